@@ -1,0 +1,94 @@
+#pragma once
+// Actions change a node over time. `step(dt)` advances by real time; `update(t)` receives the
+// progress from 0 to 1. Game code subclasses ActionInterval and overrides update (and
+// startWithTarget / clone / reverse) for its own motions.
+#include "engine/base/Ref.h"
+
+namespace eng {
+
+class Node;
+
+constexpr int ACTION_TAG_INVALID = -1;
+
+class Action : public Ref {
+public:
+    virtual Action* clone() const = 0;
+    // A new action that undoes this one; null when the action has no reverse.
+    virtual Action* reverse() const { return nullptr; }
+    virtual bool isDone() const { return true; }
+    virtual void startWithTarget(Node* target);
+    // Called once when the action finishes or is stopped; the target is cleared.
+    virtual void stop();
+    virtual void step(float dt) = 0;
+    virtual void update(float t);
+
+    Node* getTarget() const { return target_; }
+    void setTarget(Node* target) { target_ = target; }
+    Node* getOriginalTarget() const { return originalTarget_; }
+    void setOriginalTarget(Node* target) { originalTarget_ = target; }
+    int getTag() const { return tag_; }
+    void setTag(int tag) { tag_ = tag; }
+    unsigned getFlags() const { return flags_; }
+    void setFlags(unsigned flags) { flags_ = flags; }
+    // Short type name for node-tree dumps.
+    virtual const char* typeName() const { return "Action"; }
+
+protected:
+    Action() = default;
+    Node* target_ = nullptr;
+    Node* originalTarget_ = nullptr;
+    int tag_ = ACTION_TAG_INVALID;
+    unsigned flags_ = 0;
+};
+
+// An action with a duration.
+class FiniteTimeAction : public Action {
+public:
+    float getDuration() const { return duration_; }
+    void setDuration(float d) { duration_ = d; }
+    FiniteTimeAction* clone() const override = 0;
+    FiniteTimeAction* reverse() const override { return nullptr; }
+
+protected:
+    float duration_ = 0;
+};
+
+// An action that runs over `duration` seconds. The first step counts its whole dt, so no frame
+// time is lost; `update` receives elapsed / duration clamped to [0, 1]. A zero duration completes
+// on the first step.
+class ActionInterval : public FiniteTimeAction {
+public:
+    bool initWithDuration(float d);
+    bool isDone() const override;
+    void step(float dt) override;
+    void startWithTarget(Node* target) override;
+    ActionInterval* clone() const override = 0;
+    ActionInterval* reverse() const override { return nullptr; }
+    float getElapsed() const { return elapsed_; }
+    const char* typeName() const override { return "ActionInterval"; }
+
+    // Time carried past the end of the last step (elapsed - duration, never negative). Containers
+    // such as sequences and repeats hand it on so that many short actions inside one frame still
+    // complete in the right number.
+    float getOvershoot() const;
+
+protected:
+    float elapsed_ = 0;
+    bool started_ = false;
+};
+
+// An action that happens at once: its first step calls update(1) and it is done.
+class ActionInstant : public FiniteTimeAction {
+public:
+    bool isDone() const override { return done_; }
+    void step(float dt) override;
+    void startWithTarget(Node* target) override;
+    ActionInstant* clone() const override = 0;
+    ActionInstant* reverse() const override { return nullptr; }
+    const char* typeName() const override { return "ActionInstant"; }
+
+protected:
+    bool done_ = false;
+};
+
+} // namespace eng

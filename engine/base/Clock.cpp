@@ -1,0 +1,69 @@
+#include "engine/base/Clock.h"
+
+#include <atomic>
+#include <chrono>
+#include <mutex>
+
+namespace eng {
+
+namespace {
+std::atomic<bool> g_manual{false};
+std::atomic<int64_t> g_manualMs{0};
+
+int64_t realMillis() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+// xorshift32: small, fast and reproducible from one seed.
+uint32_t g_state = 2463534242u;
+std::mutex g_randomMutex;
+} // namespace
+
+int64_t Clock::nowMillis() { return g_manual ? g_manualMs.load() : realMillis(); }
+
+void Clock::setMillis(int64_t ms) {
+    g_manualMs = ms;
+    g_manual = true;
+}
+
+void Clock::advanceMillis(int64_t deltaMs) {
+    if (!g_manual) setMillis(realMillis());
+    g_manualMs += deltaMs;
+}
+
+void Clock::useRealTime() { g_manual = false; }
+
+bool Clock::isManual() { return g_manual; }
+
+std::tm Clock::localTime() {
+    std::time_t t = static_cast<std::time_t>(nowMillis() / 1000);
+    std::tm out{};
+    localtime_r(&t, &out);
+    return out;
+}
+
+void Random::seed(uint32_t s) {
+    std::lock_guard<std::mutex> lock(g_randomMutex);
+    g_state = s ? s : 2463534242u;
+}
+
+uint32_t Random::next() {
+    std::lock_guard<std::mutex> lock(g_randomMutex);
+    uint32_t x = g_state;
+    x ^= x << 13;
+    x ^= x >> 17;
+    x ^= x << 5;
+    g_state = x;
+    return x;
+}
+
+int Random::range(int lo, int hi) {
+    if (hi <= lo) return lo;
+    uint64_t span = static_cast<uint64_t>(static_cast<int64_t>(hi) - lo) + 1;
+    return static_cast<int>(lo + static_cast<int64_t>(next() % span));
+}
+
+float Random::unit() { return static_cast<float>(next() >> 8) / 16777216.0f; }
+
+} // namespace eng

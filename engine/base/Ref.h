@@ -1,0 +1,73 @@
+#pragma once
+// Intrusive reference counting and the autorelease pool drained at the end of every frame.
+#include <cstddef>
+#include <vector>
+
+namespace eng {
+
+class Ref {
+public:
+    void retain();
+    // Drops one reference; the object deletes itself when none is left.
+    void release();
+    // Hands one reference to the current autorelease pool, which releases it at frame end.
+    Ref* autorelease();
+    unsigned getReferenceCount() const { return referenceCount_; }
+
+protected:
+    Ref() = default;
+    Ref(const Ref&) = delete;
+    Ref& operator=(const Ref&) = delete;
+
+public:
+    virtual ~Ref();
+
+private:
+    unsigned referenceCount_ = 1;
+};
+
+class AutoreleasePool {
+public:
+    static AutoreleasePool* current();
+    void addObject(Ref* object);
+    // Releases every pooled object once. Objects autoreleased while draining go to the next drain.
+    void clear();
+    bool contains(const Ref* object) const;
+    size_t size() const { return objects_.size(); }
+
+private:
+    std::vector<Ref*> objects_;
+    bool clearing_ = false;
+};
+
+// Keeps a Ref alive for a scope, or as a member: `RefPtr<Node> keep(node);`
+template <typename T>
+class RefPtr {
+public:
+    RefPtr() = default;
+    RefPtr(T* p) : p_(p) { if (p_) p_->retain(); }
+    RefPtr(const RefPtr& o) : RefPtr(o.p_) {}
+    RefPtr(RefPtr&& o) noexcept : p_(o.p_) { o.p_ = nullptr; }
+    ~RefPtr() { if (p_) p_->release(); }
+    RefPtr& operator=(const RefPtr& o) { reset(o.p_); return *this; }
+    RefPtr& operator=(RefPtr&& o) noexcept {
+        if (this != &o) { if (p_) p_->release(); p_ = o.p_; o.p_ = nullptr; }
+        return *this;
+    }
+    RefPtr& operator=(T* p) { reset(p); return *this; }
+    void reset(T* p = nullptr) {
+        if (p) p->retain();
+        if (p_) p_->release();
+        p_ = p;
+    }
+    T* get() const { return p_; }
+    T* operator->() const { return p_; }
+    T& operator*() const { return *p_; }
+    explicit operator bool() const { return p_ != nullptr; }
+    operator T*() const { return p_; }
+
+private:
+    T* p_ = nullptr;
+};
+
+} // namespace eng

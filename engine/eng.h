@@ -1,0 +1,17 @@
+#pragma once
+// Everything of the engine layer in one include.
+#include "engine/actions/Action.h"
+#include "engine/actions/ActionManager.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Director.h"
+#include "engine/base/Log.h"
+#include "engine/base/Map.h"
+#include "engine/base/Ref.h"
+#include "engine/base/Scheduler.h"
+#include "engine/base/Types.h"
+#include "engine/base/Vector.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/NodeDump.h"
+#include "engine/scene/Scene.h"

@@ -1,0 +1,347 @@
+#include "engine/scene/Node.h"
+
+#include <algorithm>
+
+#include "engine/actions/Action.h"
+#include "engine/actions/ActionManager.h"
+#include "engine/base/Director.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/scene/Scene.h"
+
+namespace eng {
+
+namespace {
+uint32_t g_orderOfArrival = 0;
+} // namespace
+
+Node* Node::create() { return createNode<Node>(); }
+
+Node::Node() {
+    Director* director = Director::getInstance();
+    scheduler_ = director->getScheduler();
+    actionManager_ = director->getActionManager();
+    eventDispatcher_ = director->getEventDispatcher();
+    orderOfArrival_ = ++g_orderOfArrival;
+}
+
+Node::~Node() {
+    if (userObject_) userObject_->release();
+    for (Node* child : children_) child->parent_ = nullptr;
+    children_.clear();
+    // A node can be destroyed without a cleanup; nothing may point at it afterwards.
+    actionManager_->removeAllActionsFromTarget(this);
+    scheduler_->unscheduleAllForTarget(this);
+    eventDispatcher_->removeEventListenersForTarget(this);
+}
+
+void Node::setUserObject(Ref* object) {
+    if (object) object->retain();
+    if (userObject_) userObject_->release();
+    userObject_ = object;
+}
+
+Scene* Node::getScene() const {
+    const Node* n = this;
+    while (n->parent_) n = n->parent_;
+    return dynamic_cast<Scene*>(const_cast<Node*>(n));
+}
+
+// --- hierarchy -------------------------------------------------------------------------------
+
+void Node::addChild(Node* child) { addChild(child, child ? child->localZOrder_ : 0); }
+
+void Node::addChild(Node* child, int localZOrder) { addChild(child, localZOrder, child ? child->tag_ : NODE_TAG_INVALID); }
+
+void Node::addChild(Node* child, int localZOrder, int tag) {
+    if (!child || child->parent_ || child == this) return;
+    child->tag_ = tag;
+    insertChild(child, localZOrder);
+}
+
+void Node::addChild(Node* child, int localZOrder, const std::string& name) {
+    if (!child || child->parent_ || child == this) return;
+    child->name_ = name;
+    insertChild(child, localZOrder);
+}
+
+void Node::insertChild(Node* child, int z) {
+    reorderChildDirty_ = true;
+    children_.pushBack(child);
+    child->localZOrder_ = z;
+    child->orderOfArrival_ = ++g_orderOfArrival;
+    child->parent_ = this;
+    if (cascadeOpacity_) child->updateDisplayedOpacity(displayedOpacity_);
+    if (cascadeColor_) child->updateDisplayedColor(displayedColor_);
+    if (running_) {
+        child->onEnter();
+        child->onEnterTransitionDidFinish();
+    }
+}
+
+void Node::detachChild(Node* child, size_t index, bool cleanup) {
+    if (running_) {
+        child->onExitTransitionDidStart();
+        child->onExit();
+    }
+    if (cleanup) child->cleanup();
+    child->parent_ = nullptr;
+    children_.erase(index);
+}
+
+void Node::removeChild(Node* child, bool cleanup) {
+    if (!child) return;
+    long index = children_.getIndex(child);
+    if (index < 0) return;
+    RefPtr<Node> keep(child);
+    detachChild(child, static_cast<size_t>(index), cleanup);
+}
+
+void Node::removeChildByTag(int tag, bool cleanup) { removeChild(getChildByTag(tag), cleanup); }
+
+void Node::removeChildByName(const std::string& name, bool cleanup) { removeChild(getChildByName(name), cleanup); }
+
+void Node::removeAllChildrenWithCleanup(bool cleanup) {
+    while (!children_.empty()) {
+        Node* child = children_.back();
+        RefPtr<Node> keep(child);
+        detachChild(child, children_.size() - 1, cleanup);
+    }
+}
+
+void Node::removeFromParentAndCleanup(bool cleanup) {
+    if (parent_) parent_->removeChild(this, cleanup);
+}
+
+void Node::reorderChild(Node* child, int localZOrder) {
+    if (!child || child->parent_ != this) return;
+    child->localZOrder_ = localZOrder;
+    child->orderOfArrival_ = ++g_orderOfArrival;
+    reorderChildDirty_ = true;
+}
+
+void Node::setLocalZOrder(int z) {
+    if (parent_) {
+        parent_->reorderChild(this, z);
+    } else {
+        localZOrder_ = z;
+    }
+}
+
+void Node::sortAllChildren() {
+    if (!reorderChildDirty_) return;
+    auto& raw = children_.rawForReorder();
+    std::stable_sort(raw.begin(), raw.end(), [](const Node* a, const Node* b) {
+        if (a->localZOrder_ != b->localZOrder_) return a->localZOrder_ < b->localZOrder_;
+        return a->orderOfArrival_ < b->orderOfArrival_;
+    });
+    reorderChildDirty_ = false;
+}
+
+Node* Node::getChildByTag(int tag) const {
+    for (Node* c : children_)
+        if (c->tag_ == tag) return c;
+    return nullptr;
+}
+
+Node* Node::getChildByName(const std::string& name) const {
+    for (Node* c : children_)
+        if (c->name_ == name) return c;
+    return nullptr;
+}
+
+// --- geometry ----------------------------------------------------------------------------------
+
+void Node::setPosition(const Vec2& position) { position_ = position; }
+
+void Node::setNormalizedPosition(const Vec2& p) {
+    Size s = parent_ ? parent_->getContentSize() : Size::ZERO;
+    setPosition(Vec2(p.x * s.width, p.y * s.height));
+}
+
+void Node::setAnchorPoint(const Vec2& anchor) { anchorPoint_ = anchor; }
+
+void Node::setContentSize(const Size& size) { contentSize_ = size; }
+
+bool Node::isVisibleInTree() const {
+    for (const Node* n = this; n; n = n->parent_)
+        if (!n->visible_) return false;
+    return true;
+}
+
+// --- colour and opacity ------------------------------------------------------------------------
+
+void Node::setOpacity(uint8_t opacity) {
+    realOpacity_ = opacity;
+    uint8_t parentOpacity = (parent_ && parent_->cascadeOpacity_) ? parent_->displayedOpacity_ : 255;
+    updateDisplayedOpacity(parentOpacity);
+}
+
+void Node::updateDisplayedOpacity(uint8_t parentOpacity) {
+    displayedOpacity_ = static_cast<uint8_t>(realOpacity_ * parentOpacity / 255);
+    if (cascadeOpacity_)
+        for (Node* c : children_) c->updateDisplayedOpacity(displayedOpacity_);
+}
+
+void Node::setCascadeOpacityEnabled(bool enabled) {
+    if (cascadeOpacity_ == enabled) return;
+    cascadeOpacity_ = enabled;
+    for (Node* c : children_) c->updateDisplayedOpacity(enabled ? displayedOpacity_ : 255);
+}
+
+void Node::setColor(const Color3B& color) {
+    realColor_ = color;
+    Color3B parentColor = (parent_ && parent_->cascadeColor_) ? parent_->displayedColor_ : Color3B::WHITE;
+    updateDisplayedColor(parentColor);
+}
+
+void Node::updateDisplayedColor(const Color3B& parent) {
+    displayedColor_.r = static_cast<uint8_t>(realColor_.r * parent.r / 255);
+    displayedColor_.g = static_cast<uint8_t>(realColor_.g * parent.g / 255);
+    displayedColor_.b = static_cast<uint8_t>(realColor_.b * parent.b / 255);
+    if (cascadeColor_)
+        for (Node* c : children_) c->updateDisplayedColor(displayedColor_);
+}
+
+void Node::setCascadeColorEnabled(bool enabled) {
+    if (cascadeColor_ == enabled) return;
+    cascadeColor_ = enabled;
+    for (Node* c : children_) c->updateDisplayedColor(enabled ? displayedColor_ : Color3B::WHITE);
+}
+
+// --- transforms ----------------------------------------------------------------------------------
+
+AffineTransform Node::getNodeToParentTransform() const {
+    Vec2 anchor = getAnchorPointInPoints();
+    Vec2 pos = position_;
+    if (ignoreAnchorPointForPosition_) pos += anchor;
+    AffineTransform t = AffineTransform::IDENTITY.translate(pos.x, pos.y);
+    if (rotation_ != 0) t = t.rotate(rotation_);
+    if (skewX_ != 0 || skewY_ != 0) {
+        AffineTransform k;
+        k.b = std::tan(degreesToRadians(skewY_));
+        k.c = std::tan(degreesToRadians(skewX_));
+        t = t.concat(k);
+    }
+    if (scaleX_ != 1 || scaleY_ != 1) t = t.scale(scaleX_, scaleY_);
+    if (anchor.x != 0 || anchor.y != 0) t = t.translate(-anchor.x, -anchor.y);
+    return t;
+}
+
+AffineTransform Node::getNodeToWorldTransform() const {
+    AffineTransform t = getNodeToParentTransform();
+    for (const Node* p = parent_; p; p = p->parent_) t = p->getNodeToParentTransform().concat(t);
+    return t;
+}
+
+Rect Node::getBoundingBox() const {
+    return getNodeToParentTransform().apply(Rect(0, 0, contentSize_.width, contentSize_.height));
+}
+
+Vec2 Node::convertToNodeSpace(const Vec2& worldPoint) const { return getWorldToNodeTransform().apply(worldPoint); }
+
+Vec2 Node::convertToWorldSpace(const Vec2& nodePoint) const { return getNodeToWorldTransform().apply(nodePoint); }
+
+Vec2 Node::convertToNodeSpaceAR(const Vec2& worldPoint) const {
+    return convertToNodeSpace(worldPoint) - getAnchorPointInPoints();
+}
+
+Vec2 Node::convertToWorldSpaceAR(const Vec2& nodePoint) const {
+    return convertToWorldSpace(nodePoint + getAnchorPointInPoints());
+}
+
+Vec2 Node::convertFromNode(const Node* other, const Vec2& point) const {
+    return convertToNodeSpace(other->convertToWorldSpace(point));
+}
+
+// --- life cycle ----------------------------------------------------------------------------------
+
+void Node::onEnter() {
+    running_ = true;
+    resume();
+    sortAllChildren();
+    // Iterate a copy: onEnter of a child may add or remove siblings.
+    Vector<Node*> copy(children_);
+    for (Node* c : copy)
+        if (c->parent_ == this && !c->running_) c->onEnter();
+}
+
+void Node::onExit() {
+    pause();
+    running_ = false;
+    Vector<Node*> copy(children_);
+    for (Node* c : copy)
+        if (c->parent_ == this && c->running_) c->onExit();
+}
+
+void Node::cleanup() {
+    stopAllActions();
+    unscheduleAllCallbacks();
+    eventDispatcher_->removeEventListenersForTarget(this);
+    Vector<Node*> copy(children_);
+    for (Node* c : copy) c->cleanup();
+}
+
+void Node::pause() {
+    scheduler_->pauseTarget(this);
+    actionManager_->pauseTarget(this);
+}
+
+void Node::resume() {
+    scheduler_->resumeTarget(this);
+    actionManager_->resumeTarget(this);
+}
+
+// --- timers ----------------------------------------------------------------------------------------
+
+void Node::update(float) {}
+
+void Node::scheduleUpdate(int priority) {
+    scheduler_->scheduleUpdate([this](float dt) { update(dt); }, this, priority, !running_);
+}
+
+void Node::unscheduleUpdate() { scheduler_->unscheduleUpdate(this); }
+
+void Node::schedule(std::function<void(float)> callback, const std::string& key) {
+    schedule(std::move(callback), 0, REPEAT_FOREVER, 0, key);
+}
+
+void Node::schedule(std::function<void(float)> callback, float interval, const std::string& key) {
+    schedule(std::move(callback), interval, REPEAT_FOREVER, 0, key);
+}
+
+void Node::schedule(std::function<void(float)> callback, float interval, unsigned repeat, float delay,
+                    const std::string& key) {
+    scheduler_->schedule(std::move(callback), this, interval, repeat, delay, !running_, key);
+}
+
+void Node::scheduleOnce(std::function<void(float)> callback, float delay, const std::string& key) {
+    schedule(std::move(callback), 0, 0, delay, key);
+}
+
+void Node::unschedule(const std::string& key) { scheduler_->unschedule(key, this); }
+
+bool Node::isScheduled(const std::string& key) const { return scheduler_->isScheduled(key, this); }
+
+void Node::unscheduleAllCallbacks() { scheduler_->unscheduleAllForTarget(this); }
+
+// --- actions ----------------------------------------------------------------------------------------
+
+Action* Node::runAction(Action* action) {
+    if (!action) return nullptr;
+    actionManager_->addAction(action, this, !running_);
+    return action;
+}
+
+void Node::stopAllActions() { actionManager_->removeAllActionsFromTarget(this); }
+
+void Node::stopAction(Action* action) { actionManager_->removeAction(action); }
+
+void Node::stopActionByTag(int tag) { actionManager_->removeActionByTag(tag, this); }
+
+void Node::stopAllActionsByTag(int tag) { actionManager_->removeAllActionsByTag(tag, this); }
+
+Action* Node::getActionByTag(int tag) const { return actionManager_->getActionByTag(tag, this); }
+
+size_t Node::getNumberOfRunningActions() const { return actionManager_->getNumberOfRunningActionsInTarget(this); }
+
+} // namespace eng

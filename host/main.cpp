@@ -1,0 +1,51 @@
+// The desktop host plays the phone's part: it creates the director and the scene and runs the
+// frame loop at the frame interval, in real time or as fast as it can.
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <thread>
+
+#include "HostOptions.h"
+#include "engine/base/Director.h"
+#include "engine/scene/NodeDump.h"
+#include "engine/scene/Scene.h"
+
+namespace {
+volatile std::sig_atomic_t g_stop = 0;
+void onSignal(int) { g_stop = 1; }
+} // namespace
+
+int main(int argc, char** argv) {
+    HostOptions options = parseHostOptions(argc, argv);
+    if (!options.error.empty()) {
+        if (options.error != "help") std::fprintf(stderr, "fishhall: %s\n", options.error.c_str());
+        std::fputs(hostUsage(), stderr);
+        return options.error == "help" ? 0 : 2;
+    }
+    std::signal(SIGINT, onSignal);
+    std::signal(SIGTERM, onSignal);
+
+    eng::Director* director = eng::Director::getInstance();
+    director->setFrameSize(options.frameWidth, options.frameHeight);
+    director->setDesignResolutionSize(1280, 720, eng::ResolutionPolicy::NO_BORDER);
+    director->setAnimationInterval(0.025);
+    director->runWithScene(eng::Scene::create());
+
+    const float dt = static_cast<float>(director->getAnimationInterval());
+    auto start = std::chrono::steady_clock::now();
+    auto next = start;
+    long frames = 0;
+    while (!g_stop && !director->isEnded() && (options.frames < 0 || frames < options.frames)) {
+        director->mainLoop(dt);
+        ++frames;
+        if (!options.fast) {
+            next += std::chrono::microseconds(static_cast<long>(dt * 1e6));
+            std::this_thread::sleep_until(next);
+        }
+    }
+    double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (options.showTree) std::fputs(eng::dumpNodeTree(director->getRunningScene()).c_str(), stdout);
+    std::printf("fishhall: %ld frames, %.2f s of game time, %.3f s of wall time\n", frames, frames * dt, wall);
+    eng::Director::destroyInstance();
+    return 0;
+}

@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Sets the machine up, builds the test configuration (AddressSanitizer + UBSan) from scratch,
+# runs the whole test suite, then runs each fuzz target for a short bounded time.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash scripts/setup.sh
+
+BUILD=build/test
+rm -rf "$BUILD"
+cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DFISHHALL_SANITIZE=ON -DFISHHALL_BENCH=OFF
+cmake --build "$BUILD"
+
+# A sanitizer report fails the run.
+export ASAN_OPTIONS="abort_on_error=1:detect_leaks=1:strict_string_checks=1"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+ctest --test-dir "$BUILD" --output-on-failure -j "$(nproc)" --timeout 300
+
+bash scripts/fuzz.sh
