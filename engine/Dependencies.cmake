@@ -12,3 +12,6 @@ target_include_directories(engine PUBLIC ${JNI_INCLUDE_DIRS})
 target_link_libraries(engine PUBLIC PkgConfig::TINYXML2 PkgConfig::CURL PkgConfig::JSONCPP ${CMAKE_DL_LIBS})
 set(FISHHALL_JVM_LIBRARY ${JAVA_JVM_LIBRARY} CACHE FILEPATH "libjvm used by tests that start a JVM")
 target_compile_definitions(engine PUBLIC FISHHALL_JVM_LIBRARY="${JAVA_JVM_LIBRARY}")
+# PNG pictures are decoded with libpng (libpng-dev) into RGBA pixels kept for a drawing backend.
+pkg_check_modules(LIBPNG REQUIRED IMPORTED_TARGET libpng)
+target_link_libraries(engine PUBLIC PkgConfig::LIBPNG)

@@ -1,0 +1,412 @@
+#include "engine/services/FileUtils.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+
+#include <tinyxml2.h>
+
+#include "engine/base/Log.h"
+
+namespace eng {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::unique_ptr<FileUtils>& instanceSlot() {
+    static std::unique_ptr<FileUtils> instance;
+    return instance;
+}
+std::mutex& instanceMutex() {
+    static std::mutex m;
+    return m;
+}
+
+std::string withTrailingSlash(std::string dir) {
+    if (!dir.empty() && dir.back() != '/') dir.push_back('/');
+    return dir;
+}
+
+bool statPath(const std::string& path, struct stat& st) {
+    return !path.empty() && ::stat(path.c_str(), &st) == 0;
+}
+
+bool isRegularFile(const std::string& path) {
+    struct stat st;
+    return statPath(path, st) && S_ISREG(st.st_mode);
+}
+
+bool isDirectory(const std::string& path) {
+    struct stat st;
+    return statPath(path, st) && S_ISDIR(st.st_mode);
+}
+
+bool writeAll(int fd, const uint8_t* data, size_t size) {
+    while (size > 0) {
+        ssize_t n = ::write(fd, data, size);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        data += n;
+        size -= static_cast<size_t>(n);
+    }
+    return true;
+}
+
+bool writeAtomically(const uint8_t* data, size_t size, const std::string& fullPath) {
+    if (fullPath.empty() || fullPath.back() == '/') return false;
+    static std::atomic<unsigned> counter{0};
+    std::string temp = fullPath + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0) return false;
+    bool ok = writeAll(fd, data, size) && ::fsync(fd) == 0;
+    ok = (::close(fd) == 0) && ok;
+    if (ok) ok = ::rename(temp.c_str(), fullPath.c_str()) == 0;
+    if (!ok) ::unlink(temp.c_str());
+    return ok;
+}
+
+// ---- property lists ----
+
+Value plistValue(const tinyxml2::XMLElement* e);
+
+Value plistDict(const tinyxml2::XMLElement* e) {
+    ValueMap map;
+    for (const tinyxml2::XMLElement* k = e->FirstChildElement(); k; k = k->NextSiblingElement()) {
+        if (std::strcmp(k->Name(), "key") != 0) continue;  // stray element: skip it
+        const tinyxml2::XMLElement* v = k->NextSiblingElement();
+        if (!v) break;
+        if (std::strcmp(v->Name(), "key") == 0) continue;  // a key without a value
+        const char* key = k->GetText();
+        map[key ? key : ""] = plistValue(v);
+        k = v;
+    }
+    return Value(std::move(map));
+}
+
+Value plistInteger(const char* text) {
+    if (!text) return Value(0);
+    char* end = nullptr;
+    long long v = std::strtoll(text, &end, 10);
+    if (end == text) return Value(0);
+    // Numbers beyond the int range (millisecond times, say) keep their value as a double.
+    if (v > INT_MAX || v < INT_MIN) return Value(static_cast<double>(v));
+    return Value(static_cast<int>(v));
+}
+
+Value plistValue(const tinyxml2::XMLElement* e) {
+    const char* name = e->Name();
+    const char* text = e->GetText();
+    if (std::strcmp(name, "dict") == 0) return plistDict(e);
+    if (std::strcmp(name, "array") == 0) {
+        ValueVector vec;
+        for (const tinyxml2::XMLElement* c = e->FirstChildElement(); c; c = c->NextSiblingElement())
+            vec.push_back(plistValue(c));
+        return Value(std::move(vec));
+    }
+    if (std::strcmp(name, "string") == 0 || std::strcmp(name, "date") == 0 ||
+        std::strcmp(name, "data") == 0)
+        return Value(text ? text : "");
+    if (std::strcmp(name, "integer") == 0) return plistInteger(text);
+    if (std::strcmp(name, "real") == 0) return Value(text ? std::strtod(text, nullptr) : 0.0);
+    if (std::strcmp(name, "true") == 0) return Value(true);
+    if (std::strcmp(name, "false") == 0) return Value(false);
+    return Value();
+}
+
+// The root value of a property list, or NONE (with one log line) when the text is not one.
+Value parsePlist(const char* data, size_t size, const std::string& where) {
+    if (!data || size == 0) {
+        log("FileUtils: property list %s is missing or empty", where.c_str());
+        return Value();
+    }
+    tinyxml2::XMLDocument doc;
+    if (doc.Parse(data, size) != tinyxml2::XML_SUCCESS) {
+        log("FileUtils: property list %s is malformed: %s", where.c_str(), doc.ErrorStr());
+        return Value();
+    }
+    const tinyxml2::XMLElement* root = doc.RootElement();
+    if (root && std::strcmp(root->Name(), "plist") == 0) root = root->FirstChildElement();
+    if (!root) {
+        log("FileUtils: property list %s holds no value", where.c_str());
+        return Value();
+    }
+    return plistValue(root);
+}
+
+void plistWrite(tinyxml2::XMLDocument& doc, tinyxml2::XMLElement* parent, const Value& v);
+
+void plistWriteDictEntry(tinyxml2::XMLDocument& doc, tinyxml2::XMLElement* dict,
+                         const std::string& key, const Value& v) {
+    if (v.isNull()) return;  // a property list has no null: the key is left out
+    dict->InsertNewChildElement("key")->SetText(key.c_str());
+    plistWrite(doc, dict, v);
+}
+
+void plistWrite(tinyxml2::XMLDocument& doc, tinyxml2::XMLElement* parent, const Value& v) {
+    switch (v.getType()) {
+    case Value::Type::NONE: break;
+    case Value::Type::BOOLEAN: parent->InsertNewChildElement(v.asBool() ? "true" : "false"); break;
+    case Value::Type::INTEGER: parent->InsertNewChildElement("integer")->SetText(v.asInt()); break;
+    case Value::Type::FLOAT:
+    case Value::Type::DOUBLE:
+        parent->InsertNewChildElement("real")->SetText(v.asString().c_str());
+        break;
+    case Value::Type::STRING: parent->InsertNewChildElement("string")->SetText(v.asString().c_str()); break;
+    case Value::Type::VECTOR: {
+        tinyxml2::XMLElement* array = parent->InsertNewChildElement("array");
+        for (const Value& item : v.asValueVector())
+            if (!item.isNull()) plistWrite(doc, array, item);
+        break;
+    }
+    case Value::Type::MAP: {
+        tinyxml2::XMLElement* dict = parent->InsertNewChildElement("dict");
+        for (const auto& [key, item] : v.asValueMap()) plistWriteDictEntry(doc, dict, key, item);
+        break;
+    }
+    case Value::Type::INT_KEY_MAP: {
+        // Keys become decimal texts, written in ascending order so the file is stable.
+        std::vector<int> keys;
+        for (const auto& entry : v.asIntKeyMap()) keys.push_back(entry.first);
+        std::sort(keys.begin(), keys.end());
+        tinyxml2::XMLElement* dict = parent->InsertNewChildElement("dict");
+        for (int key : keys) plistWriteDictEntry(doc, dict, std::to_string(key), v.asIntKeyMap().at(key));
+        break;
+    }
+    }
+}
+
+} // namespace
+
+FileUtils* FileUtils::getInstance() {
+    std::lock_guard<std::mutex> lock(instanceMutex());
+    auto& slot = instanceSlot();
+    if (!slot) slot.reset(new FileUtils());
+    return slot.get();
+}
+
+void FileUtils::destroyInstance() {
+    std::lock_guard<std::mutex> lock(instanceMutex());
+    instanceSlot().reset();
+}
+
+void FileUtils::setWritablePath(const std::string& dir) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    writablePath_ = withTrailingSlash(dir);
+}
+
+std::string FileUtils::getWritablePath() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return writablePath_;
+}
+
+void FileUtils::setSearchPaths(const std::vector<std::string>& paths) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    searchPaths_.clear();
+    for (const std::string& p : paths)
+        if (!p.empty()) searchPaths_.push_back(withTrailingSlash(p));
+}
+
+void FileUtils::addSearchPath(const std::string& path, bool front) {
+    if (path.empty()) return;
+    std::lock_guard<std::mutex> lock(mutex_);
+    std::string dir = withTrailingSlash(path);
+    if (std::find(searchPaths_.begin(), searchPaths_.end(), dir) != searchPaths_.end()) return;
+    if (front)
+        searchPaths_.insert(searchPaths_.begin(), dir);
+    else
+        searchPaths_.push_back(dir);
+}
+
+std::vector<std::string> FileUtils::getSearchPaths() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return searchPaths_;
+}
+
+std::string FileUtils::fullPathForFilename(const std::string& filename) const {
+    if (filename.empty()) return std::string();
+    if (isAbsolutePath(filename)) return filename;
+    std::vector<std::string> dirs;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (!writablePath_.empty()) dirs.push_back(writablePath_);
+        dirs.insert(dirs.end(), searchPaths_.begin(), searchPaths_.end());
+    }
+    struct stat st;
+    for (const std::string& dir : dirs) {
+        std::string candidate = dir + filename;
+        if (statPath(candidate, st)) return candidate;
+    }
+    return std::string();
+}
+
+std::string FileUtils::resolve(const std::string& path) const {
+    return isAbsolutePath(path) ? path : fullPathForFilename(path);
+}
+
+bool FileUtils::isFileExist(const std::string& path) const { return isRegularFile(resolve(path)); }
+
+bool FileUtils::isDirectoryExist(const std::string& path) const { return isDirectory(resolve(path)); }
+
+long long FileUtils::getFileSize(const std::string& path) const {
+    struct stat st;
+    std::string full = resolve(path);
+    if (!statPath(full, st) || !S_ISREG(st.st_mode)) return -1;
+    return static_cast<long long>(st.st_size);
+}
+
+bool FileUtils::readFile(const std::string& path, std::vector<uint8_t>& out) const {
+    out.clear();
+    std::string full = resolve(path);
+    if (!isRegularFile(full)) return false;
+    int fd = ::open(full.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    uint8_t buf[64 * 1024];
+    bool ok = true;
+    for (;;) {
+        ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            ok = false;
+            break;
+        }
+        if (n == 0) break;
+        out.insert(out.end(), buf, buf + n);
+    }
+    ::close(fd);
+    if (!ok) out.clear();
+    return ok;
+}
+
+std::vector<uint8_t> FileUtils::getDataFromFile(const std::string& path) const {
+    std::vector<uint8_t> data;
+    readFile(path, data);
+    return data;
+}
+
+std::string FileUtils::getStringFromFile(const std::string& path) const {
+    std::vector<uint8_t> data;
+    if (!readFile(path, data)) return std::string();
+    return std::string(data.begin(), data.end());
+}
+
+bool FileUtils::writeDataToFile(const std::vector<uint8_t>& data, const std::string& fullPath) const {
+    return writeAtomically(data.data(), data.size(), fullPath);
+}
+
+bool FileUtils::writeStringToFile(const std::string& text, const std::string& fullPath) const {
+    return writeAtomically(reinterpret_cast<const uint8_t*>(text.data()), text.size(), fullPath);
+}
+
+bool FileUtils::renameFile(const std::string& oldFullPath, const std::string& newFullPath) const {
+    if (oldFullPath.empty() || newFullPath.empty()) return false;
+    return ::rename(oldFullPath.c_str(), newFullPath.c_str()) == 0;
+}
+
+bool FileUtils::removeFile(const std::string& fullPath) const {
+    if (fullPath.empty()) return false;
+    return ::unlink(fullPath.c_str()) == 0;
+}
+
+bool FileUtils::createDirectory(const std::string& fullPath) const {
+    if (fullPath.empty()) return false;
+    std::error_code ec;
+    fs::create_directories(fullPath, ec);
+    return isDirectory(fullPath);
+}
+
+bool FileUtils::removeDirectory(const std::string& fullPath) const {
+    if (!isDirectory(fullPath)) return false;
+    std::error_code ec;
+    fs::remove_all(fullPath, ec);
+    return !ec;
+}
+
+std::vector<std::string> FileUtils::listFiles(const std::string& dir) const {
+    std::vector<std::string> result;
+    std::string full = resolve(dir);
+    if (!isDirectory(full)) return result;
+    std::string base = withTrailingSlash(full);
+    std::error_code ec;
+    for (fs::directory_iterator it(full, ec), end; !ec && it != end; it.increment(ec)) {
+        std::string path = base + it->path().filename().string();
+        if (isDirectory(path)) path.push_back('/');
+        result.push_back(std::move(path));
+    }
+    std::sort(result.begin(), result.end());
+    return result;
+}
+
+ValueMap FileUtils::getValueMapFromFile(const std::string& path) const {
+    std::vector<uint8_t> data;
+    if (!readFile(path, data)) {
+        log("FileUtils: property list %s not found", path.c_str());
+        return ValueMap();
+    }
+    Value root = parsePlist(reinterpret_cast<const char*>(data.data()), data.size(), path);
+    if (root.isNull()) return ValueMap();
+    if (root.getType() != Value::Type::MAP) {
+        log("FileUtils: property list %s does not hold a dictionary", path.c_str());
+        return ValueMap();
+    }
+    return std::move(root.asValueMap());
+}
+
+ValueMap FileUtils::getValueMapFromData(const char* data, size_t size) const {
+    Value root = parsePlist(data, size, "(data)");
+    if (root.isNull()) return ValueMap();
+    if (root.getType() != Value::Type::MAP) {
+        log("FileUtils: property list (data) does not hold a dictionary");
+        return ValueMap();
+    }
+    return std::move(root.asValueMap());
+}
+
+ValueVector FileUtils::getValueVectorFromFile(const std::string& path) const {
+    std::vector<uint8_t> data;
+    if (!readFile(path, data)) {
+        log("FileUtils: property list %s not found", path.c_str());
+        return ValueVector();
+    }
+    Value root = parsePlist(reinterpret_cast<const char*>(data.data()), data.size(), path);
+    if (root.isNull()) return ValueVector();
+    if (root.getType() != Value::Type::VECTOR) {
+        log("FileUtils: property list %s does not hold an array", path.c_str());
+        return ValueVector();
+    }
+    return std::move(root.asValueVector());
+}
+
+std::string FileUtils::valueMapToXml(const ValueMap& map) {
+    tinyxml2::XMLDocument doc;
+    doc.InsertEndChild(doc.NewDeclaration("xml version=\"1.0\" encoding=\"UTF-8\""));
+    doc.InsertEndChild(doc.NewUnknown(
+        "DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" "
+        "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\""));
+    tinyxml2::XMLElement* plist = doc.NewElement("plist");
+    plist->SetAttribute("version", "1.0");
+    doc.InsertEndChild(plist);
+    Value root(map);
+    plistWrite(doc, plist, root);
+    tinyxml2::XMLPrinter printer;
+    doc.Print(&printer);
+    return std::string(printer.CStr(), printer.CStrSize() > 0 ? printer.CStrSize() - 1 : 0);
+}
+
+bool FileUtils::writeValueMapToFile(const ValueMap& map, const std::string& fullPath) const {
+    return writeStringToFile(valueMapToXml(map), fullPath);
+}
+
+} // namespace eng

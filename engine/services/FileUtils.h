@@ -1,0 +1,79 @@
+#pragma once
+// Files of the game: the writable folder, the search paths for packaged files, whole-file reads
+// and atomic writes, and property lists (the XML form) read into and written from Values.
+//
+// A relative name in a read call is looked up through fullPathForFilename: the writable folder
+// first, then the search paths in order. Write calls take full paths. Every call is safe to make
+// from the background loader threads as well as the frame thread. The folders are the host's
+// settings: a fresh director (Director::destroyInstance) keeps them.
+#include <cstdint>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "engine/base/Value.h"
+
+namespace eng {
+
+class FileUtils {
+public:
+    static FileUtils* getInstance();
+    static void destroyInstance();
+
+    // The folder the game may write to; stored with a trailing "/". Empty until set.
+    void setWritablePath(const std::string& dir);
+    std::string getWritablePath() const;
+
+    // Folders for packaged files, each stored with a trailing "/". The writable folder is always
+    // searched before them and is not part of this list.
+    void setSearchPaths(const std::vector<std::string>& paths);
+    void addSearchPath(const std::string& path, bool front = false);
+    std::vector<std::string> getSearchPaths() const;
+
+    // The full path of an existing file or folder: an absolute path as it is; a relative one
+    // from the first search folder that holds it; "" when none does.
+    std::string fullPathForFilename(const std::string& filename) const;
+    static bool isAbsolutePath(const std::string& path) { return !path.empty() && path[0] == '/'; }
+
+    bool isFileExist(const std::string& path) const;
+    bool isDirectoryExist(const std::string& path) const;
+    // Size in bytes, -1 when the file is missing.
+    long long getFileSize(const std::string& path) const;
+
+    bool readFile(const std::string& path, std::vector<uint8_t>& out) const;
+    std::vector<uint8_t> getDataFromFile(const std::string& path) const;  // empty when missing
+    std::string getStringFromFile(const std::string& path) const;         // "" when missing
+
+    // Atomic: the bytes go to a temporary file beside the target, which then replaces it, so a
+    // failed write leaves the old file whole. False when anything fails.
+    bool writeDataToFile(const std::vector<uint8_t>& data, const std::string& fullPath) const;
+    bool writeStringToFile(const std::string& text, const std::string& fullPath) const;
+
+    bool renameFile(const std::string& oldFullPath, const std::string& newFullPath) const;
+    bool removeFile(const std::string& fullPath) const;
+    // Creates the folder and any missing parents; true when it exists afterwards.
+    bool createDirectory(const std::string& fullPath) const;
+    // Removes the folder with everything in it.
+    bool removeDirectory(const std::string& fullPath) const;
+    // Full paths of the entries of a folder, sorted; folders end in "/".
+    std::vector<std::string> listFiles(const std::string& dir) const;
+
+    // Property lists. A missing or malformed file, or one whose root is not of the asked kind,
+    // gives an empty container and one log line.
+    ValueMap getValueMapFromFile(const std::string& path) const;
+    ValueVector getValueVectorFromFile(const std::string& path) const;
+    ValueMap getValueMapFromData(const char* data, size_t size) const;
+    bool writeValueMapToFile(const ValueMap& map, const std::string& fullPath) const;
+    // The XML text of a property list holding `map` as its root dictionary.
+    static std::string valueMapToXml(const ValueMap& map);
+
+private:
+    FileUtils() = default;
+    std::string resolve(const std::string& path) const;
+
+    mutable std::mutex mutex_;
+    std::string writablePath_;
+    std::vector<std::string> searchPaths_;
+};
+
+} // namespace eng

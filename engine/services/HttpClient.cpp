@@ -1,0 +1,259 @@
+#include "engine/services/HttpClient.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "engine/base/Director.h"
+#include "engine/base/Log.h"
+#include "engine/base/Scheduler.h"
+
+namespace eng {
+
+// ---- HttpRequest / HttpResponse ----
+
+HttpRequest::~HttpRequest() { releaseTarget(); }
+
+HttpRequest* HttpRequest::create() {
+    auto* r = new HttpRequest();
+    r->autorelease();
+    return r;
+}
+
+void HttpRequest::setResponseCallback(Callback callback) {
+    releaseTarget();
+    callback_ = std::move(callback);
+}
+
+void HttpRequest::setResponseCallback(Ref* target, Callback callback) {
+    if (target) target->retain();
+    releaseTarget();
+    target_ = target;
+    callback_ = std::move(callback);
+}
+
+void HttpRequest::releaseTarget() {
+    Ref* t = target_;
+    target_ = nullptr;
+    if (t) t->release();
+}
+
+HttpResponse::HttpResponse(HttpRequest* request) : request_(request) {
+    if (request_) request_->retain();
+}
+
+HttpResponse::~HttpResponse() {
+    if (request_) request_->release();
+}
+
+// ---- HttpClient ----
+
+struct HttpClient::Job {
+    HttpRequest* request;  // retained; touched only on the frame thread
+    Scheduler* scheduler;
+    HttpRequest::Type type;
+    std::string url;
+    std::vector<char> data;
+    std::vector<std::string> headers;
+    int connectTimeout;
+    int readTimeout;
+};
+
+struct HttpClient::Outcome {
+    bool succeed = false;
+    long code = 0;
+    std::vector<char> data;
+    std::vector<char> header;
+    std::string error;
+};
+
+namespace {
+
+HttpClient*& instanceSlot() {
+    static HttpClient* instance = nullptr;
+    return instance;
+}
+
+size_t appendBytes(char* ptr, size_t size, size_t count, void* userdata) {
+    auto* out = static_cast<std::vector<char>*>(userdata);
+    out->insert(out->end(), ptr, ptr + size * count);
+    return size * count;
+}
+
+int abortCheck(void* clientp, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    return static_cast<std::atomic<bool>*>(clientp)->load() ? 1 : 0;
+}
+
+} // namespace
+
+HttpClient* HttpClient::getInstance() {
+    HttpClient*& slot = instanceSlot();
+    if (!slot) {
+        static bool initialised = false;
+        if (!initialised) {
+            curl_global_init(CURL_GLOBAL_DEFAULT);
+            // A fresh director must not receive completions of the old one's requests.
+            Director::addResetHook([] { HttpClient::destroyInstance(); });
+            initialised = true;
+        }
+        slot = new HttpClient();
+    }
+    return slot;
+}
+
+void HttpClient::destroyInstance() {
+    HttpClient*& slot = instanceSlot();
+    delete slot;
+    slot = nullptr;
+}
+
+HttpClient::HttpClient() : liveness_(std::make_shared<Liveness>(Liveness{this})) {
+    worker_ = std::thread([this] { workerLoop(); });
+}
+
+HttpClient::~HttpClient() {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        quit_ = true;
+    }
+    abort_ = true;
+    wake_.notify_all();
+    if (worker_.joinable()) worker_.join();
+    liveness_->client = nullptr;
+    // Requests that never started are dropped here; the one cut off hands over a release only.
+    for (Job& job : queue_) job.request->release();
+    queue_.clear();
+}
+
+void HttpClient::send(HttpRequest* request) {
+    if (!request) return;
+    request->retain();
+    ++pending_;
+    Job job{request,
+            Director::getInstance()->getScheduler(),
+            request->getRequestType(),
+            request->getUrl(),
+            request->getRequestData(),
+            request->getHeaders(),
+            0,
+            0};
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        job.connectTimeout = connectTimeout_;
+        job.readTimeout = readTimeout_;
+        queue_.push_back(std::move(job));
+    }
+    wake_.notify_one();
+}
+
+void HttpClient::setTimeoutForConnect(int seconds) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    connectTimeout_ = std::max(0, seconds);
+}
+
+int HttpClient::getTimeoutForConnect() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return connectTimeout_;
+}
+
+void HttpClient::setTimeoutForRead(int seconds) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    readTimeout_ = std::max(0, seconds);
+}
+
+int HttpClient::getTimeoutForRead() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return readTimeout_;
+}
+
+size_t HttpClient::getPendingCount() const { return pending_; }
+
+void HttpClient::workerLoop() {
+    for (;;) {
+        Job job;
+        {
+            std::unique_lock<std::mutex> lock(mutex_);
+            wake_.wait(lock, [this] { return quit_ || !queue_.empty(); });
+            if (quit_) return;
+            job = std::move(queue_.front());
+            queue_.pop_front();
+        }
+        auto outcome = std::make_shared<Outcome>(perform(job));
+        std::shared_ptr<Liveness> liveness = liveness_;
+        HttpRequest* request = job.request;
+        job.scheduler->runOnFrameThread([liveness, request, outcome] {
+            if (liveness->client)
+                liveness->client->complete(request, *outcome);
+            else
+                request->release();
+        });
+    }
+}
+
+HttpClient::Outcome HttpClient::perform(const Job& job) {
+    Outcome out;
+    CURL* curl = curl_easy_init();
+    if (!curl) {
+        out.error = "cannot start a transfer";
+        return out;
+    }
+    char errorBuffer[CURL_ERROR_SIZE] = {0};
+    curl_slist* headers = nullptr;
+    for (const std::string& h : job.headers) headers = curl_slist_append(headers, h.c_str());
+
+    curl_easy_setopt(curl, CURLOPT_URL, job.url.c_str());
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 5L);
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, static_cast<long>(job.connectTimeout));
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT, static_cast<long>(job.readTimeout));
+    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorBuffer);
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, appendBytes);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &out.data);
+    curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, appendBytes);
+    curl_easy_setopt(curl, CURLOPT_HEADERDATA, &out.header);
+    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, abortCheck);
+    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &abort_);
+    if (headers) curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
+    if (job.type == HttpRequest::Type::POST) {
+        curl_easy_setopt(curl, CURLOPT_POST, 1L);
+        curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(job.data.size()));
+        curl_easy_setopt(curl, CURLOPT_POSTFIELDS, job.data.empty() ? "" : job.data.data());
+    }
+
+    CURLcode rc = curl_easy_perform(curl);
+    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &out.code);
+    if (rc != CURLE_OK) {
+        out.error = errorBuffer[0] ? errorBuffer : curl_easy_strerror(rc);
+    } else if (out.code < 200 || out.code > 299) {
+        out.error = "HTTP status " + std::to_string(out.code);
+    } else {
+        out.succeed = true;
+    }
+    curl_slist_free_all(headers);
+    curl_easy_cleanup(curl);
+    return out;
+}
+
+void HttpClient::complete(HttpRequest* request, Outcome& outcome) {
+    auto* response = new HttpResponse(request);
+    response->succeed_ = outcome.succeed;
+    response->responseCode_ = outcome.code;
+    response->data_ = std::move(outcome.data);
+    response->header_ = std::move(outcome.header);
+    response->error_ = std::move(outcome.error);
+    if (!response->succeed_) log("HttpClient: %s failed: %s", request->getUrl().c_str(), response->error_.c_str());
+    if (pending_ > 0) --pending_;
+    // Copy: the callback may replace the request's callback or drop its target.
+    HttpRequest::Callback callback = request->getResponseCallback();
+    if (callback) callback(this, response);
+    request->releaseTarget();
+    response->release();
+    request->release();
+}
+
+} // namespace eng

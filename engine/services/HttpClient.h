@@ -1,0 +1,150 @@
+#pragma once
+// HTTP GET and POST over libcurl on one background worker. Requests are served one after another
+// in the order sent; each completion runs on the frame thread at the start of the director's
+// next frame after its answer arrived, so completions run in request order too.
+//
+// A request is retained from send() until its completion has run, and so is the target given
+// with its callback. A response succeeds when the transfer completed and the status is 2xx; a
+// 404 arrives as a failed response that still carries its code and body. Only http and https
+// addresses are fetched (redirects included).
+//
+// The connect and read time-outs are settings of the client: a request takes the values in force
+// when it is sent. The read time-out bounds the whole transfer.
+#include <atomic>
+#include <condition_variable>
+#include <memory>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/base/Ref.h"
+
+namespace eng {
+
+class HttpClient;
+class HttpResponse;
+class Scheduler;
+
+class HttpRequest : public Ref {
+public:
+    enum class Type { GET, POST };
+    using Callback = std::function<void(HttpClient*, HttpResponse*)>;
+
+    HttpRequest() = default;
+    ~HttpRequest() override;
+    // An autoreleased request.
+    static HttpRequest* create();
+
+    void setRequestType(Type type) { type_ = type; }
+    Type getRequestType() const { return type_; }
+    void setUrl(const std::string& url) { url_ = url; }
+    const std::string& getUrl() const { return url_; }
+    void setRequestData(const char* data, size_t size) { data_.assign(data, data + size); }
+    void setRequestData(const std::string& data) { data_.assign(data.begin(), data.end()); }
+    const std::vector<char>& getRequestData() const { return data_; }
+    // Lines such as "Content-Type: application/json".
+    void setHeaders(const std::vector<std::string>& headers) { headers_ = headers; }
+    const std::vector<std::string>& getHeaders() const { return headers_; }
+    void setTag(const std::string& tag) { tag_ = tag; }
+    const std::string& getTag() const { return tag_; }
+    void setUserData(void* data) { userData_ = data; }
+    void* getUserData() const { return userData_; }
+
+    void setResponseCallback(Callback callback);
+    // The target is retained until the completion has run (or the request goes away unsent).
+    void setResponseCallback(Ref* target, Callback callback);
+    template <typename T>
+    void setResponseCallback(T* target, void (T::*method)(HttpClient*, HttpResponse*)) {
+        setResponseCallback(target, [target, method](HttpClient* c, HttpResponse* r) { (target->*method)(c, r); });
+    }
+    const Callback& getResponseCallback() const { return callback_; }
+    Ref* getTarget() const { return target_; }
+
+private:
+    friend class HttpClient;
+    void releaseTarget();
+
+    Type type_ = Type::GET;
+    std::string url_;
+    std::vector<char> data_;
+    std::vector<std::string> headers_;
+    std::string tag_;
+    void* userData_ = nullptr;
+    Callback callback_;
+    Ref* target_ = nullptr;
+};
+
+class HttpResponse : public Ref {
+public:
+    explicit HttpResponse(HttpRequest* request);
+    ~HttpResponse() override;
+
+    HttpRequest* getHttpRequest() const { return request_; }
+    bool isSucceed() const { return succeed_; }
+    // The HTTP status; 0 when no answer arrived.
+    long getResponseCode() const { return responseCode_; }
+    std::vector<char>* getResponseData() { return &data_; }
+    std::vector<char>* getResponseHeader() { return &header_; }
+    const std::string& getErrorBuffer() const { return error_; }
+    // The body as text.
+    std::string getResponseDataString() const { return std::string(data_.begin(), data_.end()); }
+
+private:
+    friend class HttpClient;
+    HttpRequest* request_;
+    bool succeed_ = false;
+    long responseCode_ = 0;
+    std::vector<char> data_;
+    std::vector<char> header_;
+    std::string error_;
+};
+
+class HttpClient {
+public:
+    static HttpClient* getInstance();
+    // Stops the worker: the transfer in progress is cut off, and requests not yet completed are
+    // dropped without their completion. A fresh director does this too.
+    static void destroyInstance();
+
+    // Queues the request (retaining it); a null request is ignored. Call on the frame thread.
+    void send(HttpRequest* request);
+
+    void setTimeoutForConnect(int seconds);
+    int getTimeoutForConnect() const;
+    void setTimeoutForRead(int seconds);
+    int getTimeoutForRead() const;
+
+    // Requests sent whose completion has not run yet.
+    size_t getPendingCount() const;
+
+private:
+    HttpClient();
+    ~HttpClient();
+
+    struct Job;
+    struct Outcome;
+    void workerLoop();
+    Outcome perform(const Job& job);
+    void complete(HttpRequest* request, Outcome& outcome);
+
+    // Shared with completions handed to the frame thread, which may run after the client is gone.
+    struct Liveness {
+        HttpClient* client;
+    };
+    std::shared_ptr<Liveness> liveness_;
+
+    mutable std::mutex mutex_;
+    std::condition_variable wake_;
+    std::atomic<bool> abort_{false};
+    std::deque<Job> queue_;
+    bool quit_ = false;
+    int connectTimeout_ = 30;
+    int readTimeout_ = 60;
+    size_t pending_ = 0;  // frame thread only
+    std::thread worker_;
+};
+
+} // namespace eng

@@ -1,0 +1,210 @@
+// Search paths, atomic writes and property lists of FileUtils, on a scratch folder.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/services/FileUtils.h"
+#include "support/TempDir.h"
+
+using eng::FileUtils;
+using eng::Value;
+using eng::ValueMap;
+using eng::ValueVector;
+
+namespace {
+
+class FileUtilsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        files = FileUtils::getInstance();
+        files->setWritablePath(tmp.file("writable"));
+        files->createDirectory(files->getWritablePath());
+        files->setSearchPaths({tmp.file("packA"), tmp.file("packB/")});
+    }
+    void TearDown() override { FileUtils::destroyInstance(); }
+
+    int countLogLines(const std::string& captured) {
+        return static_cast<int>(std::count(captured.begin(), captured.end(), '\n'));
+    }
+
+    fh_test::TempDir tmp;
+    FileUtils* files = nullptr;
+};
+
+TEST_F(FileUtilsTest, LooksUpTheWritableFolderFirstThenSearchPathsInOrder) {
+    EXPECT_EQ(files->getWritablePath(), tmp.file("writable/"));
+    EXPECT_EQ(files->getSearchPaths(), (std::vector<std::string>{tmp.file("packA/"), tmp.file("packB/")}));
+
+    tmp.write("packB/a.png", "B");
+    EXPECT_EQ(files->fullPathForFilename("a.png"), tmp.file("packB/a.png"));
+    tmp.write("packA/a.png", "A");
+    EXPECT_EQ(files->fullPathForFilename("a.png"), tmp.file("packA/a.png"));
+    tmp.write("writable/a.png", "W");  // a downloaded update wins over the packaged file
+    EXPECT_EQ(files->fullPathForFilename("a.png"), tmp.file("writable/a.png"));
+    EXPECT_EQ(files->getStringFromFile("a.png"), "W");
+
+    files->addSearchPath(tmp.file("front"), true);
+    tmp.write("front/b.txt", "F");
+    tmp.write("packA/b.txt", "A");
+    EXPECT_EQ(files->getStringFromFile("b.txt"), "F");
+
+    EXPECT_EQ(files->fullPathForFilename("missing.png"), "");
+    EXPECT_EQ(files->fullPathForFilename(""), "");
+    EXPECT_EQ(files->fullPathForFilename("/no/such/file"), "/no/such/file");
+}
+
+TEST_F(FileUtilsTest, ReportsExistenceSizeAndContent) {
+    tmp.write("packA/sub/data.bin", std::string("\x00\x01\xff", 3));
+    EXPECT_TRUE(files->isFileExist("sub/data.bin"));
+    EXPECT_FALSE(files->isFileExist("sub"));
+    EXPECT_TRUE(files->isDirectoryExist("sub"));
+    EXPECT_EQ(files->getFileSize("sub/data.bin"), 3);
+    EXPECT_EQ(files->getFileSize("nothing"), -1);
+    EXPECT_EQ(files->getDataFromFile("sub/data.bin"), (std::vector<uint8_t>{0x00, 0x01, 0xff}));
+    std::vector<uint8_t> out{9};
+    EXPECT_FALSE(files->readFile("nothing", out));
+    EXPECT_TRUE(out.empty());
+    EXPECT_EQ(files->getStringFromFile("nothing"), "");
+}
+
+TEST_F(FileUtilsTest, WritesReplaceAtomicallyAndFailuresLeaveNoDebris) {
+    std::string dir = files->getWritablePath();
+    std::string target = dir + "state.txt";
+    ASSERT_TRUE(files->writeStringToFile("first", target));
+    ASSERT_TRUE(files->writeDataToFile({'s', 'e', 'c'}, target));
+    EXPECT_EQ(files->getStringFromFile(target), "sec");
+
+    {
+        // A disk that fills up half-way through: the old content stays whole.
+        fh_test::FileSizeLimit nearlyFull(1000);
+        EXPECT_FALSE(files->writeStringToFile(std::string(5000, 'x'), target));
+    }
+    EXPECT_EQ(files->getStringFromFile(target), "sec");
+
+    // A folder standing where the file should go: the write fails and the folder stays intact.
+    ASSERT_TRUE(files->createDirectory(dir + "blocked/inner"));
+    EXPECT_FALSE(files->writeStringToFile("x", dir + "blocked"));
+    EXPECT_TRUE(files->isDirectoryExist(dir + "blocked/inner"));
+    EXPECT_FALSE(files->writeStringToFile("x", dir + "no/such/folder/f.txt"));
+    EXPECT_FALSE(files->writeStringToFile("x", ""));
+
+    EXPECT_EQ(files->listFiles(dir), (std::vector<std::string>{dir + "blocked/", dir + "state.txt"}));
+}
+
+TEST_F(FileUtilsTest, RenamesRemovesAndCreatesFolders) {
+    std::string dir = files->getWritablePath();
+    ASSERT_TRUE(files->createDirectory(dir + "hi/a/b"));
+    EXPECT_TRUE(files->createDirectory(dir + "hi/a/b"));  // already there is fine
+    ASSERT_TRUE(files->writeStringToFile("p", dir + "hi/a/b/1.png"));
+    ASSERT_TRUE(files->renameFile(dir + "hi/a/b/1.png", dir + "hi/1.png"));
+    EXPECT_FALSE(files->isFileExist(dir + "hi/a/b/1.png"));
+    EXPECT_EQ(files->getStringFromFile(dir + "hi/1.png"), "p");
+    EXPECT_FALSE(files->renameFile(dir + "hi/none", dir + "hi/other"));
+
+    EXPECT_FALSE(files->removeDirectory(dir + "hi/1.png"));  // not a folder: left alone
+    EXPECT_TRUE(files->removeFile(dir + "hi/1.png"));
+    EXPECT_FALSE(files->removeFile(dir + "hi/1.png"));
+    EXPECT_TRUE(files->removeDirectory(dir + "hi"));
+    EXPECT_FALSE(files->isDirectoryExist(dir + "hi"));
+}
+
+TEST_F(FileUtilsTest, PropertyListRoundTripKeepsNestedValuesAndText) {
+    ValueMap frame{{"rotated", Value(false)}, {"offset", Value("{0,-2}")}, {"spriteSize", Value(64)}};
+    ValueMap map{
+        {"1234_sm", Value("1558688400.000000")},
+        {"名字", Value("金币 ×100 🐟 <b>&amp;\"'</b>")},
+        {"empty", Value("")},
+        {"spaces", Value("  two  lines\n here ")},
+        {"count", Value(-42)},
+        {"bigTime", Value(1558688400123.0)},
+        {"ratio", Value(0.1)},
+        {"on", Value(true)},
+        {"list", Value(ValueVector{Value(1), Value("two"), Value(ValueVector{}), Value(ValueMap{})})},
+        {"frames", Value(ValueMap{{"fish_01.png", Value(frame)}})},
+    };
+    std::string path = files->getWritablePath() + "HITdic.plist";
+    ASSERT_TRUE(files->writeValueMapToFile(map, path));
+    ValueMap back = files->getValueMapFromFile(path);
+    EXPECT_EQ(Value(back), Value(map));
+    EXPECT_EQ(back["bigTime"].asDouble(), 1558688400123.0);
+}
+
+TEST_F(FileUtilsTest, ReadsAHandWrittenPropertyList) {
+    tmp.write("packA/sheet.plist", R"(<?xml version="1.0" encoding="UTF-8"?>
+<!DOCTYPE plist PUBLIC "-//Apple//DTD PLIST 1.0//EN" "http://www.apple.com/DTDs/PropertyList-1.0.dtd">
+<plist version="1.0">
+    <dict>
+        <key>frames</key>
+        <dict>
+            <key>a.png</key>
+            <dict>
+                <key>frame</key>
+                <string>{{2,2},{30,40}}</string>
+                <key>rotated</key>
+                <true/>
+            </dict>
+        </dict>
+        <key>metadata</key>
+        <dict>
+            <key>format</key>
+            <integer>2</integer>
+            <key>scale</key>
+            <real>1.5</real>
+            <key>orphan</key>
+        </dict>
+        <key>stamp</key><date>2019-05-01T08:30:00Z</date>
+    </dict>
+</plist>
+)");
+    ValueMap m = files->getValueMapFromFile("sheet.plist");
+    const ValueMap& a = m["frames"].asValueMap().at("a.png").asValueMap();
+    EXPECT_EQ(a.at("frame").asString(), "{{2,2},{30,40}}");
+    EXPECT_TRUE(a.at("rotated").asBool());
+    const ValueMap& meta = m["metadata"].asValueMap();
+    EXPECT_EQ(meta.at("format"), Value(2));
+    EXPECT_EQ(meta.at("scale"), Value(1.5));
+    EXPECT_EQ(meta.count("orphan"), 0u);
+    EXPECT_EQ(m["stamp"].asString(), "2019-05-01T08:30:00Z");
+
+    tmp.write("packA/list.plist", "<plist><array><integer>3</integer><string>x</string></array></plist>");
+    EXPECT_EQ(files->getValueVectorFromFile("list.plist"), (ValueVector{Value(3), Value("x")}));
+}
+
+TEST_F(FileUtilsTest, BrokenPropertyListGivesEmptyResultAndOneLogLine) {
+    struct Case {
+        const char* name;
+        const char* content;  // nullptr: no file at all
+    } cases[] = {
+        {"missing.plist", nullptr},
+        {"empty.plist", ""},
+        {"truncated.plist", "<plist><dict><key>a</key><string>b</str"},
+        {"notxml.plist", "\x89PNG\r\n\x1a\n binary"},
+        {"unbalanced.plist", "<plist><dict></array></plist>"},
+        {"arrayroot.plist", "<plist><array><true/></array></plist>"},
+        {"noroot.plist", "<plist version=\"1.0\"></plist>"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.content) tmp.write(std::string("packA/") + c.name, c.content);
+        ::testing::internal::CaptureStderr();
+        ValueMap m = files->getValueMapFromFile(c.name);
+        std::string err = ::testing::internal::GetCapturedStderr();
+        EXPECT_TRUE(m.empty());
+        EXPECT_EQ(countLogLines(err), 1) << err;
+        EXPECT_NE(err.find(c.name), std::string::npos) << err;
+    }
+    ::testing::internal::CaptureStderr();
+    EXPECT_TRUE(files->getValueVectorFromFile("missing.plist").empty());
+    EXPECT_EQ(countLogLines(::testing::internal::GetCapturedStderr()), 1);
+}
+
+TEST_F(FileUtilsTest, DeeplyNestedPropertyListIsRefusedNotFollowedIntoTheStack) {
+    std::string deep = "<plist>";
+    for (int i = 0; i < 20000; ++i) deep += "<array>";
+    tmp.write("packA/deep.plist", deep);
+    ::testing::internal::CaptureStderr();
+    EXPECT_TRUE(files->getValueMapFromFile("deep.plist").empty());
+    EXPECT_EQ(countLogLines(::testing::internal::GetCapturedStderr()), 1);
+}
+
+} // namespace
