@@ -6,6 +6,7 @@
 #include "engine/actions/ActionManager.h"
 #include "engine/base/Director.h"
 #include "engine/events/EventDispatcher.h"
+#include "engine/events/Touch.h"
 #include "engine/scene/Scene.h"
 
 namespace eng {
@@ -253,6 +254,10 @@ Vec2 Node::convertFromNode(const Node* other, const Vec2& point) const {
     return convertToNodeSpace(other->convertToWorldSpace(point));
 }
 
+Vec2 Node::convertTouchToNodeSpace(const Touch* touch) const { return convertToNodeSpace(touch->getLocation()); }
+
+Vec2 Node::convertTouchToNodeSpaceAR(const Touch* touch) const { return convertToNodeSpaceAR(touch->getLocation()); }
+
 // --- life cycle ----------------------------------------------------------------------------------
 
 void Node::onEnter() {
@@ -284,11 +289,13 @@ void Node::cleanup() {
 void Node::pause() {
     scheduler_->pauseTarget(this);
     actionManager_->pauseTarget(this);
+    eventDispatcher_->pauseEventListenersForTarget(this);
 }
 
 void Node::resume() {
     scheduler_->resumeTarget(this);
     actionManager_->resumeTarget(this);
+    eventDispatcher_->resumeEventListenersForTarget(this);
 }
 
 // --- timers ----------------------------------------------------------------------------------------

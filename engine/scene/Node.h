@@ -18,6 +18,7 @@ class Action;
 class ActionManager;
 class EventDispatcher;
 class Scene;
+class Touch;
 
 constexpr int NODE_TAG_INVALID = -1;
 
@@ -145,6 +146,9 @@ public:
     Vec2 convertToWorldSpaceAR(const Vec2& nodePoint) const;
     // A point of `other`'s space in this node's space.
     Vec2 convertFromNode(const Node* other, const Vec2& point) const;
+    // A touch's location in this node's space, and relative to the anchor point.
+    Vec2 convertTouchToNodeSpace(const Touch* touch) const;
+    Vec2 convertTouchToNodeSpaceAR(const Touch* touch) const;
 
     // --- life cycle --------------------------------------------------------------------------
     virtual void onEnter();
