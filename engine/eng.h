@@ -2,6 +2,7 @@
 // Everything of the engine layer in one include.
 #include "engine/actions/Action.h"
 #include "engine/actions/ActionManager.h"
+#include "engine/actions/Actions.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
@@ -10,7 +11,10 @@
 #include "engine/base/Scheduler.h"
 #include "engine/base/Types.h"
 #include "engine/base/Vector.h"
+#include "engine/events/Event.h"
 #include "engine/events/EventDispatcher.h"
+#include "engine/events/EventListener.h"
+#include "engine/events/Touch.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/NodeDump.h"

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/actions/ActionManager.h"
+
 namespace eng {
 
 void Action::startWithTarget(Node* target) {
@@ -13,6 +15,8 @@ void Action::stop() { target_ = nullptr; }
 
 void Action::update(float) {}
 
+bool Action::stepInterrupted() { return ActionManager::isStepInterrupted(); }
+
 bool ActionInterval::initWithDuration(float d) {
     duration_ = d < 0 ? 0 : d;
     elapsed_ = 0;
@@ -20,7 +24,7 @@ bool ActionInterval::initWithDuration(float d) {
     return true;
 }
 
-bool ActionInterval::isDone() const { return started_ && elapsed_ >= duration_; }
+bool ActionInterval::isDone() const { return started_ && elapsed_ + timeSlack(duration_) >= duration_; }
 
 void ActionInterval::startWithTarget(Node* target) {
     FiniteTimeAction::startWithTarget(target);
@@ -31,20 +35,23 @@ void ActionInterval::startWithTarget(Node* target) {
 void ActionInterval::step(float dt) {
     started_ = true;
     elapsed_ += dt < 0 ? 0 : dt;
-    float t = duration_ > 0 ? std::min(1.0f, elapsed_ / duration_) : 1.0f;
+    // Within the slack of the end counts as the end, so the last update is exactly 1.
+    float t = (duration_ <= 0 || elapsed_ + timeSlack(duration_) >= duration_) ? 1.0f : elapsed_ / duration_;
     update(std::max(0.0f, t));
 }
 
-float ActionInterval::getOvershoot() const { return std::max(0.0f, elapsed_ - duration_); }
+float ActionInterval::getOvershoot() const { return isDone() ? std::max(0.0f, elapsed_ - duration_) : 0.0f; }
 
 void ActionInstant::startWithTarget(Node* target) {
     FiniteTimeAction::startWithTarget(target);
     done_ = false;
+    carried_ = 0;
 }
 
-void ActionInstant::step(float) {
-    update(1);
+void ActionInstant::step(float dt) {
+    carried_ = dt < 0 ? 0 : dt;
     done_ = true;
+    update(1);
 }
 
 } // namespace eng

@@ -2,6 +2,8 @@
 // Actions change a node over time. `step(dt)` advances by real time; `update(t)` receives the
 // progress from 0 to 1. Game code subclasses ActionInterval and overrides update (and
 // startWithTarget / clone / reverse) for its own motions.
+//
+// clone() and reverse() return new autoreleased actions, like every create function.
 #include "engine/base/Ref.h"
 
 namespace eng {
@@ -17,7 +19,7 @@ public:
     virtual Action* reverse() const { return nullptr; }
     virtual bool isDone() const { return true; }
     virtual void startWithTarget(Node* target);
-    // Called once when the action finishes or is stopped; the target is cleared.
+    // Called once when the action finishes; the target is cleared.
     virtual void stop();
     virtual void step(float dt) = 0;
     virtual void update(float t);
@@ -35,6 +37,11 @@ public:
 
 protected:
     Action() = default;
+    // True while the action manager is stepping an action that was removed, or whose target was
+    // paused or left the scene, during this very step. Containers stop handing time to their
+    // children then, so nothing of a stopped action runs after the call that stopped it.
+    static bool stepInterrupted();
+
     Node* target_ = nullptr;
     Node* originalTarget_ = nullptr;
     int tag_ = ACTION_TAG_INVALID;
@@ -48,6 +55,14 @@ public:
     void setDuration(float d) { duration_ = d; }
     FiniteTimeAction* clone() const override = 0;
     FiniteTimeAction* reverse() const override { return nullptr; }
+
+    // Time of the last step that the action did not use because it finished earlier in that step
+    // (never negative). Containers such as sequences and repeats hand it on to the next action,
+    // so that many short actions inside one frame still complete in the right number.
+    virtual float getOvershoot() const { return 0; }
+
+    // Float frame steps add up with rounding: an action this close to its end counts as finished.
+    static float timeSlack(float duration) { return duration > 0.1f ? duration * 1e-5f : 1e-6f; }
 
 protected:
     float duration_ = 0;
@@ -67,17 +82,16 @@ public:
     float getElapsed() const { return elapsed_; }
     const char* typeName() const override { return "ActionInterval"; }
 
-    // Time carried past the end of the last step (elapsed - duration, never negative). Containers
-    // such as sequences and repeats hand it on so that many short actions inside one frame still
-    // complete in the right number.
-    float getOvershoot() const;
+    // elapsed - duration once finished (never negative).
+    float getOvershoot() const override;
 
 protected:
     float elapsed_ = 0;
     bool started_ = false;
 };
 
-// An action that happens at once: its first step calls update(1) and it is done.
+// An action that happens at once: its first step calls update(1) and it is done. It uses no
+// time: its overshoot is the whole dt of that step.
 class ActionInstant : public FiniteTimeAction {
 public:
     bool isDone() const override { return done_; }
@@ -86,9 +100,11 @@ public:
     ActionInstant* clone() const override = 0;
     ActionInstant* reverse() const override { return nullptr; }
     const char* typeName() const override { return "ActionInstant"; }
+    float getOvershoot() const override { return done_ ? carried_ : 0; }
 
 protected:
     bool done_ = false;
+    float carried_ = 0;
 };
 
 } // namespace eng

@@ -3,8 +3,18 @@
 #include <algorithm>
 
 #include "engine/actions/Action.h"
+#include "engine/scene/Node.h"
 
 namespace eng {
+
+namespace {
+// The action the manager is stepping right now, its target, and whether the step was cut short.
+const Action* g_steppingAction = nullptr;
+const Node* g_steppingTarget = nullptr;
+bool g_stepInterrupted = false;
+} // namespace
+
+bool ActionManager::isStepInterrupted() { return g_steppingAction && g_stepInterrupted; }
 
 ActionManager::ActionManager() = default;
 
@@ -27,6 +37,9 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
         e->paused = paused;
         elements_.push_back(e);
         index_[target] = e;
+    } else if (std::none_of(e->actions.begin(), e->actions.end(), [](Action* a) { return a != nullptr; })) {
+        // Only empty slots are left (they go after the frame): the target starts afresh.
+        e->paused = paused;
     }
     action->retain();
     e->actions.push_back(action);
@@ -37,6 +50,8 @@ void ActionManager::releaseAt(Element* e, size_t index) {
     Action* a = e->actions[index];
     if (!a) return;
     e->actions[index] = nullptr;
+    dirty_ = true;
+    if (a == g_steppingAction) g_stepInterrupted = true;
     if (inUpdate_) {
         // Released after the frame: the action may be the one stepping right now.
         a->autorelease();
@@ -120,6 +135,7 @@ std::vector<Action*> ActionManager::getActionsOfTarget(const Node* target) const
 }
 
 void ActionManager::pauseTarget(Node* target) {
+    if (target == g_steppingTarget) g_stepInterrupted = true;
     if (Element* e = find(target)) e->paused = true;
 }
 
@@ -128,6 +144,7 @@ void ActionManager::resumeTarget(Node* target) {
 }
 
 void ActionManager::compact() {
+    if (!dirty_) return;
     std::vector<Element*> kept;
     kept.reserve(elements_.size());
     for (Element* e : elements_) {
@@ -140,6 +157,7 @@ void ActionManager::compact() {
         }
     }
     elements_.swap(kept);
+    dirty_ = false;
 }
 
 void ActionManager::update(float dt) {
@@ -148,10 +166,19 @@ void ActionManager::update(float dt) {
     for (size_t ei = 0; ei < elements_.size(); ++ei) {
         Element* e = elements_[ei];
         if (e->paused) continue;
+        // A target that went away during the frame left only empty slots; never touch it.
+        if (std::none_of(e->actions.begin(), e->actions.end(), [](Action* a) { return a != nullptr; })) continue;
+        Node* target = e->target;
+        target->retain();
         for (size_t ai = 0; ai < e->actions.size(); ++ai) {
             Action* a = e->actions[ai];
             if (!a) continue;
+            g_steppingAction = a;
+            g_steppingTarget = target;
+            g_stepInterrupted = false;
             a->step(dt);
+            g_steppingAction = nullptr;
+            g_steppingTarget = nullptr;
             // The step may have removed the action (or all of the target's actions).
             if (ai < e->actions.size() && e->actions[ai] == a && a->isDone()) {
                 a->stop();
@@ -159,6 +186,7 @@ void ActionManager::update(float dt) {
             }
             if (e->paused) break;
         }
+        target->release();
     }
     inUpdate_ = false;
     compact();

@@ -1,6 +1,8 @@
 #pragma once
 // Runs every node's actions, once per frame, in the order the actions were added. Actions are
-// retained while they run; targets are not (a node removes its actions when it goes).
+// retained while they run; targets are not (a node removes its actions when it goes), except
+// for the length of their own step, so that an action whose callback removes its node finishes
+// the call safely.
 #include <unordered_map>
 #include <cstddef>
 #include <vector>
@@ -34,6 +36,11 @@ public:
 
     void update(float dt);
 
+    // True while an action is being stepped and that action was removed, or its target paused,
+    // during the step (a callback stopped it or removed its node). Containers check it between
+    // their children.
+    static bool isStepInterrupted();
+
 private:
     struct Element {
         Node* target = nullptr;
@@ -48,6 +55,7 @@ private:
     std::vector<Element*> elements_;
     std::unordered_map<const Node*, Element*> index_;
     bool inUpdate_ = false;
+    bool dirty_ = false;
 };
 
 } // namespace eng
