@@ -15,3 +15,6 @@ target_compile_definitions(engine PUBLIC FISHHALL_JVM_LIBRARY="${JAVA_JVM_LIBRAR
 # PNG pictures are decoded with libpng (libpng-dev) into RGBA pixels kept for a drawing backend.
 pkg_check_modules(LIBPNG REQUIRED IMPORTED_TARGET libpng)
 target_link_libraries(engine PUBLIC PkgConfig::LIBPNG)
+# Labels are drawn with FreeType (libfreetype-dev) by the software renderer in engine/render.
+pkg_check_modules(FREETYPE REQUIRED IMPORTED_TARGET freetype2)
+target_link_libraries(engine PUBLIC PkgConfig::FREETYPE)

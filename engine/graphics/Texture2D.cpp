@@ -1,0 +1,84 @@
+#include "engine/graphics/Texture2D.h"
+
+#include <png.h>
+
+#include <cstring>
+
+namespace eng {
+
+bool Texture2D::decodePng(const uint8_t* data, size_t size, ImageData& out, std::string* error) {
+    auto fail = [&](const char* why) {
+        if (error) *error = why;
+        return false;
+    };
+    if (!data || size < 8 || png_sig_cmp(data, 0, 8) != 0) return fail("not a PNG file");
+
+    png_image image;
+    std::memset(&image, 0, sizeof image);
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&image, data, size)) {
+        std::string why = image.message;
+        png_image_free(&image);
+        if (error) *error = why;
+        return false;
+    }
+    if (image.width == 0 || image.height == 0 || image.width > static_cast<png_uint_32>(kMaxSide) ||
+        image.height > static_cast<png_uint_32>(kMaxSide)) {
+        png_image_free(&image);
+        return fail("picture size out of range");
+    }
+    image.format = PNG_FORMAT_RGBA;
+    std::vector<uint8_t> pixels(PNG_IMAGE_SIZE(image));
+    if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) {
+        std::string why = image.message;
+        png_image_free(&image);
+        if (error) *error = why;
+        return false;
+    }
+    out.width = static_cast<int>(image.width);
+    out.height = static_cast<int>(image.height);
+    out.rgba = std::move(pixels);
+    png_image_free(&image);
+    return true;
+}
+
+Texture2D* Texture2D::createWithImage(ImageData image, const std::string& path) {
+    if (image.width <= 0 || image.height <= 0 ||
+        image.rgba.size() != static_cast<size_t>(image.width) * static_cast<size_t>(image.height) * 4)
+        return nullptr;
+    auto* t = new Texture2D();
+    t->width_ = image.width;
+    t->height_ = image.height;
+    t->pixels_ = std::move(image.rgba);
+    t->path_ = path;
+    size_t slash = path.find_last_of('/');
+    t->name_ = slash == std::string::npos ? path : path.substr(slash + 1);
+    t->autorelease();
+    return t;
+}
+
+Texture2D* Texture2D::createPlaceholder(const std::string& name, int width, int height) {
+    auto* t = new Texture2D();
+    t->width_ = width > 0 ? width : kPlaceholderSide;
+    t->height_ = height > 0 ? height : kPlaceholderSide;
+    // Opaque magenta: unmistakable on screen once a backend draws it.
+    t->pixels_.resize(static_cast<size_t>(t->width_) * t->height_ * 4);
+    for (size_t i = 0; i < t->pixels_.size(); i += 4) {
+        t->pixels_[i] = 255;
+        t->pixels_[i + 1] = 0;
+        t->pixels_[i + 2] = 255;
+        t->pixels_[i + 3] = 255;
+    }
+    t->name_ = name;
+    t->placeholder_ = true;
+    t->autorelease();
+    return t;
+}
+
+Color4B Texture2D::getPixel(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return Color4B(0, 0, 0, 0);
+    size_t i = (static_cast<size_t>(y) * width_ + x) * 4;
+    return Color4B(pixels_[i], pixels_[i + 1], pixels_[i + 2], pixels_[i + 3]);
+}
+
+} // namespace eng

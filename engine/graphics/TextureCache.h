@@ -1,0 +1,91 @@
+#pragma once
+// The loaded pictures, keyed by full path. Pictures are found through the file search paths.
+//
+// addImageAsync decodes on one background thread, in request order, and hands each completion to
+// the frame loop, so the callbacks run inside mainLoop in the order they were asked for, each
+// with the texture or null when the picture could not be read. The director's reset drops the
+// cache and any completion still on its way.
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include "engine/base/Map.h"
+#include "engine/graphics/Texture2D.h"
+
+namespace eng {
+
+class Scheduler;
+
+class TextureCache {
+public:
+    static TextureCache* getInstance();
+    static void destroyInstance();
+
+    // The texture of a picture file, loaded on first use; null when it is missing or unreadable.
+    Texture2D* addImage(const std::string& path);
+    // Loads in the background; `done` runs on the frame loop with the texture or null.
+    void addImageAsync(const std::string& path, std::function<void(Texture2D*)> done);
+    // Drops the completions still on their way for `path` (their callbacks never run).
+    void unbindImageAsync(const std::string& path);
+    void unbindAllImageAsync();
+
+    // The cached texture for a picture name or full path, or null.
+    Texture2D* getTextureForKey(const std::string& key) const;
+    // The key of a cached texture ("" when it is not cached).
+    std::string getTextureKey(const Texture2D* texture) const;
+    void removeTexture(Texture2D* texture);
+    void removeTextureForKey(const std::string& key);
+    // Drops every texture that nothing but the cache holds.
+    void removeUnusedTextures();
+    void removeAllTextures();
+    size_t getTextureCount() const { return textures_.size(); }
+
+private:
+    TextureCache();
+    ~TextureCache();
+    std::string keyFor(const std::string& path) const;
+    void workerLoop();
+
+    struct Job {
+        uint64_t id = 0;
+        std::string requested; // the name as asked
+        std::string fullPath;  // "" when the file was not found
+        bool cached = false;   // already in the cache when asked: nothing to decode
+        Scheduler* scheduler = nullptr;
+    };
+    struct Waiting {
+        uint64_t id;
+        std::string requested;
+        std::function<void(Texture2D*)> done;
+    };
+    struct Result {
+        uint64_t id = 0;
+        std::string requested;
+        std::string fullPath;
+        bool cached = false;
+        bool decoded = false;
+        ImageData image;
+        std::string error;
+    };
+    void finish(Result& result);
+
+    Map<std::string, Texture2D*> textures_;
+
+    // Frame-thread side of the async loads, in request order.
+    std::deque<Waiting> waiting_;
+    uint64_t nextJobId_ = 1;
+    uint64_t generation_;
+
+    // Worker side.
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::deque<Job> jobs_;
+    bool stopping_ = false;
+    std::thread worker_;
+};
+
+} // namespace eng
