@@ -1,0 +1,328 @@
+#include "net/CDrenakServer.h"
+
+#include "engine/base/Clock.h"
+#include "engine/base/Log.h"
+#include "net/NetLog.h"
+#include "net/SocketCtr.h"
+
+#include <algorithm>
+#include <arpa/inet.h>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <netdb.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+
+// A bounded test connection to one IPv6 address: true when it connects within `timeoutMs`.
+bool testConnect(const addrinfo* ai, int port, int timeoutMs) {
+    const int fd = socket(ai->ai_family, ai->ai_socktype, ai->ai_protocol);
+    if (fd < 0) return false;
+    sockaddr_in6 addr{};
+    std::memcpy(&addr, ai->ai_addr, std::min<size_t>(sizeof addr, ai->ai_addrlen));
+    addr.sin6_port = htons(static_cast<uint16_t>(port));
+    bool ok = false;
+    const int flags = fcntl(fd, F_GETFL, 0);
+    if (flags >= 0 && fcntl(fd, F_SETFL, flags | O_NONBLOCK) == 0) {
+        if (::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0) {
+            ok = true;
+        } else if (errno == EINPROGRESS) {
+            pollfd p{fd, POLLOUT, 0};
+            if (poll(&p, 1, timeoutMs) == 1) {
+                int err = 0;
+                socklen_t len = sizeof err;
+                ok = getsockopt(fd, SOL_SOCKET, SO_ERROR, &err, &len) == 0 && err == 0;
+            }
+        }
+    }
+    close(fd);
+    return ok;
+}
+
+} // namespace
+
+CDrenakServer::CDrenakServer(bool debugTrace) : debugTrace_(debugTrace) {}
+
+CDrenakServer::~CDrenakServer() {
+    closeConnectInner();
+    delegates_.clear();
+    fallbacks_.clear();
+}
+
+int64_t CDrenakServer::getMillisecend() { return eng::Clock::nowMillis(); }
+
+char* CDrenakServer::hexDump(const unsigned char* data, unsigned length, char* out) {
+    static const char kDigits[] = "0123456789ABCDEF";
+    char* p = out;
+    for (unsigned i = 0; i < length; ++i) {
+        *p++ = kDigits[data[i] >> 4];
+        *p++ = kDigits[data[i] & 0xF];
+        *p++ = ' ';
+    }
+    *p = '\0';
+    return out;
+}
+
+void CDrenakServer::report(Event event) {
+    if (!statusDelg_) return;
+    if (event == Event::kFailed) {
+        statusDelg_->onConnectFailed(this);
+    } else {
+        statusDelg_->onConnectOuttime(this);
+    }
+}
+
+int CDrenakServer::connectNextOrReport(int port, bool autoReconnect, Event event) {
+    if (!fallbacks_.empty()) {
+        const std::string next = fallbacks_.front();
+        fallbacks_.pop_front();
+        return connect(next.c_str(), port, autoReconnect);
+    }
+    state_ = kClosed;
+    report(event);
+    return state_;
+}
+
+int CDrenakServer::connect(const char* host, int port, bool autoReconnect) {
+    closeConnectInner();
+    autoReconnect_ = autoReconnect;
+    if (host && *host) {
+        socket_ = new SocketCtr();
+        host_ = host;
+        port_ = port;
+        eng::log("ip %s  port %d", host_.c_str(), port);
+        connectStart_ = getMillisecend();
+        const int r = socket_->create(host_.c_str(), port, false);
+        if (r == 1) {
+            fallbacks_.clear();
+            connectStart_ = -1;
+            state_ = kConnected;
+            if (statusDelg_) statusDelg_->onConnectSuccess(this);
+            return state_;
+        }
+        if (r == -1) {
+            state_ = kConnecting;
+            return state_;
+        }
+        connectStart_ = -1;
+        closeConnectInner();
+    } else {
+        connectStart_ = -1;
+    }
+    return connectNextOrReport(port, autoReconnect, Event::kFailed);
+}
+
+int CDrenakServer::connectToAddresses(const std::vector<std::string>& addresses, int port,
+                                      bool autoReconnect) {
+    closeConnectInner();
+    autoReconnect_ = autoReconnect;
+    fallbacks_.assign(addresses.begin(), addresses.end());
+    if (fallbacks_.empty()) {
+        connectStart_ = -1;
+        state_ = kClosed;
+        report(Event::kFailed);
+        return state_;
+    }
+    const std::string first = fallbacks_.front();
+    fallbacks_.pop_front();
+    return connect(first.c_str(), port, autoReconnect);
+}
+
+int CDrenakServer::connectByDomainName(const char* host, int port, bool autoReconnect) {
+    closeConnectInner();
+    autoReconnect_ = autoReconnect;
+    port_ = port;
+
+    const bool v6 = SocketCtr::getIPVersion() == 6;
+    addrinfo hints{};
+    hints.ai_family = v6 ? AF_INET6 : AF_INET;
+    hints.ai_socktype = SOCK_STREAM;
+    addrinfo* results = nullptr;
+    std::vector<std::string> kept;
+    if (host && *host && getaddrinfo(host, nullptr, &hints, &results) == 0) {
+        for (addrinfo* ai = results; ai; ai = ai->ai_next) {
+            const int fd = socket(ai->ai_family, ai->ai_socktype, ai->ai_protocol);
+            if (fd < 0) continue;
+            close(fd);
+            char text[INET6_ADDRSTRLEN] = {};
+            if (ai->ai_family == AF_INET6) {
+                if (!testConnect(ai, port, kIPv6TestTimeoutMs)) continue;
+                const auto* a6 = reinterpret_cast<const sockaddr_in6*>(ai->ai_addr);
+                if (!inet_ntop(AF_INET6, &a6->sin6_addr, text, sizeof text)) continue;
+            } else if (ai->ai_family == AF_INET) {
+                const auto* a4 = reinterpret_cast<const sockaddr_in*>(ai->ai_addr);
+                if (!inet_ntop(AF_INET, &a4->sin_addr, text, sizeof text)) continue;
+            } else {
+                continue;
+            }
+            kept.emplace_back(text);
+        }
+        freeaddrinfo(results);
+    }
+    if (kept.empty()) {
+        connectStart_ = -1;
+        closeConnectInner();
+        fallbacks_.clear();
+        report(Event::kFailed);
+        return state_;
+    }
+    return connectToAddresses(kept, port, autoReconnect);
+}
+
+int CDrenakServer::reconnect() {
+    const std::string host = host_;
+    return connect(host.c_str(), port_, autoReconnect_);
+}
+
+void CDrenakServer::closeConnect() {
+    autoReconnect_ = false;
+    closeConnectInner();
+}
+
+void CDrenakServer::closeConnectInner() {
+    if (socket_) {
+        socket_->destroy();
+        delete socket_;
+        socket_ = nullptr;
+    }
+    state_ = kClosed;
+    connectStart_ = -1;
+    replyWait_ = -1;
+    lastReceive_ = -1;
+}
+
+void CDrenakServer::sendMsg(const char* frame, int length, bool expectReply) {
+    const int64_t now = getMillisecend();
+    if (!expectReply) {
+        replyWait_ = -1;
+    } else if (replyWait_ == -1) {
+        replyWait_ = now;
+        lastReceive_ = now - 1;
+    } else {
+        // Keep last receive: the time-out counts from the first unanswered request.
+        replyWait_ = now;
+    }
+    if (state_ == kConnected && socket_) socket_->sendMsg(frame, length);
+}
+
+void CDrenakServer::checkConnect() {
+    if (!socket_) {
+        connectStart_ = -1;
+        if (fallbacks_.empty()) {
+            state_ = kClosed;
+            return;
+        }
+        connectNextOrReport(port_, autoReconnect_, Event::kFailed);
+        return;
+    }
+    const int r = socket_->checkIsConnected();
+    if (r == 1) {
+        connectStart_ = -1;
+        fallbacks_.clear();
+        state_ = kConnected;
+        if (statusDelg_) statusDelg_->onConnectSuccess(this);
+    } else if (r == 0) {
+        connectStart_ = -1;
+        closeConnectInner();
+        connectNextOrReport(port_, autoReconnect_, Event::kFailed);
+    } else if (connectStart_ >= 0 && getMillisecend() - connectStart_ > kConnectTimeoutMs) {
+        connectStart_ = -1;
+        closeConnectInner();
+        connectNextOrReport(port_, autoReconnect_, Event::kOuttime);
+    }
+}
+
+void CDrenakServer::updateNetEvent() {
+    // A delegate polling its own connection from inside a dispatch would overwrite the frame
+    // that the outer walk is still handing out.
+    if (receiving_) return;
+    switch (state_) {
+    case kClosed:
+        if (autoReconnect_) reconnect();
+        return;
+    case kConnecting:
+        checkConnect();
+        return;
+    default:
+        break;
+    }
+
+    if (!socket_ || !socket_->checkSocketErr()) {
+        closeConnectInner();
+        if (!autoReconnect_ && statusDelg_) statusDelg_->onConnectLost(this, CONNECT_LOST_SOCKET_ERROR);
+        return;
+    }
+    socket_->flush();
+    receiveFrames();
+
+    if (replyWait_ != -1 && replyWait_ > lastReceive_ &&
+        getMillisecend() - lastReceive_ > replyTimeoutMs_) {
+        replyWait_ = -1;
+        if (statusDelg_) statusDelg_->onMessageOuttime(this);
+    }
+}
+
+void CDrenakServer::receiveFrames() {
+    receiving_ = true;
+    while (socket_) {
+        // Only the bytes of the previous frame can be non-zero: clear just those.
+        std::memset(frame_, 0, static_cast<size_t>(lastFrameLength_));
+        lastFrameLength_ = 0;
+        int length = NetCmdHead::kMaxFrame;
+        if (!socket_->receiveMsg(frame_, length)) break;
+        lastFrameLength_ = length;
+        if (length < NetCmdHead::kSize) {
+            NetLog::write("CNetwork::updateNetEvent   invalid length %d", length);
+            closeConnectInner();
+            break;
+        }
+        const auto* bytes = reinterpret_cast<const uint8_t*>(frame_);
+        const NetCmdHead head = NetCmdHead::read(bytes);
+        if (debugTrace_) {
+            char dump[3 * 32 + 1];
+            const unsigned shown = static_cast<unsigned>(std::min(length, 32));
+            eng::log("recv id %d length %d: %s", head.msgId, length, hexDump(bytes, shown, dump));
+        }
+        MsgParam param{head.userId, head.status, bytes + NetCmdHead::kSize,
+                       length - NetCmdHead::kSize, this};
+        enumDelegate(head.msgId, param);
+        lastReceive_ = getMillisecend();
+        replyWait_ = -1;
+    }
+    receiving_ = false;
+}
+
+bool CDrenakServer::addMessageDelegate(CDrenakServerDelg* delegate) {
+    removeMessageDelegate(delegate);
+    delegates_.push_back(Entry{delegate, nextSerial_++});
+    return true;
+}
+
+void CDrenakServer::removeMessageDelegate(CDrenakServerDelg* delegate) {
+    auto it = std::find_if(delegates_.begin(), delegates_.end(),
+                           [delegate](const Entry& e) { return e.delegate == delegate; });
+    if (it != delegates_.end()) delegates_.erase(it);
+}
+
+void CDrenakServer::removeAllDelegate() { delegates_.clear(); }
+
+void CDrenakServer::enumDelegate(int id, MsgParam& param) {
+    if (param.status != 0) {
+        NetLog::write("ERROR!!!  strcmd %d  statuscode %d", id, static_cast<int>(param.status));
+    }
+    // Walk by registration serial, not by position, so that removals and additions made by the
+    // delegates themselves never skip or repeat one.
+    const uint64_t end = nextSerial_;
+    uint64_t last = 0;
+    while (true) {
+        auto it = std::upper_bound(delegates_.begin(), delegates_.end(), last,
+                                   [](uint64_t s, const Entry& e) { return s < e.serial; });
+        if (it == delegates_.end() || it->serial >= end) return;
+        last = it->serial;
+        if (it->delegate && it->delegate->onMessage(id, param)) return;
+    }
+}

@@ -1,0 +1,52 @@
+#pragma once
+// The hall and fishing session (game id 1): the lobby, the fishing tables and every hall panel
+// talk through it. One COnlineServerDelg hears both its login outcome and its connection events.
+#include "net/OnlineSession.h"
+
+#include <string>
+
+class COnlineServer;
+
+class COnlineServerDelg : public CDrenakServerDelg {
+public:
+    virtual void onOnlineLoginFailed(COnlineServer*, int status) { (void)status; }
+    virtual void onOnlineLoginSuccess(COnlineServer*, MsgParam& reply) { (void)reply; }
+    virtual void onOnlineLoginOuttime(COnlineServer*) {}
+};
+
+class COnlineServer : public OnlineSession {
+public:
+    static constexpr int kGameId = 1;
+    static constexpr uint16_t kLoginMessage = 40102;
+
+    static COnlineServer* sharedOnlineServer();
+    // Drops the singleton (tests start from a fresh session).
+    static void destroyInstance();
+
+    // Stores the login data and sends the login record. The serial goes into no record.
+    void loginOnlineServer(int userId, const char* sessionKey, const std::string& deviceId,
+                           int channelId, int screenClass, int version, const std::string& mac,
+                           const std::string& adid, const std::string& serial, bool autoRelogin);
+
+    void setOnlineDelg(COnlineServerDelg* delegate) { delegate_ = delegate; }
+    COnlineServerDelg* getOnlineDelg() const { return delegate_; }
+
+    // 44073: use an item.
+    void sendMsg_UseItemMsg(int itemId);
+    // 44074: buy `count` of an item with diamonds.
+    void sendMsg_BuyItemByDim(int itemId, int count);
+
+protected:
+    void fillLoginRecord(uint8_t* record) const override;
+    void notifyLoginFailed(int status) override;
+    void notifyLoginSuccess(MsgParam& reply) override;
+    void notifyLoginOuttime() override;
+    CDrenakServerDelg* connectionDelegate() const override { return delegate_; }
+
+private:
+    COnlineServer();
+
+    char mac_[32] = {};
+    char adid_[32] = {};
+    COnlineServerDelg* delegate_ = nullptr;
+};

@@ -1,0 +1,152 @@
+#include "net/OnlineSession.h"
+
+#include "data/Player.h"
+#include "net/SessionRecords.h"
+
+OnlineSession::OnlineSession(int gameId, uint16_t loginMsgId)
+    : CDrenakServer(false), gameId_(gameId), loginMsgId_(loginMsgId) {
+    setStatusDelg(this);
+    addMessageDelegate(this);
+}
+
+void OnlineSession::copyText(char* field, size_t size, const std::string& text) {
+    std::memset(field, 0, size);
+    std::memcpy(field, text.data(), text.size() < size ? text.size() : size);
+}
+
+void OnlineSession::storeLogin(int userId, const char* sessionKey, const std::string& deviceId,
+                               int channelId, int screenClass, int version, bool autoRelogin) {
+    autoRelogin_ = autoRelogin;
+    if (autoRelogin) setAutoReconnectFlag(true);
+    userId_ = userId;
+    if (sessionKey) {
+        std::memcpy(sessionKey_, sessionKey, sizeof sessionKey_);
+    } else {
+        std::memset(sessionKey_, 0, sizeof sessionKey_);
+    }
+    copyText(deviceId_, sizeof deviceId_, deviceId);
+    channelId_ = channelId;
+    screenClass_ = screenClass;
+    version_ = version;
+}
+
+void OnlineSession::reLoginOnlineServer() {
+    if (userId_ == -1) return;
+    loginSent_ = getMillisecend();
+    uint8_t record[kLoginRecordSize] = {};
+    fillLoginRecord(record);
+    sendOnlineMsg(reinterpret_cast<const char*>(record), kLoginRecordSize, true);
+}
+
+void OnlineSession::sendOnlineMsg(const char* frame, int length, bool expectReply) {
+    if (isConnected()) {
+        sendMsg(frame, length, expectReply);
+        return;
+    }
+    if (!frame || length < 1 || length > kPendingCapacity) return;  // too long to keep: lost
+    std::memset(pending_, 0, sizeof pending_);
+    std::memcpy(pending_, frame, static_cast<size_t>(length));
+    pendingLength_ = length;
+    // With auto-reconnect on, the per-frame step starts the attempt.
+    if (!getIsAutoReconnect()) reconnect();
+}
+
+void OnlineSession::reSendLastMsg() {
+    if (pendingLength_ <= 0) return;
+    char copy[kPendingCapacity];
+    const int length = pendingLength_;
+    std::memcpy(copy, pending_, static_cast<size_t>(length));
+    std::memset(pending_, 0, sizeof pending_);
+    pendingLength_ = 0;
+    sendOnlineMsg(copy, length, true);
+}
+
+void OnlineSession::updateOnlineEvent() {
+    updateNetEvent();
+    if (loginSent_ >= 0 && getMillisecend() - loginSent_ > kLoginTimeoutMs) {
+        loginSent_ = -1;
+        notifyLoginOuttime();
+    }
+}
+
+void OnlineSession::setIsAutoReconnect(bool on) {
+    setAutoReconnectFlag(on);
+    if (!on) autoRelogin_ = false;
+}
+
+void OnlineSession::setIsAutoRelogin(bool on) {
+    autoRelogin_ = on;
+    if (on) setAutoReconnectFlag(true);
+}
+
+void OnlineSession::closeConnect() {
+    CDrenakServer::closeConnect();
+    autoRelogin_ = false;
+}
+
+void OnlineSession::resetOnlineData() {
+    closeConnect();
+    userId_ = -1;
+    std::memset(pending_, 0, sizeof pending_);
+    pendingLength_ = 0;
+    std::memset(sessionKey_, 0, sizeof sessionKey_);
+    loginSent_ = -1;  // idle: no login reply awaited any more
+}
+
+void OnlineSession::sendWords(uint16_t id, const uint32_t* words, int count) {
+    constexpr int kMaxWords = 4;
+    if (count < 0 || count > kMaxWords) return;
+    char frame[NetCmdHead::kSize + 4 * kMaxWords] = {};
+    const int length = NetCmdHead::kSize + 4 * count;
+    const auto userId = static_cast<uint32_t>(Player::currentPlayer()->getUserId());
+    NetCmdHead head;
+    head.fill(id, userId, static_cast<uint32_t>(length));
+    std::memcpy(frame, &head, sizeof head);
+    std::memcpy(frame + NetCmdHead::kSize, words, static_cast<size_t>(4 * count));
+    sendOnlineMsg(frame, length, true);
+}
+
+void OnlineSession::sendMsg_GetPlayerInfo(int playerId) {
+    const uint32_t words[1] = {static_cast<uint32_t>(playerId)};
+    sendWords(NetCmd_GetPlayerInfo::kId, words, 1);
+}
+
+bool OnlineSession::onMessage(int id, MsgParam& param) {
+    if (id != loginMsgId_) return false;
+    loginSent_ = -1;
+    if (param.status != 0) {
+        notifyLoginFailed(static_cast<int>(param.status));
+    } else if (param.payloadLen > 0) {
+        notifyLoginSuccess(param);
+        if (pendingLength_ > 0) reSendLastMsg();
+    }
+    return true;
+}
+
+void OnlineSession::onConnectSuccess(CDrenakServer*) {
+    CDrenakServerDelg* delegate = connectionDelegate();
+    if (!delegate) return;
+    if (autoRelogin_ || pendingLength_ > 0) {
+        reLoginOnlineServer();
+    } else {
+        delegate->onConnectSuccess(this);
+    }
+}
+
+void OnlineSession::onConnectFailed(CDrenakServer*) {
+    CDrenakServerDelg* delegate = connectionDelegate();
+    if (delegate && !autoRelogin_) delegate->onConnectFailed(this);
+}
+
+void OnlineSession::onConnectOuttime(CDrenakServer*) {
+    CDrenakServerDelg* delegate = connectionDelegate();
+    if (delegate && !autoRelogin_) delegate->onConnectOuttime(this);
+}
+
+void OnlineSession::onMessageOuttime(CDrenakServer*) {
+    if (CDrenakServerDelg* delegate = connectionDelegate()) delegate->onMessageOuttime(this);
+}
+
+void OnlineSession::onConnectLost(CDrenakServer*, E_ConnectLostReason reason) {
+    if (CDrenakServerDelg* delegate = connectionDelegate()) delegate->onConnectLost(this, reason);
+}

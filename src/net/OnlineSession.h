@@ -1,0 +1,101 @@
+#pragma once
+// What the five game-server sessions share: the connection to one game server together with its
+// login. After the login server has handed out a user id, a session key and the address, the
+// session connects, sends its login record, reports the outcome to its login delegate, keeps one
+// frame that could not be sent and sends it after the next successful login, and reconnects and
+// logs in again by itself while auto-relogin is on. A session is its own status delegate and the
+// first message delegate of its own connection.
+#include "net/CDrenakServer.h"
+#include "net/CDrenakServerDelg.h"
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+
+class OnlineSession : public CDrenakServer, public CDrenakServerDelg {
+public:
+    static constexpr int kPendingCapacity = 8192;
+    static constexpr int64_t kLoginTimeoutMs = 40000;
+    static constexpr int kLoginRecordSize = 168;
+
+    // Sends the login record from the stored data; nothing with no user (-1).
+    void reLoginOnlineServer();
+    // The send of every screen: sent when connected; otherwise kept as the one pending frame (at
+    // most 8192 bytes, replacing any earlier one) and a new attempt started unless auto-reconnect
+    // will start one.
+    void sendOnlineMsg(const char* frame, int length, bool expectReply);
+    // Sends the pending frame.
+    void reSendLastMsg();
+    // The per-frame step: the connection's step, then the login time-out.
+    void updateOnlineEvent();
+
+    void setIsAutoReconnect(bool on);  // off also turns auto-relogin off
+    void setIsAutoRelogin(bool on);    // on also turns auto-reconnect on
+    bool getIsAutoRelogin() const { return autoRelogin_; }
+    // Auto-reconnect and auto-relogin off, connection closed.
+    void closeConnect();
+    // Closes, forgets the user, the pending frame and the session key.
+    void logoutOnlineServer() { resetOnlineData(); }
+    void resetOnlineData();
+
+    // 44014: the card of player `playerId`, with the current player's user id in the header.
+    void sendMsg_GetPlayerInfo(int playerId);
+
+    int getGameId() const { return gameId_; }
+    uint16_t getLoginMessageId() const { return loginMsgId_; }
+    int getUserId() const { return userId_; }
+    int getPendingLength() const { return pendingLength_; }
+    const char* getPendingFrame() const { return pending_; }
+    bool isLoginAwaited() const { return loginSent_ >= 0; }
+
+    bool onMessage(int id, MsgParam& param) override;
+    void onConnectSuccess(CDrenakServer* server) override;
+    void onConnectFailed(CDrenakServer* server) override;
+    void onConnectOuttime(CDrenakServer* server) override;
+    void onMessageOuttime(CDrenakServer* server) override;
+    void onConnectLost(CDrenakServer* server, E_ConnectLostReason reason) override;
+
+protected:
+    OnlineSession(int gameId, uint16_t loginMsgId);
+
+    // Stores what every login record carries (each text cut at its field's size).
+    void storeLogin(int userId, const char* sessionKey, const std::string& deviceId, int channelId,
+                    int screenClass, int version, bool autoRelogin);
+    // Fills the fields that both login records share.
+    template <class Record>
+    void fillLoginCommon(Record& rec) const {
+        rec.head.fill(loginMsgId_, static_cast<uint32_t>(userId_), sizeof(Record));
+        std::memcpy(rec.sessionKey, sessionKey_, sizeof rec.sessionKey);
+        std::memcpy(rec.deviceId, deviceId_, sizeof rec.deviceId);
+        rec.reserved = 0;
+        rec.channelId = static_cast<uint16_t>(channelId_);
+        rec.screenClass = static_cast<uint8_t>(screenClass_);
+        rec.version = static_cast<uint32_t>(version_);
+    }
+    // Sends a request of `words` u32 values after a header with the current player's user id.
+    void sendWords(uint16_t id, const uint32_t* words, int count);
+
+    // What the kinds of session differ in. `record` holds kLoginRecordSize zeroed bytes.
+    virtual void fillLoginRecord(uint8_t* record) const = 0;
+    virtual void notifyLoginFailed(int status) = 0;
+    virtual void notifyLoginSuccess(MsgParam& reply) = 0;
+    virtual void notifyLoginOuttime() = 0;
+    virtual CDrenakServerDelg* connectionDelegate() const = 0;
+
+    // Copies `text` into a zero-padded field, at most `size` bytes of it.
+    static void copyText(char* field, size_t size, const std::string& text);
+
+private:
+    const int gameId_;
+    const uint16_t loginMsgId_;
+    bool autoRelogin_ = false;
+    int userId_ = -1;
+    uint8_t sessionKey_[16] = {};
+    char deviceId_[64] = {};
+    int channelId_ = 0;
+    int screenClass_ = 0;
+    int version_ = 0;
+    char pending_[kPendingCapacity] = {};
+    int pendingLength_ = 0;
+    int64_t loginSent_ = -1;
+};
