@@ -1,0 +1,195 @@
+#include "platform/DJZipArchive.h"
+
+#include "data/Settings.h"
+#include "engine/base/Log.h"
+#include "engine/services/FileUtils.h"
+#include "platform/ZipEntryReader.h"
+
+#include <unzip.h>
+
+#include <cctype>
+#include <cerrno>
+#include <cstdio>
+#include <sys/stat.h>
+#include <sys/types.h>
+
+namespace {
+
+constexpr size_t kChunkSize = 4096;
+
+// Whether an entry name stays below the folder it is joined to: relative, forward slashes only,
+// no drive letter, no ".." part and no byte that would cut the path short.
+bool staysInsideFolder(const std::string& name) {
+    if (name.empty() || name[0] == '/') return false;
+    if (name.find('\\') != std::string::npos || name.find('\0') != std::string::npos) return false;
+    if (name.size() >= 2 && std::isalpha(static_cast<unsigned char>(name[0])) && name[1] == ':') return false;
+    size_t start = 0;
+    while (start <= name.size()) {
+        size_t slash = name.find('/', start);
+        if (slash == std::string::npos) slash = name.size();
+        if (name.compare(start, slash - start, "..") == 0) return false;
+        start = slash + 1;
+    }
+    return true;
+}
+
+std::string parentFolder(const std::string& path) {
+    size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+} // namespace
+
+DJZipArchive::DJZipArchive()
+    : password_(Settings::shared()->getString("update.archivePassword", "")) {}
+
+DJZipArchive::~DJZipArchive() { close(); }
+
+void DJZipArchive::close() {
+    if (archive_) {
+        unzClose(static_cast<unzFile>(archive_));
+        archive_ = nullptr;
+    }
+}
+
+bool DJZipArchive::unzipOpenFile(const char* path, bool usePassword) {
+    usePassword_ = usePassword;
+    close();
+    if (!path) return false;
+    archive_ = unzOpen64(path);
+    if (!archive_) return false;
+    unz_global_info64 global;
+    if (unzGetGlobalInfo64(static_cast<unzFile>(archive_), &global) == UNZ_OK) {
+        eng::log("%lu  entries in the zip file", static_cast<unsigned long>(global.number_entry));
+    }
+    return true;
+}
+
+bool DJZipArchive::createDirectory(const char* path) {
+    if (!path || !*path) return false;
+    mode_t oldMask = umask(0);
+    int rc = mkdir(path, 0777);
+    int err = errno;
+    umask(oldMask);
+    if (rc == 0) return true;
+    struct stat st;
+    return err == EEXIST && stat(path, &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool DJZipArchive::createDirectories(const std::string& path) {
+    // Each level in turn, so that every folder gets the same permissions as createDirectory's.
+    for (size_t slash = path.find('/', 1); slash != std::string::npos; slash = path.find('/', slash + 1)) {
+        std::string level = path.substr(0, slash);
+        if (!createDirectory(level.c_str())) return false;
+    }
+    return path.empty() || path.back() == '/' || createDirectory(path.c_str());
+}
+
+bool DJZipArchive::extractCurrentFile(ZipEntryReader& entry, const std::string& target,
+                                      std::vector<char>& buffer) {
+    const std::string temp = target + ".part";
+    FILE* out = std::fopen(temp.c_str(), "wb");
+    if (!out) {
+        entry.close();
+        eng::log("unzip: cannot write %s", target.c_str());
+        return false;
+    }
+    bool readOk = true;
+    bool writeOk = true;
+    while (true) {
+        int n = entry.read(buffer.data(), static_cast<unsigned>(buffer.size()));
+        if (n < 0) {
+            readOk = false;
+            break;
+        }
+        if (n == 0) break;
+        if (std::fwrite(buffer.data(), 1, static_cast<size_t>(n), out) != static_cast<size_t>(n)) {
+            writeOk = false;
+            break;
+        }
+    }
+    if (std::fclose(out) != 0) writeOk = false;
+    // Closing checks the entry's size and CRC: damaged data shows here when inflating did not
+    // already refuse it.
+    if (!entry.close()) readOk = false;
+
+    if (readOk && writeOk && std::rename(temp.c_str(), target.c_str()) == 0) return true;
+    std::remove(temp.c_str());
+    eng::log(readOk ? "unzip: cannot write %s" : "unzip: damaged entry for %s", target.c_str());
+    return false;
+}
+
+bool DJZipArchive::unzipFileToAndOverWrite(const std::string& directory) {
+    refused_.clear();
+    if (!archive_) {
+        eng::log("unzip: no archive is open");
+        return false;
+    }
+    unzFile zip = static_cast<unzFile>(archive_);
+    const char* password = (usePassword_ && !password_.empty()) ? password_.c_str() : nullptr;
+    std::vector<char> buffer(kChunkSize);
+    bool result = true;
+    bool folderReady = false;
+    bool sawEntry = false;
+
+    // An empty archive has no first entry, which counts as an entry that cannot be opened.
+    for (int step = unzGoToFirstFile(zip); ; step = unzGoToNextFile(zip)) {
+        if (step != UNZ_OK) {
+            if (step != UNZ_END_OF_LIST_OF_FILE || !sawEntry) result = false;
+            break;
+        }
+        sawEntry = true;
+        unz_file_info64 info;
+        if (unzGetCurrentFileInfo64(zip, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK) {
+            result = false;
+            continue;
+        }
+        std::vector<char> nameBuffer(info.size_filename + 1, '\0');
+        unzGetCurrentFileInfo64(zip, &info, nameBuffer.data(), static_cast<uLong>(nameBuffer.size()), nullptr, 0,
+                                nullptr, 0);
+        const std::string name(nameBuffer.data(), info.size_filename);
+        eng::log("filename = %s", name.c_str());
+        if (!folderReady) folderReady = createDirectories(directory);
+
+        const std::string target = directory + name;
+        if (!staysInsideFolder(name)) {
+            eng::log("unzip: refused entry %s, it would leave the target folder", name.c_str());
+            refused_.push_back(name);
+            result = false;
+            continue;
+        }
+        if (name.back() == '/') {
+            if (!createDirectories(target)) {
+                eng::log("unzip: cannot create the folder %s", target.c_str());
+                result = false;
+            }
+            continue;
+        }
+        ZipEntryReader entry(zip);
+        if (!entry.open(info, password)) {
+            eng::log("unzip: cannot open the entry %s", name.c_str());
+            result = false;
+            break;
+        }
+        if (!createDirectories(parentFolder(target))) {
+            entry.close();
+            eng::log("unzip: cannot create the folder for %s", target.c_str());
+            result = false;
+        } else if (!extractCurrentFile(entry, target, buffer)) {
+            result = false;
+        }
+    }
+    return result;
+}
+
+bool DJZipArchive::unzipToWritablePath(const std::string& path, bool usePassword) {
+    const std::string folder = eng::FileUtils::getInstance()->getWritablePath();
+    if (folder.empty()) {
+        eng::log("unzip %s: no writable folder is set", path.c_str());
+        return false;
+    }
+    DJZipArchive archive;
+    bool ok = archive.unzipOpenFile(path.c_str(), usePassword) && archive.unzipFileToAndOverWrite(folder);
+    eng::log("unzip %s: %s", path.c_str(), ok ? "done" : "failed");
+    return ok;
+}

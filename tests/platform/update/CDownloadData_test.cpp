@@ -1,0 +1,296 @@
+// The download manager against the loopback HTTP server: the start-up update on every road it
+// can take, single files and pictures, the update-list pass and the version store.
+#include <gtest/gtest.h>
+
+#include "data/CConfigDataMgr.h"
+#include "data/Settings.h"
+#include "engine/base/Clock.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/services/FileUtils.h"
+#include "engine/services/HttpClient.h"
+#include "engine/services/UserDefault.h"
+#include "platform/CDownloadData.h"
+#include "support/DataFixtures.h"
+#include "support/EngineFixture.h"
+#include "support/HttpTestServer.h"
+#include "support/TempDir.h"
+#include "support/ZipBuilder.h"
+
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <tuple>
+#include <thread>
+
+namespace {
+
+using namespace std::chrono_literals;
+using fh_test::HttpReply;
+using fh_test::ZipBuilder;
+
+const char* const kPassword = "Zq7#mP2!vL9@xR4$tW6^yB1&nC8*kD3%";
+const int64_t kNow = 1700000000123;  // the engine clock during every test
+
+class DownloadTest : public fhtest::EngineTest {
+protected:
+    // A fresh writable folder, server and engine each time, so that a table of cases can start
+    // each case over with TearDown() and SetUp().
+    void SetUp() override {
+        EngineTest::SetUp();
+        dir = std::make_unique<fh_test::TempDir>();
+        web = std::make_unique<fh_test::HttpTestServer>();
+        starts = 0;
+        loaded.clear();
+        eng::Clock::setMillis(kNow);
+        eng::FileUtils::getInstance()->setWritablePath(dir->path());
+        Settings::shared()->set("update.configServer", web->url(""));
+        Settings::shared()->set("update.httpServer", web->url("/rira/"));
+        Settings::shared()->set("update.archivePassword", kPassword);
+        Settings::shared()->set("update.configTimeoutSeconds", 1);
+        Settings::shared()->set("update.downloadTimeoutSeconds", 1);
+        eng::EventDispatcher* events = director->getEventDispatcher();
+        events->addCustomEventListener(CDownloadData::kStartLoadingEvent, [this](eng::EventCustom*) { ++starts; });
+        events->addCustomEventListener(CDownloadData::kFileLoadedEvent, [this](eng::EventCustom* e) {
+            loaded.push_back(static_cast<const char*>(e->getUserData()));
+        });
+        web->route("/cfginfo.php", HttpReply(200, "unused answer"));
+    }
+    void TearDown() override {
+        EngineTest::TearDown();
+        web.reset();
+        dir.reset();
+        CDownloadData::setScreenWidthProvider(nullptr);
+        CConfigDataMgr::resetAll();
+        Settings::shared()->clear();
+        eng::FileUtils::destroyInstance();
+        eng::Clock::useRealTime();
+    }
+
+    // Steps frames until `done` holds, giving the HTTP worker real time between them; bounded.
+    bool runUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = 10s) {
+        const auto end = std::chrono::steady_clock::now() + limit;
+        while (std::chrono::steady_clock::now() < end) {
+            step();
+            if (done()) return true;
+            std::this_thread::sleep_for(2ms);
+        }
+        return false;
+    }
+    // Every request sent has completed; then a few frames more, so that a late second event shows.
+    void settle() {
+        EXPECT_TRUE(runUntil([] { return eng::HttpClient::getInstance()->getPendingCount() == 0; }));
+        step(5);
+    }
+
+    // The resource pack: encrypted with the archive password, a folder and two files.
+    static std::string makePack() {
+        std::vector<uint8_t> bytes = ZipBuilder()
+                                         .password(kPassword)
+                                         .dir("ui/")
+                                         .file("ui/button.png", "button picture")
+                                         .file("fishConfig.txt", "fish\ttable\n")
+                                         .bytes();
+        return std::string(bytes.begin(), bytes.end());
+    }
+
+    const std::string pack = makePack();
+    std::unique_ptr<fh_test::TempDir> dir;
+    std::unique_ptr<fh_test::HttpTestServer> web;
+    int starts = 0;
+    std::vector<std::string> loaded;
+};
+
+TEST_F(DownloadTest, StartUpUpdateUnpacksThePackThenStartsLoadingOnce) {
+    eng::UserDefault::getInstance()->setIntegerForKey("UserId", 77);
+    web->route("/rira/data_androidGP.res", HttpReply(200, pack));
+
+    CDownloadData::ShareCDownloadData()->CheckUpdate();
+    ASSERT_TRUE(runUntil([this] { return starts > 0; }));
+    settle();
+
+    EXPECT_EQ(starts, 1);
+    EXPECT_EQ(dir->read("ui/button.png"), "button picture");
+    EXPECT_EQ(dir->read("fishConfig.txt"), "fish\ttable\n");
+    EXPECT_EQ(dir->read("data_androidGP.res"), pack) << "stored under its name without the suffix";
+
+    const auto requests = web->requests();
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_EQ(requests[0].target, "/cfginfo.php?userId=77&ud=&channelId=118&mac=&adid=&serial=");
+    EXPECT_EQ(requests[1].target, "/rira/data_androidGP.res?v=1700000000");
+}
+
+TEST_F(DownloadTest, EveryFailureStillStartsLoadingExactlyOnce) {
+    struct Case {
+        const char* what;
+        HttpReply config;
+        HttpReply pack;
+        bool packIsFolder;  // the pack's name is taken by a folder, so it cannot be written
+        bool packStays;     // the pack was written (it just does not unpack)
+    };
+    const std::vector<Case> cases = {
+        {"pack answers 404", HttpReply(200), HttpReply::status(404), false, false},
+        {"pack times out", HttpReply(200), HttpReply(200, pack).after(3s), false, false},
+        {"pack connection dropped", HttpReply(200), HttpReply::drop(), false, false},
+        {"pack cut off mid-body", HttpReply(200), HttpReply(200, pack).cutAfter(200), false, false},
+        {"pack does not unpack", HttpReply(200), HttpReply(200, "not a zip archive"), false, true},
+        {"pack cannot be written", HttpReply(200), HttpReply(200, pack), true, false},
+        {"configuration query and pack both time out", HttpReply(200).after(3s), HttpReply(200, pack).after(3s),
+         false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        web->route("/cfginfo.php", c.config);
+        web->route("/rira/data_androidGP.res", c.pack);
+        if (c.packIsFolder) dir->write("data_androidGP.res/inside", "x");
+
+        CDownloadData::ShareCDownloadData()->CheckUpdate();
+        ASSERT_TRUE(runUntil([this] { return starts > 0; }));
+        settle();
+
+        EXPECT_EQ(starts, 1);
+        EXPECT_EQ(web->requestCount("/rira/data_androidGP.res"), 1u) << "the pack follows the query whatever it got";
+        EXPECT_FALSE(eng::FileUtils::getInstance()->isFileExist(dir->file("ui/button.png")));
+        EXPECT_EQ(eng::FileUtils::getInstance()->isFileExist(dir->file("data_androidGP.res")), c.packStays);
+        for (const std::string& f : eng::FileUtils::getInstance()->listFiles(dir->path())) {
+            const bool known = f == dir->file("data_androidGP.res") || f == dir->file("data_androidGP.res/");
+            EXPECT_TRUE(known || f.find("data_androidGP") == std::string::npos) << "left behind: " << f;
+        }
+    }
+}
+
+TEST_F(DownloadTest, SingleFilesAreStoredAndAnnounced) {
+    web->route("/rira/10/1280/UserAgreement.txt", HttpReply(200, "agreement"));
+    web->route("/rira/10/1080/notes.txt", HttpReply(200, "small screen notes"));
+    web->route("/rira/10/1280/gone.txt", HttpReply::status(404));
+    CDownloadData* downloads = CDownloadData::ShareCDownloadData();
+
+    downloads->GetDataByFileName("UserAgreement.txt");
+    downloads->GetDataByFileName("gone.txt");
+    downloads->GetDataByFileName("../escape.txt");
+    settle();
+    EXPECT_EQ(dir->read("UserAgreement.txt"), "agreement");
+    EXPECT_EQ(loaded, std::vector<std::string>{"UserAgreement.txt"}) << "a failed file is not announced";
+    EXPECT_FALSE(eng::FileUtils::getInstance()->isFileExist(dir->file("gone.txt")));
+    EXPECT_EQ(web->requests().size(), 2u) << "a name that is not bare is not even requested";
+    EXPECT_TRUE(downloads->getVersionStore().empty());
+    EXPECT_FALSE(eng::FileUtils::getInstance()->isFileExist(dir->file("allFiles.aps")));
+
+    CDownloadData::setScreenWidthProvider([] { return 1080.f; });
+    downloads->GetDataByFileName("notes.txt");
+    settle();
+    EXPECT_EQ(dir->read("notes.txt"), "small screen notes");
+    EXPECT_EQ(starts, 0);
+}
+
+TEST_F(DownloadTest, PicturesAreStoredUnderTheirName) {
+    web->route("/rira/10/1280/1100/gift.png", HttpReply(200, "gift picture"));
+    CDownloadData* downloads = CDownloadData::ShareCDownloadData();
+    downloads->GetPicFromNet(1100, "gift.png");
+    downloads->GetPicFromNet(1100, "missing.png");
+    downloads->GetPicFromNet(1100, "sub/evil.png");
+    settle();
+    EXPECT_EQ(dir->read("gift.png"), "gift picture");
+    EXPECT_FALSE(eng::FileUtils::getInstance()->isFileExist(dir->file("missing.png")));
+    EXPECT_EQ(web->requests().size(), 2u);
+    EXPECT_TRUE(loaded.empty());
+}
+
+// The update table as the server sends it: a cache of (fileId, fileName, version) rows.
+std::string updateTable(const std::vector<std::tuple<int, std::string, int>>& rows) {
+    fh_test::BytesBuilder b;
+    b.i32(static_cast<int64_t>(rows.size()));
+    for (const auto& r : rows) b.i32(std::get<0>(r)).text(std::get<1>(r)).i32(std::get<2>(r));
+    return b.bytes();
+}
+
+std::string versionStore(const std::vector<std::pair<std::string, int>>& entries, size_t count) {
+    fh_test::BytesBuilder b;
+    b.i32(static_cast<int64_t>(count));
+    for (const auto& e : entries) b.text(e.first).i32(e.second);
+    return b.bytes();
+}
+
+TEST_F(DownloadTest, UpdateListFetchesNewerFilesAndRecordsTheirVersions) {
+    dir->write("allFiles.aps", versionStore({{"b.txt", 2}, {"c.txt", 1}}, 2));
+    web->route("/rira/10/1280/updateFileListConfig.aps",
+                 HttpReply(200, updateTable({{1, "a.txt", 99}, {2, "a.txt", 5}, {3, "b.txt", 2}, {4, "c.txt", 3}})));
+    web->route("/rira/10/1280/a.txt.5", HttpReply(200, "a, version 5"));
+    web->route("/rira/10/1280/c.txt.3", HttpReply(200, "c, version 3"));
+    CDownloadData* downloads = CDownloadData::ShareCDownloadData();
+    ASSERT_EQ(downloads->getVersionStore().size(), 2u);
+
+    downloads->RequestUpdateFile();
+    settle();
+    EXPECT_TRUE(downloads->isUpdateListDone());
+    // The first row is skipped; b.txt is not newer than the store.
+    EXPECT_EQ(downloads->getUpdateList(), (std::map<std::string, int>{{"a.txt", 5}, {"c.txt", 3}}));
+    EXPECT_EQ(dir->read("a.txt"), "a, version 5");
+    EXPECT_EQ(dir->read("c.txt"), "c, version 3");
+    EXPECT_EQ(loaded, (std::vector<std::string>{"a.txt.5", "c.txt.3"}));
+    EXPECT_EQ(dir->read("allFiles.aps"), versionStore({{"a.txt", 5}, {"b.txt", 2}, {"c.txt", 3}}, 3));
+    EXPECT_EQ(starts, 0) << "the file downloads, not the pass, end this road";
+
+    const auto sent = web->requests();
+    ASSERT_FALSE(sent.empty());
+    EXPECT_EQ(sent[0].target, "/rira/10/1280/updateFileListConfig.aps?v=1700000000");
+}
+
+TEST_F(DownloadTest, UpdateListRoadsThatStartLoading) {
+    struct Case {
+        const char* what;
+        HttpReply reply;
+    };
+    const std::vector<Case> cases = {
+        {"the list fails", HttpReply::status(404)},
+        {"nothing is newer", HttpReply(200, updateTable({{1, "head", 0}, {2, "b.txt", 2}}))},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        dir->write("allFiles.aps", versionStore({{"b.txt", 2}}, 1));
+        web->route("/rira/10/1280/updateFileListConfig.aps", c.reply);
+        CDownloadData::ShareCDownloadData()->RequestUpdateFile();
+        settle();
+        EXPECT_EQ(starts, 1);
+        EXPECT_TRUE(CDownloadData::ShareCDownloadData()->getUpdateList().empty());
+    }
+}
+
+TEST_F(DownloadTest, VersionStoreReadsWhatIsThereAndWritesInNameOrder) {
+    struct Case {
+        const char* what;
+        std::string file;
+        std::map<std::string, int> expected;
+    };
+    const std::string whole = versionStore({{"zeta.png", 3}, {"alpha.txt", 7}, {"mid.plist", 1}}, 3);
+    const std::vector<Case> cases = {
+        {"no entries", versionStore({}, 0), {}},
+        {"entries in any order", whole, {{"alpha.txt", 7}, {"mid.plist", 1}, {"zeta.png", 3}}},
+        {"a count larger than the entries", versionStore({{"a", 1}}, 1000000), {{"a", 1}}},
+        {"cut inside the last entry", whole.substr(0, whole.size() - 3), {{"alpha.txt", 7}, {"zeta.png", 3}}},
+        {"shorter than the count", "\x01\x00", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        dir->write("allFiles.aps", c.file);
+        CDownloadData* downloads = CDownloadData::ShareCDownloadData();
+        downloads->LoadFromBinary();
+        EXPECT_EQ(downloads->getVersionStore(), c.expected);
+    }
+
+    dir->write("allFiles.aps", whole);
+    CDownloadData* downloads = CDownloadData::ShareCDownloadData();
+    downloads->LoadFromBinary();
+    downloads->SaveToBinary();
+    EXPECT_EQ(dir->read("allFiles.aps"), versionStore({{"alpha.txt", 7}, {"mid.plist", 1}, {"zeta.png", 3}}, 3));
+
+    std::remove(dir->file("allFiles.aps").c_str());
+    downloads->LoadFromBinary();
+    EXPECT_TRUE(downloads->getVersionStore().empty()) << "a missing store is empty";
+}
+
+} // namespace
