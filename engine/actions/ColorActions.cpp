@@ -7,15 +7,6 @@
 namespace eng {
 
 namespace {
-template <typename T>
-T* autoreleased(T* action, bool ok) {
-    if (!ok) {
-        delete action;
-        return nullptr;
-    }
-    action->autorelease();
-    return action;
-}
 
 uint8_t channel(float from, float delta, float t) {
     float v = std::round(from + delta * t);

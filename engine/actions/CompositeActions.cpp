@@ -7,16 +7,6 @@ namespace eng {
 
 namespace {
 
-template <typename T>
-T* autoreleased(T* action, bool ok) {
-    if (!ok) {
-        delete action;
-        return nullptr;
-    }
-    action->autorelease();
-    return action;
-}
-
 Vector<FiniteTimeAction*> listUntilNull(std::initializer_list<FiniteTimeAction*> list) {
     Vector<FiniteTimeAction*> out;
     for (FiniteTimeAction* a : list) {

@@ -4,14 +4,6 @@
 
 namespace eng {
 
-namespace {
-template <typename T>
-T* autoreleased(T* action) {
-    action->autorelease();
-    return action;
-}
-} // namespace
-
 // --- CallFunc / CallFuncN ----------------------------------------------------------------------
 
 CallFunc* CallFunc::create(std::function<void()> func) {

@@ -6,18 +6,6 @@
 
 namespace eng {
 
-namespace {
-template <typename T>
-T* autoreleased(T* action, bool ok) {
-    if (!ok) {
-        delete action;
-        return nullptr;
-    }
-    action->autorelease();
-    return action;
-}
-} // namespace
-
 // --- ScaleTo / ScaleBy -------------------------------------------------------------------------
 
 ScaleTo* ScaleTo::create(float duration, float scale) { return create(duration, scale, scale); }

@@ -40,6 +40,18 @@ private:
     bool clearing_ = false;
 };
 
+// The usual ending of a create function: autoreleases the new object when its initialisation
+// succeeded, deletes it and returns null otherwise.
+template <typename T>
+T* autoreleased(T* object, bool initialised = true) {
+    if (!initialised) {
+        delete object;
+        return nullptr;
+    }
+    object->autorelease();
+    return object;
+}
+
 // Keeps a Ref alive for a scope, or as a member: `RefPtr<Node> keep(node);`
 template <typename T>
 class RefPtr {

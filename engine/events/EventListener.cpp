@@ -6,14 +6,6 @@
 
 namespace eng {
 
-namespace {
-template <typename T>
-T* autoreleased(T* object) {
-    object->autorelease();
-    return object;
-}
-} // namespace
-
 EventListenerTouchOneByOne* EventListenerTouchOneByOne::create() {
     return autoreleased(new EventListenerTouchOneByOne());
 }

@@ -2,7 +2,7 @@
 // real JVM running a stand-in activity.
 #include <gtest/gtest.h>
 
-#include "JvmRunner.h"
+#include "support/JvmRunner.h"
 #include "data/CUtility.h"
 #include "data/Player.h"
 #include "data/Settings.h"

@@ -1,24 +1,12 @@
 // The JNI bridge, without a JVM and against a real one running a small Java class of ours.
 #include <gtest/gtest.h>
 
-#include <dlfcn.h>
-#include <fcntl.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <chrono>
-#include <cstdlib>
-#include <cstring>
-#include <fstream>
-#include <sstream>
+#include <optional>
+#include <string>
 #include <thread>
 
 #include "engine/platform/JniHelper.h"
-#include "support/TempDir.h"
-
-extern char** environ;
+#include "support/JvmRunner.h"
 
 using eng::JniHelper;
 
@@ -68,60 +56,7 @@ TEST(JniHelper, TextConversionKeepsEveryCharacterAndReplacesBrokenBytes) {
     EXPECT_EQ(JniHelper::utf16ToUtf8(lone, 4), "a\xEF\xBF\xBD" "b\xEF\xBF\xBD");
 }
 
-// ---- against a real JVM ----
-//
-// A process can create only one JVM, and under AddressSanitizer the JVM needs signal handling
-// left to itself, so the test runs again in a child process of its own with those options.
-
-const char* const kChildFlag = "FISHHALL_JVM_CHILD";
-
-void runInChildProcess(const std::string& testName) {
-    fh_test::TempDir tmp;
-    std::string outPath = tmp.file("child.log");
-    std::string filter = "--gtest_filter=" + testName;
-    char* argv[] = {const_cast<char*>("/proc/self/exe"), filter.data(), nullptr};
-
-    std::vector<std::string> env;
-    std::string asan = "ASAN_OPTIONS=";
-    for (char** e = environ; *e; ++e) {
-        if (std::strncmp(*e, "ASAN_OPTIONS=", 13) == 0)
-            asan = std::string(*e) + ":";
-        else
-            env.emplace_back(*e);
-    }
-    asan += "handle_segv=0:allow_user_segv_handler=1:detect_leaks=0";
-    env.push_back(asan);
-    env.push_back(std::string(kChildFlag) + "=1");
-    std::vector<char*> envp;
-    for (std::string& s : env) envp.push_back(s.data());
-    envp.push_back(nullptr);
-
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_adddup2(&actions, 1, 2);
-    pid_t pid = 0;
-    int rc = posix_spawn(&pid, "/proc/self/exe", &actions, nullptr, argv, envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    ASSERT_EQ(rc, 0) << "cannot start the child: " << std::strerror(rc);
-
-    // Bounded wait for the child; a hung JVM is killed rather than waited on forever.
-    int status = 0;
-    bool done = false;
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
-    while (!done && std::chrono::steady_clock::now() < deadline) {
-        done = waitpid(pid, &status, WNOHANG) == pid;
-        if (!done) std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    if (!done) {
-        kill(pid, SIGKILL);
-        waitpid(pid, &status, 0);
-    }
-    std::string output = tmp.read("child.log");
-    ASSERT_TRUE(done) << "the JVM child did not finish in time:\n" << output;
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output;
-    EXPECT_NE(output.find("[  PASSED  ] 1 test"), std::string::npos) << output;
-}
+// ---- against a real JVM (in a child process of its own, see support/JvmRunner.h) ----
 
 // What the native methods registered with the JVM saw.
 int g_twiceArgument = 0;
@@ -139,32 +74,11 @@ std::string takeCalls() {
 }
 
 TEST(JniHelperJvm, CallsReachJavaAndJavaCallsBackIntoNativeCode) {
-    if (!std::getenv(kChildFlag)) {
-        runInChildProcess("JniHelperJvm.CallsReachJavaAndJavaCallsBackIntoNativeCode");
-        return;
-    }
-
-    void* lib = dlopen(FISHHALL_JVM_LIBRARY, RTLD_NOW | RTLD_GLOBAL);
-    ASSERT_NE(lib, nullptr) << dlerror();
-    using CreateVm = jint(JNICALL*)(JavaVM**, void**, void*);
-    auto create = reinterpret_cast<CreateVm>(dlsym(lib, "JNI_CreateJavaVM"));
-    ASSERT_NE(create, nullptr);
-
-    std::string classPath = std::string("-Djava.class.path=") + FISHHALL_TEST_JAVA_CLASSES;
-    JavaVMOption options[] = {
-        {classPath.data(), nullptr},
-        {const_cast<char*>("-Xmx64m"), nullptr},
-        {const_cast<char*>("-XX:+UseSerialGC"), nullptr},
-        {const_cast<char*>("-XX:-UsePerfData"), nullptr},
-        {const_cast<char*>("-Xrs"), nullptr},
-    };
-    JavaVMInitArgs args{};
-    args.version = JNI_VERSION_1_8;
-    args.nOptions = sizeof options / sizeof options[0];
-    args.options = options;
-    JavaVM* vm = nullptr;
+    if (!fh_test::inJvmChild("JniHelperJvm.CallsReachJavaAndJavaCallsBackIntoNativeCode")) return;
+    JavaVM* vm = fh_test::startJvm();
+    ASSERT_NE(vm, nullptr);
     JNIEnv* env = nullptr;
-    ASSERT_EQ(create(&vm, reinterpret_cast<void**>(&env), &args), JNI_OK);
+    ASSERT_EQ(vm->GetEnv(reinterpret_cast<void**>(&env), JNI_VERSION_1_8), JNI_OK);
     JniHelper::setJavaVM(vm);
     EXPECT_EQ(JniHelper::getEnv(), env);
 

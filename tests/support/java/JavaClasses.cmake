@@ -20,7 +20,6 @@ add_custom_command(
   VERBATIM)
 add_custom_target(test_java_classes DEPENDS ${FH_JAVA_CLASSES_DIR}/.built)
 
-if(TARGET engine_platform_tests)
-  add_dependencies(engine_platform_tests test_java_classes)
-  target_compile_definitions(engine_platform_tests PRIVATE FISHHALL_TEST_JAVA_CLASSES="${FH_JAVA_CLASSES_DIR}")
-endif()
+# The JVM runner of the support library starts its JVM with these classes on the class path.
+add_dependencies(test_support test_java_classes)
+target_compile_definitions(test_support PUBLIC FISHHALL_TEST_JAVA_CLASSES="${FH_JAVA_CLASSES_DIR}")
