@@ -1,12 +1,30 @@
 #pragma once
 // Rooms of the mini-games: blackjack ("bjRoomCfg.txt"), birds and beasts ("fqzsRoomCfg.txt"),
 // forest party ("slwhRoomCfg.txt") and the fruit machine ("sgjRoomCfg.txt"); one row per room.
+// The three betting games share one row layout.
 #include "data/ConfigList.h"
 #include "data/IConfigDataInterface.h"
 
 #include <cstdint>
 #include <string>
 #include <vector>
+
+// A list of mini-game rooms, looked up by room type.
+template <typename Row, typename Self>
+class RoomListByType : public ConfigRowList<Row> {
+public:
+    static Self* getInstance() {
+        static Self list;
+        return &list;
+    }
+    // The first room of that type, or null.
+    static Row* getConfigByType(int roomType) {
+        for (Row* row : *getInstance()) {
+            if (row->RoomType == roomType) return row;
+        }
+        return nullptr;
+    }
+};
 
 class BJRoomCfg : public IConfigDataInterface {
 public:
@@ -21,13 +39,10 @@ public:
     int RoomDiZhu = 0;
 };
 
-class BJRoomList : public ConfigRowList<BJRoomCfg> {
-public:
-    static BJRoomList* getInstance();
-    static BJRoomCfg* getConfigByType(int roomType);
-};
+class BJRoomList : public RoomListByType<BJRoomCfg, BJRoomList> {};
 
-class FQZSRoomCfg : public IConfigDataInterface {
+// A room of a betting game (birds and beasts, forest party, fruit machine).
+class BettingRoomCfg : public IConfigDataInterface {
 public:
     void ParseItem(CReaderRow& row) override;
     uint32_t getUid() const override { return static_cast<uint32_t>(RoomId); }
@@ -44,54 +59,11 @@ public:
     int UpperBets = 0;
 };
 
-class FQZSRoomList : public ConfigRowList<FQZSRoomCfg> {
-public:
-    static FQZSRoomList* getInstance();
-    static FQZSRoomCfg* getConfigByType(int roomType);
-};
+class FQZSRoomCfg : public BettingRoomCfg {};
+class FQZSRoomList : public RoomListByType<FQZSRoomCfg, FQZSRoomList> {};
 
-class SLWHRoomCfg : public IConfigDataInterface {
-public:
-    void ParseItem(CReaderRow& row) override;
-    uint32_t getUid() const override { return static_cast<uint32_t>(RoomId); }
+class SLWHRoomCfg : public BettingRoomCfg {};
+class SLWHRoomList : public RoomListByType<SLWHRoomCfg, SLWHRoomList> {};
 
-    int RoomId = 0;
-    std::string RoomName;
-    int RoomType = 0;
-    int RoomBtmLim = 0;
-    int RoomTopLim = 0;
-    int BonusRate = 0;
-    int RoleLevel = 0;
-    int VipLevel = 0;
-    int LowerBets = 0;
-    int UpperBets = 0;
-};
-
-class SLWHRoomList : public ConfigRowList<SLWHRoomCfg> {
-public:
-    static SLWHRoomList* getInstance();
-    static SLWHRoomCfg* getConfigByType(int roomType);
-};
-
-class SGJRoomCfg : public IConfigDataInterface {
-public:
-    void ParseItem(CReaderRow& row) override;
-    uint32_t getUid() const override { return static_cast<uint32_t>(RoomId); }
-
-    int RoomId = 0;
-    std::string RoomName;
-    int RoomType = 0;
-    int RoomBtmLim = 0;
-    int RoomTopLim = 0;
-    int BonusRate = 0;
-    int RoleLevel = 0;
-    int VipLevel = 0;
-    int LowerBets = 0;
-    int UpperBets = 0;
-};
-
-class SGJRoomList : public ConfigRowList<SGJRoomCfg> {
-public:
-    static SGJRoomList* getInstance();
-    static SGJRoomCfg* getConfigByType(int roomType);
-};
+class SGJRoomCfg : public BettingRoomCfg {};
+class SGJRoomList : public RoomListByType<SGJRoomCfg, SGJRoomList> {};
