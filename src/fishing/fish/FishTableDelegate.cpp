@@ -1,0 +1,43 @@
+#include "fishing/fish/FishTableDelegate.h"
+
+namespace {
+FishTableDelegate* g_openTable = nullptr;
+}
+
+FishTableDelegate::~FishTableDelegate() {
+    if (g_openTable == this) g_openTable = nullptr;
+}
+
+FishTableDelegate* FishTableDelegate::getOpenTable() { return g_openTable; }
+
+void FishTableDelegate::setOpenTable(FishTableDelegate* table) { g_openTable = table; }
+
+int FishTableDelegate::widthFromConfigToClient(int value) const {
+    const float v = static_cast<float>(isTableTurned() ? -value : value);
+    return static_cast<int>(getTableScreenSize().width * v / 10000.0f);
+}
+
+int FishTableDelegate::heightFromConfigToClient(int value) const {
+    const float v = static_cast<float>(isTableTurned() ? -value : value);
+    return static_cast<int>(getTableScreenSize().height * v / 10000.0f);
+}
+
+int FishTableDelegate::widthFromServerToClient(int value) const {
+    const float v = static_cast<float>(isTableTurned() ? 10000 - value : value);
+    return static_cast<int>(getTableScreenSize().width * v / 10000.0f);
+}
+
+int FishTableDelegate::heightFromServerToClient(int value) const {
+    const float v = static_cast<float>(isTableTurned() ? 10000 - value : value);
+    return static_cast<int>(getTableScreenSize().height * v / 10000.0f);
+}
+
+bool FishTableDelegate::isOpenTableTurned() { return g_openTable && g_openTable->isTableTurned(); }
+
+eng::Vec2 FishTableDelegate::vec2FromLine2ToClient(const eng::Vec2& p) {
+    return isOpenTableTurned() ? eng::Vec2(-p.x, -p.y) : p;
+}
+
+eng::Vec2 FishTableDelegate::changePosBySide(const eng::Vec2& p) {
+    return isOpenTableTurned() ? eng::Vec2(1280 - p.x, 720 - p.y) : p;
+}

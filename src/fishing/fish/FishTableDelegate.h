@@ -1,0 +1,66 @@
+#pragma once
+// What a fish needs of the fishing table it swims on: the seat-dependent coordinate conversions,
+// the room class, the table's effects and the removal of a fish. The fishing table layer
+// implements it and registers itself as the open table while it is registered under its layer
+// key; fish ask `getOpenTable()` where the game asks whether the table is open.
+#include "engine/base/Types.h"
+
+#include <string>
+
+namespace eng {
+class Node;
+}
+
+class FishSprite;
+
+class FishTableDelegate {
+public:
+    virtual ~FishTableDelegate();
+
+    // The open fishing table, or null when none is open.
+    static FishTableDelegate* getOpenTable();
+    // The table registers itself when it opens and clears the entry (null) when it closes.
+    static void setOpenTable(FishTableDelegate* table);
+
+    // The table node itself: fish and the effects that outlive them are its children.
+    virtual eng::Node* getTableNode() = 0;
+    // Whether the table is shown (between its activation and its deactivation).
+    virtual bool isTableActive() const = 0;
+    // Whether the local player's server seat is 1 or 2: the table is seen turned by half a circle.
+    virtual bool isTableTurned() const = 0;
+    // The screen size in design points that the conversions scale to.
+    virtual eng::Size getTableScreenSize() const = 0;
+    // 1 for the normal rooms (kinds 1 to 4 and 13), 2 for 21 to 24 and 31 to 34, 3 otherwise.
+    virtual int currentRoomBelongToRoomType() const = 0;
+
+    // Takes the fish off the table's fish list and out of the scene.
+    virtual void removeFish(FishSprite* fish) = 0;
+
+    // --- effects of the death show, all placed on the table -----------------------------------
+    virtual void showFishDieRippleTx(const eng::Vec2& point) = 0;
+    virtual void showFishDieRedLightTx(const eng::Vec2& point) = 0;
+    virtual void showJBBombAnimation(const eng::Vec2& point) = 0;
+    virtual void shakeScreen() = 0;
+    virtual void showExplosionEffect() = 0;
+    virtual void showMiddeFishStatisticTXByParameter(int fishType, int attachType, const eng::Vec2& from,
+                                                      const eng::Vec2& to, int gold, float time) = 0;
+    virtual void showGoldNumRollTx(int gold, const eng::Vec2& from, const eng::Vec2& to, float time,
+                                   int rollParameter) = 0;
+    // A burst of gold pieces around the table's child with that tag.
+    virtual void showGoldTx2(int tag) = 0;
+
+    // --- coordinate conversions --------------------------------------------------------------
+    // A configuration offset in 1/10000 of the screen, negated on a turned table, in whole pixels.
+    int widthFromConfigToClient(int value) const;
+    int heightFromConfigToClient(int value) const;
+    // A server coordinate (0..10000 across the screen), mirrored on a turned table, in whole pixels.
+    int widthFromServerToClient(int value) const;
+    int heightFromServerToClient(int value) const;
+
+    // A curve offset as the screen shows it: negated when the open table is turned.
+    static eng::Vec2 vec2FromLine2ToClient(const eng::Vec2& p);
+    // A design point as the screen shows it: mirrored about the screen centre on a turned table.
+    static eng::Vec2 changePosBySide(const eng::Vec2& p);
+    // Whether an open table is turned.
+    static bool isOpenTableTurned();
+};
