@@ -34,3 +34,8 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
+#include "engine/render/Canvas.h"
+#include "engine/render/FrameCapture.h"
+#include "engine/render/NodeRenderer.h"
+#include "engine/render/PngWriter.h"
+#include "engine/render/Renderer.h"

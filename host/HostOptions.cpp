@@ -1,11 +1,15 @@
 #include "HostOptions.h"
 
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 const char* hostUsage() {
     return "usage: fishhall [--frames N] [--fast] [--settings FILE] [--writable DIR] [--resources DIR]...\n"
-           "                [--frame WxH] [--tree]\n";
+           "                [--frame WxH] [--tree] [--screenshot FILE@SECONDS]...\n"
+           "  --screenshot writes the screen as a PNG once SECONDS of game time have run; without\n"
+           "  --frames the host stops after the last screenshot.\n";
 }
 
 HostOptions parseHostOptions(int argc, char** argv) {
@@ -37,6 +41,19 @@ HostOptions parseHostOptions(int argc, char** argv) {
                     o.frameHeight = h;
                 } else {
                     o.error = "--frame wants WIDTHxHEIGHT";
+                }
+            }
+        } else if (a == "--screenshot") {
+            if (const char* v = value("--screenshot")) {
+                std::string arg = v;
+                size_t at = arg.rfind('@');
+                char* end = nullptr;
+                float seconds = at == std::string::npos ? -1 : std::strtof(arg.c_str() + at + 1, &end);
+                if (at == std::string::npos || at == 0 || end == arg.c_str() + at + 1 || *end != '\0' ||
+                    !std::isfinite(seconds) || seconds < 0) {
+                    o.error = "--screenshot wants FILE@SECONDS";
+                } else {
+                    o.screenshots.push_back({arg.substr(0, at), seconds});
                 }
             }
         } else if (a == "--tree") {

@@ -11,6 +11,12 @@ struct HostOptions {
     std::vector<std::string> resourcePaths;
     float frameWidth = 1280, frameHeight = 720;
     bool showTree = false;     // print the scene tree at the end
+    // --screenshot FILE@SECONDS: the screen written as a PNG once that much game time has run.
+    struct Screenshot {
+        std::string file;
+        float seconds = 0;
+    };
+    std::vector<Screenshot> screenshots;
     std::string error;         // set when the command line is wrong
 };
 

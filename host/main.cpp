@@ -3,10 +3,12 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <filesystem>
 #include <thread>
 
 #include "HostOptions.h"
 #include "engine/base/Director.h"
+#include "engine/render/FrameCapture.h"
 #include "engine/scene/NodeDump.h"
 #include "engine/scene/Scene.h"
 
@@ -31,6 +33,24 @@ int main(int argc, char** argv) {
     director->setAnimationInterval(0.025);
     director->runWithScene(eng::Scene::create());
 
+    // The game's screen capture draws through the software renderer; the screenshots asked for
+    // on the command line go the same way, at their game times.
+    eng::FrameCapture::installCaptureBackend();
+    int shotsFailed = 0;
+    for (const HostOptions::Screenshot& shot : options.screenshots) {
+        std::error_code ec;
+        std::string path = std::filesystem::absolute(shot.file, ec).string();
+        if (ec) path = shot.file;
+        eng::FrameCapture::scheduleScreenshot(path, shot.seconds, [&shotsFailed](bool ok, const std::string& p) {
+            if (!ok) {
+                std::fprintf(stderr, "fishhall: screenshot %s could not be written\n", p.c_str());
+                ++shotsFailed;
+            }
+        });
+    }
+    // Without a frame count, a run that was asked for screenshots ends after the last one.
+    const bool untilShots = options.frames < 0 && !options.screenshots.empty();
+
     const float dt = static_cast<float>(director->getAnimationInterval());
     auto start = std::chrono::steady_clock::now();
     auto next = start;
@@ -38,6 +58,7 @@ int main(int argc, char** argv) {
     while (!g_stop && !director->isEnded() && (options.frames < 0 || frames < options.frames)) {
         director->mainLoop(dt);
         ++frames;
+        if (untilShots && eng::FrameCapture::pendingScreenshots() == 0) break;
         if (!options.fast) {
             next += std::chrono::microseconds(static_cast<long>(dt * 1e6));
             std::this_thread::sleep_until(next);
@@ -46,6 +67,9 @@ int main(int argc, char** argv) {
     double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     if (options.showTree) std::fputs(eng::dumpNodeTree(director->getRunningScene()).c_str(), stdout);
     std::printf("fishhall: %ld frames, %.2f s of game time, %.3f s of wall time\n", frames, frames * dt, wall);
+    const size_t shotsMissed = eng::FrameCapture::pendingScreenshots();
+    if (shotsMissed)
+        std::fprintf(stderr, "fishhall: %zu screenshot(s) not taken: the run ended before their time\n", shotsMissed);
     eng::Director::destroyInstance();
-    return 0;
+    return (shotsFailed || shotsMissed) ? 1 : 0;
 }

@@ -1,0 +1,285 @@
+#pragma once
+// Painters of pictures: sprites (sprite frames with their rectangle, trim offset and quarter-turn
+// storage, flips and blending), nine-slice sprites, progress timers (bar and radial), particle
+// systems, and the placeholder box that stands for a missing picture (and for a skeletal
+// animation, whose pictures the engine does not read).
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <string>
+#include <type_traits>
+
+#include "engine/graphics/Texture2D.h"
+#include "engine/render/Canvas.h"
+#include "engine/render/NodeRenderer.h"
+#include "engine/render/Rasterizer.h"
+#include "engine/render/ShapePainter.h"
+
+namespace eng {
+
+class ArmatureDisplay;
+class ParticleSystem;
+class ProgressTimer;
+class Scale9Sprite;
+class Sprite;
+
+// A picture inside a texture: its rectangle with the picture's own (unturned) size, stored a
+// quarter turn clockwise when `rotated`, as atlases do.
+struct Picture {
+    const Texture2D* texture = nullptr;
+    Rect rect;
+    bool rotated = false;
+};
+
+// Where a part of a picture lands: `src` (picture coordinates, x from the left, y from the top)
+// is stretched over `dst` (the node's space, y up), mirrored by the flips.
+struct PicturePlacement {
+    Rect dst;
+    Rect src;
+    bool flipX = false;
+    bool flipY = false;
+};
+
+// The colour a picture is multiplied by: the node's displayed colour and opacity.
+struct Tint {
+    Color3B color;
+    uint8_t opacity = 255;
+};
+
+// Draws the part `area` of the placement's `dst` (nearest texel, pixel centres), keeping the
+// pixels for which keep(u, v) holds (u, v in the node's space).
+template <typename Keep>
+void drawPicture(const DrawContext& ctx, const Picture& pic, const PicturePlacement& at, const Rect& area,
+                 const Tint& tint, BlendMode mode, Keep&& keep);
+
+// Keeps every pixel (and lets drawPicture take its fast path).
+struct KeepAll {
+    bool operator()(float, float) const { return true; }
+};
+
+inline void drawPicture(const DrawContext& ctx, const Picture& pic, const PicturePlacement& at, const Tint& tint,
+                        BlendMode mode) {
+    drawPicture(ctx, pic, at, at.dst, tint, mode, KeepAll());
+}
+
+// The tint of a missing picture's box, the same for the same name.
+Color3B placeholderTint(const std::string& name);
+// A missing picture: a box over `box` tinted after its name, with an outline and the name.
+// Only `area` of the box is filled, where keep(u, v) holds; the outline and name are whole.
+template <typename Keep>
+void drawPlaceholder(const DrawContext& ctx, const Rect& box, const std::string& name, const Tint& tint,
+                     const Rect& area, Keep&& keep);
+void drawPlaceholderFrame(const DrawContext& ctx, const Rect& box, const std::string& name, const Tint& tint);
+
+void drawSprite(Sprite& sprite, const DrawContext& ctx);
+void drawScale9Sprite(Scale9Sprite& sprite, const DrawContext& ctx);
+void drawProgressTimer(ProgressTimer& timer, const DrawContext& ctx);
+void drawParticleSystem(ParticleSystem& system, const DrawContext& ctx);
+void drawArmature(ArmatureDisplay& armature, const DrawContext& ctx);
+
+void registerPicturePainters(NodeRenderer& painters);
+
+// --- implementation ------------------------------------------------------------------------------
+
+namespace render_detail {
+// One run of texels onto consecutive frame pixels, texel coordinates in 16.16 fixed point and
+// known to stay inside the picture.
+struct Run {
+    const uint8_t* texels;
+    size_t stride; // texels per row
+    uint8_t* out;
+    int count;
+    int32_t x, y, dx, dy;
+    uint32_t r, g, b, opacity;
+};
+
+template <bool Modulated, bool Additive>
+inline void blendRun(const Run& run) {
+    // Locals only: the byte stores below may alias anything reached through a reference.
+    const uint8_t* const texels = run.texels;
+    const size_t stride = run.stride;
+    const int count = run.count;
+    const int32_t dx = run.dx, dy = run.dy;
+    const uint32_t cr = run.r, cg = run.g, cb = run.b, op = run.opacity;
+    int32_t X = run.x, Y = run.y;
+    uint8_t* d = run.out;
+    for (int k = 0; k < count; ++k, X += dx, Y += dy, d += 4) {
+        const uint8_t* t = texels + (static_cast<size_t>(Y >> 16) * stride + static_cast<size_t>(X >> 16)) * 4;
+        uint32_t a = t[3], r = t[0], g = t[1], b = t[2];
+        if (Modulated) {
+            a = mul255(a, op);
+            r = mul255(r, cr), g = mul255(g, cg), b = mul255(b, cb);
+        }
+        if (a == 0) continue;
+        if (Additive) {
+            if (a != 255) r = mul255(r, a), g = mul255(g, a), b = mul255(b, a);
+            uint32_t w;
+            w = d[0] + r, d[0] = static_cast<uint8_t>(w > 255 ? 255 : w);
+            w = d[1] + g, d[1] = static_cast<uint8_t>(w > 255 ? 255 : w);
+            w = d[2] + b, d[2] = static_cast<uint8_t>(w > 255 ? 255 : w);
+            w = d[3] + a, d[3] = static_cast<uint8_t>(w > 255 ? 255 : w);
+        } else if (a == 255) {
+            if (Modulated)
+                d[0] = static_cast<uint8_t>(r), d[1] = static_cast<uint8_t>(g), d[2] = static_cast<uint8_t>(b), d[3] = 255;
+            else
+                std::memcpy(d, t, 4);
+        } else {
+            const uint32_t k2 = 255 - a;
+            d[0] = static_cast<uint8_t>(mul255(r, a) + mul255(d[0], k2));
+            d[1] = static_cast<uint8_t>(mul255(g, a) + mul255(d[1], k2));
+            d[2] = static_cast<uint8_t>(mul255(b, a) + mul255(d[2], k2));
+            d[3] = static_cast<uint8_t>(a + mul255(d[3], k2));
+        }
+    }
+}
+} // namespace render_detail
+
+template <typename Keep>
+void drawPicture(const DrawContext& ctx, const Picture& pic, const PicturePlacement& at, const Rect& area,
+                 const Tint& tint, BlendMode mode, Keep&& keep) {
+    const Texture2D* tex = pic.texture;
+    if (!tex || at.dst.size.width <= 0 || at.dst.size.height <= 0) return;
+    const int tw = tex->getPixelsWide(), th = tex->getPixelsHigh();
+    const std::vector<uint8_t>& pixels = tex->getPixels();
+    if (tw <= 0 || th <= 0 || pixels.size() < static_cast<size_t>(tw) * static_cast<size_t>(th) * 4) return;
+
+    // The texels the picture may read: its rectangle (turned when rotated) inside the texture.
+    const float regionW = pic.rotated ? pic.rect.size.height : pic.rect.size.width;
+    const float regionH = pic.rotated ? pic.rect.size.width : pic.rect.size.height;
+    const int lx = clampedInt(std::floor(pic.rect.origin.x), 0, tw), ly = clampedInt(std::floor(pic.rect.origin.y), 0, th);
+    const int hx = clampedInt(std::ceil(pic.rect.origin.x + regionW), 0, tw) - 1;
+    const int hy = clampedInt(std::ceil(pic.rect.origin.y + regionH), 0, th) - 1;
+    if (lx > hx || ly > hy) return;
+
+    // Node space to picture coordinates: px = pu * u + p0, py = qv * v + q0.
+    float pu = at.src.size.width / at.dst.size.width;
+    float p0 = at.src.origin.x - at.dst.origin.x * pu;
+    if (at.flipX) {
+        pu = -pu;
+        p0 = at.src.origin.x + at.src.size.width - at.dst.origin.x * pu;
+    }
+    float qv = -at.src.size.height / at.dst.size.height;
+    float q0 = at.src.origin.y + at.src.size.height - at.dst.origin.y * qv;
+    if (at.flipY) {
+        qv = -qv;
+        q0 = at.src.origin.y - at.dst.origin.y * qv;
+    }
+    // Picture coordinates to texels: straight, or a quarter turn for rotated frames.
+    float ax, bx, cx, ay, by, cy; // tx = ax*u + bx*v + cx, ty = ay*u + by*v + cy
+    const float rx = pic.rect.origin.x, ry = pic.rect.origin.y;
+    if (!pic.rotated) {
+        ax = pu, bx = 0, cx = rx + p0;
+        ay = 0, by = qv, cy = ry + q0;
+    } else {
+        // tx = rx + (height - py), ty = ry + px
+        ax = 0, bx = -qv, cx = rx + pic.rect.size.height - q0;
+        ay = pu, by = 0, cy = ry + p0;
+    }
+
+    Rect fill = area;
+    {
+        float x0 = std::max(area.getMinX(), at.dst.getMinX()), x1 = std::min(area.getMaxX(), at.dst.getMaxX());
+        float y0 = std::max(area.getMinY(), at.dst.getMinY()), y1 = std::min(area.getMaxY(), at.dst.getMaxY());
+        if (!(x1 > x0) || !(y1 > y0)) return;
+        fill = Rect(x0, y0, x1 - x0, y1 - y0);
+    }
+    const uint32_t cr = tint.color.r, cg = tint.color.g, cb = tint.color.b, op = tint.opacity;
+    const bool tinted = cr != 255 || cg != 255 || cb != 255;
+    const uint8_t* data = pixels.data();
+    Canvas& canvas = ctx.canvas;
+    constexpr bool keepsAll = std::is_same<std::decay_t<Keep>, KeepAll>::value;
+    const bool straight = keepsAll && canvas.writesStraight() && (mode == BlendMode::NORMAL || mode == BlendMode::ADDITIVE);
+    uint8_t* out = canvas.pixelData();
+    // Captured by value: the stores into the frame may alias anything reached by reference, which
+    // would make the compiler reload every setting for every pixel.
+    Rasterizer::fillQuadSpans(canvas, ctx.toDevice, fill,
+                              [=, &canvas, &keep](size_t row, int x0, int x1, float u0, float v0, float du, float dv) {
+        // Texel coordinates step linearly along the run.
+        float fx = ax * u0 + bx * v0 + cx, fy = ay * u0 + by * v0 + cy;
+        const float sx = ax * du + bx * dv, sy = ay * du + by * dv;
+        if (straight) {
+            // Straight onto the frame: when the whole run reads inside the picture's region, step
+            // in 16.16 fixed point without clamping.
+            const int n = x1 - x0;
+            const float ex = fx + sx * static_cast<float>(n - 1), ey = fy + sy * static_cast<float>(n - 1);
+            const float margin = 0.01f + 0.0001f * static_cast<float>(n);
+            if (std::fabs(sx) < 16384.f && std::fabs(sy) < 16384.f &&
+                std::min(fx, ex) >= static_cast<float>(lx) + margin && std::max(fx, ex) < static_cast<float>(hx + 1) - margin &&
+                std::min(fy, ey) >= static_cast<float>(ly) + margin && std::max(fy, ey) < static_cast<float>(hy + 1) - margin) {
+                render_detail::Run run{data,
+                                       static_cast<size_t>(tw),
+                                       out + (row + static_cast<size_t>(x0)) * 4,
+                                       n,
+                                       static_cast<int32_t>(fx * 65536.f),
+                                       static_cast<int32_t>(fy * 65536.f),
+                                       static_cast<int32_t>(sx * 65536.f),
+                                       static_cast<int32_t>(sy * 65536.f),
+                                       cr, cg, cb, op};
+                const bool additive = mode == BlendMode::ADDITIVE;
+                if (additive)
+                    tinted || op != 255 ? render_detail::blendRun<true, true>(run) : render_detail::blendRun<false, true>(run);
+                else
+                    tinted || op != 255 ? render_detail::blendRun<true, false>(run) : render_detail::blendRun<false, false>(run);
+                return;
+            }
+        }
+        float u = u0, v = v0;
+        for (int i = x0; i < x1; ++i, fx += sx, fy += sy, u += du, v += dv) {
+            if (!keepsAll && !keep(u, v)) continue;
+            // Clamped to the region as floats, so that no conversion can overflow; truncation is
+            // floor above the region's first texel.
+            const int ix = fx < static_cast<float>(lx) ? lx : (fx >= static_cast<float>(hx) ? hx : static_cast<int>(fx));
+            const int iy = fy < static_cast<float>(ly) ? ly : (fy >= static_cast<float>(hy) ? hy : static_cast<int>(fy));
+            const uint8_t* t = data + (static_cast<size_t>(iy) * static_cast<size_t>(tw) + static_cast<size_t>(ix)) * 4;
+            uint32_t a = op == 255 ? t[3] : mul255(t[3], op);
+            uint32_t r = t[0], g = t[1], b = t[2];
+            if (tinted) r = mul255(r, cr), g = mul255(g, cg), b = mul255(b, cb);
+            if (a != 255) r = mul255(r, a), g = mul255(g, a), b = mul255(b, a);
+            const size_t index = row + static_cast<size_t>(i);
+            if (!straight) {
+                canvas.put(index, r, g, b, a, mode);
+                continue;
+            }
+            if (a == 0) continue;
+            uint8_t* d = out + index * 4;
+            if (mode == BlendMode::NORMAL) {
+                if (a == 255) {
+                    d[0] = static_cast<uint8_t>(r), d[1] = static_cast<uint8_t>(g), d[2] = static_cast<uint8_t>(b);
+                    d[3] = 255;
+                } else {
+                    const uint32_t k = 255 - a;
+                    d[0] = static_cast<uint8_t>(r + mul255(d[0], k));
+                    d[1] = static_cast<uint8_t>(g + mul255(d[1], k));
+                    d[2] = static_cast<uint8_t>(b + mul255(d[2], k));
+                    d[3] = static_cast<uint8_t>(a + mul255(d[3], k));
+                }
+            } else {
+                uint32_t w;
+                w = d[0] + r, d[0] = static_cast<uint8_t>(w > 255 ? 255 : w);
+                w = d[1] + g, d[1] = static_cast<uint8_t>(w > 255 ? 255 : w);
+                w = d[2] + b, d[2] = static_cast<uint8_t>(w > 255 ? 255 : w);
+                w = d[3] + a, d[3] = static_cast<uint8_t>(w > 255 ? 255 : w);
+            }
+        }
+    });
+}
+
+template <typename Keep>
+void drawPlaceholder(const DrawContext& ctx, const Rect& box, const std::string& name, const Tint& tint,
+                     const Rect& area, Keep&& keep) {
+    const Color3B hue = placeholderTint(name);
+    const PremulColor fill = premultiply(Color4B(hue, 110), tint.color, tint.opacity);
+    Rect part = area;
+    float x0 = std::max(area.getMinX(), box.getMinX()), x1 = std::min(area.getMaxX(), box.getMaxX());
+    float y0 = std::max(area.getMinY(), box.getMinY()), y1 = std::min(area.getMaxY(), box.getMaxY());
+    Canvas& canvas = ctx.canvas;
+    if (x1 > x0 && y1 > y0) {
+        part = Rect(x0, y0, x1 - x0, y1 - y0);
+        Rasterizer::fillQuad(canvas, ctx.toDevice, part, [&](size_t i, float u, float v) {
+            if (keep(u, v)) canvas.put(i, fill.r, fill.g, fill.b, fill.a, BlendMode::NORMAL);
+        });
+    }
+    drawPlaceholderFrame(ctx, box, name, tint);
+}
+
+} // namespace eng

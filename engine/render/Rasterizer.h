@@ -1,0 +1,111 @@
+#pragma once
+// Scan conversion for the software renderer. A pixel is covered when its centre falls inside the
+// shape, so shapes that share an edge never draw a pixel twice and a test can tell exactly which
+// pixels a shape owns. Device space: x to the right, y down, in canvas pixels.
+#include <cmath>
+#include <cstddef>
+#include <functional>
+#include <vector>
+
+#include "engine/base/Types.h"
+#include "engine/render/Canvas.h"
+
+namespace eng {
+
+class Rasterizer {
+public:
+    // One closed outline in device space. A path is filled with the non-zero rule and every
+    // outline counts with the same turn, so overlapping outlines fill their union once.
+    using Contour = std::vector<Vec2>;
+
+    // Every function covers only the canvas rows in its row window.
+
+    // Calls span(rowStartIndex, x0, x1) for each run of covered pixels [x0, x1) of row y, with
+    // rowStartIndex = y * width.
+    static void fillPath(const Canvas& canvas, const std::vector<Contour>& contours,
+                         const std::function<void(size_t rowStart, int x0, int x1)>& span);
+
+    // Calls shade(index, u, v) for every pixel whose centre, taken back into the local space of
+    // `toDevice`, falls in [local.minX, local.maxX) x [local.minY, local.maxY); (u, v) is that
+    // local point.
+    template <typename Shade>
+    static void fillQuad(const Canvas& canvas, const AffineTransform& toDevice, const Rect& local, Shade&& shade);
+    // The same pixels a run at a time: span(rowStart, x0, x1, u0, v0, du, dv) for the pixels
+    // [x0, x1) of a row, (u0, v0) being the local point of pixel x0 and (du, dv) the step from one
+    // pixel to the next.
+    template <typename Span>
+    static void fillQuadSpans(const Canvas& canvas, const AffineTransform& toDevice, const Rect& local, Span&& span);
+
+    // A contour of the local rectangle mapped into device space.
+    static Contour quad(const AffineTransform& toDevice, const Rect& local);
+    // The outline of a segment `width` pixels wide (square ends), in device space.
+    static Contour thickSegment(const Vec2& a, const Vec2& b, float width);
+    // A regular polygon approximating an ellipse of device radii.
+    static Contour ellipse(const Vec2& centre, float rx, float ry, int segments);
+};
+
+template <typename Span>
+void Rasterizer::fillQuadSpans(const Canvas& canvas, const AffineTransform& m, const Rect& local, Span&& span) {
+    const int width = canvas.width(), firstRow = canvas.rowBegin(), lastRow = canvas.rowEnd() - 1;
+    const float x0 = local.getMinX(), x1 = local.getMaxX(), y0 = local.getMinY(), y1 = local.getMaxY();
+    if (!(x1 > x0) || !(y1 > y0) || width <= 0 || lastRow < firstRow) return;
+    const float det = m.a * m.d - m.b * m.c;
+    if (std::fabs(det) < 1e-12f) return;
+    const AffineTransform inv = m.inverse();
+    const Rect box = m.apply(local);
+    // Clamped as floats first: a wild transform must not overflow the conversion.
+    int rowA = clampedInt(std::floor(box.getMinY()) - 1, firstRow, lastRow);
+    int rowB = clampedInt(std::ceil(box.getMaxY()) + 1, firstRow, lastRow);
+    int colA = clampedInt(std::floor(box.getMinX()) - 1, 0, width - 1);
+    int colB = clampedInt(std::ceil(box.getMaxX()) + 1, 0, width - 1);
+    if (!(box.getMaxY() >= static_cast<float>(firstRow)) || !(box.getMinY() <= static_cast<float>(lastRow + 1)) ||
+        !(box.getMaxX() >= 0) ||
+        !(box.getMinX() <= static_cast<float>(width)))
+        return;
+    if (rowA > rowB || colA > colB) return;
+
+    for (int j = rowA; j <= rowB; ++j) {
+        const float py = static_cast<float>(j) + 0.5f;
+        // u(i) = uBase + i * inv.a, v(i) = vBase + i * inv.b at pixel centres of this row.
+        const float uBase = inv.a * 0.5f + inv.c * py + inv.tx;
+        const float vBase = inv.b * 0.5f + inv.d * py + inv.ty;
+        float lo = static_cast<float>(colA), hi = static_cast<float>(colB);
+        auto limit = [&](float base, float step, float a, float b) {
+            if (std::fabs(step) < 1e-12f) {
+                if (!(base >= a && base < b)) hi = lo - 1;
+                return;
+            }
+            float t0 = (a - base) / step, t1 = (b - base) / step;
+            if (t0 > t1) std::swap(t0, t1);
+            if (t0 - 1 > lo) lo = t0 - 1;
+            if (t1 + 1 < hi) hi = t1 + 1;
+        };
+        limit(uBase, inv.a, x0, x1);
+        limit(vBase, inv.b, y0, y1);
+        if (!(lo <= hi)) continue;
+        int iA = clampedInt(std::ceil(lo), colA, colB + 1), iB = clampedInt(std::floor(hi), colA - 1, colB);
+        auto inside = [&](int i) {
+            const float u = uBase + static_cast<float>(i) * inv.a, v = vBase + static_cast<float>(i) * inv.b;
+            return u >= x0 && u < x1 && v >= y0 && v < y1;
+        };
+        while (iA <= iB && !inside(iA)) ++iA;
+        while (iB >= iA && !inside(iB)) --iB;
+        if (iA > iB) continue;
+        const float fa = static_cast<float>(iA);
+        span(static_cast<size_t>(j) * static_cast<size_t>(width), iA, iB + 1, uBase + fa * inv.a, vBase + fa * inv.b,
+             inv.a, inv.b);
+    }
+}
+
+template <typename Shade>
+void Rasterizer::fillQuad(const Canvas& canvas, const AffineTransform& m, const Rect& local, Shade&& shade) {
+    fillQuadSpans(canvas, m, local,
+                  [&](size_t row, int x0, int x1, float u0, float v0, float du, float dv) {
+                      for (int i = x0; i < x1; ++i) {
+                          const float k = static_cast<float>(i - x0);
+                          shade(row + static_cast<size_t>(i), u0 + k * du, v0 + k * dv);
+                      }
+                  });
+}
+
+} // namespace eng

@@ -1,0 +1,134 @@
+#include "engine/render/Renderer.h"
+
+#include <cmath>
+
+#include "engine/base/Director.h"
+#include "engine/graphics/ClippingNode.h"
+#include "engine/render/PicturePainter.h"
+#include "engine/render/ShapePainter.h"
+#include "engine/render/Rasterizer.h"
+#include "engine/render/TextPainter.h"
+#include "engine/render/WidgetPainter.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Layout.h"
+
+namespace eng {
+
+Renderer::Renderer() {
+    // Base kinds first: a later registration wins for the types derived from it.
+    registerShapePainters(painters_);
+    registerPicturePainters(painters_);
+    registerTextPainters(painters_);
+    registerWidgetPainters(painters_);
+}
+
+AffineTransform Renderer::designToDevice(float height) {
+    AffineTransform t;
+    t.d = -1;
+    t.ty = height;
+    return t;
+}
+
+void Renderer::render(Node* root, Canvas& canvas) {
+    canvas.clear(background_);
+    if (!root) return;
+    // Band by band: each band's pixels stay in the cache while every node that touches it is
+    // drawn, instead of each node fetching its part of the whole frame from memory.
+    const AffineTransform toDevice = designToDevice(static_cast<float>(canvas.height()));
+    for (int row = 0; row < canvas.height(); row += kBandRows) {
+        canvas.setRowWindow(row, row + kBandRows);
+        visit(root, toDevice, canvas);
+    }
+    canvas.resetRowWindow();
+}
+
+Canvas Renderer::renderScene(Scene* scene) {
+    Size win = Director::getInstance()->getWinSize();
+    Canvas canvas(static_cast<int>(std::lround(win.width)), static_cast<int>(std::lround(win.height)), background_);
+    render(scene, canvas);
+    return canvas;
+}
+
+void Renderer::visit(Node* node, const AffineTransform& parentToDevice, Canvas& canvas) {
+    if (!node || !node->isVisible()) return;
+    AffineTransform toDevice = parentToDevice.concat(node->getNodeToParentTransform());
+    node->sortAllChildren();
+    if (auto* button = dynamic_cast<ui::Button*>(node)) toDevice = pressedZoom(*button, toDevice);
+    if (auto* clip = dynamic_cast<ClippingNode*>(node)) {
+        visitClipping(clip, toDevice, canvas);
+        return;
+    }
+    if (auto* layout = dynamic_cast<ui::Layout*>(node); layout && layout->isClippingEnabled()) {
+        visitClippedToContent(layout, toDevice, canvas);
+        return;
+    }
+    drawChildrenAround(node, toDevice, canvas);
+}
+
+AffineTransform Renderer::pressedZoom(const ui::Button& button, const AffineTransform& toDevice) {
+    // A held button without a pressed picture of its own grows by its zoom about its centre.
+    if (!button.isHighlighted() || !button.isBright() || !button.isPressedActionEnabled() ||
+        button.getRendererClicked())
+        return toDevice;
+    const Size s = button.getContentSize();
+    const float k = 1 + button.getZoomScale();
+    return toDevice.translate(s.width / 2, s.height / 2).scale(k, k).translate(-s.width / 2, -s.height / 2);
+}
+
+void Renderer::drawChildrenAround(Node* node, const AffineTransform& toDevice, Canvas& canvas) {
+    const Vector<Node*>& children = node->getChildren();
+    size_t i = 0;
+    for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) visit(children[i], toDevice, canvas);
+    drawSelf(node, toDevice, canvas);
+    for (; i < children.size(); ++i) visit(children[i], toDevice, canvas);
+}
+
+void Renderer::drawSelf(Node* node, const AffineTransform& toDevice, Canvas& canvas) {
+    const NodeRenderer::DrawFn* draw = painters_.find(*node);
+    if (!draw) return;
+    DrawContext ctx{canvas, fonts_, toDevice, node->getDisplayedColor(), node->getDisplayedOpacity()};
+    (*draw)(*node, ctx);
+}
+
+void Renderer::visitClippedToContent(Node* node, const AffineTransform& toDevice, Canvas& canvas) {
+    // The node's own background is not clipped, only its children.
+    const Size s = node->getContentSize();
+    std::vector<uint8_t> mask(static_cast<size_t>(canvas.width()) * static_cast<size_t>(canvas.height()), 0);
+    const uint8_t* outer = canvas.clipMask();
+    Rasterizer::fillQuad(canvas, toDevice, Rect(0, 0, s.width, s.height),
+                         [&](size_t i, float, float) { mask[i] = (!outer || outer[i]) ? 255 : 0; });
+    const Vector<Node*>& children = node->getChildren();
+    size_t i = 0;
+    canvas.pushClip(mask);
+    for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) visit(children[i], toDevice, canvas);
+    canvas.popClip();
+    drawSelf(node, toDevice, canvas);
+    canvas.pushClip(std::move(mask));
+    for (; i < children.size(); ++i) visit(children[i], toDevice, canvas);
+    canvas.popClip();
+}
+
+void Renderer::visitClipping(ClippingNode* clip, const AffineTransform& toDevice, Canvas& canvas) {
+    // Where the stencil covers: with a threshold of 1 all of its shapes count, below 1 only its
+    // pixels with more alpha than the threshold. A hidden or missing stencil covers nothing.
+    std::vector<uint8_t> mask;
+    const float threshold = clip->getAlphaThreshold();
+    const int minAlpha = !(threshold < 1) ? -1 : clampedInt(threshold * 255.f, 0, 255);
+    canvas.beginStencil(&mask, minAlpha);
+    if (Node* stencil = clip->getStencil()) visit(stencil, toDevice, canvas);
+    canvas.endStencil();
+    const uint8_t* outer = canvas.clipMask();
+    const size_t width = static_cast<size_t>(canvas.width());
+    for (size_t i = static_cast<size_t>(canvas.rowBegin()) * width, end = static_cast<size_t>(canvas.rowEnd()) * width;
+         i < end; ++i) {
+        bool in = clip->isInverted() ? mask[i] == 0 : mask[i] != 0;
+        if (outer && !outer[i]) in = false;
+        mask[i] = in ? 255 : 0;
+    }
+    canvas.pushClip(std::move(mask));
+    drawChildrenAround(clip, toDevice, canvas);
+    canvas.popClip();
+}
+
+} // namespace eng

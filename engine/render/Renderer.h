@@ -1,0 +1,66 @@
+#pragma once
+// The software renderer: draws a scene graph into a Canvas, headless. It walks the graph in the
+// engine's draw order (children by local z then arrival; negative z before their parent), skips
+// hidden subtrees, carries each node's transform down to canvas pixels (the design space, origin
+// bottom-left, y up, lands on rows from the top), and hands every node to the painter registered
+// for its type with its displayed colour and opacity. Clipping nodes are handled here: their
+// stencil is drawn into a mask first, and their children are drawn through it; so are layouts
+// that clip their children to their box.
+#include "engine/base/Types.h"
+#include "engine/render/Canvas.h"
+#include "engine/render/FontLibrary.h"
+#include "engine/render/NodeRenderer.h"
+
+namespace eng {
+
+class ClippingNode;
+class Node;
+class Scene;
+namespace ui {
+class Button;
+}
+
+class Renderer {
+public:
+    // Rows of the frame drawn at a time.
+    static constexpr int kBandRows = 64;
+
+    // With the built-in painters of every node kind of the engine.
+    Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // Painters by node type; game code may register its own node kinds.
+    NodeRenderer& painters() { return painters_; }
+    FontLibrary& fonts() { return fonts_; }
+
+    void setBackground(const Color4B& color) { background_ = color; }
+    const Color4B& getBackground() const { return background_; }
+
+    // Clears the canvas to the background and draws `root` and its subtree, the canvas being the
+    // design space from (0, 0). The scene is walked once per band of kBandRows rows.
+    void render(Node* root, Canvas& canvas);
+    // A frame of the director's design size with `scene` drawn into it.
+    Canvas renderScene(Scene* scene);
+    // Draws `node` and its subtree onto what the canvas holds, with its parent's space mapped to
+    // canvas pixels by `parentToDevice`.
+    void visit(Node* node, const AffineTransform& parentToDevice, Canvas& canvas);
+
+    // The transform from the design space (y up) to the pixels of a canvas `height` rows high.
+    static AffineTransform designToDevice(float height);
+
+private:
+    void visitClipping(ClippingNode* clip, const AffineTransform& toDevice, Canvas& canvas);
+    // Children only inside the node's content box (layouts with clipping on).
+    void visitClippedToContent(Node* node, const AffineTransform& toDevice, Canvas& canvas);
+    static AffineTransform pressedZoom(const ui::Button& button, const AffineTransform& toDevice);
+    // Negative-z children, the node itself, then the rest.
+    void drawChildrenAround(Node* node, const AffineTransform& toDevice, Canvas& canvas);
+    void drawSelf(Node* node, const AffineTransform& toDevice, Canvas& canvas);
+
+    NodeRenderer painters_;
+    FontLibrary fonts_;
+    Color4B background_ = Color4B::BLACK;
+};
+
+} // namespace eng

@@ -1,0 +1,166 @@
+// Colour layers, opacity and colour as the scene graph cascades them, the draw order, and the
+// transforms of nested nodes.
+#include <gtest/gtest.h>
+
+#include "RenderFixture.h"
+#include "engine/scene/Layer.h"
+#include "engine/ui/Layout.h"
+
+using namespace eng;
+using fhtest::near;
+
+namespace {
+
+class LayersTest : public fhtest::RenderTest {};
+
+TEST_F(LayersTest, ColourLayerFillsExactlyItsBox) {
+    auto* layer = LayerColor::create(Color4B(200, 40, 10, 255), 100, 50);
+    layer->setPosition(200, 100);
+    scene->addChild(layer);
+    Canvas frame = draw();
+    ASSERT_EQ(frame.width(), 1280);
+    ASSERT_EQ(frame.height(), 720);
+    const Color4B fill(200, 40, 10, 255);
+    // Corners of the box (pixel centres 0.5 inside) and just outside each edge.
+    EXPECT_TRUE(near(frame.pixelAt(200.5f, 100.5f), fill));
+    EXPECT_TRUE(near(frame.pixelAt(299.5f, 149.5f), fill));
+    EXPECT_TRUE(near(frame.pixelAt(199.5f, 120), Color4B::BLACK));
+    EXPECT_TRUE(near(frame.pixelAt(300.5f, 120), Color4B::BLACK));
+    EXPECT_TRUE(near(frame.pixelAt(250, 99.5f), Color4B::BLACK));
+    EXPECT_TRUE(near(frame.pixelAt(250, 150.5f), Color4B::BLACK));
+    // Rows run from the top: the box sits 720 - 150 rows down.
+    EXPECT_TRUE(near(frame.pixel(200, 570), fill));
+    EXPECT_TRUE(near(frame.pixel(200, 569), Color4B::BLACK));
+}
+
+TEST_F(LayersTest, OpacityAndColourFollowTheCascade) {
+    struct Case {
+        const char* what;
+        uint8_t parentOpacity;
+        bool cascadeOpacity;
+        Color3B parentColor;
+        bool cascadeColor;
+        uint8_t ownOpacity;
+        Color4B expected;
+    };
+    const Case cases[] = {
+        {"own half opacity halves white", 255, false, Color3B::WHITE, false, 128, Color4B(128, 128, 128, 255)},
+        {"a cascading parent halves its child", 128, true, Color3B::WHITE, false, 255, Color4B(128, 128, 128, 255)},
+        {"without cascade the parent's opacity stays its own", 128, false, Color3B::WHITE, false, 255,
+         Color4B::WHITE},
+        {"both halves multiply", 128, true, Color3B::WHITE, false, 128, Color4B(64, 64, 64, 255)},
+        {"a cascading colour tints the child", 255, false, Color3B(255, 0, 0), true, 255, Color4B(255, 0, 0, 255)},
+        {"transparent draws nothing", 255, false, Color3B::WHITE, false, 0, Color4B::BLACK},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        scene->removeAllChildren();
+        auto* parent = Node::create();
+        parent->setCascadeOpacityEnabled(c.cascadeOpacity);
+        parent->setCascadeColorEnabled(c.cascadeColor);
+        auto* layer = LayerColor::create(Color4B(255, 255, 255, c.ownOpacity), 40, 40);
+        parent->addChild(layer);
+        parent->setOpacity(c.parentOpacity);
+        parent->setColor(c.parentColor);
+        scene->addChild(parent);
+        EXPECT_TRUE(near(draw().pixelAt(20, 20), c.expected));
+    }
+}
+
+TEST_F(LayersTest, DrawOrderFollowsZThenArrivalWithNegativeZUnderTheParent) {
+    // Each layer covers the same spot; the last one drawn shows.
+    auto* parent = LayerColor::create(Color4B(255, 0, 0, 255), 50, 50);
+    auto* below = LayerColor::create(Color4B(0, 255, 0, 255), 50, 50);
+    auto* firstTie = LayerColor::create(Color4B(0, 0, 255, 255), 50, 50);
+    auto* secondTie = LayerColor::create(Color4B(255, 255, 0, 255), 50, 50);
+    auto* hiddenTop = LayerColor::create(Color4B(255, 255, 255, 255), 50, 50);
+    scene->addChild(parent);
+    parent->addChild(secondTie, 2);
+    parent->addChild(below, -1);
+    parent->addChild(hiddenTop, 5);
+    hiddenTop->setVisible(false);
+    // Added last but with the same z as secondTie, and reordered later: arrival decides.
+    parent->addChild(firstTie, 1);
+    parent->reorderChild(firstTie, 2);
+    EXPECT_TRUE(near(draw().pixelAt(25, 25), Color4B(0, 0, 255, 255)));
+
+    // A negative child is drawn before its parent: hide everything else and only the parent shows.
+    firstTie->setVisible(false);
+    secondTie->setVisible(false);
+    EXPECT_TRUE(near(draw().pixelAt(25, 25), Color4B(255, 0, 0, 255)));
+    // Hidden parent: its subtree goes with it.
+    parent->setVisible(false);
+    EXPECT_TRUE(near(draw().pixelAt(25, 25), Color4B::BLACK));
+}
+
+TEST_F(LayersTest, NestedTransformsScaleRotateAndSkew) {
+    auto* holder = Node::create();
+    holder->setPosition(400, 300);
+    holder->setScale(2);
+    scene->addChild(holder);
+    auto* layer = LayerColor::create(Color4B(0, 255, 0, 255), 20, 10);
+    layer->setPosition(10, 0); // 20 screen points right of the holder
+    holder->addChild(layer);
+    Canvas frame = draw();
+    EXPECT_TRUE(near(frame.pixelAt(421, 1 + 300), Color4B(0, 255, 0, 255)));
+    EXPECT_TRUE(near(frame.pixelAt(459, 319), Color4B(0, 255, 0, 255)));
+    EXPECT_TRUE(near(frame.pixelAt(461, 305), Color4B::BLACK));
+    EXPECT_TRUE(near(frame.pixelAt(419, 305), Color4B::BLACK));
+
+    // A quarter turn clockwise about the holder's origin: the box now hangs below it.
+    holder->setRotation(90);
+    frame = draw();
+    EXPECT_TRUE(near(frame.pixelAt(405, 270), Color4B(0, 255, 0, 255)));
+    EXPECT_TRUE(near(frame.pixelAt(430, 305), Color4B::BLACK));
+
+    // Skewed by 45 degrees about its centre, the box leans right: near its top edge (4.5 above
+    // the centre) every point moves 4.5 to the right.
+    holder->setRotation(0);
+    holder->setScale(1);
+    layer->setPosition(0, 0);
+    layer->setSkewX(45);
+    frame = draw();
+    EXPECT_TRUE(near(frame.pixelAt(423.5f, 309.5f), Color4B(0, 255, 0, 255)));
+    EXPECT_TRUE(near(frame.pixelAt(402.5f, 309.5f), Color4B::BLACK));
+}
+
+TEST_F(LayersTest, AdditiveLayerAddsOntoWhatIsBehind) {
+    scene->addChild(LayerColor::create(Color4B(200, 0, 0, 255), 50, 50));
+    auto* glow = LayerColor::create(Color4B(100, 255, 0, 255), 50, 50);
+    glow->setBlendAdditive(true);
+    scene->addChild(glow);
+    EXPECT_TRUE(near(draw().pixelAt(25, 25), Color4B(255, 255, 0, 255)));
+}
+
+TEST_F(LayersTest, LayoutDrawsItsBackgroundAndClipsItsChildren) {
+    auto* layout = ui::Layout::create();
+    layout->setContentSize(Size(100, 100));
+    layout->setPosition(Vec2(100, 100));
+    layout->setBackGroundColorType(ui::Layout::BackGroundColorType::SOLID);
+    layout->setBackGroundColor(Color3B(0, 0, 255));
+    scene->addChild(layout);
+    auto* child = LayerColor::create(Color4B(255, 0, 0, 255), 100, 100);
+    child->setPosition(50, 50); // hangs over the layout's top-right corner
+    layout->addChild(child);
+
+    Canvas frame = draw();
+    EXPECT_TRUE(near(frame.pixelAt(120, 120), Color4B(0, 0, 255, 255)));
+    EXPECT_TRUE(near(frame.pixelAt(180, 180), Color4B(255, 0, 0, 255)));
+    EXPECT_TRUE(near(frame.pixelAt(220, 220), Color4B(255, 0, 0, 255))); // not clipped yet
+
+    layout->setClippingEnabled(true);
+    frame = draw();
+    EXPECT_TRUE(near(frame.pixelAt(180, 180), Color4B(255, 0, 0, 255)));
+    EXPECT_TRUE(near(frame.pixelAt(220, 220), Color4B::BLACK));
+    EXPECT_TRUE(near(frame.pixelAt(199.5f, 199.5f), Color4B(255, 0, 0, 255)));
+    EXPECT_TRUE(near(frame.pixelAt(200.5f, 199.5f), Color4B::BLACK));
+}
+
+TEST_F(LayersTest, FrameTakesTheDesignSize) {
+    director->setDesignResolutionSize(1080, 720, ResolutionPolicy::NO_BORDER);
+    Canvas frame = draw();
+    EXPECT_EQ(frame.width(), 1080);
+    EXPECT_EQ(frame.height(), 720);
+}
+
+} // namespace
