@@ -69,6 +69,7 @@ public:
 
     // A display of one armature of the skeleton; null when the skeleton has no such armature.
     static ArmatureDisplay* create(std::shared_ptr<const SkeletonData> skeleton, const std::string& armatureName);
+    using Node::init;
     bool init(std::shared_ptr<const SkeletonData> skeleton, const std::string& armatureName);
 
     const std::string& getArmatureName() const { return armature_->name; }

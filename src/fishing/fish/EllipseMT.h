@@ -15,5 +15,4 @@ public:
 private:
     float a_ = 0;
     float b_ = 0;
-    float rate_ = 0.2f;  // radians per second
 };

@@ -36,6 +36,7 @@ public:
     static FishSprite* createFish(int fishType, int attachType, int fishId);
     ~FishSprite() override;
 
+    using eng::Node::init;
     virtual bool init(int fishType, int attachType, int fishId);
     virtual int getFishID() const { return fishId_; }
     virtual void setFishID(int id) { fishId_ = id; }
