@@ -1,0 +1,23 @@
+#pragma once
+// The shop (layer key 8): created once while the game loads and afterwards shown and hidden.
+// Other panels open it with activate() and then pick its gold or diamond top-up page.
+#include "shell/BaseTouchPanel.h"
+
+class ShopPanel : public BaseTouchPanel {
+public:
+    enum Page { PAGE_GOLD = 0, PAGE_DIAMOND = 1 };
+
+    static ShopPanel* create();
+    bool init() override;
+
+    // Switch the shop to its gold or diamond top-up page.
+    void yxscJBCZTouched() { page_ = PAGE_GOLD; }
+    void yxscZSCZTouched() { page_ = PAGE_DIAMOND; }
+    // The page on show.
+    Page getShownPage() const { return page_; }
+
+    const char* typeName() const override { return "ShopPanel"; }
+
+protected:
+    Page page_ = PAGE_GOLD;
+};

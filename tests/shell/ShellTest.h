@@ -1,0 +1,108 @@
+#pragma once
+// A fresh engine and UI controller per test: the controller's scene running at a 1280x720 device
+// frame, a scratch writable folder, and helpers to step time, tap and read what was played.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "data/CConfigDataMgr.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Director.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/graphics/SpriteFrameCache.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Scene.h"
+#include "engine/services/AudioEngine.h"
+#include "engine/services/FileUtils.h"
+#include "net/BlackJackOnline.h"
+#include "net/CLoginServer.h"
+#include "net/COnlineServer.h"
+#include "net/FQZSOnline.h"
+#include "net/SGJOnline.h"
+#include "net/SLWHOnline.h"
+#include "shell/DRBasePanelDelegate.h"
+#include "shell/UICtr.h"
+#include "support/TempDir.h"
+
+namespace shelltest {
+
+// A plain screen that opens and closes at once, like the long-lived layers.
+class PlainScreen : public eng::Layer, public DRBasePanelDelegate {
+public:
+    static PlainScreen* create() { return eng::createNode<PlainScreen>(); }
+    void activate() override {
+        active_ = true;
+        setVisible(true);
+        ++activations;
+    }
+    void deactivate() override {
+        active_ = false;
+        setVisible(false);
+        ++deactivations;
+    }
+    int activations = 0;
+    int deactivations = 0;
+};
+
+class ShellTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        eng::Director::destroyInstance();
+        eng::FileUtils::getInstance()->setWritablePath(tmp.path());
+        director = eng::Director::getInstance();
+        director->setFrameSize(1280, 720);
+        ctr = UICtr::shareUICtr();
+        ctr->setScreenSize();
+        scene = ctr->getUIScene();
+        director->runWithScene(scene);
+        audio()->clearCalls();
+    }
+    void TearDown() override {
+        eng::Director::destroyInstance();
+        eng::FileUtils::destroyInstance();
+        eng::Clock::useRealTime();
+        CConfigDataMgr::resetAll();
+        CLoginServer::destroyInstance();
+        COnlineServer::destroyInstance();
+        BlackJackOnline::destroyInstance();
+        SLWHOnline::destroyInstance();
+        FQZSOnline::destroyInstance();
+        SGJOnline::destroyInstance();
+    }
+
+    // Runs the frame loop for `seconds` in frames of 25 ms.
+    void run(float seconds) {
+        const int frames = static_cast<int>(std::lround(seconds / 0.025f));
+        for (int i = 0; i < frames; ++i) director->mainLoop(0.025f);
+    }
+    void tap(float x, float y) { director->getEventDispatcher()->injectTap(1, eng::Vec2(x, y)); }
+
+    static eng::AudioEngine* audio() { return eng::AudioEngine::getInstance(); }
+    // The files of the effects played so far, in order.
+    static std::vector<std::string> effects() {
+        std::vector<std::string> out;
+        for (const auto& call : audio()->getCalls("playEffect")) out.push_back(call.path);
+        return out;
+    }
+    std::string writable(const std::string& name) const { return tmp.path() + name; }
+
+    // A screen registered under `key` in the scene, open or closed.
+    PlainScreen* addScreen(int key, bool open) {
+        PlainScreen* screen = PlainScreen::create();
+        scene->addChild(screen);
+        ctr->insertLayerToMap(key, screen);
+        if (open) screen->activate();
+        return screen;
+    }
+
+    bool inScene(const eng::Node* node) const { return node && node->getParent() == scene; }
+
+    fh_test::TempDir tmp;
+    eng::Director* director = nullptr;
+    UICtr* ctr = nullptr;
+    eng::Scene* scene = nullptr;
+};
+
+} // namespace shelltest

@@ -1,0 +1,145 @@
+// The UI controller's registry: the layer map, closing everything, the content box, the scene
+// offset and its place among the connections' delegates.
+#include "shell/ShellTest.h"
+
+#include "engine/actions/MoveActions.h"
+#include "engine/graphics/Sprite.h"
+#include "shell/UILayerKey.h"
+
+using namespace shelltest;
+
+namespace {
+
+class UICtrTest : public ShellTest {};
+
+// Records the messages that reach it.
+class Listener : public CDrenakServerDelg {
+public:
+    bool onMessage(int id, MsgParam&) override {
+        ids.push_back(id);
+        return true;
+    }
+    std::vector<int> ids;
+};
+
+} // namespace
+
+TEST_F(UICtrTest, ReplacingAKeyReleasesTheOlderNodeAndLeavesItInTheScene) {
+    eng::Node* a = eng::Node::create();
+    eng::Node* b = eng::Node::create();
+    scene->addChild(a);
+    const unsigned before = a->getReferenceCount();
+
+    ctr->insertLayerToMap(UILK_TipPanel, a);
+    EXPECT_EQ(a->getReferenceCount(), before + 1);
+    ctr->insertLayerToMap(UILK_TipPanel, b);
+
+    EXPECT_EQ(ctr->getLayerByKey(UILK_TipPanel), b);
+    EXPECT_EQ(a->getReferenceCount(), before);
+    EXPECT_TRUE(inScene(a));
+
+    ctr->deleteLayerFromMapByKey(UILK_TipPanel);
+    ctr->deleteLayerFromMapByKey(UILK_TipPanel);  // absent: nothing
+    EXPECT_EQ(ctr->getLayerByKey(UILK_TipPanel), nullptr);
+    ctr->insertLayerToMap(UILK_TipPanel, nullptr);  // refused
+    EXPECT_EQ(ctr->getLayerByKey(UILK_TipPanel), nullptr);
+}
+
+TEST_F(UICtrTest, DeactivateAllLayerClosesPanelsKeepsRegisteredLayersAndDropsTheRest) {
+    eng::Layer* frame = eng::Layer::create();
+    scene->addChild(frame);
+    ctr->insertLayerToMap(UILK_ScreenFrameLayer, frame);
+    eng::Sprite* stray = eng::Sprite::create();
+    scene->addChild(stray);
+    PlainScreen* registered = addScreen(UILK_ChooseRoomLayer, true);
+    PlainScreen* loose = PlainScreen::create();
+    scene->addChild(loose);
+    loose->activate();
+    eng::Node* camera = scene->getDefaultCamera();
+
+    ctr->deactivateAllLayer();
+
+    EXPECT_TRUE(inScene(frame));
+    EXPECT_FALSE(inScene(stray));
+    EXPECT_TRUE(inScene(camera));
+    EXPECT_FALSE(registered->isActivate());
+    EXPECT_FALSE(loose->isActivate());
+    EXPECT_TRUE(inScene(loose));  // closed, not removed: a panel removes itself
+}
+
+TEST_F(UICtrTest, JustShowTitleLayerClosesEverythingAndOpensTheTitleScreen) {
+    PlainScreen* title = addScreen(UILK_TitleLayer, false);
+    PlainScreen* lobby = addScreen(UILK_ChooseRoomLayer, true);
+
+    ctr->justShowTitleLayer(nullptr);
+
+    EXPECT_FALSE(lobby->isActivate());
+    EXPECT_TRUE(title->isActivate());
+}
+
+TEST_F(UICtrTest, ContentBoxFitsTheDeviceScreen) {
+    struct Case {
+        float frameW, frameH;
+        float contentW;
+        float designW, designH;
+    };
+    const Case cases[] = {
+        {1920, 1080, 1280, 1280, 720},
+        {2340, 1080, 1280, 1560, 877.5f},
+        {1024, 768, 1080, 1215, 810},
+        {1639, 1000, 1080, 1180.08f, 786.72f},  // ratio exactly 1.639: the narrow box
+    };
+    for (const Case& c : cases) {
+        director->setFrameSize(c.frameW, c.frameH);
+        ctr->setScreenSize();
+        SCOPED_TRACE(std::to_string(c.frameW) + "x" + std::to_string(c.frameH));
+        EXPECT_EQ(ctr->getMyScreenSize().width, c.contentW);
+        EXPECT_EQ(ctr->getMyScreenSize().height, 720);
+        EXPECT_NEAR(director->getWinSize().width, c.designW, 0.01);
+        EXPECT_NEAR(director->getWinSize().height, c.designH, 0.01);
+        EXPECT_EQ(director->getResolutionPolicy(), eng::ResolutionPolicy::NO_BORDER);
+    }
+}
+
+TEST_F(UICtrTest, ScreenOffsetMovesAtOnceOrReplacesTheRunningMove) {
+    ctr->setScreenOffset(eng::Vec2(0, 100), 0.5f);
+    run(0.25f);
+    ASSERT_NE(scene->getActionByTag(UICtr::kScreenOffsetActionTag), nullptr);
+
+    // At once: the position is set and the running move keeps going.
+    ctr->setScreenOffset(eng::Vec2(0, 300), 0);
+    EXPECT_EQ(scene->getPosition(), eng::Vec2(0, 300));
+    EXPECT_NE(scene->getActionByTag(UICtr::kScreenOffsetActionTag), nullptr);
+
+    // A new move replaces the old one: the scene ends where the new one goes.
+    ctr->setScreenOffset(eng::Vec2(0, 40), 0.1f);
+    EXPECT_EQ(scene->getNumberOfRunningActions(), 1u);
+    run(1.0f);
+    EXPECT_NEAR(scene->getPositionY(), 40, 0.01);
+}
+
+TEST_F(UICtrTest, IsTheSecondDelegateOfEveryConnection) {
+    ctr->wireConnections();
+
+    CLoginServer* login = CLoginServer::sharedLoginServer();
+    EXPECT_EQ(login->getLoginDelegate(), ctr);
+    COnlineServer* hall = COnlineServer::sharedOnlineServer();
+    EXPECT_EQ(hall->getOnlineDelg(), ctr);
+    EXPECT_EQ(BlackJackOnline::getInstance()->getLoginDelg(), ctr);
+    EXPECT_EQ(SGJOnline::getInstance()->getConnectDelg(), static_cast<CDrenakServerDelg*>(ctr));
+
+    // Nothing is handled yet: a hall message goes on to the delegates after the controller.
+    Listener later;
+    hall->addMessageDelegate(&later);
+    EXPECT_EQ(hall->getDelegateCount(), 3u);
+    MsgParam param{0, 0, nullptr, 0, hall};
+    hall->enumDelegate(45008, param);
+    EXPECT_EQ(later.ids, std::vector<int>{45008});
+    hall->removeMessageDelegate(&later);
+
+    // A fresh engine drops the controller and with it its registrations.
+    eng::Director::destroyInstance();
+    EXPECT_EQ(hall->getDelegateCount(), 1u);
+    EXPECT_EQ(hall->getOnlineDelg(), nullptr);
+    EXPECT_EQ(login->getLoginDelegate(), nullptr);
+}
