@@ -115,6 +115,8 @@ public:
     FakeServer& operator=(const FakeServer&) = delete;
 
     int port() const { return port_; }
+    // False when the port could not be bound (taken by another program) or listening is off.
+    bool listening() const { return listenFd_ >= 0; }
 
     // Scripts by message id, and for every newly accepted connection. A later on(id) replaces the
     // earlier script for that id.

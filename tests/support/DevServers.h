@@ -1,0 +1,161 @@
+#pragma once
+// The development servers: a fake login server and a fake hall server on 127.0.0.1 that answer
+// what the road from the title screen to the lobby asks for. The program fishhall_devservers runs
+// them for a person at the desktop host; tests run them the same way on free ports:
+//
+//     fake::DevServers servers;                    // free ports; options() for fixed ones
+//     Settings::shared()->set("net.loginPort", servers.loginPort());
+//     ... launch, tap, then
+//     fake::runFrames([&] { return servers.hall().count(44107) == 1; });
+//
+// The road: quick login 112 (or account login 103) -> 112/103 with the user id and a new
+// session key; hall address 110 -> the hall's address and port; then on the hall 40102 (accepted
+// only with the user id and session key just handed out) -> the player's profile; 44100 backpack,
+// 44085 shop states, 44078 lottery progress, 44107 sign-in state.
+//
+// Every answer is one row of a table (DevServers::answers(), in DevServers.cpp): to answer a new
+// message, add a row and the function that builds its reply. Requests of the wrong size are not
+// answered. Each message received writes one line to the log: what it was and what was answered.
+#include "support/FakeServer.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace fake {
+
+// One backpack entry of the 44100 reply.
+struct DevBackpackItem {
+    uint32_t itemId = 0;
+    uint32_t remainingTime = 0;
+    uint32_t count = 0;
+    uint8_t maxLevel = 0;
+    uint8_t useLevel = 0;
+};
+
+// The player the servers hand out and what the hall's replies carry. The defaults make a
+// registered player with nothing due after login but the sign-in calendar, so that the lobby
+// opens on its own.
+struct DevPlayer {
+    uint32_t userId = 10001;
+    uint8_t guest = 0;            // 112's guest flag
+    std::string nickName = "dev10001";
+    uint8_t sexCode = 1;
+    std::string city = "Harbour";
+    uint8_t userType = 0;         // VIP level
+    uint32_t birthday = 19900101;
+    uint32_t gold = 100000;
+    uint32_t diamonds = 500;
+    uint32_t flowers = 3;
+    uint16_t flowerPrice = 100;
+    uint32_t eggs = 2;
+    uint16_t eggPrice = 100;
+    uint16_t levelRatio = 40;
+    uint16_t level = 5;
+    uint8_t ownAvatar = 0;
+    uint16_t loginDays = 1;
+    uint8_t dailyGifts = 0;
+    uint32_t registerTime = 1700000000;
+    uint32_t lastLoginTime = 1700000000;
+    uint16_t lineId = 1;
+    uint32_t newbeeRoomId = 1;
+    uint32_t beginnerRoomId = 2;
+    uint32_t middleRoomId = 3;
+    uint32_t expertRoomId = 4;
+    uint32_t vipRoomId = 13;
+    uint16_t friendRequests = 0;
+    uint16_t unreadMessages = 0;
+    uint32_t recharge = 0;
+    uint32_t vipReliefGold = 0;
+    uint8_t newPlayerGuideDue = 0;
+    uint16_t giftPacksPending = 0;
+    uint8_t reviewState = 0;
+    uint8_t realNameDone = 1;
+    uint8_t rejoinValue = 0;
+
+    std::vector<DevBackpackItem> backpack;
+    int64_t goldShopState = 0;
+    int64_t diamondShopState = 0;
+    uint16_t lotteryFish = 0;
+    uint32_t lotteryGold = 0;
+    uint8_t signInGroup = 1;
+    uint8_t signInToday = 1;
+    std::vector<uint8_t> signedDays;  // days 1.. already signed (1) or not (0); the rest 0
+    uint8_t signInPrizeTaken = 0;
+};
+
+struct DevServersOptions {
+    int loginPort = 0;  // 0: a free port
+    int hallPort = 0;   // 0: a free port; the login server hands out whichever it got
+    std::string hallAddress = "127.0.0.1";  // handed out as both the numeric and the domain name
+    DevPlayer player;
+    // Receives one line per message; null: the lines are dropped.
+    std::function<void(const std::string&)> log;
+};
+
+class DevServers {
+public:
+    enum class Side { Login, Hall };
+
+    // What one answer sends (nothing when `bytes` is empty) and says in the log.
+    struct Outcome {
+        Bytes bytes;
+        std::string note;
+    };
+    // One row of the script table: the server, the request id, its size (0: any), a few words for
+    // the log and the function that builds the answer.
+    struct Answer {
+        Side side;
+        uint16_t id;
+        size_t requestSize;
+        const char* what;
+        Outcome (*make)(DevServers& servers, const Received& request);
+    };
+    static const std::vector<Answer>& answers();
+
+    explicit DevServers(DevServersOptions options = DevServersOptions());
+    DevServers(const DevServers&) = delete;
+    DevServers& operator=(const DevServers&) = delete;
+
+    // Both servers listen (false when a port was taken).
+    bool listening() const { return login_.listening() && hall_.listening(); }
+    int loginPort() const { return login_.port(); }
+    int hallPort() const { return hall_.port(); }
+    FakeServer& login() { return login_; }
+    FakeServer& hall() { return hall_; }
+    FakeServer& server(Side side) { return side == Side::Login ? login_ : hall_; }
+
+    DevPlayer& player() { return options_.player; }
+    const DevServersOptions& options() const { return options_; }
+    // The session key handed out by the latest login (zeros before the first).
+    const std::array<uint8_t, 16>& sessionKey() const { return sessionKey_; }
+    int loginsAccepted() const { return logins_; }
+
+    // One step of both servers, waiting up to `waitMs` for network activity.
+    void poll(int waitMs = 0);
+
+    // Builders of the replies, public for the table and for tests that script variations.
+    static Outcome quickLogin(DevServers& s, const Received& r);
+    static Outcome accountLogin(DevServers& s, const Received& r);
+    static Outcome hallAddress(DevServers& s, const Received& r);
+    static Outcome hallLogin(DevServers& s, const Received& r);
+    static Outcome backpackList(DevServers& s, const Received& r);
+    static Outcome shopStates(DevServers& s, const Received& r);
+    static Outcome lotteryProgress(DevServers& s, const Received& r);
+    static Outcome signInState(DevServers& s, const Received& r);
+
+private:
+    void say(const std::string& line) const;
+    void handOutSessionKey();
+    static const char* sideName(Side side) { return side == Side::Login ? "login" : "hall"; }
+
+    DevServersOptions options_;
+    FakeServer login_;
+    FakeServer hall_;
+    std::array<uint8_t, 16> sessionKey_{};
+    int logins_ = 0;
+};
+
+} // namespace fake

@@ -1,0 +1,275 @@
+// The development servers against the game's own TCP client on loopback: the road to the lobby
+// with the replies laid out as the client reads them, the hall login's check of the session key,
+// requests that are not answered, and the ports.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "engine/base/Director.h"
+#include "net/CDrenakServer.h"
+#include "support/DevServers.h"
+#include "support/FakeServer.h"
+
+namespace {
+
+struct Message {
+    int id = 0;
+    uint32_t userId = 0;
+    uint32_t status = 0;
+    fake::Bytes body;
+
+    uint32_t u32(size_t at) const {
+        uint32_t v = 0;
+        for (int i = 3; i >= 0; --i) v = (v << 8) | body.at(at + static_cast<size_t>(i));
+        return v;
+    }
+    uint16_t u16(size_t at) const { return static_cast<uint16_t>(body.at(at) | (body.at(at + 1) << 8)); }
+    // The NUL-terminated text at `at`, within `field` bytes.
+    std::string text(size_t at, size_t field) const {
+        std::string s;
+        for (size_t i = at; i < at + field && i < body.size() && body[i]; ++i) s += static_cast<char>(body[i]);
+        return s;
+    }
+};
+
+// One connection of the game's client that records every message it receives.
+class Client : public CDrenakServerDelg {
+public:
+    Client() { conn.addMessageDelegate(this); }
+    ~Client() override { conn.removeMessageDelegate(this); }
+
+    bool onMessage(int id, MsgParam& p) override {
+        got.push_back({id, p.userId, p.status, fake::Bytes(p.payload, p.payload + p.payloadLen)});
+        return true;
+    }
+
+    CDrenakServer conn;
+    std::vector<Message> got;
+};
+
+class DevServersTest : public ::testing::Test {
+protected:
+    void TearDown() override { eng::Director::destroyInstance(); }
+
+    fake::DevServersOptions logged() {
+        fake::DevServersOptions o;
+        o.log = [this](const std::string& line) { lines.push_back(line); };
+        return o;
+    }
+    void stepAll() {
+        for (Client* c : clients) c->conn.updateNetEvent();
+    }
+    bool open(Client& c, int port) {
+        clients.push_back(&c);
+        c.conn.connect("127.0.0.1", port, false);
+        return fake::runFrames([&] { return c.conn.isConnected(); }, 400, [this] { stepAll(); });
+    }
+    // Sends a frame and waits for the next message on that connection.
+    const Message* ask(Client& c, const fake::Bytes& frame) {
+        const size_t before = c.got.size();
+        c.conn.sendMsg(reinterpret_cast<const char*>(frame.data()), static_cast<int>(frame.size()), false);
+        if (!fake::runFrames([&] { return c.got.size() > before; }, 400, [this] { stepAll(); })) return nullptr;
+        return &c.got.back();
+    }
+    // Sends a frame that must not be answered: waits until the server logged it, then a little more.
+    bool unanswered(Client& c, const fake::Bytes& frame) {
+        const size_t before = c.got.size();
+        const size_t logBefore = lines.size();
+        c.conn.sendMsg(reinterpret_cast<const char*>(frame.data()), static_cast<int>(frame.size()), false);
+        if (!fake::runFrames([&] { return lines.size() > logBefore; }, 400, [this] { stepAll(); })) return false;
+        fake::stepFrames(10, [this] { stepAll(); });
+        return c.got.size() == before;
+    }
+
+    static fake::Bytes quickLogin() { return fake::Frame(112).zeros(741); }
+    static fake::Bytes hallLogin(uint32_t userId, const uint8_t* key) {
+        return fake::Frame(40102).user(userId).bytes(key, 16).zeros(138);
+    }
+
+    std::vector<std::string> lines;
+    std::vector<Client*> clients;
+};
+
+} // namespace
+
+TEST_F(DevServersTest, TheRoadToTheLobbyIsAnsweredAsTheClientReadsIt) {
+    fake::DevServers servers(logged());
+    ASSERT_TRUE(servers.listening());
+    Client login;
+    ASSERT_TRUE(open(login, servers.loginPort()));
+
+    const Message* m = ask(login, quickLogin());
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->id, 112);
+    EXPECT_EQ(m->userId, 10001u);
+    EXPECT_EQ(m->status, 0u);
+    ASSERT_EQ(m->body.size(), 21u);
+    EXPECT_EQ(m->u32(0), 0u);  // accepted
+    EXPECT_EQ(m->body[4], 0);  // a registered player
+    uint8_t key[16];
+    std::memcpy(key, m->body.data() + 5, 16);
+    EXPECT_EQ(0, std::memcmp(key, servers.sessionKey().data(), 16));
+
+    m = ask(login, fake::Frame(110).user(10001).u8(3));
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->id, 110);
+    EXPECT_EQ(m->text(0, 16), "127.0.0.1");
+    const int hallPort = m->u16(16);
+    EXPECT_EQ(hallPort, servers.hallPort());
+    EXPECT_EQ(m->text(18, m->body.size() - 18), "127.0.0.1");
+    EXPECT_EQ(m->body.back(), 0);
+
+    Client hall;
+    ASSERT_TRUE(open(hall, hallPort));
+    m = ask(hall, hallLogin(10001, key));
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->id, 40102);
+    EXPECT_EQ(m->status, 0u);
+    ASSERT_EQ(m->body.size(), 148u);
+    const fake::DevPlayer& p = servers.player();
+    EXPECT_EQ(m->text(0, 32), p.nickName);
+    EXPECT_EQ(m->text(33, 32), p.city);
+    EXPECT_EQ(m->u32(70), p.gold);
+    EXPECT_EQ(m->u32(74), p.diamonds);
+    EXPECT_EQ(m->u16(92), p.level);
+    EXPECT_EQ(m->u16(95), p.loginDays);
+    EXPECT_EQ(m->u16(106), p.lineId);
+    EXPECT_EQ(m->u32(108), p.newbeeRoomId);
+    EXPECT_EQ(m->u32(120), p.expertRoomId);
+    EXPECT_EQ(m->u32(134), p.vipRoomId);
+    EXPECT_EQ(m->u32(138), 0u);  // no VIP relief gold
+    EXPECT_EQ(m->body[142], 0);  // no new-player guide
+    EXPECT_EQ(m->body[146], 1);  // real-name check done
+
+    m = ask(hall, fake::Frame(44100).user(10001));
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->id, 44100);
+    ASSERT_EQ(m->body.size(), 17u);
+    EXPECT_EQ(m->body[12], 0);
+
+    m = ask(hall, fake::Frame(44085).user(10001));
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->id, 44085);
+    ASSERT_EQ(m->body.size(), 64u);
+    EXPECT_EQ(m->text(0, 32), "0");
+    EXPECT_EQ(m->text(32, 32), "0");
+
+    m = ask(hall, fake::Frame(44078).user(10001).u8(1));
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->id, 44078);
+    ASSERT_EQ(m->body.size(), 7u);
+    EXPECT_EQ(m->body[0], 1);
+
+    m = ask(hall, fake::Frame(44107).user(10001));
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->id, 44107);
+    ASSERT_EQ(m->body.size(), 34u);
+    EXPECT_EQ(m->body[0], 1);  // group
+    EXPECT_EQ(m->body[2], 1);  // today
+
+    ASSERT_EQ(lines.size(), 7u);
+    EXPECT_EQ(lines[0].rfind("login: 112 quick login (755 bytes) -> 112 user 10001", 0), 0u) << lines[0];
+    EXPECT_EQ(lines[2].rfind("hall: 40102 hall login (168 bytes) -> 40102 user 10001", 0), 0u) << lines[2];
+}
+
+TEST_F(DevServersTest, HallLoginIsRefusedWithoutTheUserAndKeyJustHandedOut) {
+    fake::DevServers servers(logged());
+    Client login;
+    Client hall;
+    ASSERT_TRUE(open(login, servers.loginPort()));
+    ASSERT_TRUE(open(hall, servers.hallPort()));
+    const uint8_t zeros[16] = {};
+    const Message* m = ask(hall, hallLogin(10001, zeros));  // before any login
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->status, 5001u);
+
+    ASSERT_NE(ask(login, quickLogin()), nullptr);
+    uint8_t first[16];
+    std::memcpy(first, servers.sessionKey().data(), 16);
+    ASSERT_NE(ask(login, fake::Frame(103).text("player", 64).zeros(677)), nullptr);
+    uint8_t second[16];
+    std::memcpy(second, servers.sessionKey().data(), 16);
+    ASSERT_NE(0, std::memcmp(first, second, 16));
+
+    const struct {
+        const char* name;
+        uint32_t user;
+        const uint8_t* key;
+        uint32_t status;
+    } cases[] = {
+        {"key of the earlier login", 10001, first, 5001},
+        {"another user", 10002, second, 5001},
+        {"the latest key", 10001, second, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        m = ask(hall, hallLogin(c.user, c.key));
+        ASSERT_NE(m, nullptr);
+        EXPECT_EQ(m->id, 40102);
+        EXPECT_EQ(m->status, c.status);
+        EXPECT_EQ(m->body.size(), c.status ? 0u : 148u);
+    }
+}
+
+TEST_F(DevServersTest, WrongSizesAndUnknownMessagesAreLoggedAndNotAnswered) {
+    fake::DevServers servers(logged());
+    Client login;
+    Client hall;
+    ASSERT_TRUE(open(login, servers.loginPort()));
+    ASSERT_TRUE(open(hall, servers.hallPort()));
+
+    EXPECT_TRUE(unanswered(login, fake::Frame(112).zeros(100)));
+    EXPECT_EQ(lines.back(), "login: 112 quick login (114 bytes) not answered: 755 bytes expected");
+    EXPECT_TRUE(unanswered(hall, fake::Frame(40102).user(10001).zeros(10)));
+    EXPECT_EQ(lines.back(), "hall: 40102 hall login (24 bytes) not answered: 168 bytes expected");
+    EXPECT_TRUE(unanswered(hall, fake::Frame(44109).user(10001).u8(0)));
+    EXPECT_EQ(lines.back(), "hall: 44109 (15 bytes) not answered");
+    // The connection still answers afterwards.
+    ASSERT_NE(ask(hall, fake::Frame(44085).user(10001)), nullptr);
+}
+
+TEST_F(DevServersTest, BackpackAndSignInRepliesCarryThePlayersState) {
+    fake::DevServersOptions options = logged();
+    options.player.backpack = {{3, 600, 2, 5, 4}, {101, 0, 7, 0, 0}};
+    options.player.signedDays = {1, 1, 0, 1};
+    options.player.signInToday = 5;
+    fake::DevServers servers(options);
+    Client hall;
+    ASSERT_TRUE(open(hall, servers.hallPort()));
+
+    const Message* m = ask(hall, fake::Frame(44100).user(10001));
+    ASSERT_NE(m, nullptr);
+    ASSERT_EQ(m->body.size(), 17u + 2 * 16);
+    EXPECT_EQ(m->body[12], 2);
+    EXPECT_EQ(m->u32(17), 3u);
+    EXPECT_EQ(m->u32(21), 600u);
+    EXPECT_EQ(m->u32(25), 2u);
+    EXPECT_EQ(m->body[29], 5);
+    EXPECT_EQ(m->body[30], 4);
+    EXPECT_EQ(m->u32(33), 101u);
+    EXPECT_EQ(m->u32(41), 7u);
+
+    m = ask(hall, fake::Frame(44107).user(10001));
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->body[1], 3);  // signed days
+    EXPECT_EQ(m->body[2], 5);  // today
+    EXPECT_EQ(fake::Bytes(m->body.begin() + 3, m->body.begin() + 8), (fake::Bytes{1, 1, 0, 1, 0}));
+}
+
+TEST_F(DevServersTest, FixedPortsAreUsedAndATakenPortIsReported) {
+    int freePort = 0;
+    {
+        fake::FakeServer probe;
+        freePort = probe.port();
+    }
+    fake::DevServersOptions options;
+    options.loginPort = freePort;
+    fake::DevServers servers(options);
+    EXPECT_TRUE(servers.listening());
+    EXPECT_EQ(servers.loginPort(), freePort);
+
+    fake::DevServers second(options);  // the login port is taken now
+    EXPECT_FALSE(second.listening());
+}

@@ -1,0 +1,71 @@
+// fishhall_devservers: the fake login server and hall server on 127.0.0.1, for running the game
+// on a desktop without the real servers. The login server listens on the settings file's
+// "net.loginPort"; the hall server on a free port, which the login server hands out.
+//
+//   fishhall_devservers [--config PATH] [--seconds N]
+//
+// Runs until stopped (Ctrl-C, SIGTERM) or for N seconds, writing one line per message received.
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "data/Settings.h"
+#include "support/DevServers.h"
+
+namespace {
+
+volatile std::sig_atomic_t g_stop = 0;
+
+void onSignal(int) { g_stop = 1; }
+
+int usage(const char* program) {
+    std::fprintf(stderr, "usage: %s [--config PATH] [--seconds N]\n", program);
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::string config = "config/fishhall.json";
+    long seconds = 0;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--config" && i + 1 < argc) {
+            config = argv[++i];
+        } else if (arg == "--seconds" && i + 1 < argc) {
+            char* end = nullptr;
+            seconds = std::strtol(argv[++i], &end, 10);
+            if (!end || *end != '\0' || seconds < 0) return usage(argv[0]);
+        } else {
+            return usage(argv[0]);
+        }
+    }
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+
+    Settings::shared()->loadFile(config);
+    fake::DevServersOptions options;
+    options.loginPort = Settings::shared()->getInt("net.loginPort", 8989);
+    options.log = [](const std::string& line) { std::printf("devservers: %s\n", line.c_str()); };
+    fake::DevServers servers(options);
+    if (!servers.listening()) {
+        std::fprintf(stderr, "devservers: cannot listen on 127.0.0.1:%d (in use?)\n", options.loginPort);
+        return 1;
+    }
+    std::printf("devservers: login server on 127.0.0.1:%d, hall server on 127.0.0.1:%d\n", servers.loginPort(),
+                servers.hallPort());
+
+    std::signal(SIGINT, onSignal);
+    std::signal(SIGTERM, onSignal);
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    while (!g_stop && (seconds == 0 || std::chrono::steady_clock::now() < end)) {
+        servers.poll(20);
+        // A long run keeps no history of what it answered.
+        servers.login().clearReceived();
+        servers.hall().clearReceived();
+    }
+    std::printf("devservers: stopped\n");
+    return 0;
+}
