@@ -1,0 +1,77 @@
+#include "fishing/cannon/CannonArt.h"
+
+#include "engine/actions/CompositeActions.h"
+#include "engine/graphics/Animate.h"
+#include "engine/graphics/Animation.h"
+#include "engine/graphics/Sprite.h"
+#include "engine/graphics/SpriteFrame.h"
+#include "engine/services/AudioEngine.h"
+#include "fishing/fish/FishShell.h"
+
+#include <cstdio>
+
+std::string CannonArt::name(const char* pattern, int n) {
+    char buf[128];
+    std::snprintf(buf, sizeof buf, pattern, n);
+    return buf;
+}
+
+std::string CannonArt::name(const char* pattern, const char* text, int n) {
+    char buf[128];
+    std::snprintf(buf, sizeof buf, pattern, text, n);
+    return buf;
+}
+
+eng::SpriteFrame* CannonArt::frame(const std::string& name) { return FishShell::getSpriteFrameByName(name); }
+
+eng::Sprite* CannonArt::sprite(const std::string& name) {
+    eng::SpriteFrame* f = frame(name);
+    return f ? eng::Sprite::createWithSpriteFrame(f) : nullptr;
+}
+
+bool CannonArt::show(eng::Sprite* sprite, const std::string& name) {
+    if (!sprite) return false;
+    eng::SpriteFrame* f = frame(name);
+    if (!f) return false;
+    sprite->setSpriteFrame(f);
+    return true;
+}
+
+eng::Animation* CannonArt::animation(const char* pattern, int first, int last, float delay) {
+    std::vector<std::string> names;
+    const int step = first <= last ? 1 : -1;
+    for (int i = first;; i += step) {
+        names.push_back(name(pattern, i));
+        if (i == last) break;
+    }
+    return animation(names, delay);
+}
+
+eng::Animation* CannonArt::animation(const std::vector<std::string>& names, float delay) {
+    eng::Animation* anim = eng::Animation::create();
+    for (const std::string& n : names) {
+        if (eng::SpriteFrame* f = frame(n)) anim->addSpriteFrame(f);
+    }
+    if (anim->getFrames().empty()) return nullptr;
+    anim->setDelayPerUnit(delay);
+    return anim;
+}
+
+eng::ActionInterval* CannonArt::playOnce(eng::Animation* animation) {
+    return animation ? eng::Animate::create(animation) : nullptr;
+}
+
+eng::ActionInterval* CannonArt::playForever(eng::Animation* animation) {
+    return animation ? eng::RepeatForever::create(eng::Animate::create(animation)) : nullptr;
+}
+
+unsigned CannonArt::playEffect(const std::string& file, bool loop) { return FishShell::playEffect(file, loop); }
+
+void CannonArt::stopEffect(unsigned id) { eng::AudioEngine::getInstance()->stopEffect(id); }
+
+eng::Size CannonArt::screenSize() { return FishShell::getMyScreenSize(); }
+
+bool CannonArt::isOnScreen(const eng::Vec2& p) {
+    const eng::Size s = screenSize();
+    return p.x >= 0 && p.x <= s.width && p.y >= 0 && p.y <= s.height;
+}

@@ -1,0 +1,666 @@
+// The seat cannon's construction, its seat layout and the cannon node of each cannon kind.
+#include "fishing/cannon/CannonSprite.h"
+
+#include "data/CannonUpgradeConfig.h"
+#include "data/ItemConfig.h"
+#include "data/Player.h"
+#include "engine/actions/Action.h"
+#include "engine//actions/CompositeActions.h"
+#include "engine/actions/ColorActions.h"
+#include "engine/actions/TransformActions.h"
+#include "engine/base/Log.h"
+#include "engine/graphics/Label.h"
+#include "engine/graphics/ParticleSystem.h"
+#include "engine/graphics/ProgressTimer.h"
+#include "engine/menu/Menu.h"
+#include "engine/menu/MenuItem.h"
+#include "engine/services/Armature.h"
+#include "fishing/cannon/BulletSprite.h"
+#include "fishing/cannon/CannonArt.h"
+#include "fishing/cannon/CannonTableDelegate.h"
+#include "net/COnlineServer.h"
+
+#include <cstdio>
+
+const eng::Vec2 CannonSprite::ERROR_GL_TOUCH_POINT(-100000, -100000);
+
+namespace {
+
+constexpr float kWidth = 180;
+constexpr float kHeight = 100;
+
+// The cannon node of one special kind: platform, barrel, level buttons and level label, in the
+// barrel base's space.
+struct SpecialNode {
+    int type;
+    const char* platform;  // null: none
+    eng::Vec2 platformAt;
+    const char* barrel;
+    float barrelAnchorY;
+    eng::Vec2 barrelAt;
+    bool levelMenu;
+    eng::Vec2 add, minus, sw;
+    eng::Vec2 label;
+};
+
+const SpecialNode kSpecialNodes[] = {
+    {1, "sdps_w_0.png", {90, -30}, "sdpg_w_0.png", 0.23f, {90, 25}, false, {}, {}, {}, {91, 23}},
+    {5, "sdps_w_0.png", {90, -30}, "sdpg_w_0.png", 0.23f, {90, 25}, false, {}, {}, {}, {91, 23}},
+    {2, nullptr, {}, "hbp_w1_0.png", 0.26f, {90, 37}, false, {}, {}, {}, {91, 35}},
+    {3, nullptr, {}, "yhp_w1_0.png", 0.42f, {90, 34}, false, {}, {}, {}, {91, 35}},
+    {4, nullptr, {}, "yhp_w1_0.png", 0.27f, {90, 33}, true, {165, 43}, {17, 43}, {90, 33}, {91, 32}},
+    {6, nullptr, {}, "hbp_w1_0.png", 0.26f, {90, 37}, true, {157, 37}, {25, 37}, {90, 33}, {91, 35}},
+    {7, "gzpg_0.png", {90, -5}, "shandianqiu_1.png", 0.5f, {90, 115}, false, {}, {}, {}, {90, 53}},
+    {8, "gzpg_0.png", {90, -5}, "shandianqiu_1.png", 0.5f, {90, 115}, true, {157, 20}, {23, 20}, {90, 33}, {90, 53}},
+    {9, "dcp_di.png", {90, -20}, "dcpg_w_0.png", 0.3f, {90, 37}, false, {}, {}, {}, {91, 35}},
+    {10, "dcp_di.png", {90, -5}, "dcpg_w_0.png", 0.3f, {90, 35}, true, {157, 37}, {25, 37}, {90, 33}, {91, 35}},
+    {13, nullptr, {}, "lsp_w1_0.png", 0.286f, {90, 35}, false, {}, {}, {}, {91, 35}},
+    {14, nullptr, {}, "lsp_w1_0.png", 0.286f, {90, 35}, true, {157, 37}, {25, 37}, {90, 25}, {91, 35}},
+    // While its beam fires the laser cannon keeps the laser barrel, without buttons.
+    {15, nullptr, {}, "lsp_w1_0.png", 0.286f, {90, 35}, false, {}, {}, {}, {91, 35}},
+    {16, "ljp_di.png", {90, -20}, "ljp_w1_1_2_3_0.png", 0.232f, {90, 37}, false, {}, {}, {}, {91, 35}},
+    {17, "ljp_di.png", {90, -5}, "ljp_w1_1_2_3_0.png", 0.29f, {90, 35}, true, {157, 37}, {25, 37}, {90, 33}, {91, 35}},
+    {18, "dcp_di.png", {90, -20}, "jfp_w1_0.png", 0.26f, {90, 37}, false, {}, {}, {}, {91, 35}},
+    {19, "dcp_di.png", {90, -5}, "jfp_w1_0.png", 0.3f, {90, 35}, true, {157, 37}, {25, 37}, {90, 33}, {91, 35}},
+    {20, "ztp_ps_0.png", {90, -30}, "ztp_pg_0.png", 0.23f, {90, 23}, false, {}, {}, {}, {91, 23}},
+    {21, "ztp_ps_0.png", {90, -30}, "ztp_pg_0.png", 0.23f, {90, 23}, false, {}, {}, {}, {91, 23}},
+    {22, "sdps_w_0.png", {90, -5}, "hyp_ps_daiJi_0.png", 0.23f, {90, 25}, false, {}, {}, {}, {91, 35}},
+    {23, "sdps_w_0.png", {90, -5}, "hyp_ps_daiJi_0.png", 0.23f, {90, 25}, false, {}, {}, {}, {91, 35}},
+    {24, "ztp_ps_0.png", {90, -30}, "wlp_ps_daiJi_0.png", 0.23f, {90, 25}, false, {}, {}, {}, {90, 23}},
+    {25, "ztp_ps_0.png", {90, -30}, "wlp_ps_daiJi_0.png", 0.23f, {90, 25}, false, {}, {}, {}, {90, 23}},
+    {27, nullptr, {}, "zdp_pg_w_0.png", 0.23f, {90, 23}, true, {157, 37}, {25, 37}, {90, 33}, {91, 23}},
+};
+
+const SpecialNode* specialNode(int type) {
+    for (const SpecialNode& n : kSpecialNodes) {
+        if (n.type == type) return &n;
+    }
+    return nullptr;
+}
+
+const char* seatFrame(int seat) {
+    switch (seat) {
+    case 1: return "goalFrameBlueBg.png";
+    case 2: return "goalFramePurpleBg.png";
+    case 3: return "goalFrameGreenBg.png";
+    default: return "goalFrameBrownBg.png";
+    }
+}
+
+eng::Label* digits(const char* atlas, int w, int h) {
+    eng::Label* label = eng::Label::createWithCharMap(atlas, w, h, '0');
+    return label ? label : eng::Label::create();
+}
+
+// The bomb cannon's muzzle fire colour by item level.
+const char* muzzleFirePrefix(int itemLevel) {
+    if (itemLevel <= 3) return "zdp_paoKouFire_y";
+    if (itemLevel <= 6) return "zdp_paoKouFire_g";
+    if (itemLevel <= 9) return "zdp_paoKouFire_b";
+    return "zdp_paoKouFire_p";
+}
+
+} // namespace
+
+CannonSprite* CannonSprite::createCannon(PlayerPos seat, int level, BarrelNum barrels, CANNOT_TYPE type, int itemLevel,
+                                         int energyPercent) {
+    auto* cannon = new CannonSprite();
+    if (cannon->init(seat, level, barrels, type, itemLevel, energyPercent)) {
+        cannon->autorelease();
+        return cannon;
+    }
+    delete cannon;
+    return nullptr;
+}
+
+CannonSprite::~CannonSprite() {
+    if (soundId) CannonArt::stopEffect(soundId);
+    if (m_Player) m_Player->release();
+    m_Player = nullptr;
+    clearBullets();
+}
+
+bool CannonSprite::init(PlayerPos seat, int lvl, BarrelNum barrels, CANNOT_TYPE type, int itemLevel, int energyPercent) {
+    if (!eng::Sprite::init()) return false;
+    m_TypeByPos = seat;
+    level = lvl;
+    levelBeforeSkill = lvl;
+    m_BarrelNum = barrels;
+    cannonType = type;
+    typeBeforeSkill = type;
+    statisticType = type;
+    m_Cannonlevel = itemLevel;
+    itemLevelBeforeSkill = itemLevel;
+    m_CannonEnergyPer = energyPercent;
+    bullets.clear();
+    setContentSize(eng::Size(kWidth, kHeight));
+
+    m_GoalFish = nullptr;
+    m_ItemUseTouch = eng::Vec2();
+    m_CtMenuIsExist = false;
+    m_ZmzxFishId = 0;
+    m_IsAcceptTouchLogic = true;
+    m_GLTouchPos = ERROR_GL_TOUCH_POINT;
+    const CannonUpgradeConfig* bombRow = CannonUpgradeList::getCannonById(1301);
+    static bool bombRowLogged = false;
+    if (!bombRow && !bombRowLogged) {
+        eng::log("cannon upgrade row 1301 missing: bomb interval 0");
+        bombRowLogged = true;
+    }
+    m_ZDPShotInterval = bombRow ? static_cast<int>(bombRow->EffectType) : 0;
+    m_IsCanStatisticsGoldNum = false;
+    m_StatisticBulletId = -1;
+    m_StatisticAllGold = m_StatisticGold = m_QPZDearnGold = 0;
+    m_GoldCoinNum = m_SilverCoinNum = 0;
+    m_RemainBulletByIconNum = m_RemainBulletNum = m_RemainShotNum = 0;
+    m_RemainZTPShotNum = -1;
+    m_IsCannonSwitch = true;
+    m_IsRobotUsed = false;
+    m_LockFish = nullptr;
+    m_AiSearchLvl = 1;
+    m_MatchScore = 0;
+    m_IsJihuoGZItem = false;
+    m_EffectId = 0;
+    statisticStep = qpzdStep = 1;
+    statisticTier = qpzdShown = qpzdTier = 0;
+
+    barrelBase = eng::Node::create();
+    barrelBase->setContentSize(eng::Size(kWidth, kHeight));
+    barrelBase->setAnchorPoint(eng::Vec2(0.5f, 0));
+    barrelBase->setPosition(90, 0);
+    addChild(barrelBase, 2);
+
+    setCannonNode();
+    buildSeat();
+    return true;
+}
+
+void CannonSprite::setPlayer(Player* player) {
+    if (player == m_Player) return;
+    if (player) player->retain();
+    if (m_Player) m_Player->release();
+    m_Player = player;
+}
+
+bool CannonSprite::isTurnedSeat() const {
+    const int seat = static_cast<int>(m_TypeByPos);
+    return seat == 1 || seat == 2;
+}
+
+CannonTableDelegate* CannonSprite::table() { return CannonTableDelegate::getOpenTable(); }
+
+eng::Node* CannonSprite::effectLayer() const {
+    if (CannonTableDelegate* t = table()) return t->getTableNode();
+    return getParent();
+}
+
+bool CannonSprite::isLocalSeat() const {
+    CannonTableDelegate* t = table();
+    return t && static_cast<int>(t->getMyPostion()) == static_cast<int>(m_TypeByPos);
+}
+
+bool CannonSprite::isLocalPlayer() const {
+    return m_Player && m_Player->getUserId() == Player::currentPlayer()->getUserId();
+}
+
+void CannonSprite::buildSeat() {
+    const bool turned = isTurnedSeat();
+
+    // Player plate with the experience bar, the head button, the name and the level.
+    playerPlate = CannonArt::sprite("gameLayerPlayerExpBg.png");
+    if (!playerPlate) playerPlate = eng::Sprite::create();
+    playerPlate->setAnchorPoint(eng::Vec2(1, 0));
+    const eng::Size plate = playerPlate->getContentSize();
+    playerPlate->setPosition(-5, 2);
+    if (turned) {
+        playerPlate->setFlippedY(true);
+        playerPlate->setPosition(-5, -plate.height);
+    }
+    addChild(playerPlate);
+
+    if (eng::Sprite* bar = CannonArt::sprite("level_progbar_113.png")) {
+        if (turned) bar->setFlippedY(true);
+        expBar = eng::ProgressTimer::create(bar);
+        expBar->setType(eng::ProgressTimer::Type::BAR);
+        expBar->setMidpoint(eng::Vec2(0, 0.5f));
+        expBar->setBarChangeRate(eng::Vec2(1, 0));
+        expBar->setPercentage(0);
+        expBar->setAnchorPoint(eng::Vec2(1, 0.5f));
+        expBar->setPosition(plate.width - 5, turned ? 13.5f : 8.4f);
+        playerPlate->addChild(expBar);
+    }
+
+    // The head button; the avatar picture itself comes with the seated player.
+    eng::MenuItem* head = eng::MenuItem::create([this](eng::Ref* sender) { headItemTouched(sender); });
+    head->setContentSize(eng::Size(100, 100));
+    head->setAnchorPoint(eng::Vec2(0, 0));
+    head->setScale(0.5f);
+    const float headY = turned ? 8 - head->getContentSize().height * 0.5f / 2 : 20;
+    head->setPosition(5, headY);
+    m_PlayerHI = head;
+    headMenu = eng::Menu::createWithItem(head);
+    headMenu->setPosition(0, 0);
+    playerPlate->addChild(headMenu);
+
+    nameLabel = eng::Label::createWithSystemFont("", "Helvetica", 18, eng::Size(98, 20));
+    nameLabel->setAnchorPoint(eng::Vec2(0, 0));
+    nameLabel->setPosition(5, turned ? headY - 20 : 90);
+    playerPlate->addChild(nameLabel);
+
+    eng::Sprite* levelPlate = CannonArt::sprite("gameLayerPlayerLevelBg.png");
+    if (!levelPlate) levelPlate = eng::Sprite::create();
+    levelPlate->setAnchorPoint(eng::Vec2(0, 0));
+    levelPlate->setPosition(0, turned ? -7.0f : 0.0f);
+    if (turned) levelPlate->setFlippedY(true);
+    playerPlate->addChild(levelPlate);
+    playerLevelLabel = digits("level_num.png", 16, 22);
+    playerLevelLabel->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
+    const eng::Size lp = levelPlate->getContentSize();
+    playerLevelLabel->setPosition(lp.width / 2, lp.height / 2 + (turned ? 5 : -5));
+    levelPlate->addChild(playerLevelLabel);
+
+    // The counter frames of the room kinds, all hidden until the room says which show.
+    const int seat = static_cast<int>(m_TypeByPos);
+    auto frame = [&](Counter which, float y, const std::string& icon, float iconWidth, int iconTag) {
+        eng::Sprite* f = CannonArt::sprite(seatFrame(seat));
+        if (!f) f = eng::Sprite::create();
+        f->setAnchorPoint(eng::Vec2(0, 0));
+        f->setPosition(172, y);
+        f->setVisible(false);
+        addChild(f);
+        const float h = f->getContentSize().height;
+        if (!icon.empty()) {
+            if (eng::Sprite* i = CannonArt::sprite(icon)) {
+                i->setPosition(25, h / 2);
+                const float w = i->getContentSize().width;
+                if (w > 0) i->setScale(iconWidth / w);
+                if (iconTag >= 0) i->setTag(iconTag);
+                f->addChild(i);
+            }
+        }
+        counterFrames[which] = f;
+        return f;
+    };
+    auto number = [&](Counter which, eng::Label* label, const std::string& text) {
+        eng::Sprite* f = counterFrames[which];
+        label->setAnchorPoint(eng::Vec2(0, 0.5f));
+        label->setPosition(40, f->getContentSize().height / 2);
+        label->setString(text);
+        f->addChild(label);
+        counterLabels[which] = label;
+    };
+    auto goldDigits = [] {
+        eng::Label* l = digits("golds_num.png", 20, 27);
+        l->setScale(0.7f);
+        return l;
+    };
+    auto itemPicture = [](int itemId) -> std::string {
+        const ItemConfig* item = ItemList::getItemById(itemId);
+        if (!item) eng::log("item %d missing: its seat icon is left out", itemId);
+        return item ? item->ResName : std::string();
+    };
+
+    eng::Sprite* gold = frame(GOLD, 0, itemPicture(102), 30, -1);
+    if (turned) gold->setPositionY(-gold->getContentSize().height);
+    number(GOLD, goldDigits(), "");
+    frame(DIAMOND, 45, itemPicture(103), 30, -1);
+    number(DIAMOND, goldDigits(), "");
+    frame(TICKET, 90, "jqSmallIcon.png", 30, -1);
+    number(TICKET, goldDigits(), "");
+    frame(MATCH_SCORE, 90, "matchScoreIcon.png", 35, 2);
+    number(MATCH_SCORE, goldDigits(), "");
+
+    eng::Sprite* icons = frame(BULLET_ICONS, 0, "", 0, -1);
+    for (int i = 0; i < 10; ++i) {
+        eng::Sprite* under = CannonArt::sprite("match_icon_bullet_2.png");
+        eng::Sprite* over = CannonArt::sprite("match_icon_bullet_1.png");
+        const float w = under ? under->getContentSize().width : 0;
+        const eng::Vec2 at(12 + i * (w + 2), icons->getContentSize().height / 2);
+        for (eng::Sprite* s : {under, over}) {
+            if (!s) continue;
+            s->setAnchorPoint(eng::Vec2(0, 0.5f));
+            s->setPosition(at);
+            icons->addChild(s);
+        }
+        if (over) over->setTag(1 + 10 * i);
+    }
+
+    frame(BULLET_COUNT, 0, "match_cannon_zidanIcon.png", 30, -1);
+    number(BULLET_COUNT, goldDigits(), "500000");
+
+    frame(SHOT_COUNT, 0, "match_icon_cannon.png", 25, -1);
+    eng::Label* shots = eng::Label::createWithTTF("", "fzcy.ttf", 25);
+    if (!shots) shots = eng::Label::create();
+    shots->setTextColor(eng::Color4B(255, 238, 71, 255));
+    shots->enableOutline(eng::Color4B(85, 17, 14, 255), 2);
+    number(SHOT_COUNT, shots, "100/100");
+
+    eng::Sprite* rings = frame(DRILL_RINGS, 0, "match_cannon_zuanIcon.png", 25, -1);
+    static const char* ringPictures[] = {"match_cannon_redR.png", "match_cannon_orangeR.png", "match_cannon_greenR.png"};
+    for (int i = 0; i < 3; ++i) {
+        eng::Sprite* ring = CannonArt::sprite(ringPictures[i]);
+        if (!ring) continue;
+        ring->setAnchorPoint(eng::Vec2(1, 0.5f));
+        ring->setScale(0.8f);
+        ring->setTag(i + 1);
+        const float fw = rings->getContentSize().width;
+        const float rw = ring->getContentSize().width;
+        ring->setPosition(fw - 0.8f * rw * (2 - i) - 13 - (16 - 8 * i), rings->getContentSize().height / 2);
+        rings->addChild(ring);
+    }
+
+    // The crit icon and the upgrade animation.
+    critIcon = CannonArt::sprite("baojiFontIcon.png");
+    if (critIcon) {
+        critIcon->setAnchorPoint(eng::Vec2(0.5f, 0));
+        critIcon->setPosition(90, turned ? -90 : 90);
+        if (turned) critIcon->setRotation(180.0f);
+        critIcon->setVisible(false);
+        critIcon->runAction(eng::RepeatForever::create(
+            eng::Sequence::create(eng::ScaleTo::create(1, 1.3f), eng::ScaleTo::create(1, 0.8f), nullptr)));
+        addChild(critIcon);
+    }
+    eng::ArmatureFactory* factory = eng::ArmatureFactory::getInstance();
+    if (const eng::SkeletonData* skeleton = factory->loadSkeletonData("db_paotaiwlts_ske.json")) {
+        factory->loadTextureAtlasData("db_paotaiwlts_tex.json");
+        if (eng::ArmatureDisplay* display = factory->buildArmatureDisplay("", skeleton->name)) {
+            display->setPosition(90, 90);
+            display->setVisible(false);
+            addChild(display);
+            upgradeArmature = display;
+        }
+    }
+}
+
+void CannonSprite::setCannonNode() {
+    // 1. Forget the previous cannon, keeping its barrel's angle.
+    const float rotation = m_CannonBarrel ? m_CannonBarrel->getRotation() : 0.0f;
+    if (levelMenu && levelMenu->getParent()) levelMenu->removeFromParent();
+    if (m_CannonBarrel && m_CannonBarrel->getParent()) m_CannonBarrel->removeFromParent();
+    barrelBase->removeAllChildren();
+    levelMenu = nullptr;
+    levelLabel = nullptr;
+    m_CannonBarrel = nullptr;
+    pedestalSprite = nullptr;
+    energyBar = nullptr;
+    for (eng::Sprite*& slot : effectSprites) slot = nullptr;
+    if (energyMenu) {
+        energyMenu->removeFromParent();
+        energyMenu = nullptr;
+    }
+
+    // 2. The node of the kind.
+    if (cannonType == CANNON_NORMAL) {
+        pedestalSprite = CannonArt::sprite("PaoTai.png");
+        if (pedestalSprite) {
+            pedestalSprite->setAnchorPoint(eng::Vec2(0.5f, 0));
+            pedestalSprite->setPosition(90, 0);
+            barrelBase->addChild(pedestalSprite, 1);
+        }
+        buildLevelMenu(eng::Vec2(165, 43), eng::Vec2(17, 43), eng::Vec2(90, 33));
+        const int barrels = barrelsForLevel(level);
+        buildNormalBarrel(barrels == 3 ? BARREL_THREE : BARREL_TWO, rotation);
+        eng::Sprite* plate = CannonArt::sprite("PaoBG.png");
+        if (!plate) plate = eng::Sprite::create();
+        plate->setAnchorPoint(eng::Vec2(0.5f, 0));
+        plate->setPosition(90, 0);
+        barrelBase->addChild(plate, 3);
+        levelLabel = digits("bullet_size_num.png", 18, 24);
+        levelLabel->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
+        levelLabel->setPosition(plate->getContentSize().width / 2, plate->getContentSize().height / 2 + 5);
+        levelLabel->setString(std::to_string(level));
+        plate->addChild(levelLabel);
+    } else {
+        buildSpecialNode();
+    }
+
+    // 3. The top seats see their cannon turned.
+    if (isTurnedSeat()) barrelBase->setRotation(180.0f);
+
+    // 4. The new barrel points where the old one did.
+    if (m_CannonBarrel) m_CannonBarrel->setRotation(rotation);
+    turnBarrelParts(rotation);
+
+    // The vortex cannon's aiming beam on the local seat.
+    CannonTableDelegate* t = table();
+    if ((cannonType == CANNON_VORTEX || cannonType == CANNON_VORTEX_CRAB) && t && isLocalSeat() && m_CannonBarrel &&
+        !t->getTableNode()->getChildByTag(kVortexBeamTag)) {
+        if (eng::Sprite* beam = CannonArt::sprite("Wlp_txbs_0.png")) {
+            eng::Node* layer = t->getTableNode();
+            beam->setAnchorPoint(eng::Vec2(0, 0.5f));
+            beam->setPosition(layer->convertToNodeSpace(m_CannonBarrel->convertToWorldSpace(eng::Vec2(90, 100))));
+            beam->setRotation(m_CannonBarrel->getRotation() - 90);
+            const eng::Size s = beam->getContentSize();
+            if (s.width > 0 && s.height > 0) beam->setScale(1160 / s.width, 966 / s.height);
+            beam->setOpacity(0);
+            if (eng::ActionInterval* loop = CannonArt::playForever(CannonArt::animation("Wlp_txbs_%d.png", 0, 3, 0.1f))) {
+                beam->runAction(loop);
+            }
+            beam->runAction(eng::FadeTo::create(0.2f, 120));
+            layer->addChild(beam, 0, kVortexBeamTag);
+        }
+    }
+
+    // The energy cannons introduce themselves in room kind 22 on the local seat.
+    if (t && roomType() == 22 && isLocalSeat() &&
+        (cannonType == CANNON_ELECTRO || cannonType == CANNON_LASER || cannonType == CANNON_HURRICANE)) {
+        showCannonAnimation(cannonType, false);
+        t->setBulletTpye(cannonType == CANNON_ELECTRO   ? NEXTSHOT_ELECTRO_SKILL
+                         : cannonType == CANNON_LASER ? NEXTSHOT_LASER_SKILL
+                                                      : NEXTSHOT_HURRICANE_SKILL);
+        showCannonNameIsNeedMove(cannonType, false);
+        scheduleOnce(
+            [](float) {
+                if (CannonTableDelegate* open = table()) open->setSightingIconVisible(true, true);
+            },
+            2.2f, "sightingIcon");
+    }
+
+    // 5. Only the local player works the level buttons.
+    if (levelMenu) levelMenu->setVisible(isLocalPlayer());
+}
+
+void CannonSprite::buildLevelMenu(const eng::Vec2& add, const eng::Vec2& minus, const eng::Vec2& sw) {
+    auto button = [](const char* picture, float pictureX, const eng::MenuItem::Callback& cb, int tag) {
+        eng::MenuItem* item = eng::MenuItem::create(cb);
+        item->setContentSize(eng::Size(80, 80));
+        item->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
+        if (eng::Sprite* s = CannonArt::sprite(picture)) {
+            s->setPosition(pictureX, 40);
+            item->addChild(s);
+        }
+        item->setTag(tag);
+        return item;
+    };
+    eng::MenuItem* addItem = button("cannonAdd.png", 32, [this](eng::Ref* s) { addBtnTouched(s); }, kAddTag);
+    eng::MenuItem* minusItem = button("cannonMinus.png", 48, [this](eng::Ref* s) { minusBtnTouched(s); }, kMinusTag);
+    eng::MenuItem* switchItem = eng::MenuItem::create([this](eng::Ref* s) { changeCannonBtnTouched(s); });
+    switchItem->setContentSize(eng::Size(80, 100));
+    switchItem->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
+    switchItem->setTag(kSwitchTag);
+    addItem->setPosition(add);
+    minusItem->setPosition(minus);
+    switchItem->setPosition(sw);
+    levelMenu = eng::Menu::createWithItems({addItem, minusItem, switchItem});
+    levelMenu->setPosition(0, 0);
+    barrelBase->addChild(levelMenu, 5);
+}
+
+void CannonSprite::buildNormalBarrel(BarrelNum barrels, float rotation) {
+    m_BarrelNum = barrels;
+    const bool local = isLocalSeat();
+    const char* picture = barrels == BARREL_THREE ? (local ? "threeCannon.png" : "bluePaoThree.png")
+                                                  : (local ? "PaoTwo.png" : "bluePaoTwo.png");
+    eng::Sprite* barrel = CannonArt::sprite(picture);
+    if (!barrel) return;
+    barrel->setAnchorPoint(eng::Vec2(0.5f, 0.25f));
+    barrel->setPosition(90, 35);
+    barrel->setRotation(rotation);
+    barrelBase->addChild(barrel, 2);
+    m_CannonBarrel = barrel;
+    turnBarrelParts(rotation);
+}
+
+void CannonSprite::buildSpecialNode() {
+    const SpecialNode* node = specialNode(cannonType);
+    if (!node) return;
+    if (node->platform) {
+        pedestalSprite = CannonArt::sprite(node->platform);
+        if (pedestalSprite) {
+            pedestalSprite->setAnchorPoint(eng::Vec2(0.5f, 0));
+            pedestalSprite->setPosition(node->platformAt);
+            barrelBase->addChild(pedestalSprite, 1);
+        }
+    }
+    const bool drillBase = cannonType == CANNON_DRILL || cannonType == CANNON_DRILL_CRAB || cannonType == CANNON_VORTEX ||
+                           cannonType == CANNON_VORTEX_CRAB;
+    if (drillBase) {
+        for (const eng::Vec2& at : {eng::Vec2(25, 60), eng::Vec2(155, 60)}) {
+            if (eng::Sprite* spiral = CannonArt::sprite("ztp_luoXuanJiang.png")) {
+                spiral->setPosition(at);
+                barrelBase->addChild(spiral, 1);
+            }
+        }
+    }
+    if (eng::Sprite* barrel = CannonArt::sprite(node->barrel)) {
+        barrel->setAnchorPoint(eng::Vec2(0.5f, node->barrelAnchorY));
+        barrel->setPosition(node->barrelAt);
+        barrelBase->addChild(barrel, 2);
+        m_CannonBarrel = barrel;
+        if (cannonType == CANNON_TRACKING || cannonType == CANNON_TRACKING_FIXED) {
+            barrel->setVisible(false);
+            if (eng::ActionInterval* loop = CannonArt::playForever(CannonArt::animation("shandianqiu_%d.png", 1, 8, 0.1f))) {
+                barrel->runAction(loop);
+            }
+        }
+        if (cannonType == CANNON_BOMB) {
+            if (eng::ActionInterval* loop = CannonArt::playForever(CannonArt::animation("zdp_pg_w_%d.png", 0, 12, 0.06f))) {
+                barrel->runAction(loop);
+            }
+            const std::string prefix = muzzleFirePrefix(m_Cannonlevel);
+            if (eng::Sprite* fire = CannonArt::sprite(prefix + "_0.png")) {
+                fire->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
+                const eng::Size s = barrel->getContentSize();
+                fire->setPosition(s.width / 2, s.height - 20);
+                if (eng::ActionInterval* loop =
+                        CannonArt::playForever(CannonArt::animation((prefix + "_%d.png").c_str(), 0, 11, 0.05f))) {
+                    fire->runAction(loop);
+                }
+                barrel->addChild(fire, 0, kMuzzleFireTag);
+            }
+        }
+    }
+    if (node->levelMenu) buildLevelMenu(node->add, node->minus, node->sw);
+
+    levelLabel = digits("bullet_size_num.png", 18, 24);
+    levelLabel->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
+    levelLabel->setString(std::to_string(level));
+    eng::Sprite* labelBg = cannonType == CANNON_DRILL || cannonType == CANNON_DRILL_CRAB
+                               ? CannonArt::sprite("ztp_levelBg.png")
+                               : nullptr;
+    if (labelBg) {
+        labelBg->setPosition(node->label);
+        barrelBase->addChild(labelBg, 3);
+        levelLabel->setPosition(labelBg->getContentSize().width / 2, labelBg->getContentSize().height / 2);
+        labelBg->addChild(levelLabel);
+    } else {
+        levelLabel->setPosition(node->label);
+        barrelBase->addChild(levelLabel, 4);
+    }
+
+    if (cannonType == CANNON_ELECTRO || cannonType == CANNON_LASER || cannonType == CANNON_HURRICANE) buildEnergyMenu();
+
+    const BarrelNum art = CannonKinds::barrelOfType(cannonType);
+    if (art != BARREL_NONE) m_BarrelNum = art;
+    startIdleAnimation();
+}
+
+void CannonSprite::buildEnergyMenu() {
+    const char* picture = cannonType == CANNON_ELECTRO ? "Dcp_Tb_5.png"
+                          : cannonType == CANNON_LASER ? "Lsp_tb_10.png"
+                                                       : "jfpEnergyIcon.png";
+    eng::Sprite* normal = CannonArt::sprite(picture);
+    eng::Sprite* pressed = CannonArt::sprite(picture);
+    if (!normal) normal = eng::Sprite::create();
+    if (pressed) pressed->setScale(1.1f);
+    eng::MenuItemSprite* button =
+        eng::MenuItemSprite::create(normal, pressed, [this](eng::Ref* s) { energyBtnBetouched(s); });
+    button->setTag(kEnergyButtonTag);
+    button->setPosition(-5, 130);
+    if (eng::ParticleSystemQuad* glow = eng::ParticleSystemQuad::create("Jn_anegy.plist")) {
+        if (eng::SpriteFrame* f = CannonArt::frame("Jn_anegy.png")) glow->setDisplayFrame(f);
+        glow->setPosition(button->getContentSize().width / 2, button->getContentSize().height / 2);
+        button->addChild(glow);
+    }
+    energyMenu = eng::Menu::createWithItem(button);
+    energyMenu->setPosition(0, 0);
+    energyMenu->setVisible(m_CannonEnergyPer == 100);
+    addChild(energyMenu, 3);
+}
+
+void CannonSprite::turnBarrelParts(float rotation) {
+    if (energyBar) energyBar->setRotation(-rotation);
+    if (effectSprites[4]) effectSprites[4]->setRotation(-rotation);
+}
+
+void CannonSprite::startIdleAnimation() {
+    switch (cannonType) {
+    case CANNON_SCATTER_CRAB:
+    case CANNON_SCATTER: setSandanWait(0); break;
+    case CANNON_ICE_TIMED:
+    case CANNON_ICE: setHanbingWait(0); break;
+    case CANNON_ELECTRO_TIMED:
+    case CANNON_ELECTRO: setShandianWaite(0); break;
+    case CANNON_COMBO_TIMED:
+    case CANNON_COMBO: setLieJuWaite(0); break;
+    case CANNON_HURRICANE_TIMED:
+    case CANNON_HURRICANE: setJuFengWaite(0); break;
+    case CANNON_LASER_TIMED:
+    case CANNON_LASER: setLeisheWait(0); break;
+    case CANNON_SAKURA_TIMED:
+    case CANNON_SAKURA: setYinghuaWait(0); break;
+    case CANNON_TRACKING_FIXED:
+    case CANNON_TRACKING: setGenzhongWait(0); break;
+    case CANNON_BOMB: setZhaDanPaoWait(0); break;
+    case CANNON_FIRE:
+    case CANNON_FIRE_CRAB: setHuoYanWait(0); break;
+    default: break;
+    }
+}
+
+void CannonSprite::clearBullets() {
+    for (const auto& kv : bullets) {
+        if (kv.second->getParent()) kv.second->removeFromParent();
+    }
+    bullets.clear();
+}
+
+void CannonSprite::setHeadItemEnable(bool enabled) {
+    if (m_PlayerHI) m_PlayerHI->setEnabled(enabled);
+}
+
+void CannonSprite::deleteNode(eng::Node* node) {
+    if (node) node->removeFromParent();
+}
+
+void CannonSprite::setRotation(eng::Node* node) {
+    if (node) node->setRotation(node->getRotation() + 40);
+}
+
+void CannonSprite::hideZMZXSBySche(float) {
+    if (aimEffectSprite) aimEffectSprite->setVisible(false);
+}
+
+void CannonSprite::headItemTouched(eng::Ref*) {
+    if (!m_Player) return;
+    CannonArt::playEffect("open_wnd.mp3");
+    if (CannonTableDelegate* t = table()) t->showPlayerInfoPanel(m_Player);
+    COnlineServer::sharedOnlineServer()->sendMsg_GetPlayerInfo(m_Player->getUserId());
+}
+
+std::string CannonSprite::describe() const {
+    char buf[96];
+    std::snprintf(buf, sizeof buf, "seat=%d type=%d level=%d barrels=%d", static_cast<int>(m_TypeByPos),
+                  static_cast<int>(cannonType), level, static_cast<int>(m_BarrelNum));
+    return buf;
+}

@@ -1,0 +1,384 @@
+#pragma once
+// The cannon of one seat of the fishing table together with what the seat shows around it: the
+// player's plate (head button, name, level and experience bar), the counters of the room kind,
+// the platform with its barrel, the level buttons and the switch button. The table creates one per
+// screen seat and keeps it for its whole life; an empty seat keeps its cannon with empty texts.
+//
+// The cannon fires the local player's shots (startShot / shot / endShot), replays other players'
+// shots (showShot), keeps its bullets in flight in a map by bullet id and bounces them off the
+// screen edges when the table asks (changeBulletDirection). Its node is rebuilt on every change of
+// cannon kind and keeps the barrel's angle across rebuilds.
+#include "engine/base/Map.h"
+#include "engine/base/Types.h"
+#include "engine/graphics/Sprite.h"
+#include "fishing/cannon/BulletSprite.h"
+#include "fishing/cannon/CannonKinds.h"
+#include "fishing/fish/FishCannonDelegate.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace eng {
+class Animation;
+class Label;
+class Menu;
+class MenuItem;
+class ProgressTimer;
+class Ref;
+}
+
+class CannonTableDelegate;
+class FishSprite;
+class NewRoomConfig;
+class Player;
+enum WallSide : int;
+
+#define CANNON_PROPERTY(Type, Name, Initial)                 \
+public:                                                      \
+    virtual Type get##Name() const { return m_##Name; }      \
+    virtual void set##Name(Type value) { m_##Name = value; } \
+                                                             \
+protected:                                                   \
+    Type m_##Name = Initial;
+
+class CannonSprite : public eng::Sprite, public FishCannonDelegate {
+public:
+    // No aimed point of the bomb cannon: far outside any screen.
+    static const eng::Vec2 ERROR_GL_TOUCH_POINT;
+    // Length in points of a bullet's 5-second move (800 points a second).
+    static constexpr int kBulletSpeed = 4000;
+    // A local shot is refused while more bullets than this are in flight.
+    static constexpr int kBulletMaxCount = 30;
+    // A replayed shot is dropped while more bullets than this are in flight.
+    static constexpr int kReplayMaxCount = 40;
+    // Replayed shots of one seat closer together than this are dropped (ms).
+    static constexpr int64_t kReplayMinGapMs = 250;
+    // The level menu's items, the energy button, the bomb's muzzle fire, the vortex aiming beam.
+    static constexpr int kAddTag = 1;
+    static constexpr int kMinusTag = 2;
+    static constexpr int kSwitchTag = 3;
+    static constexpr int kEnergyButtonTag = 20;
+    static constexpr int kMuzzleFireTag = 887;
+    static constexpr int kVortexBeamTag = 1001;
+    // The speed wrappers of the vortex cannon's idle effect sprites.
+    static constexpr int kIdleSpeedTag = 888;
+    // Effect-sprite slots 1..11 of the special cannons; slot 6 is the gauge's surface line.
+    static constexpr int kEffectSlots = 11;
+
+    static CannonSprite* createCannon(PlayerPos seat, int level, BarrelNum barrels, CANNOT_TYPE type, int itemLevel,
+                                      int energyPercent);
+    ~CannonSprite() override;
+
+    using eng::Sprite::init;
+    virtual bool init(PlayerPos seat, int level, BarrelNum barrels, CANNOT_TYPE type, int itemLevel, int energyPercent);
+
+    CANNON_PROPERTY(BarrelNum, BarrelNum, BARREL_TWO)
+    CANNON_PROPERTY(PlayerPos, TypeByPos, static_cast<PlayerPos>(3))
+    CANNON_PROPERTY(FishSprite*, GoalFish, nullptr)
+
+public:
+    virtual Player* getPlayer() const { return m_Player; }
+    // Retains the new player and releases the old one.
+    virtual void setPlayer(Player* player);
+
+protected:
+    Player* m_Player = nullptr;
+
+    CANNON_PROPERTY(eng::Vec2, ItemUseTouch, eng::Vec2())
+    CANNON_PROPERTY(bool, CtMenuIsExist, false)
+    CANNON_PROPERTY(int, Cannonlevel, 1)
+    CANNON_PROPERTY(int, CannonEnergyPer, 0)
+    CANNON_PROPERTY(int, ZmzxFishId, 0)
+    CANNON_PROPERTY(eng::MenuItem*, PlayerHI, nullptr)
+    CANNON_PROPERTY(eng::Sprite*, CannonName, nullptr)
+    CANNON_PROPERTY(eng::Sprite*, CannonBarrel, nullptr)
+    CANNON_PROPERTY(bool, IsAcceptTouchLogic, true)
+    CANNON_PROPERTY(eng::Vec2, GLTouchPos, ERROR_GL_TOUCH_POINT)
+    CANNON_PROPERTY(int, ZDPShotInterval, 0)
+    CANNON_PROPERTY(bool, IsCanStatisticsGoldNum, false)
+    CANNON_PROPERTY(int, StatisticBulletId, -1)
+    CANNON_PROPERTY(int, StatisticAllGold, 0)
+    CANNON_PROPERTY(int, StatisticGold, 0)
+    CANNON_PROPERTY(int, QPZDearnGold, 0)
+    CANNON_PROPERTY(int, GoldCoinNum, 0)
+    CANNON_PROPERTY(int, SilverCoinNum, 0)
+    CANNON_PROPERTY(int, RemainBulletByIconNum, 0)
+    CANNON_PROPERTY(int, RemainBulletNum, 0)
+    CANNON_PROPERTY(int, RemainShotNum, 0)
+    CANNON_PROPERTY(int, RemainZTPShotNum, -1)
+    CANNON_PROPERTY(bool, IsCannonSwitch, true)
+    CANNON_PROPERTY(bool, IsRobotUsed, false)
+    CANNON_PROPERTY(FishSprite*, LockFish, nullptr)
+    CANNON_PROPERTY(int, AiSearchLvl, 1)
+    CANNON_PROPERTY(int, MatchScore, 0)
+    CANNON_PROPERTY(bool, IsJihuoGZItem, false)
+    CANNON_PROPERTY(int, EffectId, 0)
+
+public:
+    // --- seat ------------------------------------------------------------------------------------
+    // The current cannon kind and the bullet level (the gold one shot costs).
+    CANNOT_TYPE getCannonType() const { return cannonType; }
+    int getLevel() const { return level; }
+    // Rebuilds the cannon node for the current kind.
+    void setCannonNode();
+    // The bullets in flight by bullet id (retained).
+    eng::Map<unsigned int, BulletSprite*>& getBullets() { return bullets; }
+    // Removes every bullet in the map from its parent and empties the map.
+    void clearBullets();
+    bool isHavePlayer() const { return m_Player != nullptr; }
+    void setHeadItemEnable(bool enabled);
+    // Action callbacks: removes a node from its parent; turns a node by a further 40 degrees.
+    void deleteNode(eng::Node* node);
+    void setRotation(eng::Node* node);
+    using eng::Sprite::setRotation;
+    // Timer callback: hides the precise-aim effect.
+    void hideZMZXSBySche(float dt);
+    // The head button: opens another player's card and asks for the player's info.
+    void headItemTouched(eng::Ref* sender);
+
+    // --- levels, barrels and aim ---------------------------------------------------------------
+    void addBtnTouched(eng::Ref* sender);
+    void minusBtnTouched(eng::Ref* sender);
+    // Level and label, and for the normal cannon its barrels (the callers send the level).
+    virtual void setLevel(int level);
+    void sendLevelChangeMsg(int level);
+    // Back to the level held before a skill when the room allows it (sent when it changes).
+    virtual void setLevelBeforeCannonSwitch();
+    // The normal cannon's barrel for 2 or 3 barrels; anything else changes nothing.
+    void updateBarrelNum(BarrelNum barrels);
+    // Turns the barrel towards a point given relative to the cannon.
+    virtual void updateBarrelDirection(const eng::Vec2& point);
+    // The barrel a shot at `angle` leaves from: 0 none, 1 the middle (or only) one, 2 and 3 the sides.
+    int getBulletPosByCannonAngle(float angle) const;
+    bool checkIsCanShot() const;
+    // -1 after a local shot, else the server's count: the gold or the remaining ammunition.
+    virtual void updatePlayerAboutShotParameter(int value);
+    // Muzzle flash and fire sound of one shot.
+    void cannonFire();
+    void setCannonLevelVisible(bool visible);
+    void setCannonLevelIsSwitch(bool levelButtonsOnly);
+    // The gold one shot costs; the scatter cannon's threefold price counts only for the check.
+    int shotCost(bool withScatterFactor) const;
+
+    // --- firing --------------------------------------------------------------------------------
+    // Fires at once and then every `interval` seconds (single-shot kinds fire once).
+    virtual void startShot(float interval);
+    // One shot; the firing timer's callback.
+    virtual void shot(float dt);
+    // Stops firing and brings back the idle animation.
+    virtual void endShot();
+    // Replays another seat's shot: barrel turn, the bullets, then the idle animation.
+    virtual void showShot(float angle, int bulletId, CANNOT_TYPE type);
+    virtual void otherShot(int bulletId);
+
+    // --- bullets -------------------------------------------------------------------------------
+    // Bounces a bullet of this seat off the edge it crossed.
+    virtual void changeBulletDirection(BulletSprite* bullet, WallSide side);
+    // End of a bullet's flight to a locked fish: its net, and the hit report.
+    virtual void gzBulletStop(BulletSprite* bullet);
+
+    // --- cannon kinds --------------------------------------------------------------------------
+    // Switches to `type` at `itemLevel` (1..10, the sakura cannon 1..7; other values change
+    // nothing), remembering what to return to after a skill, and rebuilds the node.
+    virtual void setCannonType(CANNOT_TYPE type, int itemLevel, bool startTimer, int energyPercent);
+    bool playerIsHaveCannonFromType(CANNOT_TYPE type) const;
+    bool isHaveCannonById(int itemId) const;
+    // Removes every 5 and 22 from the local player's owned cannon kinds.
+    void removeCannonTypeFromPlayerCannonTypeVec();
+    // Back from the drill cannon after its shot.
+    virtual void afterZuanTouPaoShot();
+    virtual void changeCannonBtnTouched(eng::Ref* sender);
+    virtual void cancelChooseCAnnon();
+    virtual void setUseCannonByType(CANNOT_TYPE type);
+    virtual void cannonSwithInBackpackByItemIdAndLevel(int itemId, int itemLevel);
+    virtual void usePangXieItemById(int itemId);
+    virtual void buyCannonByCannonId(int itemId);
+    virtual void setCannonCountdown();
+
+    // --- seat display --------------------------------------------------------------------------
+    virtual void showPlayerInfo();
+    virtual void updateAfterShot();
+    // Shows the gold (negative as 0) and stores it in the seat's player.
+    virtual void updateGold(int gold);
+    virtual void updateZS(int diamonds);
+    void updateJQ(int tickets) override;
+    virtual void updateMatchScore(int score);
+    virtual void setRankingInDKSRoom(int rank);
+    virtual void setCannonEnvironmentByRoomType(int roomType);
+    virtual void updateBulletNumIcon(int n);
+    virtual void updateBulletNumLabel(int n);
+    virtual void updateShotsNumLabel(int n);
+    virtual void updateZTPShotsShow(int n);
+    virtual void showJMZBS();
+    void showJiangquanDead(const eng::Vec2& point) override;
+    virtual void removeCostPost1();
+    virtual void minusCoinPost(float dt);
+
+    // --- energy gauge, skill names, gold statistics --------------------------------------------
+    virtual void setCannonStaticLAndName();
+    virtual void setCannonEnergyPro(float percent, bool showButton);
+    virtual void resetCannonEnergyState(CANNOT_TYPE type);
+    virtual void showCannonNameIsNeedMove(CANNOT_TYPE type, bool flag);
+    virtual void otherShowCannonNameByBulletType(int bulletType);
+    virtual void updateStaticGold(CANNOT_TYPE type, int gold);
+    virtual void changGoldLabel(float dt);
+    virtual void staticGoldsEnd();
+    virtual void resetStaticGold();
+    virtual void forceStopGoldsStatistic();
+    virtual void qpzdJiesuan();
+    virtual void changQPZDLabel(float dt);
+    virtual void QPZDStaticGoldsEnd();
+    virtual void energyBtnBetouched(eng::Ref* sender);
+
+    // --- idle, recoil and beam animations ------------------------------------------------------
+    virtual void setSandanWait(float dt);
+    virtual void setHanbingWait(float dt);
+    virtual void setShandianWaite(float dt);
+    virtual void setLieJuWaite(float dt);
+    virtual void setJuFengWaite(float dt);
+    virtual void setLeisheWait(float dt);
+    virtual void setYinghuaWait(float dt);
+    virtual void setGenzhongWait(float dt);
+    virtual void setZhaDanPaoWait(float dt);
+    virtual void setHuoYanWait(float dt);
+    virtual void cannonShake();
+    virtual void setLeisheShotByEnergy(SHOT_STATUE state);
+
+    // --- item shots and seat item effects ------------------------------------------------------
+    virtual void onSSDWXuNeng();
+    virtual void shotHJDTByItemIdOrBulletTyoe(bool isMine, int itemOrType);
+    virtual void shotHJDTNet(eng::Node* projectile, int itemOrType);
+    virtual void showHJDTNet(eng::Node* projectile, int itemOrType);
+    virtual void showZMZX(bool hideLater);
+    virtual void resetGZItem(float dt);
+    virtual void throwHailuoAni(PlayerPos seat);
+    virtual void showMusic(eng::Node* conch);
+    virtual void showHJHLFish(eng::Node* conch);
+
+    // --- gold effects at the seat --------------------------------------------------------------
+    virtual void addCoinPost(int gold, int coins);
+    virtual void showJiangquanCircle(eng::Node* node, eng::Ref* data);
+    void showGoldsEndTx(int goldCoins, int silverCoins) override;
+    virtual void playShootPrepareSound(float dt);
+    virtual void playScoreTurnSound(float dt);
+
+    // --- what the fish's death show asks of the seat (the seat, item point and silver coins are
+    // the properties above) ---------------------------------------------------------------------
+    eng::Vec2 getCannonPosition() const override { return getPosition(); }
+
+    const char* typeName() const override { return "CannonSprite"; }
+    std::string describe() const override;
+
+protected:
+    // The skill introduction banner of a kind (shown over the whole screen).
+    virtual void showCannonAnimation(CANNOT_TYPE type, bool showBackground);
+
+    // The open table, or null.
+    static CannonTableDelegate* table();
+    // The table's node that bullets and effects go to: the open table, else the cannon's parent.
+    eng::Node* effectLayer() const;
+    int roomType() const;
+    // The room's rule row: normal rooms by room id and line id, others by room kind and line 1.
+    const NewRoomConfig* roomRow() const;
+    // The local player's seat (the table's own seat), and the local player sitting here.
+    bool isLocalSeat() const;
+    bool isLocalPlayer() const;
+    bool isTurnedSeat() const;
+    // 2 or 3 by the 0.7 rule of the room's largest level; 0 when the room gives no rule.
+    int barrelsForLevel(int level) const;
+    void buildSeat();
+    void buildNormalBarrel(BarrelNum barrels, float rotation);
+    void buildSpecialNode();
+    void buildLevelMenu(const eng::Vec2& add, const eng::Vec2& minus, const eng::Vec2& sw);
+    void buildEnergyMenu();
+    void startIdleAnimation();
+    // Plays the idle animation of the kind after `delay` seconds (replacing a pending one): the
+    // one that returns after the local seat stops firing, or after a replayed shot.
+    void scheduleIdle(float delay, bool replay);
+    void turnBarrelParts(float rotation);
+    void chooseLevel(bool up);
+
+    // Firing.
+    float muzzleDistance(bool replay) const;
+    // Places a bullet `distance` from the cannon in direction `directionDeg` (the upright form).
+    void placeBullet(BulletSprite* bullet, float rotation, float distance, float directionDeg) const;
+    BulletSprite* makeBullet(float rotation, float distance, float directionDeg) const;
+    void flyStraight(BulletSprite* bullet, float seconds, bool intoMap);
+    void flyToGoalFish(BulletSprite* bullet, bool replay);
+    void addDrillTail(BulletSprite* bullet, bool withSound);
+    void trackingShot(bool replay);
+    void drawTrackingBolt(FishSprite* fish);
+    void vortexShot(BulletSprite* bullet, float r);
+    // The vortex bullet's one-second animation.
+    static eng::Animation* vortexBulletAnimation();
+    void bombShot(BulletSprite* bullet, bool locked, bool replay);
+    void bombExplosion(BulletSprite* bullet);
+    // Scatter and combo bullets beyond the first; `first` flies here for the combo cannons unless
+    // it was launched already. Replayed scatter bullets take the ids after the server's id.
+    void extraBullets(BulletSprite* first, float r, bool firstLaunched, bool replay, int replayBulletId);
+    bool lockedBarrel(int barrel) const;
+    void returnFromItemShot(BulletSprite* bullet);
+    void returnFromItemShotOfOtherSeat(BulletSprite* bullet);
+    void drillExplosion(BulletSprite* bullet);
+    void shakeTableForDrill();
+    void rescheduleShot(float interval);
+
+    CANNOT_TYPE cannonType = CANNON_NORMAL;
+    CANNOT_TYPE typeBeforeSkill = CANNON_NORMAL;
+    int itemLevelBeforeSkill = 1;
+    CANNOT_TYPE statisticType = CANNON_NORMAL;
+    int level = 1;
+    int levelBeforeSkill = 1;
+    // The last computed barrel angle before clamping (degrees).
+    float aimAngle = 0;
+    // Time of the last replayed shot (ms).
+    int64_t lastReplayTime = 0;
+
+    eng::Map<unsigned int, BulletSprite*> bullets;
+
+    eng::Node* barrelBase = nullptr;
+    eng::Sprite* pedestalSprite = nullptr;
+    eng::Label* levelLabel = nullptr;
+    eng::Menu* levelMenu = nullptr;
+    eng::Menu* switchMenu = nullptr;
+    eng::Menu* energyMenu = nullptr;
+    eng::ProgressTimer* energyBar = nullptr;
+    eng::Sprite* effectSprites[kEffectSlots] = {};  // slot n at index n - 1
+    eng::Sprite* drillChargeSprite = nullptr;
+    eng::Sprite* aimEffectSprite = nullptr;
+    eng::ProgressTimer* expBar = nullptr;
+    eng::Label* nameLabel = nullptr;
+    eng::Label* playerLevelLabel = nullptr;
+    eng::Sprite* playerPlate = nullptr;
+    eng::Menu* headMenu = nullptr;
+
+    // The eight counter frames and their numbers.
+    enum Counter { GOLD, DIAMOND, TICKET, MATCH_SCORE, BULLET_ICONS, BULLET_COUNT, SHOT_COUNT, DRILL_RINGS, COUNTERS };
+    eng::Sprite* counterFrames[COUNTERS] = {};
+    eng::Label* counterLabels[COUNTERS] = {};
+
+    eng::Sprite* critIcon = nullptr;
+    eng::Node* upgradeArmature = nullptr;
+    eng::Label* statisticLabel = nullptr;
+    eng::Label* bombLabel = nullptr;
+    eng::Node* coinPosts[3] = {};
+    int coinPostCount = 0;
+    int coinPostSerial = 0;
+
+    uint8_t conchPayload[120] = {};
+    int countdownCentis = 1000;
+    int skillItemId = 0;
+    unsigned int soundId = 0;
+    int statisticStep = 1;
+    int statisticTier = 0;
+    int qpzdStep = 1;
+    int qpzdShown = 0;
+    int qpzdTier = 0;
+    // Whether the precise-aim button was shown before an item cannon hid it.
+    bool zmzxVisibleBeforeSkill = true;
+    // The table's position while the drill does not shake it.
+    eng::Vec2 tableRestPosition;
+};
+
+#undef CANNON_PROPERTY

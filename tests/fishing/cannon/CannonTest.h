@@ -1,0 +1,312 @@
+#pragma once
+// Fixtures of the cannon tests: a fresh engine with a running scene, empty tables, a stand-in
+// fishing table that records what the cannons ask of it, a cannon that shows its inner state, a
+// fake hall server for the records that must go out byte for byte, and small row builders.
+#include "support/EngineFixture.h"
+#include "support/FakeServer.h"
+
+#include "data/CConfigDataMgr.h"
+#include "data/CannonUpgradeConfig.h"
+#include "data/FishTypeConfig.h"
+#include "data/ItemConfig.h"
+#include "data/NewRoomConfig.h"
+#include "data/Player.h"
+#include "data/SCConfig.h"
+#include "engine/base/Clock.h"
+#include "engine/graphics/SpriteFrame.h"
+#include "engine/graphics/SpriteFrameCache.h"
+#include "engine/graphics/Texture2D.h"
+#include "engine/scene/Layer.h"
+#include "engine/services/AudioEngine.h"
+#include "fishing/cannon/BulletSprite.h"
+#include "engine/graphics/Label.h"
+#include "engine/graphics/ProgressTimer.h"
+#include "engine/menu/Menu.h"
+#include "fishing/cannon/CannonMessages.h"
+#include "fishing/cannon/CannonSprite.h"
+#include "fishing/cannon/CannonTableDelegate.h"
+#include "fishing/fish/FishSprite.h"
+#include "net/COnlineServer.h"
+
+#include <cstring>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace cannontest {
+
+inline PlayerPos seat(int n) { return static_cast<PlayerPos>(n); }
+
+// A cannon whose inner state a test may read and set.
+class TestCannon : public CannonSprite {
+public:
+    static TestCannon* make(int seatNo, CANNOT_TYPE type = CANNON_NORMAL, int level = 10, int itemLevel = 1) {
+        return eng::createNode<TestCannon>(seat(seatNo), level, BARREL_TWO, type, itemLevel, 0);
+    }
+    using CannonSprite::aimAngle;
+    using CannonSprite::barrelBase;
+    using CannonSprite::energyMenu;
+    using CannonSprite::lastReplayTime;
+    using CannonSprite::level;
+    using CannonSprite::levelBeforeSkill;
+    using CannonSprite::levelLabel;
+    using CannonSprite::levelMenu;
+    using CannonSprite::nameLabel;
+    using CannonSprite::skillItemId;
+    using CannonSprite::typeBeforeSkill;
+    eng::Label* goldLabel() const { return counterLabels[GOLD]; }
+    eng::Label* playerLevel() const { return playerLevelLabel; }
+    eng::ProgressTimer* experience() const { return expBar; }
+};
+
+// The fishing table as the cannons see it; every request is recorded.
+class FakeTable : public eng::Layer, public CannonTableDelegate {
+public:
+    static FakeTable* create() { return eng::createNode<FakeTable>(); }
+
+    // FishTableDelegate
+    eng::Node* getTableNode() override { return this; }
+    bool isTableActive() const override { return active; }
+    bool isTableTurned() const override { return serverSeat == 1 || serverSeat == 2; }
+    eng::Size getTableScreenSize() const override { return {1280, 720}; }
+    int currentRoomBelongToRoomType() const override {
+        if ((roomType >= 1 && roomType <= 4) || roomType == 13) return 1;
+        if ((roomType >= 21 && roomType <= 24) || (roomType >= 31 && roomType <= 34)) return 2;
+        return 3;
+    }
+    void removeFish(FishSprite* fish) override { fish->removeFromParent(); }
+    void showFishDieRippleTx(const eng::Vec2&) override {}
+    void showFishDieRedLightTx(const eng::Vec2&) override {}
+    void showJBBombAnimation(const eng::Vec2&) override {}
+    void shakeScreen() override {}
+    void showExplosionEffect() override {}
+    void showMiddeFishStatisticTXByParameter(int, int, const eng::Vec2&, const eng::Vec2&, int, float) override {}
+    void showGoldNumRollTx(int, const eng::Vec2&, const eng::Vec2&, float, int) override {}
+    void showGoldTx2(int) override {}
+
+    // CannonTableDelegate
+    PlayerPos getMyPostion() const override { return seat(myPos); }
+    int getRoomType() const override { return roomType; }
+    int getRoomId() const override { return roomId; }
+    int getOnLineId() const override { return onlineId; }
+    int getBulletNum() const override { return bulletNum; }
+    void setBulletNum(int n) override { bulletNum = n; }
+    void updateBulletNum() override { calls.push_back("updateBulletNum"); }
+    bool getIsAutoShotting() const override { return autoShotting; }
+    void setIsAutoShotting(bool on) override { autoShotting = on; }
+    bool getIsAutoShotStats() const override { return autoShotStats; }
+    void setIsLSLZPCacShot(bool on) override { lslzp = on; }
+    void setLastShotTime(int64_t ms) override { lastShotTime = ms; }
+    bool getIsShotEnabled() const override { return shotEnabled; }
+    void onCannonShot(unsigned id, int64_t) override { pingIds.push_back(id); }
+    void removeBullet(BulletSprite* bullet) override {
+        if (CannonSprite* c = getCannonByPos(bullet->getPlayerPos())) c->getBullets().erase(bullet->getID());
+        bullet->removeFromParent();
+    }
+    const eng::Vector<FishSprite*>& getFishVector() const override { return fish; }
+    void setBulletTpye(NEXTSHOT_BULEET_TYPE t) override { bulletType = t; }
+    void closeTuoguan() override { calls.push_back("closeTuoguan"); }
+    void tuoguanBtnTouched(eng::Ref*) override { calls.push_back("tuoguanBtnTouched"); }
+    void setTuoguanEnable(bool) override {}
+    void setTuoGuanZMZXisVisible(bool, bool) override {}
+    void setSightingIconVisible(bool, bool) override {}
+    eng::Sprite* getStartS() override { return nullptr; }
+    void closeJiNengScreenEffect() override { calls.push_back("closeJiNengScreenEffect"); }
+    void showdcpZMZX(BulletSprite*, FishSprite*) override { calls.push_back("showdcpZMZX"); }
+    void showTipPanel(const std::string& text, int type, std::function<void()>) override {
+        tips.push_back(text + "|" + std::to_string(type));
+    }
+    std::string getMLWById(int id) override { return "text " + std::to_string(id); }
+    void chooseTRFromGL() override {}
+    void showPlayerInfoPanel(Player*) override { calls.push_back("playerInfo"); }
+
+    // Seats a cannon on the table at its seat.
+    void place(CannonSprite* cannon, const eng::Vec2& at) {
+        cannons[static_cast<int>(cannon->getTypeByPos()) - 1] = cannon;
+        cannon->setPosition(at);
+        addChild(cannon, 4);
+    }
+
+    bool active = true;
+    int serverSeat = 3;
+    int myPos = 3;
+    int roomType = 1;
+    int roomId = 1;
+    int onlineId = 1;
+    int bulletNum = 0;
+    bool autoShotting = false;
+    bool autoShotStats = false;
+    bool lslzp = true;
+    int64_t lastShotTime = 0;
+    bool shotEnabled = true;
+    NEXTSHOT_BULEET_TYPE bulletType = NEXTSHOT_ORDINARY;
+    eng::Vector<FishSprite*> fish;
+    CannonSprite* cannons[4] = {};
+    std::vector<unsigned> pingIds;
+    std::vector<std::string> calls;
+    std::vector<std::string> tips;
+
+protected:
+    CannonSprite* seatCannon(int s) const override { return cannons[s - 1]; }
+    int getServerPostion() const override { return serverSeat; }
+};
+
+class CannonTest : public fhtest::EngineTest {
+protected:
+    static constexpr int kUser = 7001;
+
+    void SetUp() override {
+        fhtest::EngineTest::SetUp();
+        eng::Clock::setMillis(1700000000000);
+        CConfigDataMgr::resetAll();
+        eng::AudioEngine::getInstance()->clearCalls();
+        Player* me = Player::currentPlayer();
+        me->setUserId(kUser);
+        me->setGameGold(100000);
+        me->getCannonTypeList() = {0};
+        table = FakeTable::create();
+        scene->addChild(table);
+        FishTableDelegate::setOpenTable(table);
+    }
+    void TearDown() override {
+        FishTableDelegate::setOpenTable(nullptr);
+        COnlineServer::destroyInstance();
+        CConfigDataMgr::resetAll();
+        Player::currentPlayer()->getCannonTypeList().clear();
+        eng::SpriteFrameCache::setPictureMode(eng::PictureMode::PLACEHOLDER);
+        fhtest::EngineTest::TearDown();
+        eng::Clock::useRealTime();
+    }
+
+    // The local player's cannon at the bottom seat 3, on the table.
+    TestCannon* myCannon(CANNOT_TYPE type = CANNON_NORMAL, int level = 10, int itemLevel = 1) {
+        TestCannon* c = TestCannon::make(table->myPos, type, level, itemLevel);
+        table->place(c, {640, 50});
+        c->setPlayer(Player::currentPlayer());
+        if (type != CANNON_NORMAL) Player::currentPlayer()->getCannonTypeList().push_back(type);
+        return c;
+    }
+    // Another player's cannon at a seat.
+    TestCannon* otherCannon(int seatNo, CANNOT_TYPE type = CANNON_NORMAL, int level = 10, const eng::Vec2& at = {320, 50}) {
+        TestCannon* c = TestCannon::make(seatNo, type, level);
+        table->place(c, at);
+        Player* other = Player::create();
+        other->setUserId(9000 + seatNo);
+        c->setPlayer(other);
+        return c;
+    }
+
+    // The hall session connected to a fake hall server on loopback.
+    void connectHall() {
+        COnlineServer* s = COnlineServer::sharedOnlineServer();
+        s->connect("127.0.0.1", hall.port(), false);
+        ASSERT_TRUE(fake::runFrames([&] { return s->isConnected() && hall.accepted() == 1; }, 200,
+                                    [s] { s->updateOnlineEvent(); }));
+    }
+    // Steps frames until the server has `n` frames of that id.
+    bool waitFor(uint16_t id, int n) {
+        COnlineServer* s = COnlineServer::sharedOnlineServer();
+        return fake::runFrames([&] { return hall.count(id) >= n; }, 200, [s] { s->updateOnlineEvent(); });
+    }
+    std::vector<fake::Received> framesOf(uint16_t id) const {
+        std::vector<fake::Received> out;
+        for (const auto& r : hall.received()) {
+            if (r.id == id) out.push_back(r);
+        }
+        return out;
+    }
+
+    static void addFrame(const std::string& name, float w, float h) {
+        eng::Texture2D* texture = eng::Texture2D::createPlaceholder(name, static_cast<int>(w), static_cast<int>(h));
+        eng::SpriteFrame* frame = eng::SpriteFrame::createWithTexture(texture, eng::Rect(0, 0, w, h));
+        frame->setName(name);
+        eng::SpriteFrameCache::getInstance()->addSpriteFrame(frame, name);
+    }
+    static NewRoomConfig* addRoom(int roomId, int onlineId, std::vector<int> sizes, int busrt = 0, int shootNum = 0) {
+        auto* row = new NewRoomConfig();
+        row->RoomId = roomId;
+        row->OnlineId = onlineId;
+        row->CannonSize = std::move(sizes);
+        row->BusrtCoins = busrt;
+        row->ShootNum = shootNum;
+        return NewRoomList::getInstance()->adopt(row);
+    }
+    static void addUpgrade(int id, float effect, int maxHit) {
+        auto* row = new CannonUpgradeConfig();
+        row->ItemID = id;
+        row->EffectType = effect;
+        row->MaxHit = maxHit;
+        CannonUpgradeList::getInstance()->adopt(row);
+    }
+    static void addItem(int id, int charm) {
+        auto* row = new ItemConfig();
+        row->ItemID = id;
+        row->CharmValue = charm;
+        ItemList::SharedItemList()->adopt(row);
+    }
+    static void setSwitch(const char* name, const char* value) { SCList::getConfigByName(name)->scValue = value; }
+
+    // A fish on the table with a crash rectangle of the given height.
+    FishSprite* addFish(int id, const eng::Vec2& at, short crashHeight = 40) {
+        if (!FishList::getFishConfigByTypeAndAFType(5, 0)) {
+            auto* row = new FishTypeConfig();
+            row->fishType = 5;
+            row->fishFrameNum = 2;
+            row->fishCrashRect[0] = 0;
+            row->fishCrashRect[1] = 0;
+            row->fishCrashRect[2] = 60;
+            row->fishCrashRect[3] = crashHeight;
+            FishList::SharedFishList()->adopt(row);
+            addFrame("fish_5_0.png", 100, 60);
+        }
+        FishSprite* f = FishSprite::createFish(5, 0, id);
+        f->setPosition(at);
+        table->addChild(f, 3);
+        table->fish.pushBack(f);
+        return f;
+    }
+
+    // Bullets on the table by picture, and sounds played.
+    std::vector<BulletSprite*> bulletsOnTable() const {
+        std::vector<BulletSprite*> out;
+        for (eng::Node* n : table->getChildren()) {
+            if (auto* b = dynamic_cast<BulletSprite*>(n)) out.push_back(b);
+        }
+        return out;
+    }
+    int childrenShowing(const std::string& picture) const {
+        int n = 0;
+        for (eng::Node* c : table->getChildren()) {
+            auto* s = dynamic_cast<eng::Sprite*>(c);
+            if (s && !dynamic_cast<BulletSprite*>(c) && s->getPictureName() == picture) ++n;
+        }
+        return n;
+    }
+    static std::vector<std::string> sounds() {
+        std::vector<std::string> out;
+        for (const auto& c : eng::AudioEngine::getInstance()->getCalls("playEffect")) out.push_back(c.path);
+        return out;
+    }
+    void run(float seconds) { step(static_cast<int>(seconds / 0.025f + 0.5f)); }
+
+    fake::FakeServer hall;
+    FakeTable* table = nullptr;
+};
+
+// Little-endian bytes of a frame as the server must receive it.
+class Bytes {
+public:
+    Bytes& u8(uint32_t v) {
+        b_.push_back(static_cast<uint8_t>(v));
+        return *this;
+    }
+    Bytes& u16(uint32_t v) { return u8(v & 0xFF).u8((v >> 8) & 0xFF); }
+    Bytes& u32(uint32_t v) { return u16(v & 0xFFFF).u16(v >> 16); }
+    Bytes& i32(int32_t v) { return u32(static_cast<uint32_t>(v)); }
+    const std::vector<uint8_t>& bytes() const { return b_; }
+
+private:
+    std::vector<uint8_t> b_;
+};
+
+} // namespace cannontest
