@@ -1,8 +1,7 @@
 #pragma once
-// The application shell's services that fish use: pictures by frame name (with the one-time load
-// of a single picture file of that name), sprites, textures, sound effects, the screen size and
-// the shake action. They behave as the shell's UI controller does, so that the fish can run on
-// any table or panel, and in tests, without the shell.
+// The application shell's services that fish and cannons use: pictures by frame name (with the
+// load of a single picture file of that name), sprites, textures, sound effects (with the shell's
+// sound filters), the screen size and the shake action. Each forwards to the UI controller.
 #include "engine/base/Types.h"
 
 #include <string>

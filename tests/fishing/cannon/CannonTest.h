@@ -27,6 +27,7 @@
 #include "fishing/cannon/CannonTableDelegate.h"
 #include "fishing/fish/FishSprite.h"
 #include "net/COnlineServer.h"
+#include "shell/UICtr.h"
 
 #include <cstring>
 #include <string>
@@ -157,6 +158,7 @@ protected:
 
     void SetUp() override {
         fhtest::EngineTest::SetUp();
+        UICtr::shareUICtr()->setScreenSize();  // the content box, as start-up sets it
         eng::Clock::setMillis(1700000000000);
         CConfigDataMgr::resetAll();
         eng::AudioEngine::getInstance()->clearCalls();

@@ -18,6 +18,7 @@
 #include "fishing/fish/FishCannonDelegate.h"
 #include "fishing/fish/FishSprite.h"
 #include "fishing/fish/FishTableDelegate.h"
+#include "shell/UICtr.h"
 
 #include <string>
 #include <utility>
@@ -83,6 +84,7 @@ class FishTest : public fhtest::EngineTest {
 protected:
     void SetUp() override {
         fhtest::EngineTest::SetUp();
+        UICtr::shareUICtr()->setScreenSize();  // the content box, as start-up sets it
         CConfigDataMgr::resetAll();
         eng::AudioEngine::getInstance()->clearCalls();
         table = FakeTable::create();
