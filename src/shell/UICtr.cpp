@@ -135,12 +135,9 @@ bool UICtr::onMessage(int id, MsgParam& param) {
     return false;
 }
 
-bool UICtr::onLoginServerMessage(int, MsgParam&) { return false; }
 bool UICtr::onAvatarMessage(int, MsgParam&) { return false; }
 bool UICtr::onHallMessage(int, MsgParam&) { return false; }
 bool UICtr::onMiniGameMessage(GAME_ID, int, MsgParam&) { return false; }
-
-void UICtr::openPanelFromPriority() {}
 
 void UICtr::onMessageOuttime(CDrenakServer* server) {
     CLoginServer* login = CLoginServer::sharedLoginServer();

@@ -21,6 +21,8 @@
 
 namespace eng {
 class ActionInterval;
+class HttpClient;
+class HttpResponse;
 class ArmatureDisplay;
 class Scene;
 class Sprite;
@@ -88,6 +90,51 @@ public:
     // Closes every connection and the busy layers and shows the message that leads back to the
     // title screen.
     void getNetErr();
+    // The same for a server under maintenance and for a broken exchange with the login server
+    // (the fruit-machine session stays open in both).
+    void tipServerIsMaintain();
+    void tipServerDataErr();
+
+    // --- start-up and life cycle (UICtrScene.cpp) ------------------------------------------
+    // Builds the permanent content of the scene (the loading screen, the screen-edge frame),
+    // wires the controller to every connection and applies the stored volumes. Once per run.
+    eng::Scene* initScene();
+    // The application left the foreground / came back: told to the open screens that care.
+    void onAppEnterBg();
+    void onAppEnterFg();
+
+    // --- login (UICtrLogin.cpp) ------------------------------------------------------------
+    // The connection events of every connection the controller is the status delegate of.
+    void onConnectSuccess(CDrenakServer* server) override;
+    void onConnectFailed(CDrenakServer* server) override;
+    void onConnectOuttime(CDrenakServer* server) override;
+    void onConnectLost(CDrenakServer* server, E_ConnectLostReason reason) override;
+    // The session logins' outcomes.
+    void onOnlineLoginSuccess(COnlineServer* server, MsgParam& reply) override;
+    void onOnlineLoginSuccess(BlackJackOnline* server, MsgParam& reply) override;
+    void onOnlineLoginSuccess(SLWHOnline* server, MsgParam& reply) override;
+    void onOnlineLoginSuccess(FQZSOnline* server, MsgParam& reply) override;
+    void onOnlineLoginSuccess(SGJOnline* server, MsgParam& reply) override;
+    void onOnlineLoginFailed(COnlineServer* server, int status) override;
+    void onOnlineLoginFailed(BlackJackOnline* server, int status) override;
+    void onOnlineLoginFailed(SLWHOnline* server, int status) override;
+    void onOnlineLoginFailed(FQZSOnline* server, int status) override;
+    void onOnlineLoginFailed(SGJOnline* server, int status) override;
+    // Sends the login record of the game's session with the stored user id and session key.
+    void loginOnlineServer(GAME_ID game);
+    // Connects the game's session to its stored address.
+    void connectGameOnline(GAME_ID game);
+    // Resets what one login leaves in the local player model.
+    void removeLastPlayerDirtyData();
+    // The regional-player check and its completion.
+    void checkPlayerByHttp();
+    void responseByCheck(eng::HttpClient* client, eng::HttpResponse* response);
+    // Runs the chain of panels due after leaving a fishing table.
+    void leaveGameAppearPanel();
+    // 1 for a 1080-wide content box, 2 for 1200, 3 otherwise.
+    int getScreenClass() const;
+    // The session key of the latest login reply (never logged).
+    const uint8_t* getSessionKey() const { return sessionKey_; }
 
     // --- the scene and the layer map ---------------------------------------------------------
     eng::Scene* getUIScene();
@@ -283,6 +330,21 @@ private:
     // Starts the music file without touching the check.
     void startMusicFile();
 
+    // Login replies 103 and 112, and the address replies 110 and 116.
+    void onLoginReply(int id, MsgParam& param);
+    void onHallAddressReply(MsgParam& param);
+    void onGameAddressReply(MsgParam& param);
+    // Closes the spinner and shows what a refused login-server status means.
+    void reportLoginStatus(int id, uint32_t status);
+    // The normal path of an accepted mini-game login: the room panel under `roomKey` must be
+    // open; the reply fills the player and the room-entry request goes out.
+    bool enterMiniGameRoom(OnlineSession* session, int roomKey, int roomType, MsgParam& reply);
+    void failOnlineLogin(OnlineSession* session, bool hall, int roomKey, int status);
+    // Closes the login server and the sessions in `count` order, then the busy layers, then
+    // shows `text` with the way back to the title.
+    void closeAllAndTip(const char* text, bool withFruitMachine);
+
+    uint8_t sessionKey_[16] = {};
     char textBuffer_[kTextBufferSize] = {};
     eng::RefPtr<eng::Scene> scene_;
     eng::Size screenSize_;

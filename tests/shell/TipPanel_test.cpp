@@ -213,18 +213,20 @@ TEST_F(TipPanelTest, ClosingGivesBackTheLuckyDrawAndAdvancesTheAfterLoginChain) 
     ctr->insertLayerToMap(UILK_LuckyDrawPanel, luckyDraw);
     luckyDraw->setBtnAndScrollStatus(false);
     addScreen(UILK_ChooseRoomLayer, true);
-    ctr->setIsPanelAppear("111111");
+    // The digits of the new-player guide and the relief gold (2 and 3) are already done, so the
+    // chain that the closing box advances leaves them alone.
+    ctr->setIsPanelAppear("110011");
 
     show("register tip", nullptr, TipPanelType_OK);
     press(kOk);
     EXPECT_TRUE(luckyDraw->getBtnAndScrollStatus());
-    EXPECT_EQ(ctr->getIsPanelAppear(), "111101");
+    EXPECT_EQ(ctr->getIsPanelAppear(), "110001");
 
     // With the sign-in calendar open the box clears the calendar's digit instead.
     addScreen(UILK_QiHangQianDaoPanel, true);
     show("sign-in", nullptr, TipPanelType_OK);
     press(kOk);
-    EXPECT_EQ(ctr->getIsPanelAppear(), "101101");
+    EXPECT_EQ(ctr->getIsPanelAppear(), "100001");
 
     // A short digit text is left as it is.
     ctr->setIsPanelAppear("1");

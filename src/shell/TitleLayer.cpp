@@ -1,0 +1,511 @@
+#include "shell/TitleLayer.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "data/AnnouncementConfig.h"
+#include "data/ChangeLanguageConfig.h"
+#include "data/ExchangeConfig.h"
+#include "data/Player.h"
+#include "data/SCConfig.h"
+#include "data/SpreadConfig.h"
+#include "engine/actions/ColorActions.h"
+#include "engine/actions/CompositeActions.h"
+#include "engine/actions/InstantActions.h"
+#include "engine/actions/MoveActions.h"
+#include "engine/actions/TransformActions.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Director.h"
+#include "engine/base/Log.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/graphics/Label.h"
+#include "engine/graphics/Scale9Sprite.h"
+#include "engine/graphics/Sprite.h"
+#include "engine/menu/Menu.h"
+#include "engine/menu/MenuItem.h"
+#include "engine/scene/Scene.h"
+#include "engine/services/AudioEngine.h"
+#include "engine/services/FileUtils.h"
+#include "engine/services/UserDefault.h"
+#include "fishing/fish/RotateMoveTo.h"
+#include "fishing/fish/SwimFish.h"
+#include "net/BlackJackOnline.h"
+#include "net/CLoginServer.h"
+#include "net/COnlineServer.h"
+#include "net/FQZSOnline.h"
+#include "net/NetSettings.h"
+#include "net/SGJOnline.h"
+#include "net/SLWHOnline.h"
+#include "platform/CDownloadData.h"
+#include "platform/PlatformAPI.h"
+#include "shell/LoadingCircleLayer.h"
+#include "shell/LoginRecords.h"
+#include "shell/SpreadShowNode.h"
+#include "shell/TipPanel.h"
+#include "shell/UICtr.h"
+#include "shell/UILayerKey.h"
+#include "shop/ShopPanel.h"
+
+namespace {
+
+const char* const kLoggingInText = "正在登录...";
+const char* const kBubbleTimerKey = "makePaopao";
+const char* const kBubbleMoveKey = "movePaopaoMaker";
+const char* const kFishTimerKey = "addRandomFish";
+const char* const kSpreadTimerKey = "showSpreadApp";
+
+int rnd(int n) { return UICtr::getRandomInt(n); }
+
+// A button whose pressed look grows about its centre.
+eng::MenuItemSprite* makeButton(const char* picture, const eng::MenuItem::Callback& callback) {
+    UICtr* ctr = UICtr::shareUICtr();
+    eng::Sprite* normal = ctr->createSpriteByName(picture);
+    eng::Sprite* pressed = ctr->createSpriteByName(picture);
+    if (!normal || !pressed) return nullptr;
+    const eng::Size size = pressed->getContentSize();
+    pressed->setScale(1.1f);
+    pressed->setPosition(-size.width * 0.05f, -size.height * 0.05f);
+    return eng::MenuItemSprite::create(normal, pressed, callback);
+}
+
+// A sprite that plays `pattern` frames first..last at 0.1 s each, forever.
+void playFramesForever(eng::Sprite* sprite, const char* pattern, int last) {
+    if (eng::ActionInterval* frames = UICtr::shareUICtr()->createAnimateAction(10, pattern, 1, last, 1)) {
+        sprite->runAction(eng::RepeatForever::create(frames));
+    }
+}
+
+eng::ActionInterval* bobForever(float distance) {
+    return eng::RepeatForever::create(eng::Sequence::create(eng::MoveBy::create(2, eng::Vec2(0, -distance)),
+                                                            eng::MoveBy::create(2, eng::Vec2(0, distance)), nullptr));
+}
+
+bool readFile(const std::string& name, std::vector<uint8_t>& out) {
+    eng::FileUtils* files = eng::FileUtils::getInstance();
+    const std::string path = files->getWritablePath() + name;
+    return files->isFileExist(path) && files->readFile(path, out);
+}
+
+} // namespace
+
+TitleLayer* TitleLayer::create() { return eng::createNode<TitleLayer>(); }
+
+TitleLayer::~TitleLayer() {
+    eng::EventDispatcher* events = eng::Director::getInstance()->getEventDispatcher();
+    if (touchListener_) events->removeEventListener(touchListener_.get());
+    if (keyListener_) events->removeEventListener(keyListener_.get());
+    if (hiNetwork_) hiNetwork_->closeConnect();
+}
+
+bool TitleLayer::init() {
+    if (!eng::Layer::init()) return false;
+    UICtr* ctr = UICtr::shareUICtr();
+    const eng::Size size = ctr->getMyScreenSize();
+    const eng::Size win = eng::Director::getInstance()->getWinSize();
+    const float w = size.width, h = size.height;
+    setIgnoreAnchorPointForPosition(false);
+    setAnchorPoint(eng::Vec2(0.5f, 0.5f));
+    setContentSize(size);
+    setPosition(win.width / 2, win.height / 2);
+
+    if (eng::Sprite* bg = ctr->createSpriteByName("titleLayerBg_l.png")) {
+        bg->setAnchorPoint(eng::Vec2(0, 0));
+        bg->setScale(w / 1280, h / 720);
+        if (eng::Sprite* right = ctr->createSpriteByName("titleLayerBg_r.png")) {
+            right->setAnchorPoint(eng::Vec2(0, 0));
+            right->setPosition(999, 0);
+            bg->addChild(right);
+        }
+        addChild(bg);
+    }
+    bubbleMaker_ = eng::Node::create();
+    bubbleMaker_->setPosition(100, 110);
+    addChild(bubbleMaker_, -1);
+
+    if (eng::Sprite* cannon = ctr->createSpriteByName("paoguan.png")) {
+        cannon->setPosition(w / 2, 555);
+        cannon->runAction(bobForever(20));
+        addChild(cannon, 1);
+    }
+    if (eng::Sprite* periscope = ctr->createSpriteByName("qianwangjing.png")) {
+        periscope->setPosition(w / 2, 400);
+        periscope->runAction(bobForever(15));
+        addChild(periscope, 3);
+    }
+    if (eng::Sprite* logo = ctr->createSpriteByName("title_pelkfont.png")) {
+        logo->setPosition(w / 2 + 25, 385);
+        logo->runAction(bobForever(15));
+        addChild(logo, 5);
+        if (eng::Sprite* glint = ctr->createSpriteByName("title_gx1.png")) {
+            const eng::Size ls = logo->getContentSize();
+            glint->setPosition(ls.width / 2, ls.height / 2);
+            if (eng::ActionInterval* frames = ctr->createAnimateAction(10, "title_gx%d.png", 1, 8, 1)) {
+                glint->runAction(eng::RepeatForever::create(eng::Sequence::create(
+                    eng::Show::create(), frames, eng::Hide::create(), eng::DelayTime::create(1.2f), nullptr)));
+            }
+            logo->addChild(glint, 5);
+        }
+    }
+    const float rays[9][2] = {{0, 30},  {50, 15},  {100, 0},   {150, 0},  {200, -15},
+                              {-50, 45}, {-100, 60}, {-150, 75}, {-200, 85}};
+    for (const auto& ray : rays) {
+        if (eng::Sprite* line = ctr->createSpriteByName("titleLine_1.png")) {
+            line->setAnchorPoint(eng::Vec2(0, 1));
+            line->setPosition(w / 2 + ray[0], h);
+            line->setRotation(ray[1]);
+            playFramesForever(line, "titleLine_%d.png", 3);
+            addChild(line, 5);
+        }
+    }
+    if (eng::Sprite* water = ctr->createSpriteByName("titleWater_1.png")) {
+        water->setAnchorPoint(eng::Vec2(0.5f, 0));
+        water->setPosition(w / 2, 35);
+        playFramesForever(water, "titleWater_%d.png", 8);
+        addChild(water, 5);
+    }
+    if (eng::Sprite* hint = ctr->createSpriteByName("cmpmksyx.png")) {
+        hint->setPosition(w / 2, 140);
+        hint->runAction(eng::RepeatForever::create(
+            eng::Sequence::create(eng::FadeTo::create(2, 60), eng::FadeTo::create(2, 255), nullptr)));
+        addChild(hint, 6);
+    }
+    const std::string versionText = "版本号:" + PlatformAPI::GetSourVersion();
+    eng::Label* version = eng::Label::createWithSystemFont(versionText, "Helvetica", 25);
+    version->setAnchorPoint(eng::Vec2(1, 0.5f));
+    version->setPosition(w - 65, h - 25);
+    addChild(version, 6);
+    eng::Label* channel = eng::Label::createWithSystemFont(".118", "Helvetica", 25);
+    channel->setAnchorPoint(eng::Vec2(0, 0.5f));
+    channel->setPosition(version->getPosition());
+    addChild(channel, 6);
+    eng::Label* age = eng::Label::createWithSystemFont("本产品适合18周岁以上", "Helvetica", 17);
+    age->setAnchorPoint(eng::Vec2(1, 0.5f));
+    age->setPosition(w - 40, h - 50);
+    addChild(age, 6);
+    if (eng::Scale9Sprite* bar = eng::Scale9Sprite::create(eng::Rect(5, 5, 23, 23), "title_di.png")) {
+        bar->setPreferredSize(eng::Size(w, 33));
+        bar->setAnchorPoint(eng::Vec2(0.5f, 0));
+        bar->setPosition(w / 2, 0);
+        addChild(bar, 6);
+    }
+    eng::Label* health = eng::Label::createWithSystemFont(
+        "健康游戏忠告：抵制不良游戏，拒绝盗版游戏。注意自我保护，谨防上当受骗。适度游戏益脑，沉迷游戏伤身。合理安排时间，享受健康生活。",
+        "Helvetica", w == 1080 ? 17 : 20);
+    health->setAnchorPoint(eng::Vec2(0.5f, 0));
+    health->setPosition(w / 2, 5);
+    addChild(health, 6);
+
+    menu_ = eng::Menu::create();
+    menu_->setPosition(0, 0);
+    addChild(menu_, 6);
+    if (eng::MenuItemSprite* account = makeButton("title_anniu.png", [this](eng::Ref* s) { accountLoginTouched(s); })) {
+        if (eng::Sprite* caption = ctr->createSpriteByName("title_zhdlfont.png")) {
+            const eng::Size bs = account->getContentSize();
+            caption->setPosition(bs.width / 2 - 2, bs.height / 2 + 8);
+            account->addChild(caption);
+        }
+        account->setPosition(190, h - 70);
+        menu_->addChild(account);
+        accountButton_ = account;
+    }
+    // The customer-service and language panels belong to other screens of the hall; their
+    // buttons appear once those panels exist.
+
+    keyListener_ = eng::EventListenerKeyboard::create();
+    keyListener_->onKeyReleased = [this](eng::EventKeyboard::KeyCode code, eng::Event* e) { onKeyReleased(code, e); };
+    eng::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(keyListener_.get(), this);
+    scheduleUpdate();
+    for (auto*& slot : spreadSlots_) slot = nullptr;
+    eng::UserDefault::getInstance()->setBoolForKey("isAgreeDeal", true);
+    eng::UserDefault::getInstance()->flush();
+    return true;
+}
+
+void TitleLayer::activate() {
+    active_ = true;
+    setVisible(true);
+    UICtr* ctr = UICtr::shareUICtr();
+    ctr->playBackgroundMusic("music_login.mp3", true);
+    if (!touchListener_) {
+        touchListener_ = eng::EventListenerTouchOneByOne::create();
+        touchListener_->setSwallowTouches(true);
+        touchListener_->onTouchBegan = [this](eng::Touch* t, eng::Event* e) { return onTouchBegan(t, e); };
+        touchListener_->onTouchMoved = [this](eng::Touch* t, eng::Event* e) { onTouchMoved(t, e); };
+        touchListener_->onTouchEnded = [this](eng::Touch* t, eng::Event* e) { onTouchEnded(t, e); };
+        eng::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(touchListener_.get(), this);
+    }
+    movePaopaoMaker(0);
+    schedule([this](float dt) { movePaopaoMaker(dt); }, 8, kBubbleMoveKey);
+    addRandomFish(0);
+    schedule([this](float dt) { addRandomFish(dt); }, 8, kFishTimerKey);
+
+    ctr->setConnectGameId(GAME_ID_HALL);
+    COnlineServer::sharedOnlineServer()->logoutOnlineServer();
+    BlackJackOnline::getInstance()->logoutOnlineServer();
+    SLWHOnline::getInstance()->logoutOnlineServer();
+    FQZSOnline::getInstance()->logoutOnlineServer();
+    SGJOnline::getInstance()->logoutOnlineServer();
+
+    // The announcement popup belongs to the support screens; what decides it is kept here.
+    if (eng::UserDefault::getInstance()->getBoolForKey("isAgreeDeal", false) && firstActivation_ &&
+        !AnnouncementList::SharedAnnouncementList()->empty() && !announcementShown_) {
+        const int64_t today = eng::Clock::nowMillis() / 86400000;
+        const int stored = std::atoi(eng::UserDefault::getInstance()->getStringForKey("Time", "").c_str());
+        if (today != stored) {
+            announcementShown_ = true;
+            UICtr::MyLog("TitleLayer: the announcement is due");
+        }
+    }
+    firstActivation_ = false;
+    PlatformAPI::setMultiTouchEnabled(false);
+    UICtr::MyLog("TitleLayer: the title screen is open; tap to log in");
+}
+
+void TitleLayer::deactivate() {
+    active_ = false;
+    setVisible(false);
+    unschedule(kBubbleMoveKey);
+    unschedule(kBubbleTimerKey);
+    unschedule(kFishTimerKey);
+    if (touchListener_) eng::Director::getInstance()->getEventDispatcher()->removeEventListener(touchListener_.get());
+    touchListener_.reset();
+}
+
+void TitleLayer::update(float) {
+    CLoginServer::sharedLoginServer()->updateNetEvent();
+    if (hiNetwork_) hiNetwork_->updateNetEvent();
+    UICtr* ctr = UICtr::shareUICtr();
+    const GAME_ID current = ctr->getGameId(), connecting = ctr->getConnectGameId();
+    auto due = [&](GAME_ID g) { return current == g || connecting == g; };
+    if (due(GAME_ID_HALL)) COnlineServer::sharedOnlineServer()->updateOnlineEvent();
+    if (due(GAME_ID_BLACKJACK)) BlackJackOnline::getInstance()->updateOnlineEvent();
+    if (due(GAME_ID_SLWH)) SLWHOnline::getInstance()->updateOnlineEvent();
+    if (due(GAME_ID_FQZS)) FQZSOnline::getInstance()->updateOnlineEvent();
+    if (due(GAME_ID_SGJ)) SGJOnline::getInstance()->updateOnlineEvent();
+}
+
+// --- quick login ---------------------------------------------------------------------------------
+
+bool TitleLayer::onTouchBegan(eng::Touch*, eng::Event*) { return active_; }
+void TitleLayer::onTouchMoved(eng::Touch*, eng::Event*) {}
+
+void TitleLayer::onTouchEnded(eng::Touch*, eng::Event*) {
+    if (!active_) return;
+    UICtr::playEffect("open_wnd.mp3", false, false);
+    if (!eng::UserDefault::getInstance()->getBoolForKey("isAgreeDeal", false)) return;
+    if (LoadingCircleLayer* spinner = UICtr::shareUICtr()->getLoadingCircleLayer()) spinner->activateWithTip(kLoggingInText);
+    quickLoginTouched(nullptr);
+}
+
+void TitleLayer::quickLoginTouched(eng::Ref*) {
+    if (PlatformAPI::GetUDID() == "NoGet") PlatformAPI::SaveUDID();
+    if (LoadingCircleLayer* spinner = UICtr::shareUICtr()->getLoadingCircleLayer()) spinner->activateWithTip(kLoggingInText);
+    UICtr::MyLog("TitleLayer: quick login, connecting the login server");
+    CLoginServer::sharedLoginServer()->connectToLoginServer();
+}
+
+void TitleLayer::accountLoginTouched(eng::Ref*) {
+    UICtr::playEffect("open_wnd.mp3", false, false);
+    // The account login panel (key 3) is one of the login screens built with the account pages.
+    UICtr::MyLog("TitleLayer: the account login panel is not part of this build");
+}
+
+void TitleLayer::fillQuickLoginRecord(uint8_t* out) {
+    NetCmd_QuickLogin rec;
+    std::memset(&rec, 0, sizeof rec);
+    rec.head.fill(NetCmd_QuickLogin::kId, 0, sizeof rec);
+    copyLoginText(rec.deviceId, sizeof rec.deviceId, PlatformAPI::GetUDID());
+    rec.clientType = 118;
+    rec.one = 1;
+    const std::string mac = PlatformAPI::getMacString(), adid = PlatformAPI::getADIDString(),
+                      serial = PlatformAPI::getSerialString();
+    copyLoginText(rec.mac, sizeof rec.mac, mac);
+    copyLoginText(rec.adid, sizeof rec.adid, adid);
+    copyLoginText(rec.serial, sizeof rec.serial, serial);
+    LoginDeviceInfo& d = rec.device;
+    copyLoginText(d.deviceName, sizeof d.deviceName, PlatformAPI::getDeviceName(), 15);
+    d.platform = 2;
+    d.version = static_cast<uint32_t>(PlatformAPI::GetVersion());
+    copyLoginText(d.mac, sizeof d.mac, mac);
+    copyLoginText(d.adid, sizeof d.adid, adid);
+    copyLoginText(d.serial, sizeof d.serial, serial);
+    copyLoginText(d.imei, sizeof d.imei, PlatformAPI::getImeiString());
+    copyLoginText(d.imsi, sizeof d.imsi, PlatformAPI::getImsiString());
+    copyLoginText(d.product, sizeof d.product, PlatformAPI::getProductString());
+    copyLoginText(d.hardware, sizeof d.hardware, PlatformAPI::getHardwareString());
+    copyLoginText(d.device, sizeof d.device, PlatformAPI::getDeviceString());
+    copyLoginText(d.brand, sizeof d.brand, PlatformAPI::getBrandString());
+    copyLoginText(d.bootloader, sizeof d.bootloader, PlatformAPI::getBootloaderString());
+    copyLoginText(d.board, sizeof d.board, PlatformAPI::getBOARDString());
+    copyLoginText(d.lineNumber, sizeof d.lineNumber, PlatformAPI::getLinenumberString());
+    copyLoginText(d.deviceIdText, sizeof d.deviceIdText, PlatformAPI::getDeviceidStrString());
+    copyLoginText(d.subscriberId, sizeof d.subscriberId, PlatformAPI::getSubscribidStrString());
+    std::memcpy(out, &rec, sizeof rec);
+}
+
+void TitleLayer::sendQuickLoginMsg() {
+    UICtr* ctr = UICtr::shareUICtr();
+    if (ctr->getReLoginActServerTime() > kMaxLoginRequests) {
+        ctr->tipServerDataErr();
+        return;
+    }
+    uint8_t record[kQuickLoginSize];
+    fillQuickLoginRecord(record);
+    ctr->setReLoginActServerTime(ctr->getReLoginActServerTime() + 1);
+    UICtr::MyLog("TitleLayer: sending the quick login 112");
+    CLoginServer::sharedLoginServer()->sendMsg(reinterpret_cast<const char*>(record), kQuickLoginSize, true);
+}
+
+// --- avatar upload -------------------------------------------------------------------------------
+
+void TitleLayer::checkUploadHI(float) {
+    std::vector<uint8_t> large, small;
+    if (readFile("hi/test_180_240.png", large) && readFile("hi/test_100_100.png", small)) {
+        const int digit = std::abs(Player::currentPlayer()->getUserId() % 10);
+        const std::string host = NetSettings::formatHost(NetSettings::avatarHostPattern(), digit);
+        if (!hiNetwork_) {
+            hiNetwork_.reset(new CDrenakServer(false));
+            hiNetwork_->setStatusDelg(UICtr::shareUICtr());
+        }
+        hiNetwork_->connectByDomainName(host.c_str(), NetSettings::avatarPort(), false);
+        return;
+    }
+    if (eng::Node* profile = UICtr::shareUICtr()->getLayerByKey(UILK_MyInfoLayer)) (void)profile;
+    TipPanel::showTipPanel("头像数据处理异常，请重新上传头像。", nullptr, nullptr, TipPanelType_OK);
+}
+
+void TitleLayer::resetHINetwork() {
+    if (hiNetwork_) hiNetwork_->closeConnect();
+}
+
+void TitleLayer::schduleMusic(float) { UICtr::shareUICtr()->checkBackgroundMusic(); }
+
+void TitleLayer::checkDuiHuanPic() {
+    for (ExchangeConfig* row : *ExchangeList::getInstance()) {
+        if (row && !row->ResName.empty() && !UICtr::isLocalHaveFile(row->ResName.c_str())) {
+            CDownloadData::ShareCDownloadData()->GetPicFromNet(1100, row->ResName);
+        }
+    }
+}
+
+// --- promoted-app tiles --------------------------------------------------------------------------
+
+void TitleLayer::checkSpread() {
+    if (SCList::getConfigByName("isOpenYXTG")->scValue != "1") return;
+    bool missing = false;
+    for (SpreadConfig* row : *SpreadList::getInstance()) {
+        if (!row) continue;
+        bool rowMissing = false;
+        for (const std::string& pic : row->ShowPics) {
+            if (!UICtr::isLocalHaveFile(pic.c_str())) {
+                CDownloadData::ShareCDownloadData()->GetPicFromNet(row->SpreadAppId, pic);
+                rowMissing = true;
+            }
+        }
+        if (rowMissing) missing = true;
+        else addSpread(row->SpreadAppId);
+    }
+    if (missing) schedule([this](float dt) { showSpreadApp(dt); }, 2, 10, 2, kSpreadTimerKey);
+}
+
+void TitleLayer::showSpreadApp(float) {
+    bool allComplete = true;
+    for (SpreadConfig* row : *SpreadList::getInstance()) {
+        if (!row) continue;
+        bool complete = true;
+        for (const std::string& pic : row->ShowPics) complete = complete && UICtr::isLocalHaveFile(pic.c_str());
+        if (complete) addSpread(row->SpreadAppId);
+        else allComplete = false;
+    }
+    if (allComplete) unschedule(kSpreadTimerKey);
+}
+
+void TitleLayer::addSpread(int spreadAppId) {
+    const int slot = spreadAppId % 1000;
+    const bool slotted = slot >= 1 && slot <= kSpreadSlots;
+    if (slotted && spreadSlots_[slot - 1]) return;
+    SpreadShowNode* tile = SpreadShowNode::createWithId(spreadAppId);
+    if (!tile) return;
+    const eng::Size size = getContentSize();
+    tile->setAnchorPoint(eng::Vec2(1, 0.5f));
+    tile->setPosition(size.width - 10, size.height - slot * 140);
+    addChild(tile, 7);
+    if (slotted) spreadSlots_[slot - 1] = tile;
+    SpreadConfig* row = nullptr;
+    for (SpreadConfig* r : *SpreadList::getInstance()) {
+        if (r && r->SpreadAppId == spreadAppId) row = r;
+    }
+    if (!row || row->ShowWords.empty()) return;
+    eng::Label* words = eng::Label::createWithSystemFont(row->ShowWords, "Helvetica", 25, eng::Size(210, 0));
+    words->setColor(eng::Color3B(0, 0, 0));
+    eng::Scale9Sprite* bubble = eng::Scale9Sprite::create(eng::Rect(32, 24, 21, 4), "senlinwuhui_duihuak.png");
+    if (!bubble) return;
+    bubble->setPreferredSize(eng::Size(230, words->getContentSize().height + 25));
+    bubble->setAnchorPoint(eng::Vec2(1, 0));
+    const eng::Size bs = bubble->getContentSize();
+    bubble->setPosition(tile->getPositionX() - 380 + bs.width, tile->getPositionY() - 23);
+    bubble->runAction(eng::RepeatForever::create(
+        eng::Sequence::create(eng::ScaleTo::create(1, 1.03f), eng::ScaleTo::create(1, 1), nullptr)));
+    words->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
+    words->setPosition(bs.width / 2, bs.height / 2 + 8);
+    bubble->addChild(words, 3);
+    addChild(bubble, 7);
+}
+
+// --- decorations ---------------------------------------------------------------------------------
+
+void TitleLayer::movePaopaoMaker(float) {
+    schedule([this](float dt) { makePaopao(dt); }, 0.08f, 13, 0.02f, kBubbleTimerKey);
+    const float w = getContentSize().width;
+    const int span = static_cast<int>(w) - 150;
+    bubbleMaker_->setPositionX(static_cast<float>(rnd(span > 0 ? span : 1) + 50));
+}
+
+void TitleLayer::makePaopao(float) {
+    if (!active_) return;
+    eng::Sprite* bubble = UICtr::shareUICtr()->createSpriteByName("paopao.png");
+    if (!bubble) return;
+    bubble->setPosition(static_cast<float>(rnd(3) * 30), 0);
+    bubble->setScale(0.2f + rnd(21) / 100.0f);
+    const float seconds = (rnd(8) + 10) / 10.0f;
+    bubble->runAction(eng::Sequence::create(eng::MoveBy::create(seconds, eng::Vec2(0, getContentSize().height)),
+                                            eng::RemoveSelf::create(), nullptr));
+    bubbleMaker_->addChild(bubble);
+}
+
+void TitleLayer::addRandomFish(float) {
+    for (int i = 0; i < 2; ++i) {
+        SwimFish* fish = SwimFish::createWithType(rnd(9), 0);
+        if (!fish) continue;
+        if (fish->getFishShadow()) fish->getFishShadow()->setVisible(false);
+        addChild(fish, rnd(3) * 2);
+        fish->setVisible(false);
+        eng::Vec2 start, p1, p2, p3;
+        if (rnd(2) == 0) {
+            start = eng::Vec2(-100, rnd(8) * 100.f);
+            p1 = eng::Vec2(200.f + rnd(200), rnd(720));
+            p2 = eng::Vec2(500.f + rnd(200), rnd(720));
+            p3 = eng::Vec2(1380, rnd(720));
+        } else {
+            start = eng::Vec2(1380, rnd(8) * 100.f);
+            p1 = eng::Vec2(700.f + rnd(200), rnd(720));
+            p2 = eng::Vec2(300.f + rnd(200), rnd(720));
+            p3 = eng::Vec2(-100, rnd(720));
+        }
+        fish->setPosition(start);
+        const float a1 = std::atan2(p2.x - p1.x, p2.y - p1.y) * 180 / 3.14f;
+        const float a2 = std::atan2(p3.x - p2.x, p3.y - p2.y) * 180 / 3.14f;
+        fish->runAction(eng::Sequence::create(
+            eng::Show::create(), eng::DelayTime::create(static_cast<float>(rnd(5))), RotateMoveTo::create(5, p1),
+            eng::RotateTo::create(std::fabs(a1) / 60, a1), RotateMoveTo::create(5, p2),
+            eng::RotateTo::create(std::fabs(a2) / 60, a2), RotateMoveTo::create(5, p3), eng::RemoveSelf::create(),
+            nullptr));
+    }
+}
+
+void TitleLayer::deleteNode(eng::Node* node) {
+    if (node) node->removeFromParent();
+}

@@ -1,0 +1,87 @@
+#pragma once
+// The title and login screen (layer key 1). Made once during start-up and never removed: besides
+// the screen it carries the duties of the one node that always exists. Its per-frame update polls
+// every server connection (the only place the network advances), its keyboard listener is the
+// back-key router of the whole application, and it owns the avatar-upload connection. A tap
+// anywhere on the visible screen starts the quick login by device (message 112).
+#include <cstdint>
+#include <memory>
+
+#include "engine/base/Ref.h"
+#include "engine/events/Event.h"
+#include "engine/events/EventListener.h"
+#include "engine/scene/Layer.h"
+#include "shell/DRBasePanelDelegate.h"
+
+namespace eng {
+class Menu;
+class MenuItem;
+class Touch;
+} // namespace eng
+
+class CDrenakServer;
+
+class TitleLayer : public eng::Layer, public DRBasePanelDelegate {
+public:
+    static constexpr int kQuickLoginSize = 755;
+    static constexpr int kMaxLoginRequests = 5;
+    static constexpr int kSpreadSlots = 4;
+
+    static TitleLayer* create();
+    bool init() override;
+    ~TitleLayer() override;
+
+    void activate() override;
+    void deactivate() override;
+    // Every frame, shown or not: the login connection, the avatar connection and the sessions of
+    // the current and the connecting game advance.
+    void update(float dt) override;
+
+    bool onTouchBegan(eng::Touch* touch, eng::Event* event);
+    void onTouchMoved(eng::Touch* touch, eng::Event* event);
+    void onTouchEnded(eng::Touch* touch, eng::Event* event);
+    // The back-key router: only the back key is handled.
+    void onKeyReleased(eng::EventKeyboard::KeyCode code, eng::Event* event);
+
+    void quickLoginTouched(eng::Ref* sender);
+    void accountLoginTouched(eng::Ref* sender);
+    // Builds and sends 112, unless more than five requests went out without a reply.
+    void sendQuickLoginMsg();
+    // Fills the 755 bytes of 112 from the platform's strings.
+    static void fillQuickLoginRecord(uint8_t* record);
+
+    // The avatar upload: connects the avatar server when both pictures can be read.
+    void checkUploadHI(float dt);
+    CDrenakServer* getHiNetwork() const { return hiNetwork_.get(); }
+    void resetHINetwork();
+
+    void schduleMusic(float dt);
+    void checkDuiHuanPic();
+
+    // Promoted-app tiles along the right edge.
+    void checkSpread();
+    void showSpreadApp(float dt);
+    void addSpread(int spreadAppId);
+    eng::Node* getSpreadSlot(int slot) const { return slot >= 1 && slot <= kSpreadSlots ? spreadSlots_[slot - 1] : nullptr; }
+
+    // Decorations.
+    void movePaopaoMaker(float dt);
+    void makePaopao(float dt);
+    void addRandomFish(float dt);
+    void deleteNode(eng::Node* node);
+
+    eng::Node* getBubbleMaker() const { return bubbleMaker_; }
+    const char* typeName() const override { return "TitleLayer"; }
+    std::string describe() const override { return active_ ? "open" : "closed"; }
+
+private:
+    eng::RefPtr<eng::EventListenerTouchOneByOne> touchListener_;
+    eng::RefPtr<eng::EventListenerKeyboard> keyListener_;
+    std::unique_ptr<CDrenakServer> hiNetwork_;
+    eng::MenuItem* accountButton_ = nullptr;
+    eng::Node* bubbleMaker_ = nullptr;
+    eng::Menu* menu_ = nullptr;
+    eng::Node* spreadSlots_[kSpreadSlots] = {};
+    bool announcementShown_ = false;
+    bool firstActivation_ = true;
+};

@@ -1,0 +1,712 @@
+// The UI controller's login handling: the login server's replies, the session key and the game
+// servers' addresses, the session logins and their outcomes, connection errors and the chain of
+// panels due after login.
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "account/RealNameAuthentication.h"
+#include "data/GiftConfig.h"
+#include "data/ItemConfig.h"
+#include "data/Player.h"
+#include "data/SCConfig.h"
+#include "data/Settings.h"
+#include "engine/base/Director.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Scene.h"
+#include "engine/services/FileUtils.h"
+#include "engine/services/HttpClient.h"
+#include "engine/services/UserDefault.h"
+#include "lobby/ChooseRoomLayer.h"
+#include "lobby/RoomSprite.h"
+#include "net/CLoginServer.h"
+#include "net/SocketCtr.h"
+#include "platform/PlatformAPI.h"
+#include "shell/LoadingCircleLayer.h"
+#include "shell/LoadingLayer.h"
+#include "shell/LoginRecords.h"
+#include "shell/TipPanel.h"
+#include "shell/TitleLayer.h"
+#include "shell/UICtr.h"
+#include "shell/UILayerKey.h"
+
+namespace {
+
+const char* const kBannedText = "对不起，您的账号已被封，请联系客服。";
+const char* const kWrongPasswordText = "对不起，您的账号或密码有误，请检查后再试。";
+const char* const kTooManyTriesText = "对不起，密码错误次数过多，请稍后再试。";
+const char* const kMaintainText = "对不起，服务器正在维护，请稍后再试。";
+const char* const kDataErrText = "对不起，网络数据发生异常，请稍后再试。";
+const char* const kConnectFailedText = "网络连接失败,请检查网络然后重试！";
+const char* const kConnectTimeoutText = "网络连接超时,请检查网络然后重试！";
+const char* const kAvatarFailedText = "连接头像服务器失败，请检查网络后重试！";
+const char* const kAvatarTimeoutText = "连接头像服务器超时，请检查网络然后重试！";
+const char* const kOldClientHallText = "对不起，您的游戏版本过旧，无法正常游戏，点击【确定】下载最新版本";
+const char* const kOldClientGameText = "对不起，您的游戏版本过旧，无法正常游戏，点击确定下载最新版本。";
+const char* const kRegisterTipText = "您现在使用的是临时账号，为免数据丢失，建议您立即注册账号。";
+
+// Sends a header-only request (or one with a trailing byte) on a session with a reply expected.
+void sendOnSession(OnlineSession* session, uint16_t id, int value = -1) {
+    NetCmd_ByteRequest rec;
+    std::memset(&rec, 0, sizeof rec);
+    const uint32_t length = value < 0 ? NetCmdHead::kSize : sizeof rec;
+    rec.head.fill(id, static_cast<uint32_t>(Player::currentPlayer()->getUserId()), length);
+    rec.value = static_cast<uint8_t>(value < 0 ? 0 : value);
+    session->sendOnlineMsg(reinterpret_cast<const char*>(&rec), static_cast<int>(length), true);
+}
+
+void setDigit(std::string& text, size_t position) {
+    if (position < text.size()) text[position] = '0';
+}
+
+TitleLayer* titleLayer() { return dynamic_cast<TitleLayer*>(UICtr::shareUICtr()->getLayerByKey(UILK_TitleLayer)); }
+
+} // namespace
+
+int UICtr::getScreenClass() const {
+    const float width = getMyScreenSize().width;
+    return width == 1080 ? 1 : width == 1200 ? 2 : 3;
+}
+
+// --- login-server replies ------------------------------------------------------------------------
+
+bool UICtr::onLoginServerMessage(int id, MsgParam& param) {
+    switch (id) {
+    case NetCmd_AccountLogin:
+    case NetCmd_QuickLoginId: onLoginReply(id, param); return true;
+    case NetCmd_GetOnlineAddr: onHallAddressReply(param); return true;
+    case NetCmd_GetGameAddr: onGameAddressReply(param); return true;
+    default: return false;
+    }
+}
+
+void UICtr::reportLoginStatus(int id, uint32_t status) {
+    if (LoadingCircleLayer* spinner = getLoadingCircleLayer()) spinner->deactivate();
+    const bool address = id == NetCmd_GetOnlineAddr || id == NetCmd_GetGameAddr;
+    char line[96];
+    std::snprintf(line, sizeof line, "UICtr: login server refused %d with status %u", id, status);
+    MyLog(line);
+    switch (status) {
+    case 5001:
+    case 100000: TipPanel::showTPWithErrNo(static_cast<int>(status), nullptr, nullptr, TipPanelType_OK); break;
+    case 5002:
+        if (!address) TipPanel::showTipPanel(kBannedText, nullptr, nullptr, TipPanelType_OK);
+        break;
+    case 5003:
+    case 5005:
+        if (id == NetCmd_AccountLogin) TipPanel::showTipPanel(kWrongPasswordText, nullptr, nullptr, TipPanelType_OK);
+        break;
+    case 5009:
+        if (id == NetCmd_AccountLogin) TipPanel::showTipPanel(kTooManyTriesText, nullptr, nullptr, TipPanelType_OK);
+        break;
+    case 10002:
+        if (address) tipServerIsMaintain();
+        break;
+    default: break;
+    }
+}
+
+void UICtr::onLoginReply(int id, MsgParam& param) {
+    setReLoginActServerTime(0);
+    if (param.status != 0) {
+        reportLoginStatus(id, param.status);
+        return;
+    }
+    LoadingCircleLayer* spinner = getLoadingCircleLayer();
+    if (param.payloadLen <= 0) {
+        if (spinner) spinner->deactivate();
+        return;
+    }
+    LoginReply reply;
+    PayloadReader reader(param);
+    if (!reply.parse(reader, id == NetCmd_QuickLoginId)) {
+        logDroppedMessage(id, param.payloadLen);
+        if (spinner) spinner->deactivate();
+        return;
+    }
+    const int userId = static_cast<int>(param.userId);
+    Player* player = Player::currentPlayer();
+    player->setUserId(userId);
+    eng::UserDefault* store = eng::UserDefault::getInstance();
+    if (id == NetCmd_QuickLoginId) store->setIntegerForKey("TipNewsUserId", userId);
+    store->setIntegerForKey("UserId", userId);
+    store->flush();
+    setIsGetQzlbAppear(false);
+    if (getPlayerUid() != 0 && getPlayerUid() != userId) {
+        setIsRegisterTipAppear(false);
+        setIsGetHpylAppear(false);
+        setPlayerUid(userId);
+        // The rankings panel keeps its time stamps itself; it clears them when it is built.
+    } else if (getPlayerUid() == 0) {
+        setPlayerUid(userId);
+    }
+    if (reply.result != 0) {
+        if (spinner) spinner->deactivate();
+        TipPanel::showTPWithErrNo(0, nullptr, nullptr, TipPanelType_OK);
+        return;
+    }
+    player->setIsGuest(id == NetCmd_QuickLoginId ? reply.guest : 0);
+    std::memcpy(sessionKey_, reply.sessionKey, sizeof sessionKey_);
+    char line[96];
+    std::snprintf(line, sizeof line, "UICtr: logged in as user %d; asking for the hall address", userId);
+    MyLog(line);
+
+    NetCmd_ByteRequest rec;
+    std::memset(&rec, 0, sizeof rec);
+    rec.head.fill(NetCmd_GetOnlineAddr, param.userId, sizeof rec);
+    rec.value = static_cast<uint8_t>(getScreenClass());
+    CLoginServer::sharedLoginServer()->sendMsg(reinterpret_cast<const char*>(&rec), sizeof rec, true);
+}
+
+void UICtr::onHallAddressReply(MsgParam& param) {
+    CLoginServer::sharedLoginServer()->closeConnect();
+    LoadingCircleLayer* spinner = getLoadingCircleLayer();
+    if (param.status != 0) {
+        reportLoginStatus(NetCmd_GetOnlineAddr, param.status);
+        return;
+    }
+    AddressReply reply;
+    PayloadReader reader(param);
+    if (param.payloadLen <= 0 || !reply.parse(reader, false)) {
+        if (param.payloadLen > 0) logDroppedMessage(NetCmd_GetOnlineAddr, param.payloadLen);
+        if (spinner) spinner->deactivate();
+        return;
+    }
+    setOnlineIp(reply.address);
+    setOnlinePort(reply.port);
+    setOnlineDomain(reply.domain);
+    char line[128];
+    std::snprintf(line, sizeof line, "UICtr: connecting the hall at %s port %d", reply.address.c_str(), reply.port);
+    MyLog(line);
+    COnlineServer* hall = COnlineServer::sharedOnlineServer();
+    if (SocketCtr::getIPVersion() == 4) {
+        hall->connect(reply.address.c_str(), reply.port, false);
+    } else {
+        hall->connectByDomainName(reply.domain.c_str(), reply.port, false);
+    }
+}
+
+void UICtr::onGameAddressReply(MsgParam& param) {
+    CLoginServer::sharedLoginServer()->closeConnect();
+    LoadingCircleLayer* spinner = getLoadingCircleLayer();
+    if (param.status != 0) {
+        reportLoginStatus(NetCmd_GetGameAddr, param.status);
+        return;
+    }
+    AddressReply reply;
+    PayloadReader reader(param);
+    if (param.payloadLen <= 0 || !reply.parse(reader, true)) {
+        if (param.payloadLen > 0) logDroppedMessage(NetCmd_GetGameAddr, param.payloadLen);
+        if (spinner) spinner->deactivate();
+        return;
+    }
+    const GAME_ID game = static_cast<GAME_ID>(reply.gameId);
+    GameServerAddress* entry = getMiniGameServer(game);
+    if (!entry) return;
+    entry->ip = reply.address;
+    entry->port = reply.port;
+    entry->domain = reply.domain;
+    connectGameOnline(game);
+}
+
+// --- connections and session logins --------------------------------------------------------------
+
+void UICtr::onConnectSuccess(CDrenakServer* server) {
+    if (server == BlackJackOnline::getInstance()) return loginOnlineServer(GAME_ID_BLACKJACK);
+    if (server == SLWHOnline::getInstance()) return loginOnlineServer(GAME_ID_SLWH);
+    if (server == FQZSOnline::getInstance()) return loginOnlineServer(GAME_ID_FQZS);
+    if (server == SGJOnline::getInstance()) return loginOnlineServer(GAME_ID_SGJ);
+    if (server == COnlineServer::sharedOnlineServer()) {
+        MyLog("UICtr: the hall is connected; logging in (40102)");
+        return loginOnlineServer(GAME_ID_HALL);
+    }
+    CLoginServer* login = CLoginServer::sharedLoginServer();
+    if (server == login) {
+        if (eng::Node* account = getLayerByKey(UILK_AccountLoginPanel)) {
+            // The account login panel sends its own record (103) while it is shown.
+            if (account->isVisible()) MyLog("UICtr: the login server is connected for the account login");
+            return;
+        }
+        const struct {
+            int key;
+            GAME_ID game;
+        } rooms[] = {{UILK_BJChooseRoomPanel, GAME_ID_BLACKJACK},
+                     {UILK_SLWHChooseRoomPanel, GAME_ID_SLWH},
+                     {UILK_FQZSChooseRoomPanel, GAME_ID_FQZS},
+                     {UILK_SGJChooseRoomPanel, GAME_ID_SGJ}};
+        for (const auto& room : rooms) {
+            if (!isLayerActive(room.key)) continue;
+            NetCmd_ByteRequest rec;
+            std::memset(&rec, 0, sizeof rec);
+            rec.head.fill(NetCmd_GetGameAddr, static_cast<uint32_t>(Player::currentPlayer()->getUserId()), sizeof rec);
+            rec.value = static_cast<uint8_t>(room.game);
+            login->sendMsg(reinterpret_cast<const char*>(&rec), sizeof rec, true);
+            return;
+        }
+        if (TitleLayer* title = titleLayer()) title->sendQuickLoginMsg();
+        return;
+    }
+    TitleLayer* title = titleLayer();
+    if (title && server == title->getHiNetwork()) {
+        server->addMessageDelegate(this);
+        std::vector<uint8_t> small, large;
+        eng::FileUtils* files = eng::FileUtils::getInstance();
+        const std::string base = files->getWritablePath();
+        if (!files->readFile(base + "hi/test_100_100.png", small) || !files->readFile(base + "hi/test_180_240.png", large)) {
+            // A picture that cannot be read is not sent as an empty one.
+            MyLog("UICtr: the avatar pictures cannot be read; nothing is uploaded");
+            title->resetHINetwork();
+            return;
+        }
+        const uint32_t s = static_cast<uint32_t>(small.size()), l = static_cast<uint32_t>(large.size());
+        const size_t total = static_cast<size_t>(s) + l + 22;
+        if (total > static_cast<size_t>(NetCmdHead::kMaxFrame)) {
+            MyLog("UICtr: the avatar pictures are too large for one frame");
+            title->resetHINetwork();
+            return;
+        }
+        std::vector<uint8_t> frame(total, 0);
+        NetCmdHead head;
+        head.fill(NetCmd_UploadHeadImage, static_cast<uint32_t>(Player::currentPlayer()->getUserId()),
+                  static_cast<uint32_t>(total));
+        std::memcpy(frame.data(), &head, sizeof head);
+        netle::writeU32(frame.data() + 14, s);
+        if (s) std::memcpy(frame.data() + 18, small.data(), s);
+        netle::writeU32(frame.data() + 18 + s, l);
+        if (l) std::memcpy(frame.data() + 22 + s, large.data(), l);
+        server->sendMsg(reinterpret_cast<const char*>(frame.data()), static_cast<int>(total), true);
+    }
+}
+
+void UICtr::loginOnlineServer(GAME_ID game) {
+    setGameId(game);
+    const int screen = getScreenClass();
+    const int userId = Player::currentPlayer()->getUserId();
+    const char* key = reinterpret_cast<const char*>(sessionKey_);
+    const std::string device = PlatformAPI::GetUDID();
+    const int version = PlatformAPI::GetVersion();
+    switch (game) {
+    case GAME_ID_HALL:
+        COnlineServer::sharedOnlineServer()->loginOnlineServer(userId, key, device, 118, screen, version,
+                                                               PlatformAPI::getMacString(), PlatformAPI::getADIDString(),
+                                                               PlatformAPI::getSerialString(), false);
+        break;
+    case GAME_ID_BLACKJACK:
+        BlackJackOnline::getInstance()->loginOnlineServer(userId, key, device, 118, screen, version, PlatformAPI::getApnToken(), false);
+        break;
+    case GAME_ID_SLWH:
+        SLWHOnline::getInstance()->loginOnlineServer(userId, key, device, 118, screen, version, PlatformAPI::getApnToken(), false);
+        break;
+    case GAME_ID_FQZS:
+        FQZSOnline::getInstance()->loginOnlineServer(userId, key, device, 118, screen, version, PlatformAPI::getApnToken(), false);
+        break;
+    case GAME_ID_SGJ:
+        SGJOnline::getInstance()->loginOnlineServer(userId, key, device, 118, screen, version, PlatformAPI::getApnToken(), false);
+        break;
+    default: break;
+    }
+}
+
+void UICtr::connectGameOnline(GAME_ID game) {
+    setConnectGameId(game);
+    OnlineSession* session = nullptr;
+    std::string ip, domain;
+    int port = 0;
+    if (game == GAME_ID_HALL) {
+        session = COnlineServer::sharedOnlineServer();
+        ip = getOnlineIp();
+        domain = getOnlineDomain();
+        port = getOnlinePort();
+    } else if (GameServerAddress* entry = getMiniGameServer(game)) {
+        switch (game) {
+        case GAME_ID_BLACKJACK: session = BlackJackOnline::getInstance(); break;
+        case GAME_ID_SLWH: session = SLWHOnline::getInstance(); break;
+        case GAME_ID_FQZS: session = FQZSOnline::getInstance(); break;
+        default: session = SGJOnline::getInstance(); break;
+        }
+        ip = entry->ip;
+        domain = entry->domain;
+        port = entry->port;
+    }
+    if (!session) return;
+    if (SocketCtr::getIPVersion() == 6) {
+        session->connectByDomainName(domain.c_str(), port, false);
+    } else {
+        session->connect(ip.c_str(), port, false);
+    }
+}
+
+void UICtr::removeLastPlayerDirtyData() {
+    Player* p = Player::currentPlayer();
+    p->setJiangquanNum(0);
+    p->setJiangBeiNum(0);
+    p->setMeiliNum(0);
+    p->setPresentStatus(0);
+    p->setHaveJinBShopStatus(0);
+    p->setHaveDimondShopStatus(0);
+    p->setJinxingFishNum(0);
+    p->setJinxingGoldNum(0);
+    p->setDayOfDYLB(0);
+    p->setHbpTime(0);
+    p->setIsRecDYLB(0);
+    p->setGameTipIndex(0);
+    p->setBoxIndex(0);
+    p->setMrzxtime(0);
+    p->setIsOpenDYLB(true);
+    p->clearBackpack();
+    p->getLiBaoStatusList().clear();
+    p->setIsJinxingFishCondition(false);
+    p->setIsJinxingGoldCondition(false);
+    p->setUseItemCannonType(0);
+}
+
+void UICtr::onOnlineLoginSuccess(COnlineServer*, MsgParam& param) {
+    HallLoginReply reply;
+    if (!readMessage(param, reply, HallLoginReply::kId)) return;
+    setGameId(GAME_ID_HALL);
+    setIsLeaveFishGameRoom(false);
+    BlackJackOnline::getInstance()->closeConnect();
+    SLWHOnline::getInstance()->closeConnect();
+    FQZSOnline::getInstance()->closeConnect();
+    SGJOnline::getInstance()->closeConnect();
+    if (getIsInGameLayer()) {
+        // The table re-joins through the room entry of the message hub.
+        MyLog("UICtr: the hall logged in again while a table is open");
+        return;
+    }
+    playBackgroundMusic("music_chooseRoom.mp3", true);
+    removeLastPlayerDirtyData();
+
+    Player* p = Player::currentPlayer();
+    p->setNickName(reply.nickName);
+    p->setSexByNew(reply.sexCode);
+    p->setLiveCity(reply.city);
+    p->setUserType(reply.userType);
+    p->setBirthday(static_cast<int>(reply.birthday));
+    p->setGameGold(static_cast<int>(reply.gold));
+    p->setDimondNum(static_cast<int>(reply.diamonds));
+    p->setFlowers(static_cast<int>(reply.flowers));
+    setFlowerPrice(reply.flowerPrice);
+    p->setEggs(static_cast<int>(reply.eggs));
+    setEggPrice(reply.eggPrice);
+    p->setLevelRatio(reply.levelRatio);
+    p->setLevel(reply.level);
+    p->setIsSetHeadIcon(reply.ownAvatar);
+    p->setContinueDay(reply.loginDays);
+    p->setRegisterTS(static_cast<long>(reply.registerTime));
+    p->setLastLoginTime(static_cast<long>(reply.lastLoginTime));
+    p->setRechargeCom(static_cast<int>(reply.recharge));
+    p->setIsHavePangXieItem(false);
+    p->setUseCannonType(static_cast<CANNOT_TYPE>(0));
+    setVipReliefGold(static_cast<int>(reply.vipReliefGold));
+    setIsRecPropMsg(false);
+    setOnLineId(reply.lineId);
+
+    auto* lobby = dynamic_cast<ChooseRoomLayer*>(getLayerByKey(UILK_ChooseRoomLayer));
+    if (lobby) {
+        lobby->getNewbeeRoom()->loadView(reply.newbeeRoom, reply.lineId);
+        lobby->getBeginnerRoom()->loadView(reply.beginnerRoom, reply.lineId);
+        lobby->getMiddleRoom()->loadView(reply.middleRoom, reply.lineId);
+        lobby->getExpertRoom()->loadView(reply.expertRoom, reply.lineId);
+        lobby->getVipRoom()->loadView(reply.vipRoom, reply.lineId);
+        lobby->updateHeadItem();
+        lobby->updateFriendApplyNum(reply.friendRequests);
+        lobby->setUndelFriPriMsgNum(reply.unreadMessages);
+        lobby->updateNewMsgNum();
+        lobby->updateLibaoNum(reply.giftPacksPending);
+    }
+    if (reply.reviewState != 0) {
+        p->setIsHaoPing(reply.reviewState);
+    } else if (!getIsGetHpylAppear()) {
+        p->setIsHaoPing(0);
+    }
+    setUndealLibaoNum(reply.giftPacksPending);
+    if (lobby) {
+        lobby->unschedule(&ChooseRoomLayer::updateChestL);
+        lobby->resetChest();
+        lobby->activate();
+    }
+    if (LoadingCircleLayer* spinner = getLoadingCircleLayer()) spinner->deactivate();
+    if (auto* title = dynamic_cast<DRBasePanelDelegate*>(getLayerByKey(UILK_TitleLayer))) title->deactivate();
+    MyLog("UICtr: the hall login is accepted; the lobby is open");
+
+    const struct {
+        int table, rooms;
+    } games[] = {{UILK_BlackJackGameLayer, UILK_BJChooseRoomPanel},
+                 {UILK_SLWHGameLayer, UILK_SLWHChooseRoomPanel},
+                 {UILK_FQZSGameLayer, UILK_FQZSChooseRoomPanel},
+                 {UILK_SGJGameLayer, UILK_SGJChooseRoomPanel}};
+    for (const auto& g : games) {
+        if (!isLayerActive(g.table)) continue;
+        dynamic_cast<DRBasePanelDelegate*>(getLayerByKey(g.table))->deactivate();
+        if (auto* rooms = dynamic_cast<DRBasePanelDelegate*>(getLayerByKey(g.rooms))) rooms->activate();
+        return;
+    }
+    if (auto* account = dynamic_cast<DRBasePanelDelegate*>(getLayerByKey(UILK_AccountLoginPanel))) account->deactivate();
+
+    setContLoginDays(reply.loginDays > 7 ? 7 : reply.loginDays);
+    setIsGotMRDLP(reply.dailyGifts == 1 || reply.dailyGifts == 3);
+    setIsGotVipMRDLP(reply.dailyGifts == 2 || reply.dailyGifts == 3);
+
+    std::string due = "010000";
+    if (SCList::getConfigByName("isOpenQZLB")->scValue == "1") {
+        due[0] = '1';
+        setIsGetQzlbAppear(true);
+    }
+    if (reply.guideDue == 1) due[2] = '1';
+    if (reply.vipReliefGold != 0) due[3] = '1';
+    const bool registerTipWasShown = getIsRegisterTipAppear();
+    if (p->getIsGuest() != 0 && !registerTipWasShown) {
+        due[4] = '1';
+        setIsRegisterTipAppear(true);
+    }
+    p->setIsRealNameCheak(reply.realNameDone);
+    if (reply.realNameDone == 0 && !registerTipWasShown) due[5] = '1';
+    setIsPanelAppear(due);
+
+    const int packs[][2] = {{951, 3}, {952, 5}, {953, 7}, {954, 8}, {955, 9}};
+    for (GiftConfig* gift : *GiftList::getInstance()) {
+        if (!gift || gift->ForSale != 0) continue;
+        for (const auto& pack : packs) {
+            if (gift->GiftID != pack[0]) continue;
+            if (ItemConfig* item = ItemList::getItemById(pack[1])) item->ItemType = 0;
+        }
+    }
+
+    COnlineServer* hall = COnlineServer::sharedOnlineServer();
+    sendOnSession(hall, NetCmd_BackpackList);
+    sendOnSession(hall, NetCmd_LotteryProgress, 1);
+    PlatformAPI::setTDGAccount(p->getUserId(), p->getLevel());
+    openPanelFromPriority();
+    if (SCList::getConfigByName("isOpenLHLB")->scValue == "1") sendOnSession(hall, NetCmd_LhlbState);
+    checkPlayerByHttp();
+}
+
+bool UICtr::enterMiniGameRoom(OnlineSession*, int roomKey, int, MsgParam& param) {
+    if (!isLayerActive(roomKey)) return false;
+    GameLoginReply reply;
+    if (!readMessage(param, reply, param.server ? static_cast<OnlineSession*>(param.server)->getLoginMessageId() : 0))
+        return false;
+    removeLastPlayerDirtyData();
+    Player* p = Player::currentPlayer();
+    p->setNickName(reply.nickName);
+    p->setSexByNew(reply.sexCode);
+    p->setLiveCity(reply.city);
+    p->setUserType(reply.userType);
+    p->setBirthday(static_cast<int>(reply.birthday));
+    p->setGameGold(static_cast<int>(reply.gold));
+    p->setDimondNum(static_cast<int>(reply.diamonds));
+    p->setLevelRatio(reply.levelRatio);
+    p->setLevel(reply.level);
+    p->setIsSetHeadIcon(reply.ownAvatar);
+    p->setRechargeCom(static_cast<int>(reply.recharge));
+    // The room-entry request carries the room panel's chosen room type; the room panels send it
+    // when they are built with their games.
+    return true;
+}
+
+void UICtr::onOnlineLoginSuccess(BlackJackOnline* s, MsgParam& reply) {
+    COnlineServer::sharedOnlineServer()->closeConnect();
+    SLWHOnline::getInstance()->closeConnect();
+    FQZSOnline::getInstance()->closeConnect();
+    SGJOnline::getInstance()->closeConnect();
+    enterMiniGameRoom(s, UILK_BJChooseRoomPanel, 0, reply);
+}
+
+void UICtr::onOnlineLoginSuccess(SLWHOnline* s, MsgParam& reply) {
+    COnlineServer::sharedOnlineServer()->closeConnect();
+    BlackJackOnline::getInstance()->closeConnect();
+    FQZSOnline::getInstance()->closeConnect();
+    SGJOnline::getInstance()->closeConnect();
+    enterMiniGameRoom(s, UILK_SLWHChooseRoomPanel, 0, reply);
+}
+
+void UICtr::onOnlineLoginSuccess(FQZSOnline* s, MsgParam& reply) {
+    COnlineServer::sharedOnlineServer()->closeConnect();
+    BlackJackOnline::getInstance()->closeConnect();
+    SLWHOnline::getInstance()->closeConnect();
+    SGJOnline::getInstance()->closeConnect();
+    enterMiniGameRoom(s, UILK_FQZSChooseRoomPanel, 0, reply);
+}
+
+void UICtr::onOnlineLoginSuccess(SGJOnline* s, MsgParam& reply) {
+    COnlineServer::sharedOnlineServer()->closeConnect();
+    BlackJackOnline::getInstance()->closeConnect();
+    SLWHOnline::getInstance()->closeConnect();
+    FQZSOnline::getInstance()->closeConnect();
+    enterMiniGameRoom(s, UILK_SGJChooseRoomPanel, 0, reply);
+}
+
+void UICtr::failOnlineLogin(OnlineSession* session, bool hall, int, int status) {
+    if (LoadingCircleLayer* spinner = getLoadingCircleLayer()) spinner->deactivate();
+    session->closeConnect();
+    char line[80];
+    std::snprintf(line, sizeof line, "UICtr: session login refused with status %d", status);
+    MyLog(line);
+    switch (status) {
+    case 9005:
+        TipPanel::showTipPanel(hall ? kOldClientHallText : kOldClientGameText, this,
+                               callfuncO_selector(&UICtr::downloadLastClient), TipPanelType_OK);
+        break;
+    case 9004: getNetErr(); break;
+    case 9165:
+        if (hall) {
+            const std::string text = getMLWById(1507);
+            TipPanel::showTipPanel(text.c_str(), nullptr, nullptr, TipPanelType_OK);
+            break;
+        }
+        TipPanel::showTPWithErrNo(status, nullptr, nullptr, TipPanelType_OK);
+        break;
+    default: TipPanel::showTPWithErrNo(status, nullptr, nullptr, TipPanelType_OK); break;
+    }
+}
+
+void UICtr::onOnlineLoginFailed(COnlineServer* s, int status) { failOnlineLogin(s, true, 0, status); }
+void UICtr::onOnlineLoginFailed(BlackJackOnline* s, int status) { failOnlineLogin(s, false, UILK_BJChooseRoomPanel, status); }
+void UICtr::onOnlineLoginFailed(SLWHOnline* s, int status) { failOnlineLogin(s, false, UILK_SLWHChooseRoomPanel, status); }
+void UICtr::onOnlineLoginFailed(FQZSOnline* s, int status) { failOnlineLogin(s, false, UILK_FQZSChooseRoomPanel, status); }
+void UICtr::onOnlineLoginFailed(SGJOnline* s, int status) { failOnlineLogin(s, false, UILK_SGJChooseRoomPanel, status); }
+
+// --- the regional-player check -------------------------------------------------------------------
+
+void UICtr::checkPlayerByHttp() {
+    eng::HttpRequest* request = eng::HttpRequest::create();
+    request->setUrl(Settings::shared()->getString("shell.regionCheckUrl", "http://127.0.0.1:8090/ig/f.php"));
+    request->setRequestType(eng::HttpRequest::Type::GET);
+    request->setResponseCallback(this, [this](eng::HttpClient* c, eng::HttpResponse* r) { responseByCheck(c, r); });
+    eng::HttpClient::getInstance()->send(request);
+}
+
+void UICtr::responseByCheck(eng::HttpClient*, eng::HttpResponse* response) {
+    if (!response || !response->isSucceed()) return;
+    const std::vector<char>* data = response->getResponseData();
+    if (!data) return;
+    const std::string expected = Settings::shared()->getString("shell.regionCheckText", "");
+    if (!expected.empty() && std::string(data->begin(), data->end()) == expected) {
+        Player::currentPlayer()->setIsYueNanPlayer(true);
+    }
+}
+
+// --- connection errors ---------------------------------------------------------------------------
+
+void UICtr::closeAllAndTip(const char* text, bool withFruitMachine) {
+    CLoginServer::sharedLoginServer()->closeConnect();
+    COnlineServer::sharedOnlineServer()->closeConnect();
+    BlackJackOnline::getInstance()->closeConnect();
+    SLWHOnline::getInstance()->closeConnect();
+    FQZSOnline::getInstance()->closeConnect();
+    if (withFruitMachine) SGJOnline::getInstance()->closeConnect();
+    if (LoadingLayer* blocker = dynamic_cast<LoadingLayer*>(getLayerByKey(UILK_LoadingLayer))) blocker->deactivate();
+    if (LoadingCircleLayer* spinner = getLoadingCircleLayer()) spinner->deactivate();
+    MyLog((std::string("UICtr: ") + text).c_str());
+    TipPanel::showTipPanel(text, this, callfuncO_selector(&UICtr::justShowTitleLayer), TipPanelType_OK);
+}
+
+void UICtr::tipServerIsMaintain() { closeAllAndTip(kMaintainText, false); }
+
+void UICtr::tipServerDataErr() {
+    CLoginServer::sharedLoginServer()->closeConnect();
+    COnlineServer::sharedOnlineServer()->closeConnect();
+    BlackJackOnline::getInstance()->closeConnect();
+    SLWHOnline::getInstance()->closeConnect();
+    FQZSOnline::getInstance()->closeConnect();
+    setReLoginActServerTime(0);
+    if (LoadingLayer* blocker = dynamic_cast<LoadingLayer*>(getLayerByKey(UILK_LoadingLayer))) blocker->deactivate();
+    if (LoadingCircleLayer* spinner = getLoadingCircleLayer()) spinner->deactivate();
+    MyLog((std::string("UICtr: ") + kDataErrText).c_str());
+    TipPanel::showTipPanel(kDataErrText, this, callfuncO_selector(&UICtr::justShowTitleLayer), TipPanelType_OK);
+}
+
+void UICtr::onConnectFailed(CDrenakServer* server) {
+    if (LoadingCircleLayer* spinner = getLoadingCircleLayer()) spinner->deactivate();
+    server->closeConnect();
+    TitleLayer* title = titleLayer();
+    if (title && server == title->getHiNetwork()) {
+        TipPanel::showTipPanel(kAvatarFailedText, nullptr, nullptr, TipPanelType_OK);
+        title->resetHINetwork();
+        return;
+    }
+    if (getIsInGameLayer()) {
+        getNetErr();
+        return;
+    }
+    closeAllAndTip(kConnectFailedText, true);
+}
+
+void UICtr::onConnectOuttime(CDrenakServer* server) {
+    if (LoadingCircleLayer* spinner = getLoadingCircleLayer()) spinner->deactivate();
+    server->closeConnect();
+    TitleLayer* title = titleLayer();
+    if (title && server == title->getHiNetwork()) {
+        TipPanel::showTipPanel(kAvatarTimeoutText, nullptr, nullptr, TipPanelType_OK);
+        title->resetHINetwork();
+        return;
+    }
+    closeAllAndTip(kConnectTimeoutText, true);
+}
+
+void UICtr::onConnectLost(CDrenakServer* server, E_ConnectLostReason) {
+    if (server == COnlineServer::sharedOnlineServer() && isLayerActive(UILK_ShopPanel)) getNetErr();
+}
+
+// --- panels due after login ----------------------------------------------------------------------
+
+void UICtr::openPanelFromPriority() {
+    std::string due = getIsPanelAppear();
+    const int n = std::atoi(due.c_str());
+    if (n % 10000 >= 1000 && n % 10000 <= 1999) {
+        // The new-player guide is one of the lobby's panels; without it the chain moves on.
+        MyLog("UICtr: the new-player guide is not part of this build");
+        setDigit(due, 2);
+        setIsPanelAppear(due);
+        return openPanelFromPriority();
+    }
+    if (n % 1000 >= 100 && n % 1000 <= 199) {
+        MyLog("UICtr: the VIP relief-gold panel is not part of this build");
+        setDigit(due, 3);
+        setIsPanelAppear(due);
+        return openPanelFromPriority();
+    }
+    if (n % 100 >= 10 && n % 100 <= 19) {
+        TipPanel::showTipPanel(kRegisterTipText, nullptr, nullptr, TipPanelType_Register);
+        return;
+    }
+    if (n % 10 == 1) {
+        if (RealNameAuthentication* form = RealNameAuthentication::create()) {
+            getUIScene()->addChild(form);
+            insertLayerToMap(UILK_RealNameAuthentication, form);
+            form->activate();
+        }
+        return;
+    }
+    if (n % 100000 >= 10000 && n % 100000 <= 19999) {
+        sendOnSession(COnlineServer::sharedOnlineServer(), NetCmd_SignInState);
+        setDigit(due, 1);
+        setIsPanelAppear(due);
+        return;
+    }
+    if (n % 1000000 >= 100000 && n % 1000000 <= 199999) {
+        sendOnSession(COnlineServer::sharedOnlineServer(), NetCmd_NewPlayerGiftOffer, 0);
+        setDigit(due, 0);
+        setIsPanelAppear(due);
+    }
+}
+
+void UICtr::leaveGameAppearPanel() {
+    std::string due = getIsLeaveRoomPanelAppear();
+    const int m = std::atoi(due.c_str());
+    if (m % 100 >= 10 && m % 100 <= 19) {
+        sendOnSession(COnlineServer::sharedOnlineServer(), NetCmd_NewPlayerGiftOffer, 0);
+        setDigit(due, 0);
+        setIsLeaveRoomPanelAppear(due);
+        return;
+    }
+    if (m % 10 == 1) {
+        // The good-review panel (key 54) belongs to the rewards screens; the check that would
+        // open it is theirs to add. The chain is consumed all the same.
+        setDigit(due, 1);
+        setIsLeaveRoomPanelAppear(due);
+        setIsLeaveFishGameRoom(false);
+    }
+}

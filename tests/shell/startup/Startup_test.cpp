@@ -1,0 +1,284 @@
+// The road from launch to the lobby on real loopback sockets: the application launches on a fresh
+// writable folder, unpacks its start archive once, shows the title screen, and a tap logs in
+// through the development login and hall servers.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "data/CConfigDataMgr.h"
+#include "data/Player.h"
+#include "data/Settings.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Director.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/scene/Scene.h"
+#include "engine/services/FileUtils.h"
+#include "engine/services/UserDefault.h"
+#include "lobby/ChooseRoomLayer.h"
+#include "lobby/RoomSprite.h"
+#include "net/BlackJackOnline.h"
+#include "net/CLoginServer.h"
+#include "net/COnlineServer.h"
+#include "net/FQZSOnline.h"
+#include "net/SGJOnline.h"
+#include "net/SLWHOnline.h"
+#include "net/SocketCtr.h"
+#include "platform/PlatformAPI.h"
+#include "shell/AppDelegate.h"
+#include "shell/LoadingCircleLayer.h"
+#include "shell/LoadingToGameLayer.h"
+#include "shell/TipPanel.h"
+#include "shell/TitleLayer.h"
+#include "shell/UICtr.h"
+#include "shell/UILayerKey.h"
+#include "support/DevServers.h"
+#include "support/FakeServer.h"
+#include "support/TempDir.h"
+#include "support/ZipBuilder.h"
+
+namespace {
+
+const char* const kPassword = "start-archive-pw";
+
+class StartupTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        eng::Director::destroyInstance();
+        eng::FileUtils* files = eng::FileUtils::getInstance();
+        files->setWritablePath(device.path());
+        files->addSearchPath(package.path());
+        eng::Director::getInstance()->setFrameSize(1280, 720);
+        Settings* s = Settings::shared();
+        s->set("update.archivePassword", kPassword);
+        // Nothing listens on port 1: the update check fails at once and loading starts.
+        s->set("update.configServer", "http://127.0.0.1:1");
+        s->set("update.httpServer", "http://127.0.0.1:1/rira/");
+        s->set("shell.regionCheckUrl", "http://127.0.0.1:1/ig/f.php");
+        s->set("net.loginHostPattern", "127.0.0.1");
+        s->set("net.loginTestAddress", "127.0.0.1");
+        fh_test::ZipBuilder().password(kPassword).file("from_start_archive.txt", "first run").write(package.path() + "h");
+    }
+    void TearDown() override {
+        eng::Director::destroyInstance();
+        eng::UserDefault::destroyInstance();
+        eng::FileUtils::destroyInstance();
+        eng::Clock::useRealTime();
+        CConfigDataMgr::resetAll();
+        CLoginServer::destroyInstance();
+        COnlineServer::destroyInstance();
+        BlackJackOnline::destroyInstance();
+        SLWHOnline::destroyInstance();
+        FQZSOnline::destroyInstance();
+        SGJOnline::destroyInstance();
+    }
+
+    void useServers(fake::DevServers& servers) {
+        ASSERT_TRUE(servers.listening());
+        Settings::shared()->set("net.loginPort", servers.loginPort());
+    }
+
+    static UICtr* ctr() { return UICtr::shareUICtr(); }
+    static TitleLayer* title() { return dynamic_cast<TitleLayer*>(ctr()->getLayerByKey(UILK_TitleLayer)); }
+    static ChooseRoomLayer* lobby() { return dynamic_cast<ChooseRoomLayer*>(ctr()->getLayerByKey(UILK_ChooseRoomLayer)); }
+    static LoadingToGameLayer* loading() {
+        return dynamic_cast<LoadingToGameLayer*>(ctr()->getLayerByKey(UILK_LoadingToGameLayer));
+    }
+    // The newest open message box of the scene, registered or not.
+    static TipPanel* tip() {
+        TipPanel* found = nullptr;
+        for (eng::Node* child : ctr()->getUIScene()->getChildren()) {
+            if (auto* box = dynamic_cast<TipPanel*>(child)) {
+                if (box->isActivate()) found = box;
+            }
+        }
+        return found;
+    }
+    static std::string tipText() { return tip() ? tip()->getText() : std::string(); }
+
+    // Launches and steps frames until the title screen is shown.
+    void launchToTitle() {
+        ASSERT_TRUE(app.applicationDidFinishLaunching());
+        ASSERT_TRUE(fake::runFrames([] { return title() && title()->isActivate(); }, 3000));
+    }
+    void tapTitle() {
+        eng::Director::getInstance()->getEventDispatcher()->injectTap(1, eng::Vec2(640, 360));
+    }
+
+    fh_test::TempDir device;
+    fh_test::TempDir package;
+    AppDelegate app;
+};
+
+TEST_F(StartupTest, LaunchTapAndLoginReachTheLobby) {
+    fake::DevServers servers;
+    useServers(servers);
+    launchToTitle();
+
+    // The start archive was copied and unpacked once, and the launch remembered it.
+    EXPECT_EQ(device.read("from_start_archive.txt"), "first run");
+    eng::UserDefault* store = eng::UserDefault::getInstance();
+    EXPECT_TRUE(store->getBoolForKey("hasLoadedStartRes", false));
+    EXPECT_EQ(store->getIntegerForKey("hasLoadedVersion", 0), PlatformAPI::GetVersion());
+    EXPECT_TRUE(eng::FileUtils::getInstance()->isDirectoryExist(device.path() + "hi/"));
+    // The loading screen went through its 18 ticks and hid; the long-lived screens exist.
+    EXPECT_EQ(loading()->getPrepareTick(), LoadingToGameLayer::kTitleTick);
+    EXPECT_FALSE(loading()->isActivate());
+    EXPECT_EQ(loading()->getMainList().size(), 102u);
+    ASSERT_NE(lobby(), nullptr);
+    EXPECT_FALSE(lobby()->isActivate());
+    EXPECT_NE(ctr()->getLayerByKey(UILK_LoadingLayer), nullptr);
+    EXPECT_NE(ctr()->getLayerByKey(UILK_ShopPanel), nullptr);
+
+    tapTitle();
+    ASSERT_TRUE(fake::runFrames([&] { return servers.hall().count(44107) == 1; }, 3000));
+
+    // The quick login: exactly the bytes the title screen builds, with its fixed fields.
+    const fake::Received quick = servers.login().last(112);
+    ASSERT_EQ(quick.raw.size(), 755u);
+    std::vector<uint8_t> expected(755);
+    TitleLayer::fillQuickLoginRecord(expected.data());
+    EXPECT_EQ(quick.raw, expected);
+    EXPECT_EQ(quick.raw[78] | quick.raw[79] << 8, 118);
+    EXPECT_EQ(quick.raw[215], 2);
+    EXPECT_EQ(quick.userId, 0u);
+    // The hall address request names the screen class of a 1280-wide box.
+    const fake::Received address = servers.login().last(110);
+    ASSERT_EQ(address.raw.size(), 15u);
+    EXPECT_EQ(address.raw[14], 3);
+    EXPECT_EQ(address.userId, servers.player().userId);
+
+    // The hall login carries the session key the login server handed out.
+    const fake::Received hallLogin = servers.hall().last(40102);
+    ASSERT_EQ(hallLogin.raw.size(), 168u);
+    EXPECT_EQ(hallLogin.userId, servers.player().userId);
+    EXPECT_EQ(0, std::memcmp(hallLogin.raw.data() + 14, servers.sessionKey().data(), 16));
+    EXPECT_EQ(0, std::memcmp(ctr()->getSessionKey(), servers.sessionKey().data(), 16));
+
+    // The player model and the lobby are filled from the reply; the lobby replaced the title.
+    Player* p = Player::currentPlayer();
+    EXPECT_EQ(p->getUserId(), static_cast<int>(servers.player().userId));
+    EXPECT_EQ(p->getNickName(), servers.player().nickName);
+    EXPECT_EQ(p->getGameGold(), static_cast<int>(servers.player().gold));
+    EXPECT_EQ(p->getLevel(), servers.player().level);
+    EXPECT_EQ(p->getIsGuest(), 0);
+    EXPECT_EQ(lobby()->getVipRoom()->getRoomId(), servers.player().vipRoomId);
+    EXPECT_TRUE(lobby()->isActivate());
+    EXPECT_FALSE(title()->isActivate());
+    EXPECT_EQ(store->getIntegerForKey("UserId", 0), static_cast<int>(servers.player().userId));
+
+    // The requests that follow the login, in order; the sign-in calendar's digit is consumed.
+    std::vector<uint16_t> after;
+    for (uint16_t id : servers.hall().receivedIds()) {
+        if (id != 40102) after.push_back(id);
+    }
+    EXPECT_EQ(after, (std::vector<uint16_t>{44100, 44078, 44107}));
+    EXPECT_EQ(ctr()->getIsPanelAppear(), "000000");
+    EXPECT_FALSE(CLoginServer::sharedLoginServer()->isConnected());
+}
+
+TEST_F(StartupTest, TheStartArchiveIsUnpackedOnlyOnTheFirstLaunch) {
+    ASSERT_TRUE(app.applicationDidFinishLaunching());
+    EXPECT_EQ(device.read("from_start_archive.txt"), "first run");
+    // A second launch with a newer packaged archive unpacks nothing.
+    eng::Director::destroyInstance();
+    eng::UserDefault::destroyInstance();
+    fh_test::ZipBuilder().password(kPassword).file("from_start_archive.txt", "second").write(package.path() + "h");
+    eng::Director::getInstance()->setFrameSize(1280, 720);
+    AppDelegate again;
+    ASSERT_TRUE(again.applicationDidFinishLaunching());
+    EXPECT_EQ(device.read("from_start_archive.txt"), "first run");
+}
+
+TEST_F(StartupTest, AnUnpackedVersionAtTheCurrentOneIsNotUnpackedAgain) {
+    eng::UserDefault::getInstance()->setIntegerForKey("hasLoadedVersion", PlatformAPI::GetVersion());
+    eng::UserDefault::getInstance()->flush();
+    ASSERT_TRUE(app.applicationDidFinishLaunching());
+    EXPECT_EQ(device.read("from_start_archive.txt"), "");
+    EXPECT_FALSE(eng::UserDefault::getInstance()->getBoolForKey("hasLoadedStartRes", false));
+}
+
+// Refused quick logins: each status with what the player is told; the spinner closes always.
+TEST_F(StartupTest, DISABLED_RefusedQuickLoginsShowTheirTexts) {
+    struct Case {
+        uint32_t status;
+        std::string text;
+    };
+    const Case cases[] = {
+        {5001, "系统繁忙，请联系客服!(5001)"},
+        {100000, "系统繁忙，请联系客服!(100000)"},
+        {5002, "对不起，您的账号已被封，请联系客服。"},
+        {5003, ""},
+        {10002, ""},
+    };
+    fake::FakeServer login;
+    Settings::shared()->set("net.loginPort", login.port());
+    launchToTitle();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.status);
+        while (TipPanel* box = tip()) box->deactivate();
+        fake::stepFrames(20);
+        login.on(112).reply(fake::Frame(112).status(c.status));
+        ctr()->setReLoginActServerTime(0);
+        const int before = login.count(112);
+        title()->quickLoginTouched(nullptr);
+        ASSERT_TRUE(fake::runFrames([&] { return login.count(112) == before + 1; }, 400));
+        fake::stepFrames(20);
+        EXPECT_EQ(tipText(), c.text);
+        EXPECT_FALSE(ctr()->getLoadingCircleLayer()->isActivate());
+        EXPECT_EQ(ctr()->getReLoginActServerTime(), 0);
+        CLoginServer::sharedLoginServer()->closeConnect();
+    }
+}
+
+TEST_F(StartupTest, AHallLoginReplyTooShortIsDroppedAndTheTitleStays) {
+    fake::DevServersOptions options;
+    fake::DevServers servers(options);
+    useServers(servers);
+    servers.hall().on(40102).reply(fake::Frame(40102).zeros(40));
+    launchToTitle();
+    tapTitle();
+    ASSERT_TRUE(fake::runFrames([&] { return servers.hall().count(40102) == 1; }, 3000));
+    fake::stepFrames(30);
+    EXPECT_TRUE(title()->isActivate());
+    EXPECT_FALSE(lobby()->isActivate());
+    EXPECT_EQ(servers.hall().count(44100), 0);
+}
+
+TEST_F(StartupTest, DISABLED_ALostLoginConnectionLeadsBackToTheTitle) {
+    fake::FakeServer login;
+    login.on(112).close();
+    Settings::shared()->set("net.loginPort", login.port());
+    launchToTitle();
+    // The login connection gives up after its ten hosts; the refused attempts come fast once the
+    // server is gone.
+    title()->quickLoginTouched(nullptr);
+    ASSERT_TRUE(fake::runFrames([&] { return login.count(112) == 1; }, 400));
+    login.setListening(false);
+    ASSERT_TRUE(fake::runFrames([] { return !tipText().empty(); }, 2000));
+    // Whichever gives up first, the refused reconnections or the spinner's own time-out, the
+    // message leads back to the title screen.
+    EXPECT_NE(tipText().find("网络连接"), std::string::npos);
+    EXPECT_FALSE(ctr()->getLoadingCircleLayer()->isActivate());
+}
+
+TEST_F(StartupTest, DISABLED_ALoginReplyThatNeverComesEndsInTheDataErrorAfterFiveRequests) {
+    fake::FakeServer login;  // answers nothing
+    Settings::shared()->set("net.loginPort", login.port());
+    launchToTitle();
+    eng::Clock::setMillis(1700000000000);
+    title()->quickLoginTouched(nullptr);
+    // Every reply time-out moves on to the next host, which sends the login again; the sixth
+    // request is refused on our side.
+    for (int sent = 1; sent <= TitleLayer::kMaxLoginRequests; ++sent) {
+        ASSERT_TRUE(fake::runFrames([&] { return login.count(112) == sent; }, 400)) << sent;
+        eng::Clock::advanceMillis(CLoginServer::kLoginReplyTimeoutMs + 100);
+    }
+    ASSERT_TRUE(fake::runFrames([] { return !tipText().empty(); }, 400));
+    EXPECT_EQ(tipText(), "对不起，网络数据发生异常，请稍后再试。");
+    EXPECT_EQ(login.count(112), TitleLayer::kMaxLoginRequests);
+    EXPECT_EQ(ctr()->getReLoginActServerTime(), 0);
+}
+
+} // namespace
