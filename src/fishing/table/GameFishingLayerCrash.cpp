@@ -1,0 +1,141 @@
+// The two game timers: the bullet rebound off the screen edges and the collision check that
+// reports the local player's hits.
+#include "fishing/table/GameFishingLayer.h"
+
+#include "engine/base/Clock.h"
+#include "fishing/cannon/BulletSprite.h"
+#include "fishing/cannon/CannonMessages.h"
+#include "fishing/cannon/CannonSprite.h"
+#include "fishing/fish/FishSprite.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+template <class T>
+bool has(const std::vector<T*>& list, T* item) {
+    return std::find(list.begin(), list.end(), item) != list.end();
+}
+
+// The bullets of one seat, retained for the walk (a hit may remove a bullet from its map).
+std::vector<eng::RefPtr<BulletSprite>> bulletsOf(CannonSprite* cannon) {
+    std::vector<eng::RefPtr<BulletSprite>> out;
+    if (!cannon) return out;
+    for (auto& entry : cannon->getBullets()) {
+        if (entry.second) out.emplace_back(entry.second);
+    }
+    return out;
+}
+
+} // namespace
+
+void GameFishingLayer::updateGame(float) {
+    if (!active_) return;
+    checkBulletRebound();
+}
+
+void GameFishingLayer::checkBulletRebound() {
+    for (int seat = 1; seat <= 4; ++seat) {
+        CannonSprite* cannon = seatCannons[seat - 1];
+        for (auto& bullet : bulletsOf(cannon)) {
+            const WallSide side = isRectOutWall(bullet->getPosition());
+            if (side != WALL_INSIDE) cannon->changeBulletDirection(bullet.get(), side);
+        }
+    }
+}
+
+void GameFishingLayer::checkCrash(float) {
+    if (!isCrashCheckOn) return;
+    std::vector<FishSprite*> hitFish;
+    std::vector<eng::RefPtr<BulletSprite>> nets;
+    std::vector<FishSprite*> chain;
+    std::vector<FishSprite*> candidates;
+    // The fish stay alive through the run even when a net or effect removes them.
+    std::vector<eng::RefPtr<FishSprite>> keep(fishVector.begin(), fishVector.end());
+
+    for (int seat = 1; seat <= 4; ++seat) {
+        CannonSprite* cannon = seatCannons[seat - 1];
+        for (auto& ref : bulletsOf(cannon)) {
+            BulletSprite* bullet = ref.get();
+            std::vector<uint32_t> hitIds;
+            for (size_t i = 0; i < fishVector.size(); ++i) {
+                FishSprite* fish = fishVector.at(i);
+                if (!fish->isVisible()) continue;
+                const eng::Vec2 p = bullet->getPosition();
+                const eng::Rect square(p.x - 20, p.y - 20, 40, 40);
+                if (!square.intersectsRect(fish->getBoundingBox())) continue;
+                if (!fish->isIntersectCrashRect(p, p + eng::Vec2(-20, 20), p + eng::Vec2(20, 20),
+                                                p + eng::Vec2(20, -20), p + eng::Vec2(-20, -20))) {
+                    continue;
+                }
+                if (bullet->getBarrelNum() != BARREL_DRILL) {
+                    bool listed = false;
+                    for (auto& n : nets) listed = listed || n.get() == bullet;
+                    if (!listed) nets.emplace_back(bullet);
+                }
+                hitIds.push_back(static_cast<uint32_t>(fish->getFishID()));
+                const int type = static_cast<int>(bullet->getCannonType());
+                if ((type == 10 || type == 9) && bullet->getIsCountSecondFish()) {
+                    chainSearch(bullet, fish, chain, candidates);
+                    for (FishSprite* c : chain) hitIds.push_back(static_cast<uint32_t>(c->getFishID()));
+                }
+                if (!has(hitFish, fish)) {
+                    fish->setKillBulletType(bullet->getBarrelNum());
+                    fish->setKillBulletTypeLevel(bullet->getCannonLevel());
+                    fish->setKillBulletRotation(bullet->getRotation());
+                    hitFish.push_back(fish);
+                }
+                bullet->setIsCountSecondFish(false);
+            }
+            if (!hitIds.empty() && seat == static_cast<int>(m_MyPostion)) {
+                CannonMessages::sendHitFish(bullet->getID(), hitIds);
+            }
+        }
+    }
+    for (auto& n : nets) {
+        if (n->getBarrelNum() != BARREL_LASER_BEAM) n->showNet(0);
+    }
+    for (FishSprite* fish : hitFish) {
+        fish->beShotAni(fish->getKillBulletTypeLevel());
+        if (fish->getKillBulletType() == BARREL_ELECTRO) drawChainLightning(fish, chain);
+    }
+}
+
+void GameFishingLayer::chainSearch(BulletSprite* bullet, FishSprite* hit, std::vector<FishSprite*>& chain,
+                                   std::vector<FishSprite*>& candidates) {
+    bullet->setSdpPoint(hit->getPosition());
+    bullet->setBulletFishWidth(static_cast<int>(hit->getContentSize().width));
+    bullet->setBulletFishHeight(static_cast<int>(hit->getContentSize().height));
+    bullet->setBulletFishRotation(hit->getRotation());
+    const int L = bullet->getCannonLevel();
+    int links = 0;
+    if (L == 10) {
+        links = 5;
+    } else if (L <= 0) {
+        links = 0;
+    } else if (L % 2 == 1) {
+        links = L / 2 + static_cast<int>(eng::Random::next() % 2);
+    } else {
+        links = L / 2 - 1 + static_cast<int>(eng::Random::next() % 3);
+    }
+    FishSprite* current = hit;
+    for (int k = 0; k < links; ++k) {
+        for (FishSprite* f : fishVector) {
+            const float d = f->getPosition().distance(current->getPosition());
+            if (d > 50 && d < 200) candidates.push_back(f);
+        }
+        if (candidates.empty()) break;
+        FishSprite* pick = candidates[eng::Random::next() % candidates.size()];
+        if (chain.empty() || !has(chain, pick)) {
+            chain.push_back(pick);
+            current = pick;
+        }
+    }
+}
+
+void GameFishingLayer::drawChainLightning(FishSprite*, std::vector<FishSprite*>& chain) {
+    // The lightning sprites are a show of the table's effects; the list is used up either way so
+    // that only the first chained fish of a run draws it.
+    chain.clear();
+}

@@ -1,0 +1,436 @@
+// The table's message dispatch: my shot replies, seat pushes, other seats' shots, and the catch
+// results of my hits and of the other seats. Every handler parses its record through the bounded
+// reader; a record too short for its fields, or with a seat outside 1..4, is dropped (one log line)
+// and still consumed.
+#include "fishing/table/GameFishingLayer.h"
+
+#include "data/NewRoomConfig.h"
+#include "data/Player.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Log.h"
+#include "engine/graphics/Label.h"
+#include "engine/graphics/Sprite.h"
+#include "fishing/cannon/CannonSprite.h"
+#include "fishing/fish/FishSprite.h"
+#include "fishing/table/TableMessages.h"
+#include "net/COnlineServer.h"
+#include "net/c_pack.h"
+#include "shell/TipPanel.h"
+#include "shell/UICtr.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+// The ids the table owns, in the order they are compared. The ones after 45002 belong to the
+// table's other message share; they are consumed here so that no later delegate acts on them.
+constexpr int kTableIds[] = {44004, 45003, 45004, 45001, 44005, 45002, 45006, 45005, 45007, 44006,
+                             45010, 45009, 44053, 45012, 44057, 45013, 44015, 45014, 44073, 45015,
+                             44097, 46007, 47007, 46010, 47002};
+
+int64_t msModBillion() { return eng::Clock::nowMillis() % 1000000000; }
+
+void showErrorBox(uint32_t status) {
+    TipPanel::showTPWithErrNo(static_cast<int>(status), nullptr, nullptr, static_cast<TipPanelType>(0));
+}
+
+} // namespace
+
+bool GameFishingLayer::onMessage(int id, MsgParam& param) {
+    switch (id) {
+    case 44004: onShotReply(param); return true;
+    case 45003: onPlayerSitDown(param); return true;
+    case 45004: onPlayerLeave(param); return true;
+    case 45001: onOtherShot(param); return true;
+    case 44005:
+    case 45002: onCatch(id, param); return true;
+    default: break;
+    }
+    for (int known : kTableIds) {
+        if (known == id) return true;
+    }
+    return false;
+}
+
+// --- 44004 ---------------------------------------------------------------------------------------
+
+void GameFishingLayer::onShotReply(MsgParam& param) {
+    CannonSprite* mine = getCannonByPos(m_MyPostion);
+    if (param.status != 0) {
+        const uint32_t s = param.status;
+        if (s != 9167 && s != 9168 && s != 9169) return;
+        if (!mine) return;
+        if (s == 9168) {
+            mine->endShot();
+            // The renewal panel of the expired cannon is not built yet on this table.
+            eng::log("GameFishingLayer: timed cannon expired (item %d)",
+                     UICtr::getCannonIdByCannonType(mine->getCannonType()));
+            closeTuoguan();
+            return;
+        }
+        TipPanel::showTipPanel(TipPanel::kCannonTypeErrorText, nullptr, nullptr, static_cast<TipPanelType>(0));
+        closeTuoguan();
+        if (s == 9169) mine->removeCannonTypeFromPlayerCannonTypeVec();
+        NetCmd_ShotCannonRecord rec;
+        if (!readMessage(param, rec)) return;
+        mine->setLevelBeforeCannonSwitch();
+        mine->setCannonType(static_cast<CANNOT_TYPE>(rec.cannonType), rec.itemLevel, true, rec.extra);
+        return;
+    }
+    if (param.payloadLen <= 0) return;
+    NetCmd_ShotReply rec;
+    if (!readMessage(param, rec)) return;
+    Player* me = Player::currentPlayer();
+    const int current = me->getLevel();
+
+    // Level-up panel: only at a level reached after the bar was seen at 98..100 %.
+    if (rec.levelRatio <= 1 && rec.level <= 15 && rec.level > current) levelUpPending = true;
+    if (rec.levelRatio >= 98 && rec.levelRatio <= 100 && rec.level <= 15 && rec.level == current) levelUpShown = false;
+    if (levelUpPending && !levelUpShown) {
+        levelUpPending = false;
+        levelUpShown = true;
+        lastLevelUpPanel = rec.level;
+        eng::log("GameFishingLayer: level up to %d", rec.level);
+    }
+
+    // Ping: the first ring slot holding the bullet id.
+    for (int i = 0; i < kShotRing; ++i) {
+        if (pingBulletIds[i] != rec.bulletId) continue;
+        const int64_t now = msModBillion();
+        const int64_t ping = now - pingSendTimes[i];
+        const char* frame = nullptr;
+        eng::Color4B colour;
+        if (ping >= 1 && ping <= 499) {
+            frame = "ping_green.png";
+            colour = eng::Color4B(0, 255, 0, 255);
+        } else if (ping >= 501 && ping <= 999) {
+            frame = "ping_yellow.png";
+            colour = eng::Color4B(255, 255, 0, 255);
+        } else if (ping > 1000) {
+            frame = "ping_red.png";
+            colour = eng::Color4B(255, 0, 0, 255);
+        }
+        if (frame) {
+            PingS->setSpriteFrame(std::string(frame));
+            char text[20] = {};
+            std::snprintf(text, sizeof text, "ping  %lld", static_cast<long long>(ping));
+            PingL->setString(text);
+            PingL->setTextColor(colour);
+        }
+        if (pingReplyTimes[i] == 0) {
+            pingReplyTimes[i] = now;
+        } else {
+            pingBulletIds[i] = 0;
+            pingSendTimes[i] = 0;
+            pingReplyTimes[i] = 0;
+        }
+        break;
+    }
+
+    me->setLevel(rec.level);
+    me->setLevelRatio(rec.levelRatio);
+    if (!mine) return;
+    mine->updateAfterShot();
+    mine->setCannonEnergyPro(rec.energy, true);
+    mine->updatePlayerAboutShotParameter(rec.shotValue);
+
+    const NewRoomConfig* row = NewRoomList::getConfigByRoomIdOnlineId(m_RoomType, 1);
+    if (me->getGameGold() < mine->getLevel() && row && row->ShootType == 1) {
+        BcjbBtn->setVisible(true);
+        setTuoguanEnable(false);
+    } else {
+        BcjbBtn->setVisible(false);
+        setTuoguanEnable(true);
+    }
+}
+
+// --- 45003 and 45004 -----------------------------------------------------------------------------
+
+void GameFishingLayer::onPlayerSitDown(MsgParam& param) {
+    if (param.status != 0) {
+        showErrorBox(param.status);
+        return;
+    }
+    if (param.payloadLen <= 0) return;
+    NetCmd_PlayerSitDown rec;
+    if (!readMessage(param, rec)) return;
+    Player* player = Player::create();
+    player->setUserId(static_cast<int>(rec.userId));
+    player->setSexByNew(rec.sexCode);
+    player->setIsSetHeadIcon(rec.hasHeadIcon);
+    player->setGameGold(static_cast<int>(rec.gold));
+    player->setUserType(rec.userType);
+    player->setLevel(rec.level);
+    player->setLevelRatio(rec.levelRatio);
+    player->setNickName(rec.nickName);
+    playerComeIn(player, rec.seat, static_cast<int>(rec.cannonLevel), CANNON_NORMAL, 1, 0);
+    if (currentRoomBelongToRoomType() == 1) return;
+    if (CannonSprite* c = getCannonByPos(getGamePosByServerPos(rec.seat))) {
+        c->updateMatchScore(static_cast<int>(rec.matchScore));
+        c->updatePlayerAboutShotParameter(static_cast<int>(rec.gold));
+    }
+}
+
+void GameFishingLayer::onPlayerLeave(MsgParam& param) {
+    if (param.status != 0) {
+        showErrorBox(param.status);
+        return;
+    }
+    if (param.payloadLen <= 0) return;
+    NetCmd_PlayerLeave rec;
+    if (!readMessage(param, rec)) return;
+    const int screenSeat = getGamePosByServerPos(rec.seat);
+    CannonSprite* c = getCannonByPos(screenSeat);
+    if (!c) return;
+    if (c->getPlayer() && static_cast<uint32_t>(c->getPlayer()->getUserId()) == rec.userId) {
+        playerComeIn(nullptr, rec.seat, 1, CANNON_NORMAL, 1, 0);
+    }
+    c->staticGoldsEnd();
+    updatePlayerRankByScore(screenSeat, 0);
+}
+
+// --- 45001 ---------------------------------------------------------------------------------------
+
+void GameFishingLayer::onOtherShot(MsgParam& param) {
+    if (!isVisible()) return;
+    if (param.status != 0) {
+        showErrorBox(param.status);
+        return;
+    }
+    if (param.payloadLen <= 0) return;
+    NetCmd_OtherShot rec;
+    if (!readMessage(param, rec)) return;
+    if (rec.seat == serverSeat_) return;
+    CannonSprite* c = getCannonByPos(getGamePosByServerPos(rec.seat));
+    if (!c || !c->isHavePlayer()) return;
+    const float tx = static_cast<float>(rec.target / 10000);
+    const float ty = static_cast<float>(rec.target % 10000);
+    const int kind = rec.kind;
+    if (kind == 50 || (kind >= 52 && kind <= 58)) {
+        c->setItemUseTouch(changePosByPos({tx, ty}));
+        c->shotHJDTByItemIdOrBulletTyoe(false, kind);
+        return;
+    }
+    if (kind >= 102 && kind <= 104) {
+        // The energy release itself belongs to the skill effects, not built on this table yet.
+        c->updateBarrelDirection(changePosByPos({tx, ty}) - c->getPosition());
+        return;
+    }
+    c->setLevel(static_cast<int>(rec.cannonLevel));
+    if (c->getBarrelNum() == BARREL_TRACKING || kind == 51) {
+        if (FishSprite* fish = getFishById(static_cast<int>(rec.target))) {
+            FishSprite* old = c->getGoalFish();
+            if (old != fish && old && old->getGenzhongSByItem()) old->getGenzhongSByItem()->setVisible(false);
+            c->setGoalFish(fish);
+        }
+    }
+    if (kind == 51) {
+        c->setIsJihuoGZItem(true);
+        c->showZMZX(true);
+    } else {
+        c->setIsJihuoGZItem(false);
+        c->resetGZItem(0);
+    }
+    if (static_cast<int>(c->getCannonType()) == kind) c->setCannonEnergyPro(rec.energy, false);
+    c->setCannonlevel(rec.itemLevel);
+    if (kind == 27) {
+        c->updateBarrelDirection(eng::Vec2(tx, ty) - c->getPosition());
+        c->setGLTouchPos({tx, ty});
+    }
+    c->showShot(static_cast<float>(static_cast<int32_t>(rec.target)), static_cast<int>(rec.bulletId),
+                static_cast<CANNOT_TYPE>(kind));
+    c->updatePlayerAboutShotParameter(static_cast<int>(rec.shotValue));
+    if (Player* p = c->getPlayer()) {
+        p->setLevel(rec.level);
+        p->setLevelRatio(rec.levelRatio);
+    }
+    c->updateAfterShot();
+}
+
+// --- 44005 and 45002 -----------------------------------------------------------------------------
+
+void GameFishingLayer::onCatch(int id, MsgParam& param) {
+    const bool mine = id == 44005;
+    if (!mine && !isVisible()) return;
+    if (param.status != 0) {
+        if (!mine) showErrorBox(param.status);
+        return;
+    }
+    if (param.payloadLen <= 0) return;
+    CatchRecord rec;
+    if (mine) {
+        NetCmd_HitFishReply r;
+        if (!readMessage(param, r)) return;
+        rec = r;
+    } else {
+        NetCmd_OtherCatch r;
+        if (!readMessage(param, r)) return;
+        rec = r;
+    }
+    CannonSprite* c = nullptr;
+    if (mine) {
+        c = getCannonByPos(m_MyPostion);
+    } else {
+        if (rec.seat == serverSeat_) return;
+        c = getCannonByPos(getGamePosByServerPos(rec.seat));
+        if (c && !c->isHavePlayer()) c = nullptr;
+    }
+    if (!c) return;
+    runCatch(mine, c, rec);
+}
+
+void GameFishingLayer::showBaoji() {
+    if (CannonSprite* mine = getCannonByPos(m_MyPostion)) BaojiS->setPosition(mine->getPosition() + eng::Vec2(0, 90));
+    BaojiS->setVisible(true);
+}
+
+void GameFishingLayer::runCatch(bool mine, CannonSprite* c, const CatchRecord& rec) {
+    const int level = static_cast<int>(rec.shotLevel);
+    const int kind = rec.kind;
+    const bool classOne = currentRoomBelongToRoomType() == 1;
+    c->updateGold(static_cast<int>(rec.gold));
+
+    if (mine && ((m_RoomType >= 1 && m_RoomType <= 4) || m_RoomType == 13) && c->getCannonType() != 5 &&
+        c->getCannonType() != 22) {
+        const NewRoomConfig* row = NewRoomList::getConfigByRoomIdOnlineId(m_RoomId, getOnLineId());
+        if (row && row->BusrtCoins > 0 && static_cast<int64_t>(rec.gold) > row->BusrtCoins) {
+            showBaoji();
+        } else {
+            BaojiS->setVisible(false);
+        }
+    }
+    if (Player* p = c->getPlayer()) {
+        p->setLevelRatio(rec.levelRatio);
+        p->setLevel(rec.level);
+    }
+    c->updateAfterShot();
+    if (!mine) c->setCannonlevel(rec.itemLevel);
+
+    // Drops: the items go into my backpack (their flight to the seat is a show of its own).
+    if (mine) {
+        for (const auto& d : rec.drops) {
+            if (getFishById(static_cast<int>(d.fishId))) {
+                Player::currentPlayer()->addBackpackNewsToVec(static_cast<int>(d.itemId), d.count, 0, 1, 1);
+            }
+        }
+    }
+
+    bool bomb = false;
+    for (const auto& e : rec.caught) {
+        FishSprite* f = getFishById(static_cast<int>(e.fishId));
+        const int t = f ? f->getFishType() : 0;
+        if (f && f->getAttachFishType() == 100 && (t == 23 || t == 24 || t == 26 || t == 27)) bomb = true;
+    }
+
+    // Chain fish: the first fish of each type among the chain attach types.
+    struct ChainFish {
+        int id;
+        int type;
+    };
+    std::vector<ChainFish> chain;
+    if (!bomb) {
+        for (const auto& e : rec.caught) {
+            for (FishSprite* f : fishVector) {
+                if (f->getFishID() != static_cast<int>(e.fishId)) continue;
+                const int a = f->getAttachFishType();
+                if (a != 102 && a != 108 && a != 109 && a != 110 && a != 118) continue;
+                bool seen = false;
+                for (const auto& x : chain) seen = seen || x.type == f->getFishType();
+                if (seen) continue;
+                f->setFishMoveSpeed(0);
+                chain.push_back({f->getFishID(), f->getFishType()});
+            }
+        }
+    }
+    int goldSum = 0;
+    int ratioSum = 0;
+    int tickets = 0;
+    const float factor = classOne ? 0.9f : 1.0f;
+    for (const auto& x : chain) {
+        int r = 0;
+        for (const auto& e : rec.caught) {
+            if (static_cast<int>(e.fishId) == x.id) {
+                r = e.ratio;
+                break;
+            }
+        }
+        goldSum = static_cast<int>(static_cast<float>(goldSum) + static_cast<float>(r) * level * factor);
+        ratioSum += r;
+        // Every plain fish of the chain fish's type goes with it.
+        std::vector<FishSprite*> linked;
+        for (FishSprite* f : fishVector) {
+            if (f->getFishType() == x.type && f->getAttachFishType() == 0) linked.push_back(f);
+        }
+        if (FishSprite* f = getFishById(x.id)) f->dead(level, c, r, kind);
+        for (FishSprite* f : linked) {
+            if (fishVector.contains(f)) f->dead(level, c, 0, kind);
+        }
+    }
+
+    for (const auto& e : rec.caught) {
+        FishSprite* f = getFishById(static_cast<int>(e.fishId));
+        if (!f) continue;
+        bool chained = false;
+        for (const auto& x : chain) chained = chained || (f->getAttachFishType() == 0 && f->getFishType() == x.type);
+        if (chained) continue;
+        if (f->getFishType() == 29) tickets += e.ratio;
+        goldSum += f->dead(level, c, e.ratio, kind);
+        ratioSum += e.ratio;
+    }
+
+    if (classOne) c->addCoinPost(goldSum, ratioSum);
+    if (classOne && goldSum >= 0) {
+        const bool skillKind = kind == 5 || kind == 20 || kind == 22 || kind == 24 || kind == 26;
+        bool stat = false;
+        if (mine) {
+            stat = static_cast<int>(rec.bulletId) == c->getStatisticBulletId() || skillKind;
+        } else if (skillKind || (kind >= 102 && kind <= 104)) {
+            c->otherShowCannonNameByBulletType(kind);
+            stat = true;
+        }
+        if (stat) {
+            c->setIsCanStatisticsGoldNum(true);
+            c->setStatisticAllGold(c->getStatisticAllGold() + goldSum);
+            c->updateStaticGold(static_cast<CANNOT_TYPE>(kind), goldSum);
+        }
+    }
+    if (bomb) {
+        c->setQPZDearnGold(rec.score > 0 ? rec.score - c->getMatchScore() : goldSum);
+        c->qpzdJiesuan();
+    }
+    if (tickets != 0) eng::log("GameFishingLayer: %d tickets at seat %d", tickets, static_cast<int>(c->getTypeByPos()));
+    if (!classOne && rec.score > 0) {
+        c->updateMatchScore(rec.score);
+        if (m_RoomType == 22 && !UICtr::shareUICtr()->isLayerActive(404)) {
+            if (!mine) c->otherShowCannonNameByBulletType(kind);
+            c->setIsCanStatisticsGoldNum(true);
+            const int delta = rec.score - c->getStatisticAllGold();
+            c->setStatisticAllGold(rec.score);
+            c->updateStaticGold(static_cast<CANNOT_TYPE>(kind), delta);
+        }
+    }
+}
+
+// --- requests ------------------------------------------------------------------------------------
+
+void GameFishingLayer::sendPlain(uint16_t id) {
+    NetCmdHead head;
+    head.fill(id, static_cast<uint32_t>(Player::currentPlayer()->getUserId()), NetCmdHead::kSize);
+    COnlineServer::sharedOnlineServer()->sendOnlineMsg(reinterpret_cast<const char*>(&head), NetCmdHead::kSize, true);
+}
+
+void GameFishingLayer::sendWithWord(uint16_t id, uint32_t word, int width) {
+    uint8_t frame[NetCmdHead::kSize + 4] = {};
+    const int length = NetCmdHead::kSize + width;
+    NetCmdHead head;
+    head.fill(id, static_cast<uint32_t>(Player::currentPlayer()->getUserId()), static_cast<uint32_t>(length));
+    std::memcpy(frame, &head, NetCmdHead::kSize);
+    if (width == 1) {
+        frame[NetCmdHead::kSize] = static_cast<uint8_t>(word);
+    } else {
+        netle::writeU32(frame + NetCmdHead::kSize, word);
+    }
+    COnlineServer::sharedOnlineServer()->sendOnlineMsg(reinterpret_cast<const char*>(frame), length, true);
+}

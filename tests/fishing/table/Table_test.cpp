@@ -1,0 +1,418 @@
+// The fishing table built directly (no login): seats and the turned table, the collision check and
+// its hit reports, the message handlers, and the periodic requests, with the bytes checked at a
+// fake hall server on loopback.
+#include "support/EngineFixture.h"
+#include "support/FakeServer.h"
+
+#include "data/CConfigDataMgr.h"
+#include "data/FishTypeConfig.h"
+#include "data/Player.h"
+#include "engine/base/Clock.h"
+#include "engine/graphics/Label.h"
+#include "engine/graphics/SpriteFrame.h"
+#include "engine/graphics/SpriteFrameCache.h"
+#include "engine/graphics/Texture2D.h"
+#include "fishing/cannon/BulletSprite.h"
+#include "fishing/cannon/CannonSprite.h"
+#include "fishing/fish/FishSprite.h"
+#include "fishing/table/GameFishingLayer.h"
+#include "net/COnlineServer.h"
+#include "shell/UICtr.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kMe = 7001;
+
+class TableTest : public fhtest::EngineTest {
+protected:
+    void SetUp() override {
+        fhtest::EngineTest::SetUp();
+        UICtr::shareUICtr()->setScreenSize();
+        eng::Clock::setMillis(1700000000000);
+        CConfigDataMgr::resetAll();
+        Player* me = Player::currentPlayer();
+        me->setUserId(kMe);
+        me->setGameGold(100000);
+        me->setLevel(3);
+        table = GameFishingLayer::create();
+        scene->addChild(table);
+    }
+    void TearDown() override {
+        if (table->isActivate()) table->deactivate();
+        COnlineServer::destroyInstance();
+        CConfigDataMgr::resetAll();
+        fhtest::EngineTest::TearDown();
+        eng::Clock::useRealTime();
+    }
+
+    void connectHall() {
+        COnlineServer* s = COnlineServer::sharedOnlineServer();
+        s->connect("127.0.0.1", hall.port(), false);
+        ASSERT_TRUE(fake::runFrames([&] { return s->isConnected() && hall.accepted() == 1; }, 200,
+                                    [s] { s->updateOnlineEvent(); }));
+    }
+    bool waitFor(uint16_t id, int n) {
+        COnlineServer* s = COnlineServer::sharedOnlineServer();
+        return fake::runFrames([&] { return hall.count(id) >= n; }, 200, [s] { s->updateOnlineEvent(); });
+    }
+    // Lets the client send what it queued, then reports the count (for "nothing sent" checks).
+    int settledCount(uint16_t id) {
+        COnlineServer* s = COnlineServer::sharedOnlineServer();
+        fake::runFrames([] { return false; }, 20, [s] { s->updateOnlineEvent(); });
+        return hall.count(id);
+    }
+
+    // Seats me at a server seat and opens the table.
+    void openAt(int serverSeat) {
+        table->setServerPostion(serverSeat);
+        table->activate();
+        Player* me = Player::currentPlayer();
+        table->playerComeIn(me, serverSeat, 10, CANNON_NORMAL, 1, 0);
+    }
+    Player* seatOther(int serverSeat, int userId) {
+        Player* p = Player::create();
+        p->setUserId(userId);
+        table->playerComeIn(p, serverSeat, 10, CANNON_NORMAL, 1, 0);
+        return p;
+    }
+
+    static void addFrame(const std::string& name, float w, float h) {
+        eng::Texture2D* texture = eng::Texture2D::createPlaceholder(name, static_cast<int>(w), static_cast<int>(h));
+        eng::SpriteFrame* frame = eng::SpriteFrame::createWithTexture(texture, eng::Rect(0, 0, w, h));
+        frame->setName(name);
+        eng::SpriteFrameCache::getInstance()->addSpriteFrame(frame, name);
+    }
+    FishSprite* addFish(int id, const eng::Vec2& at, int type = 5) {
+        if (!FishList::getFishConfigByTypeAndAFType(type, 0)) {
+            auto* row = new FishTypeConfig();
+            row->fishType = type;
+            row->fishFrameNum = 2;
+            row->fishCrashRect[2] = 60;
+            row->fishCrashRect[3] = 40;
+            FishList::SharedFishList()->adopt(row);
+            addFrame("fish_" + std::to_string(type) + "_0.png", 100, 60);
+        }
+        FishSprite* f = FishSprite::createFish(type, 0, id);
+        f->setPosition(at);
+        table->addFish(f);
+        return f;
+    }
+    BulletSprite* addBullet(int screenSeat, unsigned id, const eng::Vec2& at) {
+        BulletSprite* b = BulletSprite::createBullet(10, static_cast<PlayerPos>(screenSeat), BARREL_TWO, CANNON_NORMAL, 1);
+        b->setID(id);
+        b->setPosition(at);
+        table->addChild(b, 5);
+        table->getCannonByPos(screenSeat)->getBullets().insert(id, b);
+        return b;
+    }
+    MsgParam param(const fake::Bytes& payload, uint32_t status = 0) {
+        payloads.push_back(payload);
+        const fake::Bytes& p = payloads.back();
+        return MsgParam{kMe, status, p.data(), static_cast<int>(p.size()), nullptr};
+    }
+    bool deliver(int id, const fake::Frame& frame, uint32_t status = 0) {
+        const fake::Bytes all = frame.build();
+        MsgParam m = param(fake::Bytes(all.begin() + 14, all.end()), status);
+        return table->onMessage(id, m);
+    }
+    // A 45003 body for a server seat.
+    static fake::Frame sitDown(int serverSeat, uint32_t userId, uint32_t gold = 5000) {
+        fake::Frame f(45003);
+        f.u8(static_cast<uint8_t>(serverSeat)).u32(userId).u8(1).u8(0).u32(gold).u8(0).u32(20).u16(7).u16(50);
+        f.text("Ana", 32).u32(0);
+        return f;
+    }
+    static fake::Frame catchRecord(uint16_t id, int seat, uint32_t gold, uint32_t bulletId,
+                                   const std::vector<std::pair<uint32_t, int16_t>>& caught) {
+        fake::Frame f(id);
+        f.u8(static_cast<uint8_t>(seat)).u32(gold).u16(10).u16(4).u32(bulletId).u32(10).u8(0).u8(1).zeros(3);
+        f.u16(static_cast<uint16_t>(caught.size()));
+        for (const auto& c : caught) f.u32(c.first).u16(static_cast<uint16_t>(c.second));
+        f.u16(0).i32(0);
+        return f;
+    }
+
+    fake::FakeServer hall;
+    GameFishingLayer* table = nullptr;
+    std::vector<fake::Bytes> payloads;
+};
+
+uint32_t le32(const fake::Bytes& b, size_t at) {
+    return b[at] | (b[at + 1] << 8) | (b[at + 2] << 16) | (static_cast<uint32_t>(b[at + 3]) << 24);
+}
+
+// --- construction, seats and the turned table --------------------------------------------------
+
+TEST_F(TableTest, BuiltWithFourHiddenCannonsAndTheirWaitMarkers) {
+    const eng::Size s = table->getTableScreenSize();
+    const eng::Vec2 expected[4] = {{265, s.height}, {s.width - 265, s.height}, {265, 0}, {s.width - 265, 0}};
+    for (int seat = 1; seat <= 4; ++seat) {
+        CannonSprite* c = table->getCannonByPos(seat);
+        ASSERT_NE(c, nullptr);
+        EXPECT_FALSE(c->isVisible());
+        EXPECT_EQ(c->getPosition(), expected[seat - 1]) << seat;
+        EXPECT_TRUE(table->getWaitJoinMarker(seat)->isVisible());
+    }
+    EXPECT_EQ(table->getCannonByPos(0), nullptr);
+    EXPECT_EQ(table->getCannonByPos(5), nullptr);
+    EXPECT_EQ(table->getMyPostion(), static_cast<PlayerPos>(3));
+    EXPECT_EQ(table->getWaitSitDownTime(), -1);
+}
+
+TEST_F(TableTest, TopServerSeatTurnsTheTable) {
+    struct Case {
+        int serverSeat, myScreenSeat;
+        bool turned;
+    } cases[] = {{1, 4, true}, {2, 3, true}, {3, 3, false}, {4, 4, false}};
+    for (const Case& c : cases) {
+        table->setServerPostion(c.serverSeat);
+        EXPECT_EQ(table->isTableTurned(), c.turned) << c.serverSeat;
+        EXPECT_EQ(static_cast<int>(table->getMyPostion()), c.myScreenSeat) << c.serverSeat;
+    }
+    table->setServerPostion(1);
+    const eng::Size s = table->getTableScreenSize();
+    EXPECT_EQ(table->changePosByPos({100, 200}), eng::Vec2(s.width - 100, s.height - 200));
+    EXPECT_EQ(table->widthFromServerToClient(2500), static_cast<int>(s.width - s.width * 0.25f));
+    table->setServerPostion(3);
+    EXPECT_EQ(table->changePosByPos({100, 200}), eng::Vec2(100, 200));
+    table->setServerPostion(9);  // ignored
+    EXPECT_EQ(static_cast<int>(table->getMyPostion()), 3);
+}
+
+TEST_F(TableTest, WallSideOfPointsAroundTheScreen) {
+    const eng::Size s = table->getTableScreenSize();
+    struct Case {
+        eng::Vec2 p;
+        WallSide side;
+    } cases[] = {
+        {{10, 10}, WALL_INSIDE},          {{s.width / 2, s.height + 1}, WALL_TOP},
+        {{-1, 100}, WALL_LEFT},           {{100, -1}, WALL_BOTTOM},
+        {{s.width + 1, 100}, WALL_RIGHT}, {{-1, s.height + 1}, WALL_TOP_LEFT},
+        {{s.width + 1, s.height + 1}, WALL_TOP_RIGHT}, {{-1, -1}, WALL_BOTTOM_LEFT},
+        {{s.width + 1, -1}, WALL_BOTTOM_RIGHT},
+    };
+    for (const Case& c : cases) EXPECT_EQ(table->isRectOutWall(c.p), c.side) << c.p.x << "," << c.p.y;
+}
+
+TEST_F(TableTest, SeatingAndLeavingShowAndHideTheSeat) {
+    openAt(1);  // turned: my cannon at screen seat 4
+    EXPECT_TRUE(table->getCannonByPos(4)->isVisible());
+    EXPECT_TRUE(deliver(45003, sitDown(3, 9003)));  // server seat 3 is screen seat 2 on a turned table
+    CannonSprite* other = table->getCannonByPos(2);
+    ASSERT_NE(other->getPlayer(), nullptr);
+    EXPECT_EQ(other->getPlayer()->getNickName(), "Ana");
+    EXPECT_EQ(other->getPlayer()->getLevel(), 7);
+    EXPECT_TRUE(other->isVisible());
+    EXPECT_FALSE(table->getWaitJoinMarker(2)->isVisible());
+
+    // A leave for another user id keeps the seat.
+    EXPECT_TRUE(deliver(45004, fake::Frame(45004).u8(3).u32(1234)));
+    EXPECT_TRUE(other->isVisible());
+    EXPECT_TRUE(deliver(45004, fake::Frame(45004).u8(3).u32(9003)));
+    EXPECT_FALSE(other->isVisible());
+    EXPECT_EQ(other->getPlayer(), nullptr);
+    EXPECT_TRUE(table->getWaitJoinMarker(2)->isVisible());
+}
+
+TEST_F(TableTest, MalformedSeatMessagesAreConsumedAndChangeNothing) {
+    openAt(3);
+    struct Case {
+        const char* what;
+        int id;
+        fake::Frame frame;
+    } cases[] = {
+        {"sit-down one byte short", 45003, fake::Frame(45003).u8(2).u32(9002).zeros(50)},
+        {"sit-down at seat 5", 45003, sitDown(5, 9005)},
+        {"sit-down at seat 0", 45003, sitDown(0, 9000)},
+        {"leave without user id", 45004, fake::Frame(45004).u8(3)},
+        {"other shot at seat 7", 45001, fake::Frame(45001).u8(7).zeros(23)},
+        {"catch push cut in its list", 45002, fake::Frame(45002).u8(2).zeros(21).u16(3).u32(1)},
+    };
+    for (const Case& c : cases) {
+        EXPECT_TRUE(deliver(c.id, c.frame)) << c.what;
+        for (int seat = 1; seat <= 4; ++seat) {
+            if (seat != 3) {
+                EXPECT_EQ(table->getCannonByPos(seat)->getPlayer(), nullptr) << c.what;
+            }
+        }
+    }
+}
+
+TEST_F(TableTest, UnknownIdsAreLeftToOthers) {
+    MsgParam m = param({});
+    EXPECT_FALSE(table->onMessage(44063, m));
+    EXPECT_TRUE(table->onMessage(45006, m));
+}
+
+// --- my shot replies ---------------------------------------------------------------------------
+
+TEST_F(TableTest, ShotReplyPingThresholdsAndTheRing) {
+    openAt(3);
+    const std::string before = table->getPingL()->getString();
+    struct Case {
+        int64_t elapsed;
+        const char* frame;  // null: unchanged
+    } cases[] = {{500, nullptr}, {1000, nullptr}, {0, nullptr}, {499, "ping_green.png"},
+                 {501, "ping_yellow.png"}, {1001, "ping_red.png"}};
+    unsigned bullet = 100;
+    for (const Case& c : cases) {
+        table->getPingL()->setString(before);
+        table->getPingS()->setSpriteFrame(std::string("ping_none.png"));
+        const int64_t sent = eng::Clock::nowMillis() % 1000000000;
+        table->onCannonShot(++bullet, sent);
+        eng::Clock::advanceMillis(c.elapsed);
+        deliver(44004, fake::Frame(44004).i32(900).u16(50).u16(3).u32(bullet).u8(0).u8(40));
+        if (c.frame) {
+            EXPECT_EQ(table->getPingS()->getPictureName(), c.frame) << c.elapsed;
+            EXPECT_EQ(table->getPingL()->getString(), "ping  " + std::to_string(c.elapsed));
+        } else {
+            EXPECT_EQ(table->getPingS()->getPictureName(), "ping_none.png") << c.elapsed;
+            EXPECT_EQ(table->getPingL()->getString(), before) << c.elapsed;
+        }
+    }
+    // First reply marks the slot, the second frees it, a third finds nothing.
+    const int64_t sent = eng::Clock::nowMillis() % 1000000000;
+    table->onCannonShot(500, sent);
+    eng::Clock::advanceMillis(200);
+    for (int i = 0; i < 2; ++i) deliver(44004, fake::Frame(44004).i32(900).u16(50).u16(3).u32(500).u8(0).u8(40));
+    EXPECT_EQ(table->getPingL()->getString(), "ping  200");
+    table->getPingL()->setString("x");
+    deliver(44004, fake::Frame(44004).i32(900).u16(50).u16(3).u32(500).u8(0).u8(40));
+    EXPECT_EQ(table->getPingL()->getString(), "x");
+}
+
+TEST_F(TableTest, ShotReplyLevelUpNeedsTheFullBarFirst) {
+    openAt(3);
+    auto reply = [&](int ratio, int level) {
+        deliver(44004, fake::Frame(44004).i32(900).u16(static_cast<uint16_t>(ratio)).u16(static_cast<uint16_t>(level)).u32(1).u8(0).u8(0));
+    };
+    reply(0, 4);  // a rise without the bar seen full stays pending
+    EXPECT_EQ(table->getLastLevelUpPanel(), 0);
+    EXPECT_TRUE(table->getLevelUpPending());
+    reply(99, 4);
+    EXPECT_EQ(table->getLastLevelUpPanel(), 4);
+    reply(99, 15);
+    reply(0, 16);  // above 15 never
+    EXPECT_EQ(table->getLastLevelUpPanel(), 4);
+    EXPECT_EQ(Player::currentPlayer()->getLevel(), 16);
+}
+
+TEST_F(TableTest, ShotReplyErrorStatusesShowNoErrorBoxAndShortCannonRecordIsDropped) {
+    openAt(3);
+    CannonSprite* mine = table->getCannonByPos(3);
+    table->setIsAutoShotting(true);
+    EXPECT_TRUE(deliver(44004, fake::Frame(44004), 9105));
+    EXPECT_TRUE(table->getIsAutoShotting());
+    // 9167 with a cannon record too short: the box and auto-fire off still happen, no switch.
+    EXPECT_TRUE(deliver(44004, fake::Frame(44004).u16(2).u8(0), 9167));
+    EXPECT_FALSE(table->getIsAutoShotting());
+    EXPECT_EQ(mine->getCannonType(), CANNON_NORMAL);
+}
+
+// --- collision and hit reports -----------------------------------------------------------------
+
+TEST_F(TableTest, CollisionReportsMyHitsInFishOrder) {
+    connectHall();
+    openAt(3);
+    addFish(31, {600, 300});
+    addFish(32, {605, 305});
+    addFish(33, {610, 300});
+    addFish(34, {1000, 600});  // far away
+    addBullet(3, 77, {605, 300});
+    table->checkCrash(0);
+    ASSERT_TRUE(waitFor(44005, 1));
+    const fake::Received r = hall.last(44005);
+    ASSERT_EQ(r.raw.size(), 20u + 4 * 3);
+    EXPECT_EQ(r.userId, static_cast<uint32_t>(kMe));
+    EXPECT_EQ(r.payload[0] | (r.payload[1] << 8), 3);
+    EXPECT_EQ(le32(r.payload, 2), 77u);
+    EXPECT_EQ(le32(r.payload, 6), 31u);
+    EXPECT_EQ(le32(r.payload, 10), 32u);
+    EXPECT_EQ(le32(r.payload, 14), 33u);
+    EXPECT_TRUE(table->getCannonByPos(3)->getBullets().empty());  // the net replaced the bullet
+}
+
+TEST_F(TableTest, OtherSeatsAndADisabledCheckSendNothing) {
+    connectHall();
+    openAt(3);
+    seatOther(4, 9004);
+    addFish(31, {600, 300});
+    addBullet(4, 88, {600, 300});
+    table->checkCrash(0);
+    EXPECT_TRUE(table->getCannonByPos(4)->getBullets().empty());  // its net still shows
+    table->setIsCrashCheckOn(false);
+    addBullet(3, 89, {600, 300});
+    table->checkCrash(0);
+    EXPECT_EQ(settledCount(44005), 0);
+    EXPECT_EQ(table->getCannonByPos(3)->getBullets().size(), 1u);
+}
+
+TEST_F(TableTest, CollisionTimerRunsWhileActive) {
+    connectHall();
+    openAt(4);
+    addFish(31, {600, 300});
+    addBullet(4, 55, {600, 300});
+    step(3);  // 0.075 s: one 0.05 s check
+    ASSERT_TRUE(waitFor(44005, 1));
+    EXPECT_EQ(le32(hall.last(44005).payload, 2), 55u);
+}
+
+// --- catches -----------------------------------------------------------------------------------
+
+TEST_F(TableTest, MyCatchKillsTheFishAndPaysTheSeat) {
+    openAt(3);
+    addFish(31, {600, 300});
+    addFish(32, {700, 300});
+    EXPECT_TRUE(deliver(44005, catchRecord(44005, 0, 123456, 77, {{31, 2}, {999, 3}})));
+    ASSERT_EQ(table->getFishVector().size(), 1u);
+    EXPECT_EQ(table->getFishVector().at(0)->getFishID(), 32);
+    EXPECT_EQ(Player::currentPlayer()->getGameGold(), 123456);
+    EXPECT_EQ(Player::currentPlayer()->getLevel(), 4);
+}
+
+TEST_F(TableTest, CatchErrorAndOwnSeatPushChangeNothing) {
+    openAt(2);  // turned; my screen seat 3
+    seatOther(4, 9004);  // screen seat 1
+    addFish(31, {600, 300});
+    EXPECT_TRUE(deliver(44005, catchRecord(44005, 0, 1, 1, {{31, 2}}), 9001));
+    EXPECT_TRUE(deliver(45002, catchRecord(45002, 2, 1, 1, {{31, 2}})));  // my own server seat
+    EXPECT_TRUE(deliver(45002, catchRecord(45002, 3, 1, 1, {{31, 2}})));  // an empty seat
+    EXPECT_EQ(table->getFishVector().size(), 1u);
+    EXPECT_TRUE(deliver(45002, catchRecord(45002, 4, 4321, 1, {{31, 2}})));
+    EXPECT_TRUE(table->getFishVector().empty());
+    EXPECT_EQ(table->getCannonByPos(1)->getPlayer()->getGameGold(), 4321);
+}
+
+// --- periodic requests and leaving ---------------------------------------------------------------
+
+TEST_F(TableTest, ActivationAsksForBroadcastsAndLeavingSendsLeaveTable) {
+    connectHall();
+    UICtr::shareUICtr()->setMaxRGMId(42);
+    UICtr::shareUICtr()->insertLayerToMap(GameFishingLayer::kLayerKey, table);
+    openAt(3);
+    ASSERT_TRUE(waitFor(GameFishingLayer::kGetGlobalMsg, 1));
+    const fake::Received g = hall.last(GameFishingLayer::kGetGlobalMsg);
+    EXPECT_EQ(g.raw.size(), 18u);
+    EXPECT_EQ(le32(g.payload, 0), 42u);
+    EXPECT_EQ(FishTableDelegate::getOpenTable(), table);
+
+    eng::Clock::advanceMillis(61000);  // idle past a minute: the leave tip shows (room class 1)
+    step(44);
+    EXPECT_TRUE(table->getLeftGameTipBg()->isVisible());
+
+    table->retain();
+    table->leftGameLayer();
+    ASSERT_TRUE(waitFor(GameFishingLayer::kLeaveTable, 1));
+    EXPECT_EQ(hall.last(GameFishingLayer::kLeaveTable).raw.size(), 14u);
+    EXPECT_EQ(UICtr::shareUICtr()->getLayerByKey(GameFishingLayer::kLayerKey), nullptr);
+    EXPECT_EQ(FishTableDelegate::getOpenTable(), nullptr);
+    EXPECT_FALSE(table->isActivate());
+    table->autorelease();
+}
+
+} // namespace
