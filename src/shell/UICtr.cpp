@@ -136,7 +136,7 @@ bool UICtr::onMessage(int id, MsgParam& param) {
 }
 
 bool UICtr::onAvatarMessage(int, MsgParam&) { return false; }
-bool UICtr::onHallMessage(int, MsgParam&) { return false; }
+bool UICtr::onHallMessage(int id, MsgParam& param) { return onRoomMessage(id, param); }
 bool UICtr::onMiniGameMessage(GAME_ID, int, MsgParam&) { return false; }
 
 void UICtr::onMessageOuttime(CDrenakServer* server) {

@@ -357,4 +357,29 @@ private:
     bool wired_ = false;
     bool inMusicCheck_ = false;
     bool tornDown_ = false;
+
+    // --- room entry: the fishing table ----------------------------------------------------------
+public:
+    // Asks to sit at the table of the last room entry reply, or at an open match table joins the
+    // match (value not 0) or leaves the table (0).
+    void joinGameLayer(int value);
+    // The table's resources are loaded: asks for the table snapshot (44046).
+    void afterLoadGLS();
+    // Loads the table's sounds in steps 15..81 on a 0.05 s timer, then calls afterLoadGLS.
+    void startRoomLoading();
+    bool getIsRoomJoinAsked() const { return roomJoinAsked_; }
+    int getRoomLoadStep() const { return roomLoadStep_; }
+
+protected:
+    // Room entry replies of the hall: 44063, 44002, 44046; false for every other id.
+    bool onRoomMessage(int id, MsgParam& param);
+
+private:
+    void onEnterRoomReply(MsgParam& param);
+    void onJoinTableReply(MsgParam& param);
+    void onTableSnapshotReply(MsgParam& param);
+    void roomLoadTick(float dt);
+    // A snapshot builds a table only after this session asked for one.
+    bool roomJoinAsked_ = false;
+    int roomLoadStep_ = 0;
 };

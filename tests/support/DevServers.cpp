@@ -10,6 +10,67 @@ namespace {
 // A NUL-terminated text of its own length.
 Frame& terminatedText(Frame& f, const std::string& s) { return f.text(s, s.size() + 1); }
 
+// --- the room road: entry, join, the table snapshot, shots and catches ---------------------------
+
+uint32_t le32At(const Bytes& b, size_t at) {
+    return at + 4 <= b.size() ? b[at] | (b[at + 1] << 8) | (b[at + 2] << 16) | (static_cast<uint32_t>(b[at + 3]) << 24)
+                              : 0;
+}
+
+// The room the dev servers seat the player in, at table 1, server seat 3 (bottom left).
+constexpr uint32_t kDevRoomId = 1;
+constexpr uint32_t kDevTableId = 1;
+// A second player already seated at server seat 4 when the player arrives.
+constexpr uint32_t kDevNeighbourId = 20002;
+
+DevServers::Outcome enterRoom(DevServers&, const Received&) {
+    Frame reply(44063);
+    reply.u32(kDevRoomId).u32(kDevTableId);
+    return {reply.build(), "44063 room " + std::to_string(kDevRoomId) + " table " + std::to_string(kDevTableId)};
+}
+
+DevServers::Outcome joinTable(DevServers&, const Received& r) {
+    Frame reply(44002);
+    reply.u32(10000).u32(10000);
+    return {reply.build(), "44002 joined room " + std::to_string(le32At(r.payload, 0)) + " table " +
+                               std::to_string(le32At(r.payload, 4))};
+}
+
+DevServers::Outcome tableSnapshot(DevServers& s, const Received&) {
+    const DevPlayer& p = s.player();
+    Frame reply(44046);
+    reply.u32(kDevRoomId).u8(3).u16(0).u32(0).u32(10).u8(0).u16(static_cast<uint16_t>(kDevTableId)).u8(1).u8(0);
+    reply.u8(1);  // one other player
+    reply.u8(4).u32(kDevNeighbourId).u8(1).u8(0).u32(50000).u8(0).u32(10).u8(0).u8(1).zeros(3).u16(3).u16(10);
+    terminatedText(reply, "neighbour").zeros(32 - 10);
+    reply.u16(0);  // no scene fish alive
+    return {reply.build(), "44046 seated user " + std::to_string(p.userId) + " at seat 3 beside user " +
+                               std::to_string(kDevNeighbourId) + " at seat 4"};
+}
+
+DevServers::Outcome shot(DevServers& s, const Received& r) {
+    DevPlayer& p = s.player();
+    const uint32_t cost = le32At(r.payload, 0);
+    p.gold = p.gold > cost ? p.gold - cost : 0;
+    Frame reply(44004);
+    reply.i32(static_cast<int32_t>(p.gold)).u16(p.levelRatio).u16(p.level).u32(le32At(r.payload, 5)).u8(0).u8(0);
+    return {reply.build(), "44004 shot for " + std::to_string(cost) + ", gold " + std::to_string(p.gold)};
+}
+
+// Every fish hit is caught, each paying 10 times the shot.
+DevServers::Outcome hitFish(DevServers& s, const Received& r) {
+    DevPlayer& p = s.player();
+    const size_t n = r.payload.size() >= 6 ? (r.payload.size() - 6) / 4 : 0;
+    const uint32_t bullet = le32At(r.payload, 2);
+    p.gold += static_cast<uint32_t>(100 * n);
+    Frame reply(44005);
+    reply.u8(0).u32(p.gold).u16(p.levelRatio).u16(p.level).u32(bullet).u32(10).u8(0).u8(1).zeros(3);
+    reply.u16(static_cast<uint16_t>(n));
+    for (size_t i = 0; i < n; ++i) reply.u32(le32At(r.payload, 6 + 4 * i)).u16(10);
+    reply.u16(0).i32(0);
+    return {reply.build(), "44005 caught " + std::to_string(n) + " fish, gold " + std::to_string(p.gold)};
+}
+
 } // namespace
 
 // The script table. Rows are matched by server and id; the request sizes are those the client
@@ -24,6 +85,11 @@ const std::vector<DevServers::Answer>& DevServers::answers() {
         {Side::Hall, 44085, 14, "shop states", &DevServers::shopStates},
         {Side::Hall, 44078, 15, "lottery progress", &DevServers::lotteryProgress},
         {Side::Hall, 44107, 14, "sign-in state", &DevServers::signInState},
+        {Side::Hall, 44063, 0, "room entry", &enterRoom},
+        {Side::Hall, 44002, 22, "join table", &joinTable},
+        {Side::Hall, 44046, 14, "table snapshot", &tableSnapshot},
+        {Side::Hall, 44004, 0, "shot", &shot},
+        {Side::Hall, 44005, 0, "hit fish", &hitFish},
     };
     return table;
 }

@@ -4,6 +4,8 @@
 #include "engine/base/Clock.h"
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/EventListener.h"
 #include "engine/graphics/Label.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/actions/ColorActions.h"
@@ -276,6 +278,15 @@ void GameFishingLayer::activate() {
     schedule([this](float dt) { sendCheckBulletNum(dt); }, 60.0f, "sendCheckBulletNum");
 
     if (CannonSprite* mine = getCannonByPos(m_MyPostion)) mine->setHeadItemEnable(false);
+    if (!touchListener) {
+        touchListener = eng::RefPtr<eng::EventListenerTouchOneByOne>(eng::EventListenerTouchOneByOne::create());
+        touchListener->setSwallowTouches(true);
+        touchListener->onTouchBegan = [this](eng::Touch* t, eng::Event* e) { return onTouchBegan(t, e); };
+        touchListener->onTouchMoved = [this](eng::Touch* t, eng::Event* e) { onTouchMoved(t, e); };
+        touchListener->onTouchEnded = [this](eng::Touch* t, eng::Event* e) { onTouchEnded(t, e); };
+        touchListener->onTouchCancelled = [this](eng::Touch* t, eng::Event* e) { onTouchCancelled(t, e); };
+        eng::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(touchListener.get(), this);
+    }
     UICtr::shareUICtr()->playBackgroundMusic("bg_03.mp3", true);
 }
 
@@ -285,6 +296,11 @@ void GameFishingLayer::deactivate() {
         unschedule(key);
     }
     active_ = false;
+    unschedule("startShot");
+    if (touchListener) {
+        eng::Director::getInstance()->getEventDispatcher()->removeEventListener(touchListener.get());
+        touchListener.reset();
+    }
     COnlineServer* hall = COnlineServer::sharedOnlineServer();
     hall->removeMessageDelegate(this);
     hall->setIsAutoReconnect(false);
@@ -367,32 +383,6 @@ void GameFishingLayer::onAppEnterFg() {
 }
 
 // --- fish and bullets ----------------------------------------------------------------------------
-
-void GameFishingLayer::addFish(FishSprite* fish) {
-    if (!fish) return;
-    fishVector.pushBack(fish);
-    addChild(fish, 3);
-}
-
-void GameFishingLayer::clearFishVector() {
-    for (FishSprite* f : fishVector) f->removeFromParent();
-    fishVector.clear();
-}
-
-FishSprite* GameFishingLayer::getFishById(int fishId) const {
-    for (FishSprite* f : fishVector) {
-        if (f->getFishID() == fishId) return f;
-    }
-    return nullptr;
-}
-
-void GameFishingLayer::removeFish(FishSprite* fish) {
-    if (!fish) return;
-    fish->retain();
-    fishVector.eraseObject(fish);
-    fish->removeFromParent();
-    fish->release();
-}
 
 void GameFishingLayer::removeBullet(BulletSprite* bullet) {
     if (!bullet) return;

@@ -11,7 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Ref.h"
 #include "engine/base/Vector.h"
+#include "engine/events/EventListener.h"
 #include "engine/scene/Layer.h"
 #include "fishing/cannon/CannonTableDelegate.h"
 #include "fishing/fish/FishSprite.h"
@@ -19,7 +21,10 @@
 #include "shell/DRBasePanelDelegate.h"
 
 namespace eng {
+class Action;
+class Event;
 class Label;
+class Touch;
 class Sprite;
 }
 
@@ -128,6 +133,38 @@ public:
     void clearFishVector();
     FishSprite* getFishById(int fishId) const;
 
+    // --- touch and aiming ------------------------------------------------------------------------
+    // The table takes a touch (true) unless it falls outside the screen, the table is inactive or
+    // firing is off, or the cannon's own rules leave it alone.
+    bool onTouchBegan(eng::Touch* touch, eng::Event* event);
+    void onTouchMoved(eng::Touch* touch, eng::Event* event);
+    void onTouchEnded(eng::Touch* touch, eng::Event* event);
+    void onTouchCancelled(eng::Touch* touch, eng::Event* event) { onTouchEnded(touch, event); }
+    // Turns my barrel towards the touch.
+    void updateCannonDirection(eng::Touch* touch);
+    // Timer callback: the delayed start of firing.
+    void startShot(float dt);
+    bool getStartPending() const { return startPending; }
+    int64_t getLastTouchShotTime() const { return lastTouchShotTime; }
+    eng::Vec2 getSightPoint() const { return sightPoint; }
+    // Shows or hides the gold top-up button by the price of one shot.
+    void updateBcjbBtnVisible();
+
+    // --- fish spawning and scenes ---------------------------------------------------------------
+    // One fish of the spawn push: created, placed at `start`, listed and set on its path.
+    void addRandomFish(int fishId, int fishType, int attachType, const eng::Vec2& start, const eng::Vec2& p1,
+                       const eng::Vec2& p2, const eng::Vec2& p3, int durationMs, int delayMs, int lineId);
+    // The scene's fish still alive (ids in `alive`: u16 count, then u16 ids), `elapsedMs` into the scene.
+    void addSceneFish(int elapsedMs, const uint8_t* alive, size_t aliveLen);
+    // Every fish of the current scene from `elapsedMs` on.
+    void showSceneFish(int elapsedMs);
+    void resetSceneAnim();
+    void showSceneAnim();
+    // At a scene change: the listed fish leave, called fish keep swimming but are no longer listed.
+    void clearFishNotCallFish();
+    // The boss's circling path through the four corners.
+    eng::Action* getBossAction();
+
     // --- messages --------------------------------------------------------------------------------
     bool onMessage(int id, MsgParam& param) override;
 
@@ -198,6 +235,19 @@ protected:
     void showBaoji();
     void sendPlain(uint16_t id);
     void sendWithWord(uint16_t id, uint32_t word, int width);
+    void onAddFish(MsgParam& param);
+    void onSwitchScene(MsgParam& param);
+    // The price of one of my shots in gold.
+    int myShotCost() const;
+    // Firing goes on for a new lock-on target, or stops when the touch found none.
+    void lockOnTouch(CannonSprite* cannon, const eng::Vec2& p);
+    void placeSceneFish(int elapsedMs, const uint8_t* alive, size_t aliveLen, bool filter);
+
+    eng::RefPtr<eng::EventListenerTouchOneByOne> touchListener;
+    int64_t lastTouchShotTime = 0;
+    bool startPending = false;
+    eng::Vec2 sightPoint;
+    bool savedShootingEnabled = true;
 
     CannonSprite* seatCannons[4] = {};
     eng::Sprite* waitJoinS[4] = {};

@@ -46,6 +46,8 @@ bool GameFishingLayer::onMessage(int id, MsgParam& param) {
     case 45001: onOtherShot(param); return true;
     case 44005:
     case 45002: onCatch(id, param); return true;
+    case 45006: onAddFish(param); return true;
+    case 45007: onSwitchScene(param); return true;
     default: break;
     }
     for (int known : kTableIds) {

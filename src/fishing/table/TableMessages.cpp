@@ -94,3 +94,33 @@ bool CatchRecord::parse(PayloadReader& r, bool withSeat) {
     score = r.i32();
     return r.ok();
 }
+
+bool NetCmd_AddFish::parse(PayloadReader& r) {
+    const size_t n = r.checkCount(r.i16(), 32);
+    fish.reserve(n);
+    for (size_t i = 0; i < n; ++i) {
+        Fish f{};
+        f.fishId = r.u32();
+        f.fishType = r.u8();
+        f.attachType = r.u8();
+        f.delayMs = r.i16();
+        f.startX = r.i16();
+        f.startY = r.i16();
+        f.p1x = r.i16();
+        f.p1y = r.i16();
+        f.p2x = r.i16();
+        f.p2y = r.i16();
+        f.p3x = r.i16();
+        f.p3y = r.i16();
+        f.lineId = r.i16();
+        r.skip(4);
+        f.durationMs = r.u16();
+        fish.push_back(f);
+    }
+    return r.ok();
+}
+
+bool NetCmd_SwitchScene::parse(PayloadReader& r) {
+    sceneId = r.u16();
+    return r.ok();
+}

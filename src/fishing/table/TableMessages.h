@@ -104,3 +104,27 @@ struct NetCmd_OtherCatch : CatchRecord {
     static constexpr int kId = 45002;
     bool parse(PayloadReader& r) { return CatchRecord::parse(r, true); }
 };
+
+// 45006: newly spawned fish, 32 bytes each.
+struct NetCmd_AddFish {
+    static constexpr int kId = 45006;
+    struct Fish {
+        uint32_t fishId;
+        uint8_t fishType;
+        uint8_t attachType;
+        int16_t delayMs;
+        int16_t startX, startY;
+        int16_t p1x, p1y, p2x, p2y, p3x, p3y;
+        int16_t lineId;
+        uint16_t durationMs;
+    };
+    std::vector<Fish> fish;
+    bool parse(PayloadReader& r);
+};
+
+// 45007: the scene changes.
+struct NetCmd_SwitchScene {
+    static constexpr int kId = 45007;
+    uint16_t sceneId = 0;
+    bool parse(PayloadReader& r);
+};

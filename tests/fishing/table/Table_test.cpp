@@ -8,6 +8,9 @@
 #include "data/FishTypeConfig.h"
 #include "data/Player.h"
 #include "engine/base/Clock.h"
+#include "engine/base/Director.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/Touch.h"
 #include "engine/graphics/Label.h"
 #include "engine/graphics/SpriteFrame.h"
 #include "engine/graphics/SpriteFrameCache.h"
@@ -21,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -39,6 +43,7 @@ protected:
         me->setUserId(kMe);
         me->setGameGold(100000);
         me->setLevel(3);
+        me->getCannonTypeList().assign({CANNON_NORMAL});
         table = GameFishingLayer::create();
         scene->addChild(table);
     }
@@ -416,3 +421,144 @@ TEST_F(TableTest, ActivationAsksForBroadcastsAndLeavingSendsLeaveTable) {
 }
 
 } // namespace
+
+// --- touch, aiming and auto-fire -----------------------------------------------------------------
+
+TEST_F(TableTest, HeldTouchFiresAtTheIntervalUntilLifted) {
+    connectHall();
+    openAt(3);
+    eng::EventDispatcher* events = director->getEventDispatcher();
+    events->injectTouchBegan(1, {640, 500});
+    EXPECT_EQ(table->getLastTouchShotTime(), eng::Clock::nowMillis());
+    step(40);  // 1 s: a shot at once and one every 0.33 s
+    ASSERT_TRUE(waitFor(44004, 3));
+    events->injectTouchEnded(1, {640, 500});
+    const int fired = settledCount(44004);
+    EXPECT_LE(fired, 5);
+    step(40);
+    EXPECT_EQ(settledCount(44004), fired);  // lifting stopped the timer
+}
+
+TEST_F(TableTest, TouchInsideTheIntervalStartsFiringLater) {
+    connectHall();
+    openAt(3);
+    eng::EventDispatcher* events = director->getEventDispatcher();
+    events->injectTouchBegan(1, {640, 500});
+    events->injectTouchEnded(1, {640, 500});
+    const int first = settledCount(44004);
+    eng::Clock::advanceMillis(50);
+    events->injectTouchBegan(1, {640, 500});
+    EXPECT_TRUE(table->getStartPending());  // nothing fires now
+    step(16);  // 0.4 s: the delayed start fires
+    EXPECT_FALSE(table->getStartPending());
+    EXPECT_GT(settledCount(44004), first);
+}
+
+TEST_F(TableTest, TouchesTheTableDoesNotTake) {
+    openAt(3);
+    eng::Touch* t = eng::Touch::create(1, {-5, 100});
+    EXPECT_FALSE(table->onTouchBegan(t, nullptr));  // outside the screen
+    t->setTouchInfo(1, {640, 500});
+    table->setBulletTpye(static_cast<NEXTSHOT_BULEET_TYPE>(5));
+    EXPECT_FALSE(table->onTouchBegan(t, nullptr));  // the energy release was used
+    table->setBulletTpye(NEXTSHOT_ORDINARY);
+    table->deactivate();
+    EXPECT_FALSE(table->onTouchBegan(t, nullptr));  // the table is closed
+}
+
+TEST_F(TableTest, LockOnTouchPicksAFishAndTouchingTheGoalAgainClearsIt) {
+    openAt(3);
+    CannonSprite* mine = table->getCannonByPos(3);
+    mine->setIsJihuoGZItem(true);
+    FishSprite* fish = addFish(41, {640, 500});
+    eng::Touch* t = eng::Touch::create(1, {640, 500});
+    EXPECT_TRUE(table->onTouchBegan(t, nullptr));
+    EXPECT_EQ(mine->getGoalFish(), fish);
+    eng::Clock::advanceMillis(1000);
+    EXPECT_TRUE(table->onTouchBegan(t, nullptr));
+    EXPECT_EQ(mine->getGoalFish(), nullptr);
+}
+
+// --- spawned fish and scenes ---------------------------------------------------------------------
+
+namespace {
+
+fake::Frame addFishPush(const std::vector<std::array<int16_t, 3>>& fish, int16_t claimed = -1) {
+    fake::Frame f(45006);
+    f.u16(static_cast<uint16_t>(claimed >= 0 ? claimed : static_cast<int16_t>(fish.size())));
+    for (const auto& one : fish) {
+        f.u32(static_cast<uint32_t>(one[0])).u8(5).u8(0).u16(0);
+        f.u16(static_cast<uint16_t>(one[1])).u16(static_cast<uint16_t>(one[2]));
+        for (int i = 0; i < 6; ++i) f.u16(static_cast<uint16_t>(i * 500));
+        f.u16(0).zeros(4).u16(8000);
+    }
+    return f;
+}
+
+} // namespace
+
+TEST_F(TableTest, SpawnPushPlacesFishAndMirrorsThemOnATurnedTable) {
+    addFish(1, {0, 0});  // registers the fish kind
+    table->clearFishVector();
+    const eng::Size s = table->getTableScreenSize();
+    struct Case {
+        int serverSeat;
+        eng::Vec2 expected;
+    } cases[] = {{3, {s.width * 0.25f, s.height * 0.75f}}, {1, {s.width - s.width * 0.25f, s.height - s.height * 0.75f}}};
+    for (const Case& c : cases) {
+        table->setServerPostion(c.serverSeat);
+        EXPECT_TRUE(deliver(45006, addFishPush({{{900, 2500, 7500}}})));
+        FishSprite* f = table->getFishById(900);
+        ASSERT_NE(f, nullptr) << c.serverSeat;
+        EXPECT_NEAR(f->getPosition().x, static_cast<int>(c.expected.x), 1) << c.serverSeat;
+        EXPECT_NEAR(f->getPosition().y, static_cast<int>(c.expected.y), 1) << c.serverSeat;
+        EXPECT_EQ(f->getParent(), table);
+        table->clearFishVector();
+    }
+}
+
+TEST_F(TableTest, SpawnPushDroppedWhenShortHiddenOrFailed) {
+    addFish(1, {0, 0});
+    table->clearFishVector();
+    EXPECT_TRUE(deliver(45006, addFishPush({{{901, 100, 100}}}, 2)));  // claims two records, holds one
+    EXPECT_TRUE(deliver(45006, addFishPush({{{902, 100, 100}}}), 9001));
+    table->setVisible(false);
+    EXPECT_TRUE(deliver(45006, addFishPush({{{903, 100, 100}}})));
+    table->setVisible(true);
+    EXPECT_TRUE(table->getFishVector().empty());
+    EXPECT_TRUE(deliver(45006, addFishPush({{{904, 100, 100}, {905, 200, 200}}})));
+    ASSERT_EQ(table->getFishVector().size(), 2u);
+    EXPECT_EQ(table->getFishVector().at(0)->getFishID(), 904);
+}
+
+TEST_F(TableTest, LeavingBossComesBackAtTheCentreWithTheNextId) {
+    openAt(3);
+    const eng::Size s = table->getTableScreenSize();
+    FishSprite* boss = addFish(70, {s.width / 2, s.height / 2});
+    boss->setIsBoss(true);
+    boss->setRotation(33.7f);
+    table->getCannonByPos(3)->setGoalFish(boss);
+    table->removeFish(boss);
+    ASSERT_EQ(table->getFishVector().size(), 1u);
+    FishSprite* next = table->getFishVector().at(0);
+    EXPECT_EQ(next->getFishID(), 71);
+    EXPECT_TRUE(next->getIsBoss());
+    EXPECT_EQ(next->getPosition(), eng::Vec2(s.width / 2, s.height / 2));
+    EXPECT_FLOAT_EQ(next->getRotation(), 33);
+    EXPECT_EQ(table->getCannonByPos(3)->getGoalFish(), nullptr);
+}
+
+TEST_F(TableTest, SceneSwitchClearsListedFishButCalledFishSwimOn) {
+    openAt(3);
+    FishSprite* plain = addFish(80, {100, 100});
+    FishSprite* called = addFish(81, {200, 100});
+    called->setIsCallFish(true);
+    plain->retain();
+    EXPECT_TRUE(deliver(45007, fake::Frame(45007).u16(0)));
+    EXPECT_TRUE(table->getFishVector().empty());
+    EXPECT_EQ(plain->getParent(), nullptr);
+    EXPECT_EQ(called->getParent(), table);
+    plain->release();
+    EXPECT_TRUE(deliver(45007, fake::Frame(45007)));  // empty: nothing
+    EXPECT_EQ(table->getSceneID(), 0);
+}

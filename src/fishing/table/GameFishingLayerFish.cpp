@@ -1,0 +1,239 @@
+// The fish of the table: the server's spawn pushes (45006), the scene's troops when the player
+// arrives or the scene changes (45007), the boss that comes back circling the screen, and the
+// fish list the collision check and the lock-on touch walk.
+#include "fishing/table/GameFishingLayer.h"
+
+#include "data/SCConfig.h"
+#include "data/SceneConfig.h"
+#include "data/SceneTroopConfig.h"
+#include "data/TroopConfig.h"
+#include "engine/actions/CompositeActions.h"
+#include "engine/actions/InstantActions.h"
+#include "engine/actions/Speed.h"
+#include "engine/actions/TransformActions.h"
+#include "engine/base/Log.h"
+#include "fishing/cannon/CannonSprite.h"
+#include "fishing/fish/FishSprite.h"
+#include "fishing/fish/RotateMoveTo.h"
+#include "fishing/table/TableMessages.h"
+#include "net/PayloadReader.h"
+#include "shell/TipPanel.h"
+#include "shell/UICtr.h"
+
+#include <cmath>
+
+namespace {
+
+// The tag of the speed wrapper the fish's own speed control looks for.
+constexpr int kSwimSpeedTag = 889;
+// The scene-change wave crosses the screen at this many points a second.
+constexpr float kWaveSpeed = 350;
+
+bool isCrab(int type, int attach) { return (type >= 39 && type <= 46) || (attach >= 128 && attach <= 131); }
+
+} // namespace
+
+void GameFishingLayer::addFish(FishSprite* fish) {
+    if (!fish) return;
+    fishVector.pushBack(fish);
+    addChild(fish, isCrab(fish->getFishType(), fish->getAttachFishType()) ? 2 : 3);
+}
+
+void GameFishingLayer::clearFishVector() {
+    for (FishSprite* f : fishVector) {
+        for (CannonSprite* c : seatCannons) {
+            if (c && c->getGoalFish() == f) c->setGoalFish(nullptr);
+        }
+        f->removeFromParent();
+    }
+    fishVector.clear();
+}
+
+void GameFishingLayer::clearFishNotCallFish() {
+    for (FishSprite* f : fishVector) {
+        if (f->getIsCallFish()) continue;
+        for (CannonSprite* c : seatCannons) {
+            if (c && c->getGoalFish() == f) c->setGoalFish(nullptr);
+        }
+        f->removeFromParent();
+    }
+    fishVector.clear();
+}
+
+FishSprite* GameFishingLayer::getFishById(int fishId) const {
+    for (FishSprite* f : fishVector) {
+        if (f->getFishID() == fishId) return f;
+    }
+    return nullptr;
+}
+
+void GameFishingLayer::removeFish(FishSprite* fish) {
+    if (!fish) return;
+    fish->retain();
+    if (fish->getIsBoss()) {
+        // A boss never leaves the table: the next one takes its place at the centre at once.
+        if (FishSprite* next = FishSprite::createFish(fish->getFishType(), fish->getAttachFishType(), fish->getFishID() + 1)) {
+            const eng::Vec2 centre = tableCenter;
+            if (fish->getPosition() == centre) {
+                next->setRotation(std::trunc(fish->getRotation()));
+            } else {
+                next->runAction(getBossAction());
+            }
+            next->setPosition(centre);
+            fishVector.pushBack(next);
+            addChild(next, 3);
+            next->setIsBoss(true);
+        }
+    }
+    for (CannonSprite* c : seatCannons) {
+        if (c && c->getGoalFish() == fish) c->setGoalFish(nullptr);
+    }
+    fishVector.eraseObject(fish);
+    fish->removeFromParent();
+    fish->release();
+}
+
+eng::Action* GameFishingLayer::getBossAction() {
+    const float cx = tableCenter.x;
+    const float cy = tableCenter.y;
+    const eng::Vec2 a = FishTableDelegate::changePosBySide({cx + 450, cy + 220});
+    const eng::Vec2 b = FishTableDelegate::changePosBySide({cx - 450, cy + 220});
+    const eng::Vec2 c = FishTableDelegate::changePosBySide({cx - 450, cy - 220});
+    const eng::Vec2 d = FishTableDelegate::changePosBySide({cx + 450, cy - 220});
+    const float turned[4] = {90, 0, 270, 180};
+    const float plain[4] = {-90, -180, -270, 0};
+    const float* h = isTableTurned() ? turned : plain;
+    eng::Sequence* lap = eng::Sequence::create(
+        eng::RotateTo::create(0.5f, h[0]), RotateMoveTo::create(3, b), eng::RotateTo::create(0.5f, h[1]),
+        RotateMoveTo::create(2, c), eng::RotateTo::create(0.5f, h[2]), RotateMoveTo::create(3, d),
+        eng::RotateTo::create(0.5f, h[3]), RotateMoveTo::create(2, a), nullptr);
+    eng::Speed* speed = eng::Speed::create(
+        eng::Sequence::create(RotateMoveTo::create(2, a), eng::Repeat::create(lap, 10), nullptr), 1);
+    speed->setTag(kSwimSpeedTag);
+    return speed;
+}
+
+void GameFishingLayer::addRandomFish(int fishId, int fishType, int attachType, const eng::Vec2& start,
+                                     const eng::Vec2& p1, const eng::Vec2& p2, const eng::Vec2& p3, int durationMs,
+                                     int delayMs, int lineId) {
+    if (fishType == 29 && SCList::getConfigByName("isOpenDuiHuan")->scValue == "0") return;
+    FishSprite* fish = FishSprite::createFish(fishType, attachType, fishId);
+    if (!fish) return;
+    fish->setPosition(start);
+    const float W = getTableScreenSize().width;
+    const bool mirror = attachType == 0 && (((fishType == 11 || fishType == 25 || fishType == 54) && start.x > W) ||
+                                            (fishType == 28 && start.x < 0));
+    if (mirror) {
+        fish->setScaleX(-1);
+        fish->setFishScaleX(-1);
+    }
+    addFish(fish);
+    fish->swimByPosition(p1, p2, p3, durationMs / 1000.0f, delayMs / 1000.0f, lineId);
+}
+
+void GameFishingLayer::placeSceneFish(int elapsedMs, const uint8_t* alive, size_t aliveLen, bool filter) {
+    if (m_SceneID == 0) return;
+    const SceneConfig* scene = SceneList::getSceneConfigById(m_SceneID);
+    if (!scene) {
+        eng::log("GameFishingLayer: scene %d has no row", m_SceneID);
+        return;
+    }
+    std::vector<uint16_t> ids;
+    if (filter) {
+        PayloadReader r(alive, aliveLen);
+        const size_t n = r.count16(2);
+        for (size_t i = 0; i < n; ++i) ids.push_back(r.u16());
+        if (!r.ok()) eng::log("GameFishingLayer: alive list of %zu bytes is short", aliveLen);
+    }
+    // Copies: creating fish may look rows up again and refill the lists' shared result.
+    const std::vector<SceneTroopConfig*> troops = SceneTroopList::getConfigBySceneId(scene->sceneId);
+    for (const SceneTroopConfig* troop : troops) {
+        if (!filter && troop->startTime < elapsedMs) break;
+        const eng::Vec2 start(static_cast<float>(widthFromServerToClient(troop->p_x)),
+                              static_cast<float>(heightFromServerToClient(troop->p_y)));
+        const std::vector<TroopConfig*> members = TroopList::getConfigByTroopId(troop->troopId);
+        for (const TroopConfig* row : members) {
+            if (filter) {
+                bool found = false;
+                for (uint16_t id : ids) {
+                    if (id == row->fishId) {
+                        found = true;
+                        break;
+                    }
+                }
+                if (!found) continue;
+            }
+            FishSprite* fish = FishSprite::createFish(row->fishType, row->attachFishType, row->fishId);
+            if (!fish) continue;
+            addFish(fish);
+            fish->setPosition(start + eng::Vec2(static_cast<float>(widthFromConfigToClient(row->p_x)),
+                                                static_cast<float>(heightFromConfigToClient(row->p_y))));
+            fish->swimAsLineCfg(troop->swimLineId, troop->repeatTime, troop->startTime, elapsedMs);
+            const int wait = troop->startTime - elapsedMs;
+            if (wait > 0) {
+                fish->setVisible(false);
+                fish->runAction(eng::Sequence::create(eng::DelayTime::create(wait / 1000.0f), eng::Show::create(), nullptr));
+            }
+        }
+    }
+}
+
+void GameFishingLayer::addSceneFish(int elapsedMs, const uint8_t* alive, size_t aliveLen) {
+    placeSceneFish(elapsedMs, alive, aliveLen, true);
+}
+
+void GameFishingLayer::showSceneFish(int elapsedMs) { placeSceneFish(elapsedMs, nullptr, 0, false); }
+
+void GameFishingLayer::showSceneAnim() {
+    if (m_SceneID == 0) {
+        clearFishNotCallFish();
+        return;
+    }
+    if (isVisible()) UICtr::shareUICtr()->playBackgroundMusic("senceConver.mp3", false);
+    savedShootingEnabled = shootingEnabled;
+    shootingEnabled = false;
+    clearFishNotCallFish();
+    // The wave runs from the right edge to the left one; the new scene starts when it has passed.
+    scheduleOnce([this](float) { resetSceneAnim(); }, getTableScreenSize().width / kWaveSpeed, "resetSceneAnim");
+}
+
+void GameFishingLayer::resetSceneAnim() {
+    if (isVisible()) UICtr::shareUICtr()->playBackgroundMusic("bg_03.mp3", true);
+    clearFishVector();
+    shootingEnabled = savedShootingEnabled;
+    showSceneFish(0);
+}
+
+// --- 45006 and 45007 -----------------------------------------------------------------------------
+
+void GameFishingLayer::onAddFish(MsgParam& param) {
+    if (!isVisible()) return;
+    if (param.status != 0) {
+        TipPanel::showTPWithErrNo(static_cast<int>(param.status), nullptr, nullptr, static_cast<TipPanelType>(0));
+        return;
+    }
+    if (param.payloadLen <= 0) return;
+    NetCmd_AddFish msg;
+    if (!readMessage(param, msg)) return;
+    for (const NetCmd_AddFish::Fish& f : msg.fish) {
+        auto cfg = [this](int x, int y) {
+            return eng::Vec2(static_cast<float>(widthFromConfigToClient(x)), static_cast<float>(heightFromConfigToClient(y)));
+        };
+        const eng::Vec2 start(static_cast<float>(widthFromServerToClient(f.startX)),
+                              static_cast<float>(heightFromServerToClient(f.startY)));
+        addRandomFish(static_cast<int>(f.fishId), f.fishType, f.attachType, start, cfg(f.p1x, f.p1y), cfg(f.p2x, f.p2y),
+                      cfg(f.p3x, f.p3y), f.durationMs, f.delayMs, f.lineId);
+    }
+}
+
+void GameFishingLayer::onSwitchScene(MsgParam& param) {
+    if (param.status != 0) {
+        TipPanel::showTPWithErrNo(static_cast<int>(param.status), nullptr, nullptr, static_cast<TipPanelType>(0));
+        return;
+    }
+    if (param.payloadLen <= 0) return;
+    NetCmd_SwitchScene msg;
+    if (!readMessage(param, msg)) return;
+    m_SceneID = msg.sceneId;
+    showSceneAnim();
+}

@@ -1,0 +1,145 @@
+// Room entry on loopback against the development hall server: the room entry reply leads to the
+// join, the loading steps, the snapshot and a table with two seated players; then a held touch
+// fires, a hit is reported and the catch pays at my seat.
+#include "support/DevServers.h"
+#include "support/EngineFixture.h"
+
+#include "data/CConfigDataMgr.h"
+#include "data/FishTypeConfig.h"
+#include "data/Player.h"
+#include "engine/graphics/SpriteFrame.h"
+#include "engine/graphics/SpriteFrameCache.h"
+#include "engine/graphics/Texture2D.h"
+#include "engine/base/Clock.h"
+#include "engine/events/EventDispatcher.h"
+#include "fishing/cannon/BulletSprite.h"
+#include "fishing/cannon/CannonSprite.h"
+#include "fishing/table/GameFishingLayer.h"
+#include "net/COnlineServer.h"
+#include "net/MsgParam.h"
+#include "shell/UICtr.h"
+#include "shell/UILayerKey.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class RoomEntryTest : public fhtest::EngineTest {
+protected:
+    void SetUp() override {
+        fhtest::EngineTest::SetUp();
+        eng::Clock::setMillis(1700000000000);
+        CConfigDataMgr::resetAll();
+        UICtr* ctr = UICtr::shareUICtr();
+        ctr->setScreenSize();
+        Player* me = Player::currentPlayer();
+        me->setUserId(static_cast<int>(servers.player().userId));
+        me->setGameGold(static_cast<int>(servers.player().gold));
+        me->getCannonTypeList().assign({CANNON_NORMAL});
+        director->getRunningScene()->addChild(ctr->getUIScene());
+        hall = COnlineServer::sharedOnlineServer();
+        hall->addMessageDelegate(ctr);
+        hall->connect("127.0.0.1", servers.hallPort(), false);
+        ASSERT_TRUE(pump([&] { return hall->isConnected() && servers.hall().accepted() == 1; }));
+    }
+    void TearDown() override {
+        if (GameFishingLayer* t = table(); t && t->isActivate()) t->deactivate();
+        COnlineServer::destroyInstance();
+        CConfigDataMgr::resetAll();
+        fhtest::EngineTest::TearDown();
+        eng::Clock::useRealTime();
+    }
+    bool pump(const std::function<bool()>& done, int frames = 400) {
+        return fake::runFrames(done, frames, [this] {
+            servers.poll(0);
+            hall->updateOnlineEvent();
+        });
+    }
+    // The lobby's room button: the room entry request.
+    void enterRoom() {
+        NetCmdHead head;
+        head.fill(44063, servers.player().userId, NetCmdHead::kSize);
+        hall->sendOnlineMsg(reinterpret_cast<const char*>(&head), NetCmdHead::kSize, true);
+    }
+    static GameFishingLayer* table() {
+        return dynamic_cast<GameFishingLayer*>(UICtr::shareUICtr()->getLayerByKey(UILK_GameFishingLayer));
+    }
+
+    fake::DevServers servers;
+    COnlineServer* hall = nullptr;
+};
+
+TEST_F(RoomEntryTest, EnteringARoomBuildsTheTableAndAShotIsCaught) {
+    enterRoom();
+    ASSERT_TRUE(pump([&] { return servers.hall().count(44002) == 1; }));
+    const fake::Received join = servers.hall().last(44002);
+    ASSERT_EQ(join.raw.size(), 22u);
+    EXPECT_EQ(join.payload[0], 1);  // the room of the entry reply
+    EXPECT_EQ(table(), nullptr);
+    // The join reply starts the loading steps; the snapshot is asked for after the last one.
+    ASSERT_TRUE(pump([&] { return UICtr::shareUICtr()->getRoomLoadStep() > 15; }));
+    EXPECT_EQ(servers.hall().count(44046), 0);
+    ASSERT_TRUE(pump([&] { return table() != nullptr; }, 1200));
+    GameFishingLayer* t = table();
+    EXPECT_TRUE(t->isActivate());
+    EXPECT_EQ(t->getRoomType(), 1);
+    EXPECT_EQ(static_cast<int>(t->getMyPostion()), 3);
+    CannonSprite* mine = t->getCannonByPos(3);
+    CannonSprite* other = t->getCannonByPos(4);
+    ASSERT_NE(mine->getPlayer(), nullptr);
+    ASSERT_NE(other->getPlayer(), nullptr);
+    EXPECT_EQ(other->getPlayer()->getNickName(), "neighbour");
+    EXPECT_FALSE(t->getCannonByPos(1)->isHavePlayer());
+
+    // A held touch fires at its interval.
+    eng::EventDispatcher* events = director->getEventDispatcher();
+    events->injectTouchBegan(1, {640, 500});
+    ASSERT_TRUE(pump([&] { return servers.hall().count(44004) >= 2; }));
+    events->injectTouchEnded(1, {640, 500});
+
+    // A bullet on a fish is reported and the catch reply removes the fish and pays my seat.
+    t->setIsCrashCheckOn(false);
+    mine->clearBullets();
+    auto* row = new FishTypeConfig();
+    row->fishType = 5;
+    row->fishFrameNum = 2;
+    row->fishCrashRect[2] = 60;
+    row->fishCrashRect[3] = 40;
+    FishList::SharedFishList()->adopt(row);
+    eng::Texture2D* texture = eng::Texture2D::createPlaceholder("fish_5_0.png", 100, 60);
+    eng::SpriteFrame* frame = eng::SpriteFrame::createWithTexture(texture, eng::Rect(0, 0, 100, 60));
+    frame->setName("fish_5_0.png");
+    eng::SpriteFrameCache::getInstance()->addSpriteFrame(frame, "fish_5_0.png");
+    FishSprite* fish = FishSprite::createFish(5, 0, 4242);
+    ASSERT_NE(fish, nullptr);
+    fish->setPosition({700, 400});
+    t->addFish(fish);
+    BulletSprite* b = BulletSprite::createBullet(10, static_cast<PlayerPos>(3), BARREL_TWO, CANNON_NORMAL, 1);
+    b->setID(99);
+    b->setPosition({700, 400});
+    t->addChild(b, 5);
+    mine->getBullets().insert(99, b);
+    t->setIsCrashCheckOn(true);
+    const int goldBefore = Player::currentPlayer()->getGameGold();
+    t->checkCrash(0);
+    ASSERT_TRUE(pump([&] { return servers.hall().count(44005) == 1; }));
+    ASSERT_TRUE(pump([&] { return t->getFishById(4242) == nullptr; }));
+    EXPECT_TRUE(pump([&] { return Player::currentPlayer()->getGameGold() == static_cast<int>(servers.player().gold); }));
+    EXPECT_GT(Player::currentPlayer()->getGameGold(), goldBefore - 100);
+
+    // Leaving the table sends 44003 and unregisters it.
+    t->leftGameLayer();
+    EXPECT_EQ(table(), nullptr);
+    EXPECT_TRUE(pump([&] { return servers.hall().count(44003) == 1; }));
+}
+
+TEST_F(RoomEntryTest, ASnapshotNobodyAskedForBuildsNoTable) {
+    fake::Frame snap(44046);
+    snap.u32(1).u8(3).u16(0).u32(0).u32(10).u8(0).u16(1).u8(1).u8(0).u8(0).u16(0);
+    const fake::Bytes all = snap.build();
+    MsgParam m{servers.player().userId, 0, all.data() + 14, static_cast<int>(all.size() - 14), hall};
+    EXPECT_TRUE(UICtr::shareUICtr()->onMessage(44046, m));
+    EXPECT_EQ(table(), nullptr);
+}
+
+} // namespace
