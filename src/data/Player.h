@@ -3,6 +3,7 @@
 // cannon state and the backpack of owned items. Player::currentPlayer() is the local player; other
 // players shown at a table, in lists and chats are separate models from Player::create(). Every
 // value is decided by the servers; the model only stores it, apart from the backpack operations.
+#include "data/Property.h"
 #include "engine/base/Ref.h"
 
 #include <cstdint>
@@ -29,14 +30,6 @@ struct BackpackNews {
 };
 
 // A stored property with a virtual getter and setter: getName() / setName(value).
-#define PLAYER_PROPERTY(Type, Name, Initial)            \
-public:                                                 \
-    virtual Type get##Name() const { return m_##Name; } \
-    virtual void set##Name(Type value) { m_##Name = value; } \
-                                                        \
-protected:                                              \
-    Type m_##Name = Initial;
-
 class Player : public eng::Ref {
 public:
     // The local player: made on first use and kept for the whole run.
@@ -47,55 +40,55 @@ public:
     Player() = default;
     ~Player() override;
 
-    PLAYER_PROPERTY(int, UserId, 0)
-    PLAYER_PROPERTY(std::string, Account, std::string())
-    PLAYER_PROPERTY(std::string, NickName, std::string())
-    PLAYER_PROPERTY(int, Sex, 0)
-    PLAYER_PROPERTY(std::string, LiveCity, std::string())
-    PLAYER_PROPERTY(int, UserType, 0)
-    PLAYER_PROPERTY(int, Birthday, 0)
-    PLAYER_PROPERTY(int, GameGold, 0)
-    PLAYER_PROPERTY(int, Flowers, 0)
-    PLAYER_PROPERTY(int, Eggs, 0)
-    PLAYER_PROPERTY(int, Level, 0)
-    PLAYER_PROPERTY(int, LevelRatio, 0)
-    PLAYER_PROPERTY(int, IsSetHeadIcon, 0)
-    PLAYER_PROPERTY(int, ContinueDay, 0)
-    PLAYER_PROPERTY(long, RegisterTS, 0)
-    PLAYER_PROPERTY(long, LastLoginTime, 0)
-    PLAYER_PROPERTY(std::string, Info, std::string())
-    PLAYER_PROPERTY(int, IsGuest, 1)
-    PLAYER_PROPERTY(int, IsMyFriend, 0)
-    PLAYER_PROPERTY(int, JiangquanNum, 0)
-    PLAYER_PROPERTY(int, RechargeCom, 0)
-    PLAYER_PROPERTY(int, DimondNum, 0)
-    PLAYER_PROPERTY(int, MeiliNum, 0)
-    PLAYER_PROPERTY(int, PresentStatus, 0)
-    PLAYER_PROPERTY(int64_t, HaveJinBShopStatus, 0)
-    PLAYER_PROPERTY(int64_t, HaveDimondShopStatus, 0)
-    PLAYER_PROPERTY(int, JinxingFishNum, 0)
-    PLAYER_PROPERTY(int, JinxingGoldNum, 0)
-    PLAYER_PROPERTY(bool, IsJinxingFishCondition, false)
-    PLAYER_PROPERTY(bool, IsJinxingGoldCondition, false)
-    PLAYER_PROPERTY(int, DayOfDYLB, 0)
-    PLAYER_PROPERTY(int, IsRecDYLB, 0)
-    PLAYER_PROPERTY(int, HbpTime, 0)
-    PLAYER_PROPERTY(int, GameTipIndex, 0)
-    PLAYER_PROPERTY(int, BoxIndex, 0)
-    PLAYER_PROPERTY(int, Mrzxtime, 0)
-    PLAYER_PROPERTY(bool, IsOpenDYLB, true)
-    PLAYER_PROPERTY(std::string, ThirdPlatformId, std::string())
-    PLAYER_PROPERTY(bool, IsYueNanPlayer, false)
-    PLAYER_PROPERTY(int, IsHaoPing, 0)
-    PLAYER_PROPERTY(int, IsRealNameCheak, 0)
-    PLAYER_PROPERTY(int, RemainBulletNum, 0)
-    PLAYER_PROPERTY(int, MaxBulletNum, 100000)
-    PLAYER_PROPERTY(bool, IsHavePangXieItem, false)
-    PLAYER_PROPERTY(CANNOT_TYPE, UseCannonType, static_cast<CANNOT_TYPE>(0))
-    PLAYER_PROPERTY(bool, IsSuccessInRechargePanel, false)
-    PLAYER_PROPERTY(int, UseItemCannonType, 0)
-    PLAYER_PROPERTY(bool, IsHurtBoss, false)
-    PLAYER_PROPERTY(int, JiangBeiNum, 0)
+    FH_PROPERTY(int, UserId, 0)
+    FH_PROPERTY(std::string, Account, std::string())
+    FH_PROPERTY(std::string, NickName, std::string())
+    FH_PROPERTY(int, Sex, 0)
+    FH_PROPERTY(std::string, LiveCity, std::string())
+    FH_PROPERTY(int, UserType, 0)
+    FH_PROPERTY(int, Birthday, 0)
+    FH_PROPERTY(int, GameGold, 0)
+    FH_PROPERTY(int, Flowers, 0)
+    FH_PROPERTY(int, Eggs, 0)
+    FH_PROPERTY(int, Level, 0)
+    FH_PROPERTY(int, LevelRatio, 0)
+    FH_PROPERTY(int, IsSetHeadIcon, 0)
+    FH_PROPERTY(int, ContinueDay, 0)
+    FH_PROPERTY(long, RegisterTS, 0)
+    FH_PROPERTY(long, LastLoginTime, 0)
+    FH_PROPERTY(std::string, Info, std::string())
+    FH_PROPERTY(int, IsGuest, 1)
+    FH_PROPERTY(int, IsMyFriend, 0)
+    FH_PROPERTY(int, JiangquanNum, 0)
+    FH_PROPERTY(int, RechargeCom, 0)
+    FH_PROPERTY(int, DimondNum, 0)
+    FH_PROPERTY(int, MeiliNum, 0)
+    FH_PROPERTY(int, PresentStatus, 0)
+    FH_PROPERTY(int64_t, HaveJinBShopStatus, 0)
+    FH_PROPERTY(int64_t, HaveDimondShopStatus, 0)
+    FH_PROPERTY(int, JinxingFishNum, 0)
+    FH_PROPERTY(int, JinxingGoldNum, 0)
+    FH_PROPERTY(bool, IsJinxingFishCondition, false)
+    FH_PROPERTY(bool, IsJinxingGoldCondition, false)
+    FH_PROPERTY(int, DayOfDYLB, 0)
+    FH_PROPERTY(int, IsRecDYLB, 0)
+    FH_PROPERTY(int, HbpTime, 0)
+    FH_PROPERTY(int, GameTipIndex, 0)
+    FH_PROPERTY(int, BoxIndex, 0)
+    FH_PROPERTY(int, Mrzxtime, 0)
+    FH_PROPERTY(bool, IsOpenDYLB, true)
+    FH_PROPERTY(std::string, ThirdPlatformId, std::string())
+    FH_PROPERTY(bool, IsYueNanPlayer, false)
+    FH_PROPERTY(int, IsHaoPing, 0)
+    FH_PROPERTY(int, IsRealNameCheak, 0)
+    FH_PROPERTY(int, RemainBulletNum, 0)
+    FH_PROPERTY(int, MaxBulletNum, 100000)
+    FH_PROPERTY(bool, IsHavePangXieItem, false)
+    FH_PROPERTY(CANNOT_TYPE, UseCannonType, static_cast<CANNOT_TYPE>(0))
+    FH_PROPERTY(bool, IsSuccessInRechargePanel, false)
+    FH_PROPERTY(int, UseItemCannonType, 0)
+    FH_PROPERTY(bool, IsHurtBoss, false)
+    FH_PROPERTY(int, JiangBeiNum, 0)
 
 public:
     // Unpacks a combined sex and VIP code: up to 9 the sex alone; from 10 on sex (code-10) mod 3

@@ -3,6 +3,7 @@
 // barrel art and item level, moved by the move actions its cannon gives it (tagged kFlightTag).
 // It carries what the collision check and the net show need: its id, level, seat, cannon and a
 // crash rectangle in its own coordinates. Its net (showNet) replaces it when it hits.
+#include "data/Property.h"
 #include "engine/base/Types.h"
 #include "engine/graphics/Sprite.h"
 #include "fishing/cannon/CannonKinds.h"
@@ -12,14 +13,6 @@
 namespace eng {
 class Animation;
 }
-
-#define BULLET_PROPERTY(Type, Name, Initial)                 \
-public:                                                      \
-    virtual Type get##Name() const { return m_##Name; }      \
-    virtual void set##Name(Type value) { m_##Name = value; } \
-                                                             \
-protected:                                                   \
-    Type m_##Name = Initial;
 
 class BulletSprite : public eng::Sprite {
 public:
@@ -36,20 +29,20 @@ public:
     using eng::Sprite::init;
     virtual bool init(int level, PlayerPos seat, BarrelNum barrels, CANNOT_TYPE type, int itemLevel);
 
-    BULLET_PROPERTY(unsigned int, ID, 0)
-    BULLET_PROPERTY(int, Level, 0)
-    BULLET_PROPERTY(int, CrashWallTime, 0)
-    BULLET_PROPERTY(BarrelNum, BarrelNum, BARREL_NONE)
-    BULLET_PROPERTY(int, PlayerPos, 0)
-    BULLET_PROPERTY(CANNOT_TYPE, CannonType, CANNON_NORMAL)
-    BULLET_PROPERTY(int, CannonLevel, 0)
-    BULLET_PROPERTY(eng::Vec2, SdpPoint, eng::Vec2())
-    BULLET_PROPERTY(int, BulletFishWidth, 0)
-    BULLET_PROPERTY(int, BulletFishHeight, 0)
-    BULLET_PROPERTY(float, BulletFishRotation, 0)
-    BULLET_PROPERTY(bool, IsCountSecondFish, true)
-    BULLET_PROPERTY(bool, IsDoneAction, false)
-    BULLET_PROPERTY(eng::Rect, CrashRect, eng::Rect())
+    FH_PROPERTY(unsigned int, ID, 0)
+    FH_PROPERTY(int, Level, 0)
+    FH_PROPERTY(int, CrashWallTime, 0)
+    FH_PROPERTY(BarrelNum, BarrelNum, BARREL_NONE)
+    FH_PROPERTY(int, PlayerPos, 0)
+    FH_PROPERTY(CANNOT_TYPE, CannonType, CANNON_NORMAL)
+    FH_PROPERTY(int, CannonLevel, 0)
+    FH_PROPERTY(eng::Vec2, SdpPoint, eng::Vec2())
+    FH_PROPERTY(int, BulletFishWidth, 0)
+    FH_PROPERTY(int, BulletFishHeight, 0)
+    FH_PROPERTY(float, BulletFishRotation, 0)
+    FH_PROPERTY(bool, IsCountSecondFish, true)
+    FH_PROPERTY(bool, IsDoneAction, false)
+    FH_PROPERTY(eng::Rect, CrashRect, eng::Rect())
 
 public:
     // Removes the bullet: through the table when the open table is its parent (which also takes

@@ -8,6 +8,7 @@
 // shots (showShot), keeps its bullets in flight in a map by bullet id and bounces them off the
 // screen edges when the table asks (changeBulletDirection). Its node is rebuilt on every change of
 // cannon kind and keeps the barrel's angle across rebuilds.
+#include "data/Property.h"
 #include "engine/base/Map.h"
 #include "engine/base/Types.h"
 #include "engine/graphics/Sprite.h"
@@ -33,14 +34,6 @@ class FishSprite;
 class NewRoomConfig;
 class Player;
 enum WallSide : int;
-
-#define CANNON_PROPERTY(Type, Name, Initial)                 \
-public:                                                      \
-    virtual Type get##Name() const { return m_##Name; }      \
-    virtual void set##Name(Type value) { m_##Name = value; } \
-                                                             \
-protected:                                                   \
-    Type m_##Name = Initial;
 
 class CannonSprite : public eng::Sprite, public FishCannonDelegate {
 public:
@@ -73,9 +66,9 @@ public:
     using eng::Sprite::init;
     virtual bool init(PlayerPos seat, int level, BarrelNum barrels, CANNOT_TYPE type, int itemLevel, int energyPercent);
 
-    CANNON_PROPERTY(BarrelNum, BarrelNum, BARREL_TWO)
-    CANNON_PROPERTY(PlayerPos, TypeByPos, static_cast<PlayerPos>(3))
-    CANNON_PROPERTY(FishSprite*, GoalFish, nullptr)
+    FH_PROPERTY(BarrelNum, BarrelNum, BARREL_TWO)
+    FH_PROPERTY_EX(PlayerPos, TypeByPos, static_cast<PlayerPos>(3), override, )
+    FH_PROPERTY(FishSprite*, GoalFish, nullptr)
 
 public:
     virtual Player* getPlayer() const { return m_Player; }
@@ -85,35 +78,35 @@ public:
 protected:
     Player* m_Player = nullptr;
 
-    CANNON_PROPERTY(eng::Vec2, ItemUseTouch, eng::Vec2())
-    CANNON_PROPERTY(bool, CtMenuIsExist, false)
-    CANNON_PROPERTY(int, Cannonlevel, 1)
-    CANNON_PROPERTY(int, CannonEnergyPer, 0)
-    CANNON_PROPERTY(int, ZmzxFishId, 0)
-    CANNON_PROPERTY(eng::MenuItem*, PlayerHI, nullptr)
-    CANNON_PROPERTY(eng::Sprite*, CannonName, nullptr)
-    CANNON_PROPERTY(eng::Sprite*, CannonBarrel, nullptr)
-    CANNON_PROPERTY(bool, IsAcceptTouchLogic, true)
-    CANNON_PROPERTY(eng::Vec2, GLTouchPos, ERROR_GL_TOUCH_POINT)
-    CANNON_PROPERTY(int, ZDPShotInterval, 0)
-    CANNON_PROPERTY(bool, IsCanStatisticsGoldNum, false)
-    CANNON_PROPERTY(int, StatisticBulletId, -1)
-    CANNON_PROPERTY(int, StatisticAllGold, 0)
-    CANNON_PROPERTY(int, StatisticGold, 0)
-    CANNON_PROPERTY(int, QPZDearnGold, 0)
-    CANNON_PROPERTY(int, GoldCoinNum, 0)
-    CANNON_PROPERTY(int, SilverCoinNum, 0)
-    CANNON_PROPERTY(int, RemainBulletByIconNum, 0)
-    CANNON_PROPERTY(int, RemainBulletNum, 0)
-    CANNON_PROPERTY(int, RemainShotNum, 0)
-    CANNON_PROPERTY(int, RemainZTPShotNum, -1)
-    CANNON_PROPERTY(bool, IsCannonSwitch, true)
-    CANNON_PROPERTY(bool, IsRobotUsed, false)
-    CANNON_PROPERTY(FishSprite*, LockFish, nullptr)
-    CANNON_PROPERTY(int, AiSearchLvl, 1)
-    CANNON_PROPERTY(int, MatchScore, 0)
-    CANNON_PROPERTY(bool, IsJihuoGZItem, false)
-    CANNON_PROPERTY(int, EffectId, 0)
+    FH_PROPERTY_EX(eng::Vec2, ItemUseTouch, eng::Vec2(), override, )
+    FH_PROPERTY(bool, CtMenuIsExist, false)
+    FH_PROPERTY(int, Cannonlevel, 1)
+    FH_PROPERTY(int, CannonEnergyPer, 0)
+    FH_PROPERTY(int, ZmzxFishId, 0)
+    FH_PROPERTY(eng::MenuItem*, PlayerHI, nullptr)
+    FH_PROPERTY(eng::Sprite*, CannonName, nullptr)
+    FH_PROPERTY(eng::Sprite*, CannonBarrel, nullptr)
+    FH_PROPERTY(bool, IsAcceptTouchLogic, true)
+    FH_PROPERTY(eng::Vec2, GLTouchPos, ERROR_GL_TOUCH_POINT)
+    FH_PROPERTY(int, ZDPShotInterval, 0)
+    FH_PROPERTY(bool, IsCanStatisticsGoldNum, false)
+    FH_PROPERTY(int, StatisticBulletId, -1)
+    FH_PROPERTY(int, StatisticAllGold, 0)
+    FH_PROPERTY(int, StatisticGold, 0)
+    FH_PROPERTY(int, QPZDearnGold, 0)
+    FH_PROPERTY(int, GoldCoinNum, 0)
+    FH_PROPERTY_EX(int, SilverCoinNum, 0, override, override)
+    FH_PROPERTY(int, RemainBulletByIconNum, 0)
+    FH_PROPERTY(int, RemainBulletNum, 0)
+    FH_PROPERTY(int, RemainShotNum, 0)
+    FH_PROPERTY(int, RemainZTPShotNum, -1)
+    FH_PROPERTY(bool, IsCannonSwitch, true)
+    FH_PROPERTY(bool, IsRobotUsed, false)
+    FH_PROPERTY(FishSprite*, LockFish, nullptr)
+    FH_PROPERTY(int, AiSearchLvl, 1)
+    FH_PROPERTY(int, MatchScore, 0)
+    FH_PROPERTY(bool, IsJihuoGZItem, false)
+    FH_PROPERTY(int, EffectId, 0)
 
 public:
     // --- seat ------------------------------------------------------------------------------------
