@@ -5,11 +5,42 @@
 #include <cstdlib>
 #include <cstring>
 
+namespace {
+
+// A whole number of seconds or a decimal one, finite and not negative; false otherwise.
+bool parseSeconds(const std::string& text, float& seconds) {
+    if (text.empty()) return false;
+    char* end = nullptr;
+    seconds = std::strtof(text.c_str(), &end);
+    return end == text.c_str() + text.size() && std::isfinite(seconds) && seconds >= 0;
+}
+
+// "X,Y" with two finite numbers.
+bool parsePoint(const std::string& text, float& x, float& y) {
+    const size_t comma = text.find(',');
+    if (comma == std::string::npos || comma == 0) return false;
+    const std::string xs = text.substr(0, comma), ys = text.substr(comma + 1);
+    if (ys.empty()) return false;
+    char* end = nullptr;
+    x = std::strtof(xs.c_str(), &end);
+    if (end != xs.c_str() + xs.size() || !std::isfinite(x)) return false;
+    y = std::strtof(ys.c_str(), &end);
+    return end == ys.c_str() + ys.size() && std::isfinite(y);
+}
+
+} // namespace
+
 const char* hostUsage() {
     return "usage: fishhall [--frames N] [--fast] [--settings FILE] [--writable DIR] [--resources DIR]...\n"
            "                [--frame WxH] [--tree] [--screenshot FILE@SECONDS]...\n"
-           "  --screenshot writes the screen as a PNG once SECONDS of game time have run; without\n"
-           "  --frames the host stops after the last screenshot.\n";
+           "                [--tap X,Y@SECONDS]... [--back@SECONDS]... [--background@SECONDS] [--foreground@SECONDS]\n"
+           "  --settings   default: config/fishhall.json of the working folder, else of the source folder\n"
+           "  --writable   default: a fresh folder under /tmp\n"
+           "  --fast       runs frames as fast as it can (replies that come in real time then come late)\n"
+           "  --screenshot writes the screen as a PNG once SECONDS of game time have run\n"
+           "  --tap        touches the screen at X,Y (design points, y up) at that game time\n"
+           "  --back       presses the back key at that game time\n"
+           "  Without --frames the host stops after the last screenshot, if any, or when stopped.\n";
 }
 
 HostOptions parseHostOptions(int argc, char** argv) {
@@ -23,8 +54,25 @@ HostOptions parseHostOptions(int argc, char** argv) {
             }
             return argv[++i];
         };
+        // The "--name@SECONDS" options.
+        auto timed = [&](const char* name, HostOptions::Input::Kind kind) -> bool {
+            const std::string prefix = std::string(name) + "@";
+            if (a.compare(0, prefix.size(), prefix) != 0) return false;
+            HostOptions::Input input;
+            input.kind = kind;
+            if (!parseSeconds(a.substr(prefix.size()), input.seconds)) {
+                o.error = std::string(name) + " wants " + name + "@SECONDS";
+            } else {
+                o.inputs.push_back(input);
+            }
+            return true;
+        };
         if (a == "--frames") {
-            if (const char* v = value("--frames")) o.frames = std::strtol(v, nullptr, 10);
+            if (const char* v = value("--frames")) {
+                char* end = nullptr;
+                o.frames = std::strtol(v, &end, 10);
+                if (*v == '\0' || *end != '\0' || o.frames < 0) o.error = "--frames wants a count";
+            }
         } else if (a == "--fast") {
             o.fast = true;
         } else if (a == "--settings") {
@@ -47,15 +95,28 @@ HostOptions parseHostOptions(int argc, char** argv) {
             if (const char* v = value("--screenshot")) {
                 std::string arg = v;
                 size_t at = arg.rfind('@');
-                char* end = nullptr;
-                float seconds = at == std::string::npos ? -1 : std::strtof(arg.c_str() + at + 1, &end);
-                if (at == std::string::npos || at == 0 || end == arg.c_str() + at + 1 || *end != '\0' ||
-                    !std::isfinite(seconds) || seconds < 0) {
+                float seconds = 0;
+                if (at == std::string::npos || at == 0 || !parseSeconds(arg.substr(at + 1), seconds)) {
                     o.error = "--screenshot wants FILE@SECONDS";
                 } else {
                     o.screenshots.push_back({arg.substr(0, at), seconds});
                 }
             }
+        } else if (a == "--tap") {
+            if (const char* v = value("--tap")) {
+                std::string arg = v;
+                size_t at = arg.rfind('@');
+                HostOptions::Input tap;
+                if (at == std::string::npos || !parsePoint(arg.substr(0, at), tap.x, tap.y) ||
+                    !parseSeconds(arg.substr(at + 1), tap.seconds)) {
+                    o.error = "--tap wants X,Y@SECONDS";
+                } else {
+                    o.inputs.push_back(tap);
+                }
+            }
+        } else if (timed("--back", HostOptions::Input::Kind::BACK) ||
+                   timed("--background", HostOptions::Input::Kind::BACKGROUND) ||
+                   timed("--foreground", HostOptions::Input::Kind::FOREGROUND)) {
         } else if (a == "--tree") {
             o.showTree = true;
         } else if (a == "--help" || a == "-h") {

@@ -4,10 +4,10 @@
 #include <vector>
 
 struct HostOptions {
-    long frames = -1;          // -1: until the director ends or the process is stopped
+    long frames = -1;          // -1: until the director ends, the last screenshot, or a stop
     bool fast = false;         // as fast as possible instead of real time
     std::string settingsPath;  // settings file to use instead of config/fishhall.json
-    std::string writablePath;  // writable folder of the device
+    std::string writablePath;  // writable folder of the device (a fresh one when empty)
     std::vector<std::string> resourcePaths;
     float frameWidth = 1280, frameHeight = 720;
     bool showTree = false;     // print the scene tree at the end
@@ -17,7 +17,15 @@ struct HostOptions {
         float seconds = 0;
     };
     std::vector<Screenshot> screenshots;
-    std::string error;         // set when the command line is wrong
+    // Scripted input, each at a game time: --tap X,Y@S, --back@S, --background@S, --foreground@S.
+    struct Input {
+        enum class Kind { TAP, BACK, BACKGROUND, FOREGROUND };
+        Kind kind = Kind::TAP;
+        float seconds = 0;
+        float x = 0, y = 0;  // a tap's point on the screen (design coordinates, y up)
+    };
+    std::vector<Input> inputs;  // in the order given
+    std::string error;          // set when the command line is wrong ("help" for --help)
 };
 
 HostOptions parseHostOptions(int argc, char** argv);

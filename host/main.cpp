@@ -1,5 +1,10 @@
-// The desktop host plays the phone's part: it creates the director and the scene and runs the
-// frame loop at the frame interval, in real time or as fast as it can.
+// The desktop host plays the phone's part: it loads the settings file, sets up the device's
+// writable folder and resource search paths, launches the application and runs the frame loop at
+// the frame interval, in real time or as fast as it can. Scripted input (taps, the back key, moves
+// to the background and back) lets a person or a script drive it headless.
+#include <stdlib.h>
+
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -7,14 +12,72 @@
 #include <thread>
 
 #include "HostOptions.h"
+#include "data/Settings.h"
 #include "engine/base/Director.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/graphics/SpriteFrameCache.h"
 #include "engine/render/FrameCapture.h"
 #include "engine/scene/NodeDump.h"
 #include "engine/scene/Scene.h"
+#include "engine/services/FileUtils.h"
+#include "shell/AppDelegate.h"
+
+#ifndef FISHHALL_SOURCE_DIR
+#define FISHHALL_SOURCE_DIR "."
+#endif
 
 namespace {
+
 volatile std::sig_atomic_t g_stop = 0;
 void onSignal(int) { g_stop = 1; }
+
+// The settings file: the one asked for, else config/fishhall.json of the working folder, else the
+// source folder's. Empty when none exists.
+std::string findSettings(const HostOptions& options) {
+    if (!options.settingsPath.empty()) return options.settingsPath;
+    const std::string candidates[] = {"config/fishhall.json", std::string(FISHHALL_SOURCE_DIR) + "/config/fishhall.json"};
+    for (const std::string& path : candidates) {
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(path, ec)) return path;
+    }
+    return std::string();
+}
+
+// The writable folder: the one asked for (created when missing), else a fresh one under /tmp.
+std::string prepareWritable(const HostOptions& options) {
+    if (!options.writablePath.empty()) {
+        std::error_code ec;
+        std::filesystem::create_directories(options.writablePath, ec);
+        return std::filesystem::absolute(options.writablePath, ec).string();
+    }
+    char pattern[] = "/tmp/fishhall-device-XXXXXX";
+    const char* made = mkdtemp(pattern);
+    return made ? std::string(made) : std::string();
+}
+
+void runInput(const HostOptions::Input& input, AppDelegate& app) {
+    eng::EventDispatcher* events = eng::Director::getInstance()->getEventDispatcher();
+    switch (input.kind) {
+    case HostOptions::Input::Kind::TAP:
+        std::fprintf(stderr, "fishhall: tap at %.0f,%.0f\n", input.x, input.y);
+        events->injectTap(1, eng::Vec2(input.x, input.y));
+        break;
+    case HostOptions::Input::Kind::BACK:
+        std::fprintf(stderr, "fishhall: back key\n");
+        events->injectKey(eng::EventKeyboard::KeyCode::KEY_BACK, true);
+        events->injectKey(eng::EventKeyboard::KeyCode::KEY_BACK, false);
+        break;
+    case HostOptions::Input::Kind::BACKGROUND:
+        std::fprintf(stderr, "fishhall: to the background\n");
+        app.applicationDidEnterBackground();
+        break;
+    case HostOptions::Input::Kind::FOREGROUND:
+        std::fprintf(stderr, "fishhall: back to the foreground\n");
+        app.applicationWillEnterForeground();
+        break;
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -27,28 +90,60 @@ int main(int argc, char** argv) {
     std::signal(SIGINT, onSignal);
     std::signal(SIGTERM, onSignal);
 
+    const std::string settings = findSettings(options);
+    if (settings.empty() || !Settings::shared()->loadFile(settings)) {
+        std::fprintf(stderr, "fishhall: no settings file could be read (%s); the built-in defaults apply\n",
+                     settings.empty() ? "config/fishhall.json not found" : settings.c_str());
+    } else {
+        std::fprintf(stderr, "fishhall: settings from %s\n", settings.c_str());
+    }
+
+    const std::string writable = prepareWritable(options);
+    if (writable.empty()) {
+        std::fprintf(stderr, "fishhall: no writable folder could be made\n");
+        return 1;
+    }
+    eng::FileUtils* files = eng::FileUtils::getInstance();
+    files->setWritablePath(writable);
+    for (const std::string& dir : options.resourcePaths) files->addSearchPath(dir);
+    std::fprintf(stderr, "fishhall: writable folder %s, %zu resource folder(s)\n", files->getWritablePath().c_str(),
+                 options.resourcePaths.size());
+
+    // The game's art is not part of the desktop build: a missing picture becomes a named box.
+    eng::SpriteFrameCache::setPictureMode(eng::PictureMode::PLACEHOLDER);
     eng::Director* director = eng::Director::getInstance();
     director->setFrameSize(options.frameWidth, options.frameHeight);
-    director->setDesignResolutionSize(1280, 720, eng::ResolutionPolicy::NO_BORDER);
-    director->setAnimationInterval(0.025);
-    director->runWithScene(eng::Scene::create());
 
     // The game's screen capture draws through the software renderer; the screenshots asked for
     // on the command line go the same way, at their game times.
     eng::FrameCapture::installCaptureBackend();
+
+    std::fprintf(stderr, "fishhall: launching\n");
+    AppDelegate app;
+    app.applicationDidFinishLaunching();
+
     int shotsFailed = 0;
     for (const HostOptions::Screenshot& shot : options.screenshots) {
         std::error_code ec;
         std::string path = std::filesystem::absolute(shot.file, ec).string();
         if (ec) path = shot.file;
         eng::FrameCapture::scheduleScreenshot(path, shot.seconds, [&shotsFailed](bool ok, const std::string& p) {
-            if (!ok) {
+            if (ok) {
+                std::fprintf(stderr, "fishhall: screenshot %s written\n", p.c_str());
+            } else {
                 std::fprintf(stderr, "fishhall: screenshot %s could not be written\n", p.c_str());
                 ++shotsFailed;
             }
         });
     }
-    // Without a frame count, a run that was asked for screenshots ends after the last one.
+
+    // Scripted input in time order (the order given among equal times).
+    std::vector<HostOptions::Input> inputs = options.inputs;
+    std::stable_sort(inputs.begin(), inputs.end(),
+                     [](const HostOptions::Input& a, const HostOptions::Input& b) { return a.seconds < b.seconds; });
+    size_t nextInput = 0;
+    // Without a frame count, a run that was asked for screenshots ends after the last one (and
+    // after the last scripted input).
     const bool untilShots = options.frames < 0 && !options.screenshots.empty();
 
     const float dt = static_cast<float>(director->getAnimationInterval());
@@ -56,20 +151,27 @@ int main(int argc, char** argv) {
     auto next = start;
     long frames = 0;
     while (!g_stop && !director->isEnded() && (options.frames < 0 || frames < options.frames)) {
-        director->mainLoop(dt);
+        // Input due by this frame's game time reaches the game before the frame runs.
+        while (nextInput < inputs.size() && inputs[nextInput].seconds <= frames * dt) runInput(inputs[nextInput++], app);
+        // In the background the phone runs no frames; the host's clock for its script goes on.
+        if (director->isAnimating()) director->mainLoop(dt);
         ++frames;
-        if (untilShots && eng::FrameCapture::pendingScreenshots() == 0) break;
+        if (untilShots && eng::FrameCapture::pendingScreenshots() == 0 && nextInput == inputs.size()) break;
         if (!options.fast) {
             next += std::chrono::microseconds(static_cast<long>(dt * 1e6));
             std::this_thread::sleep_until(next);
         }
     }
+    if (director->isEnded()) std::fprintf(stderr, "fishhall: the game ended itself\n");
     double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     if (options.showTree) std::fputs(eng::dumpNodeTree(director->getRunningScene()).c_str(), stdout);
     std::printf("fishhall: %ld frames, %.2f s of game time, %.3f s of wall time\n", frames, frames * dt, wall);
     const size_t shotsMissed = eng::FrameCapture::pendingScreenshots();
     if (shotsMissed)
         std::fprintf(stderr, "fishhall: %zu screenshot(s) not taken: the run ended before their time\n", shotsMissed);
+    if (nextInput < inputs.size())
+        std::fprintf(stderr, "fishhall: %zu scripted input(s) not given: the run ended before their time\n",
+                     inputs.size() - nextInput);
     eng::Director::destroyInstance();
     return (shotsFailed || shotsMissed) ? 1 : 0;
 }

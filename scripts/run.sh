@@ -1,12 +1,47 @@
 #!/usr/bin/env bash
-# Sets the machine up, builds the optimised configuration and runs the host (the desktop stand-in
-# for the phone). Arguments go to the host, e.g. scripts/run.sh --frames 400 --fast
+# Sets the machine up, builds the optimised host and the development servers, and plays the road
+# from launch to the lobby: the fake login and hall servers run in the background on 127.0.0.1 for
+# a bounded time, the host launches the game on a fresh writable folder, taps the title screen once
+# it shows and runs a bounded number of frames; the servers are stopped at the end.
+# Extra arguments go to the host and win over the defaults, e.g.
+#   scripts/run.sh --screenshot docs/lobby.png@10
+#   scripts/run.sh --frames 1200 --writable /tmp/my-device
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/setup.sh
 
 BUILD=build/release
-cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release -DFISHHALL_TESTS=OFF
-cmake --build "$BUILD" --target fishhall
-exec "$BUILD/host/fishhall" "$@"
+# The development servers live with the tests: configure with them, build only the two programs.
+cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release -DFISHHALL_TESTS=ON -DFISHHALL_SANITIZE=OFF >/dev/null
+cmake --build "$BUILD" --target fishhall fishhall_devservers
+
+FRAMES=600        # 15 s of game time at 40 frames a second, played in real time
+TAP_AT=6          # seconds: the title screen is up by then
+SERVER_SECONDS=40 # the servers stop by themselves even if this script is killed
+
+SERVER_LOG=$(mktemp /tmp/fishhall-devservers-XXXXXX.log)
+"$BUILD/tests/support/devservers/fishhall_devservers" --config config/fishhall.json --seconds "$SERVER_SECONDS" \
+  >"$SERVER_LOG" 2>&1 &
+SERVERS=$!
+stop_servers() {
+  kill "$SERVERS" 2>/dev/null || true
+  wait "$SERVERS" 2>/dev/null || true
+  echo "--- development servers ---"
+  cat "$SERVER_LOG"
+  rm -f "$SERVER_LOG"
+}
+trap stop_servers EXIT
+
+# Wait (at most 5 s) for the servers to listen before the game starts.
+for _ in $(seq 50); do
+  grep -q "login server on" "$SERVER_LOG" && break
+  if ! kill -0 "$SERVERS" 2>/dev/null; then
+    echo "run: the development servers did not start:" >&2
+    exit 1
+  fi
+  sleep 0.1
+done
+grep -q "login server on" "$SERVER_LOG" || { echo "run: the development servers are not listening" >&2; exit 1; }
+
+"$BUILD/host/fishhall" --settings config/fishhall.json --frames "$FRAMES" --tap "640,360@$TAP_AT" "$@"

@@ -51,11 +51,16 @@ bool AppDelegate::applicationDidFinishLaunching() {
         CConfigDataMgr::SharedPetDataConfigMgr()->copyData("h");
         const std::string path = eng::FileUtils::getInstance()->getWritablePath() + "h";
         const bool unpacked = ctr->unZIPFile(path.c_str(), true);
-        UICtr::MyLog(unpacked ? "AppDelegate: the start archive is unpacked"
-                              : "AppDelegate: the start archive could not be unpacked");
-        store->setBoolForKey("hasLoadedStartRes", true);
-        store->setIntegerForKey("hasLoadedVersion", version);
-        store->flush();
+        // Only an archive that was unpacked is remembered: a failed copy or unpack is tried again
+        // on the next launch instead of leaving the device without its first pictures for good.
+        if (unpacked) {
+            UICtr::MyLog("AppDelegate: the start archive is unpacked");
+            store->setBoolForKey("hasLoadedStartRes", true);
+            store->setIntegerForKey("hasLoadedVersion", version);
+            store->flush();
+        } else {
+            UICtr::MyLog("AppDelegate: the start archive could not be unpacked; the next launch tries again");
+        }
     }
 
     ctr->initScene();

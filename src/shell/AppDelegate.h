@@ -8,8 +8,8 @@ public:
     // Frame interval: 40 frames a second.
     static constexpr double kFrameInterval = 0.025;
 
-    // Once: engine settings, the start archive "h" unpacked on first run, the scene, the language
-    // table and the update check. Returns true.
+    // Once: engine settings, the start archive "h" unpacked on first run (and on each launch
+    // until it unpacks), the scene, the language table and the update check. Returns true.
     bool applicationDidFinishLaunching();
     void applicationDidEnterBackground();
     void applicationWillEnterForeground();

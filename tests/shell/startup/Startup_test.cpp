@@ -3,8 +3,10 @@
 // through the development login and hall servers.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "data/CConfigDataMgr.h"
@@ -29,6 +31,7 @@
 #include "shell/AppDelegate.h"
 #include "shell/LoadingCircleLayer.h"
 #include "shell/LoadingToGameLayer.h"
+#include "shell/PlayerHeadItem.h"
 #include "shell/TipPanel.h"
 #include "shell/TitleLayer.h"
 #include "shell/UICtr.h"
@@ -96,11 +99,23 @@ protected:
         return found;
     }
     static std::string tipText() { return tip() ? tip()->getText() : std::string(); }
+    // Closes every open message box; a box stays open until its closing animation has run.
+    static void closeTips() {
+        std::vector<TipPanel*> open;
+        for (eng::Node* child : ctr()->getUIScene()->getChildren()) {
+            if (auto* box = dynamic_cast<TipPanel*>(child); box && box->isActivate()) open.push_back(box);
+        }
+        for (TipPanel* box : open) box->deactivate();
+        fake::stepFrames(20);
+    }
 
     // Launches and steps frames until the title screen is shown.
     void launchToTitle() {
         ASSERT_TRUE(app.applicationDidFinishLaunching());
-        ASSERT_TRUE(fake::runFrames([] { return title() && title()->isActivate(); }, 3000));
+        // The update check's failures come back from the HTTP worker in real time: each frame
+        // gives it a moment, so that a test without servers to pump does not outrun it.
+        ASSERT_TRUE(fake::runFrames([] { return title() && title()->isActivate(); }, 3000,
+                                    [] { std::this_thread::sleep_for(std::chrono::milliseconds(1)); }));
     }
     void tapTitle() {
         eng::Director::getInstance()->getEventDispatcher()->injectTap(1, eng::Vec2(640, 360));
@@ -199,8 +214,93 @@ TEST_F(StartupTest, AnUnpackedVersionAtTheCurrentOneIsNotUnpackedAgain) {
     EXPECT_FALSE(eng::UserDefault::getInstance()->getBoolForKey("hasLoadedStartRes", false));
 }
 
+TEST_F(StartupTest, AStartArchiveThatFailsToUnpackIsTriedAgainOnTheNextLaunch) {
+    fh_test::ZipBuilder().password("another password").file("from_start_archive.txt", "wrong").write(package.path() + "h");
+    ASSERT_TRUE(app.applicationDidFinishLaunching());
+    EXPECT_EQ(device.read("from_start_archive.txt"), "");
+    EXPECT_FALSE(eng::UserDefault::getInstance()->getBoolForKey("hasLoadedStartRes", false));
+    EXPECT_EQ(eng::UserDefault::getInstance()->getIntegerForKey("hasLoadedVersion", 0), 0);
+
+    eng::Director::destroyInstance();
+    eng::UserDefault::destroyInstance();
+    fh_test::ZipBuilder().password(kPassword).file("from_start_archive.txt", "second try").write(package.path() + "h");
+    eng::Director::getInstance()->setFrameSize(1280, 720);
+    AppDelegate again;
+    ASSERT_TRUE(again.applicationDidFinishLaunching());
+    EXPECT_EQ(device.read("from_start_archive.txt"), "second try");
+    EXPECT_TRUE(eng::UserDefault::getInstance()->getBoolForKey("hasLoadedStartRes", false));
+}
+
+// Going to the background stops the frames and writes the avatar dictionary; coming back
+// restarts them. A return without a preceding move to the background forwards nothing.
+TEST_F(StartupTest, BackgroundAndForegroundCallbacks) {
+    launchToTitle();
+    eng::Director* director = eng::Director::getInstance();
+    const std::string dictionary = device.path() + PlayerHeadItem::kDictionaryFile;
+    PlayerHeadItem::markHIFresh("42_sm");
+    ASSERT_FALSE(eng::FileUtils::getInstance()->isFileExist(dictionary));
+
+    app.applicationDidEnterBackground();
+    EXPECT_FALSE(director->isAnimating());
+    EXPECT_TRUE(ctr()->getOnWindowFocusChanged());
+    const eng::ValueMap saved = eng::FileUtils::getInstance()->getValueMapFromFile(dictionary);
+    ASSERT_EQ(saved.count("42_sm"), 1u);
+    EXPECT_GT(saved.at("42_sm").asDouble(), 0);
+    app.applicationWillEnterForeground();
+    EXPECT_TRUE(director->isAnimating());
+    EXPECT_FALSE(ctr()->getOnWindowFocusChanged());
+
+    app.applicationWillEnterForeground();
+    EXPECT_FALSE(ctr()->getOnWindowFocusChanged());
+    EXPECT_TRUE(director->isAnimating());
+}
+
+// The panels due after the hall login open one at a time in their order: the guide and the VIP
+// relief gold (not part of this build) are passed over, then the register message box, then the
+// real-name form; the sign-in calendar's request goes out only once those are done.
+TEST_F(StartupTest, ThePanelsDueAfterLoginOpenInTheirOrder) {
+    fake::DevServersOptions options;
+    options.player.guest = 1;
+    options.player.newPlayerGuideDue = 1;
+    options.player.vipReliefGold = 5000;
+    options.player.realNameDone = 0;
+    fake::DevServers servers(options);
+    useServers(servers);
+    launchToTitle();
+    tapTitle();
+    ASSERT_TRUE(fake::runFrames([] { return lobby() && lobby()->isActivate(); }, 3000));
+    fake::stepFrames(20);
+    EXPECT_EQ(tipText(), "您现在使用的是临时账号，为免数据丢失，建议您立即注册账号。");
+    EXPECT_EQ(ctr()->getIsPanelAppear(), "010011");
+    EXPECT_EQ(ctr()->getLayerByKey(UILK_RealNameAuthentication), nullptr);
+
+    closeTips();
+    EXPECT_EQ(ctr()->getIsPanelAppear(), "010001");
+    ASSERT_TRUE(ctr()->isLayerActive(UILK_RealNameAuthentication));
+    fake::stepFrames(20);
+    EXPECT_EQ(servers.hall().count(44107), 0);
+}
+
+TEST_F(StartupTest, AGuestWithNothingElseDueGetsTheRegisterBoxThenTheSignInRequest) {
+    fake::DevServersOptions options;
+    options.player.guest = 1;
+    fake::DevServers servers(options);
+    useServers(servers);
+    launchToTitle();
+    tapTitle();
+    ASSERT_TRUE(fake::runFrames([] { return lobby() && lobby()->isActivate(); }, 3000));
+    fake::stepFrames(20);
+    EXPECT_EQ(tipText(), "您现在使用的是临时账号，为免数据丢失，建议您立即注册账号。");
+    EXPECT_EQ(servers.hall().count(44107), 0);
+
+    closeTips();
+    ASSERT_TRUE(fake::runFrames([&] { return servers.hall().count(44107) == 1; }, 400));
+    EXPECT_EQ(ctr()->getIsPanelAppear(), "000000");
+    EXPECT_EQ(ctr()->getLayerByKey(UILK_RealNameAuthentication), nullptr);
+}
+
 // Refused quick logins: each status with what the player is told; the spinner closes always.
-TEST_F(StartupTest, DISABLED_RefusedQuickLoginsShowTheirTexts) {
+TEST_F(StartupTest, RefusedQuickLoginsShowTheirTexts) {
     struct Case {
         uint32_t status;
         std::string text;
@@ -217,8 +317,8 @@ TEST_F(StartupTest, DISABLED_RefusedQuickLoginsShowTheirTexts) {
     launchToTitle();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.status);
-        while (TipPanel* box = tip()) box->deactivate();
-        fake::stepFrames(20);
+        closeTips();
+        ASSERT_EQ(tip(), nullptr);
         login.on(112).reply(fake::Frame(112).status(c.status));
         ctr()->setReLoginActServerTime(0);
         const int before = login.count(112);
@@ -246,39 +346,70 @@ TEST_F(StartupTest, AHallLoginReplyTooShortIsDroppedAndTheTitleStays) {
     EXPECT_EQ(servers.hall().count(44100), 0);
 }
 
-TEST_F(StartupTest, DISABLED_ALostLoginConnectionLeadsBackToTheTitle) {
+TEST_F(StartupTest, ALostLoginConnectionLeadsBackToTheTitle) {
     fake::FakeServer login;
     login.on(112).close();
     Settings::shared()->set("net.loginPort", login.port());
     launchToTitle();
-    // The login connection gives up after its ten hosts; the refused attempts come fast once the
-    // server is gone.
-    title()->quickLoginTouched(nullptr);
+    // The login connection reports its loss to no one: the spinner's own time-out is what ends
+    // the wait, with its message that leads back to the title screen.
+    tapTitle();
     ASSERT_TRUE(fake::runFrames([&] { return login.count(112) == 1; }, 400));
-    login.setListening(false);
-    ASSERT_TRUE(fake::runFrames([] { return !tipText().empty(); }, 2000));
-    // Whichever gives up first, the refused reconnections or the spinner's own time-out, the
-    // message leads back to the title screen.
-    EXPECT_NE(tipText().find("网络连接"), std::string::npos);
+    ASSERT_TRUE(ctr()->getLoadingCircleLayer()->isActivate());
+    ASSERT_TRUE(fake::runFrames([] { return !tipText().empty(); }, 4000));
+    EXPECT_EQ(tipText(), LoadingCircleLayer::kTimeOutText);
     EXPECT_FALSE(ctr()->getLoadingCircleLayer()->isActivate());
+    EXPECT_FALSE(CLoginServer::sharedLoginServer()->isConnected());
+    // Its OK closes everything and shows the title screen again, ready for another tap.
+    closeTips();
+    EXPECT_TRUE(title()->isActivate());
+    EXPECT_FALSE(lobby()->isActivate());
 }
 
-TEST_F(StartupTest, DISABLED_ALoginReplyThatNeverComesEndsInTheDataErrorAfterFiveRequests) {
+// A login reply that never comes: the login connection's reply time-out is reported to no one,
+// so nothing is sent again by itself; the spinner's time-out leads back to the title screen.
+TEST_F(StartupTest, ALoginReplyThatNeverComesEndsInTheSpinnersTimeOut) {
     fake::FakeServer login;  // answers nothing
     Settings::shared()->set("net.loginPort", login.port());
     launchToTitle();
     eng::Clock::setMillis(1700000000000);
-    title()->quickLoginTouched(nullptr);
-    // Every reply time-out moves on to the next host, which sends the login again; the sixth
-    // request is refused on our side.
-    for (int sent = 1; sent <= TitleLayer::kMaxLoginRequests; ++sent) {
-        ASSERT_TRUE(fake::runFrames([&] { return login.count(112) == sent; }, 400)) << sent;
-        eng::Clock::advanceMillis(CLoginServer::kLoginReplyTimeoutMs + 100);
+    tapTitle();
+    ASSERT_TRUE(fake::runFrames([&] { return login.count(112) == 1; }, 400));
+    eng::Clock::advanceMillis(CLoginServer::kLoginReplyTimeoutMs + 100);
+    fake::stepFrames(40);
+    EXPECT_EQ(login.count(112), 1);
+    EXPECT_EQ(tip(), nullptr);
+    EXPECT_TRUE(ctr()->getLoadingCircleLayer()->isActivate());
+
+    ASSERT_TRUE(fake::runFrames([] { return !tipText().empty(); }, 4000));
+    EXPECT_EQ(tipText(), LoadingCircleLayer::kTimeOutText);
+    EXPECT_EQ(login.count(112), 1);
+    closeTips();
+    EXPECT_TRUE(title()->isActivate());
+    EXPECT_EQ(ctr()->getReLoginActServerTime(), 1);
+}
+
+// Unanswered login requests are counted: six go out, the next attempt shows the data error
+// instead of sending and starts the count again.
+TEST_F(StartupTest, MoreThanSixUnansweredLoginsShowTheDataError) {
+    fake::FakeServer login;  // answers nothing
+    Settings::shared()->set("net.loginPort", login.port());
+    launchToTitle();
+    for (int sent = 1; sent <= TitleLayer::kMaxLoginRequests + 1; ++sent) {
+        SCOPED_TRACE(sent);
+        title()->quickLoginTouched(nullptr);
+        ASSERT_TRUE(fake::runFrames([&] { return login.count(112) == sent; }, 400));
+        EXPECT_EQ(ctr()->getReLoginActServerTime(), sent);
+        EXPECT_EQ(tip(), nullptr);
     }
+    title()->quickLoginTouched(nullptr);
     ASSERT_TRUE(fake::runFrames([] { return !tipText().empty(); }, 400));
     EXPECT_EQ(tipText(), "对不起，网络数据发生异常，请稍后再试。");
-    EXPECT_EQ(login.count(112), TitleLayer::kMaxLoginRequests);
+    fake::stepFrames(20);
+    EXPECT_EQ(login.count(112), TitleLayer::kMaxLoginRequests + 1);
     EXPECT_EQ(ctr()->getReLoginActServerTime(), 0);
+    EXPECT_FALSE(ctr()->getLoadingCircleLayer()->isActivate());
+    EXPECT_FALSE(CLoginServer::sharedLoginServer()->isConnected());
 }
 
 } // namespace

@@ -1,0 +1,110 @@
+// The desktop host's command line: values, scripted input and the mistakes it refuses.
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "HostOptions.h"
+
+namespace {
+
+HostOptions parse(std::initializer_list<const char*> args) {
+    std::vector<std::string> text{"fishhall"};
+    text.insert(text.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& s : text) argv.push_back(s.data());
+    return parseHostOptions(static_cast<int>(argv.size()), argv.data());
+}
+
+using Kind = HostOptions::Input::Kind;
+
+TEST(HostOptions, ReadsEveryOption) {
+    const HostOptions o = parse({"--frames", "400", "--fast", "--settings", "s.json", "--writable", "/tmp/dev",
+                                 "--resources", "a", "--resources", "b", "--frame", "1920x1080", "--tree",
+                                 "--screenshot", "shots/t@2.5.png@3.5"});
+    ASSERT_EQ(o.error, "");
+    EXPECT_EQ(o.frames, 400);
+    EXPECT_TRUE(o.fast);
+    EXPECT_EQ(o.settingsPath, "s.json");
+    EXPECT_EQ(o.writablePath, "/tmp/dev");
+    EXPECT_EQ(o.resourcePaths, (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(o.frameWidth, 1920);
+    EXPECT_EQ(o.frameHeight, 1080);
+    EXPECT_TRUE(o.showTree);
+    // The last '@' splits the file from the time, so a file name may hold one.
+    ASSERT_EQ(o.screenshots.size(), 1u);
+    EXPECT_EQ(o.screenshots[0].file, "shots/t@2.5.png");
+    EXPECT_FLOAT_EQ(o.screenshots[0].seconds, 3.5f);
+}
+
+TEST(HostOptions, ScriptedInputKeepsItsKindPointTimeAndOrder) {
+    const HostOptions o = parse({"--tap", "640,360@4", "--back@6.5", "--background@7", "--foreground@8",
+                                 "--tap", "-10.5,20@0", "--back@1"});
+    ASSERT_EQ(o.error, "");
+    ASSERT_EQ(o.inputs.size(), 6u);
+    const Kind kinds[] = {Kind::TAP, Kind::BACK, Kind::BACKGROUND, Kind::FOREGROUND, Kind::TAP, Kind::BACK};
+    const float times[] = {4, 6.5f, 7, 8, 0, 1};
+    for (size_t i = 0; i < 6; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(o.inputs[i].kind, kinds[i]);
+        EXPECT_FLOAT_EQ(o.inputs[i].seconds, times[i]);
+    }
+    EXPECT_FLOAT_EQ(o.inputs[0].x, 640);
+    EXPECT_FLOAT_EQ(o.inputs[0].y, 360);
+    EXPECT_FLOAT_EQ(o.inputs[4].x, -10.5f);
+    EXPECT_FLOAT_EQ(o.inputs[4].y, 20);
+}
+
+TEST(HostOptions, DefaultsLeaveTheHostToChoose) {
+    const HostOptions o = parse({});
+    EXPECT_EQ(o.error, "");
+    EXPECT_EQ(o.frames, -1);
+    EXPECT_FALSE(o.fast);
+    EXPECT_TRUE(o.settingsPath.empty());
+    EXPECT_TRUE(o.writablePath.empty());
+    EXPECT_TRUE(o.inputs.empty());
+}
+
+TEST(HostOptions, RefusesMalformedArguments) {
+    const std::vector<std::vector<const char*>> cases = {
+        {"--frames"},
+        {"--frames", "ten"},
+        {"--frames", "-3"},
+        {"--frame", "1280"},
+        {"--frame", "0x720"},
+        {"--screenshot", "title.png"},
+        {"--screenshot", "@3"},
+        {"--screenshot", "title.png@"},
+        {"--screenshot", "title.png@-1"},
+        {"--screenshot", "title.png@nan"},
+        {"--tap", "640@3"},
+        {"--tap", "640,360"},
+        {"--tap", "640,@3"},
+        {"--tap", ",360@3"},
+        {"--tap", "6x0,360@3"},
+        {"--tap", "640,360@soon"},
+        {"--back"},
+        {"--back@"},
+        {"--back@-2"},
+        {"--background@x"},
+        {"--foreground"},
+        {"--backs@3"},
+        {"--unknown"},
+    };
+    for (const auto& args : cases) {
+        std::vector<std::string> text{"fishhall"};
+        text.insert(text.end(), args.begin(), args.end());
+        std::vector<char*> argv;
+        for (std::string& s : text) argv.push_back(s.data());
+        const HostOptions o = parseHostOptions(static_cast<int>(argv.size()), argv.data());
+        SCOPED_TRACE(text.back());
+        EXPECT_NE(o.error, "");
+        EXPECT_NE(o.error, "help");
+    }
+    EXPECT_EQ(parse({"--help"}).error, "help");
+    // Parsing stops at the first mistake.
+    EXPECT_TRUE(parse({"--tap", "1,2", "--back@1"}).inputs.empty());
+}
+
+} // namespace
