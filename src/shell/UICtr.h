@@ -339,6 +339,8 @@ private:
     // The normal path of an accepted mini-game login: the room panel under `roomKey` must be
     // open; the reply fills the player and the room-entry request goes out.
     bool enterMiniGameRoom(OnlineSession* session, int roomKey, int roomType, MsgParam& reply);
+    // Closes every game session but `keep` (null closes them all).
+    void closeGameSessionsExcept(OnlineSession* keep);
     void failOnlineLogin(OnlineSession* session, bool hall, int roomKey, int status);
     // Closes the login server and the sessions in `count` order, then the busy layers, then
     // shows `text` with the way back to the title.

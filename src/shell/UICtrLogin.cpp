@@ -506,35 +506,31 @@ bool UICtr::enterMiniGameRoom(OnlineSession*, int roomKey, int, MsgParam& param)
     return true;
 }
 
+void UICtr::closeGameSessionsExcept(OnlineSession* keep) {
+    OnlineSession* sessions[] = {COnlineServer::sharedOnlineServer(), BlackJackOnline::getInstance(),
+                                 SLWHOnline::getInstance(), FQZSOnline::getInstance(), SGJOnline::getInstance()};
+    for (OnlineSession* session : sessions)
+        if (session != keep) session->closeConnect();
+}
+
+// A mini-game session that logged in is the only game session left open.
 void UICtr::onOnlineLoginSuccess(BlackJackOnline* s, MsgParam& reply) {
-    COnlineServer::sharedOnlineServer()->closeConnect();
-    SLWHOnline::getInstance()->closeConnect();
-    FQZSOnline::getInstance()->closeConnect();
-    SGJOnline::getInstance()->closeConnect();
+    closeGameSessionsExcept(s);
     enterMiniGameRoom(s, UILK_BJChooseRoomPanel, 0, reply);
 }
 
 void UICtr::onOnlineLoginSuccess(SLWHOnline* s, MsgParam& reply) {
-    COnlineServer::sharedOnlineServer()->closeConnect();
-    BlackJackOnline::getInstance()->closeConnect();
-    FQZSOnline::getInstance()->closeConnect();
-    SGJOnline::getInstance()->closeConnect();
+    closeGameSessionsExcept(s);
     enterMiniGameRoom(s, UILK_SLWHChooseRoomPanel, 0, reply);
 }
 
 void UICtr::onOnlineLoginSuccess(FQZSOnline* s, MsgParam& reply) {
-    COnlineServer::sharedOnlineServer()->closeConnect();
-    BlackJackOnline::getInstance()->closeConnect();
-    SLWHOnline::getInstance()->closeConnect();
-    SGJOnline::getInstance()->closeConnect();
+    closeGameSessionsExcept(s);
     enterMiniGameRoom(s, UILK_FQZSChooseRoomPanel, 0, reply);
 }
 
 void UICtr::onOnlineLoginSuccess(SGJOnline* s, MsgParam& reply) {
-    COnlineServer::sharedOnlineServer()->closeConnect();
-    BlackJackOnline::getInstance()->closeConnect();
-    SLWHOnline::getInstance()->closeConnect();
-    FQZSOnline::getInstance()->closeConnect();
+    closeGameSessionsExcept(s);
     enterMiniGameRoom(s, UILK_SGJChooseRoomPanel, 0, reply);
 }
 
