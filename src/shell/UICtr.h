@@ -4,6 +4,7 @@
 // the session properties that screens read and write, and the media, sound and text helpers that
 // every screen uses. It is also the first message and status delegate of every server
 // connection after the connection's own session.
+#include "data/Property.h"
 #include <array>
 #include <cstdint>
 #include <string>
@@ -38,14 +39,6 @@ class LoadingCircleLayer;
 enum CANNOT_TYPE : int;
 
 // A session property: a virtual getter and setter pair, getName() / setName(value).
-#define UICTR_PROPERTY(Type, Name, Initial)                   \
-public:                                                       \
-    virtual Type get##Name() const { return m_##Name; }       \
-    virtual void set##Name(const Type& value) { m_##Name = value; } \
-                                                              \
-protected:                                                    \
-    Type m_##Name = Initial;
-
 class UICtr : public eng::Node,
               public COnlineServerDelg,
               public BlackJackOnlineDelg,
@@ -274,39 +267,39 @@ public:
 
     const char* typeName() const override { return "UICtr"; }
 
-    UICTR_PROPERTY(bool, IsInGameLayer, false)
-    UICTR_PROPERTY(int, GameRoomId, -1)
-    UICTR_PROPERTY(int, GameTableId, -1)
-    UICTR_PROPERTY(int, OnLineId, 0)
-    UICTR_PROPERTY(int, ReLoginActServerTime, 0)
-    UICTR_PROPERTY(int, FlowerPrice, 0)
-    UICTR_PROPERTY(int, EggPrice, 0)
-    UICTR_PROPERTY(std::string, OnlineIp, std::string())
-    UICTR_PROPERTY(int, OnlinePort, 0)
-    UICTR_PROPERTY(bool, IsInNeiWang, false)
-    UICTR_PROPERTY(int, MaxRGMId, 0)
-    UICTR_PROPERTY(bool, IsGotMRDLP, false)
-    UICTR_PROPERTY(bool, IsGotVipMRDLP, false)
-    UICTR_PROPERTY(int, ContLoginDays, 0)
-    UICTR_PROPERTY(bool, IsAppInView, false)
-    UICTR_PROPERTY(int64_t, IsBuying, 0)
-    UICTR_PROPERTY(bool, IsRegisterTipAppear, false)
-    UICTR_PROPERTY(bool, IsGetQzlbAppear, false)
-    UICTR_PROPERTY(bool, IsGetHpylAppear, false)
-    UICTR_PROPERTY(int, PlayerUid, 0)
-    UICTR_PROPERTY(int, UndealLibaoNum, 0)
-    UICTR_PROPERTY(std::string, IsPanelAppear, std::string())
-    UICTR_PROPERTY(std::string, IsLeaveRoomPanelAppear, std::string())
-    UICTR_PROPERTY(bool, IsRecPropMsg, false)
-    UICTR_PROPERTY(bool, IsGoGameByBackpack, false)
-    UICTR_PROPERTY(int64_t, InGameRoomTime, 0)
-    UICTR_PROPERTY(bool, IsLeaveFishGameRoom, false)
-    UICTR_PROPERTY(int, IsLoadGLRes, 0)
-    UICTR_PROPERTY(bool, OnWindowFocusChanged, false)
-    UICTR_PROPERTY(GAME_ID, GameId, GAME_ID_HALL)
-    UICTR_PROPERTY(GAME_ID, ConnectGameId, GAME_ID_HALL)
-    UICTR_PROPERTY(std::string, MusicName, std::string())
-    UICTR_PROPERTY(bool, MusicIsLoop, false)
+    FH_PROPERTY_BY_REF(bool, IsInGameLayer, false)
+    FH_PROPERTY_BY_REF(int, GameRoomId, -1)
+    FH_PROPERTY_BY_REF(int, GameTableId, -1)
+    FH_PROPERTY_BY_REF(int, OnLineId, 0)
+    FH_PROPERTY_BY_REF(int, ReLoginActServerTime, 0)
+    FH_PROPERTY_BY_REF(int, FlowerPrice, 0)
+    FH_PROPERTY_BY_REF(int, EggPrice, 0)
+    FH_PROPERTY_BY_REF(std::string, OnlineIp, std::string())
+    FH_PROPERTY_BY_REF(int, OnlinePort, 0)
+    FH_PROPERTY_BY_REF(bool, IsInNeiWang, false)
+    FH_PROPERTY_BY_REF(int, MaxRGMId, 0)
+    FH_PROPERTY_BY_REF(bool, IsGotMRDLP, false)
+    FH_PROPERTY_BY_REF(bool, IsGotVipMRDLP, false)
+    FH_PROPERTY_BY_REF(int, ContLoginDays, 0)
+    FH_PROPERTY_BY_REF(bool, IsAppInView, false)
+    FH_PROPERTY_BY_REF(int64_t, IsBuying, 0)
+    FH_PROPERTY_BY_REF(bool, IsRegisterTipAppear, false)
+    FH_PROPERTY_BY_REF(bool, IsGetQzlbAppear, false)
+    FH_PROPERTY_BY_REF(bool, IsGetHpylAppear, false)
+    FH_PROPERTY_BY_REF(int, PlayerUid, 0)
+    FH_PROPERTY_BY_REF(int, UndealLibaoNum, 0)
+    FH_PROPERTY_BY_REF(std::string, IsPanelAppear, std::string())
+    FH_PROPERTY_BY_REF(std::string, IsLeaveRoomPanelAppear, std::string())
+    FH_PROPERTY_BY_REF(bool, IsRecPropMsg, false)
+    FH_PROPERTY_BY_REF(bool, IsGoGameByBackpack, false)
+    FH_PROPERTY_BY_REF(int64_t, InGameRoomTime, 0)
+    FH_PROPERTY_BY_REF(bool, IsLeaveFishGameRoom, false)
+    FH_PROPERTY_BY_REF(int, IsLoadGLRes, 0)
+    FH_PROPERTY_BY_REF(bool, OnWindowFocusChanged, false)
+    FH_PROPERTY_BY_REF(GAME_ID, GameId, GAME_ID_HALL)
+    FH_PROPERTY_BY_REF(GAME_ID, ConnectGameId, GAME_ID_HALL)
+    FH_PROPERTY_BY_REF(std::string, MusicName, std::string())
+    FH_PROPERTY_BY_REF(bool, MusicIsLoop, false)
 
 protected:
     // Which connection delivered a message. Any connection other than the six is the title
