@@ -1,6 +1,8 @@
 #include "support/DevServers.h"
 
 #include <algorithm>
+
+#include "engine/base/Clock.h"
 #include <cstring>
 
 namespace fake {
@@ -63,6 +65,10 @@ DevServers::Outcome hitFish(DevServers& s, const Received& r) {
     const size_t n = r.payload.size() >= 6 ? (r.payload.size() - 6) / 4 : 0;
     const uint32_t bullet = le32At(r.payload, 2);
     p.gold += static_cast<uint32_t>(100 * n);
+    std::vector<uint32_t>& swimming = s.room().swimming;
+    for (size_t i = 0; i < n; ++i) {
+        swimming.erase(std::remove(swimming.begin(), swimming.end(), le32At(r.payload, 6 + 4 * i)), swimming.end());
+    }
     Frame reply(44005);
     reply.u8(0).u32(p.gold).u16(p.levelRatio).u16(p.level).u32(bullet).u32(10).u8(0).u8(1).zeros(3);
     reply.u16(static_cast<uint16_t>(n));
@@ -71,7 +77,85 @@ DevServers::Outcome hitFish(DevServers& s, const Received& r) {
     return {reply.build(), "44005 caught " + std::to_string(n) + " fish, gold " + std::to_string(p.gold)};
 }
 
+// The table's periodic requests: no new broadcasts (count 0), and a bullet check that leaves the
+// player all the shots allowed.
+constexpr uint32_t kDevShotsAllowed = 1000;
+
+DevServers::Outcome broadcasts(DevServers&, const Received& r) {
+    Frame reply(44053);
+    reply.u8(0);
+    return {reply.build(), "44053 no broadcasts after " + std::to_string(le32At(r.payload, 0))};
+}
+
+DevServers::Outcome bulletCheck(DevServers&, const Received&) {
+    Frame reply(44097);
+    reply.u32(kDevShotsAllowed).u32(kDevShotsAllowed);
+    return {reply.build(), "44097 " + std::to_string(kDevShotsAllowed) + " shots left"};
+}
+
+// Four fish that swim in from the left edge over 20 s, each on its own line across the screen.
+constexpr int kWaveFish = 4;
+constexpr size_t kSwimmingKept = 64;
+
+DevServers::Outcome fishWave(DevServers& s, const Received&) {
+    DevServers::Room& room = s.room();
+    Frame reply(45006);
+    reply.u16(kWaveFish);
+    std::string ids;
+    for (int i = 0; i < kWaveFish; ++i) {
+        const uint32_t id = room.nextFishId++;
+        const int16_t y = static_cast<int16_t>(120 + 140 * i);
+        reply.u32(id).u8(static_cast<uint8_t>(1 + id % 4)).u8(0).u16(static_cast<uint16_t>(300 * i));
+        reply.u16(static_cast<uint16_t>(-100)).u16(static_cast<uint16_t>(y));
+        reply.u16(400).u16(static_cast<uint16_t>(y + 80)).u16(800).u16(static_cast<uint16_t>(y - 80));
+        reply.u16(1380).u16(static_cast<uint16_t>(y));
+        reply.u16(0).zeros(4).u16(20000);
+        room.swimming.push_back(id);
+        ids += (i ? "," : "") + std::to_string(id);
+    }
+    // Fish nobody caught have swum away long since.
+    if (room.swimming.size() > kSwimmingKept) {
+        room.swimming.erase(room.swimming.begin(), room.swimming.end() - kSwimmingKept);
+    }
+    return {reply.build(), "45006 fish " + ids};
+}
+
+DevServers::Outcome neighbourShot(DevServers& s, const Received&) {
+    DevServers::Room& room = s.room();
+    const uint32_t bullet = ++room.neighbourBullet;
+    room.neighbourGold = room.neighbourGold > 10 ? room.neighbourGold - 10 : 0;
+    Frame reply(45001);
+    reply.u8(4).u32(bullet).u32(10).u8(0).u32(0).u32(10).u16(10).u16(3).u8(0).u8(0);
+    return {reply.build(), "45001 user " + std::to_string(kDevNeighbourId) + " shot bullet " + std::to_string(bullet)};
+}
+
+// The neighbour catches the oldest fish still swimming.
+DevServers::Outcome neighbourCatch(DevServers& s, const Received&) {
+    DevServers::Room& room = s.room();
+    if (room.swimming.empty()) return {{}, "45002 nothing to catch"};
+    const uint32_t fish = room.swimming.front();
+    room.swimming.erase(room.swimming.begin());
+    room.neighbourGold += 100;
+    Frame reply(45002);
+    reply.u8(4).u32(room.neighbourGold).u16(10).u16(3).u32(room.neighbourBullet).u32(10).u8(0).u8(1).zeros(3);
+    reply.u16(1).u32(fish).u16(10);
+    reply.u16(0).i32(0);
+    return {reply.build(), "45002 user " + std::to_string(kDevNeighbourId) + " caught fish " + std::to_string(fish) +
+                               ", gold " + std::to_string(room.neighbourGold)};
+}
+
 } // namespace
+
+// Pushes that follow answers: a wave of fish every 4 s from half a second after the snapshot, the
+// neighbour's shot after every third shot of the player and a catch after every sixth.
+const std::vector<DevServers::Push>& DevServers::pushes() {
+    static const std::vector<Push> table = {
+        {Side::Hall, 44046, 1, 500, 4000, "fish wave", &fishWave},
+        {Side::Hall, 44004, 3, 300, 0, "neighbour's shot", &neighbourShot},
+        {Side::Hall, 44004, 6, 600, 0, "neighbour's catch", &neighbourCatch},
+    };
+    return table;
+}
 
 // The script table. Rows are matched by server and id; the request sizes are those the client
 // sends (0: any size).
@@ -90,12 +174,18 @@ const std::vector<DevServers::Answer>& DevServers::answers() {
         {Side::Hall, 44046, 14, "table snapshot", &tableSnapshot},
         {Side::Hall, 44004, 0, "shot", &shot},
         {Side::Hall, 44005, 0, "hit fish", &hitFish},
+        {Side::Hall, 44053, 18, "broadcasts", &broadcasts},
+        {Side::Hall, 44097, 14, "bullet count check", &bulletCheck},
     };
     return table;
 }
 
 DevServers::DevServers(DevServersOptions options)
-    : options_(std::move(options)), login_(options_.loginPort), hall_(options_.hallPort) {
+    : options_(std::move(options)),
+      login_(options_.loginPort),
+      hall_(options_.hallPort),
+      pushTriggers_(pushes().size(), 0),
+      pushGeneration_(pushes().size(), 0) {
     for (const Answer& answer : answers()) {
         const Answer* row = &answer;
         server(answer.side).on(answer.id).reply([this, row](const Received& r) {
@@ -107,6 +197,12 @@ DevServers::DevServers(DevServersOptions options)
             }
             Outcome outcome = row->make(*this, r);
             say(head + " -> " + outcome.note);
+            const std::vector<Push>& rows = pushes();
+            for (size_t k = 0; k < rows.size(); ++k) {
+                if (rows[k].side != row->side || rows[k].after != row->id) continue;
+                if (++pushTriggers_[k] % rows[k].every != 0) continue;
+                schedule(&rows[k], r, rows[k].delayMs, ++pushGeneration_[k]);
+            }
             return outcome.bytes;
         });
     }
@@ -119,7 +215,34 @@ DevServers::DevServers(DevServersOptions options)
     }
 }
 
+void DevServers::schedule(const Push* row, const Received& trigger, int64_t delayMs, int generation) {
+    timers_.push_back({row, eng::Clock::nowMillis() + delayMs, trigger, generation});
+}
+
+void DevServers::runDuePushes() {
+    const std::vector<Push>& rows = pushes();
+    std::vector<Timer> due;
+    for (auto it = timers_.begin(); it != timers_.end();) {
+        const size_t k = static_cast<size_t>(it->row - rows.data());
+        if ((it->row->repeatMs > 0 && pushGeneration_[k] != it->generation) || server(it->row->side).openClients() == 0) {
+            it = timers_.erase(it);  // started afresh by a later trigger, or nobody to push to
+        } else if (eng::Clock::nowMillis() >= it->dueMs) {
+            due.push_back(*it);
+            it = timers_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (const Timer& t : due) {
+        Outcome outcome = t.row->make(*this, t.trigger);
+        say(std::string(sideName(t.row->side)) + ": push " + t.row->what + " -> " + outcome.note);
+        if (!outcome.bytes.empty()) server(t.row->side).send(outcome.bytes);
+        if (t.row->repeatMs > 0) schedule(t.row, t.trigger, t.row->repeatMs, t.generation);
+    }
+}
+
 void DevServers::poll(int waitMs) {
+    runDuePushes();
     login_.poll(waitMs);
     hall_.poll(0);
 }

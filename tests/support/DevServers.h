@@ -13,8 +13,14 @@
 // only with the user id and session key just handed out) -> the player's profile; 44100 backpack,
 // 44085 shop states, 44078 lottery progress, 44107 sign-in state.
 //
+// In a room (44063, 44002, 44046) the hall also plays the table: after the snapshot it pushes a
+// wave of fish (45006) every few seconds, answers the table's periodic requests (44053, 44097),
+// answers shots (44004) and hits (44005, every fish caught), and after some of the player's shots
+// pushes the neighbour's shot (45001) and catch (45002).
+//
 // Every answer is one row of a table (DevServers::answers(), in DevServers.cpp): to answer a new
-// message, add a row and the function that builds its reply. Requests of the wrong size are not
+// message, add a row and the function that builds its reply. Pushes that follow an answer are rows
+// of a second table (DevServers::pushes()). Requests of the wrong size are not
 // answered. Each message received writes one line to the log: what it was and what was answered.
 #include "support/FakeServer.h"
 
@@ -114,6 +120,30 @@ public:
         Outcome (*make)(DevServers& servers, const Received& request);
     };
     static const std::vector<Answer>& answers();
+    // One row of the push table: after every `every`-th answered `after` request of that server,
+    // `make` is pushed `delayMs` later (engine clock, checked by poll()) to the newest connection;
+    // with `repeatMs` set it is pushed again every `repeatMs` while a client is connected, until
+    // the next trigger starts the schedule afresh. An empty outcome pushes nothing.
+    struct Push {
+        Side side;
+        uint16_t after;
+        int every;
+        int64_t delayMs;
+        int64_t repeatMs;
+        const char* what;
+        Outcome (*make)(DevServers& servers, const Received& trigger);
+    };
+    static const std::vector<Push>& pushes();
+
+    // The room's state: the fish pushed and not yet caught (oldest first), the next fish id and
+    // the neighbour's last bullet and gold.
+    struct Room {
+        std::vector<uint32_t> swimming;
+        uint32_t nextFishId = 1;
+        uint32_t neighbourBullet = 0;
+        uint32_t neighbourGold = 50000;
+    };
+    Room& room() { return room_; }
 
     explicit DevServers(DevServersOptions options = DevServersOptions());
     DevServers(const DevServers&) = delete;
@@ -133,7 +163,7 @@ public:
     const std::array<uint8_t, 16>& sessionKey() const { return sessionKey_; }
     int loginsAccepted() const { return logins_; }
 
-    // One step of both servers, waiting up to `waitMs` for network activity.
+    // One step of both servers, waiting up to `waitMs` for network activity; runs due pushes.
     void poll(int waitMs = 0);
 
     // Builders of the replies, public for the table and for tests that script variations.
@@ -149,6 +179,8 @@ public:
 private:
     void say(const std::string& line) const;
     void handOutSessionKey();
+    void schedule(const Push* row, const Received& trigger, int64_t delayMs, int generation);
+    void runDuePushes();
     static const char* sideName(Side side) { return side == Side::Login ? "login" : "hall"; }
 
     DevServersOptions options_;
@@ -156,6 +188,17 @@ private:
     FakeServer hall_;
     std::array<uint8_t, 16> sessionKey_{};
     int logins_ = 0;
+    Room room_;
+    // Per push row: triggers counted so far and the generation of its running schedule.
+    std::vector<int> pushTriggers_;
+    std::vector<int> pushGeneration_;
+    struct Timer {
+        const Push* row;
+        int64_t dueMs;
+        Received trigger;
+        int generation;
+    };
+    std::vector<Timer> timers_;
 };
 
 } // namespace fake

@@ -7,6 +7,7 @@
 // the fish and the cannons (FishTableDelegate::setOpenTable), and runs two game timers: the bullet
 // rebound every 0.02 s (updateGame) and the collision check every 0.05 s (checkCrash), which
 // reports the local player's hits with NetCmd_HitFish (44005).
+#include "data/Property.h"
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "engine/scene/Layer.h"
 #include "fishing/cannon/CannonTableDelegate.h"
 #include "fishing/fish/FishSprite.h"
+#include "fishing/table/FishGrid.h"
 #include "net/CDrenakServerDelg.h"
 #include "shell/DRBasePanelDelegate.h"
 
@@ -45,14 +47,6 @@ struct Pos_Rank {
     int rank;
 };
 
-#define TABLE_PROPERTY(Type, Name, Initial)                  \
-public:                                                      \
-    virtual Type get##Name() const { return m_##Name; }      \
-    virtual void set##Name(Type value) { m_##Name = value; } \
-                                                             \
-protected:                                                   \
-    Type m_##Name = Initial;
-
 class GameFishingLayer : public eng::Layer,
                          public DRBasePanelDelegate,
                          public CannonTableDelegate,
@@ -75,23 +69,23 @@ public:
     void deactivate() override;
 
     // --- properties ------------------------------------------------------------------------------
-    TABLE_PROPERTY(bool, IsBcjbing, false)
-    TABLE_PROPERTY(int64_t, WaitSitDownTime, -1)
-    TABLE_PROPERTY(int, ShotBulletNum, 0)
-    TABLE_PROPERTY(int64_t, LastShotTime, 0)
-    TABLE_PROPERTY(int, TableId, 0)
-    TABLE_PROPERTY(bool, IsAutoShotting, false)
-    TABLE_PROPERTY(bool, IsAutoShotStats, false)
-    TABLE_PROPERTY(bool, IsLSLZPCacShot, false)
-    TABLE_PROPERTY(bool, IsHJDTBeUse, false)
-    TABLE_PROPERTY(bool, IsTGisVisible, true)
-    TABLE_PROPERTY(bool, IsSCisVisible, true)
-    TABLE_PROPERTY(int, BulletNum, 10000)
-    TABLE_PROPERTY(NEXTSHOT_BULEET_TYPE, BulletTpye, NEXTSHOT_ORDINARY)
-    TABLE_PROPERTY(int, RoomType, 1)
-    TABLE_PROPERTY(int, RoomId, 0)
-    TABLE_PROPERTY(int, SceneID, 0)
-    TABLE_PROPERTY(PlayerPos, MyPostion, static_cast<PlayerPos>(3))
+    FH_PROPERTY(bool, IsBcjbing, false)
+    FH_PROPERTY(int64_t, WaitSitDownTime, -1)
+    FH_PROPERTY(int, ShotBulletNum, 0)
+    FH_PROPERTY_EX(int64_t, LastShotTime, 0, , override)
+    FH_PROPERTY(int, TableId, 0)
+    FH_PROPERTY_EX(bool, IsAutoShotting, false, override, override)
+    FH_PROPERTY_EX(bool, IsAutoShotStats, false, override, )
+    FH_PROPERTY_EX(bool, IsLSLZPCacShot, false, , override)
+    FH_PROPERTY(bool, IsHJDTBeUse, false)
+    FH_PROPERTY(bool, IsTGisVisible, true)
+    FH_PROPERTY(bool, IsSCisVisible, true)
+    FH_PROPERTY_EX(int, BulletNum, 10000, override, override)
+    FH_PROPERTY_EX(NEXTSHOT_BULEET_TYPE, BulletTpye, NEXTSHOT_ORDINARY, , override)
+    FH_PROPERTY_EX(int, RoomType, 1, override, )
+    FH_PROPERTY_EX(int, RoomId, 0, override, )
+    FH_PROPERTY(int, SceneID, 0)
+    FH_PROPERTY_EX(PlayerPos, MyPostion, static_cast<PlayerPos>(3), override, )
 
 public:
     // --- seats and coordinates -------------------------------------------------------------------
@@ -253,6 +247,8 @@ protected:
     eng::Sprite* waitJoinS[4] = {};
     int serverSeat_ = 0;
     eng::Vector<FishSprite*> fishVector;
+    // The collision check's broad phase, kept to reuse its storage.
+    FishGrid crashGrid;
     std::vector<Pos_Rank> rankList;
     bool isCrashCheckOn = true;
     bool savedCrashCheckOn = true;
@@ -283,4 +279,3 @@ protected:
     eng::Sprite* LuckyBoxBtn = nullptr;
 };
 
-#undef TABLE_PROPERTY

@@ -54,25 +54,37 @@ void GameFishingLayer::checkCrash(float) {
     // The fish stay alive through the run even when a net or effect removes them.
     std::vector<eng::RefPtr<FishSprite>> keep(fishVector.begin(), fishVector.end());
 
+    // Nothing in the run moves or hides a fish, so the boxes are taken once and put in a grid:
+    // each bullet then tests only the fish near it, still in fish-list order.
+    const size_t fishCount = fishVector.size();
+    std::vector<eng::Rect> boxes(fishCount);
+    std::vector<bool> hidden(fishCount);
+    for (size_t i = 0; i < fishCount; ++i) {
+        FishSprite* fish = fishVector.at(i);
+        hidden[i] = !fish->isVisible();
+        if (!hidden[i]) boxes[i] = fish->getBoundingBox();
+    }
+    crashGrid.build(boxes, hidden);
+    std::vector<int> near;
+
     for (int seat = 1; seat <= 4; ++seat) {
         CannonSprite* cannon = seatCannons[seat - 1];
         for (auto& ref : bulletsOf(cannon)) {
             BulletSprite* bullet = ref.get();
             std::vector<uint32_t> hitIds;
-            for (size_t i = 0; i < fishVector.size(); ++i) {
-                FishSprite* fish = fishVector.at(i);
-                if (!fish->isVisible()) continue;
-                const eng::Vec2 p = bullet->getPosition();
-                const eng::Rect square(p.x - 20, p.y - 20, 40, 40);
-                if (!square.intersectsRect(fish->getBoundingBox())) continue;
+            const eng::Vec2 p = bullet->getPosition();
+            const eng::Rect square(p.x - 20, p.y - 20, 40, 40);
+            crashGrid.query(square, near);
+            bool netListed = false;
+            for (int i : near) {
+                FishSprite* fish = fishVector.at(static_cast<size_t>(i));
                 if (!fish->isIntersectCrashRect(p, p + eng::Vec2(-20, 20), p + eng::Vec2(20, 20),
                                                 p + eng::Vec2(20, -20), p + eng::Vec2(-20, -20))) {
                     continue;
                 }
-                if (bullet->getBarrelNum() != BARREL_DRILL) {
-                    bool listed = false;
-                    for (auto& n : nets) listed = listed || n.get() == bullet;
-                    if (!listed) nets.emplace_back(bullet);
+                if (bullet->getBarrelNum() != BARREL_DRILL && !netListed) {
+                    nets.emplace_back(bullet);
+                    netListed = true;
                 }
                 hitIds.push_back(static_cast<uint32_t>(fish->getFishID()));
                 const int type = static_cast<int>(bullet->getCannonType());

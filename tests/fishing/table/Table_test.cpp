@@ -25,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -340,6 +341,46 @@ TEST_F(TableTest, CollisionReportsMyHitsInFishOrder) {
     EXPECT_EQ(le32(r.payload, 10), 32u);
     EXPECT_EQ(le32(r.payload, 14), 33u);
     EXPECT_TRUE(table->getCannonByPos(3)->getBullets().empty());  // the net replaced the bullet
+}
+
+// A crowded random scene: every hit report carries what a walk of the whole fish list finds for
+// its bullet (square first, then the crash shape; hidden fish skipped), in fish-list order.
+TEST_F(TableTest, CollisionOnARandomSceneMatchesAWalkOfEveryFish) {
+    connectHall();
+    openAt(3);
+    eng::Random::seed(4242);
+    for (int id = 1; id <= 120; ++id) {
+        FishSprite* f = addFish(id, {static_cast<float>(eng::Random::range(300, 900)),
+                                     static_cast<float>(eng::Random::range(150, 550))});
+        f->setRotation(static_cast<float>(eng::Random::range(0, 359)));
+        if (eng::Random::range(0, 9) == 0) f->setVisible(false);
+    }
+    std::map<uint32_t, std::vector<uint32_t>> expected;
+    for (unsigned id = 1; id <= 60; ++id) {
+        const eng::Vec2 p(static_cast<float>(eng::Random::range(250, 950)), static_cast<float>(eng::Random::range(100, 600)));
+        addBullet(3, id, p);
+        const eng::Rect square(p.x - 20, p.y - 20, 40, 40);
+        std::vector<uint32_t> ids;
+        for (FishSprite* f : table->getFishVector()) {
+            if (f->isVisible() && square.intersectsRect(f->getBoundingBox()) &&
+                f->isIntersectCrashRect(p, p + eng::Vec2(-20, 20), p + eng::Vec2(20, 20), p + eng::Vec2(20, -20),
+                                        p + eng::Vec2(-20, -20))) {
+                ids.push_back(static_cast<uint32_t>(f->getFishID()));
+            }
+        }
+        if (!ids.empty()) expected[id] = ids;
+    }
+    ASSERT_GT(expected.size(), 20u);
+    table->checkCrash(0);
+    ASSERT_TRUE(waitFor(44005, static_cast<int>(expected.size())));
+    std::map<uint32_t, std::vector<uint32_t>> reported;
+    for (const fake::Received& r : hall.received()) {
+        if (r.id != 44005) continue;
+        const size_t n = r.payload[0] | (r.payload[1] << 8);
+        std::vector<uint32_t>& ids = reported[le32(r.payload, 2)];
+        for (size_t i = 0; i < n; ++i) ids.push_back(le32(r.payload, 6 + 4 * i));
+    }
+    EXPECT_EQ(reported, expected);
 }
 
 TEST_F(TableTest, OtherSeatsAndADisabledCheckSendNothing) {

@@ -1,13 +1,16 @@
 // The development servers against the game's own TCP client on loopback: the road to the lobby
 // with the replies laid out as the client reads them, the hall login's check of the session key,
-// requests that are not answered, and the ports.
+// requests that are not answered, the room road's pushes, and the ports.
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "engine/base/Clock.h"
 #include "engine/base/Director.h"
+#include "fishing/table/TableMessages.h"
+#include "net/PayloadReader.h"
 #include "net/CDrenakServer.h"
 #include "support/DevServers.h"
 #include "support/FakeServer.h"
@@ -51,7 +54,10 @@ public:
 
 class DevServersTest : public ::testing::Test {
 protected:
-    void TearDown() override { eng::Director::destroyInstance(); }
+    void TearDown() override {
+        eng::Director::destroyInstance();
+        eng::Clock::useRealTime();
+    }
 
     fake::DevServersOptions logged() {
         fake::DevServersOptions o;
@@ -272,4 +278,89 @@ TEST_F(DevServersTest, FixedPortsAreUsedAndATakenPortIsReported) {
 
     fake::DevServers second(options);  // the login port is taken now
     EXPECT_FALSE(second.listening());
+}
+
+// In the room the hall plays the table: fish after the snapshot on a schedule, the periodic
+// requests answered, and the neighbour's shot and catch after the player's shots, each push in a
+// shape the table's records read whole.
+TEST_F(DevServersTest, TheRoomRoadPushesFishAndTheNeighboursShotsAndCatches) {
+    eng::Clock::setMillis(1700000000000);
+    fake::DevServers servers(logged());
+    Client hall;
+    ASSERT_TRUE(open(hall, servers.hallPort()));
+    auto ticking = [&] {
+        eng::Clock::advanceMillis(25);
+        servers.poll();
+        stepAll();
+    };
+    auto nextOf = [&](int id, size_t from) -> const Message* {
+        if (!fake::runFrames([&] {
+                for (size_t i = from; i < hall.got.size(); ++i) if (hall.got[i].id == id) return true;
+                return false;
+            }, 400, ticking)) {
+            return nullptr;
+        }
+        for (size_t i = from; i < hall.got.size(); ++i) if (hall.got[i].id == id) return &hall.got[i];
+        return nullptr;
+    };
+
+    ASSERT_NE(ask(hall, fake::Frame(44046).user(10001)), nullptr);
+    const int64_t snapshotAt = eng::Clock::nowMillis();
+    const Message* wave = nextOf(45006, 0);
+    ASSERT_NE(wave, nullptr);
+    EXPECT_GE(eng::Clock::nowMillis() - snapshotAt, 500);
+    NetCmd_AddFish fish;
+    PayloadReader fishReader(wave->body.data(), wave->body.size());
+    ASSERT_TRUE(fish.parse(fishReader));
+    ASSERT_EQ(fish.fish.size(), 4u);
+    EXPECT_EQ(fish.fish[0].fishId, 1u);
+    EXPECT_EQ(fish.fish[3].fishId, 4u);
+    // The schedule goes on: the next wave carries the next ids.
+    const size_t afterFirst = static_cast<size_t>(wave - hall.got.data()) + 1;
+    wave = nextOf(45006, afterFirst);
+    ASSERT_NE(wave, nullptr);
+    NetCmd_AddFish second;
+    PayloadReader secondReader(wave->body.data(), wave->body.size());
+    ASSERT_TRUE(second.parse(secondReader));
+    ASSERT_EQ(second.fish.size(), 4u);
+    EXPECT_EQ(second.fish[0].fishId, 5u);
+
+    auto send = [&](const fake::Bytes& frame) {
+        hall.conn.sendMsg(reinterpret_cast<const char*>(frame.data()), static_cast<int>(frame.size()), false);
+    };
+    size_t from = hall.got.size();
+    send(fake::Frame(44053).user(10001).u32(0));
+    const Message* reply = nextOf(44053, from);
+    ASSERT_NE(reply, nullptr);
+    EXPECT_EQ(reply->body, fake::Bytes{0});  // no broadcasts
+    from = hall.got.size();
+    send(fake::Frame(44097).user(10001));
+    reply = nextOf(44097, from);
+    ASSERT_NE(reply, nullptr);
+    ASSERT_EQ(reply->body.size(), 8u);
+    EXPECT_GT(reply->u32(0), 0u);
+
+    // My hit on fish 1 takes it out of the water; the neighbour then catches the oldest left.
+    const size_t beforeHit = hall.got.size();
+    send(fake::Frame(44005).user(10001).u16(1).u32(9).u32(1));
+    ASSERT_NE(nextOf(44005, beforeHit), nullptr);
+    const size_t beforeShots = hall.got.size();
+    for (uint32_t bullet = 1; bullet <= 6; ++bullet) send(fake::Frame(44004).user(10001).u32(10).u8(0).u32(bullet));
+    const Message* other = nextOf(45001, beforeShots);
+    ASSERT_NE(other, nullptr);
+    NetCmd_OtherShot shot;
+    PayloadReader shotReader(other->body.data(), other->body.size());
+    ASSERT_TRUE(shot.parse(shotReader));
+    EXPECT_EQ(shot.seat, 4);
+    const Message* caught = nextOf(45002, beforeShots);
+    ASSERT_NE(caught, nullptr);
+    NetCmd_OtherCatch rec;
+    PayloadReader catchReader(caught->body.data(), caught->body.size());
+    ASSERT_TRUE(rec.parse(catchReader));
+    EXPECT_EQ(rec.seat, 4);
+    ASSERT_EQ(rec.caught.size(), 1u);
+    EXPECT_EQ(rec.caught[0].fishId, 2u);
+    int neighbourShots = 0;
+    for (size_t i = beforeShots; i < hall.got.size(); ++i) neighbourShots += hall.got[i].id == 45001;
+    EXPECT_EQ(neighbourShots, 2);  // after the third and the sixth shot
 }
