@@ -60,13 +60,15 @@ void ActionManager::releaseAt(Element* e, size_t index) {
     }
 }
 
+// Removals only empty their slots: the slots and the targets left without actions are dropped once,
+// at the end of the next update. Compacting on every removal walked every target each time a node
+// went, which made tearing down many nodes quadratic.
 void ActionManager::removeAction(Action* action) {
     if (!action) return;
     for (Element* e : elements_) {
         for (size_t i = 0; i < e->actions.size(); ++i) {
             if (e->actions[i] == action) {
                 releaseAt(e, i);
-                if (!inUpdate_) compact();
                 return;
             }
         }
@@ -82,7 +84,6 @@ void ActionManager::removeActionByTag(int tag, Node* target) {
             break;
         }
     }
-    if (!inUpdate_) compact();
 }
 
 void ActionManager::removeAllActionsByTag(int tag, Node* target) {
@@ -90,20 +91,17 @@ void ActionManager::removeAllActionsByTag(int tag, Node* target) {
     if (!e) return;
     for (size_t i = 0; i < e->actions.size(); ++i)
         if (e->actions[i] && e->actions[i]->getTag() == tag) releaseAt(e, i);
-    if (!inUpdate_) compact();
 }
 
 void ActionManager::removeAllActionsFromTarget(Node* target) {
     Element* e = find(target);
     if (!e) return;
     for (size_t i = 0; i < e->actions.size(); ++i) releaseAt(e, i);
-    if (!inUpdate_) compact();
 }
 
 void ActionManager::removeAllActions() {
     for (Element* e : elements_)
         for (size_t i = 0; i < e->actions.size(); ++i) releaseAt(e, i);
-    if (!inUpdate_) compact();
 }
 
 Action* ActionManager::getActionByTag(int tag, const Node* target) const {
