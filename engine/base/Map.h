@@ -53,10 +53,14 @@ public:
         old->release();
         return true;
     }
+    // Releases the values only after the map is empty, so a value's destructor that looks at the
+    // map sees it cleared.
     void clear() {
-        std::map<K, V> old;
-        old.swap(data_);
-        for (auto& kv : old) kv.second->release();
+        std::vector<V> released;
+        released.reserve(data_.size());
+        for (auto& kv : data_) released.push_back(kv.second);
+        data_.clear();
+        for (V value : released) value->release();
     }
     std::vector<K> keys() const {
         std::vector<K> out;

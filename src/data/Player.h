@@ -138,4 +138,3 @@ private:
     std::vector<LiBaoStatus> liBaoStatuses_;
 };
 
-#undef PLAYER_PROPERTY

@@ -78,4 +78,3 @@ private:
     bool drillArmed_ = false;
 };
 
-#undef BULLET_PROPERTY

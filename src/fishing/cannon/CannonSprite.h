@@ -374,4 +374,3 @@ protected:
     eng::Vec2 tableRestPosition;
 };
 
-#undef CANNON_PROPERTY
