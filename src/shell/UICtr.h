@@ -35,10 +35,11 @@ class ImageView;
 }
 } // namespace eng
 
+struct AddressReply;
 class LoadingCircleLayer;
 enum CANNOT_TYPE : int;
 
-// A session property: a virtual getter and setter pair, getName() / setName(value).
+// The UI controller's session properties are virtual getter and setter pairs (data/Property.h).
 class UICtr : public eng::Node,
               public COnlineServerDelg,
               public BlackJackOnlineDelg,
@@ -327,6 +328,9 @@ private:
     void onLoginReply(int id, MsgParam& param);
     void onHallAddressReply(MsgParam& param);
     void onGameAddressReply(MsgParam& param);
+    // The common start of both address replies: the login connection closes, a refusal is shown,
+    // a reply too short is dropped; true with the parsed reply otherwise.
+    bool readAddressReply(MsgParam& param, int id, bool withGameId, AddressReply& reply);
     // Closes the spinner and shows what a refused login-server status means.
     void reportLoginStatus(int id, uint32_t status);
     // The normal path of an accepted mini-game login: the room panel under `roomKey` must be

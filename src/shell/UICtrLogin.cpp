@@ -159,20 +159,25 @@ void UICtr::onLoginReply(int id, MsgParam& param) {
     CLoginServer::sharedLoginServer()->sendMsg(reinterpret_cast<const char*>(&rec), sizeof rec, true);
 }
 
-void UICtr::onHallAddressReply(MsgParam& param) {
+bool UICtr::readAddressReply(MsgParam& param, int id, bool withGameId, AddressReply& reply) {
     CLoginServer::sharedLoginServer()->closeConnect();
     LoadingCircleLayer* spinner = getLoadingCircleLayer();
     if (param.status != 0) {
-        reportLoginStatus(NetCmd_GetOnlineAddr, param.status);
-        return;
+        reportLoginStatus(id, param.status);
+        return false;
     }
-    AddressReply reply;
     PayloadReader reader(param);
-    if (param.payloadLen <= 0 || !reply.parse(reader, false)) {
-        if (param.payloadLen > 0) logDroppedMessage(NetCmd_GetOnlineAddr, param.payloadLen);
+    if (param.payloadLen <= 0 || !reply.parse(reader, withGameId)) {
+        if (param.payloadLen > 0) logDroppedMessage(id, param.payloadLen);
         if (spinner) spinner->deactivate();
-        return;
+        return false;
     }
+    return true;
+}
+
+void UICtr::onHallAddressReply(MsgParam& param) {
+    AddressReply reply;
+    if (!readAddressReply(param, NetCmd_GetOnlineAddr, false, reply)) return;
     setOnlineIp(reply.address);
     setOnlinePort(reply.port);
     setOnlineDomain(reply.domain);
@@ -188,19 +193,8 @@ void UICtr::onHallAddressReply(MsgParam& param) {
 }
 
 void UICtr::onGameAddressReply(MsgParam& param) {
-    CLoginServer::sharedLoginServer()->closeConnect();
-    LoadingCircleLayer* spinner = getLoadingCircleLayer();
-    if (param.status != 0) {
-        reportLoginStatus(NetCmd_GetGameAddr, param.status);
-        return;
-    }
     AddressReply reply;
-    PayloadReader reader(param);
-    if (param.payloadLen <= 0 || !reply.parse(reader, true)) {
-        if (param.payloadLen > 0) logDroppedMessage(NetCmd_GetGameAddr, param.payloadLen);
-        if (spinner) spinner->deactivate();
-        return;
-    }
+    if (!readAddressReply(param, NetCmd_GetGameAddr, true, reply)) return;
     const GAME_ID game = static_cast<GAME_ID>(reply.gameId);
     GameServerAddress* entry = getMiniGameServer(game);
     if (!entry) return;
