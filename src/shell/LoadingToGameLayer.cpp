@@ -1,3 +1,4 @@
+#include "shell/TitleBackground.h"
 #include "shell/LoadingToGameLayer.h"
 
 #include <algorithm>
@@ -115,24 +116,9 @@ bool LoadingToGameLayer::init() {
     if (!eng::Layer::init()) return false;
     UICtr* ctr = UICtr::shareUICtr();
     const eng::Size size = ctr->getMyScreenSize();
-    const eng::Size win = eng::Director::getInstance()->getWinSize();
     const float w = size.width, h = size.height;
-    setIgnoreAnchorPointForPosition(false);
-    setAnchorPoint(eng::Vec2(0.5f, 0.5f));
-    setContentSize(size);
-    setPosition(win.width / 2, win.height / 2);
-
-    if (eng::Sprite* bg = ctr->createSpriteByName("titleLayerBg_l.png")) {
-        bg->setAnchorPoint(eng::Vec2(0, 0));
-        bg->setPosition(0, 0);
-        bg->setScale(w / 1280, h / 720);
-        if (eng::Sprite* right = ctr->createSpriteByName("titleLayerBg_r.png")) {
-            right->setAnchorPoint(eng::Vec2(0, 0));
-            right->setPosition(999, 0);
-            bg->addChild(right);
-        }
-        addChild(bg);
-    }
+    placeAsScreen(this);
+    addTitleBackground(this);
     if (eng::Sprite* logo = ctr->createSpriteByName("title_pelkfont.png")) {
         logo->setPosition(w / 2, h / 2 + 35);
         addChild(logo);
