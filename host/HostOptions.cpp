@@ -33,12 +33,14 @@ bool parsePoint(const std::string& text, float& x, float& y) {
 const char* hostUsage() {
     return "usage: fishhall [--frames N] [--fast] [--settings FILE] [--writable DIR] [--resources DIR]...\n"
            "                [--frame WxH] [--tree] [--screenshot FILE@SECONDS]...\n"
-           "                [--tap X,Y@SECONDS]... [--back@SECONDS]... [--background@SECONDS] [--foreground@SECONDS]\n"
+           "                [--tap X,Y@SECONDS]... [--hold X,Y@SECONDS+DURATION]...\n"
+           "                [--back@SECONDS]... [--background@SECONDS] [--foreground@SECONDS]\n"
            "  --settings   default: config/fishhall.json of the working folder, else of the source folder\n"
            "  --writable   default: a fresh folder under /tmp\n"
            "  --fast       runs frames as fast as it can (replies that come in real time then come late)\n"
            "  --screenshot writes the screen as a PNG once SECONDS of game time have run\n"
            "  --tap        touches the screen at X,Y (design points, y up) at that game time\n"
+           "  --hold       touches X,Y at that game time and lifts the finger DURATION seconds later\n"
            "  --back       presses the back key at that game time\n"
            "  Without --frames the host stops after the last screenshot, if any, or when stopped.\n";
 }
@@ -112,6 +114,21 @@ HostOptions parseHostOptions(int argc, char** argv) {
                     o.error = "--tap wants X,Y@SECONDS";
                 } else {
                     o.inputs.push_back(tap);
+                }
+            }
+        } else if (a == "--hold") {
+            if (const char* v = value("--hold")) {
+                std::string arg = v;
+                const size_t at = arg.rfind('@');
+                const size_t plus = at == std::string::npos ? std::string::npos : arg.find('+', at);
+                HostOptions::Input hold;
+                hold.kind = HostOptions::Input::Kind::HOLD;
+                if (at == std::string::npos || plus == std::string::npos || !parsePoint(arg.substr(0, at), hold.x, hold.y) ||
+                    !parseSeconds(arg.substr(at + 1, plus - at - 1), hold.seconds) ||
+                    !parseSeconds(arg.substr(plus + 1), hold.duration)) {
+                    o.error = "--hold wants X,Y@SECONDS+DURATION";
+                } else {
+                    o.inputs.push_back(hold);
                 }
             }
         } else if (timed("--back", HostOptions::Input::Kind::BACK) ||

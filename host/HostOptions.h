@@ -17,12 +17,14 @@ struct HostOptions {
         float seconds = 0;
     };
     std::vector<Screenshot> screenshots;
-    // Scripted input, each at a game time: --tap X,Y@S, --back@S, --background@S, --foreground@S.
+    // Scripted input, each at a game time: --tap X,Y@S, --hold X,Y@S+DURATION, --back@S,
+    // --background@S, --foreground@S.
     struct Input {
-        enum class Kind { TAP, BACK, BACKGROUND, FOREGROUND };
+        enum class Kind { TAP, HOLD, BACK, BACKGROUND, FOREGROUND };
         Kind kind = Kind::TAP;
         float seconds = 0;
-        float x = 0, y = 0;  // a tap's point on the screen (design coordinates, y up)
+        float x = 0, y = 0;    // a touch's point on the screen (design coordinates, y up)
+        float duration = 0;    // a hold: how long the finger stays down
     };
     std::vector<Input> inputs;  // in the order given
     std::string error;          // set when the command line is wrong ("help" for --help)

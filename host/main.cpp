@@ -55,12 +55,31 @@ std::string prepareWritable(const HostOptions& options) {
     return made ? std::string(made) : std::string();
 }
 
-void runInput(const HostOptions::Input& input, AppDelegate& app) {
+// A hold's finger uses its own touch id, so that taps given while it is down stay apart.
+constexpr int kHoldTouchId = 2;
+
+// One scripted step: an input, or (for a hold) the lifting of its finger.
+struct ScriptStep {
+    HostOptions::Input input;
+    bool release = false;
+};
+
+void runInput(const ScriptStep& step, AppDelegate& app) {
+    const HostOptions::Input& input = step.input;
     eng::EventDispatcher* events = eng::Director::getInstance()->getEventDispatcher();
     switch (input.kind) {
     case HostOptions::Input::Kind::TAP:
         std::fprintf(stderr, "fishhall: tap at %.0f,%.0f\n", input.x, input.y);
         events->injectTap(1, eng::Vec2(input.x, input.y));
+        break;
+    case HostOptions::Input::Kind::HOLD:
+        if (step.release) {
+            std::fprintf(stderr, "fishhall: touch at %.0f,%.0f lifted\n", input.x, input.y);
+            events->injectTouchEnded(kHoldTouchId, eng::Vec2(input.x, input.y));
+        } else {
+            std::fprintf(stderr, "fishhall: touch held at %.0f,%.0f for %.1f s\n", input.x, input.y, input.duration);
+            events->injectTouchBegan(kHoldTouchId, eng::Vec2(input.x, input.y));
+        }
         break;
     case HostOptions::Input::Kind::BACK:
         std::fprintf(stderr, "fishhall: back key\n");
@@ -137,10 +156,19 @@ int main(int argc, char** argv) {
         });
     }
 
-    // Scripted input in time order (the order given among equal times).
-    std::vector<HostOptions::Input> inputs = options.inputs;
+    // Scripted input in time order (the order given among equal times); a hold's finger is
+    // lifted as a step of its own.
+    std::vector<ScriptStep> inputs;
+    for (const HostOptions::Input& input : options.inputs) {
+        inputs.push_back({input, false});
+        if (input.kind == HostOptions::Input::Kind::HOLD) {
+            ScriptStep lift{input, true};
+            lift.input.seconds = input.seconds + input.duration;
+            inputs.push_back(lift);
+        }
+    }
     std::stable_sort(inputs.begin(), inputs.end(),
-                     [](const HostOptions::Input& a, const HostOptions::Input& b) { return a.seconds < b.seconds; });
+                     [](const ScriptStep& a, const ScriptStep& b) { return a.input.seconds < b.input.seconds; });
     size_t nextInput = 0;
     // Without a frame count, a run that was asked for screenshots ends after the last one (and
     // after the last scripted input).
@@ -152,7 +180,7 @@ int main(int argc, char** argv) {
     long frames = 0;
     while (!g_stop && !director->isEnded() && (options.frames < 0 || frames < options.frames)) {
         // Input due by this frame's game time reaches the game before the frame runs.
-        while (nextInput < inputs.size() && inputs[nextInput].seconds <= frames * dt) runInput(inputs[nextInput++], app);
+        while (nextInput < inputs.size() && inputs[nextInput].input.seconds <= frames * dt) runInput(inputs[nextInput++], app);
         // In the background the phone runs no frames; the host's clock for its script goes on.
         if (director->isAnimating()) director->mainLoop(dt);
         ++frames;

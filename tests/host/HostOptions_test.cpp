@@ -56,6 +56,18 @@ TEST(HostOptions, ScriptedInputKeepsItsKindPointTimeAndOrder) {
     EXPECT_FLOAT_EQ(o.inputs[4].y, 20);
 }
 
+TEST(HostOptions, AHoldKeepsItsPointStartAndDuration) {
+    const HostOptions o = parse({"--tap", "640,490@8", "--hold", "640,500@10.5+4"});
+    ASSERT_EQ(o.error, "");
+    ASSERT_EQ(o.inputs.size(), 2u);
+    const HostOptions::Input& hold = o.inputs[1];
+    EXPECT_EQ(hold.kind, Kind::HOLD);
+    EXPECT_FLOAT_EQ(hold.x, 640);
+    EXPECT_FLOAT_EQ(hold.y, 500);
+    EXPECT_FLOAT_EQ(hold.seconds, 10.5f);
+    EXPECT_FLOAT_EQ(hold.duration, 4);
+}
+
 TEST(HostOptions, DefaultsLeaveTheHostToChoose) {
     const HostOptions o = parse({});
     EXPECT_EQ(o.error, "");
@@ -84,6 +96,12 @@ TEST(HostOptions, RefusesMalformedArguments) {
         {"--tap", ",360@3"},
         {"--tap", "6x0,360@3"},
         {"--tap", "640,360@soon"},
+        {"--hold", "640,360@3"},
+        {"--hold", "640,360@3+"},
+        {"--hold", "640,360@+2"},
+        {"--hold", "640,360@3+-1"},
+        {"--hold", "640+2,360@3"},
+        {"--hold", "640@3+2"},
         {"--back"},
         {"--back@"},
         {"--back@-2"},

@@ -1,0 +1,278 @@
+// The lobby's room carousel and the room entry rules, against a fake hall on loopback: a tap on
+// the centred card sends the backpack request and the room entry request; a failed rule shows its
+// text and sends nothing.
+#include "support/EngineFixture.h"
+#include "support/FakeServer.h"
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "data/CConfigDataMgr.h"
+#include "data/MulLanguageCfg.h"
+#include "data/NewRoomConfig.h"
+#include "data/Player.h"
+#include "data/SCConfig.h"
+#include "engine/events/EventDispatcher.h"
+#include "lobby/ChooseRoomLayer.h"
+#include "lobby/RoomSprite.h"
+#include "net/COnlineServer.h"
+#include "shell/TipPanel.h"
+#include "shell/UICtr.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr uint32_t kUser = 10001;
+constexpr unsigned short kLine = 1;
+
+struct RoomRow {
+    int roomId, entryCoins, busrtCoins;
+};
+// newbee, beginner, middle, expert, VIP
+const RoomRow kRows[5] = {{1, -1, 20000}, {2, 5000, 200000}, {3, 100000, 2000000}, {4, 1000000, -1}, {13, 0, -1}};
+
+class ChooseRoomLayerTest : public fhtest::EngineTest {
+protected:
+    void SetUp() override {
+        fhtest::EngineTest::SetUp();
+        CConfigDataMgr::resetAll();
+        for (const RoomRow& r : kRows) {
+            auto* row = new NewRoomConfig();
+            row->RoomId = r.roomId;
+            row->OnlineId = kLine;
+            row->EntryCoins = r.entryCoins;
+            row->BusrtCoins = r.busrtCoins;
+            NewRoomList::getInstance()->adopt(row);
+        }
+        for (auto [id, text] : {std::pair<int, const char*>{1003, "gold too low"}, {7016, "gold too high"}}) {
+            auto* row = new MulLanguageCfg();
+            row->WordsID = id;
+            row->SimpleChinese = text;
+            MulLanguageList::getInstance()->adopt(row);
+        }
+        Player* me = Player::currentPlayer();
+        me->setUserId(static_cast<int>(kUser));
+        me->setGameGold(50000);
+        me->setUserType(0);
+        UICtr* ctr = UICtr::shareUICtr();
+        ctr->setScreenSize();
+        scene->addChild(ctr->getUIScene());
+        lobby = ChooseRoomLayer::create();
+        ASSERT_NE(lobby, nullptr);
+        ctr->getUIScene()->addChild(lobby, 1);
+        RoomSprite* cards[] = {lobby->getNewbeeRoom(), lobby->getBeginnerRoom(), lobby->getMiddleRoom(),
+                               lobby->getExpertRoom(), lobby->getVipRoom()};
+        for (int i = 0; i < 5; ++i) cards[i]->loadView(static_cast<unsigned>(kRows[i].roomId), kLine);
+        online = COnlineServer::sharedOnlineServer();
+        online->connect("127.0.0.1", hall.port(), false);
+        ASSERT_TRUE(pump([&] { return online->isConnected() && hall.accepted() == 1; }));
+    }
+    void TearDown() override {
+        if (lobby && lobby->isActivate()) lobby->deactivate();
+        COnlineServer::destroyInstance();
+        CConfigDataMgr::resetAll();
+        fhtest::EngineTest::TearDown();
+    }
+    bool pump(const std::function<bool()>& done, int frames = 400) {
+        return fake::runFrames(done, frames, [this] { online->updateOnlineEvent(); });
+    }
+    // Opens the lobby and lets the carousel come to rest.
+    void open() {
+        lobby->activate();
+        step(20);
+        ASSERT_TRUE(lobby->getIsRoomIdle());
+    }
+    // The entry handler of a card, as a tap on it runs it.
+    void touchRoom(RoomType room) {
+        switch (room) {
+        case NewbeeRoom: lobby->newbeeRoomTouched(); break;
+        case BeginnerRoom: lobby->beginnerRoomTouched(); break;
+        case MiddleRoom: lobby->middleRoomTouched(); break;
+        case ExpertRoom: lobby->expertRoomTouched(); break;
+        case VipRoom: lobby->vipRoomTouched(); break;
+        }
+    }
+    static eng::Vec2 screenPointOf(RoomSprite* card) { return card->getParent()->convertToWorldSpace(card->getPosition()); }
+    void tap(const eng::Vec2& p) { director->getEventDispatcher()->injectTap(1, p); }
+    // The text of the newest open message box, empty when none is open.
+    static std::string tipText() {
+        std::string text;
+        for (eng::Node* child : UICtr::shareUICtr()->getUIScene()->getChildren()) {
+            if (auto* box = dynamic_cast<TipPanel*>(child); box && box->isActivate()) text = box->getText();
+        }
+        return text;
+    }
+    static std::vector<uint8_t> enterRoomBytes(uint16_t kind) {
+        return fake::Frame(44063).user(kUser).u16(kind).u16(0).build();
+    }
+    // Quick start as a marker: whatever arrives before it was sent before it.
+    std::vector<uint16_t> idsUpToMarker() {
+        const int before = hall.count(44063);
+        lobby->quickStartGame();
+        EXPECT_TRUE(pump([&] { return hall.count(44063) == before + 1; }));
+        return hall.receivedIds();
+    }
+
+    fake::FakeServer hall;
+    COnlineServer* online = nullptr;
+    ChooseRoomLayer* lobby = nullptr;
+};
+
+TEST_F(ChooseRoomLayerTest, ATapOnTheCentredCardSendsTheBackpackRequestThenTheRoomEntry) {
+    open();
+    // 50000 gold fits the beginner room (below its upper limit of 200000): it is centred.
+    RoomSprite* beginner = lobby->getBeginnerRoom();
+    ASSERT_TRUE(beginner->getIsCanTouch());
+    EXPECT_FALSE(lobby->getNewbeeRoom()->getIsCanTouch());
+    tap(screenPointOf(beginner));
+    ASSERT_TRUE(pump([&] { return hall.count(44063) == 1; }));
+    EXPECT_EQ(hall.receivedIds(), (std::vector<uint16_t>{44100, 44063}));
+    EXPECT_EQ(hall.last(44100).raw, fake::Frame(44100).user(kUser).build());
+    EXPECT_EQ(hall.last(44063).raw, enterRoomBytes(2));
+}
+
+TEST_F(ChooseRoomLayerTest, ATapOnASideCardOrOutsideTheCarouselDoesNothing) {
+    open();
+    const eng::Vec2 middle = screenPointOf(lobby->getMiddleRoom());
+    tap(middle);
+    tap(eng::Vec2(640, 40));
+    step(20);
+    EXPECT_TRUE(lobby->getBeginnerRoom()->getIsCanTouch());
+    EXPECT_EQ(idsUpToMarker(), (std::vector<uint16_t>{44100, 44063}));
+    EXPECT_EQ(hall.last(44063).raw, enterRoomBytes(2));  // the marker's kind, not the middle room's
+}
+
+TEST_F(ChooseRoomLayerTest, EntryRulesStopWithTheirTextAndSendNothing) {
+    struct Case {
+        const char* what;
+        RoomType room;
+        int gold;
+        int vipLevel;
+        const char* vipSwitch;
+        std::string text;  // empty: the rules pass and the room kind is sent
+        uint16_t kind;
+    };
+    const Case cases[] = {
+        {"newbee above its upper limit", NewbeeRoom, 20001, 0, "", "gold too high", 0},
+        {"newbee at its upper limit, however poor", NewbeeRoom, 20000, 0, "", "", 1},
+        {"newbee with no gold", NewbeeRoom, 0, 0, "", "", 1},
+        {"beginner below its lower limit", BeginnerRoom, 4999, 0, "", "gold too low", 0},
+        {"beginner at its lower limit", BeginnerRoom, 5000, 0, "", "", 2},
+        {"middle above its upper limit", MiddleRoom, 2000001, 0, "", "gold too high", 0},
+        {"middle at its upper limit", MiddleRoom, 2000000, 0, "", "", 3},
+        {"expert with no upper limit", ExpertRoom, 2000000000, 0, "", "", 4},
+        {"VIP below the default VIP 7", VipRoom, 0, 6, "", "VIP7(含)以上才能进入，现在就去升级VIP么？", 0},
+        {"VIP with a switch out of range", VipRoom, 0, 6, "14", "VIP7(含)以上才能进入，现在就去升级VIP么？", 0},
+        {"VIP below the switch's level", VipRoom, 0, 2, "3", "VIP3(含)以上才能进入，现在就去升级VIP么？", 0},
+        {"VIP at the switch's level, gold unchecked", VipRoom, 0, 3, "3", "", 5},
+    };
+    open();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const size_t before = hall.receivedIds().size();
+        Player::currentPlayer()->setGameGold(c.gold);
+        Player::currentPlayer()->setUserType(c.vipLevel);
+        SCList::getConfigByName("vipRoomCondition")->scValue = c.vipSwitch;
+        touchRoom(c.room);
+        EXPECT_EQ(tipText(), c.text);
+        if (!c.text.empty()) {
+            if (auto* box = dynamic_cast<TipPanel*>(UICtr::shareUICtr()->getLayerByKey(41))) box->deactivate();
+            step(20);
+            // Quick start with this gold: kind 1 fits only the newbee row's upper limit.
+            Player::currentPlayer()->setGameGold(100);
+            const std::vector<uint16_t> ids = idsUpToMarker();
+            EXPECT_EQ(std::vector<uint16_t>(ids.begin() + static_cast<long>(before), ids.end()),
+                      (std::vector<uint16_t>{44100, 44063}));
+        } else {
+            ASSERT_TRUE(pump([&] { return hall.receivedIds().size() == before + 2; }));
+            EXPECT_EQ(hall.receivedIds()[before], 44100);
+            EXPECT_EQ(hall.last(44063).raw, enterRoomBytes(c.kind));
+        }
+    }
+}
+
+TEST_F(ChooseRoomLayerTest, QuickStartTakesTheFirstRoomThatFitsOrKindZero) {
+    // Above every positive upper limit, with an expert room whose upper limit is not negative.
+    auto* expert = NewRoomList::getConfigByRoomIdOnlineId(4, kLine);
+    expert->BusrtCoins = 0;
+    Player::currentPlayer()->setGameGold(3000000);
+    lobby->quickStartGame();
+    ASSERT_TRUE(pump([&] { return hall.count(44063) == 1; }));
+    EXPECT_EQ(hall.last(44063).raw, enterRoomBytes(0));
+    // The gold fits the middle room first.
+    Player::currentPlayer()->setGameGold(300000);
+    lobby->quickStartGame();
+    ASSERT_TRUE(pump([&] { return hall.count(44063) == 2; }));
+    EXPECT_EQ(hall.last(44063).raw, enterRoomBytes(3));
+}
+
+TEST_F(ChooseRoomLayerTest, CardScaleAndTouchabilityFollowTheDistanceFromTheCentre) {
+    struct Case {
+        float dx;
+        bool touchable;
+        float scale;
+    };
+    RoomSprite* card = lobby->getMiddleRoom();
+    for (const Case& c : {Case{0, true, 1.0f}, Case{60, true, 1.0f}, Case{-80, false, 0.9f}, Case{100, false, 0.8f},
+                          Case{-250, false, 0.8f}}) {
+        SCOPED_TRACE(c.dx);
+        card->setPositionX(ChooseRoomLayer::kCentreX + c.dx);
+        lobby->checkRoomSpritePos(card);
+        EXPECT_EQ(card->getIsCanTouch(), c.touchable);
+        EXPECT_FLOAT_EQ(card->getScale(), c.scale);
+    }
+    // Off either end of the ring the card jumps to the other end.
+    card->setPositionX(-141);
+    lobby->checkRoomSpritePos(card);
+    EXPECT_FLOAT_EQ(card->getPositionX(), -141 + ChooseRoomLayer::kRingWidth);
+    card->setPositionX(1366);
+    lobby->checkRoomSpritePos(card);
+    EXPECT_FLOAT_EQ(card->getPositionX(), 1366 - ChooseRoomLayer::kRingWidth);
+}
+
+TEST_F(ChooseRoomLayerTest, ADragMovesTheCardsAndTheNearestOneSnapsToTheCentre) {
+    open();
+    eng::EventDispatcher* events = director->getEventDispatcher();
+    const eng::Vec2 start = screenPointOf(lobby->getBeginnerRoom());
+    const float beginnerX = lobby->getBeginnerRoom()->getPositionX();
+    // A move of less than 15 points moves nothing and ends as a tap on the centred card.
+    events->injectTouchBegan(1, start);
+    events->injectTouchMoved(1, start + eng::Vec2(-10, 0));
+    EXPECT_FLOAT_EQ(lobby->getBeginnerRoom()->getPositionX(), beginnerX);
+    events->injectTouchEnded(1, start + eng::Vec2(-10, 0));
+    ASSERT_TRUE(pump([&] { return hall.count(44063) == 1; }));
+
+    // Dragging about one card to the left brings the middle room near the centre; it snaps there
+    // and the others move by the same distance.
+    events->injectTouchBegan(2, start);
+    events->injectTouchMoved(2, start + eng::Vec2(-100, 0));
+    EXPECT_FALSE(lobby->getBeginnerRoom()->getIsCanTouch());
+    EXPECT_FALSE(lobby->getMiddleRoom()->getIsCanTouch());
+    events->injectTouchMoved(2, start + eng::Vec2(-280, 0));
+    events->injectTouchEnded(2, start + eng::Vec2(-280, 0));
+    EXPECT_FALSE(lobby->getIsRoomIdle());
+    step(20);
+    EXPECT_TRUE(lobby->getIsRoomIdle());
+    EXPECT_FLOAT_EQ(lobby->getMiddleRoom()->getPositionX(), ChooseRoomLayer::kCentreX);
+    EXPECT_FLOAT_EQ(lobby->getExpertRoom()->getPositionX(), ChooseRoomLayer::kCentreX + ChooseRoomLayer::kCardSpacing);
+    EXPECT_TRUE(lobby->getMiddleRoom()->getIsCanTouch());
+    EXPECT_FALSE(lobby->getBeginnerRoom()->getIsCanTouch());
+    EXPECT_EQ(hall.count(44063), 1);  // a drag enters no room
+}
+
+TEST_F(ChooseRoomLayerTest, TheConditionTextFollowsTheLowerLimitAndLoadsOnce) {
+    const std::pair<int, const char*> cases[] = {{-1, ""},          {0, "无限制"},     {4999, "无限制"},
+                                                 {5000, "5000以上"}, {9999, "9999以上"}, {10000, "1万以上"},
+                                                 {25000, "2万以上"}};
+    for (const auto& [coins, text] : cases) EXPECT_EQ(RoomSprite::conditionTextFor(coins), text) << coins;
+    EXPECT_EQ(lobby->getBeginnerRoom()->getConditionText(), "5000以上");
+    EXPECT_EQ(lobby->getMiddleRoom()->getConditionText(), "10万以上");
+    EXPECT_EQ(lobby->getVipRoom()->getConditionText(), "VIP7以上");
+    lobby->getBeginnerRoom()->loadView(3, kLine);
+    EXPECT_EQ(lobby->getBeginnerRoom()->getRoomId(), 2u);
+    EXPECT_EQ(lobby->getBeginnerRoom()->getEntryCoins(), 5000);
+}
+
+} // namespace
