@@ -32,6 +32,7 @@
 #include "shell/UILayerKey.h"
 #include "support/DevServers.h"
 #include "support/FakeServer.h"
+#include "support/LaunchFixture.h"
 #include "support/TempDir.h"
 #include "support/ZipBuilder.h"
 
@@ -42,22 +43,10 @@ const char* const kPassword = "start-archive-pw";
 class LoginToTableTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        eng::Director::destroyInstance();
-        eng::FileUtils* files = eng::FileUtils::getInstance();
-        files->setWritablePath(device.path());
-        files->addSearchPath(package.path());
-        eng::Director::getInstance()->setFrameSize(1280, 720);
+        fh_test::prepareLaunch(device, package, kPassword);
         Settings* s = Settings::shared();
-        s->set("update.archivePassword", kPassword);
-        // Nothing listens on port 1: the update check fails at once and loading starts.
-        s->set("update.configServer", "http://127.0.0.1:1");
-        s->set("update.httpServer", "http://127.0.0.1:1/rira/");
-        s->set("shell.regionCheckUrl", "http://127.0.0.1:1/ig/f.php");
-        s->set("net.loginHostPattern", "127.0.0.1");
-        s->set("net.loginTestAddress", "127.0.0.1");
         ASSERT_TRUE(servers.listening());
         s->set("net.loginPort", servers.loginPort());
-        fh_test::ZipBuilder().password(kPassword).file("from_start_archive.txt", "first run").write(package.path() + "h");
     }
     void TearDown() override {
         if (GameFishingLayer* t = table(); t && t->isActivate()) t->deactivate();

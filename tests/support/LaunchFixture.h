@@ -1,0 +1,29 @@
+#pragma once
+// What an end-to-end test of the launched game sets up first: a fresh engine on a fresh device
+// folder, the packaged start archive "h", and settings that keep every address on loopback.
+#include "data/Settings.h"
+#include "engine/base/Director.h"
+#include "engine/services/FileUtils.h"
+#include "support/TempDir.h"
+#include "support/ZipBuilder.h"
+
+namespace fh_test {
+
+inline void prepareLaunch(const TempDir& device, const TempDir& package, const char* archivePassword) {
+    eng::Director::destroyInstance();
+    eng::FileUtils* files = eng::FileUtils::getInstance();
+    files->setWritablePath(device.path());
+    files->addSearchPath(package.path());
+    eng::Director::getInstance()->setFrameSize(1280, 720);
+    Settings* s = Settings::shared();
+    s->set("update.archivePassword", archivePassword);
+    // Nothing listens on port 1: the update check fails at once and loading starts.
+    s->set("update.configServer", "http://127.0.0.1:1");
+    s->set("update.httpServer", "http://127.0.0.1:1/rira/");
+    s->set("shell.regionCheckUrl", "http://127.0.0.1:1/ig/f.php");
+    s->set("net.loginHostPattern", "127.0.0.1");
+    s->set("net.loginTestAddress", "127.0.0.1");
+    ZipBuilder().password(archivePassword).file("from_start_archive.txt", "first run").write(package.path() + "h");
+}
+
+} // namespace fh_test
