@@ -355,15 +355,12 @@ void UICtr::removeLastPlayerDirtyData() {
     p->setUseItemCannonType(0);
 }
 
-void UICtr::onOnlineLoginSuccess(COnlineServer*, MsgParam& param) {
+void UICtr::onOnlineLoginSuccess(COnlineServer* server, MsgParam& param) {
     HallLoginReply reply;
     if (!readMessage(param, reply, HallLoginReply::kId)) return;
     setGameId(GAME_ID_HALL);
     setIsLeaveFishGameRoom(false);
-    BlackJackOnline::getInstance()->closeConnect();
-    SLWHOnline::getInstance()->closeConnect();
-    FQZSOnline::getInstance()->closeConnect();
-    SGJOnline::getInstance()->closeConnect();
+    closeGameSessionsExcept(server);
     if (getIsInGameLayer()) {
         // The table re-joins through the room entry of the message hub.
         MyLog("UICtr: the hall logged in again while a table is open");
