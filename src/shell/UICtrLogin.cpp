@@ -355,6 +355,24 @@ void UICtr::removeLastPlayerDirtyData() {
     p->setUseItemCannonType(0);
 }
 
+namespace {
+// The player fields that the hall and every mini-game login reply carry alike.
+template <typename Reply>
+void fillPlayerFromLogin(Player* p, const Reply& reply) {
+    p->setNickName(reply.nickName);
+    p->setSexByNew(reply.sexCode);
+    p->setLiveCity(reply.city);
+    p->setUserType(reply.userType);
+    p->setBirthday(static_cast<int>(reply.birthday));
+    p->setGameGold(static_cast<int>(reply.gold));
+    p->setDimondNum(static_cast<int>(reply.diamonds));
+    p->setLevelRatio(reply.levelRatio);
+    p->setLevel(reply.level);
+    p->setIsSetHeadIcon(reply.ownAvatar);
+    p->setRechargeCom(static_cast<int>(reply.recharge));
+}
+} // namespace
+
 void UICtr::onOnlineLoginSuccess(COnlineServer* server, MsgParam& param) {
     HallLoginReply reply;
     if (!readMessage(param, reply, HallLoginReply::kId)) return;
@@ -370,24 +388,14 @@ void UICtr::onOnlineLoginSuccess(COnlineServer* server, MsgParam& param) {
     removeLastPlayerDirtyData();
 
     Player* p = Player::currentPlayer();
-    p->setNickName(reply.nickName);
-    p->setSexByNew(reply.sexCode);
-    p->setLiveCity(reply.city);
-    p->setUserType(reply.userType);
-    p->setBirthday(static_cast<int>(reply.birthday));
-    p->setGameGold(static_cast<int>(reply.gold));
-    p->setDimondNum(static_cast<int>(reply.diamonds));
+    fillPlayerFromLogin(p, reply);
     p->setFlowers(static_cast<int>(reply.flowers));
     setFlowerPrice(reply.flowerPrice);
     p->setEggs(static_cast<int>(reply.eggs));
     setEggPrice(reply.eggPrice);
-    p->setLevelRatio(reply.levelRatio);
-    p->setLevel(reply.level);
-    p->setIsSetHeadIcon(reply.ownAvatar);
     p->setContinueDay(reply.loginDays);
     p->setRegisterTS(static_cast<long>(reply.registerTime));
     p->setLastLoginTime(static_cast<long>(reply.lastLoginTime));
-    p->setRechargeCom(static_cast<int>(reply.recharge));
     p->setIsHavePangXieItem(false);
     p->setUseCannonType(static_cast<CANNOT_TYPE>(0));
     setVipReliefGold(static_cast<int>(reply.vipReliefGold));
@@ -480,18 +488,7 @@ bool UICtr::enterMiniGameRoom(OnlineSession*, int roomKey, int, MsgParam& param)
     if (!readMessage(param, reply, param.server ? static_cast<OnlineSession*>(param.server)->getLoginMessageId() : 0))
         return false;
     removeLastPlayerDirtyData();
-    Player* p = Player::currentPlayer();
-    p->setNickName(reply.nickName);
-    p->setSexByNew(reply.sexCode);
-    p->setLiveCity(reply.city);
-    p->setUserType(reply.userType);
-    p->setBirthday(static_cast<int>(reply.birthday));
-    p->setGameGold(static_cast<int>(reply.gold));
-    p->setDimondNum(static_cast<int>(reply.diamonds));
-    p->setLevelRatio(reply.levelRatio);
-    p->setLevel(reply.level);
-    p->setIsSetHeadIcon(reply.ownAvatar);
-    p->setRechargeCom(static_cast<int>(reply.recharge));
+    fillPlayerFromLogin(Player::currentPlayer(), reply);
     // The room-entry request carries the room panel's chosen room type; the room panels send it
     // when they are built with their games.
     return true;
