@@ -136,8 +136,10 @@ bool UICtr::onMessage(int id, MsgParam& param) {
 }
 
 bool UICtr::onAvatarMessage(int, MsgParam&) { return false; }
-bool UICtr::onHallMessage(int id, MsgParam& param) { return onRoomMessage(id, param); }
-bool UICtr::onMiniGameMessage(GAME_ID, int, MsgParam&) { return false; }
+bool UICtr::onHallMessage(int id, MsgParam& param) {
+    return onRoomMessage(id, param) || onPlayerRefreshMessage(id, param, true);
+}
+bool UICtr::onMiniGameMessage(GAME_ID, int id, MsgParam& param) { return onPlayerRefreshMessage(id, param, false); }
 
 void UICtr::onMessageOuttime(CDrenakServer* server) {
     CLoginServer* login = CLoginServer::sharedLoginServer();

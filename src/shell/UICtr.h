@@ -381,4 +381,19 @@ private:
     // A snapshot builds a table only after this session asked for one.
     bool roomJoinAsked_ = false;
     int roomLoadStep_ = 0;
+
+    // --- replies that refresh the player model (UICtrPushes.cpp) ---------------------------------
+public:
+    // The cannon type a backpack item id grants (0: none).
+    static int cannonTypeOfBackpackItem(uint32_t itemId);
+
+protected:
+    // The backpack list (44100, from the hall or a mini-game session) and, from the hall only,
+    // the shop states (44085); false for every other id and for a backpack list left to the open
+    // backpack panel.
+    bool onPlayerRefreshMessage(int id, MsgParam& param, bool fromHall);
+
+private:
+    bool onBackpackListReply(MsgParam& param);
+    void onShopStatusReply(MsgParam& param);
 };

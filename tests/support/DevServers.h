@@ -81,8 +81,10 @@ struct DevPlayer {
     uint8_t realNameDone = 1;
     uint8_t rejoinValue = 0;
 
-    std::vector<DevBackpackItem> backpack;
-    int64_t goldShopState = 0;
+    // Two cannon items (1 and 2: the scatter and the two-barrel cannons) beside the normal cannon
+    // every player has.
+    std::vector<DevBackpackItem> backpack = {{1, 0, 3, 1, 1}, {2, 0, 1, 1, 1}};
+    int64_t goldShopState = 1;
     int64_t diamondShopState = 0;
     uint16_t lotteryFish = 0;
     uint32_t lotteryGold = 0;

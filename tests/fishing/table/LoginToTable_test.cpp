@@ -1,22 +1,31 @@
 // The whole road on loopback sockets, as a player walks it: launch, the title tap and the login
 // through the development servers, the lobby, a tap on the centred room card, the room entry and
-// the fishing table, and a held touch that fires.
+// the fishing table with the cannons the backpack list gave; a held touch that fires and hits the
+// servers' fish, the catch paid, the neighbour's shot, catch and leaving, and the way back to the
+// lobby.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <functional>
 #include <thread>
 #include <vector>
 
 #include "data/CConfigDataMgr.h"
+#include "data/FishTypeConfig.h"
 #include "data/Player.h"
 #include "data/Settings.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Director.h"
 #include "engine/events/EventDispatcher.h"
+#include "engine/graphics/SpriteFrame.h"
+#include "engine/graphics/SpriteFrameCache.h"
+#include "engine/graphics/Texture2D.h"
 #include "engine/services/FileUtils.h"
 #include "engine/services/UserDefault.h"
 #include "fishing/cannon/CannonKinds.h"
 #include "fishing/cannon/CannonSprite.h"
+#include "fishing/fish/FishSprite.h"
 #include "fishing/table/GameFishingLayer.h"
 #include "lobby/ChooseRoomLayer.h"
 #include "lobby/RoomSprite.h"
@@ -91,7 +100,8 @@ TEST_F(LoginToTableTest, FromLaunchAndLoginThroughTheLobbyToAShotAtTheTable) {
     events()->injectTap(1, eng::Vec2(640, 360));
     // The lobby opens; the last request after the login is the sign-in state.
     ASSERT_TRUE(pump([&] {
-        return lobby() && lobby()->isActivate() && lobby()->getIsRoomIdle() && servers.hall().count(44107) == 1;
+        return lobby() && lobby()->isActivate() && lobby()->getIsRoomIdle() && servers.hall().count(44107) == 1 &&
+               servers.hall().count(44085) == 1;
     }));
 
     // The centred card is the only touchable one; a tap on it asks for a seat in its room.
@@ -122,14 +132,132 @@ TEST_F(LoginToTableTest, FromLaunchAndLoginThroughTheLobbyToAShotAtTheTable) {
     GameFishingLayer* t = table();
     ASSERT_NE(t->getCannonByPos(t->getMyPostion())->getPlayer(), nullptr);
 
-    // The backpack list does not rebuild the player's cannon list yet: the normal cannon, which
-    // every player owns, is put there by hand so that the seat may fire.
-    Player::currentPlayer()->getCannonTypeList().assign({CANNON_NORMAL});
-    // A held touch on the table fires at its interval.
+    // The backpack list the hall answered gave the player the normal cannon and the backpack's.
+    EXPECT_GE(servers.hall().count(44085), 1);  // each backpack list asks for the shop states
+    const std::vector<int>& cannons = Player::currentPlayer()->getCannonTypeList();
+    ASSERT_FALSE(cannons.empty());
+    EXPECT_EQ(cannons.front(), CANNON_NORMAL);
+    EXPECT_NE(std::find(cannons.begin(), cannons.end(), 4), cannons.end());  // item 2
+
+    // The test package carries no fish art nor fish rows: the four kinds the servers push get a
+    // row and a placeholder picture, so that their waves swim.
+    for (int type = 1; type <= 4; ++type) {
+        auto* row = new FishTypeConfig();
+        row->fishType = type;
+        row->fishFrameNum = 1;
+        row->fishCrashRect[2] = 90;
+        row->fishCrashRect[3] = 60;
+        FishList::SharedFishList()->adopt(row);
+        const std::string name = "fish_" + std::to_string(type) + "_0.png";
+        eng::Texture2D* texture = eng::Texture2D::createPlaceholder(name.c_str(), 120, 80);
+        eng::SpriteFrame* frame = eng::SpriteFrame::createWithTexture(texture, eng::Rect(0, 0, 120, 80));
+        frame->setName(name);
+        eng::SpriteFrameCache::getInstance()->addSpriteFrame(frame, name);
+    }
+
+    // A held touch fires at its interval, until one of my bullets hits the servers' fish.
+    CannonSprite* mine = t->getCannonByPos(t->getMyPostion());
+    CannonSprite* other = t->getCannonByPos(4);
+    ASSERT_NE(other->getPlayer(), nullptr);
+    std::vector<int> fishOrderAtHit;
+    std::vector<int> lastOrder;
+    bool hitSeen = false;
+    bool sawNeighbourBullet = false;
+    std::vector<uint32_t> neighbourGoldPushed;
+    uint32_t neighbourCaughtFish = 0;
+    auto play = [&](const std::function<bool()>& done, int frames) {
+        return fake::runFrames(done, frames, [&] {
+            // The fish list as the collision check saw it: a hit reaches the servers before its
+            // catch reply removes anything.
+            // The servers take the hit in the frame after the check sent it, before the client
+            // reads its catch reply: the list of the frame before is the one the check walked.
+            if (!hitSeen && servers.hall().count(44005) > 0) {
+                hitSeen = true;
+                fishOrderAtHit = lastOrder;
+            }
+            lastOrder.clear();
+            for (FishSprite* f : t->getFishVector()) lastOrder.push_back(f->getFishID());
+            const uint32_t goldBefore = servers.room().neighbourGold;
+            const uint32_t oldest = servers.room().swimming.empty() ? 0 : servers.room().swimming.front();
+            servers.poll(0);
+            if (servers.room().neighbourGold > goldBefore) {  // the neighbour's catch was pushed
+                neighbourGoldPushed.push_back(servers.room().neighbourGold);
+                neighbourCaughtFish = oldest;
+            }
+            if (!other->getBullets().empty()) sawNeighbourBullet = true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        });
+    };
     events()->injectTouchBegan(2, eng::Vec2(640, 500));
-    ASSERT_TRUE(pump([&] { return servers.hall().count(44004) >= 2; }, 400));
-    events()->injectTouchEnded(2, eng::Vec2(640, 500));
+    ASSERT_TRUE(play([&] { return servers.hall().count(44004) >= 2; }, 400));
     EXPECT_EQ(servers.hall().last(44004).userId, servers.player().userId);
+    ASSERT_TRUE(play([&] { return servers.hall().count(44005) >= 1 && servers.hall().count(44004) >= 6; }, 6000));
+    // My bullets catch nothing more, so that fish are left for the neighbour.
+    t->setIsCrashCheckOn(false);
+
+    // The hit names the fish under the net in fish-list order.
+    fake::Received hit;
+    for (const fake::Received& r : servers.hall().received()) {
+        if (r.id == 44005) {
+            hit = r;
+            break;
+        }
+    }
+    ASSERT_GE(hit.payload.size(), 10u);
+    const size_t n = hit.payload[0] | (hit.payload[1] << 8);
+    ASSERT_EQ(hit.payload.size(), 6 + 4 * n);
+    std::vector<int> hitIds;
+    for (size_t i = 0; i < n; ++i) {
+        const uint8_t* at = hit.payload.data() + 6 + 4 * i;
+        hitIds.push_back(static_cast<int>(at[0] | (at[1] << 8) | (at[2] << 16) | (static_cast<uint32_t>(at[3]) << 24)));
+    }
+    ASSERT_FALSE(hitIds.empty());
+    std::vector<int> listed;
+    for (int id : fishOrderAtHit) {
+        if (std::find(hitIds.begin(), hitIds.end(), id) != hitIds.end()) listed.push_back(id);
+    }
+    EXPECT_EQ(listed, hitIds);
+
+    // Every fish hit is caught: the catch reply kills them and pays my seat the servers' gold.
+    EXPECT_TRUE(play([&] {
+        for (int id : hitIds) {
+            if (t->getFishById(id)) return false;
+        }
+        return true;
+    }, 400));
+    EXPECT_TRUE(play([&] { return Player::currentPlayer()->getGameGold() == static_cast<int>(servers.player().gold); },
+                     400));
+    EXPECT_EQ(mine->getPlayer(), Player::currentPlayer());
+
+    // The neighbour shoots after my third shot (its bullet flies from seat 4) and, after my sixth,
+    // catches the oldest fish: the fish goes and the neighbour's gold is what the catch carried.
+    EXPECT_TRUE(play([&] { return sawNeighbourBullet && !neighbourGoldPushed.empty(); }, 4000));
+    events()->injectTouchEnded(2, eng::Vec2(640, 500));
+    ASSERT_FALSE(neighbourGoldPushed.empty());
+    EXPECT_TRUE(play([&] { return t->getFishById(static_cast<int>(neighbourCaughtFish)) == nullptr; }, 400));
+    EXPECT_TRUE(play([&] {
+        const int gold = other->getPlayer()->getGameGold();
+        return std::find(neighbourGoldPushed.begin(), neighbourGoldPushed.end(), static_cast<uint32_t>(gold)) !=
+               neighbourGoldPushed.end();
+    }, 400));
+
+    // The neighbour leaves (45004): the seat empties.
+    servers.hall().send(fake::Frame(45004).u8(4).u32(20002));
+    EXPECT_TRUE(play([&] { return other->getPlayer() == nullptr; }, 400));
+    EXPECT_FALSE(other->isVisible());
+
+    // Leaving the table as the leave confirmation of an ordinary room does: the lobby shows again
+    // and the hall is told (44003).
+    t->retain();
+    ctr()->setIsLeaveFishGameRoom(true);
+    lobby()->activate();
+    t->leftGameLayer();
+    EXPECT_TRUE(play([&] { return servers.hall().count(44003) == 1; }, 400));
+    EXPECT_FALSE(t->isActivate());
+    EXPECT_EQ(table(), nullptr);
+    EXPECT_TRUE(lobby()->isActivate());
+    t->release();
 }
 
 } // namespace
+

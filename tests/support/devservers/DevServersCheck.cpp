@@ -12,6 +12,7 @@
 #include "fishing/table/TableMessages.h"
 #include "net/PayloadReader.h"
 #include "net/CDrenakServer.h"
+#include "shell/UICtr.h"
 #include "support/DevServers.h"
 #include "support/FakeServer.h"
 
@@ -152,14 +153,18 @@ TEST_F(DevServersTest, TheRoadToTheLobbyIsAnsweredAsTheClientReadsIt) {
     m = ask(hall, fake::Frame(44100).user(10001));
     ASSERT_NE(m, nullptr);
     EXPECT_EQ(m->id, 44100);
-    ASSERT_EQ(m->body.size(), 17u);
-    EXPECT_EQ(m->body[12], 0);
+    ASSERT_EQ(m->body.size(), 17u + 2 * 16);
+    EXPECT_EQ(m->body[12], 2);
+    // The player owns cannon items: the backpack list grants their cannon types.
+    for (size_t at = 17; at < m->body.size(); at += 16) {
+        EXPECT_NE(UICtr::cannonTypeOfBackpackItem(m->u32(at)), 0) << "item " << m->u32(at);
+    }
 
     m = ask(hall, fake::Frame(44085).user(10001));
     ASSERT_NE(m, nullptr);
     EXPECT_EQ(m->id, 44085);
     ASSERT_EQ(m->body.size(), 64u);
-    EXPECT_EQ(m->text(0, 32), "0");
+    EXPECT_EQ(m->text(0, 32), "1");
     EXPECT_EQ(m->text(32, 32), "0");
 
     m = ask(hall, fake::Frame(44078).user(10001).u8(1));

@@ -1,0 +1,210 @@
+// The replies that refresh the local player after login, through the UI controller's message hub:
+// the backpack list rebuilds the backpack and the cannon types and asks for the shop states; the
+// shop states store the two purchase-state numbers.
+#include "ShellTest.h"
+
+#include <algorithm>
+#include <functional>
+#include <utility>
+
+#include "data/ItemConfig.h"
+#include "data/Player.h"
+#include "net/MsgParam.h"
+#include "shell/LoadingCircleLayer.h"
+#include "shell/UILayerKey.h"
+#include "support/FakeServer.h"
+
+namespace {
+
+constexpr uint32_t kMe = 10001;
+
+struct Record {
+    uint32_t itemId;
+    uint32_t time;
+    uint32_t count;
+    uint8_t maxLevel;
+    uint8_t useLevel;
+};
+
+// A backpack list announcing `announced` records and carrying `records` (a record count past them
+// makes the reply short).
+fake::Frame backpackList(const std::vector<Record>& records, int announced = -2) {
+    fake::Frame f(44100);
+    f.user(kMe).zeros(12).u8(static_cast<uint8_t>(announced == -2 ? static_cast<int>(records.size()) : announced)).zeros(4);
+    for (const Record& r : records) f.u32(r.itemId).u32(r.time).u32(r.count).u8(r.maxLevel).u8(r.useLevel).zeros(2);
+    return f;
+}
+
+class UICtrPushesTest : public shelltest::ShellTest {
+protected:
+    void SetUp() override {
+        shelltest::ShellTest::SetUp();
+        Player* me = Player::currentPlayer();
+        me->setUserId(static_cast<int>(kMe));
+        me->setUserType(0);
+        me->setUseItemCannonType(0);
+        me->setJiangquanNum(0);
+        me->setJiangBeiNum(0);
+        me->setHaveJinBShopStatus(-1);
+        me->setHaveDimondShopStatus(-1);
+        me->clearBackpack();
+        me->getCannonTypeList().assign({99});
+        ctr->setIsRecPropMsg(false);
+        item(1, 3);    // a cannon item: its row becomes an owned cannon (type 14)
+        item(205, 12);  // a gift
+        item(300, 5);   // a kind the backpack does not keep
+        hall = COnlineServer::sharedOnlineServer();
+        hall->connect("127.0.0.1", server.port(), false);
+        ASSERT_TRUE(fake::runFrames([&] { return hall->isConnected() && server.accepted() == 1; }, 400,
+                                    [&] { hall->updateOnlineEvent(); }));
+    }
+    void TearDown() override {
+        Player::currentPlayer()->clearBackpack();
+        Player::currentPlayer()->getCannonTypeList().clear();
+        shelltest::ShellTest::TearDown();
+    }
+    static void item(int id, int type) {
+        auto* row = new ItemConfig();
+        row->ItemID = id;
+        row->ItemType = type;
+        ItemList::SharedItemList()->adopt(row);
+    }
+    bool deliver(int id, const fake::Bytes& frame, uint32_t status = 0, CDrenakServer* from = nullptr) {
+        MsgParam m{kMe, status, frame.data() + 14, static_cast<int>(frame.size() - 14), from ? from : hall};
+        return ctr->onMessage(id, m);
+    }
+    bool waitShopRequests(int n) {
+        return fake::runFrames([&] { return server.count(44085) >= n; }, 400, [&] { hall->updateOnlineEvent(); });
+    }
+    static std::vector<std::pair<int, int>> backpack() {
+        std::vector<std::pair<int, int>> out;
+        for (const BackpackNews* b : Player::currentPlayer()->getBackpack()) out.emplace_back(b->item->ItemID, b->num);
+        return out;
+    }
+
+    fake::FakeServer server;
+    COnlineServer* hall = nullptr;
+};
+
+TEST_F(UICtrPushesTest, BackpackListRebuildsTheBackpackAndTheCannonTypes) {
+    const struct Case {
+        const char* what;
+        int useItemCannon;
+        fake::Bytes frame;
+        std::vector<int> cannons;
+        std::vector<std::pair<int, int>> kept;
+        int tickets;
+        int trophies;
+    } cases[] = {
+        {"item 13 grants type 27 without an item row, and is not kept", 0,
+         backpackList({{13, 0, 1, 1, 1}, {1, 60, 2, 3, 2}}), {0, 27, 5}, {{1, 2}}, 0, 0},
+        {"prize tickets and trophies are counters, not entries", 0,
+         backpackList({{101, 0, 7, 0, 0}, {104, 0, 3, 0, 0}}), {0}, {}, 7, 3},
+        {"no item cannon in use: the normal cannon alone", 0, backpackList({}), {0}, {}, 0, 0},
+        {"the item cannon in use follows the normal cannon", 22, backpackList({{2, 0, 1, 0, 0}}), {0, 22, 4}, {}, 0, 0},
+        {"items above 100 are kept by their kind; ids 10-12 grant nothing", 0,
+         backpackList({{205, 0, 4, 0, 0}, {300, 0, 1, 0, 0}, {11, 0, 1, 0, 0}}), {0}, {{205, 4}}, 0, 0},
+        {"a count past the bytes reads the whole records there", 0,
+         [] {
+             fake::Frame f = backpackList({{1, 0, 5, 0, 0}, {205, 0, 1, 0, 0}}, 4);
+             return f.u32(3).u32(0).build();  // half a third record
+         }(),
+         {0, 5}, {{1, 5}, {205, 1}}, 0, 0},
+        {"a negative count reads no record", 0, backpackList({{1, 0, 5, 0, 0}}, -1), {0}, {}, 0, 0},
+    };
+    int requests = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Player* me = Player::currentPlayer();
+        me->setUseItemCannonType(c.useItemCannon);
+        me->setJiangquanNum(0);
+        me->setJiangBeiNum(0);
+        me->addBackpackNewsToVec(205, 9, 0, 0, 0);  // what the last list left is replaced
+        ctr->setIsRecPropMsg(false);
+        EXPECT_TRUE(deliver(44100, c.frame));
+        EXPECT_EQ(me->getCannonTypeList(), c.cannons);
+        EXPECT_EQ(backpack(), c.kept);
+        EXPECT_EQ(me->getJiangquanNum(), c.tickets);
+        EXPECT_EQ(me->getJiangBeiNum(), c.trophies);
+        EXPECT_TRUE(ctr->getIsRecPropMsg());
+        // Each list asks for the shop states once.
+        EXPECT_TRUE(waitShopRequests(++requests));
+        EXPECT_EQ(server.last(44085).raw, fake::Frame(44085).user(kMe).build());
+    }
+    EXPECT_EQ(ItemList::getItemById(1)->ItemType, 14);
+    // The switchable cannons include what the backpack granted.
+    deliver(44100, backpackList({{13, 0, 1, 0, 0}}));
+    const std::vector<int>& switchable = ctr->getCannonIdVec();
+    EXPECT_NE(std::find(switchable.begin(), switchable.end(), 27), switchable.end());
+}
+
+TEST_F(UICtrPushesTest, AnOpenBackpackPanelTakesTheListAndNothingChanges) {
+    Player* me = Player::currentPlayer();
+    me->addBackpackNewsToVec(205, 2, 0, 0, 0);
+    shelltest::PlainScreen* panel = addScreen(UILK_PlayBackpackPanel, true);
+    EXPECT_FALSE(deliver(44100, backpackList({{1, 0, 1, 0, 0}, {101, 0, 7, 0, 0}})));
+    EXPECT_EQ(me->getCannonTypeList(), std::vector<int>{99});
+    EXPECT_EQ(backpack(), (std::vector<std::pair<int, int>>{{205, 2}}));
+    EXPECT_EQ(me->getJiangquanNum(), 0);
+    EXPECT_FALSE(ctr->getIsRecPropMsg());
+
+    // Closed, the panel leaves the next list here: it alone asks for the shop states.
+    panel->deactivate();
+    EXPECT_TRUE(deliver(44100, backpackList({{1, 0, 1, 0, 0}})));
+    ASSERT_TRUE(waitShopRequests(1));
+    fake::stepFrames(10, [&] { hall->updateOnlineEvent(); });
+    EXPECT_EQ(server.count(44085), 1);
+}
+
+TEST_F(UICtrPushesTest, RefusedEmptyAndShortBackpackListsAreConsumedAndChangeNothing) {
+    LoadingCircleLayer* spinner = ctr->getLoadingCircleLayer();
+    spinner->activate();
+    const fake::Bytes empty = fake::Frame(44100).user(kMe).build();
+    EXPECT_TRUE(deliver(44100, empty));
+    EXPECT_FALSE(spinner->isActivate());  // an empty list closes the spinner
+    EXPECT_TRUE(deliver(44100, backpackList({{1, 0, 1, 0, 0}}), 5001));
+    EXPECT_TRUE(deliver(44100, fake::Frame(44100).user(kMe).zeros(16)));  // no room for its header
+    EXPECT_EQ(Player::currentPlayer()->getCannonTypeList(), std::vector<int>{99});
+    EXPECT_FALSE(ctr->getIsRecPropMsg());
+    fake::stepFrames(10, [&] { hall->updateOnlineEvent(); });
+    EXPECT_EQ(server.count(44085), 0);
+}
+
+TEST_F(UICtrPushesTest, AMiniGameSessionsBackpackListIsReadAndItsShopStatesAreNot) {
+    EXPECT_TRUE(deliver(44100, backpackList({{1, 0, 1, 0, 0}}), 0, SLWHOnline::getInstance()));
+    EXPECT_EQ(Player::currentPlayer()->getCannonTypeList(), (std::vector<int>{0, 5}));
+    fake::Frame states(44085);
+    states.user(kMe).text("3", 32).text("4", 32);
+    EXPECT_FALSE(deliver(44085, states, 0, SLWHOnline::getInstance()));
+    EXPECT_EQ(Player::currentPlayer()->getHaveJinBShopStatus(), -1);
+}
+
+TEST_F(UICtrPushesTest, ShopStatesAreReadByTheirLeadingDigits) {
+    const struct Case {
+        const char* what;
+        fake::Bytes frame;
+        uint32_t status;
+        int64_t gold;
+        int64_t diamond;
+    } cases[] = {
+        {"12 and 0", fake::Frame(44085).user(kMe).text("12", 32).text("0", 32), 0, 12, 0},
+        {"an empty text is 0", fake::Frame(44085).user(kMe).text("", 32).text("7", 32), 0, 0, 7},
+        {"digits before other text", fake::Frame(44085).user(kMe).text("8800000000abc", 32).text("x", 32), 0,
+         8800000000, 0},
+        {"the second text cut by the end of the body", fake::Frame(44085).user(kMe).text("5", 32).text("61", 2), 0, 5,
+         61},
+        {"a refusal", fake::Frame(44085).user(kMe).text("12", 32).text("1", 32), 9001, -1, -1},
+        {"an empty body", fake::Frame(44085).user(kMe), 0, -1, -1},
+        {"a body shorter than the first text", fake::Frame(44085).user(kMe).text("12", 20), 0, -1, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Player::currentPlayer()->setHaveJinBShopStatus(-1);
+        Player::currentPlayer()->setHaveDimondShopStatus(-1);
+        EXPECT_TRUE(deliver(44085, c.frame, c.status));
+        EXPECT_EQ(Player::currentPlayer()->getHaveJinBShopStatus(), c.gold);
+        EXPECT_EQ(Player::currentPlayer()->getHaveDimondShopStatus(), c.diamond);
+    }
+}
+
+} // namespace
