@@ -1,34 +1,59 @@
 #include "fishing/table/GameFishingLayer.h"
 
+#include "account/SetPanel.h"
+#include "crab/CrabXuanShangPanel.h"
 #include "data/Player.h"
+#include "data/SCConfig.h"
+#include "engine/actions/ColorActions.h"
+#include "engine/actions/CompositeActions.h"
+#include "engine/actions/InstantActions.h"
+#include "engine/actions/MoveActions.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListener.h"
 #include "engine/graphics/Label.h"
+#include "engine/graphics/Scale9Sprite.h"
 #include "engine/graphics/Sprite.h"
-#include "engine/actions/ColorActions.h"
-#include "engine/actions/CompositeActions.h"
+#include "engine/menu/Menu.h"
+#include "engine/menu/MenuItem.h"
+#include "engine/scene/Scene.h"
 #include "fishing/cannon/BulletSprite.h"
 #include "fishing/cannon/CannonSprite.h"
 #include "fishing/fish/FishSprite.h"
+#include "fishing/table/HelpPanel.h"
 #include "net/COnlineServer.h"
+#include "platform/PlatformAPI.h"
+#include "rewards/LuckyDrawPanel.h"
+#include "shell/LoadingCircleLayer.h"
 #include "shell/TipPanel.h"
 #include "shell/UICtr.h"
+#include "shell/UILayerKey.h"
+#include "shop/ItemMIInGL.h"
+#include "shop/ShopItem.h"
+#include "shop/ShopPanel.h"
+#include "social/PlayerInfoPanel_2.h"
+#include "social/TalkPanel.h"
 
 #include <algorithm>
 #include <cstdio>
 
 namespace {
 
-eng::Sprite* makeSprite(const char* name) {
-    eng::Sprite* s = UICtr::shareUICtr()->createSpriteByName(name);
-    return s ? s : eng::Sprite::create();
-}
+// My side of the table, by my screen seat (3: my cannon at the left, 4: at the right).
+struct SideLayout {
+    float panelRotation, panelX, panelY;  // the side panel
+    float menuRotation, menuX, menuY;     // its button menu
+    float arrowRotation;
+    bool columnAtRight;      // the arrow, shop, chat and auto-fire buttons at W - 45, else at 45
+    float bcjbX, bcjbXNarrow;  // the top-up button and the countdown label
+    bool itemsAtLeft;        // lock-on, precise-aim, treasure and crab buttons at the left edge
+};
 
-eng::Label* makeLabel(const std::string& text, float size) {
-    return eng::Label::createWithSystemFont(text, "Helvetica", size);
+SideLayout layoutFor(int mySeat, float W) {
+    if (mySeat == 3) return {180, W + 100, 577, 180, 100, 425, 0, true, 265, 225, true};
+    return {0, -100, 152, 0, 0, 0, 180, false, 1015, 845, false};
 }
 
 } // namespace
@@ -39,110 +64,6 @@ GameFishingLayer::~GameFishingLayer() {
     clearFishVector();
     if (FishTableDelegate::getOpenTable() == this) FishTableDelegate::setOpenTable(nullptr);
     if (active_) COnlineServer::sharedOnlineServer()->removeMessageDelegate(this);
-}
-
-bool GameFishingLayer::init() {
-    if (!eng::Layer::init()) return false;
-    const eng::Size size = getTableScreenSize();
-    const float W = size.width;
-    const float H = size.height;
-    setIgnoreAnchorPointForPosition(false);
-    setContentSize(size);
-    const eng::Size win = eng::Director::getInstance()->getWinSize();
-    setPosition(win.width / 2, win.height / 2);
-
-    m_LastShotTime = eng::Clock::nowMillis();
-    tableCenter = eng::Vec2(W / 2, H / 2);
-    UICtr::shareUICtr()->setInGameRoomTime(0);
-    Player::currentPlayer()->setIsHurtBoss(false);
-
-    // Seats: cannons hidden until a player sits down, each with its pulsing empty-seat marker.
-    const bool narrow = static_cast<int>(W) == 1080;
-    for (int seat = 1; seat <= 4; ++seat) {
-        const bool top = seat <= 2;
-        const bool left = seat % 2 == 1;
-        float x = left ? 265 : W - 265;
-        if (narrow) x = left ? W / 4 - 40 : 3 * W / 4 + 40;
-        CannonSprite* cannon = CannonSprite::createCannon(static_cast<PlayerPos>(seat), 2, BARREL_TWO, CANNON_NORMAL, 1, 0);
-        if (!cannon) return false;
-        cannon->setAnchorPoint({0.5f, 0});
-        cannon->setPosition(x, top ? H : 0);
-        if (narrow) cannon->setScale(0.85f);
-        addChild(cannon, 7);
-        cannon->setCannonStaticLAndName();
-        cannon->setVisible(false);
-        seatCannons[seat - 1] = cannon;
-
-        eng::Sprite* marker = makeSprite("waitJoin.png");
-        marker->setAnchorPoint({0.5f, top ? 1.0f : 0.0f});
-        marker->setPosition(x, top ? H - 10 : 10);
-        addChild(marker, 7);
-        marker->runAction(eng::RepeatForever::create(
-            eng::Sequence::create(eng::FadeTo::create(1, 210), eng::FadeTo::create(1, 100), nullptr)));
-        waitJoinS[seat - 1] = marker;
-    }
-
-    // The phone-status box with the clock and the ping.
-    PhoneInfoBg = makeSprite("telphoneInfoBg.png");
-    PhoneInfoBg->setAnchorPoint({0.5f, 0});
-    PhoneInfoBg->setPosition(W / 2, H - 64 + 10);
-    addChild(PhoneInfoBg, 8);
-    TimeL = makeLabel("", 22);
-    TimeL->setTextColor(eng::Color4B(108, 213, 59, 255));
-    TimeL->setAnchorPoint({0, 0.5f});
-    TimeL->setPosition(8, 38);
-    PhoneInfoBg->addChild(TimeL, 3);
-    PingS = makeSprite("ping_green.png");
-    PingS->setScale(0.15f);
-    PingS->setPosition(35, 15);
-    PhoneInfoBg->addChild(PingS);
-    PingL = makeLabel("ping 0", 16);
-    PingL->setTextColor(eng::Color4B(0, 255, 0, 255));
-    PingL->setAnchorPoint({0, 0.5f});
-    PingL->setPosition(55, 18);
-    PhoneInfoBg->addChild(PingL);
-
-    // The gold top-up button, placed at the local seat when the player sits down.
-    BcjbBtn = makeSprite("buchongjinbiIcon.png");
-    BcjbBtn->setScale(0.8f);
-    BcjbBtn->setPosition(265, narrow ? 150 : 165);
-    BcjbBtn->setVisible(false);
-    addChild(BcjbBtn, 9);
-
-    BaojiS = makeSprite("baojiFontIcon.png");
-    BaojiS->setAnchorPoint({0.5f, 0});
-    BaojiS->setVisible(false);
-    addChild(BaojiS, 7);
-
-    LeftGameTipBg = makeSprite("leftGameTipBg.png");
-    LeftGameTipBg->setPosition(W / 2, H / 2);
-    LeftGameTipBg->setVisible(false);
-    if (narrow) LeftGameTipBg->setScale(0.85f);
-    addChild(LeftGameTipBg, 8);
-    LeftGameNumA = makeLabel("60", 30);
-    LeftGameNumA->setPosition(619, 30);
-    LeftGameTipBg->addChild(LeftGameNumA);
-
-    CountdownL = makeLabel("", 30);
-    CountdownL->setPosition(265, 100);
-    addChild(CountdownL, 8);
-
-    StartS = makeSprite("font_match_start.png");
-    StartS->setPosition(W / 2, H / 2);
-    StartS->setScale(0);
-    addChild(StartS, 8);
-    SightingIcon = makeSprite("byfish_hd_zhunx_0.png");
-    SightingIcon->setPosition(W / 2, H / 2);
-    SightingIcon->setScale(0);
-    SightingIcon->setVisible(false);
-    addChild(SightingIcon, 7);
-
-    LuckyBoxBtn = makeSprite("LuckyBox_haishadao.png");
-    LuckyBoxBtn->setPosition(W - 52, 620);
-    addChild(LuckyBoxBtn, 9);
-
-    for (int seat = 1; seat <= 4; ++seat) rankList.push_back({static_cast<PlayerPos>(seat), false, 0, 0});
-    return true;
 }
 
 // --- seats and coordinates ---------------------------------------------------------------------
@@ -221,11 +142,36 @@ void GameFishingLayer::playerComeIn(Player* player, int serverSeat, int cannonLe
         UICtr::playEffect("cannon_change_kind.mp3", false, false);
         return;
     }
+    if (serverSeat == serverSeat_ && currentRoomBelongToRoomType() == 1) cannon->changeCannonBtnTouched(nullptr);
+    layOutMySide();
+    updateBcjbBtnVisible();
+    if (BcjbLoading) BcjbLoading->setPosition(BcjbBtn->getPosition());
+}
+
+void GameFishingLayer::layOutMySide() {
     const float W = getTableScreenSize().width;
     const bool narrow = static_cast<int>(W) == 1080;
-    const bool mineLeft = m_MyPostion == static_cast<PlayerPos>(3);
-    BcjbBtn->setPositionX(mineLeft ? (narrow ? 225 : 265) : (narrow ? 845 : 1015));
+    const SideLayout l = layoutFor(static_cast<int>(m_MyPostion), W);
+    SidePanelBg->setRotation(l.panelRotation);
+    SidePanelBg->setPosition(l.panelX, l.panelY);
+    SideMenu->setRotation(l.menuRotation);
+    SideMenu->setPosition(l.menuX, l.menuY);
+    SideArrowBtn->setRotation(l.arrowRotation);
+    const float columnX = l.columnAtRight ? W - 45 : 45;
+    for (eng::Node* n : {static_cast<eng::Node*>(SideArrowBtn), static_cast<eng::Node*>(ShopBtn),
+                         static_cast<eng::Node*>(TalkBtn), static_cast<eng::Node*>(TuoguanBtn)}) {
+        n->setPositionX(columnX);
+    }
+    for (eng::MenuItemSprite* b : sideButtons) b->setPositionX(50);
+    BcjbBtn->setPositionX(narrow ? l.bcjbXNarrow : l.bcjbX);
     CountdownL->setPositionX(BcjbBtn->getPositionX());
+    const float edgeX = l.itemsAtLeft ? 50 : W - 50;
+    if (JmzbBtn) JmzbBtn->setPosition(edgeX, 300);
+    if (ZmzxBtn) ZmzxBtn->setPosition(edgeX, 200);
+    const float boxX = l.itemsAtLeft ? 52 : W - 52;
+    LuckyBoxBtn->setPosition(boxX, 540);
+    CrabBtn->setPosition(boxX, 430);
+    if (l.itemsAtLeft) LuckyBoxTipBg->setPosition(60, LuckyBoxBtn->getContentSize().height - 20);
 }
 
 void GameFishingLayer::hideAllCannons() {
@@ -242,144 +188,14 @@ void GameFishingLayer::updatePlayerRankByScore(int screenSeat, int score) {
         CannonSprite* c = getCannonByPos(e.seat);
         e.hasPlayer = c && c->isHavePlayer();
     }
-    std::stable_sort(rankList.begin(), rankList.end(), [](const Pos_Rank& a, const Pos_Rank& b) { return a.score > b.score; });
+    std::stable_sort(rankList.begin(), rankList.end(), sortByScore);
     for (size_t i = 0; i < rankList.size(); ++i) {
         rankList[i].rank = (i > 0 && rankList[i].score == rankList[i - 1].score) ? rankList[i - 1].rank : static_cast<int>(i + 1);
     }
-    std::stable_sort(rankList.begin(), rankList.end(),
-                     [](const Pos_Rank& a, const Pos_Rank& b) { return a.hasPlayer && !b.hasPlayer; });
+    std::stable_sort(rankList.begin(), rankList.end(), sortByPlayer);
     for (const auto& e : rankList) {
         if (CannonSprite* c = getCannonByPos(e.seat)) c->setRankingInDKSRoom(e.rank);
     }
-}
-
-// --- life cycle ----------------------------------------------------------------------------------
-
-void GameFishingLayer::activate() {
-    UICtr* ctr = UICtr::shareUICtr();
-    ctr->setInGameRoomTime(eng::Clock::nowMillis());
-    active_ = true;
-    setVisible(true);
-    ctr->setIsInGameLayer(true);
-    m_IsBcjbing = false;
-    FishTableDelegate::setOpenTable(this);
-
-    COnlineServer* hall = COnlineServer::sharedOnlineServer();
-    hall->addMessageDelegate(this);
-    hall->setIsAutoRelogin(true);
-
-    schedule([this](float dt) { updateGame(dt); }, 0.02f, "updateGame");
-    schedule([this](float dt) { checkCrash(dt); }, 0.05f, "checkCrash");
-    updateNowTime(0);
-    schedule([this](float dt) { updateNowTime(dt); }, 5.0f, "updateNowTime");
-    updateGetGlobalMsg(0);
-    schedule([this](float dt) { updateGetGlobalMsg(dt); }, 120.0f, "updateGetGlobalMsg");
-    if (currentRoomBelongToRoomType() == 1) schedule([this](float dt) { checkLeftGame(dt); }, 1.0f, "checkLeftGame");
-    schedule([this](float dt) { sendCheckBulletNum(dt); }, 60.0f, "sendCheckBulletNum");
-
-    if (CannonSprite* mine = getCannonByPos(m_MyPostion)) mine->setHeadItemEnable(false);
-    if (!touchListener) {
-        touchListener = eng::RefPtr<eng::EventListenerTouchOneByOne>(eng::EventListenerTouchOneByOne::create());
-        touchListener->setSwallowTouches(true);
-        touchListener->onTouchBegan = [this](eng::Touch* t, eng::Event* e) { return onTouchBegan(t, e); };
-        touchListener->onTouchMoved = [this](eng::Touch* t, eng::Event* e) { onTouchMoved(t, e); };
-        touchListener->onTouchEnded = [this](eng::Touch* t, eng::Event* e) { onTouchEnded(t, e); };
-        touchListener->onTouchCancelled = [this](eng::Touch* t, eng::Event* e) { onTouchCancelled(t, e); };
-        eng::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(touchListener.get(), this);
-    }
-    UICtr::shareUICtr()->playBackgroundMusic("bg_03.mp3", true);
-}
-
-void GameFishingLayer::deactivate() {
-    for (const char* key : {"updateGame", "checkCrash", "updateNowTime", "updateGetGlobalMsg", "checkLeftGame",
-                            "updateLeftGameTL", "sendCheckBulletNum", "schduleQueryRanking"}) {
-        unschedule(key);
-    }
-    active_ = false;
-    unschedule("startShot");
-    if (touchListener) {
-        eng::Director::getInstance()->getEventDispatcher()->removeEventListener(touchListener.get());
-        touchListener.reset();
-    }
-    COnlineServer* hall = COnlineServer::sharedOnlineServer();
-    hall->removeMessageDelegate(this);
-    hall->setIsAutoReconnect(false);
-    setVisible(false);
-    UICtr* ctr = UICtr::shareUICtr();
-    ctr->setIsInGameLayer(false);
-    if (FishTableDelegate::getOpenTable() == this) FishTableDelegate::setOpenTable(nullptr);
-    retain();  // the map and the scene may hold the last references
-    removeFromParent();
-    if (ctr->getLayerByKey(kLayerKey) == this) ctr->deleteLayerFromMapByKey(kLayerKey);
-    autorelease();
-}
-
-void GameFishingLayer::updateNowTime(float) {
-    if (!active_) return;
-    const std::tm t = eng::Clock::localTime();
-    char text[8];
-    std::snprintf(text, sizeof text, "%02d:%02d", t.tm_hour % 100, t.tm_min % 100);
-    TimeL->setString(text);
-}
-
-void GameFishingLayer::updateGetGlobalMsg(float) {
-    sendWithWord(kGetGlobalMsg, static_cast<uint32_t>(UICtr::shareUICtr()->getMaxRGMId()), 4);
-}
-
-void GameFishingLayer::sendCheckBulletNum(float) { sendPlain(kCheckBulletNum); }
-
-void GameFishingLayer::schduleQueryRanking(float) {
-    sendWithWord(kQueryMatchRanking, static_cast<uint32_t>(m_RoomType) & 0xFF, 1);
-}
-
-void GameFishingLayer::checkLeftGame(float) {
-    const int64_t idle = eng::Clock::nowMillis() - m_LastShotTime;
-    if (idle > 60000) {
-        if (UICtr::shareUICtr()->isLayerActive(8)) return;
-        if (!LeftGameTipBg->isVisible()) showLeftGameTip();
-    } else if (LeftGameTipBg->isVisible()) {
-        unschedule("updateLeftGameTL");
-        LeftGameTipBg->setVisible(false);
-    }
-}
-
-void GameFishingLayer::showLeftGameTip() {
-    LeftGameTipBg->setVisible(true);
-    LeftGameNumA->setString("60");
-    schedule(
-        [this](float) {
-            const int left = std::atoi(LeftGameNumA->getString().c_str()) - 1;
-            LeftGameNumA->setString(std::to_string(left < 0 ? 0 : left));
-            if (left <= 0) {
-                UICtr::shareUICtr()->setIsLeaveFishGameRoom(true);
-                leftGameLayer();
-            }
-        },
-        1.0f, 59, 1.0f, "updateLeftGameTL");
-}
-
-void GameFishingLayer::leftGameLayer() {
-    retain();
-    deactivate();
-    UICtr::shareUICtr()->playBackgroundMusic("music_chooseRoom.mp3", true);
-    sendPlain(kLeaveTable);
-    release();
-}
-
-void GameFishingLayer::onAppEnterFg() {
-    m_WaitSitDownTime = eng::Clock::nowMillis();
-    UICtr* ctr = UICtr::shareUICtr();
-    if (ctr->getIsBuying() != 0) {
-        if (eng::Clock::nowMillis() - ctr->getIsBuying() > 15000) {
-            scheduleOnce([this](float) { clearFishVector(); }, 1.5f, "resetLayerFromBuy");
-        }
-    } else {
-        clearFishVector();
-        COnlineServer::sharedOnlineServer()->setIsAutoRelogin(true);
-    }
-    ctr->setIsBuying(0);
-    closeTuoguan();
-    m_IsAutoShotStats = false;
 }
 
 // --- fish and bullets ----------------------------------------------------------------------------
@@ -404,28 +220,162 @@ void GameFishingLayer::onCannonShot(unsigned bulletId, int64_t sendTime) {
 
 // --- buttons -------------------------------------------------------------------------------------
 
-void GameFishingLayer::closeTuoguan() {
-    m_IsAutoShotting = false;
-    if (CannonSprite* mine = getCannonByPos(m_MyPostion)) mine->endShot();
+template <class Panel>
+Panel* GameFishingLayer::openPanel(int key) {
+    UICtr* ctr = UICtr::shareUICtr();
+    auto* panel = dynamic_cast<Panel*>(ctr->getLayerByKey(key));
+    if (!panel) {
+        panel = Panel::create();
+        if (!panel) {
+            eng::log("GameFishingLayer: the panel of key %d cannot be built", key);
+            return nullptr;
+        }
+        ctr->getUIScene()->addChild(panel, 2);
+        ctr->insertLayerToMap(key, panel);
+    }
+    panel->activate();
+    return panel;
 }
 
-void GameFishingLayer::tuoguanBtnTouched(eng::Ref*) {
-    if (m_IsAutoShotting) {
-        closeTuoguan();
+void GameFishingLayer::sideArrowTouched(eng::Ref*) {
+    const float W = getTableScreenSize().width;
+    const float x = SideArrowBtn->getPositionX();
+    float to = 0;
+    if (x == 45 || x == 100) {
+        to = -7;
+    } else if (x == W - 45 || x == W - 100) {
+        to = W + 7;
+    } else {
         return;
     }
-    if (!tuoguanEnabled) return;
-    m_IsAutoShotting = true;
-    m_IsAutoShotStats = true;
-    if (CannonSprite* mine = getCannonByPos(m_MyPostion)) mine->startShot(0.33f);
+    UICtr::playEffect("open_wnd.mp3", false, false);
+    sidePanelIn = true;
+    SidePanelBg->runAction(eng::MoveTo::create(0.3f, eng::Vec2(to, SidePanelBg->getPositionY())));
+    SideArrowBtn->stopAllActions();
+    SideArrowBtn->setVisible(false);
 }
+
+void GameFishingLayer::helpBtnTouched(eng::Ref*) {
+    UICtr::playEffect("open_wnd.mp3", false, false);
+    ssdwMenuBeTouched(true);
+    hideMainBtn();
+    // Built anew each time and not entered in the layer map.
+    if (HelpPanel* help = HelpPanel::create()) {
+        UICtr::shareUICtr()->getUIScene()->addChild(help, 2);
+        help->activate();
+    }
+}
+
+void GameFishingLayer::infoBtnTouched(eng::Ref*) {
+    UICtr::playEffect("open_wnd.mp3", false, false);
+    ssdwMenuBeTouched(true);
+    hideMainBtn();
+    UICtr* ctr = UICtr::shareUICtr();
+    auto* card = dynamic_cast<PlayerInfoPanel_2*>(ctr->getLayerByKey(UILK_PlayerInfoPanel_2));
+    if (!card) {
+        card = PlayerInfoPanel_2::create();
+        if (!card) return;
+        ctr->getUIScene()->addChild(card, 2);
+        ctr->insertLayerToMap(UILK_PlayerInfoPanel_2, card);
+    }
+    card->activateWithPlayer(Player::currentPlayer());
+}
+
+void GameFishingLayer::setBtnTouched(eng::Ref*) {
+    UICtr::playEffect("open_wnd.mp3", false, false);
+    ssdwMenuBeTouched(true);
+    hideMainBtn();
+    openPanel<SetPanel>(UILK_SetPanel);
+}
+
+void GameFishingLayer::backBtnTouched(eng::Ref*) {
+    UICtr::playEffect("close_wnd.mp3", false, false);
+    ssdwMenuBeTouched(true);
+    if (currentRoomBelongToRoomType() == 1) {
+        onBackMenuTouched();
+        return;
+    }
+    TipPanel::showTipPanel("返回游戏大厅？", this, callfuncO_selector(&GameFishingLayer::leftGameTouched),
+                           static_cast<TipPanelType>(1));
+}
+
+void GameFishingLayer::shopBtnTouched(eng::Ref*) {
+    UICtr::playEffect("open_wnd.mp3", false, false);
+    ssdwMenuBeTouched(true);
+    UICtr* ctr = UICtr::shareUICtr();
+    auto* shop = dynamic_cast<ShopPanel*>(ctr->getLayerByKey(UILK_ShopPanel));
+    if (!shop) {
+        shop = ShopPanel::create();
+        if (!shop) return;
+        ctr->getUIScene()->addChild(shop, 3);
+        ctr->insertLayerToMap(UILK_ShopPanel, shop);
+    }
+    shop->activate();
+    PlatformAPI::TDSDEvent("渔场-商城");
+}
+
+void GameFishingLayer::talkBtnTouched(eng::Ref*) {
+    UICtr::playEffect("open_wnd.mp3", false, false);
+    ssdwMenuBeTouched(true);
+    if (TalkPanel* talk = TalkPanel::create()) {
+        UICtr* ctr = UICtr::shareUICtr();
+        ctr->getUIScene()->addChild(talk, 2);
+        ctr->insertLayerToMap(UILK_TalkPanel, talk);
+        talk->activate();
+    }
+    PlatformAPI::TDSDEvent("渔场-聊天");
+}
+
+void GameFishingLayer::autoFireBtnTouched(eng::Ref* sender) {
+    UICtr::playEffect("open_wnd.mp3", false, false);
+    ssdwMenuBeTouched(true);
+    tuoguanBtnTouched(sender);
+}
+
+void GameFishingLayer::bcjbBtnTouched(eng::Ref*) {
+    if (m_IsBcjbing) return;
+    UICtr::playEffect("close_wnd.mp3", false, false);
+    ssdwMenuBeTouched(true);
+    // The shop entry of the room's top-up pack.
+    const char* product = "6";
+    if (m_RoomType == 1) product = "4";
+    else if (m_RoomType == 2) product = "5";
+    else if (m_RoomType == 13) product = "7";
+    BcjbBtn->setVisible(false);
+    if (BcjbLoading) BcjbLoading->activateWithTip("正在购买...");
+    ShopItem::buyItemById(product);
+}
+
+void GameFishingLayer::luckyBoxBtnTouched(eng::Ref*) {
+    UICtr::playEffect("open_wnd.mp3", false, false);
+    ssdwMenuBeTouched(true);
+    UICtr* ctr = UICtr::shareUICtr();
+    ctr->playBackgroundMusic("hdsBgm.mp3", true);
+    if (LuckyDrawPanel* draw = LuckyDrawPanel::create()) {
+        ctr->getUIScene()->addChild(draw, 2);
+        ctr->insertLayerToMap(UILK_LuckyDrawPanel, draw);
+        draw->activate();
+    }
+    PlatformAPI::TDSDEvent("渔场-古玩鲨秘密");
+}
+
+void GameFishingLayer::crabBtnTouched(eng::Ref*) {
+    UICtr::playEffect("open_wnd.mp3", false, false);
+    ssdwMenuBeTouched(true);
+    if (SCList::getConfigByName("isOpenCatchCrab")->scValue != "1") return;
+    openPanel<CrabXuanShangPanel>(UILK_CrabXuanShangPanel);
+    PlatformAPI::TDSDEvent("渔场-螃蟹悬赏令");
+}
+
+void GameFishingLayer::closeTuoguan() { autoFireOff(); }
+
+void GameFishingLayer::tuoguanBtnTouched(eng::Ref*) { autoFireTouched(); }
 
 void GameFishingLayer::setTuoGuanZMZXisVisible(bool autoFire, bool preciseAim) {
-    m_IsTGisVisible = autoFire;
-    m_IsSCisVisible = preciseAim;
+    showAutoFireAndPreciseAim(autoFire, preciseAim);
 }
 
-void GameFishingLayer::setSightingIconVisible(bool visible, bool) { SightingIcon->setVisible(visible); }
+void GameFishingLayer::setSightingIconVisible(bool visible, bool pulsing) { runSightingIcon(visible, pulsing); }
 
 void GameFishingLayer::showdcpZMZX(BulletSprite*, FishSprite*) {}
 

@@ -24,11 +24,19 @@
 
 namespace eng {
 class Action;
+class ClippingNode;
 class Event;
 class Label;
+class Menu;
+class MenuItemSprite;
+class ProgressTimer;
+class Scale9Sprite;
 class Touch;
 class Sprite;
 }
+class ItemMIInGL;
+class LoadingCircleLayer;
+class SwimFish;
 
 class BulletSprite;
 class CannonSprite;
@@ -117,6 +125,13 @@ public:
     bool getIsCrashCheckOn() const { return isCrashCheckOn; }
     void setIsCrashCheckOn(bool on) { isCrashCheckOn = on; }
 
+    // --- collision check and skill ends (GameFishingLayerCrash.cpp) -----------------------------
+    // A scene change keeps the check's state aside and stops it; the restore brings it back.
+    void saveCrashCheckAndStop();
+    void restoreCrashCheck();
+    // Action callback: takes a node off the table.
+    void deleteNode(eng::Node* node);
+
     // --- leaving ---------------------------------------------------------------------------------
     void leftGameLayer();
     void onAppEnterFg();
@@ -144,6 +159,100 @@ public:
     // Shows or hides the gold top-up button by the price of one shot.
     void updateBcjbBtnVisible();
 
+    // --- aiming aids, item menu, main menu and crit badge (GameFishingLayerTouch.cpp) -----------
+    // The pulsing arrow over my cannon when the table opens (5 s, 2 s in room type 22).
+    void pointMyCannon();
+    // The treasure box's pirate-shark decorations show while both lucky conditions hold.
+    void changeHaidaoshaItemStatus();
+    // 0.1 s timer: the crit badge jitters above my cannon.
+    void updateBaojiSPos(float dt);
+    // Slides the open side menu back out and brings the button column back.
+    void hideMainBtn();
+    // Toggles the item column; with `closeOnly` it only closes it.
+    void ssdwMenuBeTouched(bool closeOnly);
+    void onSSDWBeTouched();
+    void setSSDWIconByItemId(int itemId);
+    void updateItemCount();
+    // Network quality from the shot ring: a tip when replies are lost or slow (not scheduled).
+    void checkShotDelay(float dt);
+    // Kept for the auto-fire button's timer; it does nothing.
+    void setAutoShotBtnEnable(float) {}
+    // The full rules behind setSightingIconVisible, tuoguanBtnTouched, closeTuoguan and
+    // setTuoGuanZMZXisVisible: the sight's pulse or shrink, the auto-fire switch (VIP check,
+    // pictures, ring), and the auto-fire and precise-aim buttons' visibility.
+    void runSightingIcon(bool show, bool centred);
+    void autoFireTouched();
+    void autoFireOff();
+    void showAutoFireAndPreciseAim(bool autoFire, bool preciseAim);
+    // The pulsing seat arrow while it shows, else null.
+    eng::Sprite* getSeatArrow() const { return seatArrow; }
+    eng::Sprite* getHjdtIcon() const { return HjdtIcon; }
+    eng::Sprite* getSightingIcon() const { return SightingIcon; }
+
+    // --- construction and life cycle (GameFishingLayerBuild.cpp, GameFishingLayerLife.cpp) -------
+    // 60 s timer: the battery bar from the platform's charge level.
+    void updateBatteryLevel(float dt);
+    // Wi-Fi shows the Wi-Fi icon, any other network the mobile icon.
+    void checkNetStatus();
+    // 15 s timer: the next queued broadcast scrolls through the news banner (marquee not built: no-op).
+    void updateShowMsgTip(float dt);
+    // 0.5 s timer: rising bubbles in the water (not built: no-op).
+    void updateAddPaoPao(float dt);
+    // The table background of `backgroundIndex` (scene pictures not built: no-op).
+    void changeLayerBg();
+    // Fills the item menu with the items the room allows (item shots not built: no-op).
+    void createSSDWMenu();
+    // 1..5, from the scene id at activation.
+    int getBackgroundIndex() const { return backgroundIndex; }
+    int getMaxBulletNum() const { return maxBulletNum; }
+    // The device back key while the table shows: asks whether to go back to the lobby.
+    void onBackMenuTouched();
+    void deactivateByTip(eng::Ref* sender);
+    // Confirmation of the leave button in match rooms: back to the lobby or the match hall.
+    void leftGameTouched(eng::Ref* sender);
+    void reconnectOnline(float dt);
+    void resetLayerFromBuy(float dt);
+    // Match hooks: the match clock (every second), my rank "rank/total", the 3 s rank query.
+    void updateMatchTime(float dt = 0);
+    void updatePlayerRanking(int rank, int total);
+    void queryRankingInMatchByState(bool on);
+    int getMatchSeconds() const { return matchSeconds; }
+    void setMatchSeconds(int seconds) { matchSeconds = seconds; }
+    static bool sortByScore(const Pos_Rank& a, const Pos_Rank& b) { return a.score > b.score; }
+    static bool sortByPlayer(const Pos_Rank& a, const Pos_Rank& b) { return a.hasPlayer && !b.hasPlayer; }
+    // Button handlers of the side panel and the button column.
+    void sideArrowTouched(eng::Ref* sender);
+    void helpBtnTouched(eng::Ref* sender);
+    void infoBtnTouched(eng::Ref* sender);
+    void setBtnTouched(eng::Ref* sender);
+    void backBtnTouched(eng::Ref* sender);
+    void shopBtnTouched(eng::Ref* sender);
+    void talkBtnTouched(eng::Ref* sender);
+    void bcjbBtnTouched(eng::Ref* sender);
+    void luckyBoxBtnTouched(eng::Ref* sender);
+    void crabBtnTouched(eng::Ref* sender);
+    void autoFireBtnTouched(eng::Ref* sender);
+    // Nodes built by init, for the table's other parts and for tests.
+    eng::Scale9Sprite* getSidePanelBg() const { return SidePanelBg; }
+    eng::MenuItemSprite* getLuckyBoxBtn() const { return LuckyBoxBtn; }
+    eng::MenuItemSprite* getCrabBtn() const { return CrabBtn; }
+    eng::MenuItemSprite* getShopBtn() const { return ShopBtn; }
+    eng::MenuItemSprite* getSideArrowBtn() const { return SideArrowBtn; }
+    eng::MenuItemSprite* getTuoguanBtn() const { return TuoguanBtn; }
+    eng::MenuItemSprite* getSsdwBtn() const { return SsdwBtn; }
+    ItemMIInGL* getHjhlBtn() const { return HjhlBtn; }
+    ItemMIInGL* getJmzbBtn() const { return JmzbBtn; }
+    ItemMIInGL* getZmzxBtn() const { return ZmzxBtn; }
+    eng::Sprite* getRemainBulletBg() const { return RemainBulletBg; }
+    eng::Sprite* getWifiS() const { return WifiS; }
+    eng::Sprite* getNetTypeS() const { return NetTypeS; }
+    eng::ProgressTimer* getBatteryPT() const { return BatteryPT; }
+    eng::Label* getCountdownL() const { return CountdownL; }
+    eng::Label* getMatchRankL() const { return MatchRankL; }
+    eng::Label* getMatchTimeL() const { return MatchTimeL; }
+    LoadingCircleLayer* getBcjbLoading() const { return BcjbLoading; }
+    LoadingCircleLayer* getWaitLoading() const { return WaitLoading; }
+
     // --- fish spawning and scenes ---------------------------------------------------------------
     // One fish of the spawn push: created, placed at `start`, listed and set on its path.
     void addRandomFish(int fishId, int fishType, int attachType, const eng::Vec2& start, const eng::Vec2& p1,
@@ -161,6 +270,40 @@ public:
 
     // --- messages --------------------------------------------------------------------------------
     bool onMessage(int id, MsgParam& param) override;
+
+    // --- catches, called fish, skill ends and their shows (GameFishingLayerMessages/Fish/Shows) --
+    // Keeps the conch's call-fish data: u8 count, u16 record size, then the records (i32 fish id,
+    // u16 fish type, u16 attach type, the rest of the record skipped). False when it does not hold.
+    bool setCallFishData(const uint8_t* data, size_t len);
+    // The stored call fish appear at `at`, swim out and circle; `at` is then removed.
+    void showHJHLFish(eng::Node* at);
+    eng::Action* getCallFishMove(FishSprite* fish);
+    // Timer callback ending the freeze bomb.
+    void resumeFishs(float dt);
+    // End of one whirlwind piece of a hurricane skill, and end of a laser skill: the swept fish
+    // are reported for my seat with the skill's bullet id.
+    void endHurricanePiece(int piece, int seat, unsigned bulletId);
+    void endLaser(int seat, unsigned bulletId);
+    // The third end step of the skills: the swept ids sorted and deduplicated for my seat.
+    void sortStatFishIds(int seat);
+    std::vector<uint32_t>& getStatFishIds() { return statFishIds; }
+    void setStatPieceCount(int n) { statPieceCount = n; }
+    // Shows that the catch and the scene change start; each is a stand-in of its own feature.
+    // Releases a seat's energy skill (hurricane, laser, electromagnetic): not built here.
+    void freeTheCannonEnergy(int seat, int cannonType, int bulletId, const eng::Vec2& point);
+    // Hit tests of the sweeping hurricane and laser skills (0.04 s timers): not built here.
+    void statisticalFishBeShotByJFP(float dt);
+    void statisticalFishBeShotByLSP(float dt);
+    // The boss warning: red overlay and boss banner; here only its sound.
+    void showBossComingAni(int fishType);
+    // Items jumping out of a caught fish and flying to the seat; `delay` runs on per icon.
+    void showDropIcons(FishSprite* from, int itemId, int count, CannonSprite* seat, float& delay);
+    // The same-kind chain: lightning from the chain fish over its victims, then their settlement.
+    void showChainLink(FishSprite* source, const std::vector<FishSprite*>& victims, int entries, int level,
+                       CannonSprite* seat, int ratio, int kind, bool mine);
+    // The lucky-box star and star dust flying from a caught fish to the treasure button.
+    void showLuckyStar(FishSprite* from);
+    eng::Sprite* getWaterWaveS() const { return WaterWaveS; }
 
     // --- what the fish and cannons ask of the table ---------------------------------------------
     eng::Node* getTableNode() override { return this; }
@@ -200,7 +343,7 @@ public:
     // --- shown state (read by tests and the table's other parts) --------------------------------
     eng::Sprite* getPingS() const { return PingS; }
     eng::Label* getPingL() const { return PingL; }
-    eng::Sprite* getBcjbBtn() const { return BcjbBtn; }
+    eng::MenuItemSprite* getBcjbBtn() const { return BcjbBtn; }
     eng::Sprite* getBaojiS() const { return BaojiS; }
     eng::Sprite* getLeftGameTipBg() const { return LeftGameTipBg; }
     eng::Label* getTimeL() const { return TimeL; }
@@ -237,6 +380,17 @@ protected:
     void lockOnTouch(CannonSprite* cannon, const eng::Vec2& p);
     void placeSceneFish(int elapsedMs, const uint8_t* alive, size_t aliveLen, bool filter);
 
+    // --- aiming and items: helpers and nodes (GameFishingLayerTouch.cpp) -------------------------
+    // A touch on the conch, lock-on or precise-aim button belongs to the button.
+    bool isOnItemButton(const eng::Vec2& p) const;
+    // Touch end while an item of the item menu waits for its point: uses it there (true).
+    bool useWaitingItem(CannonSprite* cannon, const eng::Vec2& p);
+    // The shot costs more gold than the player has: the recharge offer.
+    void openRechargeTip();
+    void setAutoFirePictures(const char* picture);
+    eng::Sprite* seatArrow = nullptr;
+    eng::Sprite* HjdtIcon = nullptr;
+
     eng::RefPtr<eng::EventListenerTouchOneByOne> touchListener;
     int64_t lastTouchShotTime = 0;
     bool startPending = false;
@@ -265,17 +419,96 @@ protected:
     std::vector<uint32_t> statFishIds;
     int statPieceCount = 0;
 
-    eng::Sprite* PhoneInfoBg = nullptr;
+    eng::Scale9Sprite* PhoneInfoBg = nullptr;
     eng::Label* TimeL = nullptr;
     eng::Sprite* PingS = nullptr;
     eng::Label* PingL = nullptr;
-    eng::Sprite* BcjbBtn = nullptr;
+    eng::MenuItemSprite* BcjbBtn = nullptr;
     eng::Sprite* BaojiS = nullptr;
     eng::Sprite* LeftGameTipBg = nullptr;
     eng::Label* LeftGameNumA = nullptr;
     eng::Label* CountdownL = nullptr;
     eng::Sprite* StartS = nullptr;
     eng::Sprite* SightingIcon = nullptr;
-    eng::Sprite* LuckyBoxBtn = nullptr;
+    eng::MenuItemSprite* LuckyBoxBtn = nullptr;
+
+    // --- construction and life cycle: nodes and state ---------------------------------------------
+    bool buildWaterAndSeats(float W, float H, bool narrow);
+    void buildPhoneBox(float W, float H);
+    void buildSidePanel();
+    void buildMatchBoxes(float W, float H);
+    void buildButtons(float W, float H);
+    void buildButtonExtras(bool narrow);
+    void buildBannersAndLabels(float W, float H, bool narrow);
+    // The crab-catching screen (key 73) over the hidden table.
+    void openCrabScreen();
+    // My side's buttons and panels, once my seat is known.
+    void layOutMySide();
+    // Opens the panel under `key`, creating, adding and registering it first when absent.
+    template <class Panel>
+    Panel* openPanel(int key);
+    std::vector<eng::MenuItemSprite*> sideButtons;  // help, info, settings, back
+    int backgroundIndex = 1;
+    int maxBulletNum = 10000;
+    unsigned soundId = 0;
+    int matchSeconds = 0;
+    bool sidePanelIn = false;  // the side panel slid into the screen
+    eng::Sprite* WaterWaveS = nullptr;
+    eng::ProgressTimer* BatteryPT = nullptr;
+    eng::Sprite* WifiS = nullptr;
+    eng::Sprite* NetTypeS = nullptr;
+    eng::Scale9Sprite* SidePanelBg = nullptr;
+    eng::Menu* SideMenu = nullptr;
+    eng::Scale9Sprite* MatchInfoBg = nullptr;
+    eng::Label* MatchNameL = nullptr;
+    eng::Label* MatchRankL = nullptr;
+    eng::Scale9Sprite* MatchTimeBg = nullptr;
+    eng::Label* MatchTimeL = nullptr;
+    eng::Sprite* RemainBulletBg = nullptr;
+    eng::ProgressTimer* RemainBulletPT = nullptr;
+    eng::Label* RemainBulletL = nullptr;
+    eng::Menu* mainMenu = nullptr;  // the button column and the item buttons
+    eng::MenuItemSprite* SideArrowBtn = nullptr;
+    eng::MenuItemSprite* ShopBtn = nullptr;
+    eng::MenuItemSprite* TalkBtn = nullptr;
+    eng::MenuItemSprite* TuoguanBtn = nullptr;
+    eng::Sprite* TuoguanCircleS = nullptr;
+    ItemMIInGL* HjhlBtn = nullptr;
+    ItemMIInGL* JmzbBtn = nullptr;
+    ItemMIInGL* ZmzxBtn = nullptr;
+    eng::MenuItemSprite* SsdwBtn = nullptr;
+    eng::ProgressTimer* SsdwCdPT = nullptr;
+    eng::Menu* SsdwMenu = nullptr;
+    LoadingCircleLayer* BcjbLoading = nullptr;
+    eng::Sprite* LuckyBoxBackS = nullptr;
+    eng::Sprite* LuckyBoxFlashS = nullptr;
+    eng::Scale9Sprite* LuckyBoxTipBg = nullptr;
+    eng::Label* LuckyBoxTipL = nullptr;
+    eng::MenuItemSprite* CrabBtn = nullptr;
+    SwimFish* crabBody = nullptr;
+    eng::Sprite* NewsTipBg = nullptr;
+    eng::ClippingNode* NewsClip = nullptr;
+    eng::Node* NewsTextNode = nullptr;
+    eng::Label* BigTipL = nullptr;
+    eng::Label* YellowTipL = nullptr;
+    eng::Label* CyanTipL = nullptr;
+    LoadingCircleLayer* WaitLoading = nullptr;
+
+    // --- catches, called fish, skill ends and their shows ----------------------------------------
+    struct CallFishRecord {
+        int fishId;
+        int fishType;
+        int attachType;
+    };
+    std::vector<CallFishRecord> callFishRecords;
+    // WaterWaveS, or a hidden stand-in wave when the table was built without one.
+    eng::Sprite* ensureWaterWave();
+    // The shared end of both skills for my seat; `armed` is the skill's next-shot kind.
+    void endSkillForMe(NEXTSHOT_BULEET_TYPE armed, bool restartAutoFire, unsigned bulletId);
+    void openLevelUpPanel(int level);
+    void openRenewalPanel(CannonSprite* mine);
+    // Catch steps shared by my catch and another seat's.
+    void runCatchDrops(bool mine, CannonSprite* c, const CatchRecord& rec);
+    void scheduleTicketCircle(CannonSprite* c, int count, float extraDelay);
 };
 

@@ -9,10 +9,13 @@
 #include "data/TroopConfig.h"
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/InstantActions.h"
+#include "engine/actions/MoveActions.h"
 #include "engine/actions/Speed.h"
 #include "engine/actions/TransformActions.h"
 #include "engine/base/Log.h"
+#include "engine/graphics/Sprite.h"
 #include "fishing/cannon/CannonSprite.h"
+#include "fishing/fish/EllipseMT.h"
 #include "fishing/fish/FishSprite.h"
 #include "fishing/fish/RotateMoveTo.h"
 #include "fishing/table/TableMessages.h"
@@ -28,6 +31,12 @@ namespace {
 constexpr int kSwimSpeedTag = 889;
 // The scene-change wave crosses the screen at this many points a second.
 constexpr float kWaveSpeed = 350;
+// A called fish leaves the table this long after it appears, whatever its path.
+constexpr float kCallFishLife = 60;
+// The tag of the wave's crossing.
+constexpr int kWaveMoveTag = 7001;
+
+bool isBossType(int type) { return type == 21 || type == 22 || type == 25 || type == 28 || type == 54; }
 
 bool isCrab(int type, int attach) { return (type >= 39 && type <= 46) || (attach >= 128 && attach <= 131); }
 
@@ -128,7 +137,71 @@ void GameFishingLayer::addRandomFish(int fishId, int fishType, int attachType, c
         fish->setFishScaleX(-1);
     }
     addFish(fish);
+    if (isBossType(fishType)) {
+        // A boss comes back circling the screen when it leaves (removeFish).
+        fish->setIsBoss(true);
+        showBossComingAni(fishType);
+    }
     fish->swimByPosition(p1, p2, p3, durationMs / 1000.0f, delayMs / 1000.0f, lineId);
+}
+
+// --- called fish ---------------------------------------------------------------------------------
+
+bool GameFishingLayer::setCallFishData(const uint8_t* data, size_t len) {
+    callFishRecords.clear();
+    PayloadReader r(data, len);
+    const uint8_t count = r.u8();
+    const uint16_t size = r.u16();
+    // A record holds at least its id, type and attach type.
+    if (r.ok() && size < 8) r.fail();
+    const size_t n = r.checkCount(count, size);
+    std::vector<CallFishRecord> records;
+    for (size_t i = 0; i < n && r.ok(); ++i) {
+        CallFishRecord rec;
+        rec.fishId = r.i32();
+        rec.fishType = r.u16();
+        rec.attachType = r.u16();
+        r.skip(size - 8u);
+        records.push_back(rec);
+    }
+    if (!r.ok()) {
+        eng::log("GameFishingLayer: call-fish data of %zu bytes dropped", len);
+        return false;
+    }
+    callFishRecords = std::move(records);
+    return true;
+}
+
+void GameFishingLayer::showHJHLFish(eng::Node* at) {
+    if (!at) return;
+    for (const CallFishRecord& rec : callFishRecords) {
+        FishSprite* fish = FishSprite::createFish(rec.fishType, rec.attachType, rec.fishId);
+        if (!fish) continue;
+        fish->setIsCallFish(true);
+        fish->setPosition(at->getPosition());
+        fishVector.pushBack(fish);
+        addChild(fish, 3);
+        fish->runAction(getCallFishMove(fish));
+        fish->runAction(eng::Sequence::create(eng::DelayTime::create(kCallFishLife),
+                                              eng::CallFunc::create([fish] { fish->removeMySelf(fish); }), nullptr));
+    }
+    at->removeFromParent();
+}
+
+eng::Action* GameFishingLayer::getCallFishMove(FishSprite* fish) {
+    const eng::Size screen = getTableScreenSize();
+    const eng::Vec2 target = changePosByPos({screen.width / 8, screen.height / 2});
+    const float seconds = fish->getPosition().distance(target) / 150.0f;
+    eng::Speed* speed = eng::Speed::create(
+        eng::Sequence::create(RotateMoveTo::create(seconds, target), EllipseMT::create(60, screen.width * 3 / 8, 250),
+                              eng::CallFunc::create([fish] { fish->removeMySelf(fish); }), nullptr),
+        1);
+    speed->setTag(kSwimSpeedTag);
+    return speed;
+}
+
+void GameFishingLayer::resumeFishs(float) {
+    for (FishSprite* f : fishVector) f->resumeFromDPZD();
 }
 
 void GameFishingLayer::placeSceneFish(int elapsedMs, const uint8_t* alive, size_t aliveLen, bool filter) {
@@ -192,13 +265,40 @@ void GameFishingLayer::showSceneAnim() {
     if (isVisible()) UICtr::shareUICtr()->playBackgroundMusic("senceConver.mp3", false);
     savedShootingEnabled = shootingEnabled;
     shootingEnabled = false;
+    backgroundIndex = m_SceneID % 5 == 0 ? 5 : m_SceneID % 5;
     clearFishNotCallFish();
     // The wave runs from the right edge to the left one; the new scene starts when it has passed.
-    scheduleOnce([this](float) { resetSceneAnim(); }, getTableScreenSize().width / kWaveSpeed, "resetSceneAnim");
+    eng::Sprite* wave = ensureWaterWave();
+    const eng::Size screen = getTableScreenSize();
+    const float w = wave->getContentSize().width;
+    wave->stopActionByTag(kWaveMoveTag);
+    wave->setVisible(true);
+    eng::Action* move = eng::Sequence::create(eng::MoveTo::create((screen.width + w) / kWaveSpeed, {-w / 2, screen.height / 2}),
+                                              eng::CallFunc::create([this] { resetSceneAnim(); }), nullptr);
+    move->setTag(kWaveMoveTag);
+    wave->runAction(move);
+}
+
+eng::Sprite* GameFishingLayer::ensureWaterWave() {
+    if (!WaterWaveS) {
+        WaterWaveS = UICtr::shareUICtr()->createSpriteByName("waterWave_0.png");
+        if (!WaterWaveS) WaterWaveS = eng::Sprite::create();
+        const eng::Size screen = getTableScreenSize();
+        WaterWaveS->setPosition({screen.width + WaterWaveS->getContentSize().width / 2, screen.height / 2});
+        WaterWaveS->setVisible(false);
+        addChild(WaterWaveS, 7);
+    }
+    return WaterWaveS;
 }
 
 void GameFishingLayer::resetSceneAnim() {
+    const eng::Size screen = getTableScreenSize();
+    if (WaterWaveS) {
+        WaterWaveS->setVisible(false);
+        WaterWaveS->setPosition({screen.width + WaterWaveS->getContentSize().width / 2, screen.height / 2});
+    }
     if (isVisible()) UICtr::shareUICtr()->playBackgroundMusic("bg_03.mp3", true);
+    changeLayerBg();
     clearFishVector();
     shootingEnabled = savedShootingEnabled;
     showSceneFish(0);

@@ -6,20 +6,32 @@
 
 #include "data/NewRoomConfig.h"
 #include "data/Player.h"
+#include "data/SCConfig.h"
+#include "engine/actions/CompositeActions.h"
+#include "engine/actions/InstantActions.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/graphics/Label.h"
 #include "engine/graphics/Sprite.h"
+#include "engine/menu/MenuItem.h"
+#include "engine/scene/Scene.h"
+#include "fishing/cannon/CannonMessages.h"
 #include "fishing/cannon/CannonSprite.h"
 #include "fishing/fish/FishSprite.h"
 #include "fishing/table/TableMessages.h"
+#include "lobby/PlayerUpgradePanel.h"
 #include "net/COnlineServer.h"
 #include "net/c_pack.h"
+#include "rewards/DaoHuXuQiPanel.h"
+#include "shell/LoadingCircleLayer.h"
 #include "shell/TipPanel.h"
 #include "shell/UICtr.h"
+#include "shell/UILayerKey.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -66,9 +78,7 @@ void GameFishingLayer::onShotReply(MsgParam& param) {
         if (!mine) return;
         if (s == 9168) {
             mine->endShot();
-            // The renewal panel of the expired cannon is not built yet on this table.
-            eng::log("GameFishingLayer: timed cannon expired (item %d)",
-                     UICtr::getCannonIdByCannonType(mine->getCannonType()));
+            openRenewalPanel(mine);
             closeTuoguan();
             return;
         }
@@ -93,8 +103,7 @@ void GameFishingLayer::onShotReply(MsgParam& param) {
     if (levelUpPending && !levelUpShown) {
         levelUpPending = false;
         levelUpShown = true;
-        lastLevelUpPanel = rec.level;
-        eng::log("GameFishingLayer: level up to %d", rec.level);
+        openLevelUpPanel(rec.level);
     }
 
     // Ping: the first ring slot holding the bullet id.
@@ -145,7 +154,32 @@ void GameFishingLayer::onShotReply(MsgParam& param) {
     } else {
         BcjbBtn->setVisible(false);
         setTuoguanEnable(true);
+        if (BcjbLoading) BcjbLoading->deactivate();
     }
+}
+
+void GameFishingLayer::openLevelUpPanel(int level) {
+    lastLevelUpPanel = level;
+    CannonSprite* mine = getCannonByPos(m_MyPostion);
+    eng::Vec2 from;
+    if (mine) from = mine->getPosition() - eng::Vec2(mine->getContentSize().width, -50);
+    PlayerUpgradePanel* panel = PlayerUpgradePanel::createUpgradePanelWithLevel(level, from);
+    if (!panel) return;
+    UICtr* ctr = UICtr::shareUICtr();
+    ctr->getUIScene()->addChild(panel, 2);
+    ctr->insertLayerToMap(UILK_PlayerUpgradePanel, panel);
+    panel->activate();
+}
+
+void GameFishingLayer::openRenewalPanel(CannonSprite* mine) {
+    const int itemId = UICtr::getCannonIdByCannonType(mine->getCannonType());
+    const int level = Player::currentPlayer()->getitemUseLevelFromBackpackById(itemId);
+    DaoHuXuQiPanel* panel = DaoHuXuQiPanel::createDaoHuXuQiPanelWith(itemId * 100 + level);
+    if (!panel) return;
+    UICtr* ctr = UICtr::shareUICtr();
+    ctr->getUIScene()->addChild(panel, 2);
+    ctr->insertLayerToMap(UILK_DaoHuXuQiPanel, panel);
+    panel->activate();
 }
 
 // --- 45003 and 45004 -----------------------------------------------------------------------------
@@ -216,8 +250,9 @@ void GameFishingLayer::onOtherShot(MsgParam& param) {
         return;
     }
     if (kind >= 102 && kind <= 104) {
-        // The energy release itself belongs to the skill effects, not built on this table yet.
+        const int screenSeat = getGamePosByServerPos(rec.seat);
         c->updateBarrelDirection(changePosByPos({tx, ty}) - c->getPosition());
+        freeTheCannonEnergy(screenSeat, c->getCannonType(), c->getCannonlevel(), changePosByPos({tx, ty}));
         return;
     }
     c->setLevel(static_cast<int>(rec.cannonLevel));
@@ -310,14 +345,7 @@ void GameFishingLayer::runCatch(bool mine, CannonSprite* c, const CatchRecord& r
     c->updateAfterShot();
     if (!mine) c->setCannonlevel(rec.itemLevel);
 
-    // Drops: the items go into my backpack (their flight to the seat is a show of its own).
-    if (mine) {
-        for (const auto& d : rec.drops) {
-            if (getFishById(static_cast<int>(d.fishId))) {
-                Player::currentPlayer()->addBackpackNewsToVec(static_cast<int>(d.itemId), d.count, 0, 1, 1);
-            }
-        }
-    }
+    if (!rec.drops.empty()) runCatchDrops(mine, c, rec);
 
     bool bomb = false;
     for (const auto& e : rec.caught) {
@@ -349,6 +377,8 @@ void GameFishingLayer::runCatch(bool mine, CannonSprite* c, const CatchRecord& r
     int goldSum = 0;
     int ratioSum = 0;
     int tickets = 0;
+    const bool luckyStarOn = std::atoi(SCList::getConfigByName("isOpenHDS")->scValue.c_str()) == 1 && LuckyBoxBtn &&
+                             LuckyBoxBtn->isVisible();
     const float factor = classOne ? 0.9f : 1.0f;
     for (const auto& x : chain) {
         int r = 0;
@@ -360,14 +390,16 @@ void GameFishingLayer::runCatch(bool mine, CannonSprite* c, const CatchRecord& r
         }
         goldSum = static_cast<int>(static_cast<float>(goldSum) + static_cast<float>(r) * level * factor);
         ratioSum += r;
-        // Every plain fish of the chain fish's type goes with it.
+        // Every plain fish of the chain fish's type goes with it; without one it dies at once.
         std::vector<FishSprite*> linked;
         for (FishSprite* f : fishVector) {
             if (f->getFishType() == x.type && f->getAttachFishType() == 0) linked.push_back(f);
         }
-        if (FishSprite* f = getFishById(x.id)) f->dead(level, c, r, kind);
-        for (FishSprite* f : linked) {
-            if (fishVector.contains(f)) f->dead(level, c, 0, kind);
+        FishSprite* source = getFishById(x.id);
+        if (linked.empty()) {
+            if (source) source->dead(level, c, r, kind);
+        } else {
+            showChainLink(source, linked, static_cast<int>(rec.caught.size()), level, c, r, kind, mine);
         }
     }
 
@@ -375,9 +407,18 @@ void GameFishingLayer::runCatch(bool mine, CannonSprite* c, const CatchRecord& r
         FishSprite* f = getFishById(static_cast<int>(e.fishId));
         if (!f) continue;
         bool chained = false;
-        for (const auto& x : chain) chained = chained || (f->getAttachFishType() == 0 && f->getFishType() == x.type);
+        for (const auto& x : chain) {
+            chained = chained || x.id == f->getFishID() || (f->getAttachFishType() == 0 && f->getFishType() == x.type);
+        }
         if (chained) continue;
         if (f->getFishType() == 29) tickets += e.ratio;
+        if (mine && luckyStarOn) {
+            const int t = f->getFishType();
+            const int a = f->getAttachFishType();
+            if ((t >= 47 && t <= 49) || (t >= 51 && t <= 53) || (a >= 102 && a <= 104) || (a >= 108 && a <= 116)) {
+                showLuckyStar(f);
+            }
+        }
         goldSum += f->dead(level, c, e.ratio, kind);
         ratioSum += e.ratio;
     }
@@ -402,7 +443,7 @@ void GameFishingLayer::runCatch(bool mine, CannonSprite* c, const CatchRecord& r
         c->setQPZDearnGold(rec.score > 0 ? rec.score - c->getMatchScore() : goldSum);
         c->qpzdJiesuan();
     }
-    if (tickets != 0) eng::log("GameFishingLayer: %d tickets at seat %d", tickets, static_cast<int>(c->getTypeByPos()));
+    if (tickets != 0) scheduleTicketCircle(c, tickets, 2.0f);
     if (!classOne && rec.score > 0) {
         c->updateMatchScore(rec.score);
         if (m_RoomType == 22 && !UICtr::shareUICtr()->isLayerActive(404)) {
@@ -413,6 +454,79 @@ void GameFishingLayer::runCatch(bool mine, CannonSprite* c, const CatchRecord& r
             c->updateStaticGold(static_cast<CANNOT_TYPE>(kind), delta);
         }
     }
+}
+
+void GameFishingLayer::runCatchDrops(bool mine, CannonSprite* c, const CatchRecord& rec) {
+    float delay = 1.0f;
+    for (const auto& d : rec.drops) {
+        FishSprite* f = getFishById(static_cast<int>(d.fishId));
+        if (!f) continue;
+        const int itemId = static_cast<int>(d.itemId);
+        Player* me = Player::currentPlayer();
+        if (mine) me->addBackpackNewsToVec(itemId, d.count, 0, 1, 1);
+        if (itemId == 101) {
+            if (d.count > 0) scheduleTicketCircle(c, d.count, 4.0f);
+            if (mine) c->updateJQ(me->getJiangquanNum() + d.count);
+        }
+        showDropIcons(f, itemId, d.count, c, delay);
+    }
+    updateItemCount();
+}
+
+void GameFishingLayer::scheduleTicketCircle(CannonSprite* c, int count, float extraDelay) {
+    const float wait = getPosition().distance(c->getPosition()) / 720.0f + extraDelay;
+    eng::RefPtr<TableText> text(TableText::create(std::to_string(count)));
+    c->runAction(eng::Sequence::create(eng::DelayTime::create(wait), eng::CallFunc::create([c, text] {
+                                           text->retain();  // released by the circle
+                                           c->showJiangquanCircle(c, text.get());
+                                       }),
+                                       nullptr));
+}
+
+// --- skill ends ----------------------------------------------------------------------------------
+
+void GameFishingLayer::sortStatFishIds(int seat) {
+    if (seat != m_MyPostion) return;
+    std::sort(statFishIds.begin(), statFishIds.end());
+    statFishIds.erase(std::unique(statFishIds.begin(), statFishIds.end()), statFishIds.end());
+}
+
+void GameFishingLayer::endSkillForMe(NEXTSHOT_BULEET_TYPE armed, bool restartAutoFire, unsigned bulletId) {
+    CannonSprite* c = getCannonByPos(m_MyPostion);
+    if (!c) return;
+    if (m_RoomType == 22) {
+        if (c->getRemainBulletByIconNum() > 0) {
+            m_BulletTpye = armed;
+            setSightingIconVisible(true, false);
+        } else {
+            m_BulletTpye = NEXTSHOT_ORDINARY;
+            isCrashCheckOn = false;
+        }
+    } else {
+        m_BulletTpye = NEXTSHOT_ORDINARY;
+    }
+    if (restartAutoFire && m_IsAutoShotting) c->startShot(0.33f);
+    if (m_RoomType != 22) c->setCannonLevelVisible(true);
+    c->setIsCanStatisticsGoldNum(true);
+    CannonMessages::sendHitFish(bulletId, statFishIds);
+}
+
+void GameFishingLayer::endHurricanePiece(int piece, int seat, unsigned bulletId) {
+    if (piece != statPieceCount - 1) return;
+    unschedule(&GameFishingLayer::statisticalFishBeShotByJFP);
+    std::sort(statFishIds.begin(), statFishIds.end());
+    statFishIds.erase(std::unique(statFishIds.begin(), statFishIds.end()), statFishIds.end());
+    if (seat == m_MyPostion) endSkillForMe(NEXTSHOT_HURRICANE_SKILL, true, bulletId);
+    statFishIds.clear();
+}
+
+void GameFishingLayer::endLaser(int seat, unsigned bulletId) {
+    if (CannonSprite* c = getCannonByPos(seat)) c->setLeisheShotByEnergy(SHOT_STATUE_BEAM_END);
+    unschedule(&GameFishingLayer::statisticalFishBeShotByLSP);
+    std::sort(statFishIds.begin(), statFishIds.end());
+    statFishIds.erase(std::unique(statFishIds.begin(), statFishIds.end()), statFishIds.end());
+    if (seat == m_MyPostion) endSkillForMe(NEXTSHOT_LASER_SKILL, false, bulletId);
+    statFishIds.clear();
 }
 
 // --- requests ------------------------------------------------------------------------------------

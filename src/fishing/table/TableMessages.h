@@ -2,6 +2,7 @@
 // The records the fishing table receives, one struct per message id, each with one parse step
 // over the bounded payload reader. A parse fails when the payload is shorter than the record, a
 // count claims more entries than were received, or a server seat lies outside 1..4.
+#include "engine/base/Ref.h"
 #include "net/PayloadReader.h"
 
 #include <cstdint>
@@ -127,4 +128,16 @@ struct NetCmd_SwitchScene {
     static constexpr int kId = 45007;
     uint16_t sceneId = 0;
     bool parse(PayloadReader& r);
+};
+
+// A number shown by a node callback, handed over as a retained engine object (the callee releases it).
+class TableText : public eng::Ref {
+public:
+    static TableText* create(std::string text) {
+        auto* t = new TableText();
+        t->text = std::move(text);
+        t->autorelease();
+        return t;
+    }
+    std::string text;
 };

@@ -6,12 +6,14 @@
 
 #include "data/CConfigDataMgr.h"
 #include "data/FishTypeConfig.h"
+#include "data/ItemConfig.h"
 #include "data/Player.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Director.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/Touch.h"
 #include "engine/graphics/Label.h"
+#include "engine/graphics/Sprite.h"
 #include "engine/graphics/SpriteFrame.h"
 #include "engine/graphics/SpriteFrameCache.h"
 #include "engine/graphics/Texture2D.h"
@@ -19,8 +21,12 @@
 #include "fishing/cannon/CannonSprite.h"
 #include "fishing/fish/FishSprite.h"
 #include "fishing/table/GameFishingLayer.h"
+#include "lobby/PlayerUpgradePanel.h"
 #include "net/COnlineServer.h"
+#include "rewards/DaoHuXuQiPanel.h"
+#include "engine/services/AudioEngine.h"
 #include "shell/UICtr.h"
+#include "shell/UILayerKey.h"
 
 #include <gtest/gtest.h>
 
@@ -51,6 +57,7 @@ protected:
     void TearDown() override {
         if (table->isActivate()) table->deactivate();
         COnlineServer::destroyInstance();
+        Player::currentPlayer()->clearBackpack();  // its entries point into the tables reset below
         CConfigDataMgr::resetAll();
         fhtest::EngineTest::TearDown();
         eng::Clock::useRealTime();
@@ -602,4 +609,313 @@ TEST_F(TableTest, SceneSwitchClearsListedFishButCalledFishSwimOn) {
     plain->release();
     EXPECT_TRUE(deliver(45007, fake::Frame(45007)));  // empty: nothing
     EXPECT_EQ(table->getSceneID(), 0);
+}
+
+// --- level-up and renewal panels -----------------------------------------------------------------
+
+TEST_F(TableTest, LevelUpPanelOpensAtTheLevelReachedAfterAFullBar) {
+    openAt(3);
+    auto reply = [&](int ratio, int level) {
+        deliver(44004, fake::Frame(44004).i32(900).u16(static_cast<uint16_t>(ratio)).u16(static_cast<uint16_t>(level)).u32(1).u8(0).u8(0));
+    };
+    UICtr* ctr = UICtr::shareUICtr();
+    reply(99, 3);
+    EXPECT_EQ(ctr->getLayerByKey(UILK_PlayerUpgradePanel), nullptr);
+    reply(0, 4);
+    auto* panel = dynamic_cast<PlayerUpgradePanel*>(ctr->getLayerByKey(UILK_PlayerUpgradePanel));
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->getLevel(), 4);
+    EXPECT_TRUE(panel->isActivate());
+    EXPECT_EQ(panel->getParent(), ctr->getUIScene());
+    EXPECT_EQ(panel->getLocalZOrder(), 2);
+    CannonSprite* mine = table->getCannonByPos(3);
+    EXPECT_EQ(panel->getFromPoint(), mine->getPosition() + eng::Vec2(-mine->getContentSize().width, 50));
+
+    // A rise above 15 never opens it, even after a full bar.
+    ctr->deleteLayerFromMapByKey(UILK_PlayerUpgradePanel);
+    panel->removeFromParent();
+    reply(99, 15);
+    reply(0, 16);
+    EXPECT_EQ(ctr->getLayerByKey(UILK_PlayerUpgradePanel), nullptr);
+}
+
+TEST_F(TableTest, ExpiredTimedCannonOpensItsRenewalPanelAndStopsAutoFire) {
+    openAt(3);
+    const int itemId = UICtr::getCannonIdByCannonType(CANNON_NORMAL);
+    auto* row = new ItemConfig();
+    row->ItemID = itemId;
+    ItemList::SharedItemList()->adopt(row);
+    Player::currentPlayer()->addBackpackNewsToVec(itemId, 1, 0, 5, 3);  // level 3 in use
+    table->setIsAutoShotting(true);
+    EXPECT_TRUE(deliver(44004, fake::Frame(44004), 9168));
+    UICtr* ctr = UICtr::shareUICtr();
+    auto* panel = dynamic_cast<DaoHuXuQiPanel*>(ctr->getLayerByKey(UILK_DaoHuXuQiPanel));
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->getItemCode(), itemId * 100 + 3);
+    EXPECT_TRUE(panel->isActivate());
+    EXPECT_EQ(panel->getParent(), ctr->getUIScene());
+    EXPECT_FALSE(table->getIsAutoShotting());
+}
+
+// --- boss, called fish and scene change ----------------------------------------------------------
+
+namespace {
+
+fake::Frame onePush(uint32_t id, uint8_t type) {
+    fake::Frame f(45006);
+    f.u16(1).u32(id).u8(type).u8(0).u16(0).u16(5000).u16(5000);
+    for (int i = 0; i < 6; ++i) f.u16(static_cast<uint16_t>(i * 500));
+    f.u16(0).zeros(4).u16(8000);
+    return f;
+}
+
+// The conch's call-fish data: u8 count, u16 record size, records of that size.
+fake::Bytes callFishData(const std::vector<std::array<int, 2>>& fish, uint16_t recordSize = 10, int claimed = -1) {
+    fake::Frame f(0);
+    f.u8(static_cast<uint8_t>(claimed >= 0 ? claimed : static_cast<int>(fish.size()))).u16(recordSize);
+    for (const auto& one : fish) f.u32(static_cast<uint32_t>(one[0])).u16(static_cast<uint16_t>(one[1])).u16(0).zeros(recordSize - 8);
+    const fake::Bytes all = f.build();
+    return fake::Bytes(all.begin() + 14, all.end());
+}
+
+} // namespace
+
+TEST_F(TableTest, BossArrivalWarnsAndALeavingBossComesBackCircling) {
+    openAt(3);
+    addFish(1, {0, 0}, 21);  // registers the boss kind
+    table->clearFishVector();
+    eng::AudioEngine::getInstance()->clearCalls();
+    EXPECT_TRUE(deliver(45006, onePush(500, 21)));
+    FishSprite* boss = table->getFishById(500);
+    ASSERT_NE(boss, nullptr);
+    EXPECT_TRUE(boss->getIsBoss());
+    const auto effects = eng::AudioEngine::getInstance()->getCalls("playEffect");
+    ASSERT_EQ(effects.size(), 1u);
+    EXPECT_NE(effects[0].path.find("warningBoss"), std::string::npos);
+    // Away from the centre the next boss starts its circling path there.
+    boss->setPosition({100, 100});
+    table->removeFish(boss);
+    FishSprite* next = table->getFishById(501);
+    ASSERT_NE(next, nullptr);
+    EXPECT_TRUE(next->getIsBoss());
+    EXPECT_NE(next->getActionByTag(889), nullptr);
+    // A plain fish is no boss.
+    addFish(2, {0, 0}, 5);
+    EXPECT_TRUE(deliver(45006, onePush(600, 5)));
+    EXPECT_FALSE(table->getFishById(600)->getIsBoss());
+}
+
+TEST_F(TableTest, CalledFishAppearAtTheConchSurviveASceneChangeAndLeaveAfterAMinute) {
+    openAt(3);
+    addFish(1, {0, 0}, 5);
+    table->clearFishVector();
+    const fake::Bytes data = callFishData({{{41, 5}, {42, 5}}});
+    ASSERT_TRUE(table->setCallFishData(data.data(), data.size()));
+    eng::Node* conch = eng::Node::create();
+    conch->setPosition({300, 200});
+    table->addChild(conch);
+    table->showHJHLFish(conch);
+    EXPECT_EQ(conch->getParent(), nullptr);
+    ASSERT_EQ(table->getFishVector().size(), 2u);
+    FishSprite* called = table->getFishById(41);
+    EXPECT_TRUE(called->getIsCallFish());
+    EXPECT_EQ(called->getPosition(), eng::Vec2(300, 200));
+    EXPECT_NE(called->getActionByTag(889), nullptr);
+    called->retain();
+
+    FishSprite* plain = addFish(43, {500, 300});
+    plain->retain();
+    EXPECT_TRUE(deliver(45007, fake::Frame(45007).u16(10)));
+    EXPECT_EQ(table->getSceneID(), 10);
+    EXPECT_TRUE(table->getFishVector().empty());
+    EXPECT_EQ(plain->getParent(), nullptr);
+    EXPECT_EQ(called->getParent(), table);  // still swimming, unlisted
+
+    step(static_cast<int>(61 / 0.025f));
+    EXPECT_EQ(called->getParent(), nullptr);
+    called->release();
+    plain->release();
+}
+
+TEST_F(TableTest, CallFishDataThatDoesNotHoldIsRefused) {
+    const fake::Bytes ok = callFishData({{{41, 5}}});
+    const fake::Bytes claimsTwo = callFishData({{{41, 5}}}, 10, 2);
+    const fake::Bytes tinyRecords = callFishData({}, 4, 1);
+    EXPECT_TRUE(table->setCallFishData(ok.data(), ok.size()));
+    EXPECT_FALSE(table->setCallFishData(claimsTwo.data(), claimsTwo.size()));
+    EXPECT_FALSE(table->setCallFishData(tinyRecords.data(), 3));
+    EXPECT_FALSE(table->setCallFishData(nullptr, 0));
+    // A refused list calls no fish.
+    eng::Node* conch = eng::Node::create();
+    table->addChild(conch);
+    table->showHJHLFish(conch);
+    EXPECT_TRUE(table->getFishVector().empty());
+}
+
+TEST_F(TableTest, SceneChangeWaveCrossesThenTheNewSceneStarts) {
+    openAt(3);
+    addFish(90, {100, 100});
+    EXPECT_TRUE(deliver(45007, fake::Frame(45007).u16(10)));
+    eng::Sprite* wave = table->getWaterWaveS();
+    ASSERT_NE(wave, nullptr);
+    EXPECT_TRUE(wave->isVisible());
+    EXPECT_FALSE(table->getIsShotEnabled());
+    EXPECT_EQ(table->getBackgroundIndex(), 5);
+    const eng::Size s = table->getTableScreenSize();
+    const float w = wave->getContentSize().width;
+    step(static_cast<int>((s.width + w) / 350 / 0.025f) + 4);
+    EXPECT_FALSE(wave->isVisible());
+    EXPECT_FLOAT_EQ(wave->getPosition().x, s.width + w / 2);
+    EXPECT_TRUE(table->getIsShotEnabled());
+    const auto music = eng::AudioEngine::getInstance()->getCalls("playBackgroundMusic");
+    ASSERT_FALSE(music.empty());
+    EXPECT_NE(music.back().path.find("bg_03"), std::string::npos);
+}
+
+// --- hurricane and laser ends --------------------------------------------------------------------
+
+TEST_F(TableTest, HurricaneEndReportsTheSweptFishOnceFromTheLastPiece) {
+    connectHall();
+    openAt(3);
+    table->setBulletTpye(NEXTSHOT_HURRICANE_SKILL);
+    table->setStatPieceCount(3);
+    table->getStatFishIds() = {9, 4, 9, 7, 4};
+    table->endHurricanePiece(0, 3, 77);  // not the last piece
+    EXPECT_EQ(table->getStatFishIds().size(), 5u);
+    table->endHurricanePiece(2, 3, 77);
+    ASSERT_TRUE(waitFor(44005, 1));
+    const fake::Bytes p = hall.last(44005).payload;
+    ASSERT_EQ(p.size(), 2u + 4 + 3 * 4);
+    EXPECT_EQ(p[0] | (p[1] << 8), 3);
+    EXPECT_EQ(le32(p, 2), 77u);
+    EXPECT_EQ(le32(p, 6), 4u);
+    EXPECT_EQ(le32(p, 10), 7u);
+    EXPECT_EQ(le32(p, 14), 9u);
+    EXPECT_TRUE(table->getStatFishIds().empty());
+    EXPECT_EQ(table->getBulletTpye(), NEXTSHOT_ORDINARY);
+    EXPECT_TRUE(table->getCannonByPos(3)->getIsCanStatisticsGoldNum());
+
+    // Another seat's skill end sends nothing and still empties the list.
+    table->getStatFishIds() = {5};
+    table->endHurricanePiece(2, 1, 78);
+    EXPECT_TRUE(table->getStatFishIds().empty());
+    EXPECT_EQ(settledCount(44005), 1);
+}
+
+TEST_F(TableTest, LaserEndInACountedRoomRearmsOrStopsTheCheck) {
+    connectHall();
+    table->setRoomType(22);
+    openAt(3);
+    CannonSprite* mine = table->getCannonByPos(3);
+    struct Case {
+        int remaining;
+        NEXTSHOT_BULEET_TYPE after;
+        bool crashCheck;
+    } cases[] = {{2, NEXTSHOT_LASER_SKILL, true}, {0, NEXTSHOT_ORDINARY, false}};
+    int sent = 0;
+    for (const Case& c : cases) {
+        table->setIsCrashCheckOn(true);
+        mine->setRemainBulletByIconNum(c.remaining);
+        table->getStatFishIds() = {3, 3};
+        table->endLaser(3, 90);
+        ASSERT_TRUE(waitFor(44005, ++sent)) << c.remaining;
+        EXPECT_EQ(table->getBulletTpye(), c.after) << c.remaining;
+        EXPECT_EQ(table->getIsCrashCheckOn(), c.crashCheck) << c.remaining;
+        const fake::Bytes p = hall.last(44005).payload;
+        EXPECT_EQ(p[0] | (p[1] << 8), 1) << c.remaining;
+        EXPECT_TRUE(table->getStatFishIds().empty());
+    }
+}
+
+// --- same-kind chain, bombs and drops ------------------------------------------------------------
+
+namespace {
+
+// A catch record of kill kind 5 (its gold always feeds the seat's statistic) with drops.
+fake::Frame kindCatch(uint16_t id, int seat, const std::vector<std::pair<uint32_t, int16_t>>& caught,
+                      const std::vector<std::array<uint32_t, 3>>& drops = {}) {
+    fake::Frame f(id);
+    f.u8(static_cast<uint8_t>(seat)).u32(5000).u16(10).u16(4).u32(1).u32(10).u8(5).u8(1).zeros(3);
+    f.u16(static_cast<uint16_t>(caught.size()));
+    for (const auto& c : caught) f.u32(c.first).u16(static_cast<uint16_t>(c.second));
+    f.u16(static_cast<uint16_t>(drops.size()));
+    for (const auto& d : drops) f.u32(d[0]).u32(d[1]).u16(static_cast<uint16_t>(d[2]));
+    f.i32(0);
+    return f;
+}
+
+} // namespace
+
+TEST_F(TableTest, SameKindChainTakesThePlainFishOfItsTypeUnlessABombIsCaught) {
+    openAt(3);
+    auto kindFish = [&](int id, int type, int attach) {
+        if (!FishList::getFishConfigByTypeAndAFType(type, attach)) {
+            auto* row = new FishTypeConfig();
+            row->fishType = static_cast<short>(type);
+            row->attachFishType = static_cast<short>(attach);
+            row->fishFrameNum = 2;
+            FishList::SharedFishList()->adopt(row);
+        }
+        addFish(id, {400.f + id, 300}, type);  // registers the plain kind and its frames
+        FishSprite* f = table->getFishById(id);
+        if (attach != 0) {
+            table->removeFish(f);
+            f = FishSprite::createFish(type, attach, id);
+            f->setPosition({400.f + id, 300});
+            table->addFish(f);
+        }
+        return f;
+    };
+    CannonSprite* mine = table->getCannonByPos(3);
+    struct Case {
+        bool withBomb;
+        bool victimsDie;
+    } cases[] = {{false, true}, {true, false}};
+    for (const Case& c : cases) {
+        table->clearFishVector();
+        mine->setStatisticAllGold(0);
+        kindFish(50, 6, 102);
+        kindFish(51, 6, 0);
+        kindFish(52, 6, 0);
+        kindFish(53, 5, 0);
+        std::vector<std::pair<uint32_t, int16_t>> caught = {{50, 3}};
+        if (c.withBomb) {
+            kindFish(54, 23, 100);
+            caught.push_back({54, 0});
+        }
+        EXPECT_TRUE(deliver(44005, kindCatch(44005, 0, caught)));
+        EXPECT_EQ(table->getFishById(50), nullptr) << c.withBomb;
+        EXPECT_EQ(table->getFishById(51) == nullptr, c.victimsDie) << c.withBomb;
+        EXPECT_EQ(table->getFishById(52) == nullptr, c.victimsDie) << c.withBomb;
+        EXPECT_NE(table->getFishById(53), nullptr) << c.withBomb;
+        // The chain fish pays multiplier x level x 0.9 in an ordinary room.
+        if (!c.withBomb) {
+            EXPECT_EQ(mine->getStatisticAllGold(), 27);
+        }
+    }
+}
+
+TEST_F(TableTest, DropsReachMyBackpackOnlyFromMyOwnCatchOfAFishStillHere) {
+    openAt(3);
+    seatOther(1, 9001);  // screen seat 4
+    auto* row = new ItemConfig();
+    row->ItemID = 402;
+    ItemList::SharedItemList()->adopt(row);
+    Player* me = Player::currentPlayer();
+    addFish(60, {500, 300});
+    addFish(61, {600, 300});
+    // Another seat's drop leaves my backpack alone.
+    EXPECT_TRUE(deliver(45002, kindCatch(45002, 1, {{60, 2}}, {{{60, 402, 2}}})));
+    EXPECT_EQ(me->getNumfromBackpackById(402), 0);
+    // Mine: the drop of a fish still on the table counts, one from a gone fish does not.
+    EXPECT_TRUE(deliver(44005, kindCatch(44005, 0, {{61, 2}}, {{{61, 402, 3}}, {{999, 402, 5}}})));
+    EXPECT_EQ(me->getNumfromBackpackById(402), 3);
+    // Every icon of the fish still here sounds when it reaches its seat.
+    eng::AudioEngine::getInstance()->clearCalls();
+    step(160);
+    int sounds = 0;
+    for (const auto& call : eng::AudioEngine::getInstance()->getCalls("playEffect")) {
+        sounds += call.path.find("item_goPlayIcon") != std::string::npos;
+    }
+    EXPECT_EQ(sounds, 5);
 }

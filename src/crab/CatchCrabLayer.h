@@ -1,0 +1,18 @@
+#pragma once
+// The crab-catching screen over a fishing room (layer key 73). Opened with activate() once added to the UI scene and registered.
+#include "shell/BaseTouchPanel.h"
+
+class CatchCrabLayer : public BaseTouchPanel {
+public:
+    static CatchCrabLayer* create();
+    bool init() override;
+
+    // The room kind of the fishing table it was opened from.
+    void setRoomType(int roomType) { roomType_ = roomType; }
+    int getRoomType() const { return roomType_; }
+
+    const char* typeName() const override { return "CatchCrabLayer"; }
+
+protected:
+    int roomType_ = 0;
+};

@@ -1,0 +1,389 @@
+// The fishing table's life cycle: opening and closing, its timers and periodic requests, the idle
+// rule, the ways of leaving, the return from the background and the match hooks.
+#include "fishing/table/GameFishingLayer.h"
+
+#include "crab/CatchCrabLayer.h"
+#include "data/Player.h"
+#include "data/SCConfig.h"
+#include "engine/actions/CompositeActions.h"
+#include "engine/actions/TransformActions.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Director.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/EventListener.h"
+#include "engine/graphics/Label.h"
+#include "engine/graphics/ProgressTimer.h"
+#include "engine/graphics/Scale9Sprite.h"
+#include "engine/graphics/Sprite.h"
+#include "engine/graphics/SpriteFrameCache.h"
+#include "engine/menu/MenuItem.h"
+#include "engine/scene/Scene.h"
+#include "engine/services/AudioEngine.h"
+#include "engine/services/FileUtils.h"
+#include "engine/services/UserDefault.h"
+#include "fishing/cannon/CannonSprite.h"
+#include "matches/NBisaiPanel.h"
+#include "net/COnlineServer.h"
+#include "platform/PlatformAPI.h"
+#include "shell/LoadingCircleLayer.h"
+#include "shell/TipPanel.h"
+#include "shell/UICtr.h"
+#include "shell/UILayerKey.h"
+#include "shop/ItemMIInGL.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+bool switchIsOne(const char* name) { return SCList::getConfigByName(name)->scValue == "1"; }
+
+void deactivateKey(int key, bool onlyWhenActive) {
+    UICtr* ctr = UICtr::shareUICtr();
+    auto* panel = dynamic_cast<DRBasePanelDelegate*>(ctr->getLayerByKey(key));
+    if (panel && (!onlyWhenActive || panel->isActivate())) panel->deactivate();
+}
+
+void activateLobby() {
+    if (auto* lobby = dynamic_cast<DRBasePanelDelegate*>(UICtr::shareUICtr()->getLayerByKey(UILK_ChooseRoomLayer))) {
+        lobby->activate();
+    }
+}
+
+// The timers the table starts when it opens (and the idle countdown), stopped when it closes.
+const char* const kTimers[] = {"updateGame",     "checkCrash",      "updateNowTime",   "updateBatteryLevel",
+                               "updateGetGlobalMsg", "updateShowMsgTip", "checkLeftGame", "updateLeftGameTL",
+                               "updateAddPaoPao", "updateBaojiSPos", "sendCheckBulletNum"};
+
+} // namespace
+
+void GameFishingLayer::activate() {
+    // 1.
+    UICtr* ctr = UICtr::shareUICtr();
+    ctr->setInGameRoomTime(eng::Clock::nowMillis());
+    active_ = true;
+    setVisible(true);
+    ctr->setIsInGameLayer(true);
+    m_IsBcjbing = false;
+    FishTableDelegate::setOpenTable(this);
+
+    // 2. The touch listener (made again after every close).
+    if (!touchListener) {
+        touchListener = eng::RefPtr<eng::EventListenerTouchOneByOne>(eng::EventListenerTouchOneByOne::create());
+        touchListener->setSwallowTouches(true);
+        touchListener->onTouchBegan = [this](eng::Touch* t, eng::Event* e) { return onTouchBegan(t, e); };
+        touchListener->onTouchMoved = [this](eng::Touch* t, eng::Event* e) { onTouchMoved(t, e); };
+        touchListener->onTouchEnded = [this](eng::Touch* t, eng::Event* e) { onTouchEnded(t, e); };
+        touchListener->onTouchCancelled = [this](eng::Touch* t, eng::Event* e) { onTouchCancelled(t, e); };
+        eng::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(touchListener.get(), this);
+    }
+
+    // 3.
+    COnlineServer* hall = COnlineServer::sharedOnlineServer();
+    hall->addMessageDelegate(this);
+    hall->setIsAutoRelogin(true);
+
+    // 4. The timers; the clock, the battery and the broadcast request also run at once.
+    schedule([this](float dt) { updateGame(dt); }, 0.02f, "updateGame");
+    schedule([this](float dt) { checkCrash(dt); }, 0.05f, "checkCrash");
+    updateNowTime(0);
+    schedule([this](float dt) { updateNowTime(dt); }, 5.0f, "updateNowTime");
+    updateBatteryLevel(0);
+    schedule([this](float dt) { updateBatteryLevel(dt); }, 60.0f, "updateBatteryLevel");
+    updateGetGlobalMsg(0);
+    schedule([this](float dt) { updateGetGlobalMsg(dt); }, 120.0f, "updateGetGlobalMsg");
+    schedule([this](float dt) { updateShowMsgTip(dt); }, 15.0f, "updateShowMsgTip");
+    if (currentRoomBelongToRoomType() == 1) schedule([this](float dt) { checkLeftGame(dt); }, 1.0f, "checkLeftGame");
+    schedule([this](float dt) { sendCheckBulletNum(dt); }, 60.0f, "sendCheckBulletNum");
+    schedule([this](float dt) { updateAddPaoPao(dt); }, 0.5f, "updateAddPaoPao");
+    schedule([this](float dt) { updateBaojiSPos(dt); }, 0.1f, "updateBaojiSPos");
+
+    // 5.-6. Network icon, background and music.
+    checkNetStatus();
+    backgroundIndex = m_SceneID % 5;
+    if (backgroundIndex == 0) backgroundIndex = m_SceneID != 0 ? 5 : 1;
+    changeLayerBg();
+    ctr->playBackgroundMusic("bg_03.mp3", true);
+
+    // 7. Only my cannon shows its level; my own avatar is not a button.
+    CannonSprite* mine = getCannonByPos(m_MyPostion);
+    for (CannonSprite* c : seatCannons) {
+        if (c) c->setCannonLevelVisible(c == mine);
+    }
+    if (mine) mine->setHeadItemEnable(false);
+    pointMyCannon();
+    changeHaidaoshaItemStatus();
+
+    // 8. The item buttons; precise aim is not offered to cannon type 27.
+    if (HjhlBtn) HjhlBtn->setVisible(true);
+    if (JmzbBtn) JmzbBtn->setVisible(true);
+    SsdwBtn->setVisible(true);
+    if (ZmzxBtn) ZmzxBtn->setVisible(!(mine && static_cast<int>(mine->getCannonType()) == 27));
+    RemainBulletBg->setVisible(false);
+
+    // 9. The ordinary rooms: the daily shot allowance and the switches of its bar and the crab entry.
+    if ((m_RoomType >= 1 && m_RoomType <= 4) || m_RoomType == 13) {
+        Player* me = Player::currentPlayer();
+        m_BulletNum = me->getRemainBulletNum();
+        maxBulletNum = me->getMaxBulletNum();
+        updateBulletNum();
+        if (switchIsOne("isOpenBulletLimit")) RemainBulletBg->setVisible(true);
+        if (switchIsOne("isOpenCatchCrab")) CrabBtn->setVisible(true);
+    }
+
+    // 10. Entered from the backpack's crab item: the crab screen covers the table.
+    if (ctr->getIsGoGameByBackpack() && m_RoomType != 11 && m_RoomType != 12) openCrabScreen();
+
+    // 11.
+    ctr->setIsGoGameByBackpack(false);
+    createSSDWMenu();
+}
+
+void GameFishingLayer::openCrabScreen() {
+    setVisible(false);
+    UICtr* ctr = UICtr::shareUICtr();
+    auto* crab = dynamic_cast<CatchCrabLayer*>(ctr->getLayerByKey(UILK_CatchCrabLayer));
+    if (!crab) {
+        const std::string sheet = eng::FileUtils::getInstance()->fullPathForFilename("sg_1.plist");
+        if (!sheet.empty()) eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet);
+        crab = CatchCrabLayer::create();
+        if (!crab) return;
+        ctr->getUIScene()->addChild(crab, 2);
+        const eng::Size win = eng::Director::getInstance()->getWinSize();
+        crab->setPosition(win.width / 2, win.height / 2);
+        ctr->insertLayerToMap(UILK_CatchCrabLayer, crab);
+    }
+    crab->setRoomType(m_RoomType);
+    crab->activate();
+}
+
+void GameFishingLayer::deactivate() {
+    eng::UserDefault::getInstance()->flush();
+    if (touchListener) {
+        eng::Director::getInstance()->getEventDispatcher()->removeEventListener(touchListener.get());
+        touchListener.reset();
+    }
+    if (soundId != 0) eng::AudioEngine::getInstance()->stopEffect(soundId);
+    if (BcjbLoading) BcjbLoading->deactivate();
+    queryRankingInMatchByState(false);
+    for (const char* key : kTimers) unschedule(key);
+    unschedule("startShot");
+    active_ = false;
+    COnlineServer* hall = COnlineServer::sharedOnlineServer();
+    hall->removeMessageDelegate(this);
+    hall->setIsAutoReconnect(false);
+    setVisible(false);
+    UICtr* ctr = UICtr::shareUICtr();
+    ctr->setIsInGameLayer(false);
+    if (FishTableDelegate::getOpenTable() == this) FishTableDelegate::setOpenTable(nullptr);
+    retain();  // the map and the scene may hold the last references, and callers may still be inside
+               // one of the table's own callbacks: it goes with the frame's pool
+    removeFromParent();
+    if (ctr->getLayerByKey(kLayerKey) == this) ctr->deleteLayerFromMapByKey(kLayerKey);
+    if (LoadingCircleLayer* shared = ctr->getLoadingCircleLayer()) shared->deactivate();
+    deactivateKey(UILK_RechargeTipPanel, true);
+    deactivateKey(UILK_PlayBackpackPanel, false);
+    deactivateKey(UILK_CatchCrabLayer, true);
+    deactivateKey(UILK_CrabXuanShangPanel, true);
+    autorelease();
+}
+
+// --- timers --------------------------------------------------------------------------------------
+
+void GameFishingLayer::updateNowTime(float) {
+    if (!active_) return;
+    const std::tm t = eng::Clock::localTime();
+    char text[8];
+    std::snprintf(text, sizeof text, "%02d:%02d", t.tm_hour % 100, t.tm_min % 100);
+    TimeL->setString(text);
+}
+
+void GameFishingLayer::updateBatteryLevel(float) {
+    const float level = PlatformAPI::getBatterLevel();
+    if (level < 0) return;  // the device does not tell: the bar keeps what it shows
+    BatteryPT->setPercentage(level * 100);
+}
+
+void GameFishingLayer::checkNetStatus() {
+    const bool wifi = PlatformAPI::checkNetType() == 2;
+    WifiS->setVisible(wifi);
+    NetTypeS->setVisible(!wifi);
+}
+
+void GameFishingLayer::updateGetGlobalMsg(float) {
+    sendWithWord(kGetGlobalMsg, static_cast<uint32_t>(UICtr::shareUICtr()->getMaxRGMId()), 4);
+}
+
+void GameFishingLayer::sendCheckBulletNum(float) { sendPlain(kCheckBulletNum); }
+
+void GameFishingLayer::schduleQueryRanking(float) {
+    sendWithWord(kQueryMatchRanking, static_cast<uint32_t>(m_RoomType) & 0xFF, 1);
+}
+
+void GameFishingLayer::updateShowMsgTip(float) {}
+void GameFishingLayer::updateAddPaoPao(float) {}
+void GameFishingLayer::changeLayerBg() {}
+void GameFishingLayer::createSSDWMenu() {}
+
+void GameFishingLayer::reconnectOnline(float) { COnlineServer::sharedOnlineServer()->setIsAutoRelogin(true); }
+
+void GameFishingLayer::resetLayerFromBuy(float) {
+    if (LoadingCircleLayer* shared = UICtr::shareUICtr()->getLoadingCircleLayer()) shared->deactivate();
+    clearFishVector();
+}
+
+// --- the idle rule -------------------------------------------------------------------------------
+
+void GameFishingLayer::checkLeftGame(float) {
+    const int64_t idle = eng::Clock::nowMillis() - m_LastShotTime;
+    if (idle > 60000) {
+        if (UICtr::shareUICtr()->isLayerActive(UILK_ShopPanel)) return;
+        if (!LeftGameTipBg->isVisible()) showLeftGameTip();
+    } else if (LeftGameTipBg->isVisible()) {
+        unschedule("updateLeftGameTL");
+        LeftGameTipBg->setVisible(false);
+    }
+}
+
+void GameFishingLayer::showLeftGameTip() {
+    LeftGameTipBg->setVisible(true);
+    LeftGameNumA->setString("60");
+    schedule(
+        [this](float) {
+            const int left = std::atoi(LeftGameNumA->getString().c_str()) - 1;
+            LeftGameNumA->setString(std::to_string(left < 0 ? 0 : left));
+            if (left <= 0) {
+                unschedule("updateLeftGameTL");
+                deactivateKey(UILK_GameOverPanel, false);
+                UICtr::shareUICtr()->setIsLeaveFishGameRoom(true);
+                activateLobby();
+                leftGameLayer();
+            }
+        },
+        1.0f, 59, 1.0f, "updateLeftGameTL");
+}
+
+// --- leaving -------------------------------------------------------------------------------------
+
+void GameFishingLayer::leftGameLayer() {
+    eng::RefPtr<GameFishingLayer> keep(this);
+    deactivate();
+    UICtr* ctr = UICtr::shareUICtr();
+    if (!ctr->getLayerByKey(UILK_LuckyDrawPanel)) {
+        ctr->playBackgroundMusic("music_chooseRoom.mp3", true);
+    } else {
+        deactivateKey(UILK_LuckyDrawPanel, true);
+    }
+    deactivateKey(UILK_TalkPanel, true);
+    sendPlain(kLeaveTable);
+}
+
+void GameFishingLayer::onBackMenuTouched() {
+    TipPanel::showTipPanel("返回游戏大厅？", this, callfuncO_selector(&GameFishingLayer::deactivateByTip),
+                           static_cast<TipPanelType>(1));
+}
+
+void GameFishingLayer::deactivateByTip(eng::Ref*) {
+    eng::RefPtr<GameFishingLayer> keep(this);
+    UICtr* ctr = UICtr::shareUICtr();
+    ctr->deactivateAllLayer();
+    ctr->playBackgroundMusic("music_chooseRoom.mp3", true);
+    activateLobby();
+    sendPlain(kLeaveTable);
+}
+
+void GameFishingLayer::leftGameTouched(eng::Ref*) {
+    eng::RefPtr<GameFishingLayer> keep(this);
+    UICtr* ctr = UICtr::shareUICtr();
+    ctr->setIsLeaveFishGameRoom(true);
+    activateLobby();
+    const int roomClass = currentRoomBelongToRoomType();
+    if (ctr->isLayerActive(kLayerKey)) {
+        if (auto* open = dynamic_cast<GameFishingLayer*>(ctr->getLayerByKey(kLayerKey))) open->leftGameLayer();
+    }
+    if (roomClass == 1) return;
+    auto* hall = dynamic_cast<NBisaiPanel*>(ctr->getLayerByKey(UILK_NBisaiPanel));
+    if (!hall) {
+        hall = NBisaiPanel::create();
+        if (!hall) return;
+        ctr->insertLayerToMap(UILK_NBisaiPanel, hall);
+        ctr->getUIScene()->addChild(hall, 2);
+    }
+    if (roomClass == 2) {
+        hall->showCurrentNode(1, 21);
+    } else {
+        hall->showCurrentNode(2, 61);
+    }
+    hall->scheduleOnce([hall](float) { hall->activate(); }, 0.3f, "activateFromTable");
+    PlatformAPI::TDSDEvent(roomClass == 2 ? "(排位赛)进入" : "(对抗赛)进入");
+}
+
+// --- the return from the background -----------------------------------------------------------------
+
+void GameFishingLayer::onAppEnterFg() {
+    const int64_t now = eng::Clock::nowMillis();
+    m_WaitSitDownTime = now;
+    UICtr* ctr = UICtr::shareUICtr();
+    LoadingCircleLayer* shared = ctr->getLoadingCircleLayer();
+    if (ctr->getIsBuying() != 0) {
+        // Back from a purchase: only a long absence rebuilds the scene.
+        if (now - ctr->getIsBuying() > 15000) {
+            if (shared) shared->activateWithTip("正在恢复游戏场景...");
+            scheduleOnce([this](float dt) { resetLayerFromBuy(dt); }, 1.5f, "resetLayerFromBuy");
+        }
+    } else {
+        if (shared) shared->activateWithTip(LoadingCircleLayer::kReconnectText);
+        clearFishVector();
+        COnlineServer::sharedOnlineServer()->setIsAutoRelogin(true);
+    }
+    ctr->setIsBuying(0);
+    closeTuoguan();
+    m_IsAutoShotStats = false;
+    hideMainBtn();
+    ssdwMenuBeTouched(true);
+}
+
+// --- match hooks -----------------------------------------------------------------------------------
+
+void GameFishingLayer::updateMatchTime(float) {
+    if (matchSeconds > 1) {
+        if (matchSeconds <= 5) UICtr::playEffect("fqzs_countDown.mp3", false, false);
+        --matchSeconds;
+        const int minutes = matchSeconds / 60;
+        const int seconds = matchSeconds % 60;
+        char text[32];
+        std::snprintf(text, sizeof text, seconds > 9 ? "0%d:%d" : "0%d:0%d", minutes, seconds);
+        MatchTimeL->setString(text);
+        return;
+    }
+    // The match is over: no more shots, the end banner pops up.
+    MatchTimeBg->setVisible(false);
+    shootingEnabled = false;
+    StartS->stopAllActions();
+    StartS->setSpriteFrame(std::string("font_match_endgame.png"));
+    StartS->setVisible(true);
+    StartS->setScale(0);
+    StartS->setOpacity(255);
+    StartS->runAction(eng::Sequence::create(eng::ScaleTo::create(0.3f, 1.2f), eng::ScaleTo::create(0.1f, 1.0f), nullptr));
+}
+
+void GameFishingLayer::updatePlayerRanking(int rank, int total) {
+    if (rank < 0 || total < 0) return;
+    MatchRankL->setString(std::to_string(rank) + "/" + std::to_string(total));
+}
+
+void GameFishingLayer::queryRankingInMatchByState(bool on) {
+    if (m_RoomType >= 61 && m_RoomType <= 64) {
+        unschedule("schduleQueryRanking");
+        MatchRankL->setVisible(false);
+        return;
+    }
+    MatchRankL->setVisible(true);
+    if (on) {
+        schduleQueryRanking(0);
+        schedule([this](float dt) { schduleQueryRanking(dt); }, 3.0f, "schduleQueryRanking");
+    } else {
+        unschedule("schduleQueryRanking");
+    }
+}

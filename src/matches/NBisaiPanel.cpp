@@ -1,0 +1,6 @@
+#include "matches/NBisaiPanel.h"
+
+NBisaiPanel* NBisaiPanel::create() { return eng::createNode<NBisaiPanel>(); }
+
+bool NBisaiPanel::init() { return BaseTouchPanel::init(); }
+

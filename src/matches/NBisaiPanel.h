@@ -1,0 +1,20 @@
+#pragma once
+// The match hall (layer key 511). Opened with activate() once added to the UI scene and registered.
+#include "shell/BaseTouchPanel.h"
+
+class NBisaiPanel : public BaseTouchPanel {
+public:
+    static NBisaiPanel* create();
+    bool init() override;
+
+    // Shows the hall's page `page` with the match kind `kind` selected.
+    void showCurrentNode(int page, int kind) { page_ = page; kind_ = kind; }
+    int getPage() const { return page_; }
+    int getKind() const { return kind_; }
+
+    const char* typeName() const override { return "NBisaiPanel"; }
+
+protected:
+    int page_ = 0;
+    int kind_ = 0;
+};

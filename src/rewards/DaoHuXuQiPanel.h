@@ -1,0 +1,17 @@
+#pragma once
+// The renewal panel of an expired timed cannon (layer key 27). Its code is the cannon's item id
+// times 100 plus the level in use. Opened with activate() once added to the scene.
+#include "shell/BaseTouchPanel.h"
+
+class DaoHuXuQiPanel : public BaseTouchPanel {
+public:
+    static DaoHuXuQiPanel* createDaoHuXuQiPanelWith(int itemCode);
+    using BaseTouchPanel::init;
+    bool init(int itemCode);
+
+    int getItemCode() const { return itemCode_; }
+    const char* typeName() const override { return "DaoHuXuQiPanel"; }
+
+private:
+    int itemCode_ = 0;
+};

@@ -1,0 +1,14 @@
+#include "shop/ShopItem.h"
+
+#include "shell/UICtr.h"
+
+namespace {
+std::string lastProduct;
+}
+
+void ShopItem::buyItemById(const std::string& productId) {
+    lastProduct = productId;
+    UICtr::MyLog(("ShopItem::buyItemById " + productId + ": purchases are not built yet").c_str());
+}
+
+const std::string& ShopItem::getLastProductId() { return lastProduct; }

@@ -1,0 +1,19 @@
+#pragma once
+// The card panel of a player (layer key 13). Opened with activate() once added to the UI scene and registered.
+#include "data/Player.h"
+#include "shell/BaseTouchPanel.h"
+
+class PlayerInfoPanel_2 : public BaseTouchPanel {
+public:
+    static PlayerInfoPanel_2* create();
+    bool init() override;
+
+    // Opens the card of that player (kept while the panel lives).
+    void activateWithPlayer(Player* player);
+    Player* getShownPlayer() const { return player_.get(); }
+
+    const char* typeName() const override { return "PlayerInfoPanel_2"; }
+
+protected:
+    eng::RefPtr<Player> player_;
+};

@@ -1,0 +1,463 @@
+// The table's touch rules and aids around my seat: item buttons and items waiting for a point, the
+// seat arrow, the sight, the crit badge, the item column, the side menu's return, auto-fire and its
+// VIP rule, the network-quality tip, and the collision check's chain search and lightning.
+#include "support/EngineFixture.h"
+#include "support/FakeServer.h"
+
+#include "data/CConfigDataMgr.h"
+#include "data/FishTypeConfig.h"
+#include "data/NewRoomConfig.h"
+#include "data/Player.h"
+#include "engine/base/Clock.h"
+#include "engine/events/Touch.h"
+#include "engine/graphics/Label.h"
+#include "engine/graphics/ProgressTimer.h"
+#include "engine/graphics/Scale9Sprite.h"
+#include "engine/graphics/SpriteFrame.h"
+#include "engine/graphics/SpriteFrameCache.h"
+#include "engine/graphics/Texture2D.h"
+#include "engine/menu/Menu.h"
+#include "engine/menu/MenuItem.h"
+#include "fishing/cannon/BulletSprite.h"
+#include "fishing/cannon/CannonSprite.h"
+#include "fishing/fish/FishSprite.h"
+#include "fishing/table/GameFishingLayer.h"
+#include "net/COnlineServer.h"
+#include "rewards/VipLayer.h"
+#include "shell/UICtr.h"
+#include "shell/UILayerKey.h"
+#include "shop/ItemMIInGL.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kMe = 7101;
+
+// The table with its nodes in reach of the tests.
+class TouchTable : public GameFishingLayer {
+public:
+    using GameFishingLayer::BigTipL;
+    using GameFishingLayer::LuckyBoxBackS;
+    using GameFishingLayer::LuckyBoxFlashS;
+    using GameFishingLayer::pingBulletIds;
+    using GameFishingLayer::pingReplyTimes;
+    using GameFishingLayer::pingSendTimes;
+    using GameFishingLayer::SideArrowBtn;
+    using GameFishingLayer::SidePanelBg;
+    using GameFishingLayer::SsdwMenu;
+    using GameFishingLayer::TuoguanCircleS;
+};
+
+uint32_t le32(const fake::Bytes& b, size_t at) {
+    return b[at] | (b[at + 1] << 8) | (b[at + 2] << 16) | (static_cast<uint32_t>(b[at + 3]) << 24);
+}
+
+class TableTouchTest : public fhtest::EngineTest {
+protected:
+    void SetUp() override {
+        fhtest::EngineTest::SetUp();
+        UICtr::shareUICtr()->setScreenSize();
+        eng::Clock::setMillis(1700000000000);
+        CConfigDataMgr::resetAll();
+        Player* me = Player::currentPlayer();
+        me->setUserId(kMe);
+        me->setGameGold(100000);
+        me->setUserType(1);
+        me->getCannonTypeList().assign({CANNON_NORMAL});
+        table = eng::createNode<TouchTable>();
+        ASSERT_NE(table, nullptr);
+        scene->addChild(table);
+    }
+    void TearDown() override {
+        if (table->isActivate()) table->deactivate();
+        COnlineServer::destroyInstance();
+        CConfigDataMgr::resetAll();
+        fhtest::EngineTest::TearDown();
+        eng::Clock::useRealTime();
+    }
+
+    void connectHall() {
+        COnlineServer* s = COnlineServer::sharedOnlineServer();
+        s->connect("127.0.0.1", hall.port(), false);
+        ASSERT_TRUE(fake::runFrames([&] { return s->isConnected() && hall.accepted() == 1; }, 200,
+                                    [s] { s->updateOnlineEvent(); }));
+    }
+    bool waitFor(uint16_t id, int n) {
+        COnlineServer* s = COnlineServer::sharedOnlineServer();
+        return fake::runFrames([&] { return hall.count(id) >= n; }, 200, [s] { s->updateOnlineEvent(); });
+    }
+    void openAt(int serverSeat, int roomType = 1) {
+        table->setRoomType(roomType);
+        table->setServerPostion(serverSeat);
+        table->activate();
+        table->playerComeIn(Player::currentPlayer(), serverSeat, 10, CANNON_NORMAL, 1, 0);
+    }
+    static void addFrame(const std::string& name, float w, float h) {
+        eng::Texture2D* texture = eng::Texture2D::createPlaceholder(name, static_cast<int>(w), static_cast<int>(h));
+        eng::SpriteFrame* frame = eng::SpriteFrame::createWithTexture(texture, eng::Rect(0, 0, w, h));
+        frame->setName(name);
+        eng::SpriteFrameCache::getInstance()->addSpriteFrame(frame, name);
+    }
+    // A small fish (20 x 20, crash shape as large) so that tests can place fish 50 pixels apart.
+    FishSprite* addFish(int id, const eng::Vec2& at) {
+        constexpr int kType = 6;
+        if (!FishList::getFishConfigByTypeAndAFType(kType, 0)) {
+            auto* row = new FishTypeConfig();
+            row->fishType = kType;
+            row->fishFrameNum = 2;
+            row->fishCrashRect[2] = 20;
+            row->fishCrashRect[3] = 20;
+            FishList::SharedFishList()->adopt(row);
+            addFrame("fish_6_0.png", 20, 20);
+        }
+        FishSprite* f = FishSprite::createFish(kType, 0, id);
+        f->setPosition(at);
+        table->addFish(f);
+        return f;
+    }
+    BulletSprite* addBullet(int screenSeat, unsigned id, const eng::Vec2& at, BarrelNum kind, CANNOT_TYPE type,
+                            int level) {
+        BulletSprite* b = BulletSprite::createBullet(10, static_cast<PlayerPos>(screenSeat), kind, type, 1);
+        b->setID(id);
+        b->setCannonLevel(level);
+        b->setPosition(at);
+        table->addChild(b, 5);
+        table->getCannonByPos(screenSeat)->getBullets().insert(id, b);
+        return b;
+    }
+    static NewRoomConfig* addRoomRow(int roomType, std::vector<int> items, int shootType = 0) {
+        auto* row = new NewRoomConfig();
+        row->RoomId = roomType;
+        row->OnlineId = 1;
+        row->AllowItem = std::move(items);
+        row->ShootType = shootType;
+        return NewRoomList::getInstance()->adopt(row);
+    }
+    // The chain bolts on the table: sprites of the first lightning frame.
+    std::vector<eng::Sprite*> bolts() const {
+        std::vector<eng::Sprite*> out;
+        for (eng::Node* n : table->getChildren()) {
+            auto* s = dynamic_cast<eng::Sprite*>(n);
+            if (s && s->getSpriteFrame() && s->getSpriteFrame()->getName().rfind("dcp_zd_tt", 0) == 0) out.push_back(s);
+        }
+        return out;
+    }
+
+    fake::FakeServer hall;
+    TouchTable* table = nullptr;
+};
+
+// --- touches and items ---------------------------------------------------------------------------
+
+TEST_F(TableTouchTest, TouchOnAnItemButtonIsLeftToTheButton) {
+    openAt(3);
+    for (ItemMIInGL* button : {table->getHjhlBtn(), table->getJmzbBtn(), table->getZmzxBtn()}) {
+        ASSERT_NE(button, nullptr);
+        const eng::Vec2 centre = button->getParent()->convertToWorldSpace(button->getPosition());
+        eng::Touch* t = eng::Touch::create(1, centre);
+        EXPECT_FALSE(table->onTouchBegan(t, nullptr)) << button->getItemId();
+    }
+    eng::Touch* open = eng::Touch::create(1, {640, 500});
+    EXPECT_TRUE(table->onTouchBegan(open, nullptr));
+}
+
+TEST_F(TableTouchTest, TouchEndWhileAnItemWaitsUsesItThereAndResetsTheIdleTimer) {
+    connectHall();
+    addRoomRow(1, {201, 211, 212});
+    openAt(3);
+    ItemMIInGL* drill = ItemMIInGL::createItemMI(212);
+    ASSERT_NE(drill, nullptr);
+    drill->setTag(212);
+    table->SsdwMenu->addChild(drill);
+    drill->beTouched();  // chosen in the column
+    table->setIsHJDTBeUse(true);
+    table->runSightingIcon(true, true);
+    table->setLastShotTime(0);
+
+    eng::Touch* t = eng::Touch::create(1, {300, 400});
+    table->onTouchEnded(t, nullptr);
+    ASSERT_TRUE(waitFor(44073, 1));
+    const fake::Received r = hall.last(44073);
+    ASSERT_GE(r.payload.size(), 4u);
+    EXPECT_EQ(le32(r.payload, 0), 212u);
+    EXPECT_FALSE(table->getIsHJDTBeUse());
+    EXPECT_EQ(table->getLastShotTime(), eng::Clock::nowMillis());
+    EXPECT_EQ(table->getCannonByPos(3)->getItemUseTouch(), eng::Vec2(300, 400));
+    step(20);  // the sight shrinks away
+    EXPECT_FALSE(table->getSightingIcon()->isVisible());
+}
+
+// --- the seat arrow, the sight and the crit badge ------------------------------------------------
+
+TEST_F(TableTouchTest, SeatArrowPointsAtMyCannonForItsRoomsTime) {
+    struct Case {
+        int roomType;
+        float seconds;
+    };
+    for (const Case& c : {Case{1, 5.0f}, Case{22, 2.0f}}) {
+        SCOPED_TRACE(c.roomType);
+        openAt(3, c.roomType);
+        table->pointMyCannon();
+        eng::Sprite* arrow = table->getSeatArrow();
+        ASSERT_NE(arrow, nullptr);
+        EXPECT_EQ(arrow->getPosition(), table->getCannonByPos(3)->getPosition() + eng::Vec2(0, 55));
+        EXPECT_EQ(arrow->getLocalZOrder(), 9);
+        step(static_cast<int>(c.seconds / 0.025f) - 4);
+        EXPECT_NE(table->getSeatArrow(), nullptr);
+        step(8);
+        EXPECT_EQ(table->getSeatArrow(), nullptr);
+        table->deactivate();
+        table = eng::createNode<TouchTable>();
+        scene->addChild(table);
+    }
+}
+
+TEST_F(TableTouchTest, SightShowsCentredOrAtTheLastPointAndShrinksAway) {
+    openAt(3);
+    eng::Sprite* sight = table->getSightingIcon();
+    table->runSightingIcon(true, true);
+    EXPECT_TRUE(sight->isVisible());
+    EXPECT_EQ(sight->getPosition(), eng::Vec2(640, 360));
+    // While it shows, a touch only moves it.
+    eng::Touch* t = eng::Touch::create(1, {200, 300});
+    EXPECT_TRUE(table->onTouchBegan(t, nullptr));
+    EXPECT_EQ(table->getSightPoint(), eng::Vec2(200, 300));
+    table->runSightingIcon(false, true);
+    step(14);
+    EXPECT_FALSE(sight->isVisible());
+    table->runSightingIcon(true, false);
+    EXPECT_EQ(sight->getPosition(), eng::Vec2(200, 300));
+}
+
+TEST_F(TableTouchTest, CritBadgeJittersAboveMyCannon) {
+    openAt(4);
+    const eng::Vec2 base = table->getCannonByPos(4)->getPosition() + eng::Vec2(-7, 83);
+    std::set<float> xs;
+    for (int i = 0; i < 40; ++i) {
+        table->updateBaojiSPos(0.1f);
+        const eng::Vec2 d = table->getBaojiS()->getPosition() - base;
+        EXPECT_GE(d.x, 0);
+        EXPECT_LE(d.x, 13);
+        EXPECT_GE(d.y, 0);
+        EXPECT_LE(d.y, 13);
+        xs.insert(d.x);
+    }
+    EXPECT_GT(xs.size(), 1u);
+}
+
+TEST_F(TableTouchTest, PirateSharkDecorationsNeedBothLuckyConditions) {
+    openAt(3);
+    ASSERT_NE(table->LuckyBoxBackS, nullptr);
+    Player* me = Player::currentPlayer();
+    struct Case {
+        bool fish, gold, shown;
+    };
+    for (const Case& c : {Case{true, true, true}, Case{true, false, false}, Case{false, true, false}}) {
+        me->setIsJinxingFishCondition(c.fish);
+        me->setIsJinxingGoldCondition(c.gold);
+        table->updateGame(0.02f);
+        EXPECT_EQ(table->LuckyBoxBackS->isVisible(), c.shown);
+        EXPECT_EQ(table->LuckyBoxFlashS->isVisible(), c.shown);
+    }
+}
+
+// --- the item column and the side menu ----------------------------------------------------------
+
+TEST_F(TableTouchTest, ItemColumnOpensInRoomOrderAndClosesOnAnyTouch) {
+    addRoomRow(1, {211, 201, 204, 300});
+    openAt(3);
+    std::vector<ItemMIInGL*> buttons;
+    for (int id : {204, 211}) {
+        ItemMIInGL* b = ItemMIInGL::createItemMI(id);
+        ASSERT_NE(b, nullptr);
+        b->setTag(id);
+        b->setVisible(false);
+        table->SsdwMenu->addChild(b);
+        buttons.push_back(b);
+    }
+    table->ssdwMenuBeTouched(false);
+    step(8);
+    // 211 comes first in the room's list, 201 and 300 are not column items.
+    const double h211 = buttons[1]->getContentSize().height;
+    const double h204 = buttons[0]->getContentSize().height;
+    EXPECT_TRUE(buttons[1]->isVisible());
+    EXPECT_FLOAT_EQ(buttons[1]->getPositionY(), static_cast<float>(0.88 * h211 * 1 + 40 + 8));
+    EXPECT_FLOAT_EQ(buttons[0]->getPositionY(), static_cast<float>(0.88 * h204 * 2 + 40 + 16));
+    EXPECT_FLOAT_EQ(buttons[0]->getPositionX(), 640 + 50);
+
+    eng::Touch* t = eng::Touch::create(1, {640, 500});
+    table->onTouchBegan(t, nullptr);
+    step(8);
+    for (ItemMIInGL* b : buttons) {
+        EXPECT_FALSE(b->isVisible());
+        EXPECT_FLOAT_EQ(b->getPositionY(), 40);
+    }
+    table->ssdwMenuBeTouched(true);  // closing a closed column opens nothing
+    step(8);
+    EXPECT_FALSE(buttons[1]->isVisible());
+}
+
+TEST_F(TableTouchTest, ATouchSlidesTheOpenSideMenuBackOut) {
+    openAt(3);
+    ASSERT_NE(table->SidePanelBg, nullptr);
+    table->SidePanelBg->setPositionX(-7);
+    table->SideArrowBtn->setVisible(false);
+    table->getTuoguanBtn()->setVisible(false);
+    table->setIsTGisVisible(true);
+    eng::Touch* t = eng::Touch::create(1, {640, 500});
+    table->onTouchBegan(t, nullptr);
+    step(16);
+    EXPECT_FLOAT_EQ(table->SidePanelBg->getPositionX(), -110);
+    EXPECT_FLOAT_EQ(table->SideArrowBtn->getPositionX(), 45);
+    EXPECT_TRUE(table->SideArrowBtn->isVisible());
+    EXPECT_TRUE(table->getTuoguanBtn()->isVisible());
+    // Anywhere else the panel stays.
+    table->SidePanelBg->setPositionX(-50);
+    table->hideMainBtn();
+    step(16);
+    EXPECT_FLOAT_EQ(table->SidePanelBg->getPositionX(), -50);
+}
+
+// --- auto-fire ------------------------------------------------------------------------------------
+
+TEST_F(TableTouchTest, AutoFireNeedsVipAndTogglesItsRing) {
+    openAt(3);
+    Player::currentPlayer()->setUserType(0);
+    table->autoFireTouched();
+    EXPECT_FALSE(table->getIsAutoShotting());
+    auto* vip = dynamic_cast<VipLayer*>(UICtr::shareUICtr()->getLayerByKey(UILK_VipLayer));
+    ASSERT_NE(vip, nullptr);
+    EXPECT_TRUE(vip->isActivate());
+
+    Player::currentPlayer()->setUserType(1);
+    table->autoFireTouched();
+    EXPECT_TRUE(table->getIsAutoShotting());
+    EXPECT_TRUE(table->getIsAutoShotStats());
+    EXPECT_TRUE(table->TuoguanCircleS->isVisible());
+    table->autoFireOff();
+    EXPECT_FALSE(table->getIsAutoShotting());
+    EXPECT_FALSE(table->TuoguanCircleS->isVisible());
+}
+
+TEST_F(TableTouchTest, AutoFireAndPreciseAimButtonsFollowTheirFlags) {
+    openAt(3);
+    table->showAutoFireAndPreciseAim(false, true);
+    EXPECT_FALSE(table->getIsTGisVisible());
+    EXPECT_FALSE(table->getTuoguanBtn()->isVisible());
+    EXPECT_TRUE(table->getZmzxBtn()->isVisible());
+    EXPECT_TRUE(table->getIsSCisVisible());  // the shop button's flag is not this call's
+    table->showAutoFireAndPreciseAim(true, false);
+    EXPECT_TRUE(table->getTuoguanBtn()->isVisible());
+    EXPECT_FALSE(table->getZmzxBtn()->isVisible());
+}
+
+// --- network quality ------------------------------------------------------------------------------
+
+TEST_F(TableTouchTest, ShotDelayTipByLostAndSlowReplies) {
+    openAt(3);
+    const int64_t now = eng::Clock::nowMillis() % 1000000000;
+    struct Case {
+        int answered, lost, delayMs;
+        const char* tip;
+    };
+    const Case cases[] = {
+        {0, 0, 0, nullptr},  // an empty ring is no loss
+        {5, 10, 50, "您的网络貌似出了点问题..."},
+        {12, 0, 250, "您的网络有点慢，请在更加流畅的网络下进行游戏"},
+        {12, 2, 50, "您的网络有点慢，请在更加流畅的网络下进行游戏"},
+        {12, 1, 100, nullptr},
+        {10, 3, 300, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answered * 100 + c.lost);
+        table->BigTipL->setString("");
+        int slot = 0;
+        for (int i = 0; i < c.answered; ++i, ++slot) {
+            table->pingBulletIds[slot] = static_cast<unsigned>(slot + 1);
+            table->pingSendTimes[slot] = now - 1000;
+            table->pingReplyTimes[slot] = now - 1000 + c.delayMs;
+        }
+        for (int i = 0; i < c.lost; ++i, ++slot) {
+            table->pingBulletIds[slot] = static_cast<unsigned>(slot + 1);
+            table->pingSendTimes[slot] = now - 7000;
+        }
+        table->checkShotDelay(0);
+        EXPECT_EQ(table->BigTipL->getString(), c.tip ? c.tip : "");
+        if (c.tip) {
+            EXPECT_EQ(table->BigTipL->getOpacity(), 255);
+        }
+        EXPECT_EQ(table->pingSendTimes[0], 0);  // every entry cleared
+    }
+}
+
+// --- collision check: chain search and lightning --------------------------------------------------
+
+TEST_F(TableTouchTest, ElectroBulletChainsFishInTheRingAndDrawsTheBolt) {
+    for (int i = 0; i <= 4; ++i) addFrame("dcp_zd_tt" + std::to_string(i) + ".png", 20, 8);
+    connectHall();
+    openAt(3);
+    eng::Random::seed(11);
+    addFish(1, {600, 300});   // hit
+    addFish(2, {600, 400});   // 100 from the hit fish
+    addFish(3, {600, 350});   // exactly 50 from both: never a candidate
+    addFish(4, {600, 100});   // exactly 200 from the hit fish
+    addBullet(3, 90, {600, 300}, BARREL_ELECTRO, CANNON_ELECTRO, 10);
+    table->checkCrash(0);
+    ASSERT_TRUE(waitFor(44005, 1));
+    const fake::Received r = hall.last(44005);
+    const int count = r.payload[0] | (r.payload[1] << 8);
+    ASSERT_GE(count, 2);
+    ASSERT_EQ(r.payload.size(), 6u + 4 * static_cast<size_t>(count));
+    EXPECT_EQ(le32(r.payload, 2), 90u);
+    EXPECT_EQ(le32(r.payload, 6), 1u);
+    EXPECT_EQ(le32(r.payload, 10), 2u);
+    for (int i = 0; i < count; ++i) {
+        const uint32_t id = le32(r.payload, 6 + 4 * static_cast<size_t>(i));
+        EXPECT_TRUE(id == 1 || id == 2) << id;
+    }
+
+    const std::vector<eng::Sprite*> drawn = bolts();
+    ASSERT_FALSE(drawn.empty());
+    eng::Sprite* toSecond = nullptr;
+    for (eng::Sprite* b : drawn) {
+        if (b->getPosition() == eng::Vec2(600, 350)) toSecond = b;
+    }
+    ASSERT_NE(toSecond, nullptr);
+    EXPECT_FLOAT_EQ(toSecond->getRotation(), 90);
+    EXPECT_FLOAT_EQ(toSecond->getScaleX(), 100.f / 20);
+    EXPECT_FLOAT_EQ(toSecond->getScaleY(), 1.5f);
+    step(40);  // delays and five 0.04 s frames are over
+    EXPECT_TRUE(bolts().empty());
+}
+
+TEST_F(TableTouchTest, ElectroBulletWithNoFishInTheRingReportsOnlyItsHit) {
+    connectHall();
+    openAt(3);
+    addFish(1, {600, 300});
+    addFish(3, {600, 350});  // 50 away
+    addBullet(3, 91, {600, 300}, BARREL_ELECTRO, CANNON_ELECTRO, 10);
+    table->checkCrash(0);
+    ASSERT_TRUE(waitFor(44005, 1));
+    const fake::Received r = hall.last(44005);
+    EXPECT_EQ(r.payload[0] | (r.payload[1] << 8), 1);
+    EXPECT_EQ(le32(r.payload, 6), 1u);
+    EXPECT_TRUE(bolts().empty());
+}
+
+TEST_F(TableTouchTest, SceneChangeKeepsTheCrashCheckStateAside) {
+    openAt(3);
+    for (bool before : {true, false}) {
+        table->setIsCrashCheckOn(before);
+        table->saveCrashCheckAndStop();
+        EXPECT_FALSE(table->getIsCrashCheckOn());
+        table->restoreCrashCheck();
+        EXPECT_EQ(table->getIsCrashCheckOn(), before);
+    }
+}
+
+} // namespace
