@@ -124,7 +124,13 @@ int main(int argc, char** argv) {
     }
     eng::FileUtils* files = eng::FileUtils::getInstance();
     files->setWritablePath(writable);
-    for (const std::string& dir : options.resourcePaths) files->addSearchPath(dir);
+    // Search paths are looked up as given, so a folder named relative to where the host was started
+    // is made absolute first.
+    for (const std::string& dir : options.resourcePaths) {
+        std::error_code ec;
+        const std::filesystem::path abs = std::filesystem::absolute(dir, ec);
+        files->addSearchPath(ec ? dir : abs.string());
+    }
     std::fprintf(stderr, "fishhall: writable folder %s, %zu resource folder(s)\n", files->getWritablePath().c_str(),
                  options.resourcePaths.size());
 

@@ -4,7 +4,9 @@
 # 127.0.0.1 for a bounded time, the host launches the game on a fresh writable folder, taps the
 # title screen once it shows, taps the centred room card of the lobby, holds a finger on the table
 # for a few seconds (shots, hits and catches show in the servers' log) and runs a bounded number of
-# frames; the servers are stopped at the end.
+# frames; the servers are stopped at the end. The game reads its tables from devassets/, the
+# development resource folder (the fish kinds the servers push); its pictures are the host's
+# placeholders.
 # Extra arguments go to the host and win over the defaults, e.g.
 #   scripts/run.sh --screenshot docs/lobby.png@10
 #   scripts/run.sh --frames 1200 --writable /tmp/my-device
@@ -51,5 +53,5 @@ for _ in $(seq 50); do
 done
 grep -q "login server on" "$SERVER_LOG" || { echo "run: the development servers are not listening" >&2; exit 1; }
 
-"$BUILD/host/fishhall" --settings config/fishhall.json --frames "$FRAMES" --tap "640,360@$TAP_AT" \
+"$BUILD/host/fishhall" --settings config/fishhall.json --resources devassets --frames "$FRAMES" --tap "640,360@$TAP_AT" \
   --tap "$ROOM_CARD@$ROOM_AT" --hold "$HOLD_POINT@$HOLD_AT+$HOLD_FOR" "$@"

@@ -13,23 +13,19 @@ FishTableDelegate* FishTableDelegate::getOpenTable() { return g_openTable; }
 void FishTableDelegate::setOpenTable(FishTableDelegate* table) { g_openTable = table; }
 
 int FishTableDelegate::widthFromConfigToClient(int value) const {
-    const float v = static_cast<float>(isTableTurned() ? -value : value);
-    return static_cast<int>(getTableScreenSize().width * v / 10000.0f);
+    return fractionOf(getTableScreenSize().width, isTableTurned() ? -value : value);
 }
 
 int FishTableDelegate::heightFromConfigToClient(int value) const {
-    const float v = static_cast<float>(isTableTurned() ? -value : value);
-    return static_cast<int>(getTableScreenSize().height * v / 10000.0f);
+    return fractionOf(getTableScreenSize().height, isTableTurned() ? -value : value);
 }
 
 int FishTableDelegate::widthFromServerToClient(int value) const {
-    const float v = static_cast<float>(isTableTurned() ? 10000 - value : value);
-    return static_cast<int>(getTableScreenSize().width * v / 10000.0f);
+    return fractionOf(getTableScreenSize().width, isTableTurned() ? 10000 - value : value);
 }
 
 int FishTableDelegate::heightFromServerToClient(int value) const {
-    const float v = static_cast<float>(isTableTurned() ? 10000 - value : value);
-    return static_cast<int>(getTableScreenSize().height * v / 10000.0f);
+    return fractionOf(getTableScreenSize().height, isTableTurned() ? 10000 - value : value);
 }
 
 bool FishTableDelegate::isOpenTableTurned() { return g_openTable && g_openTable->isTableTurned(); }

@@ -5,6 +5,8 @@
 // key; fish ask `getOpenTable()` where the game asks whether the table is open.
 #include "engine/base/Types.h"
 
+#include <cstdint>
+
 #include <string>
 
 namespace eng {
@@ -51,11 +53,16 @@ public:
 
     // --- coordinate conversions --------------------------------------------------------------
     // A configuration offset in 1/10000 of the screen, negated on a turned table, in whole pixels.
+    // The 16-bit forms take a message field and read it as a signed number (65535 is -1).
     int widthFromConfigToClient(int value) const;
     int heightFromConfigToClient(int value) const;
+    int widthFromConfigToClient(unsigned short value) const { return widthFromConfigToClient(asSigned(value)); }
+    int heightFromConfigToClient(unsigned short value) const { return heightFromConfigToClient(asSigned(value)); }
     // A server coordinate (0..10000 across the screen), mirrored on a turned table, in whole pixels.
     int widthFromServerToClient(int value) const;
     int heightFromServerToClient(int value) const;
+    int widthFromServerToClient(unsigned short value) const { return widthFromServerToClient(asSigned(value)); }
+    int heightFromServerToClient(unsigned short value) const { return heightFromServerToClient(asSigned(value)); }
 
     // A curve offset as the screen shows it: negated when the open table is turned.
     static eng::Vec2 vec2FromLine2ToClient(const eng::Vec2& p);
@@ -63,4 +70,9 @@ public:
     static eng::Vec2 changePosBySide(const eng::Vec2& p);
     // Whether an open table is turned.
     static bool isOpenTableTurned();
+
+private:
+    static int asSigned(unsigned short value) { return static_cast<int16_t>(value); }
+    // value / 10000 of a screen length, in double precision, truncated toward zero.
+    static int fractionOf(float length, int value) { return static_cast<int>(length * (value / 10000.0)); }
 };

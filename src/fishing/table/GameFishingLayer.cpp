@@ -92,27 +92,26 @@ void GameFishingLayer::setServerPostion(int serverSeat) {
     m_MyPostion = static_cast<PlayerPos>(getGamePosByServerPos(serverSeat));
 }
 
-eng::Vec2 GameFishingLayer::changePosByPos(const eng::Vec2& p) const {
-    if (!isTableTurned()) return p;
-    const eng::Size s = getTableScreenSize();
+eng::Vec2 GameFishingLayer::changePosByPos(const eng::Vec2& p) {
+    auto* table = dynamic_cast<GameFishingLayer*>(UICtr::shareUICtr()->getLayerByKey(kLayerKey));
+    if (!table || !table->isTableTurned()) return p;
+    const eng::Size s = table->getTableScreenSize();
     return eng::Vec2(s.width - p.x, s.height - p.y);
 }
 
 WallSide GameFishingLayer::isRectOutWall(const eng::Vec2& p) const {
+    // Inclusive: a point on an edge is already beyond it.
     const eng::Size s = getTableScreenSize();
-    const bool left = p.x < 0;
-    const bool right = p.x > s.width;
-    const bool bottom = p.y < 0;
-    const bool top = p.y > s.height;
-    if (top && left) return WALL_TOP_LEFT;
-    if (top && right) return WALL_TOP_RIGHT;
-    if (bottom && left) return WALL_BOTTOM_LEFT;
-    if (bottom && right) return WALL_BOTTOM_RIGHT;
-    if (top) return WALL_TOP;
-    if (left) return WALL_LEFT;
-    if (bottom) return WALL_BOTTOM;
-    if (right) return WALL_RIGHT;
+    if (p.x <= 0) return p.y >= s.height ? WALL_TOP_LEFT : p.y <= 0 ? WALL_BOTTOM_LEFT : WALL_LEFT;
+    if (p.x >= s.width) return p.y >= s.height ? WALL_TOP_RIGHT : p.y <= 0 ? WALL_BOTTOM_RIGHT : WALL_RIGHT;
+    if (p.y <= 0) return WALL_BOTTOM;
+    if (p.y >= s.height) return WALL_TOP;
     return WALL_INSIDE;
+}
+
+void GameFishingLayer::setTuoguanEnable(bool enabled) {
+    tuoguanEnabled = enabled;
+    if (TuoguanBtn) TuoguanBtn->setEnabled(enabled);
 }
 
 eng::Sprite* GameFishingLayer::getWaitJoinMarker(int screenSeat) const {

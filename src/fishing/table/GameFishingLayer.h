@@ -100,8 +100,8 @@ public:
     // Stores my server seat and my screen seat (3 or 4); seats 1 and 2 turn the table.
     void setServerPostion(int serverSeat);
     int getServerPostion() const override { return serverSeat_; }
-    // A point mirrored through the screen centre when the table is turned.
-    eng::Vec2 changePosByPos(const eng::Vec2& p) const;
+    // A screen point mirrored through the screen centre when the open table (key 5) is turned.
+    static eng::Vec2 changePosByPos(const eng::Vec2& p);
     // The screen edge or corner a point lies beyond, 0 inside.
     WallSide isRectOutWall(const eng::Vec2& p) const;
     // Seats a player (null empties the seat) at a server seat; a seat outside 1..4 changes nothing.
@@ -328,7 +328,8 @@ public:
     const eng::Vector<FishSprite*>& getFishVector() const override { return fishVector; }
     void closeTuoguan() override;
     void tuoguanBtnTouched(eng::Ref* sender) override;
-    void setTuoguanEnable(bool enabled) override { tuoguanEnabled = enabled; }
+    // Enables or disables the auto-fire button.
+    void setTuoguanEnable(bool enabled) override;
     bool getTuoguanEnable() const { return tuoguanEnabled; }
     void setTuoGuanZMZXisVisible(bool autoFire, bool preciseAim) override;
     void setSightingIconVisible(bool visible, bool pulsing) override;

@@ -368,6 +368,14 @@ TEST_F(TableBuildTest, TopUpBuysTheRoomsPackUnlessAPurchaseRuns) {
     EXPECT_FALSE(table->getBcjbLoading()->isActivate());
 }
 
+TEST_F(TableBuildTest, DisablingAutoFireDisablesItsButton) {
+    build(1280, 720);
+    table->setTuoguanEnable(false);
+    EXPECT_FALSE(table->getTuoguanBtn()->isEnabled());
+    table->setTuoguanEnable(true);
+    EXPECT_TRUE(table->getTuoguanBtn()->isEnabled());
+}
+
 TEST_F(TableBuildTest, InfoButtonOpensMyCardAndTheShopButtonTheShop) {
     openAt(3);
     UICtr* ctr = UICtr::shareUICtr();

@@ -189,10 +189,18 @@ TEST_F(TableTest, TopServerSeatTurnsTheTable) {
     }
     table->setServerPostion(1);
     const eng::Size s = table->getTableScreenSize();
-    EXPECT_EQ(table->changePosByPos({100, 200}), eng::Vec2(s.width - 100, s.height - 200));
-    EXPECT_EQ(table->widthFromServerToClient(2500), static_cast<int>(s.width - s.width * 0.25f));
+    // The static form finds the table by its layer key: unregistered, nothing is mirrored.
+    EXPECT_EQ(GameFishingLayer::changePosByPos({100, 200}), eng::Vec2(100, 200));
+    UICtr::shareUICtr()->insertLayerToMap(GameFishingLayer::kLayerKey, table);
+    EXPECT_EQ(GameFishingLayer::changePosByPos({100, 200}), eng::Vec2(s.width - 100, s.height - 200));
+    EXPECT_EQ(table->widthFromServerToClient(2500), static_cast<int>(s.width * 0.75));
+    // Message fields are 16-bit and signed: 65535 is -1, -0.128 px truncates to 0.
+    EXPECT_EQ(table->widthFromConfigToClient(static_cast<unsigned short>(65535)), 0);
+    EXPECT_EQ(table->heightFromConfigToClient(1000), static_cast<int>(-s.height * 0.1));
     table->setServerPostion(3);
-    EXPECT_EQ(table->changePosByPos({100, 200}), eng::Vec2(100, 200));
+    EXPECT_EQ(GameFishingLayer::changePosByPos({100, 200}), eng::Vec2(100, 200));
+    EXPECT_EQ(table->widthFromConfigToClient(-1000), static_cast<int>(-s.width * 0.1));
+    UICtr::shareUICtr()->deleteLayerFromMapByKey(GameFishingLayer::kLayerKey);
     table->setServerPostion(9);  // ignored
     EXPECT_EQ(static_cast<int>(table->getMyPostion()), 3);
 }
@@ -208,6 +216,9 @@ TEST_F(TableTest, WallSideOfPointsAroundTheScreen) {
         {{s.width + 1, 100}, WALL_RIGHT}, {{-1, s.height + 1}, WALL_TOP_LEFT},
         {{s.width + 1, s.height + 1}, WALL_TOP_RIGHT}, {{-1, -1}, WALL_BOTTOM_LEFT},
         {{s.width + 1, -1}, WALL_BOTTOM_RIGHT},
+        // Edges count as beyond.
+        {{0, s.height / 2}, WALL_LEFT},   {{s.width, s.height}, WALL_TOP_RIGHT}, {{0, 0}, WALL_BOTTOM_LEFT},
+        {{s.width / 2, s.height}, WALL_TOP},
     };
     for (const Case& c : cases) EXPECT_EQ(table->isRectOutWall(c.p), c.side) << c.p.x << "," << c.p.y;
 }

@@ -1,20 +1,27 @@
 // The development servers against the game's own TCP client on loopback: the road to the lobby
 // with the replies laid out as the client reads them, the hall login's check of the session key,
-// requests that are not answered, the room road's pushes, and the ports.
+// requests that are not answered, the room road's pushes, and the ports; and the development
+// resource folder's tables, read by the game's own loader, against the fish the servers push.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "data/CConfigDataMgr.h"
+#include "data/FishTypeConfig.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Director.h"
+#include "engine/services/FileUtils.h"
 #include "fishing/table/TableMessages.h"
 #include "net/PayloadReader.h"
 #include "net/CDrenakServer.h"
 #include "shell/UICtr.h"
 #include "support/DevServers.h"
 #include "support/FakeServer.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -368,4 +375,62 @@ TEST_F(DevServersTest, TheRoomRoadPushesFishAndTheNeighboursShotsAndCatches) {
     int neighbourShots = 0;
     for (size_t i = beforeShots; i < hall.got.size(); ++i) neighbourShots += hall.got[i].id == 45001;
     EXPECT_EQ(neighbourShots, 2);  // after the third and the sixth shot
+}
+
+// scripts/run.sh gives the host devassets/ as its resource folder: the game's start-up loader must
+// find its fish table there, with a row that can swim and be hit for every kind of fish the
+// servers' waves push (a fish without its row is never built, so nothing could be hit).
+TEST_F(DevServersTest, TheDevelopmentFolderHasARowForEveryFishTheWavesPush) {
+    const char* root = std::getenv("FISHHALL_SOURCE_DIR");
+    // The engine looks relative names up in its search folders, so the folder goes in absolute.
+    const std::string folder =
+        std::filesystem::absolute(std::filesystem::path(root && *root ? root : ".") / "devassets").string();
+    fh_test::TempDir device;
+    // The tables and the file lookup go back to a fresh start however the test ends.
+    struct Restore {
+        ~Restore() {
+            CConfigDataMgr::resetAll();
+            eng::FileUtils::destroyInstance();
+        }
+    } restore;
+    eng::FileUtils* files = eng::FileUtils::getInstance();
+    files->setWritablePath(device.path());
+    files->addSearchPath(folder);
+    CConfigDataMgr* mgr = CConfigDataMgr::SharedPetDataConfigMgr();
+    mgr->LoadFromBinary();
+    EXPECT_EQ(mgr->loadFishCfg(), 1) << "no fish table in " << folder;
+
+    eng::Clock::setMillis(1700000000000);
+    fake::DevServers servers(logged());
+    Client hall;
+    ASSERT_TRUE(open(hall, servers.hallPort()));
+    ASSERT_NE(ask(hall, fake::Frame(44046).user(10001)), nullptr);
+    // Two waves: the kinds go round with the fish ids.
+    std::vector<NetCmd_AddFish::Fish> pushed;
+    ASSERT_TRUE(fake::runFrames(
+        [&] {
+            pushed.clear();
+            for (const Message& m : hall.got) {
+                if (m.id != NetCmd_AddFish::kId) continue;
+                NetCmd_AddFish wave;
+                PayloadReader reader(m.body.data(), m.body.size());
+                if (wave.parse(reader)) pushed.insert(pushed.end(), wave.fish.begin(), wave.fish.end());
+            }
+            return pushed.size() >= 8;
+        },
+        800,
+        [&] {
+            eng::Clock::advanceMillis(25);
+            servers.poll();
+            stepAll();
+        }));
+    for (const NetCmd_AddFish::Fish& f : pushed) {
+        SCOPED_TRACE("fish " + std::to_string(f.fishId) + " of type " + std::to_string(f.fishType) + "/" +
+                     std::to_string(f.attachType));
+        const FishTypeConfig* row = FishList::getFishConfigByTypeAndAFType(f.fishType, f.attachType);
+        ASSERT_NE(row, nullptr);
+        EXPECT_GE(row->fishFrameNum, 1);
+        EXPECT_GT(row->fishCrashRect[2], 0);
+        EXPECT_GT(row->fishCrashRect[3], 0);
+    }
 }
