@@ -2,7 +2,7 @@
 // actions (move, turn, scale; repeated so the load stays), 200 timers, and the scene traversal
 // that a drawing backend does (visit in draw order, computing world transforms).
 // Goal: the whole frame in under 0.5 ms. Each iteration is one frame: the reported time is the
-// per-frame time; "frame_ms" says it in milliseconds.
+// per-frame time; "frame_ms" says it in milliseconds. A last case measures short-lived effects.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -112,6 +112,44 @@ void BM_SceneTraversal(benchmark::State& state) {
     runFrames(state, [&] { benchmark::DoNotOptimize(load.traverse()); });
 }
 BENCHMARK(BM_SceneTraversal)->Unit(benchmark::kMicrosecond);
+
+// Short-lived effects as a table's hits make them: every frame 40 new nodes, each with two
+// children, all running a short sequence that ends by removing the node (about 1,800 live at a
+// time). Measures what the action manager spends on nodes that come and go: adding, stepping,
+// finding and dropping their actions.
+void BM_ShortLivedEffects(benchmark::State& state) {
+    Director::destroyInstance();
+    Director* director = Director::getInstance();
+    Scene* scene = Scene::create();
+    director->runWithScene(scene);
+    Node* table = Node::create();
+    scene->addChild(table);
+    auto spawn = [table] {
+        for (int i = 0; i < 40; ++i) {
+            Node* net = Node::create();
+            net->setPosition(static_cast<float>(i * 30), 100);
+            table->addChild(net, 6);
+            net->runAction(Sequence::create(ScaleTo::create(0.04f, 1.02f), ScaleTo::create(0.06f, 0.97f),
+                                            ScaleTo::create(0.09f, 1.01f), ScaleTo::create(0.11f, 1.02f),
+                                            RemoveSelf::create(), nullptr));
+            for (float life : {0.3f, 0.15f}) {
+                Node* part = Node::create();
+                net->addChild(part);
+                part->runAction(Sequence::create(ScaleTo::create(life, 2.0f), RemoveSelf::create(), nullptr));
+            }
+        }
+    };
+    for (int i = 0; i < 20; ++i) {
+        spawn();
+        director->mainLoop(kFrame);
+    }
+    runFrames(state, [&] {
+        spawn();
+        director->mainLoop(kFrame);
+    });
+    Director::destroyInstance();
+}
+BENCHMARK(BM_ShortLivedEffects)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -12,6 +12,25 @@ namespace {
 const Action* g_steppingAction = nullptr;
 const Node* g_steppingTarget = nullptr;
 bool g_stepInterrupted = false;
+
+// Each frame touches every record, its action list, its first action and its node for the first
+// time since the last frame, one chain of loads after another. Asking for them a few records ahead
+// lets the memory fetches overlap with the stepping instead of stalling it: each link of the chain
+// is asked for once the one before it has had a few records' time to arrive. Prefetches never
+// fault, and every record in the list is a live object until the frame's compaction.
+void prefetchAhead(const std::vector<ActionElement*>& elements, size_t index) {
+    const size_t n = elements.size();
+    if (index + 12 < n) __builtin_prefetch(elements[index + 12]);
+    if (index + 8 < n) {
+        const ActionElement* e = elements[index + 8];
+        __builtin_prefetch(e->actions.data());
+        __builtin_prefetch(e->target);
+    }
+    if (index + 4 < n) {
+        const ActionElement* e = elements[index + 4];
+        if (!e->actions.empty()) __builtin_prefetch(e->actions.front());
+    }
+}
 } // namespace
 
 bool ActionManager::isStepInterrupted() { return g_steppingAction && g_stepInterrupted; }
@@ -21,28 +40,42 @@ ActionManager::ActionManager() = default;
 ActionManager::~ActionManager() {
     removeAllActions();
     compact();
+    for (Element* e : elements_) {
+        if (e->target) e->target->actionElement_ = nullptr;
+        delete e;
+    }
+    for (Element* e : spare_) delete e;
 }
 
-ActionManager::Element* ActionManager::find(const Node* target) const {
-    auto it = index_.find(target);
-    return it == index_.end() ? nullptr : it->second;
+ActionManager::Element* ActionManager::find(const Node* target) { return target ? target->actionElement_ : nullptr; }
+
+ActionManager::Element* ActionManager::attach(Node* target, bool paused) {
+    Element* e;
+    if (spare_.empty()) {
+        e = new Element;
+    } else {
+        e = spare_.back();
+        spare_.pop_back();
+    }
+    e->target = target;
+    e->paused = paused;
+    elements_.push_back(e);
+    target->actionElement_ = e;
+    return e;
 }
 
 void ActionManager::addAction(Action* action, Node* target, bool paused) {
     if (!action || !target) return;
     Element* e = find(target);
     if (!e) {
-        e = new Element;
-        e->target = target;
-        e->paused = paused;
-        elements_.push_back(e);
-        index_[target] = e;
-    } else if (std::none_of(e->actions.begin(), e->actions.end(), [](Action* a) { return a != nullptr; })) {
+        e = attach(target, paused);
+    } else if (e->live == 0) {
         // Only empty slots are left (they go after the frame): the target starts afresh.
         e->paused = paused;
     }
     action->retain();
     e->actions.push_back(action);
+    ++e->live;
     action->startWithTarget(target);
 }
 
@@ -50,6 +83,8 @@ void ActionManager::releaseAt(Element* e, size_t index) {
     Action* a = e->actions[index];
     if (!a) return;
     e->actions[index] = nullptr;
+    --e->live;
+    e->holes = true;
     dirty_ = true;
     if (a == g_steppingAction) g_stepInterrupted = true;
     if (inUpdate_) {
@@ -66,6 +101,7 @@ void ActionManager::releaseAt(Element* e, size_t index) {
 void ActionManager::removeAction(Action* action) {
     if (!action) return;
     for (Element* e : elements_) {
+        if (e->live == 0) continue;
         for (size_t i = 0; i < e->actions.size(); ++i) {
             if (e->actions[i] == action) {
                 releaseAt(e, i);
@@ -96,12 +132,21 @@ void ActionManager::removeAllActionsByTag(int tag, Node* target) {
 void ActionManager::removeAllActionsFromTarget(Node* target) {
     Element* e = find(target);
     if (!e) return;
-    for (size_t i = 0; i < e->actions.size(); ++i) releaseAt(e, i);
+    for (size_t i = 0; i < e->actions.size() && e->live > 0; ++i) releaseAt(e, i);
+}
+
+void ActionManager::removeTarget(Node* target) {
+    Element* e = find(target);
+    if (!e) return;
+    removeAllActionsFromTarget(target);
+    // The record stays in the list until the frame's compaction, marked as belonging to no one.
+    e->target = nullptr;
+    target->actionElement_ = nullptr;
 }
 
 void ActionManager::removeAllActions() {
     for (Element* e : elements_)
-        for (size_t i = 0; i < e->actions.size(); ++i) releaseAt(e, i);
+        for (size_t i = 0; i < e->actions.size() && e->live > 0; ++i) releaseAt(e, i);
 }
 
 Action* ActionManager::getActionByTag(int tag, const Node* target) const {
@@ -114,13 +159,12 @@ Action* ActionManager::getActionByTag(int tag, const Node* target) const {
 
 size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target) const {
     Element* e = find(target);
-    if (!e) return 0;
-    return static_cast<size_t>(std::count_if(e->actions.begin(), e->actions.end(), [](Action* a) { return a != nullptr; }));
+    return e ? e->live : 0;
 }
 
 size_t ActionManager::getNumberOfRunningActions() const {
     size_t n = 0;
-    for (Element* e : elements_) n += getNumberOfRunningActionsInTarget(e->target);
+    for (Element* e : elements_) n += e->live;
     return n;
 }
 
@@ -143,18 +187,23 @@ void ActionManager::resumeTarget(Node* target) {
 
 void ActionManager::compact() {
     if (!dirty_) return;
-    std::vector<Element*> kept;
-    kept.reserve(elements_.size());
+    size_t kept = 0;
     for (Element* e : elements_) {
-        e->actions.erase(std::remove(e->actions.begin(), e->actions.end(), nullptr), e->actions.end());
-        if (e->actions.empty()) {
-            index_.erase(e->target);
-            delete e;
-        } else {
-            kept.push_back(e);
+        if (e->holes) {
+            e->actions.erase(std::remove(e->actions.begin(), e->actions.end(), nullptr), e->actions.end());
+            e->holes = false;
         }
+        if (!e->actions.empty()) {
+            elements_[kept++] = e;
+            continue;
+        }
+        // Left without actions: the record goes back to the spares, its storage with it.
+        if (e->target) e->target->actionElement_ = nullptr;
+        e->target = nullptr;
+        e->paused = false;
+        spare_.push_back(e);
     }
-    elements_.swap(kept);
+    elements_.resize(kept);
     dirty_ = false;
 }
 
@@ -162,10 +211,10 @@ void ActionManager::update(float dt) {
     inUpdate_ = true;
     // Elements and actions added during the frame are stepped in the same frame.
     for (size_t ei = 0; ei < elements_.size(); ++ei) {
+        prefetchAhead(elements_, ei);
         Element* e = elements_[ei];
-        if (e->paused) continue;
         // A target that went away during the frame left only empty slots; never touch it.
-        if (std::none_of(e->actions.begin(), e->actions.end(), [](Action* a) { return a != nullptr; })) continue;
+        if (e->paused || e->live == 0) continue;
         Node* target = e->target;
         target->retain();
         for (size_t ai = 0; ai < e->actions.size(); ++ai) {

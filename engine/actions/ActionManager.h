@@ -3,7 +3,6 @@
 // retained while they run; targets are not (a node removes its actions when it goes), except
 // for the length of their own step, so that an action whose callback removes its node finishes
 // the call safely.
-#include <unordered_map>
 #include <cstddef>
 #include <vector>
 
@@ -12,10 +11,23 @@ namespace eng {
 class Action;
 class Node;
 
+// The manager's record of one node's actions. The node holds a pointer to its record, so a
+// lookup by node is one load; records of nodes left without actions are kept for reuse, storage
+// and all, so that nodes coming and going every frame allocate nothing here.
+struct ActionElement {
+    Node* target = nullptr;       // null once the node is gone
+    std::vector<Action*> actions; // retained; null slots are removed after the frame
+    size_t live = 0;              // non-null slots
+    bool paused = false;
+    bool holes = false;           // some slot was emptied since the last compaction
+};
+
 class ActionManager {
 public:
     ActionManager();
     ~ActionManager();
+    ActionManager(const ActionManager&) = delete;
+    ActionManager& operator=(const ActionManager&) = delete;
 
     // Starts `action` on `target`; a paused target keeps the action until it resumes.
     void addAction(Action* action, Node* target, bool paused);
@@ -23,6 +35,8 @@ public:
     void removeActionByTag(int tag, Node* target);
     void removeAllActionsByTag(int tag, Node* target);
     void removeAllActionsFromTarget(Node* target);
+    // A node that is being destroyed: its actions go and nothing here points at it afterwards.
+    void removeTarget(Node* target);
     void removeAllActions();
     // The first running action with the tag, or null.
     Action* getActionByTag(int tag, const Node* target) const;
@@ -42,18 +56,15 @@ public:
     static bool isStepInterrupted();
 
 private:
-    struct Element {
-        Node* target = nullptr;
-        std::vector<Action*> actions; // retained; null slots are removed after the frame
-        bool paused = false;
-    };
+    using Element = ActionElement;
 
-    Element* find(const Node* target) const;
+    static Element* find(const Node* target);
+    Element* attach(Node* target, bool paused);
     void releaseAt(Element* e, size_t index);
     void compact();
 
-    std::vector<Element*> elements_;
-    std::unordered_map<const Node*, Element*> index_;
+    std::vector<Element*> elements_; // in the order their nodes got their first action
+    std::vector<Element*> spare_;    // emptied records kept for reuse
     bool inUpdate_ = false;
     bool dirty_ = false;
 };

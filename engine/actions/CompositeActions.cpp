@@ -9,6 +9,7 @@ namespace {
 
 Vector<FiniteTimeAction*> listUntilNull(std::initializer_list<FiniteTimeAction*> list) {
     Vector<FiniteTimeAction*> out;
+    out.reserve(list.size());
     for (FiniteTimeAction* a : list) {
         if (!a) break;
         out.pushBack(a);
@@ -38,7 +39,12 @@ DelayTime* DelayTime::reverse() const { return create(duration_); }
 
 // --- Sequence ----------------------------------------------------------------------------------
 
-Sequence* Sequence::createFromList(std::initializer_list<FiniteTimeAction*> list) { return create(listUntilNull(list)); }
+Sequence* Sequence::createFromList(std::initializer_list<FiniteTimeAction*> list) {
+    // The list is built straight into the sequence: no second copy of it.
+    auto* s = new Sequence();
+    s->actions_ = listUntilNull(list);
+    return autoreleased(s, s->initFromActions());
+}
 
 Sequence* Sequence::create(const Vector<FiniteTimeAction*>& actions) {
     auto* s = new Sequence();
@@ -51,18 +57,30 @@ Sequence* Sequence::createWithTwoActions(FiniteTimeAction* first, FiniteTimeActi
 
 bool Sequence::initWithActions(const Vector<FiniteTimeAction*>& actions) {
     actions_ = actions;
+    return initFromActions();
+}
+
+bool Sequence::initFromActions() {
+    count_ = actions_.size();
     starts_.clear();
+    starts_.reserve(count_);
     float total = 0;
     for (FiniteTimeAction* a : actions_) {
         starts_.push_back(total);
         total += a->getDuration();
     }
+    setCurrent(0);
     return initWithDuration(total);
+}
+
+void Sequence::setCurrent(size_t index) {
+    current_ = index;
+    currentAction_ = index < count_ ? actions_[index] : nullptr;
 }
 
 void Sequence::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
-    current_ = 0;
+    setCurrent(0);
     currentStarted_ = false;
     done_ = false;
     overshoot_ = 0;
@@ -70,14 +88,14 @@ void Sequence::startWithTarget(Node* target) {
 
 void Sequence::startCurrent() {
     if (currentStarted_) return;
-    actions_[current_]->startWithTarget(target_);
+    currentAction_->startWithTarget(target_);
     currentStarted_ = true;
 }
 
 void Sequence::finishCurrent() {
-    actions_[current_]->stop();
+    currentAction_->stop();
     currentStarted_ = false;
-    ++current_;
+    setCurrent(current_ + 1);
 }
 
 void Sequence::step(float dt) {
@@ -85,8 +103,8 @@ void Sequence::step(float dt) {
     started_ = true;
     elapsed_ += dt;
     float remaining = dt;
-    while (current_ < actions_.size()) {
-        FiniteTimeAction* a = actions_[current_];
+    while (current_ < count_) {
+        FiniteTimeAction* a = currentAction_;
         startCurrent();
         a->step(remaining);
         if (!a->isDone()) return;
@@ -95,15 +113,15 @@ void Sequence::step(float dt) {
         finishCurrent();
         if (stepInterrupted()) break;
     }
-    if (current_ < actions_.size()) return;
+    if (current_ < count_) return;
     done_ = true;
     overshoot_ = remaining;
 }
 
 void Sequence::update(float t) {
     const float now = t * duration_;
-    while (current_ < actions_.size()) {
-        FiniteTimeAction* a = actions_[current_];
+    while (current_ < count_) {
+        FiniteTimeAction* a = currentAction_;
         startCurrent();
         const float d = a->getDuration();
         if (d <= 0) {
@@ -113,7 +131,7 @@ void Sequence::update(float t) {
             if (stepInterrupted()) break;
             continue;
         }
-        const bool last = current_ + 1 == actions_.size();
+        const bool last = current_ + 1 == count_;
         const float end = starts_[current_] + d;
         if (!last && now + timeSlack(d) >= end) {
             a->update(1);
@@ -126,11 +144,11 @@ void Sequence::update(float t) {
         a->update(last && t == 1 ? 1.0f : (now - starts_[current_]) / d);
         return;
     }
-    if (current_ == actions_.size()) done_ = true;
+    if (current_ == count_) done_ = true;
 }
 
 void Sequence::stop() {
-    if (current_ < actions_.size() && currentStarted_) actions_[current_]->stop();
+    if (currentAction_ && currentStarted_) currentAction_->stop();
     currentStarted_ = false;
     ActionInterval::stop();
 }

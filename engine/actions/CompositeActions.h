@@ -50,15 +50,23 @@ public:
 
 private:
     static Sequence* createFromList(std::initializer_list<FiniteTimeAction*> list);
+    // Sets the times and the current action once actions_ holds the list.
+    bool initFromActions();
     void startCurrent();
     void finishCurrent();
+    // Makes `index` the current action.
+    void setCurrent(size_t index);
 
-    Vector<FiniteTimeAction*> actions_;
-    std::vector<float> starts_; // start time of each action within the sequence
+    // The state every step reads comes first, beside the base's, and the current action is held
+    // directly: a step then touches the sequence and that action only, not the list.
+    FiniteTimeAction* currentAction_ = nullptr; // actions_[current_], null past the end
     size_t current_ = 0;
+    size_t count_ = 0; // actions_.size()
     bool currentStarted_ = false;
     bool done_ = false;
     float overshoot_ = 0;
+    Vector<FiniteTimeAction*> actions_;
+    std::vector<float> starts_; // start time of each action within the sequence
 };
 
 // Runs its actions together; it lasts as long as the longest.

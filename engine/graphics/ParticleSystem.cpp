@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <set>
 
+#include "engine/base/Director.h"
 #include "engine/base/Log.h"
 #include "engine/graphics/SpriteFrame.h"
 #include "engine/graphics/Texture2D.h"
@@ -18,6 +20,18 @@ constexpr int kMaxParticles = 100000;
 const Value& field(const ValueMap& m, const char* key) {
     auto it = m.find(key);
     return it == m.end() ? Value::Null : it->second;
+}
+
+// Descriptions already reported missing. Effects such as a net's bubble burst ask for the same
+// file every time they are made; without the game's art that would fill the log every frame, so
+// each missing name is reported once (until the engine is reset).
+bool firstTimeMissing(const std::string& file) {
+    static std::set<std::string>* reported = nullptr;
+    if (!reported) {
+        reported = new std::set<std::string>();
+        Director::addResetHook([] { reported->clear(); });
+    }
+    return reported->insert(file).second;
 }
 } // namespace
 
@@ -45,7 +59,7 @@ void ParticleSystem::setTotalParticles(int count) {
 bool ParticleSystem::initWithFile(const std::string& plistFile) {
     std::string full = FileUtils::getInstance()->fullPathForFilename(plistFile);
     if (full.empty()) {
-        log("ParticleSystem: no description %s", plistFile.c_str());
+        if (firstTimeMissing(plistFile)) log("ParticleSystem: no description %s", plistFile.c_str());
         return false;
     }
     ValueMap dict = FileUtils::getInstance()->getValueMapFromFile(full);

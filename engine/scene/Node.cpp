@@ -30,7 +30,7 @@ Node::~Node() {
     for (Node* child : children_) child->parent_ = nullptr;
     children_.clear();
     // A node can be destroyed without a cleanup; nothing may point at it afterwards.
-    actionManager_->removeAllActionsFromTarget(this);
+    actionManager_->removeTarget(this);
     scheduler_->unscheduleAllForTarget(this);
     eventDispatcher_->removeEventListenersForTarget(this);
 }

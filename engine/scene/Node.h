@@ -16,6 +16,7 @@ namespace eng {
 
 class Action;
 class ActionManager;
+struct ActionElement;
 class EventDispatcher;
 class Scene;
 class Touch;
@@ -260,6 +261,12 @@ protected:
     Scheduler* scheduler_;
     ActionManager* actionManager_;
     EventDispatcher* eventDispatcher_;
+
+private:
+    // The action manager's record of this node's actions (null while it has none). The manager
+    // keeps it here so that finding a node's actions takes no search.
+    friend class ActionManager;
+    ActionElement* actionElement_ = nullptr;
 };
 
 // Creates a node type with a default init(): `static Foo* create() { return createWith<Foo>(); }`.

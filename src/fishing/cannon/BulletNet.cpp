@@ -157,17 +157,22 @@ void BulletSprite::showNet(float) {
 }
 
 void BulletSprite::showNormalNets(eng::Node* parent, eng::Sprite* first, float dx, float dy, float a) {
+    // Every net of the hit shows the same pictures: each is looked up once here, not once per net.
+    eng::SpriteFrame* netFrame = CannonArt::frame("putong_net.png");
+    eng::SpriteFrame* ringFrame = CannonArt::frame("putong_netTx_1.png");
+    eng::SpriteFrame* flashFrame = CannonArt::frame("putong_netTx_2.png");
+    auto spriteOf = [](eng::SpriteFrame* f) { return f ? eng::Sprite::createWithSpriteFrame(f) : nullptr; };
     std::vector<eng::Sprite*> nets{first};
     first->setPosition(getPosition() - eng::Vec2(dx / 2, dy / 2));
     const eng::Vec2 at = first->getPosition();
-    if (eng::Sprite* second = CannonArt::sprite("putong_net.png")) {
+    if (eng::Sprite* second = spriteOf(netFrame)) {
         second->setRotation(getRotation());
         second->setPosition(at + eng::Vec2(50 * std::sin(a), -50 * std::cos(a)));
         parent->addChild(second, 6);
         nets.push_back(second);
     }
     if (m_BarrelNum == BARREL_THREE) {
-        if (eng::Sprite* third = CannonArt::sprite("putong_net.png")) {
+        if (eng::Sprite* third = spriteOf(netFrame)) {
             third->setPosition(at + eng::Vec2(50 * std::cos(a + 60), 50 * std::sin(a + 60)));
             parent->addChild(third, 6);
             nets.push_back(third);
@@ -179,13 +184,13 @@ void BulletSprite::showNormalNets(eng::Node* parent, eng::Sprite* first, float d
                                              eng::ScaleTo::create(0.09f, 1.01f), eng::ScaleTo::create(0.11f, 1.02f),
                                              eng::RemoveSelf::create(), nullptr));
         const eng::Vec2 centre(net->getContentSize().width / 2, net->getContentSize().height / 2);
-        if (eng::Sprite* ring = CannonArt::sprite("putong_netTx_1.png")) {
+        if (eng::Sprite* ring = spriteOf(ringFrame)) {
             ring->setRotation(static_cast<float>(eng::Random::range(0, 359)));
             ring->setPosition(centre);
             net->addChild(ring);
             ring->runAction(eng::Sequence::create(eng::ScaleTo::create(0.3f, 2.2f), eng::RemoveSelf::create(), nullptr));
         }
-        if (eng::Sprite* flash = CannonArt::sprite("putong_netTx_2.png")) {
+        if (eng::Sprite* flash = spriteOf(flashFrame)) {
             flash->setRotation(static_cast<float>(eng::Random::range(0, 359)));
             flash->setScale(0);
             flash->setPosition(centre);

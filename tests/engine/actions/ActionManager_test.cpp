@@ -1,6 +1,9 @@
 // Which actions run: tags, nodes outside the running scene, removal with and without cleanup,
-// pausing, and the end of finished actions.
+// pausing, the end of finished actions, and nodes coming and going within a frame.
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 #include "engine/actions/Actions.h"
 #include "engine/scene/Node.h"
@@ -134,6 +137,58 @@ TEST_F(ActionManagerTest, ActionsOfANodeDestroyedMidFrameAreDropped) {
     step(3);
     EXPECT_EQ(victimCalls, 0);
     EXPECT_EQ(director->getActionManager()->getNumberOfRunningActions(), 0u);
+}
+
+TEST_F(ActionManagerTest, ATargetStoppedAndRestartedMidFrameKeepsItsTurn) {
+    Node* early = addNode();
+    Node* late = addNode();
+    std::vector<std::string> calls;
+    early->runAction(DelayTime::create(10));
+    // Stepped after `early`: the action it gives `early` waits for the next frame, because
+    // `early` keeps its place in the order; the one it gives `late` runs in this frame.
+    Node* driver = addNode();
+    driver->runAction(CallFunc::create([&] {
+        early->stopAllActions();
+        early->runAction(CallFunc::create([&] { calls.push_back("early"); }));
+        late->runAction(CallFunc::create([&] { calls.push_back("late"); }));
+    }));
+    step(1);
+    EXPECT_EQ(calls, std::vector<std::string>({"late"}));
+    step(1);
+    EXPECT_EQ(calls, std::vector<std::string>({"late", "early"}));
+    EXPECT_EQ(director->getActionManager()->getNumberOfRunningActions(), 0u);
+}
+
+TEST_F(ActionManagerTest, NodesComingAndGoingEveryFrameRunEachActionOnce) {
+    // Short-lived nodes that remove themselves, paused ones, and ones paused, restarted and then
+    // destroyed from outside with an action still running: the records that the manager reuses
+    // must never carry one node's actions or pause over to another.
+    int finished = 0;
+    std::vector<RefPtr<Node>> held;
+    auto dropOldest = [&] {
+        Node* gone = held.front().get();
+        gone->stopAllActions();
+        gone->runAction(DelayTime::create(1));
+        gone->pause();
+        gone->removeFromParentAndCleanup(false);
+        held.erase(held.begin()); // destroyed here, its action still running
+    };
+    for (int frame = 0; frame < 40; ++frame) {
+        for (int i = 0; i < 6; ++i) {
+            Node* n = addNode();
+            const float wait = i == 5 ? 1.0f : 0.01f * static_cast<float>(i % 3);
+            n->runAction(Sequence::create(DelayTime::create(wait), CallFunc::create([&] { ++finished; }),
+                                          RemoveSelf::create(), nullptr));
+            if (i == 4) n->pause(); // never finishes
+            if (i == 5) held.emplace_back(n);
+        }
+        if (held.size() > 3) dropOldest();
+        step(1);
+    }
+    while (!held.empty()) dropOldest();
+    step(5);
+    EXPECT_EQ(finished, 40 * 4);
+    EXPECT_EQ(director->getActionManager()->getNumberOfRunningActions(), 40u);
 }
 
 } // namespace
