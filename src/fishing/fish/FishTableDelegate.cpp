@@ -31,7 +31,8 @@ int FishTableDelegate::heightFromServerToClient(int value) const {
 bool FishTableDelegate::isOpenTableTurned() { return g_openTable && g_openTable->isTableTurned(); }
 
 eng::Vec2 FishTableDelegate::vec2FromLine2ToClient(const eng::Vec2& p) {
-    return isOpenTableTurned() ? eng::Vec2(-p.x, -p.y) : p;
+    if (!g_openTable) return p;
+    return eng::Vec2(g_openTable->widthFromLine2ToClient(p.x), g_openTable->heightFromLine2ToClient(p.y));
 }
 
 eng::Vec2 FishTableDelegate::changePosBySide(const eng::Vec2& p) {

@@ -64,6 +64,10 @@ public:
     int widthFromServerToClient(unsigned short value) const { return widthFromServerToClient(asSigned(value)); }
     int heightFromServerToClient(unsigned short value) const { return heightFromServerToClient(asSigned(value)); }
 
+    // A curve offset in screen pixels as this table shows it: negated when the table is turned,
+    // never scaled.
+    float widthFromLine2ToClient(float dx) const { return isTableTurned() ? -dx : dx; }
+    float heightFromLine2ToClient(float dy) const { return isTableTurned() ? -dy : dy; }
     // A curve offset as the screen shows it: negated when the open table is turned.
     static eng::Vec2 vec2FromLine2ToClient(const eng::Vec2& p);
     // A design point as the screen shows it: mirrored about the screen centre on a turned table.

@@ -202,9 +202,8 @@ void GameFishingLayer::updatePlayerRankByScore(int screenSeat, int score) {
 void GameFishingLayer::removeBullet(BulletSprite* bullet) {
     if (!bullet) return;
     bullet->retain();
-    for (CannonSprite* c : seatCannons) {
-        if (c) c->getBullets().erase(bullet->getID());
-    }
+    // Bullet ids are only unique within a seat: only the bullet's own seat forgets it.
+    if (CannonSprite* c = getCannonByPos(bullet->getPlayerPos())) c->getBullets().erase(bullet->getID());
     bullet->removeFromParent();
     bullet->release();
 }
@@ -237,6 +236,7 @@ Panel* GameFishingLayer::openPanel(int key) {
 }
 
 void GameFishingLayer::sideArrowTouched(eng::Ref*) {
+    UICtr::playEffect("open_wnd.mp3", false, false);
     const float W = getTableScreenSize().width;
     const float x = SideArrowBtn->getPositionX();
     float to = 0;
@@ -247,7 +247,6 @@ void GameFishingLayer::sideArrowTouched(eng::Ref*) {
     } else {
         return;
     }
-    UICtr::playEffect("open_wnd.mp3", false, false);
     sidePanelIn = true;
     SidePanelBg->runAction(eng::MoveTo::create(0.3f, eng::Vec2(to, SidePanelBg->getPositionY())));
     SideArrowBtn->stopAllActions();

@@ -107,6 +107,9 @@ public:
     // Seats a player (null empties the seat) at a server seat; a seat outside 1..4 changes nothing.
     void playerComeIn(Player* player, int serverSeat, int cannonLevel, CANNOT_TYPE type, int itemLevel, int extra);
     void hideAllCannons();
+    // Fits the buttons and panels to the room type the table is entered with (room entry and
+    // the match messages).
+    void setRoomEnvironmentByRoomType(RoomType type);
     eng::Sprite* getWaitJoinMarker(int screenSeat) const;
     void updatePlayerRankByScore(int screenSeat, int score);
     const std::vector<Pos_Rank>& getRankList() const { return rankList; }
@@ -321,7 +324,8 @@ public:
     void showGoldNumRollTx(int, const eng::Vec2&, const eng::Vec2&, float, int) override {}
     void showGoldTx2(int) override {}
     int getOnLineId() const override;
-    void updateBulletNum() override {}
+    // The remaining-shots bar: the count and its share of the room's maximum.
+    void updateBulletNum() override;
     bool getIsShotEnabled() const override { return shootingEnabled; }
     void onCannonShot(unsigned bulletId, int64_t sendTime) override;
     void removeBullet(BulletSprite* bullet) override;

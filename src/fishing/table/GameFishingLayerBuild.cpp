@@ -205,7 +205,6 @@ void GameFishingLayer::buildPhoneBox(float W, float H) {
     BatteryPT->setType(eng::ProgressTimer::Type::BAR);
     BatteryPT->setMidpoint({0, 0.5f});
     BatteryPT->setBarChangeRate({1, 0});
-    BatteryPT->setAnchorPoint({0, 0});
     BatteryPT->setPosition(2, 2);
     battery->addChild(BatteryPT, 3);
     WifiS = makeSprite("wifiIcon.png");

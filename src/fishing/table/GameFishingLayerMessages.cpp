@@ -377,8 +377,7 @@ void GameFishingLayer::runCatch(bool mine, CannonSprite* c, const CatchRecord& r
     int goldSum = 0;
     int ratioSum = 0;
     int tickets = 0;
-    const bool luckyStarOn = std::atoi(SCList::getConfigByName("isOpenHDS")->scValue.c_str()) == 1 && LuckyBoxBtn &&
-                             LuckyBoxBtn->isVisible();
+    const bool luckyStarOn = SCList::getConfigByName("isOpenHDS")->scValue == "1" && LuckyBoxBtn && LuckyBoxBtn->isVisible();
     const float factor = classOne ? 0.9f : 1.0f;
     for (const auto& x : chain) {
         int r = 0;

@@ -49,5 +49,8 @@ void GameFishingLayer::showChainLink(FishSprite* source, const std::vector<FishS
     }
 }
 
+// The buttons and panels of each room type, fitted by the room environment.
+void GameFishingLayer::setRoomEnvironmentByRoomType(RoomType) {}
+
 // The star and the star dust flying from a caught fish into the treasure button.
 void GameFishingLayer::showLuckyStar(FishSprite*) {}

@@ -36,6 +36,7 @@
 #include "shop/ItemMIInGL.h"
 
 #include <cmath>
+#include <string>
 
 namespace {
 
@@ -310,6 +311,17 @@ void GameFishingLayer::updateBcjbBtnVisible() {
     setTuoguanEnable(!short_);
 }
 
+void GameFishingLayer::updateBulletNum() {
+    if (m_BulletNum < 0) return;
+    if (RemainBulletL) RemainBulletL->setString(std::to_string(m_BulletNum));
+    if (!RemainBulletPT) return;
+    if (maxBulletNum == 0) {
+        eng::log("GameFishingLayer: the room's maximum shots is 0; the shots bar keeps its fill");
+        return;
+    }
+    RemainBulletPT->setPercentage(static_cast<float>(static_cast<double>(m_BulletNum) / maxBulletNum * 100));
+}
+
 // --- the seat arrow, the sight and the crit badge -------------------------------------------------
 
 void GameFishingLayer::pointMyCannon() {
@@ -496,7 +508,7 @@ void GameFishingLayer::autoFireTouched() {
         if (TuoguanCircleS) TuoguanCircleS->setVisible(true);
     }
     m_IsAutoShotStats = m_IsAutoShotting;
-    PlatformAPI::UMEvent("渔场-托管");
+    PlatformAPI::TDSDEvent("渔场-托管");
 }
 
 void GameFishingLayer::autoFireOff() {

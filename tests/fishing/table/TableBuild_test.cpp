@@ -12,10 +12,12 @@
 #include "engine/base/Clock.h"
 #include "engine/base/Director.h"
 #include "engine/graphics/Label.h"
+#include "engine/graphics/ProgressTimer.h"
 #include "engine/graphics/Scale9Sprite.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/menu/MenuItem.h"
 #include "engine/services/FileUtils.h"
+#include "engine/services/UserDefault.h"
 #include "fishing/cannon/CannonSprite.h"
 #include "fishing/fish/FishSprite.h"
 #include "fishing/table/GameFishingLayer.h"
@@ -366,6 +368,51 @@ TEST_F(TableBuildTest, TopUpBuysTheRoomsPackUnlessAPurchaseRuns) {
     EXPECT_EQ(ShopItem::getLastProductId(), "none");
     EXPECT_TRUE(table->getBcjbBtn()->isVisible());
     EXPECT_FALSE(table->getBcjbLoading()->isActivate());
+}
+
+TEST_F(TableBuildTest, RemainingShotsBarShowsTheCountAndItsShare) {
+    Player::currentPlayer()->setRemainBulletNum(250);
+    Player::currentPlayer()->setMaxBulletNum(1000);
+    openAt(3, 1);
+    eng::Label* count = nullptr;
+    eng::ProgressTimer* bar = nullptr;
+    for (eng::Node* n : table->getRemainBulletBg()->getChildren()) {
+        if (auto* l = dynamic_cast<eng::Label*>(n); l && l->getString() != "剩余子弹:") count = l;
+        if (auto* p = dynamic_cast<eng::ProgressTimer*>(n)) bar = p;
+    }
+    ASSERT_NE(count, nullptr);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(count->getString(), "250");
+    EXPECT_FLOAT_EQ(bar->getPercentage(), 25);
+
+    // Used up (below 0) leaves the bar as it was.
+    table->setBulletNum(-1);
+    table->updateBulletNum();
+    EXPECT_EQ(count->getString(), "250");
+    EXPECT_FLOAT_EQ(bar->getPercentage(), 25);
+}
+
+TEST_F(TableBuildTest, CurveOffsetsAreNegatedOnlyOnATurnedTable) {
+    openAt(3);
+    EXPECT_FLOAT_EQ(table->widthFromLine2ToClient(12.5f), 12.5f);
+    EXPECT_FLOAT_EQ(table->heightFromLine2ToClient(-3.25f), -3.25f);
+    close();
+    build(1280, 720);
+    openAt(1);
+    EXPECT_FLOAT_EQ(table->widthFromLine2ToClient(12.5f), -12.5f);
+    EXPECT_FLOAT_EQ(table->heightFromLine2ToClient(-3.25f), 3.25f);
+    const eng::Vec2 p = GameFishingLayer::vec2FromLine2ToClient(eng::Vec2(4, -6));
+    EXPECT_FLOAT_EQ(p.x, -4);
+    EXPECT_FLOAT_EQ(p.y, 6);
+}
+
+TEST_F(TableBuildTest, SwitchingAutoFireReportsItsAnalyticsEvent) {
+    openAt(3);
+    Player::currentPlayer()->setUserType(1);
+    table->tuoguanBtnTouched(nullptr);
+    ASSERT_TRUE(table->getIsAutoShotting());
+    EXPECT_NE(eng::UserDefault::getInstance()->getStringForKey(std::to_string(kMe) + "-渔场-托管", "neverTouch"),
+              "neverTouch");
 }
 
 TEST_F(TableBuildTest, DisablingAutoFireDisablesItsButton) {

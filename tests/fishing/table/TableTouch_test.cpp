@@ -3,6 +3,7 @@
 // VIP rule, the network-quality tip, and the collision check's chain search and lightning.
 #include "support/EngineFixture.h"
 #include "support/FakeServer.h"
+#include "support/TempDir.h"
 
 #include "data/CConfigDataMgr.h"
 #include "data/FishTypeConfig.h"
@@ -18,6 +19,7 @@
 #include "engine/graphics/Texture2D.h"
 #include "engine/menu/Menu.h"
 #include "engine/menu/MenuItem.h"
+#include "engine/services/FileUtils.h"
 #include "fishing/cannon/BulletSprite.h"
 #include "fishing/cannon/CannonSprite.h"
 #include "fishing/fish/FishSprite.h"
@@ -60,6 +62,9 @@ uint32_t le32(const fake::Bytes& b, size_t at) {
 class TableTouchTest : public fhtest::EngineTest {
 protected:
     void SetUp() override {
+        // The key-value store (analytics day marks, the flush on closing) lives in a scratch folder.
+        savedWritable = eng::FileUtils::getInstance()->getWritablePath();
+        eng::FileUtils::getInstance()->setWritablePath(device.path());
         fhtest::EngineTest::SetUp();
         UICtr::shareUICtr()->setScreenSize();
         eng::Clock::setMillis(1700000000000);
@@ -79,6 +84,7 @@ protected:
         CConfigDataMgr::resetAll();
         fhtest::EngineTest::TearDown();
         eng::Clock::useRealTime();
+        eng::FileUtils::getInstance()->setWritablePath(savedWritable);
     }
 
     void connectHall() {
@@ -148,6 +154,8 @@ protected:
         return out;
     }
 
+    fh_test::TempDir device;
+    std::string savedWritable;
     fake::FakeServer hall;
     TouchTable* table = nullptr;
 };
@@ -396,6 +404,18 @@ TEST_F(TableTouchTest, ShotDelayTipByLostAndSlowReplies) {
 }
 
 // --- collision check: chain search and lightning --------------------------------------------------
+
+TEST_F(TableTouchTest, RemovingABulletForgetsItOnlyAtItsOwnSeat) {
+    openAt(3);
+    // Bullet ids are counted per seat: another seat's bullet may carry the same id.
+    eng::RefPtr<BulletSprite> mine(addBullet(3, 5, {300, 300}, BARREL_TWO, CANNON_NORMAL, 1));
+    BulletSprite* other = addBullet(1, 5, {600, 500}, BARREL_TWO, CANNON_NORMAL, 1);
+    table->removeBullet(mine.get());
+    EXPECT_FALSE(table->getCannonByPos(3)->getBullets().contains(5));
+    EXPECT_EQ(table->getCannonByPos(1)->getBullets().at(5), other);
+    EXPECT_EQ(mine->getParent(), nullptr);
+    EXPECT_EQ(other->getParent(), table);
+}
 
 TEST_F(TableTouchTest, ElectroBulletChainsFishInTheRingAndDrawsTheBolt) {
     for (int i = 0; i <= 4; ++i) addFrame("dcp_zd_tt" + std::to_string(i) + ".png", 20, 8);
