@@ -44,8 +44,16 @@ std::tm Clock::localTime() {
 }
 
 void Random::seed(uint32_t s) {
+    // Small seeds (1, 2, 3...) would start xorshift in nearly the same place, so the seed is
+    // first spread over all 32 bits (a murmur-style finaliser; never 0, which xorshift cannot leave).
+    uint32_t x = s + 0x9E3779B9u;
+    x ^= x >> 16;
+    x *= 0x85EBCA6Bu;
+    x ^= x >> 13;
+    x *= 0xC2B2AE35u;
+    x ^= x >> 16;
     std::lock_guard<std::mutex> lock(g_randomMutex);
-    g_state = s ? s : 2463534242u;
+    g_state = x ? x : 2463534242u;
 }
 
 uint32_t Random::next() {

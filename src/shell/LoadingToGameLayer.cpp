@@ -8,6 +8,7 @@
 #include "data/NewResourcesConfig.h"
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/TransformActions.h"
+#include "engine/base/Clock.h"
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
 #include "engine/events/EventDispatcher.h"
@@ -33,6 +34,7 @@ namespace {
 
 const char* const kPrepareKey = "donePrepare";
 const char* const kLobbySoundKey = "schdeleLoadResInGame";
+const char* const kJoinSoundKey = "scheduleLoadJoinGameRes";
 
 std::string writable(const std::string& name) { return eng::FileUtils::getInstance()->getWritablePath() + name; }
 
@@ -100,6 +102,110 @@ const std::vector<std::vector<const char*>>& lobbySounds() {
         return s;
     }();
     return steps;
+}
+
+// The room-join sounds: a run of steps from `first`, `perStep` names to a step, effects or music.
+struct JoinSoundRun {
+    int first;
+    int perStep;
+    bool music;
+    std::vector<const char*> names;
+};
+
+const std::vector<JoinSoundRun>& joinSoundRuns() {
+    static const std::vector<JoinSoundRun> runs = {
+        {15, 1, false, {"fish18.ogg", "fish19.ogg", "fish20.ogg", "FlyCoin0.ogg", "hit_bow_2.ogg"}},
+        {21, 1, false,
+         {"coinBomb.ogg", "net_1.ogg", "warningBoss.ogg", "ssdw_xuneng.ogg", "effect_face_1.ogg", "dongdongdong.ogg"}},
+        {27, 1, false,
+         {"fish6.ogg", "fish1.ogg", "fish7.ogg", "fish8.ogg", "fish9.ogg", "fish10.ogg", "fish11.ogg", "fish12.ogg",
+          "fish13.ogg", "fish14.ogg", "fish15.ogg", "fish16.ogg", "fish17.ogg"}},
+        {40, 1, false,
+         {"shoot_sakura_1.ogg", "shoot_sakura_2.ogg", "shoot_bow_1.ogg", "hit_sakura_1.ogg", "hit_sakura_2.ogg",
+          "shoot_ice_1.ogg", "shoot_rail_1.ogg", "shoot_rail_2.ogg", "shoot_fire_1.ogg", "shoot_fire_2.ogg"}},
+        {50, 1, true, {"bg_03.ogg", "music_catchCrabs.ogg", "hdsBgm.ogg"}},
+        {67, 1, false,
+         {"coins_jump_1.ogg", "coins_jump_2.ogg", "coins_spring.ogg", "line_connect.ogg", "score_clear_1.ogg",
+          "score_clear_2.ogg", "score_count_01.ogg", "score_count_02.ogg", "score_count_03.ogg",
+          "score_count_04.ogg"}},
+        {77, 2, false,
+         {"score_increase_1.ogg", "score_increase_2.ogg", "score_increase_3.ogg", "score_increase_4.ogg",
+          "score_increase_5.ogg", "score_turn.ogg", "shoot_prepare_sound.ogg", "shoot_prepare_word.ogg"}},
+    };
+    return runs;
+}
+
+// Preloads the sounds of room-join step `step`; steps outside the runs load nothing.
+void preloadJoinStep(int step) {
+    for (const JoinSoundRun& run : joinSoundRuns()) {
+        const int at = (step - run.first) * run.perStep;
+        if (step < run.first || at >= static_cast<int>(run.names.size())) continue;
+        for (int i = at; i < at + run.perStep; ++i) {
+            if (run.music) preloadMusic(run.names[i]);
+            else preloadEffect(run.names[i]);
+        }
+    }
+}
+
+// The 43 fishing-table textures of a room join, in loading order.
+std::vector<std::string> joinTextures() {
+    std::vector<std::string> out = {
+        "gl_23.pvr.ccz", "golds_num.png", "level_num.png", "smallCoinRoll.png", "gl_31.pvr.ccz",
+        "catchCrab_2.pvr.ccz", "vipLevel_big.png", "gl_7.pvr.ccz", "mincoinnum.png", "vipLevel.png",
+        "gl_22.pvr.ccz", "gl_10.pvr.ccz", "gl_2.pvr.ccz", "gl_45.pvr.ccz", "gl_43.pvr.ccz", "gl_21.pvr.ccz",
+        "gl_8.pvr.ccz", "gl_5.pvr.ccz", "gl_49.pvr.ccz", "gl_12.pvr.ccz", "gl_46.pvr.ccz", "catchCrab_3.pvr.ccz",
+        "gl_44.pvr.ccz", "gl_24.pvr.ccz", "gl_1.pvr.ccz"};
+    for (int i = 4; i <= 7; ++i) out.push_back("ssdwEffect_4_" + std::to_string(i) + ".pvr.ccz");
+    out.push_back("ui_312.pvr.ccz");
+    for (int i = 1; i <= 7; ++i) out.push_back("goldAnimation_" + std::to_string(i) + ".png");
+    for (const char* n : {"bullet_size_num.png", "superVipGoldIcon.png", "CatchNum.png", "silvercoin.png",
+                          "staticGoldNum.png", "fishDieNum.png"})
+        out.push_back(n);
+    return out;
+}
+// The new game sheets are asked for after this many join textures.
+constexpr size_t kJoinNewResAfter = 41;
+
+// The file work of one step of the synchronous table loader (its sounds are those of the join
+// step before it). Sheets and images come from the writable folder unless `byName`.
+struct TableLoadWork {
+    enum Kind { Sheet, Image, ImageByName, NewGameRes } kind;
+    const char* name;
+};
+
+const std::vector<std::vector<TableLoadWork>>& tableLoadSteps() {
+    using W = TableLoadWork;
+    static const std::vector<std::vector<TableLoadWork>> steps = [] {
+        std::vector<std::vector<TableLoadWork>> s(82);
+        s[1] = {{W::Sheet, "gl_23.plist"}, {W::Image, "golds_num.png"}, {W::Image, "level_num.png"}};
+        s[2] = {{W::Image, "smallCoinRoll.png"}, {W::Sheet, "gl_31.plist"}};
+        s[3] = {{W::Sheet, "catchCrab_2.plist"}, {W::ImageByName, "vipLevel_big.png"}, {W::Sheet, "gl_7.plist"}};
+        s[4] = {{W::Image, "mincoinnum.png"}, {W::Image, "vipLevel.png"}, {W::Sheet, "gl_22.plist"}};
+        s[5] = {{W::Sheet, "gl_10.plist"}};
+        s[6] = {{W::Sheet, "gl_2.plist"}};
+        const char* const singles[] = {"gl_45.plist", "gl_43.plist", "gl_21.plist", "gl_8.plist", "gl_5.plist"};
+        for (int i = 0; i < 5; ++i) s[8 + i] = {{W::Sheet, singles[i]}};
+        s[13] = {{W::Sheet, "gl_49.plist"}, {W::Sheet, "gl_12.plist"}};
+        s[14] = {{W::Sheet, "gl_46.plist"}, {W::Sheet, "catchCrab_3.plist"}};
+        s[15] = {{W::Sheet, "gl_44.plist"}, {W::Sheet, "gl_24.plist"}};
+        s[16] = {{W::Sheet, "gl_1.plist"}};
+        const char* const images[] = {"goldAnimation_1.png", "goldAnimation_2.png", "goldAnimation_3.png",
+                                      "goldAnimation_4.png", "goldAnimation_5.png", "goldAnimation_6.png",
+                                      "goldAnimation_7.png", "bullet_size_num.png", "superVipGoldIcon.png",
+                                      "CatchNum.png",        "silvercoin.png"};
+        for (int i = 0; i < 11; ++i) s[54 + i] = {{W::Image, images[i]}};
+        s[65] = {{W::NewGameRes, ""}};
+        s[66] = {{W::Image, "staticGoldNum.png"}};
+        s[67] = {{W::Image, "fishDieNum.png"}};
+        return s;
+    }();
+    return steps;
+}
+
+void addSheet(const std::string& plist) {
+    if (eng::FileUtils::getInstance()->isFileExist(plist)) {
+        eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(plist);
+    }
 }
 
 } // namespace
@@ -207,14 +313,16 @@ void LoadingToGameLayer::startLoadResource() {
     }
 }
 
-void LoadingToGameLayer::loadUiNewRes() {
+void LoadingToGameLayer::loadUiNewRes() { listNewRes(1, firstList_); }
+
+void LoadingToGameLayer::listNewRes(int usedType, std::vector<std::string>& out) {
     for (NewResourcesConfig* row : *NewResourcesList::SharedNewResourcesList()) {
-        if (!row || row->usedType != 1) continue;
+        if (!row || row->usedType != usedType) continue;
         const std::string plist = writable(row->resourceName);
         std::string file = replaceLast(plist, ".plist", ".pvr.ccz");
         if (!eng::FileUtils::getInstance()->isFileExist(file)) file = replaceLast(plist, ".plist", ".png");
         if (eng::FileUtils::getInstance()->isFileExist(file)) {
-            firstList_.push_back(file);
+            out.push_back(file);
         } else {
             char line[512];
             std::snprintf(line, sizeof line, "文件%s不存在", file.c_str());
@@ -247,9 +355,12 @@ void LoadingToGameLayer::addSheetOf(const std::string& texture) {
     std::string sheet = texture;
     if (sheet.find(".pvr.ccz") != std::string::npos) sheet = replaceLast(sheet, ".pvr.ccz", ".plist");
     if (sheet.find(".png") != std::string::npos) sheet = replaceLast(sheet, ".png", ".plist");
-    if (sheet.find(".plist") != std::string::npos && eng::FileUtils::getInstance()->isFileExist(sheet)) {
-        eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet);
-    }
+    if (sheet.find(".plist") != std::string::npos) addSheet(sheet);
+}
+
+void LoadingToGameLayer::asyncLoadResList(const std::vector<std::string>& list,
+                                          const std::function<void(eng::Texture2D*)>& done) {
+    for (const std::string& path : list) asynLoadOneByOne(path, done);
 }
 
 void LoadingToGameLayer::resAsyncFirstCallback(eng::Texture2D*) {
@@ -358,6 +469,93 @@ void LoadingToGameLayer::donePrepare(float) {
         UICtr::MyLog("LoadingToGameLayer: the title screen is shown");
         break;
     }
+}
+
+// --- room join ----------------------------------------------------------------------------------
+
+const char* const LoadingToGameLayer::kJoinHints[kHintCount] = {
+    "建议在WIFI或4G网络下游戏，享受更流畅的捕鱼体验",
+    "点击左上角头像可补充注册账号信息，让账号更安全",
+    "每日登录和在线都能领取海量金币",
+    "组合使用“精密准星”和“静寞钟摆”，轻松击败首领鱼",
+    "好友互赠礼品，增进友谊，更能提高知名度",
+    "妥善保管好自己的账号，不要随意交换使用",
+    "点击炮台左右的+、-号可调节发射的威力",
+    "商城内新增了很多礼品和功能道具，不买点试试么？",
+    "累计充值30元，永久激活VIP资格，享受托管射击",
+};
+
+void LoadingToGameLayer::startLoadGameLayer() {
+    joinLoadedCount_ = 0;
+    UICtr::stopBackgroundMusic();
+    startAsynLoadGameLayer();
+    const int r = eng::Random::range(0, kHintCount - 1);
+    if (progressLabel_) progressLabel_->setString(kJoinHints[r]);
+}
+
+void LoadingToGameLayer::startAsynLoadGameLayer() {
+    joinLoadedCount_ = 0;
+    joinList_.clear();
+    listJoinGameLoadRes();
+    eng::RefPtr<LoadingToGameLayer> self(this);
+    const std::vector<std::string> list = joinList_;
+    asyncLoadResList(list, [self](eng::Texture2D* t) { self->gameResAsyncCallback(t); });
+}
+
+void LoadingToGameLayer::listJoinGameLoadRes() {
+    const std::vector<std::string> names = joinTextures();
+    for (size_t i = 0; i < names.size(); ++i) {
+        if (i == kJoinNewResAfter) loadGameNewRes();
+        joinList_.push_back(writable(names[i]));
+    }
+}
+
+void LoadingToGameLayer::gameResAsyncCallback(eng::Texture2D*) {
+    const int c = ++joinLoadedCount_;
+    const int total = static_cast<int>(joinList_.size());
+    if (c <= total) addSheetOf(joinList_[c - 1]);
+    if (c >= total) {
+        joinStep_ = kJoinFirstStep;
+        schedule([this](float dt) { scheduleLoadJoinGameRes(dt); }, 0.05f, kJoinSoundKey);
+    }
+}
+
+void LoadingToGameLayer::gameAudioLoadCallback(bool) { gameResAsyncCallback(nullptr); }
+
+void LoadingToGameLayer::scheduleLoadJoinGameRes(float) {
+    const int step = joinStep_++;
+    preloadJoinStep(step);
+    if (step == 52) joinStep_ = 67;  // steps 53 to 66 hold nothing
+    if (joinStep_ <= kJoinLastStep) return;
+    unschedule(kJoinSoundKey);
+    if (loadDone_) {
+        // One-shot: cleared before it runs, so that it may set a new one for the next join.
+        const std::function<void()> done = std::move(loadDone_);
+        loadDone_ = nullptr;
+        done();
+    } else {
+        UICtr::shareUICtr()->afterLoadGLS();
+    }
+}
+
+int LoadingToGameLayer::loadToGameLayer(int step) {
+    const auto& steps = tableLoadSteps();
+    if (step < 1 || step > kJoinLastStep) return 0;
+    for (const TableLoadWork& work : steps[static_cast<size_t>(step)]) {
+        switch (work.kind) {
+        case TableLoadWork::Sheet: addSheet(writable(work.name)); break;
+        case TableLoadWork::Image: eng::TextureCache::getInstance()->addImage(writable(work.name)); break;
+        case TableLoadWork::ImageByName: eng::TextureCache::getInstance()->addImage(work.name); break;
+        case TableLoadWork::NewGameRes: loadGameNewRes(); break;
+        }
+    }
+    preloadJoinStep(step - 1);
+    return 1;
+}
+
+void LoadingToGameLayer::loadGameNewRes() {
+    auto* screen = dynamic_cast<LoadingToGameLayer*>(UICtr::shareUICtr()->getLayerByKey(UILK_LoadingToGameLayer));
+    if (screen) listNewRes(2, screen->inGameList_);
 }
 
 // --- lobby-time sound preloading -----------------------------------------------------------------

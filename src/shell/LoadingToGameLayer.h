@@ -3,7 +3,10 @@
 // update check's "start loading resources", loads the binary caches and the text tables, loads
 // the start-up textures one after another while showing a percentage, then on a 0.1 s timer
 // makes the long-lived screens (lobby, title screen, touch blocker, shop) and shows the title
-// screen on the 18th tick. While the lobby is open it preloads the table sounds in small steps.
+// screen on the 18th tick. When a room is joined it shows a hint, loads the fishing table's
+// textures at once and then its sounds on a 0.05 s timer before handing over to the UI controller.
+// While the lobby is open it preloads the table sounds in small steps.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -43,6 +46,35 @@ public:
     void resAsyncCallback(eng::Texture2D* texture);
     void donePrepare(float dt);
 
+    // --- room join ---------------------------------------------------------------------------
+    // The join hints, one of which is shown while the table loads.
+    static constexpr int kHintCount = 9;
+    static const char* const kJoinHints[kHintCount];
+    // The join sound machine's first and last steps.
+    static constexpr int kJoinFirstStep = 15;
+    static constexpr int kJoinLastStep = 81;
+
+    // Called by the UI controller on the join reply, after it activated this screen.
+    void startLoadGameLayer();
+    // Loads the join textures; the match screens call it directly after setting a load-done callback.
+    void startAsynLoadGameLayer();
+    void listJoinGameLoadRes();
+    void gameResAsyncCallback(eng::Texture2D* texture);
+    void gameAudioLoadCallback(bool loaded);
+    void scheduleLoadJoinGameRes(float dt);
+    // A one-shot replacement for UICtr::afterLoadGLS at the end of the next join; empty clears it.
+    void setLoadDoneGameLayerCallback(const std::function<void()>& done) { loadDone_ = done; }
+    // Loads step `step` (1..81) of the table's resources at once and returns 1; else returns 0.
+    static int loadToGameLayer(int step);
+    // Appends the new game sheets (usedType 2) to the in-game list of the screen under key 6.
+    static void loadGameNewRes();
+
+    const std::vector<std::string>& getJoinList() const { return joinList_; }
+    const std::vector<std::string>& getInGameList() const { return inGameList_; }
+    int getJoinLoadedCount() const { return joinLoadedCount_; }
+    int getJoinStep() const { return joinStep_; }
+    bool hasLoadDoneGameLayerCallback() const { return static_cast<bool>(loadDone_); }
+
     // --- lobby-time sound preloading ---------------------------------------------------------
     void startLoadResInGame();
     void schdeleLoadResInGame(float dt);
@@ -52,6 +84,8 @@ public:
     // Asks for one texture when the path names a picture (".pvr.ccz" or ".png"); others are
     // ignored and report no completion.
     static void asynLoadOneByOne(const std::string& path, const std::function<void(eng::Texture2D*)>& done);
+    // asynLoadOneByOne for every entry at once.
+    static void asyncLoadResList(const std::vector<std::string>& list, const std::function<void(eng::Texture2D*)>& done);
 
     const std::vector<std::string>& getFirstList() const { return firstList_; }
     const std::vector<std::string>& getMainList() const { return mainList_; }
@@ -67,6 +101,8 @@ private:
     void showPercent(int percent);
     // name.pvr.ccz / name.png -> name.plist; its frames are added when that sheet exists.
     static void addSheetOf(const std::string& texture);
+    // The existing files of the new-resource rows of `usedType`, appended to `out` in table order.
+    static void listNewRes(int usedType, std::vector<std::string>& out);
 
     eng::Label* progressLabel_ = nullptr;
     eng::RefPtr<eng::EventListenerTouchOneByOne> touchListener_;
@@ -76,7 +112,11 @@ private:
     int mainIndex_ = 0;
     int prepareTick_ = 0;
     int lobbyStep_ = 0;
+    int joinLoadedCount_ = 0;
+    int joinStep_ = 0;
+    std::function<void()> loadDone_;
     std::vector<std::string> firstList_;
     std::vector<std::string> mainList_;
     std::vector<std::string> inGameList_;
+    std::vector<std::string> joinList_;
 };

@@ -364,10 +364,7 @@ public:
     void joinGameLayer(int value);
     // The table's resources are loaded: asks for the table snapshot (44046).
     void afterLoadGLS();
-    // Loads the table's sounds in steps 15..81 on a 0.05 s timer, then calls afterLoadGLS.
-    void startRoomLoading();
     bool getIsRoomJoinAsked() const { return roomJoinAsked_; }
-    int getRoomLoadStep() const { return roomLoadStep_; }
 
 protected:
     // Room entry replies of the hall: 44063, 44002, 44046; false for every other id.
@@ -377,10 +374,8 @@ private:
     void onEnterRoomReply(MsgParam& param);
     void onJoinTableReply(MsgParam& param);
     void onTableSnapshotReply(MsgParam& param);
-    void roomLoadTick(float dt);
     // A snapshot builds a table only after this session asked for one.
     bool roomJoinAsked_ = false;
-    int roomLoadStep_ = 0;
 
     // --- replies that refresh the player model (UICtrPushes.cpp) ---------------------------------
 public:

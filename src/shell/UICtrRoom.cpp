@@ -1,22 +1,22 @@
 // Room entry: the room entry reply (44063) leads to the join request (44002); its reply opens the
-// loading screen, which loads the table's sounds step by step and then asks for the table
-// snapshot (44046). The snapshot builds the fishing table (layer key 5) with my seat, the other
-// players and the scene's fish already swimming.
+// loading screen (key 6), which loads the table's textures and sounds and then asks for the table
+// snapshot (44046) through afterLoadGLS. The snapshot builds the fishing table (layer key 5) with
+// my seat, the other players and the scene's fish already swimming.
 #include "shell/UICtr.h"
 
 #include "data/Player.h"
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
-#include "engine/base/Scheduler.h"
 #include "engine/scene/Scene.h"
-#include "engine/services/AudioEngine.h"
 #include "fishing/cannon/CannonSprite.h"
 #include "fishing/table/GameFishingLayer.h"
+#include "lobby/ChooseRoomLayer.h"
 #include "net/COnlineServer.h"
 #include "net/NetCmdHead.h"
 #include "net/PayloadReader.h"
 #include "shell/DRBasePanelDelegate.h"
 #include "shell/LoadingCircleLayer.h"
+#include "shell/LoadingToGameLayer.h"
 #include "shell/LoginRecords.h"
 #include "shell/Selectors.h"
 #include "shell/TipPanel.h"
@@ -31,8 +31,6 @@ constexpr uint16_t kJoinTable = 44002;
 constexpr uint16_t kTableSnapshot = 44046;
 constexpr uint16_t kRefreshMyInfo = 44010;
 constexpr uint16_t kMatchJoin = 46007;
-constexpr int kLoadFirstStep = 15;
-constexpr int kLoadLastStep = 81;
 
 const char* const kJoinFailedText = "加入房间失败，请重新选择。";
 const char* const kGoldShortText = "金币不足，请补充金币！";
@@ -66,6 +64,22 @@ struct NetCmd_JoinTableReply {
     bool parse(PayloadReader& r) {
         bulletsLeft = r.u32();
         bulletLimit = r.u32();
+        return r.ok();
+    }
+};
+
+// 44010: the player's own info record; the room entry reads three of its fields.
+struct NetCmd_RefreshMyInfo {
+    static constexpr int kId = kRefreshMyInfo;
+    int userType = 0;
+    uint32_t gold = 0;
+    uint32_t diamonds = 0;
+    bool parse(PayloadReader& r) {
+        r.skip(129);
+        userType = static_cast<int8_t>(r.u8());
+        r.skip(4);
+        gold = r.u32();
+        diamonds = r.u32();
         return r.ok();
     }
 };
@@ -160,33 +174,18 @@ GameFishingLayer* registeredTable() {
     return dynamic_cast<GameFishingLayer*>(UICtr::shareUICtr()->getLayerByKey(UILK_GameFishingLayer));
 }
 
-// The sounds preloaded by join step; steps without an entry (20, 78 to 81) load nothing.
-void preloadStep(int step) {
-    static const char* const from15[] = {"fish18.ogg", "fish19.ogg", "fish20.ogg", "FlyCoin0.ogg", "hit_bow_2.ogg"};
-    static const char* const from21[] = {"coinBomb.ogg", "net_1.ogg", "warningBoss.ogg", "ssdw_xuneng.ogg",
-                                         "effect_face_1.ogg", "dongdongdong.ogg"};
-    static const char* const from27[] = {"fish6.ogg", "fish1.ogg", "fish7.ogg", "fish8.ogg", "fish9.ogg",
-                                         "fish10.ogg", "fish11.ogg", "fish12.ogg", "fish13.ogg", "fish14.ogg",
-                                         "fish15.ogg", "fish16.ogg", "fish17.ogg"};
-    static const char* const from40[] = {"shoot_sakura_1.ogg", "shoot_sakura_2.ogg", "shoot_bow_1.ogg",
-                                         "hit_sakura_1.ogg", "hit_sakura_2.ogg", "shoot_ice_1.ogg",
-                                         "shoot_rail_1.ogg", "shoot_rail_2.ogg", "shoot_fire_1.ogg",
-                                         "shoot_fire_2.ogg"};
-    static const char* const music50[] = {"bg_03.ogg", "music_catchCrabs.ogg", "hdsBgm.ogg"};
-    static const char* const from67[] = {"coins_jump_1.ogg", "coins_jump_2.ogg", "coins_spring.ogg",
-                                         "line_connect.ogg", "score_clear_1.ogg", "score_clear_2.ogg",
-                                         "score_count_01.ogg", "score_count_02.ogg", "score_count_03.ogg",
-                                         "score_count_04.ogg"};
-    eng::AudioEngine* audio = eng::AudioEngine::getInstance();
-    if (step >= 15 && step <= 19) audio->preloadEffect(from15[step - 15]);
-    else if (step >= 21 && step <= 26) audio->preloadEffect(from21[step - 21]);
-    else if (step >= 27 && step <= 39) audio->preloadEffect(from27[step - 27]);
-    else if (step >= 40 && step <= 49) audio->preloadEffect(from40[step - 40]);
-    else if (step >= 50 && step <= 52) audio->preloadBackgroundMusic(music50[step - 50]);
-    else if (step >= 67 && step <= 76) audio->preloadEffect(from67[step - 67]);
-    else if (step == 77) {
-        audio->preloadEffect("score_increase_1.ogg");
-        audio->preloadEffect("score_increase_2.ogg");
+// The refreshed gold, diamonds and user type of the current player, shown by the lobby.
+void refreshMyInfo(const MsgParam& param) {
+    if (param.status != 0 || param.payloadLen <= 0) return;
+    NetCmd_RefreshMyInfo info;
+    if (!readMessage(param, info)) return;
+    Player* me = Player::currentPlayer();
+    me->setGameGold(static_cast<int>(info.gold));
+    me->setDimondNum(static_cast<int>(info.diamonds));
+    me->setUserType(info.userType);
+    if (ChooseRoomLayer* lobby = dynamic_cast<ChooseRoomLayer*>(UICtr::shareUICtr()->getLayerByKey(UILK_ChooseRoomLayer))) {
+        lobby->updateView();
+        lobby->confirmRSByGolds();
     }
 }
 
@@ -197,6 +196,7 @@ bool UICtr::onRoomMessage(int id, MsgParam& param) {
     case kEnterRoom: onEnterRoomReply(param); return true;
     case kJoinTable: onJoinTableReply(param); return true;
     case kTableSnapshot: onTableSnapshotReply(param); return true;
+    case kRefreshMyInfo: refreshMyInfo(param); return false;  // the profile and rankings read it too
     default: return false;
     }
 }
@@ -272,38 +272,29 @@ void UICtr::onJoinTableReply(MsgParam& param) {
         }
         return;
     }
-    NetCmd_JoinTableReply reply;
-    if (param.payloadLen > 0 && readMessage(param, reply)) {
+    if (param.payloadLen > 0) {
+        // A body too short for the two bullet counts is a broken reply: dropped.
+        NetCmd_JoinTableReply reply;
+        if (!readMessage(param, reply)) return;
         Player::currentPlayer()->setRemainBulletNum(static_cast<int>(reply.bulletsLeft));
         Player::currentPlayer()->setMaxBulletNum(static_cast<int>(reply.bulletLimit));
     }
     deactivatePanel(UILK_ChooseRoomLayer);
     if (!table) {
-        activatePanel(UILK_LoadingToGameLayer);
-        startRoomLoading();
+        // The loading screen loads the table's resources and then asks for the snapshot.
+        auto* loading = dynamic_cast<LoadingToGameLayer*>(getLayerByKey(UILK_LoadingToGameLayer));
+        if (!loading) {
+            MyLog("UICtr: no loading screen, the table snapshot is asked for at once");
+            afterLoadGLS();
+            return;
+        }
+        loading->activate();
+        loading->startLoadGameLayer();
         return;
     }
     if (isLayerActive(UILK_LoadingToGameLayer)) return;  // the loader asks for the snapshot itself
     afterLoadGLS();
     deactivatePanel(UILK_LoadingToGameLayer);
-}
-
-void UICtr::startRoomLoading() {
-    stopBackgroundMusic();
-    roomLoadStep_ = kLoadFirstStep;
-    eng::Scheduler* s = eng::Director::getInstance()->getScheduler();
-    s->unschedule("roomLoad", this);
-    s->schedule([this](float dt) { roomLoadTick(dt); }, this, 0.05f, false, "roomLoad");
-}
-
-void UICtr::roomLoadTick(float) {
-    const int step = roomLoadStep_++;
-    preloadStep(step);
-    if (step == 52) roomLoadStep_ = 67;  // steps 53 to 66 hold nothing
-    if (roomLoadStep_ > kLoadLastStep) {
-        eng::Director::getInstance()->getScheduler()->unschedule("roomLoad", this);
-        afterLoadGLS();
-    }
 }
 
 void UICtr::afterLoadGLS() {
@@ -362,6 +353,7 @@ void UICtr::onTableSnapshotReply(MsgParam& param) {
     table->setTableId(snap.tableId);
     if ((snap.roomId >= 1 && snap.roomId <= 4) || snap.roomId == 13) table->setRoomType(static_cast<int>(snap.roomId));
     if (existing) table->hideAllCannons();
+    table->setRoomEnvironmentByRoomType(static_cast<RoomType>(table->getRoomType()));
 
     Player* me = Player::currentPlayer();
     table->playerComeIn(me, snap.mySeat, static_cast<int>(snap.cannonLevel), static_cast<CANNOT_TYPE>(snap.cannonType),

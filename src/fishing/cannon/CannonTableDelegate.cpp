@@ -10,7 +10,7 @@ CannonSprite* CannonTableDelegate::getCannonByPos(int seat) const {
 }
 
 int CannonTableDelegate::getGamePosByServerPos(int serverSeat) const {
-    if (serverSeat < 1 || serverSeat > 4) return 0;
+    if (serverSeat < 1 || serverSeat > 4) return serverSeat;  // no seat: lookups with it find nothing
     const int mine = getServerPostion();
     if (mine != 1 && mine != 2) return serverSeat;
     return 5 - serverSeat;  // 1 <-> 4, 2 <-> 3

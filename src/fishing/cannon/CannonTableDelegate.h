@@ -54,8 +54,8 @@ public:
     // The cannon of screen seat 1..4; null for any other number, so that a seat number taken from
     // a server message never reaches the seat array unchecked.
     CannonSprite* getCannonByPos(int seat) const;
-    // The screen seat of a server seat: 1 and 4, 2 and 3 swap on a turned table. 0 for a server
-    // seat outside 1..4.
+    // The screen seat of a server seat: 1 and 4, 2 and 3 swap on a turned table. A value outside
+    // 1..4 comes back unchanged (and seat lookups with it find no cannon).
     int getGamePosByServerPos(int serverSeat) const;
     // The local player's screen seat, 3 or 4.
     virtual PlayerPos getMyPostion() const = 0;

@@ -154,7 +154,7 @@ TEST_F(SeatTest, SeatLookupsRefuseNumbersOutside1To4) {
         int screen;
     };
     const Case cases[] = {{3, 1, 1}, {3, 4, 4}, {4, 2, 2}, {1, 1, 4}, {1, 2, 3}, {2, 3, 2}, {2, 4, 1},
-                          {3, 0, 0}, {1, 5, 0}, {1, -7, 0}};
+                          {3, 0, 0}, {1, 5, 5}, {1, -7, -7}};
     for (const Case& k : cases) {
         table->serverSeat = k.localServerSeat;
         EXPECT_EQ(table->getGamePosByServerPos(k.server), k.screen) << k.localServerSeat << " " << k.server;

@@ -1,6 +1,6 @@
 // Room entry on loopback against the development hall server: the room entry reply leads to the
-// join, the loading steps, the snapshot and a table with two seated players; then a held touch
-// fires, a hit is reported and the catch pays at my seat.
+// join, the loading screen's steps, the snapshot and a table with two seated players; then a held
+// touch fires, a hit is reported and the catch pays at my seat.
 #include "support/DevServers.h"
 #include "support/EngineFixture.h"
 
@@ -17,6 +17,7 @@
 #include "fishing/table/GameFishingLayer.h"
 #include "net/COnlineServer.h"
 #include "net/MsgParam.h"
+#include "shell/LoadingToGameLayer.h"
 #include "shell/UICtr.h"
 #include "shell/UILayerKey.h"
 
@@ -37,6 +38,12 @@ protected:
         me->setGameGold(static_cast<int>(servers.player().gold));
         me->getCannonTypeList().assign({CANNON_NORMAL});
         director->getRunningScene()->addChild(ctr->getUIScene());
+        // The loading screen sits under key 6 for the whole run, hidden after start-up.
+        LoadingToGameLayer* screen = LoadingToGameLayer::create();
+        ASSERT_NE(screen, nullptr);
+        ctr->getUIScene()->addChild(screen);
+        screen->deactivate();
+        ctr->insertLayerToMap(UILK_LoadingToGameLayer, screen);
         hall = COnlineServer::sharedOnlineServer();
         hall->addMessageDelegate(ctr);
         hall->connect("127.0.0.1", servers.hallPort(), false);
@@ -61,6 +68,9 @@ protected:
         head.fill(44063, servers.player().userId, NetCmdHead::kSize);
         hall->sendOnlineMsg(reinterpret_cast<const char*>(&head), NetCmdHead::kSize, true);
     }
+    static LoadingToGameLayer* loading() {
+        return dynamic_cast<LoadingToGameLayer*>(UICtr::shareUICtr()->getLayerByKey(UILK_LoadingToGameLayer));
+    }
     static GameFishingLayer* table() {
         return dynamic_cast<GameFishingLayer*>(UICtr::shareUICtr()->getLayerByKey(UILK_GameFishingLayer));
     }
@@ -76,10 +86,13 @@ TEST_F(RoomEntryTest, EnteringARoomBuildsTheTableAndAShotIsCaught) {
     ASSERT_EQ(join.raw.size(), 22u);
     EXPECT_EQ(join.payload[0], 1);  // the room of the entry reply
     EXPECT_EQ(table(), nullptr);
-    // The join reply starts the loading steps; the snapshot is asked for after the last one.
-    ASSERT_TRUE(pump([&] { return UICtr::shareUICtr()->getRoomLoadStep() > 15; }));
+    // The join reply shows the loading screen, which loads the table's textures and then its
+    // sounds step by step; the snapshot is asked for after the last step.
+    ASSERT_TRUE(pump([&] { return loading()->getJoinStep() > 15; }, 1200));
+    EXPECT_TRUE(loading()->isActivate());
     EXPECT_EQ(servers.hall().count(44046), 0);
     ASSERT_TRUE(pump([&] { return table() != nullptr; }, 1200));
+    EXPECT_FALSE(loading()->isActivate());
     GameFishingLayer* t = table();
     EXPECT_TRUE(t->isActivate());
     EXPECT_EQ(t->getRoomType(), 1);
@@ -140,6 +153,44 @@ TEST_F(RoomEntryTest, ASnapshotNobodyAskedForBuildsNoTable) {
     MsgParam m{servers.player().userId, 0, all.data() + 14, static_cast<int>(all.size() - 14), hall};
     EXPECT_TRUE(UICtr::shareUICtr()->onMessage(44046, m));
     EXPECT_EQ(table(), nullptr);
+}
+
+// The player's own info reply refreshes gold, diamonds and user type but is left to the profile
+// and rankings screens behind the controller; one too short for those fields changes nothing.
+TEST_F(RoomEntryTest, MyInfoReplyRefreshesThePlayerAndIsNeverConsumed) {
+    Player* me = Player::currentPlayer();
+    me->setGameGold(5);
+    me->setDimondNum(6);
+    me->setUserType(0);
+    auto info = [&](int bodyBytes) {
+        fake::Frame f(44010);
+        for (int i = 0; i < 129; ++i) f.u8(0);
+        f.u8(2).u32(0).u32(123456).u32(789);
+        fake::Bytes all = f.build();
+        all.resize(static_cast<size_t>(14 + bodyBytes));
+        return all;
+    };
+    const fake::Bytes shortOne = info(141);
+    MsgParam cut{servers.player().userId, 0, shortOne.data() + 14, 141, hall};
+    EXPECT_FALSE(UICtr::shareUICtr()->onMessage(44010, cut));
+    EXPECT_EQ(me->getGameGold(), 5);
+    const fake::Bytes whole = info(142);
+    MsgParam m{servers.player().userId, 0, whole.data() + 14, 142, hall};
+    EXPECT_FALSE(UICtr::shareUICtr()->onMessage(44010, m));
+    EXPECT_EQ(me->getGameGold(), 123456);
+    EXPECT_EQ(me->getDimondNum(), 789);
+    EXPECT_EQ(me->getUserType(), 2);
+}
+
+// A join reply whose body cannot hold the two bullet counts is dropped: no loading starts.
+TEST_F(RoomEntryTest, AJoinReplyTooShortStartsNoLoading) {
+    fake::Frame f(44002);
+    f.u32(100);
+    const fake::Bytes all = f.build();
+    MsgParam m{servers.player().userId, 0, all.data() + 14, static_cast<int>(all.size() - 14), hall};
+    EXPECT_TRUE(UICtr::shareUICtr()->onMessage(44002, m));
+    EXPECT_FALSE(loading()->isActivate());
+    EXPECT_TRUE(loading()->getJoinList().empty());
 }
 
 } // namespace
