@@ -5,14 +5,10 @@
 #include <benchmark/benchmark.h>
 
 #include "data/CConfigDataMgr.h"
-#include "data/FishTypeConfig.h"
 #include "data/Player.h"
 #include "engine/actions/MoveActions.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Director.h"
-#include "engine/graphics/SpriteFrame.h"
-#include "engine/graphics/SpriteFrameCache.h"
-#include "engine/graphics/Texture2D.h"
 #include "engine/scene/Scene.h"
 #include "fishing/cannon/BulletSprite.h"
 #include "fishing/cannon/CannonSprite.h"
@@ -21,6 +17,7 @@
 #include "fishing/fish/RotateMoveTo.h"
 #include "fishing/table/GameFishingLayer.h"
 #include "shell/UICtr.h"
+#include "support/PictureFixtures.h"
 
 #include <chrono>
 #include <cmath>
@@ -33,24 +30,6 @@ constexpr int kFish = 200;
 constexpr int kBullets = 160;
 constexpr float kFrame = 0.02f;
 constexpr float kCheckEvery = 0.05f;
-
-void addFrame(const std::string& name, int w, int h) {
-    eng::Texture2D* texture = eng::Texture2D::createPlaceholder(name, w, h);
-    eng::SpriteFrame* frame =
-        eng::SpriteFrame::createWithTexture(texture, eng::Rect(0, 0, static_cast<float>(w), static_cast<float>(h)));
-    frame->setName(name);
-    eng::SpriteFrameCache::getInstance()->addSpriteFrame(frame, name);
-}
-
-void addFishKind(int type) {
-    auto* row = new FishTypeConfig();
-    row->fishType = type;
-    row->fishFrameNum = 2;
-    row->fishCrashRect[2] = 50;
-    row->fishCrashRect[3] = 30;
-    FishList::SharedFishList()->adopt(row);
-    addFrame("fish_" + std::to_string(type) + "_0.png", 80, 50);
-}
 
 unsigned g_nextBullet = 1;
 
@@ -103,8 +82,10 @@ void BM_TableFrame(benchmark::State& state) {
     eng::Scene* scene = eng::Scene::create();
     director->runWithScene(scene);
     UICtr::shareUICtr()->setScreenSize();
-    for (const char* colour : {"Blue", "Purple", "Green", "Brown"}) addFrame(std::string("twoBullet") + colour + "1.png", 20, 50);
-    for (int type = 1; type <= 4; ++type) addFishKind(type);
+    for (const char* colour : {"Blue", "Purple", "Green", "Brown"}) {
+        fh_test::addPlaceholderFrame(std::string("twoBullet") + colour + "1.png", 20, 50);
+    }
+    for (int type = 1; type <= 4; ++type) fh_test::addFishKind(type, 2, 50, 30, 80, 50);
     Player::currentPlayer()->setUserId(7001);
 
     GameFishingLayer* table = GameFishingLayer::create();

@@ -44,13 +44,13 @@ TEST_F(BulletsTest, LooksFollowSeatAndBarrelArt) {
 }
 
 TEST_F(BulletsTest, CrashRectangleSetsTheAnchor) {
-    addFrame("sdp_b_0.png", 60, 80);
+    fh_test::addPlaceholderFrame("sdp_b_0.png", 60, 80);
     BulletSprite* scatter = bullet(3, BARREL_SCATTER, CANNON_SCATTER);
     EXPECT_EQ(scatter->getCrashRect(), eng::Rect(23, 0, 14, 60));
     EXPECT_FLOAT_EQ(scatter->getAnchorPoint().x, 30.0f / 60);
     EXPECT_FLOAT_EQ(scatter->getAnchorPoint().y, 30.0f / 80);
 
-    addFrame("twoBulletGreen1.png", 20, 50);
+    fh_test::addPlaceholderFrame("twoBulletGreen1.png", 20, 50);
     BulletSprite* normal = bullet(3, BARREL_TWO);
     EXPECT_EQ(normal->getCrashRect(), eng::Rect(0, 0, 20, 50));
     EXPECT_EQ(normal->getAnchorPoint(), eng::Vec2(0.5f, 0.5f));
@@ -106,7 +106,7 @@ TEST_F(BulletsTest, BouncesOffEveryEdgeAndCorner) {
 
 TEST_F(BulletsTest, PushInDistanceByCannon) {
     TestCannon* c = myCannon();
-    addFrame("jfp_zidan_level_1_0.png", 40, 90);
+    fh_test::addPlaceholderFrame("jfp_zidan_level_1_0.png", 40, 90);
     BulletSprite* wind = BulletSprite::createBullet(10, seat(3), BARREL_HURRICANE, CANNON_HURRICANE, 1);
     wind->setPosition(300, 730);
     table->addChild(wind);

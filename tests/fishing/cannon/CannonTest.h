@@ -4,6 +4,8 @@
 // fake hall server for the records that must go out byte for byte, and small row builders.
 #include "support/EngineFixture.h"
 #include "support/FakeServer.h"
+#include "support/HallLoopback.h"
+#include "support/PictureFixtures.h"
 
 #include "data/CConfigDataMgr.h"
 #include "data/CannonUpgradeConfig.h"
@@ -13,9 +15,7 @@
 #include "data/Player.h"
 #include "data/SCConfig.h"
 #include "engine/base/Clock.h"
-#include "engine/graphics/SpriteFrame.h"
 #include "engine/graphics/SpriteFrameCache.h"
-#include "engine/graphics/Texture2D.h"
 #include "engine/scene/Layer.h"
 #include "engine/services/AudioEngine.h"
 #include "fishing/cannon/BulletSprite.h"
@@ -199,17 +199,9 @@ protected:
     }
 
     // The hall session connected to a fake hall server on loopback.
-    void connectHall() {
-        COnlineServer* s = COnlineServer::sharedOnlineServer();
-        s->connect("127.0.0.1", hall.port(), false);
-        ASSERT_TRUE(fake::runFrames([&] { return s->isConnected() && hall.accepted() == 1; }, 200,
-                                    [s] { s->updateOnlineEvent(); }));
-    }
+    void connectHall() { ASSERT_TRUE(fh_test::connectHall(hall)); }
     // Steps frames until the server has `n` frames of that id.
-    bool waitFor(uint16_t id, int n) {
-        COnlineServer* s = COnlineServer::sharedOnlineServer();
-        return fake::runFrames([&] { return hall.count(id) >= n; }, 200, [s] { s->updateOnlineEvent(); });
-    }
+    bool waitFor(uint16_t id, int n) { return fh_test::waitForFrames(hall, id, n); }
     std::vector<fake::Received> framesOf(uint16_t id) const {
         std::vector<fake::Received> out;
         for (const auto& r : hall.received()) {
@@ -218,12 +210,6 @@ protected:
         return out;
     }
 
-    static void addFrame(const std::string& name, float w, float h) {
-        eng::Texture2D* texture = eng::Texture2D::createPlaceholder(name, static_cast<int>(w), static_cast<int>(h));
-        eng::SpriteFrame* frame = eng::SpriteFrame::createWithTexture(texture, eng::Rect(0, 0, w, h));
-        frame->setName(name);
-        eng::SpriteFrameCache::getInstance()->addSpriteFrame(frame, name);
-    }
     static NewRoomConfig* addRoom(int roomId, int onlineId, std::vector<int> sizes, int busrt = 0, int shootNum = 0) {
         auto* row = new NewRoomConfig();
         row->RoomId = roomId;
@@ -250,17 +236,7 @@ protected:
 
     // A fish on the table with a crash rectangle of the given height.
     FishSprite* addFish(int id, const eng::Vec2& at, short crashHeight = 40) {
-        if (!FishList::getFishConfigByTypeAndAFType(5, 0)) {
-            auto* row = new FishTypeConfig();
-            row->fishType = 5;
-            row->fishFrameNum = 2;
-            row->fishCrashRect[0] = 0;
-            row->fishCrashRect[1] = 0;
-            row->fishCrashRect[2] = 60;
-            row->fishCrashRect[3] = crashHeight;
-            FishList::SharedFishList()->adopt(row);
-            addFrame("fish_5_0.png", 100, 60);
-        }
+        if (!FishList::getFishConfigByTypeAndAFType(5, 0)) fh_test::addFishKind(5, 2, 60, crashHeight, 100, 60);
         FishSprite* f = FishSprite::createFish(5, 0, id);
         f->setPosition(at);
         table->addChild(f, 3);

@@ -57,7 +57,7 @@ TEST_F(NetsTest, NormalNetsOnePerBarrelThenGone) {
 }
 
 TEST_F(NetsTest, ElectroNetTakesTheFirstFishsSizeWithinLimits) {
-    addFrame("dcp_yu_tx0.png", 100, 80);
+    fh_test::addPlaceholderFrame("dcp_yu_tx0.png", 100, 80);
     struct Case {
         float fishScale;
         float netScale;
@@ -81,7 +81,7 @@ TEST_F(NetsTest, ElectroNetTakesTheFirstFishsSizeWithinLimits) {
 }
 
 TEST_F(NetsTest, NetSitsAtTheBulletsTip) {
-    addFrame("hyp_b_0.png", 30, 100);
+    fh_test::addPlaceholderFrame("hyp_b_0.png", 30, 100);
     BulletSprite* b = onTable(4, BARREL_FIRE, 1, {600, 300});
     b->setRotation(90);  // pointing right
     b->showNet(0);

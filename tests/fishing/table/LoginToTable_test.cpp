@@ -18,9 +18,6 @@
 #include "engine/base/Clock.h"
 #include "engine/base/Director.h"
 #include "engine/events/EventDispatcher.h"
-#include "engine/graphics/SpriteFrame.h"
-#include "engine/graphics/SpriteFrameCache.h"
-#include "engine/graphics/Texture2D.h"
 #include "engine/services/FileUtils.h"
 #include "engine/services/UserDefault.h"
 #include "fishing/cannon/CannonKinds.h"
@@ -42,6 +39,7 @@
 #include "support/DevServers.h"
 #include "support/FakeServer.h"
 #include "support/LaunchFixture.h"
+#include "support/PictureFixtures.h"
 #include "support/TempDir.h"
 #include "support/ZipBuilder.h"
 
@@ -141,19 +139,7 @@ TEST_F(LoginToTableTest, FromLaunchAndLoginThroughTheLobbyToAShotAtTheTable) {
 
     // The test package carries no fish art nor fish rows: the four kinds the servers push get a
     // row and a placeholder picture, so that their waves swim.
-    for (int type = 1; type <= 4; ++type) {
-        auto* row = new FishTypeConfig();
-        row->fishType = type;
-        row->fishFrameNum = 1;
-        row->fishCrashRect[2] = 90;
-        row->fishCrashRect[3] = 60;
-        FishList::SharedFishList()->adopt(row);
-        const std::string name = "fish_" + std::to_string(type) + "_0.png";
-        eng::Texture2D* texture = eng::Texture2D::createPlaceholder(name.c_str(), 120, 80);
-        eng::SpriteFrame* frame = eng::SpriteFrame::createWithTexture(texture, eng::Rect(0, 0, 120, 80));
-        frame->setName(name);
-        eng::SpriteFrameCache::getInstance()->addSpriteFrame(frame, name);
-    }
+    for (int type = 1; type <= 4; ++type) fh_test::addFishKind(type, 1, 90, 60, 120, 80);
 
     // A held touch fires at its interval, until one of my bullets hits the servers' fish.
     CannonSprite* mine = t->getCannonByPos(t->getMyPostion());

@@ -3,13 +3,11 @@
 // touch fires, a hit is reported and the catch pays at my seat.
 #include "support/DevServers.h"
 #include "support/EngineFixture.h"
+#include "support/PictureFixtures.h"
 
 #include "data/CConfigDataMgr.h"
 #include "data/FishTypeConfig.h"
 #include "data/Player.h"
-#include "engine/graphics/SpriteFrame.h"
-#include "engine/graphics/SpriteFrameCache.h"
-#include "engine/graphics/Texture2D.h"
 #include "engine/base/Clock.h"
 #include "engine/events/EventDispatcher.h"
 #include "fishing/cannon/BulletSprite.h"
@@ -113,16 +111,7 @@ TEST_F(RoomEntryTest, EnteringARoomBuildsTheTableAndAShotIsCaught) {
     // A bullet on a fish is reported and the catch reply removes the fish and pays my seat.
     t->setIsCrashCheckOn(false);
     mine->clearBullets();
-    auto* row = new FishTypeConfig();
-    row->fishType = 5;
-    row->fishFrameNum = 2;
-    row->fishCrashRect[2] = 60;
-    row->fishCrashRect[3] = 40;
-    FishList::SharedFishList()->adopt(row);
-    eng::Texture2D* texture = eng::Texture2D::createPlaceholder("fish_5_0.png", 100, 60);
-    eng::SpriteFrame* frame = eng::SpriteFrame::createWithTexture(texture, eng::Rect(0, 0, 100, 60));
-    frame->setName("fish_5_0.png");
-    eng::SpriteFrameCache::getInstance()->addSpriteFrame(frame, "fish_5_0.png");
+    fh_test::addFishKind(5, 2, 60, 40, 100, 60);
     FishSprite* fish = FishSprite::createFish(5, 0, 4242);
     ASSERT_NE(fish, nullptr);
     fish->setPosition({700, 400});

@@ -1,8 +1,8 @@
 // The fishing table as built and as it opens and closes: the empty seats, the narrow screen, the
 // treasure switch, the background from the scene, the idle rule, the return from the background,
 // my side's layout, the buttons' purchases and panels, and the close.
-#include "support/EngineFixture.h"
-#include "support/TempDir.h"
+#include "TableFixture.h"
+#include "support/PictureFixtures.h"
 
 #include "crab/CatchCrabLayer.h"
 #include "data/CConfigDataMgr.h"
@@ -16,12 +16,10 @@
 #include "engine/graphics/Scale9Sprite.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/menu/MenuItem.h"
-#include "engine/services/FileUtils.h"
 #include "engine/services/UserDefault.h"
 #include "fishing/cannon/CannonSprite.h"
 #include "fishing/fish/FishSprite.h"
 #include "fishing/table/GameFishingLayer.h"
-#include "net/COnlineServer.h"
 #include "shell/LoadingCircleLayer.h"
 #include "shell/UICtr.h"
 #include "shell/UILayerKey.h"
@@ -38,46 +36,26 @@ namespace {
 
 constexpr int kMe = 7001;
 
-class TableBuildTest : public fhtest::EngineTest {
+// The key-value store that closing the table flushes lives in a scratch folder.
+class TableBuildTest : public tabletest::TableFixture<> {
 protected:
+    TableBuildTest() : TableFixture(kMe, tabletest::Store::Scratch) {}
+
     void SetUp() override {
-        // The key-value store that closing the table flushes lives in a scratch folder.
-        savedWritable = eng::FileUtils::getInstance()->getWritablePath();
-        eng::FileUtils::getInstance()->setWritablePath(device.path());
-        fhtest::EngineTest::SetUp();
-        eng::Clock::setMillis(1700000000000);
-        CConfigDataMgr::resetAll();
-        Player* me = Player::currentPlayer();
-        me->setUserId(kMe);
-        me->setGameGold(100000);
-        me->getCannonTypeList().assign({CANNON_NORMAL});
+        TableFixture::SetUp();
         build(1280, 720);
     }
     void TearDown() override {
         if (table && table->isActivate()) table->deactivate();
         UICtr::shareUICtr()->setIsBuying(0);
-        COnlineServer::destroyInstance();
-        CConfigDataMgr::resetAll();
-        fhtest::EngineTest::TearDown();
-        eng::Clock::useRealTime();
-        eng::FileUtils::getInstance()->setWritablePath(savedWritable);
+        TableFixture::TearDown();
     }
 
     // A new table for a device frame of that size.
     void build(float frameW, float frameH) {
-        if (table) table->removeFromParent();
         director->setFrameSize(frameW, frameH);
         UICtr::shareUICtr()->setScreenSize();
-        table = GameFishingLayer::create();
-        ASSERT_NE(table, nullptr);
-        scene->addChild(table);
-    }
-    // Seats me at a server seat of a room type and opens the table.
-    void openAt(int serverSeat, int roomType = 1) {
-        table->setRoomType(roomType);
-        table->setServerPostion(serverSeat);
-        table->activate();
-        table->playerComeIn(Player::currentPlayer(), serverSeat, 10, CANNON_NORMAL, 1, 0);
+        buildTable();
     }
     static void setSwitch(const char* name, const char* value) {
         SCConfig* row = new SCConfig();
@@ -92,21 +70,12 @@ protected:
     }
     // A fish of a configured kind on the table.
     void addFish(int id) {
-        if (!FishList::getFishConfigByTypeAndAFType(5, 0)) {
-            auto* row = new FishTypeConfig();
-            row->fishType = 5;
-            row->fishFrameNum = 2;
-            FishList::SharedFishList()->adopt(row);
-        }
+        if (!FishList::getFishConfigByTypeAndAFType(5, 0)) fh_test::adoptFishRow(5, 2);
         FishSprite* f = FishSprite::createFish(5, 0, id);
         ASSERT_NE(f, nullptr);
         table->addFish(f);
     }
     static LoadingCircleLayer* sharedSpinner() { return UICtr::shareUICtr()->getLoadingCircleLayer(); }
-
-    fh_test::TempDir device;
-    std::string savedWritable;
-    GameFishingLayer* table = nullptr;
 };
 
 // --- construction ----------------------------------------------------------------------------------

@@ -1,11 +1,10 @@
 // The table's touch rules and aids around my seat: item buttons and items waiting for a point, the
 // seat arrow, the sight, the crit badge, the item column, the side menu's return, auto-fire and its
 // VIP rule, the network-quality tip, and the collision check's chain search and lightning.
-#include "support/EngineFixture.h"
+#include "TableFixture.h"
 #include "support/FakeServer.h"
-#include "support/TempDir.h"
+#include "support/PictureFixtures.h"
 
-#include "data/CConfigDataMgr.h"
 #include "data/FishTypeConfig.h"
 #include "data/NewRoomConfig.h"
 #include "data/Player.h"
@@ -15,16 +14,12 @@
 #include "engine/graphics/ProgressTimer.h"
 #include "engine/graphics/Scale9Sprite.h"
 #include "engine/graphics/SpriteFrame.h"
-#include "engine/graphics/SpriteFrameCache.h"
-#include "engine/graphics/Texture2D.h"
 #include "engine/menu/Menu.h"
 #include "engine/menu/MenuItem.h"
-#include "engine/services/FileUtils.h"
 #include "fishing/cannon/BulletSprite.h"
 #include "fishing/cannon/CannonSprite.h"
 #include "fishing/fish/FishSprite.h"
 #include "fishing/table/GameFishingLayer.h"
-#include "net/COnlineServer.h"
 #include "rewards/VipLayer.h"
 #include "shell/UICtr.h"
 #include "shell/UILayerKey.h"
@@ -37,6 +32,8 @@
 #include <vector>
 
 namespace {
+
+using tabletest::le32;
 
 constexpr int kMe = 7101;
 
@@ -55,72 +52,21 @@ public:
     using GameFishingLayer::TuoguanCircleS;
 };
 
-uint32_t le32(const fake::Bytes& b, size_t at) {
-    return b[at] | (b[at + 1] << 8) | (b[at + 2] << 16) | (static_cast<uint32_t>(b[at + 3]) << 24);
-}
-
-class TableTouchTest : public fhtest::EngineTest {
+// The key-value store (analytics day marks, the flush on closing) lives in a scratch folder.
+class TableTouchTest : public tabletest::HallTableFixture<TouchTable> {
 protected:
+    TableTouchTest() : HallTableFixture(kMe, tabletest::Store::Scratch) {}
+
     void SetUp() override {
-        // The key-value store (analytics day marks, the flush on closing) lives in a scratch folder.
-        savedWritable = eng::FileUtils::getInstance()->getWritablePath();
-        eng::FileUtils::getInstance()->setWritablePath(device.path());
-        fhtest::EngineTest::SetUp();
-        UICtr::shareUICtr()->setScreenSize();
-        eng::Clock::setMillis(1700000000000);
-        CConfigDataMgr::resetAll();
-        Player* me = Player::currentPlayer();
-        me->setUserId(kMe);
-        me->setGameGold(100000);
-        me->setUserType(1);
-        me->getCannonTypeList().assign({CANNON_NORMAL});
-        table = eng::createNode<TouchTable>();
-        ASSERT_NE(table, nullptr);
-        scene->addChild(table);
-    }
-    void TearDown() override {
-        if (table->isActivate()) table->deactivate();
-        COnlineServer::destroyInstance();
-        CConfigDataMgr::resetAll();
-        fhtest::EngineTest::TearDown();
-        eng::Clock::useRealTime();
-        eng::FileUtils::getInstance()->setWritablePath(savedWritable);
+        HallTableFixture::SetUp();
+        Player::currentPlayer()->setUserType(1);
+        buildTable();
     }
 
-    void connectHall() {
-        COnlineServer* s = COnlineServer::sharedOnlineServer();
-        s->connect("127.0.0.1", hall.port(), false);
-        ASSERT_TRUE(fake::runFrames([&] { return s->isConnected() && hall.accepted() == 1; }, 200,
-                                    [s] { s->updateOnlineEvent(); }));
-    }
-    bool waitFor(uint16_t id, int n) {
-        COnlineServer* s = COnlineServer::sharedOnlineServer();
-        return fake::runFrames([&] { return hall.count(id) >= n; }, 200, [s] { s->updateOnlineEvent(); });
-    }
-    void openAt(int serverSeat, int roomType = 1) {
-        table->setRoomType(roomType);
-        table->setServerPostion(serverSeat);
-        table->activate();
-        table->playerComeIn(Player::currentPlayer(), serverSeat, 10, CANNON_NORMAL, 1, 0);
-    }
-    static void addFrame(const std::string& name, float w, float h) {
-        eng::Texture2D* texture = eng::Texture2D::createPlaceholder(name, static_cast<int>(w), static_cast<int>(h));
-        eng::SpriteFrame* frame = eng::SpriteFrame::createWithTexture(texture, eng::Rect(0, 0, w, h));
-        frame->setName(name);
-        eng::SpriteFrameCache::getInstance()->addSpriteFrame(frame, name);
-    }
     // A small fish (20 x 20, crash shape as large) so that tests can place fish 50 pixels apart.
     FishSprite* addFish(int id, const eng::Vec2& at) {
         constexpr int kType = 6;
-        if (!FishList::getFishConfigByTypeAndAFType(kType, 0)) {
-            auto* row = new FishTypeConfig();
-            row->fishType = kType;
-            row->fishFrameNum = 2;
-            row->fishCrashRect[2] = 20;
-            row->fishCrashRect[3] = 20;
-            FishList::SharedFishList()->adopt(row);
-            addFrame("fish_6_0.png", 20, 20);
-        }
+        if (!FishList::getFishConfigByTypeAndAFType(kType, 0)) fh_test::addFishKind(kType, 2, 20, 20, 20, 20);
         FishSprite* f = FishSprite::createFish(kType, 0, id);
         f->setPosition(at);
         table->addFish(f);
@@ -154,10 +100,6 @@ protected:
         return out;
     }
 
-    fh_test::TempDir device;
-    std::string savedWritable;
-    fake::FakeServer hall;
-    TouchTable* table = nullptr;
 };
 
 // --- touches and items ---------------------------------------------------------------------------
@@ -418,7 +360,7 @@ TEST_F(TableTouchTest, RemovingABulletForgetsItOnlyAtItsOwnSeat) {
 }
 
 TEST_F(TableTouchTest, ElectroBulletChainsFishInTheRingAndDrawsTheBolt) {
-    for (int i = 0; i <= 4; ++i) addFrame("dcp_zd_tt" + std::to_string(i) + ".png", 20, 8);
+    for (int i = 0; i <= 4; ++i) fh_test::addPlaceholderFrame("dcp_zd_tt" + std::to_string(i) + ".png", 20, 8);
     connectHall();
     openAt(3);
     eng::Random::seed(11);

@@ -1,10 +1,10 @@
 // The fishing table built directly (no login): seats and the turned table, the collision check and
 // its hit reports, the message handlers, and the periodic requests, with the bytes checked at a
 // fake hall server on loopback.
-#include "support/EngineFixture.h"
+#include "TableFixture.h"
 #include "support/FakeServer.h"
+#include "support/PictureFixtures.h"
 
-#include "data/CConfigDataMgr.h"
 #include "data/FishTypeConfig.h"
 #include "data/ItemConfig.h"
 #include "data/Player.h"
@@ -15,14 +15,11 @@
 #include "engine/graphics/Label.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/SpriteFrame.h"
-#include "engine/graphics/SpriteFrameCache.h"
-#include "engine/graphics/Texture2D.h"
 #include "fishing/cannon/BulletSprite.h"
 #include "fishing/cannon/CannonSprite.h"
 #include "fishing/fish/FishSprite.h"
 #include "fishing/table/GameFishingLayer.h"
 #include "lobby/PlayerUpgradePanel.h"
-#include "net/COnlineServer.h"
 #include "rewards/DaoHuXuQiPanel.h"
 #include "engine/services/AudioEngine.h"
 #include "shell/UICtr.h"
@@ -37,56 +34,20 @@
 
 namespace {
 
+using tabletest::le32;
+
 constexpr int kMe = 7001;
 
-class TableTest : public fhtest::EngineTest {
+class TableTest : public tabletest::HallTableFixture<> {
 protected:
+    TableTest() : HallTableFixture(kMe) {}
+
     void SetUp() override {
-        fhtest::EngineTest::SetUp();
-        UICtr::shareUICtr()->setScreenSize();
-        eng::Clock::setMillis(1700000000000);
-        CConfigDataMgr::resetAll();
-        Player* me = Player::currentPlayer();
-        me->setUserId(kMe);
-        me->setGameGold(100000);
-        me->setLevel(3);
-        me->getCannonTypeList().assign({CANNON_NORMAL});
-        table = GameFishingLayer::create();
-        scene->addChild(table);
-    }
-    void TearDown() override {
-        if (table->isActivate()) table->deactivate();
-        COnlineServer::destroyInstance();
-        Player::currentPlayer()->clearBackpack();  // its entries point into the tables reset below
-        CConfigDataMgr::resetAll();
-        fhtest::EngineTest::TearDown();
-        eng::Clock::useRealTime();
+        HallTableFixture::SetUp();
+        Player::currentPlayer()->setLevel(3);
+        buildTable();
     }
 
-    void connectHall() {
-        COnlineServer* s = COnlineServer::sharedOnlineServer();
-        s->connect("127.0.0.1", hall.port(), false);
-        ASSERT_TRUE(fake::runFrames([&] { return s->isConnected() && hall.accepted() == 1; }, 200,
-                                    [s] { s->updateOnlineEvent(); }));
-    }
-    bool waitFor(uint16_t id, int n) {
-        COnlineServer* s = COnlineServer::sharedOnlineServer();
-        return fake::runFrames([&] { return hall.count(id) >= n; }, 200, [s] { s->updateOnlineEvent(); });
-    }
-    // Lets the client send what it queued, then reports the count (for "nothing sent" checks).
-    int settledCount(uint16_t id) {
-        COnlineServer* s = COnlineServer::sharedOnlineServer();
-        fake::runFrames([] { return false; }, 20, [s] { s->updateOnlineEvent(); });
-        return hall.count(id);
-    }
-
-    // Seats me at a server seat and opens the table.
-    void openAt(int serverSeat) {
-        table->setServerPostion(serverSeat);
-        table->activate();
-        Player* me = Player::currentPlayer();
-        table->playerComeIn(me, serverSeat, 10, CANNON_NORMAL, 1, 0);
-    }
     Player* seatOther(int serverSeat, int userId) {
         Player* p = Player::create();
         p->setUserId(userId);
@@ -94,22 +55,8 @@ protected:
         return p;
     }
 
-    static void addFrame(const std::string& name, float w, float h) {
-        eng::Texture2D* texture = eng::Texture2D::createPlaceholder(name, static_cast<int>(w), static_cast<int>(h));
-        eng::SpriteFrame* frame = eng::SpriteFrame::createWithTexture(texture, eng::Rect(0, 0, w, h));
-        frame->setName(name);
-        eng::SpriteFrameCache::getInstance()->addSpriteFrame(frame, name);
-    }
     FishSprite* addFish(int id, const eng::Vec2& at, int type = 5) {
-        if (!FishList::getFishConfigByTypeAndAFType(type, 0)) {
-            auto* row = new FishTypeConfig();
-            row->fishType = type;
-            row->fishFrameNum = 2;
-            row->fishCrashRect[2] = 60;
-            row->fishCrashRect[3] = 40;
-            FishList::SharedFishList()->adopt(row);
-            addFrame("fish_" + std::to_string(type) + "_0.png", 100, 60);
-        }
+        if (!FishList::getFishConfigByTypeAndAFType(type, 0)) fh_test::addFishKind(type, 2, 60, 40, 100, 60);
         FishSprite* f = FishSprite::createFish(type, 0, id);
         f->setPosition(at);
         table->addFish(f);
@@ -150,14 +97,8 @@ protected:
         return f;
     }
 
-    fake::FakeServer hall;
-    GameFishingLayer* table = nullptr;
     std::vector<fake::Bytes> payloads;
 };
-
-uint32_t le32(const fake::Bytes& b, size_t at) {
-    return b[at] | (b[at + 1] << 8) | (b[at + 2] << 16) | (static_cast<uint32_t>(b[at + 3]) << 24);
-}
 
 // --- construction, seats and the turned table --------------------------------------------------
 

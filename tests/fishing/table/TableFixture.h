@@ -1,0 +1,116 @@
+#pragma once
+// The set-up the fishing-table tests share: a fresh engine with a running scene, the content box
+// as start-up sets it, a fixed clock, empty config tables and me as the current player (an id,
+// 100000 gold, the normal cannon), then a table under the scene; the tear-down closes the table,
+// drops the hall session, clears the backpack (its entries point into the tables), resets the
+// tables and gives the clock back to real time. Tests that close the table can keep the key-value
+// store it flushes in a scratch folder. HallTableFixture adds a fake hall server on loopback.
+#include "support/EngineFixture.h"
+#include "support/FakeServer.h"
+#include "support/HallLoopback.h"
+#include "support/PictureFixtures.h"
+#include "support/TempDir.h"
+
+#include "data/CConfigDataMgr.h"
+#include "data/Player.h"
+#include "engine/base/Clock.h"
+#include "engine/services/FileUtils.h"
+#include "fishing/cannon/CannonKinds.h"
+#include "fishing/table/GameFishingLayer.h"
+#include "net/COnlineServer.h"
+#include "shell/UICtr.h"
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace tabletest {
+
+constexpr int64_t kStartMillis = 1700000000000;
+
+// The little-endian 32-bit number at `at` of a received payload.
+inline uint32_t le32(const fake::Bytes& b, size_t at) {
+    return b[at] | (b[at + 1] << 8) | (b[at + 2] << 16) | (static_cast<uint32_t>(b[at + 3]) << 24);
+}
+
+enum class Store { Default, Scratch };
+
+// `Table` is GameFishingLayer or a subclass that opens its members to the tests.
+template <class Table = GameFishingLayer>
+class TableFixture : public fhtest::EngineTest {
+protected:
+    explicit TableFixture(int myUserId, Store store = Store::Default) : myId(myUserId), store(store) {}
+
+    // The engine, the screen, the clock, the tables and me; the derived SetUp builds its table.
+    void SetUp() override {
+        if (store == Store::Scratch) {
+            device = std::make_unique<fh_test::TempDir>();
+            savedWritable = eng::FileUtils::getInstance()->getWritablePath();
+            eng::FileUtils::getInstance()->setWritablePath(device->path());
+        }
+        fhtest::EngineTest::SetUp();
+        UICtr::shareUICtr()->setScreenSize();
+        eng::Clock::setMillis(kStartMillis);
+        CConfigDataMgr::resetAll();
+        Player* me = Player::currentPlayer();
+        me->setUserId(myId);
+        me->setGameGold(100000);
+        me->getCannonTypeList().assign({CANNON_NORMAL});
+    }
+    void TearDown() override {
+        if (table && table->isActivate()) table->deactivate();
+        COnlineServer::destroyInstance();
+        Player::currentPlayer()->clearBackpack();
+        CConfigDataMgr::resetAll();
+        fhtest::EngineTest::TearDown();
+        eng::Clock::useRealTime();
+        if (store == Store::Scratch) eng::FileUtils::getInstance()->setWritablePath(savedWritable);
+    }
+
+    // A new table for the screen as it is now, under the running scene (replacing the last one).
+    void buildTable() {
+        if (table) table->removeFromParent();
+        table = eng::createNode<Table>();
+        ASSERT_NE(table, nullptr);
+        scene->addChild(table);
+    }
+    // Seats me at a server seat and opens the table, in the room type it has (1 unless set).
+    void openAt(int serverSeat) {
+        table->setServerPostion(serverSeat);
+        table->activate();
+        table->playerComeIn(Player::currentPlayer(), serverSeat, 10, CANNON_NORMAL, 1, 0);
+    }
+    // The same in a room type.
+    void openAt(int serverSeat, int roomType) {
+        table->setRoomType(roomType);
+        openAt(serverSeat);
+    }
+
+    const int myId;
+    Table* table = nullptr;
+
+private:
+    const Store store;
+    std::unique_ptr<fh_test::TempDir> device;
+    std::string savedWritable;
+};
+
+// The table with a fake hall server that the hall session can connect to on loopback.
+template <class Table = GameFishingLayer>
+class HallTableFixture : public TableFixture<Table> {
+protected:
+    using TableFixture<Table>::TableFixture;
+
+    void connectHall() { ASSERT_TRUE(fh_test::connectHall(hall)); }
+    // Steps frames until the server has `n` frames of that id.
+    bool waitFor(uint16_t id, int n) { return fh_test::waitForFrames(hall, id, n); }
+    // Lets the client send what it queued, then reports the count (for "nothing sent" checks).
+    int settledCount(uint16_t id) { return fh_test::settledCount(hall, id); }
+
+    fake::FakeServer hall;
+};
+
+} // namespace tabletest
