@@ -37,14 +37,6 @@ public:
     eng::Size getTableScreenSize() const override { return {kW, kH}; }
     int currentRoomBelongToRoomType() const override { return 1; }
     void removeFish(FishSprite* fish) override { fish->removeFromParent(); }
-    void showFishDieRippleTx(const eng::Vec2&) override {}
-    void showFishDieRedLightTx(const eng::Vec2&) override {}
-    void showJBBombAnimation(const eng::Vec2&) override {}
-    void shakeScreen() override {}
-    void showExplosionEffect() override {}
-    void showMiddeFishStatisticTXByParameter(int, int, const eng::Vec2&, const eng::Vec2&, int, float) override {}
-    void showGoldNumRollTx(int, const eng::Vec2&, const eng::Vec2&, float, int) override {}
-    void showGoldTx2(int) override {}
     PlayerPos getMyPostion() const override { return static_cast<PlayerPos>(3); }
     int getRoomType() const override { return 1; }
     int getRoomId() const override { return 1; }

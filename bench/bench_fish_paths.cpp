@@ -37,14 +37,6 @@ public:
     eng::Size getTableScreenSize() const override { return {1280, 720}; }
     int currentRoomBelongToRoomType() const override { return 1; }
     void removeFish(FishSprite* fish) override { fish->removeFromParent(); }
-    void showFishDieRippleTx(const eng::Vec2&) override {}
-    void showFishDieRedLightTx(const eng::Vec2&) override {}
-    void showJBBombAnimation(const eng::Vec2&) override {}
-    void shakeScreen() override {}
-    void showExplosionEffect() override {}
-    void showMiddeFishStatisticTXByParameter(int, int, const eng::Vec2&, const eng::Vec2&, int, float) override {}
-    void showGoldNumRollTx(int, const eng::Vec2&, const eng::Vec2&, float, int) override {}
-    void showGoldTx2(int) override {}
 };
 
 void addFrame(const std::string& name, int w, int h) {

@@ -34,22 +34,28 @@ public:
     virtual eng::Size getTableScreenSize() const = 0;
     // 1 for the normal rooms (kinds 1 to 4 and 13), 2 for 21 to 24 and 31 to 34, 3 otherwise.
     virtual int currentRoomBelongToRoomType() const = 0;
+    static int roomClassOf(int roomType) {
+        if ((roomType >= 1 && roomType <= 4) || roomType == 13) return 1;
+        if ((roomType >= 21 && roomType <= 24) || (roomType >= 31 && roomType <= 34)) return 2;
+        return 3;
+    }
 
     // Takes the fish off the table's fish list and out of the scene.
     virtual void removeFish(FishSprite* fish) = 0;
 
     // --- effects of the death show, all placed on the table -----------------------------------
-    virtual void showFishDieRippleTx(const eng::Vec2& point) = 0;
-    virtual void showFishDieRedLightTx(const eng::Vec2& point) = 0;
-    virtual void showJBBombAnimation(const eng::Vec2& point) = 0;
-    virtual void shakeScreen() = 0;
-    virtual void showExplosionEffect() = 0;
-    virtual void showMiddeFishStatisticTXByParameter(int fishType, int attachType, const eng::Vec2& from,
-                                                      const eng::Vec2& to, int gold, float time) = 0;
-    virtual void showGoldNumRollTx(int gold, const eng::Vec2& from, const eng::Vec2& to, float time,
-                                   int rollParameter) = 0;
+    // A table that shows none of them (a test table, a benchmark) keeps these empty defaults.
+    virtual void showFishDieRippleTx(const eng::Vec2& /*point*/) {}
+    virtual void showFishDieRedLightTx(const eng::Vec2& /*point*/) {}
+    virtual void showJBBombAnimation(const eng::Vec2& /*point*/) {}
+    virtual void shakeScreen() {}
+    virtual void showExplosionEffect() {}
+    virtual void showMiddeFishStatisticTXByParameter(int /*fishType*/, int /*attachType*/, const eng::Vec2& /*from*/,
+                                                      const eng::Vec2& /*to*/, int /*gold*/, float /*time*/) {}
+    virtual void showGoldNumRollTx(int /*gold*/, const eng::Vec2& /*from*/, const eng::Vec2& /*to*/, float /*time*/,
+                                   int /*rollParameter*/) {}
     // A burst of gold pieces around the table's child with that tag.
-    virtual void showGoldTx2(int tag) = 0;
+    virtual void showGoldTx2(int /*tag*/) {}
 
     // --- coordinate conversions --------------------------------------------------------------
     // A configuration offset in 1/10000 of the screen, negated on a turned table, in whole pixels.

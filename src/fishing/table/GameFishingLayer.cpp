@@ -76,12 +76,7 @@ eng::Size GameFishingLayer::getTableScreenSize() const {
 
 int GameFishingLayer::getOnLineId() const { return UICtr::shareUICtr()->getOnLineId(); }
 
-int GameFishingLayer::currentRoomBelongToRoomType() const {
-    const int t = m_RoomType;
-    if ((t >= 1 && t <= 4) || t == 13) return 1;
-    if ((t >= 21 && t <= 24) || (t >= 31 && t <= 34)) return 2;
-    return 3;
-}
+int GameFishingLayer::currentRoomBelongToRoomType() const { return roomClassOf(m_RoomType); }
 
 void GameFishingLayer::setServerPostion(int serverSeat) {
     if (serverSeat < 1 || serverSeat > 4) {

@@ -315,14 +315,6 @@ public:
     eng::Size getTableScreenSize() const override;
     int currentRoomBelongToRoomType() const override;
     void removeFish(FishSprite* fish) override;
-    void showFishDieRippleTx(const eng::Vec2&) override {}
-    void showFishDieRedLightTx(const eng::Vec2&) override {}
-    void showJBBombAnimation(const eng::Vec2&) override {}
-    void shakeScreen() override {}
-    void showExplosionEffect() override {}
-    void showMiddeFishStatisticTXByParameter(int, int, const eng::Vec2&, const eng::Vec2&, int, float) override {}
-    void showGoldNumRollTx(int, const eng::Vec2&, const eng::Vec2&, float, int) override {}
-    void showGoldTx2(int) override {}
     int getOnLineId() const override;
     // The remaining-shots bar: the count and its share of the room's maximum.
     void updateBulletNum() override;

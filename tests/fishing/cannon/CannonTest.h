@@ -70,20 +70,8 @@ public:
     bool isTableActive() const override { return active; }
     bool isTableTurned() const override { return serverSeat == 1 || serverSeat == 2; }
     eng::Size getTableScreenSize() const override { return {1280, 720}; }
-    int currentRoomBelongToRoomType() const override {
-        if ((roomType >= 1 && roomType <= 4) || roomType == 13) return 1;
-        if ((roomType >= 21 && roomType <= 24) || (roomType >= 31 && roomType <= 34)) return 2;
-        return 3;
-    }
+    int currentRoomBelongToRoomType() const override { return roomClassOf(roomType); }
     void removeFish(FishSprite* fish) override { fish->removeFromParent(); }
-    void showFishDieRippleTx(const eng::Vec2&) override {}
-    void showFishDieRedLightTx(const eng::Vec2&) override {}
-    void showJBBombAnimation(const eng::Vec2&) override {}
-    void shakeScreen() override {}
-    void showExplosionEffect() override {}
-    void showMiddeFishStatisticTXByParameter(int, int, const eng::Vec2&, const eng::Vec2&, int, float) override {}
-    void showGoldNumRollTx(int, const eng::Vec2&, const eng::Vec2&, float, int) override {}
-    void showGoldTx2(int) override {}
 
     // CannonTableDelegate
     PlayerPos getMyPostion() const override { return seat(myPos); }
