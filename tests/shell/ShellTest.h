@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "data/CConfigDataMgr.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Director.h"
 #include "engine/events/EventDispatcher.h"
@@ -16,15 +15,10 @@
 #include "engine/scene/Scene.h"
 #include "engine/services/AudioEngine.h"
 #include "engine/services/FileUtils.h"
-#include "net/BlackJackOnline.h"
-#include "net/CLoginServer.h"
-#include "net/COnlineServer.h"
-#include "net/FQZSOnline.h"
-#include "net/SGJOnline.h"
-#include "net/SLWHOnline.h"
 #include "shell/DRBasePanelDelegate.h"
 #include "shell/UICtr.h"
 #include "support/TempDir.h"
+#include "support/LaunchFixture.h"
 
 namespace shelltest {
 
@@ -63,13 +57,7 @@ protected:
         eng::Director::destroyInstance();
         eng::FileUtils::destroyInstance();
         eng::Clock::useRealTime();
-        CConfigDataMgr::resetAll();
-        CLoginServer::destroyInstance();
-        COnlineServer::destroyInstance();
-        BlackJackOnline::destroyInstance();
-        SLWHOnline::destroyInstance();
-        FQZSOnline::destroyInstance();
-        SGJOnline::destroyInstance();
+        fh_test::closeGameData();
     }
 
     // Runs the frame loop for `seconds` in frames of 25 ms.

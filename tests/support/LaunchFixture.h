@@ -1,9 +1,16 @@
 #pragma once
 // What an end-to-end test of the launched game sets up first: a fresh engine on a fresh device
 // folder, the packaged start archive "h", and settings that keep every address on loopback.
+#include "data/CConfigDataMgr.h"
 #include "data/Settings.h"
 #include "engine/base/Director.h"
 #include "engine/services/FileUtils.h"
+#include "net/BlackJackOnline.h"
+#include "net/CLoginServer.h"
+#include "net/COnlineServer.h"
+#include "net/FQZSOnline.h"
+#include "net/SGJOnline.h"
+#include "net/SLWHOnline.h"
 #include "support/TempDir.h"
 #include "support/ZipBuilder.h"
 
@@ -24,6 +31,18 @@ inline void prepareLaunch(const TempDir& device, const TempDir& package, const c
     s->set("net.loginHostPattern", "127.0.0.1");
     s->set("net.loginTestAddress", "127.0.0.1");
     ZipBuilder().password(archivePassword).file("from_start_archive.txt", "first run").write(package.path() + "h");
+}
+
+// After a test of the game: the loaded tables and every server connection go, so that the next
+// test starts from none.
+inline void closeGameData() {
+    CConfigDataMgr::resetAll();
+    CLoginServer::destroyInstance();
+    COnlineServer::destroyInstance();
+    BlackJackOnline::destroyInstance();
+    SLWHOnline::destroyInstance();
+    FQZSOnline::destroyInstance();
+    SGJOnline::destroyInstance();
 }
 
 } // namespace fh_test

@@ -11,7 +11,6 @@
 #include <thread>
 #include <vector>
 
-#include "data/CConfigDataMgr.h"
 #include "data/FishTypeConfig.h"
 #include "data/Player.h"
 #include "data/Settings.h"
@@ -26,12 +25,6 @@
 #include "fishing/table/GameFishingLayer.h"
 #include "lobby/ChooseRoomLayer.h"
 #include "lobby/RoomSprite.h"
-#include "net/BlackJackOnline.h"
-#include "net/CLoginServer.h"
-#include "net/COnlineServer.h"
-#include "net/FQZSOnline.h"
-#include "net/SGJOnline.h"
-#include "net/SLWHOnline.h"
 #include "shell/AppDelegate.h"
 #include "shell/TitleLayer.h"
 #include "shell/UICtr.h"
@@ -61,13 +54,7 @@ protected:
         eng::UserDefault::destroyInstance();
         eng::FileUtils::destroyInstance();
         eng::Clock::useRealTime();
-        CConfigDataMgr::resetAll();
-        CLoginServer::destroyInstance();
-        COnlineServer::destroyInstance();
-        BlackJackOnline::destroyInstance();
-        SLWHOnline::destroyInstance();
-        FQZSOnline::destroyInstance();
-        SGJOnline::destroyInstance();
+        fh_test::closeGameData();
     }
 
     // Frames until `done`, with the servers' scheduled pushes run; each frame gives the HTTP

@@ -9,7 +9,6 @@
 #include <thread>
 #include <vector>
 
-#include "data/CConfigDataMgr.h"
 #include "data/Player.h"
 #include "data/Settings.h"
 #include "engine/base/Clock.h"
@@ -20,12 +19,7 @@
 #include "engine/services/UserDefault.h"
 #include "lobby/ChooseRoomLayer.h"
 #include "lobby/RoomSprite.h"
-#include "net/BlackJackOnline.h"
 #include "net/CLoginServer.h"
-#include "net/COnlineServer.h"
-#include "net/FQZSOnline.h"
-#include "net/SGJOnline.h"
-#include "net/SLWHOnline.h"
 #include "net/SocketCtr.h"
 #include "platform/PlatformAPI.h"
 #include "shell/AppDelegate.h"
@@ -56,13 +50,7 @@ protected:
         eng::UserDefault::destroyInstance();
         eng::FileUtils::destroyInstance();
         eng::Clock::useRealTime();
-        CConfigDataMgr::resetAll();
-        CLoginServer::destroyInstance();
-        COnlineServer::destroyInstance();
-        BlackJackOnline::destroyInstance();
-        SLWHOnline::destroyInstance();
-        FQZSOnline::destroyInstance();
-        SGJOnline::destroyInstance();
+        fh_test::closeGameData();
     }
 
     void useServers(fake::DevServers& servers) {
