@@ -43,6 +43,11 @@ public:
         auto it = std::find(data_.begin(), data_.end(), obj);
         return it == data_.end() ? -1 : static_cast<long>(it - data_.begin());
     }
+    // The same index, searched from the back: faster for what was added last.
+    long getLastIndex(T obj) const {
+        auto it = std::find(data_.rbegin(), data_.rend(), obj);
+        return it == data_.rend() ? -1 : static_cast<long>(data_.rend() - it) - 1;
+    }
 
     void pushBack(T obj) { obj->retain(); data_.push_back(obj); }
     void insert(size_t index, T obj) { obj->retain(); data_.insert(data_.begin() + index, obj); }

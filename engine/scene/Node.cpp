@@ -91,7 +91,8 @@ void Node::detachChild(Node* child, size_t index, bool cleanup) {
 
 void Node::removeChild(Node* child, bool cleanup) {
     if (!child) return;
-    long index = children_.getIndex(child);
+    // Short-lived children (nets, hit shows, coins) are the ones removed most and sit at the end.
+    long index = child->parent_ == this ? children_.getLastIndex(child) : -1;
     if (index < 0) return;
     RefPtr<Node> keep(child);
     detachChild(child, static_cast<size_t>(index), cleanup);

@@ -52,6 +52,25 @@ TEST_F(RefTest, ContainersRetainWhatTheyHold) {
     EXPECT_EQ(deaths, 1);
 }
 
+TEST_F(RefTest, IndexSearchesFromEitherEndAgree) {
+    int deaths = 0;
+    Vector<Probe*> v;
+    Probe* p[3];
+    for (Probe*& x : p) {
+        x = new Probe(&deaths);
+        x->autorelease();
+        v.pushBack(x);
+    }
+    Probe* absent = new Probe(&deaths);
+    absent->autorelease();
+    for (long i = 0; i < 3; ++i) {
+        EXPECT_EQ(v.getIndex(p[i]), i);
+        EXPECT_EQ(v.getLastIndex(p[i]), i);
+    }
+    EXPECT_EQ(v.getIndex(absent), -1);
+    EXPECT_EQ(v.getLastIndex(absent), -1);
+}
+
 TEST(Geometry, SegmentIntersection) {
     struct Case {
         Vec2 a, b, c, d;
