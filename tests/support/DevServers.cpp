@@ -59,10 +59,11 @@ DevServers::Outcome shot(DevServers& s, const Received& r) {
     return {reply.build(), "44004 shot for " + std::to_string(cost) + ", gold " + std::to_string(p.gold)};
 }
 
-// Every fish hit is caught, each paying 10 times the shot.
+// Every fish hit is caught, each paying 10 times the shot (none while the room lets every hit miss).
 DevServers::Outcome hitFish(DevServers& s, const Received& r) {
     DevPlayer& p = s.player();
-    const size_t n = r.payload.size() >= 6 ? (r.payload.size() - 6) / 4 : 0;
+    const size_t named = r.payload.size() >= 6 ? (r.payload.size() - 6) / 4 : 0;
+    const size_t n = s.room().playerCatches ? named : 0;
     const uint32_t bullet = le32At(r.payload, 2);
     p.gold += static_cast<uint32_t>(100 * n);
     std::vector<uint32_t>& swimming = s.room().swimming;

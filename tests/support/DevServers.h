@@ -144,6 +144,9 @@ public:
         uint32_t nextFishId = 1;
         uint32_t neighbourBullet = 0;
         uint32_t neighbourGold = 50000;
+        // Whether the player's hits catch what they name; false makes every hit a miss, so that
+        // fish are left for the neighbour.
+        bool playerCatches = true;
     };
     Room& room() { return room_; }
 

@@ -165,8 +165,9 @@ TEST_F(LoginToTableTest, FromLaunchAndLoginThroughTheLobbyToAShotAtTheTable) {
     ASSERT_TRUE(play([&] { return servers.hall().count(44004) >= 2; }, 400));
     EXPECT_EQ(servers.hall().last(44004).userId, servers.player().userId);
     ASSERT_TRUE(play([&] { return servers.hall().count(44005) >= 1 && servers.hall().count(44004) >= 6; }, 6000));
-    // My bullets catch nothing more, so that fish are left for the neighbour.
-    t->setIsCrashCheckOn(false);
+    // My hits miss from now on, so that fish are left for the neighbour (my bullets still end on
+    // the fish they hit, so the cannon keeps firing).
+    servers.room().playerCatches = false;
 
     // The hit names the fish under the net in fish-list order.
     fake::Received hit;
@@ -204,14 +205,14 @@ TEST_F(LoginToTableTest, FromLaunchAndLoginThroughTheLobbyToAShotAtTheTable) {
 
     // The neighbour shoots after my third shot (its bullet flies from seat 4) and, after my sixth,
     // catches the oldest fish: the fish goes and the neighbour's gold is what the catch carried.
-    EXPECT_TRUE(play([&] { return sawNeighbourBullet && !neighbourGoldPushed.empty(); }, 4000));
+    EXPECT_TRUE(play([&] { return sawNeighbourBullet && !neighbourGoldPushed.empty(); }, 8000));
     events()->injectTouchEnded(2, eng::Vec2(640, 500));
     ASSERT_FALSE(neighbourGoldPushed.empty());
     EXPECT_TRUE(play([&] { return t->getFishById(static_cast<int>(neighbourCaughtFish)) == nullptr; }, 400));
+    // Its replayed shots cost it gold as they cost it at the servers, and the catches pay what they
+    // carry: once every push has arrived, the seat shows the servers' count.
     EXPECT_TRUE(play([&] {
-        const int gold = other->getPlayer()->getGameGold();
-        return std::find(neighbourGoldPushed.begin(), neighbourGoldPushed.end(), static_cast<uint32_t>(gold)) !=
-               neighbourGoldPushed.end();
+        return other->getPlayer()->getGameGold() == static_cast<int>(servers.room().neighbourGold);
     }, 400));
 
     // The neighbour leaves (45004): the seat empties.
