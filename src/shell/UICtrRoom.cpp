@@ -5,6 +5,7 @@
 #include "shell/UICtr.h"
 
 #include "data/Player.h"
+#include "data/Saturate.h"
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Scene.h"
@@ -380,7 +381,8 @@ void UICtr::onTableSnapshotReply(MsgParam& param) {
     }
     if (table->getSceneID() != 0) {
         const double lead = (getMyScreenSize().width + 512.0) * 1000.0 / 350.0;
-        const int elapsed = static_cast<int>(static_cast<double>(snap.elapsedMs) - lead);
+        // The server's 32-bit count can pass what an int holds: such a scene has long run.
+        const int elapsed = saturateToInt(static_cast<double>(snap.elapsedMs) - lead);
         table->addSceneFish(elapsed, snap.alive.data(), snap.alive.size());
     }
     deactivatePanel(UILK_LoadingToGameLayer);

@@ -5,6 +5,7 @@
 
 #include "data/FishTypeConfig.h"
 #include "data/Player.h"
+#include "data/Saturate.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Clock.h"
 #include "engine/graphics/Animate.h"
@@ -295,7 +296,7 @@ int FishSprite::dead(int level, FishCannonDelegate* cannon, int ratio, int killK
 
     // Step 3: the gold. The product is kept within an int whatever the server sends.
     const int64_t product = static_cast<int64_t>(ratio) * level;
-    int gold = static_cast<int>(std::max<int64_t>(INT_MIN, std::min<int64_t>(INT_MAX, product)));
+    int gold = saturateToInt(product);
     FishTableDelegate* open = FishTableDelegate::getOpenTable();
     const float factor = (!open || !open->isTableActive() || open->currentRoomBelongToRoomType() == 1) ? 0.9f : 1.0f;
     if ((type == 20 && attach == 0) || inRange(type, 47, 49) || inRange(type, 51, 53) || isComboGoldAttach(attach)) {

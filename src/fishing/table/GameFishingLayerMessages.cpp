@@ -6,6 +6,7 @@
 
 #include "data/NewRoomConfig.h"
 #include "data/Player.h"
+#include "data/Saturate.h"
 #include "data/SCConfig.h"
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/InstantActions.h"
@@ -387,7 +388,7 @@ void GameFishingLayer::runCatch(bool mine, CannonSprite* c, const CatchRecord& r
                 break;
             }
         }
-        goldSum = static_cast<int>(static_cast<float>(goldSum) + static_cast<float>(r) * level * factor);
+        goldSum = saturateToInt(static_cast<float>(goldSum) + static_cast<float>(r) * level * factor);
         ratioSum += r;
         // Every plain fish of the chain fish's type goes with it; without one it dies at once.
         std::vector<FishSprite*> linked;
@@ -418,7 +419,7 @@ void GameFishingLayer::runCatch(bool mine, CannonSprite* c, const CatchRecord& r
                 showLuckyStar(f);
             }
         }
-        goldSum += f->dead(level, c, e.ratio, kind);
+        goldSum = saturateToInt(static_cast<int64_t>(goldSum) + f->dead(level, c, e.ratio, kind));
         ratioSum += e.ratio;
     }
 
@@ -434,12 +435,12 @@ void GameFishingLayer::runCatch(bool mine, CannonSprite* c, const CatchRecord& r
         }
         if (stat) {
             c->setIsCanStatisticsGoldNum(true);
-            c->setStatisticAllGold(c->getStatisticAllGold() + goldSum);
+            c->setStatisticAllGold(saturateToInt(static_cast<int64_t>(c->getStatisticAllGold()) + goldSum));
             c->updateStaticGold(static_cast<CANNOT_TYPE>(kind), goldSum);
         }
     }
     if (bomb) {
-        c->setQPZDearnGold(rec.score > 0 ? rec.score - c->getMatchScore() : goldSum);
+        c->setQPZDearnGold(rec.score > 0 ? saturateToInt(static_cast<int64_t>(rec.score) - c->getMatchScore()) : goldSum);
         c->qpzdJiesuan();
     }
     if (tickets != 0) scheduleTicketCircle(c, tickets, 2.0f);
@@ -448,7 +449,7 @@ void GameFishingLayer::runCatch(bool mine, CannonSprite* c, const CatchRecord& r
         if (m_RoomType == 22 && !UICtr::shareUICtr()->isLayerActive(404)) {
             if (!mine) c->otherShowCannonNameByBulletType(kind);
             c->setIsCanStatisticsGoldNum(true);
-            const int delta = rec.score - c->getStatisticAllGold();
+            const int delta = saturateToInt(static_cast<int64_t>(rec.score) - c->getStatisticAllGold());
             c->setStatisticAllGold(rec.score);
             c->updateStaticGold(static_cast<CANNOT_TYPE>(kind), delta);
         }
@@ -465,7 +466,7 @@ void GameFishingLayer::runCatchDrops(bool mine, CannonSprite* c, const CatchReco
         if (mine) me->addBackpackNewsToVec(itemId, d.count, 0, 1, 1);
         if (itemId == 101) {
             if (d.count > 0) scheduleTicketCircle(c, d.count, 4.0f);
-            if (mine) c->updateJQ(me->getJiangquanNum() + d.count);
+            if (mine) c->updateJQ(saturateToInt(static_cast<int64_t>(me->getJiangquanNum()) + d.count));
         }
         showDropIcons(f, itemId, d.count, c, delay);
     }

@@ -1,0 +1,275 @@
+// Random server messages through the fishing table's and the UI controller's handlers: each input
+// is cut into a few messages (an id from the ids the two handle, a status, a payload of the
+// input's own bytes in a buffer of exactly that size), delivered as the hall session would, with a
+// few frames stepped after each so that the actions and timers they start run too.
+//
+// Input: one byte of table set-up (the room type, and my seat when a table is built), then messages, each a three-byte head
+// (id, status, source and payload size selectors) and its payload.
+#include "tests/support/PictureFixtures.h"
+
+#include "data/CConfigDataMgr.h"
+#include "data/FishTypeConfig.h"
+#include "data/Player.h"
+#include "data/SceneConfig.h"
+#include "data/SceneTroopConfig.h"
+#include "data/TroopConfig.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Director.h"
+#include "engine/scene/Scene.h"
+#include "engine/services/FileUtils.h"
+#include "fishing/cannon/CannonKinds.h"
+#include "fishing/table/GameFishingLayer.h"
+#include "net/COnlineServer.h"
+#include "net/MsgParam.h"
+#include "net/SLWHOnline.h"
+#include "shell/UICtr.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int64_t kStartMillis = 1700000000000;
+constexpr int kMe = 7001;
+constexpr float kFrame = 1 / 40.f;
+constexpr size_t kMaxMessages = 8;
+// Past this many fish the table's list is emptied, so that a run of spawn pushes stays cheap.
+constexpr size_t kFishCap = 300;
+// Past this many nodes under the UI scene (tip panels and the like pile up) the controller is
+// made again.
+constexpr size_t kUiChildrenCap = 64;
+
+// The ids the table and the controller own (their dispatch tables), the handled ones first.
+constexpr int kIds[] = {44004, 44005, 45001, 45002, 45003, 45004, 45006, 45007,  // table handlers
+                        44063, 44002, 44046, 44010, 44100, 44085,                // room entry, refreshes
+                        45005, 44006, 45010, 45009, 44053, 45012, 44057, 45013,  // table, consumed only
+                        44015, 45014, 44073, 45015, 44097, 46007, 47007, 46010, 47002};
+constexpr size_t kIdCount = sizeof kIds / sizeof kIds[0];
+
+// Statuses the handlers tell apart; the rest of the selector's range means success.
+constexpr uint32_t kStatuses[] = {9167, 9168, 9169, 9113, 9114, 9101, 9154, 9156, 1};
+constexpr size_t kStatusCount = sizeof kStatuses / sizeof kStatuses[0];
+
+constexpr int kRoomTypes[] = {1, 2, 13, 22, 31};
+
+std::unique_ptr<std::string> g_scratch;
+
+// Fish kinds for the spawn pushes: plain ones, a boss, a ticket fish, chain and crab attach kinds.
+void addFishRows() {
+    const int plain[] = {1, 5, 21, 23, 29, 41};
+    for (int type : plain) fh_test::addFishKind(type, 2, 60, 40, 100, 60);
+    const struct {
+        int type, attach;
+    } attached[] = {{5, 102}, {1, 100}, {23, 100}, {5, 108}, {41, 128}};
+    for (const auto& a : attached) {
+        FishTypeConfig* row = fh_test::adoptFishRow(a.type, 2, 60, 40);
+        row->attachFishType = static_cast<short>(a.attach);
+    }
+}
+
+// Scene 1 with one troop of three fish (ids 1..3), so that a scene change and the snapshot's
+// alive list place fish.
+void addSceneRows() {
+    auto* scene = new SceneConfig();
+    scene->sceneId = 1;
+    scene->duration = 60000;
+    SceneList::SharedSceneList()->adopt(scene);
+    auto* troop = new SceneTroopConfig();
+    troop->sceneId = 1;
+    troop->troopId = 1;
+    troop->startTime = 0;
+    troop->swimLineId = 1;
+    SceneTroopList::SharedSceneTroopList()->adopt(troop);
+    for (int i = 1; i <= 3; ++i) {
+        auto* row = new TroopConfig();
+        row->troopId = 1;
+        row->fishId = i;
+        row->fishType = i == 2 ? 5 : 1;
+        row->p_x = static_cast<short>(i * 100);
+        TroopList::SharedTroopList()->adopt(row);
+    }
+}
+
+void setUpOnce() {
+    // The table's close flushes the key-value store: into a scratch folder, not the real one.
+    char dir[] = "/tmp/fuzz_table_messages.XXXXXX";
+    if (!mkdtemp(dir)) abort();
+    g_scratch = std::make_unique<std::string>(dir);
+    std::atexit([] {
+        std::error_code ignored;
+        std::filesystem::remove_all(*g_scratch, ignored);
+    });
+    eng::FileUtils::getInstance()->setWritablePath(*g_scratch + "/");
+
+    eng::Director* director = eng::Director::getInstance();
+    director->setFrameSize(1280, 720);
+    director->setDesignResolutionSize(1280, 720, eng::ResolutionPolicy::NO_BORDER);
+    director->runWithScene(eng::Scene::create());
+    eng::Clock::setMillis(kStartMillis);
+    CConfigDataMgr::resetAll();
+    addFishRows();
+    addSceneRows();
+}
+
+// The controller with its scene under the running one and the screen size, as start-up leaves it.
+void makeController() {
+    UICtr* ctr = UICtr::shareUICtr();
+    ctr->setScreenSize();
+    eng::Scene* ui = ctr->getUIScene();
+    if (!ui->getParent()) eng::Director::getInstance()->getRunningScene()->addChild(ui);
+}
+
+GameFishingLayer* openTable() {
+    return dynamic_cast<GameFishingLayer*>(UICtr::shareUICtr()->getLayerByKey(GameFishingLayer::kLayerKey));
+}
+
+void closeTable() {
+    if (GameFishingLayer* t = openTable()) {
+        if (t->isActivate()) {
+            t->deactivate();
+        } else {
+            t->removeFromParent();
+            UICtr::shareUICtr()->deleteLayerFromMapByKey(GameFishingLayer::kLayerKey);
+        }
+    }
+}
+
+// A fresh table under key 5, open, with me seated.
+void buildTable(uint8_t setup) {
+    const int seat = 1 + (setup & 3);
+    const int roomType = kRoomTypes[(setup >> 2) % (sizeof kRoomTypes / sizeof kRoomTypes[0])];
+    GameFishingLayer* table = GameFishingLayer::create();
+    if (!table) abort();
+    UICtr* ctr = UICtr::shareUICtr();
+    ctr->getUIScene()->addChild(table);
+    ctr->insertLayerToMap(GameFishingLayer::kLayerKey, table);
+    table->setRoomType(roomType);
+    table->setServerPostion(seat);
+    table->activate();
+    table->playerComeIn(Player::currentPlayer(), seat, 10, CANNON_NORMAL, 1, 0);
+}
+
+void resetMe() {
+    Player* me = Player::currentPlayer();
+    me->clearBackpack();
+    me->setUserId(kMe);
+    me->setGameGold(100000);
+    me->setLevel(3);
+    me->setLevelRatio(0);
+    me->getCannonTypeList().assign({CANNON_NORMAL});
+}
+
+void step(int frames) {
+    for (int i = 0; i < frames; ++i) {
+        eng::Clock::advanceMillis(25);
+        eng::Director::getInstance()->mainLoop(kFrame);
+    }
+    if (GameFishingLayer* t = openTable()) {
+        if (t->getFishVector().size() > kFishCap) t->clearFishVector();
+    }
+}
+
+void deliver(int id, uint32_t status, int source, const uint8_t* bytes, size_t size) {
+    // The payload in a buffer of exactly its size: a read past it is a heap overflow.
+    std::unique_ptr<uint8_t[]> payload(size ? new uint8_t[size] : nullptr);
+    if (size) std::memcpy(payload.get(), bytes, size);
+    COnlineServer* hall = COnlineServer::sharedOnlineServer();
+    CDrenakServer* server = source == 3 ? static_cast<CDrenakServer*>(SLWHOnline::getInstance()) : hall;
+    MsgParam param{static_cast<uint32_t>(kMe), status, payload.get(), static_cast<int>(size), server};
+    // As the hall session's delegate walk: the open table first, then the controller.
+    GameFishingLayer* table = openTable();
+    if (server == hall && table && table->isActivate()) {
+        eng::RefPtr<GameFishingLayer> keep(table);
+        if (table->onMessage(id, param)) return;
+    }
+    UICtr::shareUICtr()->onMessage(id, param);
+}
+
+} // namespace
+
+// Undefined behaviour stops the run like a crash, so that libFuzzer keeps the input.
+extern "C" const char* __ubsan_default_options() { return "halt_on_error=1:print_stacktrace=1"; }
+
+// The engine, the controller and the table live across inputs (building a table is slow), so an
+// input that leaves fish or panels behind is no leak: libFuzzer's per-input leak check is turned
+// off unless the command line sets it. The entropic schedule's bookkeeping over the counters of
+// the whole game costs about ten times the run itself here, so it is off too unless asked for.
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    static std::vector<char*> args;
+    bool leaksGiven = false;
+    bool entropicGiven = false;
+    for (int i = 0; i < *argc; ++i) {
+        args.push_back((*argv)[i]);
+        leaksGiven = leaksGiven || std::strncmp((*argv)[i], "-detect_leaks=", 14) == 0;
+        entropicGiven = entropicGiven || std::strncmp((*argv)[i], "-entropic=", 10) == 0;
+    }
+    static char noLeakCheck[] = "-detect_leaks=0";
+    static char noEntropic[] = "-entropic=0";
+    if (!leaksGiven) args.push_back(noLeakCheck);
+    if (!entropicGiven) args.push_back(noEntropic);
+    args.push_back(nullptr);
+    *argc = static_cast<int>(args.size()) - 1;
+    *argv = args.data();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static bool ready = false;
+    if (!ready) {
+        setUpOnce();
+        ready = true;
+    }
+    if (size < 1) return 0;
+    eng::Random::seed(12345);
+    eng::Clock::setMillis(kStartMillis);
+    makeController();
+    if (UICtr::shareUICtr()->getUIScene()->getChildrenCount() > kUiChildrenCap) {
+        closeTable();
+        UICtr::shareUICtr()->getUIScene()->removeFromParent();
+        UICtr::destroyInstance();
+        step(1);  // lets the pool take what the old controller held
+        makeController();
+    }
+    resetMe();
+    // The table is built once and kept while it stays open (building one is slow); a message that
+    // closed or replaced it leaves a new one for the next input.
+    GameFishingLayer* table = openTable();
+    if (!table || !table->isActivate()) {
+        closeTable();
+        buildTable(data[0]);
+        table = openTable();
+    } else {
+        table->clearFishVector();
+        table->setRoomType(kRoomTypes[(data[0] >> 2) % (sizeof kRoomTypes / sizeof kRoomTypes[0])]);
+    }
+
+    size_t pos = 1;
+    for (size_t n = 0; n < kMaxMessages && pos + 3 <= size; ++n) {
+        const uint8_t idSel = data[pos];
+        const uint8_t statusSel = data[pos + 1];
+        const uint8_t lenSel = data[pos + 2];
+        pos += 3;
+        const int id = kIds[idSel % kIdCount];
+        // Mostly success; a status otherwise.
+        const uint32_t status = statusSel < 0xC0 ? 0 : kStatuses[(statusSel - 0xC0) % kStatusCount];
+        const int source = (statusSel >> 4) & 3;
+        // A payload size from the selector: small ones exactly, 0xFF for the rest of the input.
+        size_t len = lenSel == 0xFF ? size - pos : lenSel;
+        if (len > size - pos) len = size - pos;
+        deliver(id, status, source, data + pos, len);
+        pos += len;
+        step(1 + (idSel >> 7));
+    }
+    step(3);
+
+    // Nothing may pile up without bound across inputs: the hall session keeps its delegates (the
+    // controller is none here, the table at most one).
+    if (COnlineServer::sharedOnlineServer()->getDelegateCount() > 4) abort();
+    if (COnlineServer::sharedOnlineServer()->isConnected()) abort();
+    return 0;
+}

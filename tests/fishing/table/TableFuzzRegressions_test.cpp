@@ -1,0 +1,121 @@
+// Server messages that once broke the handlers, found by fuzz_table_messages: each is delivered
+// through the controller as the hall session would and must leave a sound table behind.
+#include "TableFixture.h"
+
+#include "data/FishTypeConfig.h"
+#include "data/Player.h"
+#include "data/SceneConfig.h"
+#include "data/SceneTroopConfig.h"
+#include "data/TroopConfig.h"
+#include "fishing/fish/FishSprite.h"
+#include "net/COnlineServer.h"
+#include "net/MsgParam.h"
+#include "shell/UICtr.h"
+#include "shell/UILayerKey.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+constexpr int kMe = 7001;
+
+class TableFuzzRegressionTest : public tabletest::TableFixture<> {
+protected:
+    TableFuzzRegressionTest() : TableFixture(kMe) {}
+
+    void SetUp() override {
+        TableFixture::SetUp();
+        director->getRunningScene()->addChild(UICtr::shareUICtr()->getUIScene());
+        // Scene 1: one troop of one fish (id 1) starting at once.
+        auto* sceneRow = new SceneConfig();
+        sceneRow->sceneId = 1;
+        SceneList::SharedSceneList()->adopt(sceneRow);
+        auto* troop = new SceneTroopConfig();
+        troop->sceneId = 1;
+        troop->troopId = 1;
+        SceneTroopList::SharedSceneTroopList()->adopt(troop);
+        auto* member = new TroopConfig();
+        member->troopId = 1;
+        member->fishId = 1;
+        member->fishType = 5;
+        TroopList::SharedTroopList()->adopt(member);
+        fh_test::addFishKind(5, 2, 60, 40, 100, 60);
+    }
+
+    // Hands a frame's body to the controller as a hall message.
+    void toController(int id, const fake::Frame& frame) {
+        const fake::Bytes all = frame.build();
+        payloads.emplace_back(all.begin() + 14, all.end());
+        const fake::Bytes& p = payloads.back();
+        MsgParam m{kMe, 0, p.data(), static_cast<int>(p.size()), COnlineServer::sharedOnlineServer()};
+        UICtr::shareUICtr()->onMessage(id, m);
+    }
+
+    std::vector<fake::Bytes> payloads;
+};
+
+TEST_F(TableFuzzRegressionTest, SnapshotOfASceneRunningPastTheIntRangeBuildsTheTable) {
+    toController(44002, fake::Frame(44002).u32(100).u32(1000));  // the join reply: the snapshot is asked for
+    // Room 1, my seat 3, scene 1, 4294967295 ms into it, no other seats, fish 1 alive.
+    fake::Frame snapshot(44046);
+    snapshot.u32(1).u8(3).u16(1).u32(0xFFFFFFFFu).u32(10).u8(0).u16(7).u8(1).u8(0).u8(0);
+    snapshot.u16(1).u16(1);
+    toController(44046, snapshot);
+    table = dynamic_cast<GameFishingLayer*>(UICtr::shareUICtr()->getLayerByKey(UILK_GameFishingLayer));
+    ASSERT_NE(table, nullptr);
+    EXPECT_TRUE(table->isActivate());
+    EXPECT_EQ(table->getSceneID(), 1);
+    EXPECT_NE(table->getFishById(1), nullptr);
+    step(4);
+}
+
+// A catch record as 44005 carries it, with one caught fish and one drop (none when itemId is 0).
+fake::Frame myCatch(uint32_t shotLevel, uint32_t fishId, int16_t ratio, uint32_t dropItem, uint16_t dropCount) {
+    fake::Frame f(44005);
+    f.u8(0).u32(5000).u16(10).u16(4).u32(77).u32(shotLevel).u8(0).u8(1).zeros(3);
+    f.u16(1).u32(fishId).u16(static_cast<uint16_t>(ratio));
+    if (dropItem) {
+        f.u16(1).u32(fishId).u32(dropItem).u16(dropCount);
+    } else {
+        f.u16(0);
+    }
+    f.i32(0);
+    return f;
+}
+
+// Gold, ticket and score sums of the catch handler used to run past the int range (undefined
+// behaviour); they now stop at its ends. The sanitizer build fails the case otherwise.
+TEST_F(TableFuzzRegressionTest, CatchSumsPastTheIntRangeAreHeldAtItsEnds) {
+    buildTable();
+    openAt(3);
+    FishTypeConfig* chainRow = fh_test::adoptFishRow(5, 2, 60, 40);
+    chainRow->attachFishType = 102;
+    struct Case {
+        const char* what;
+        int attach;
+        uint32_t shotLevel;
+        int16_t ratio;
+        uint32_t dropItem;
+        int ticketsBefore;
+    } cases[] = {
+        {"chain fish at the largest shot level", 102, 0x7FFFFFFF, 30000, 0, 0},
+        {"ticket drop onto a full ticket count", 0, 10, 2, 101, 0x7FFFFFFF},
+    };
+    uint32_t id = 100;
+    for (const Case& c : cases) {
+        Player::currentPlayer()->setJiangquanNum(c.ticketsBefore);
+        FishSprite* fish = FishSprite::createFish(5, c.attach, static_cast<int>(++id));
+        ASSERT_NE(fish, nullptr) << c.what;
+        fish->setPosition({600, 300});
+        table->addFish(fish);
+        const fake::Bytes all = myCatch(c.shotLevel, id, c.ratio, c.dropItem, 5).build();
+        payloads.emplace_back(all.begin() + 14, all.end());
+        MsgParam m{kMe, 0, payloads.back().data(), static_cast<int>(payloads.back().size()), nullptr};
+        EXPECT_TRUE(table->onMessage(44005, m)) << c.what;
+        step(4);
+    }
+}
+
+} // namespace
