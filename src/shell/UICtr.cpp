@@ -190,6 +190,8 @@ eng::Node* UICtr::getLayerByKey(int key) const { return layers_.at(key); }
 
 void UICtr::deleteLayerFromMapByKey(int key) { layers_.erase(key); }
 
+void UICtr::logPanelNotBuilt(int key) { eng::log("UICtr: the panel of key %d cannot be built", key); }
+
 bool UICtr::isLayerActive(int key) const {
     auto* panel = dynamic_cast<DRBasePanelDelegate*>(getLayerByKey(key));
     return panel && panel->isActivate();

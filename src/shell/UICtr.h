@@ -13,6 +13,7 @@
 #include "engine/base/Map.h"
 #include "engine/base/Ref.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
 #include "net/BlackJackOnline.h"
 #include "net/COnlineServer.h"
 #include "net/FQZSOnline.h"
@@ -138,8 +139,15 @@ public:
     // The node registered under `key`, or null. No reference is taken.
     eng::Node* getLayerByKey(int key) const;
     void deleteLayerFromMapByKey(int key);
+    static void logPanelNotBuilt(int key);
     // Whether the node under `key` is a panel that is open (registered and active).
     bool isLayerActive(int key) const;
+    // The panel registered under `key`, created, added to the UI scene at `z` and registered first
+    // when absent; null (with one log line) when it cannot be built. openPanel also activates it.
+    template <class Panel>
+    Panel* panelAt(int key, int z);
+    template <class Panel>
+    Panel* openPanel(int key, int z);
     // Closes every panel of the scene and removes whatever else is neither a camera nor registered.
     void deactivateAllLayer();
     // Message-box callback: everything closes and the title screen shows.
@@ -392,3 +400,25 @@ private:
     bool onBackpackListReply(MsgParam& param);
     void onShopStatusReply(MsgParam& param);
 };
+
+template <class Panel>
+Panel* UICtr::panelAt(int key, int z) {
+    auto* panel = dynamic_cast<Panel*>(getLayerByKey(key));
+    if (!panel) {
+        panel = Panel::create();
+        if (!panel) {
+            logPanelNotBuilt(key);
+            return nullptr;
+        }
+        getUIScene()->addChild(panel, z);
+        insertLayerToMap(key, panel);
+    }
+    return panel;
+}
+
+template <class Panel>
+Panel* UICtr::openPanel(int key, int z) {
+    Panel* panel = panelAt<Panel>(key, z);
+    if (panel) panel->activate();
+    return panel;
+}

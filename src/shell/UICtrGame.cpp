@@ -167,41 +167,15 @@ int UICtr::getGmPosNum() {
 
 // --- shortcuts used as message-box callbacks -----------------------------------------------------
 
-namespace {
-
-// The shop under key 8, created, added and registered when absent, then opened.
-ShopPanel* openShop(UICtr* ctr) {
-    auto* shop = dynamic_cast<ShopPanel*>(ctr->getLayerByKey(UILK_ShopPanel));
-    if (!shop) {
-        shop = ShopPanel::create();
-        if (!shop) return nullptr;
-        ctr->getUIScene()->addChild(shop, 3);
-        ctr->insertLayerToMap(UILK_ShopPanel, shop);
-    }
-    shop->activate();
-    return shop;
-}
-
-} // namespace
-
 void UICtr::tipGoldNoEnough(eng::Ref*) {
-    if (ShopPanel* shop = openShop(this)) shop->yxscJBCZTouched();
+    if (ShopPanel* shop = openPanel<ShopPanel>(UILK_ShopPanel, 3)) shop->yxscJBCZTouched();
 }
 
 void UICtr::tipDiamondNoEnough(eng::Ref*) {
-    if (ShopPanel* shop = openShop(this)) shop->yxscZSCZTouched();
+    if (ShopPanel* shop = openPanel<ShopPanel>(UILK_ShopPanel, 3)) shop->yxscZSCZTouched();
 }
 
-void UICtr::tipVipLevelNoEnough(eng::Ref*) {
-    auto* vip = dynamic_cast<VipLayer*>(getLayerByKey(UILK_VipLayer));
-    if (!vip) {
-        vip = VipLayer::create();
-        if (!vip) return;
-        getUIScene()->addChild(vip, 3);
-        insertLayerToMap(UILK_VipLayer, vip);
-    }
-    vip->activate();
-}
+void UICtr::tipVipLevelNoEnough(eng::Ref*) { openPanel<VipLayer>(UILK_VipLayer, 3); }
 
 void UICtr::openTXLBPanel(eng::Ref*) {
     MonthlyGiftPanel* panel = MonthlyGiftPanel::creatMonthlyGiftPanel();

@@ -213,22 +213,6 @@ void GameFishingLayer::onCannonShot(unsigned bulletId, int64_t sendTime) {
 
 // --- buttons -------------------------------------------------------------------------------------
 
-template <class Panel>
-Panel* GameFishingLayer::openPanel(int key) {
-    UICtr* ctr = UICtr::shareUICtr();
-    auto* panel = dynamic_cast<Panel*>(ctr->getLayerByKey(key));
-    if (!panel) {
-        panel = Panel::create();
-        if (!panel) {
-            eng::log("GameFishingLayer: the panel of key %d cannot be built", key);
-            return nullptr;
-        }
-        ctr->getUIScene()->addChild(panel, 2);
-        ctr->insertLayerToMap(key, panel);
-    }
-    panel->activate();
-    return panel;
-}
 
 void GameFishingLayer::sideArrowTouched(eng::Ref*) {
     UICtr::playEffect("open_wnd.mp3", false, false);
@@ -263,22 +247,16 @@ void GameFishingLayer::infoBtnTouched(eng::Ref*) {
     UICtr::playEffect("open_wnd.mp3", false, false);
     ssdwMenuBeTouched(true);
     hideMainBtn();
-    UICtr* ctr = UICtr::shareUICtr();
-    auto* card = dynamic_cast<PlayerInfoPanel_2*>(ctr->getLayerByKey(UILK_PlayerInfoPanel_2));
-    if (!card) {
-        card = PlayerInfoPanel_2::create();
-        if (!card) return;
-        ctr->getUIScene()->addChild(card, 2);
-        ctr->insertLayerToMap(UILK_PlayerInfoPanel_2, card);
+    if (auto* card = UICtr::shareUICtr()->panelAt<PlayerInfoPanel_2>(UILK_PlayerInfoPanel_2, 2)) {
+        card->activateWithPlayer(Player::currentPlayer());
     }
-    card->activateWithPlayer(Player::currentPlayer());
 }
 
 void GameFishingLayer::setBtnTouched(eng::Ref*) {
     UICtr::playEffect("open_wnd.mp3", false, false);
     ssdwMenuBeTouched(true);
     hideMainBtn();
-    openPanel<SetPanel>(UILK_SetPanel);
+    UICtr::shareUICtr()->openPanel<SetPanel>(UILK_SetPanel, 2);
 }
 
 void GameFishingLayer::backBtnTouched(eng::Ref*) {
@@ -295,15 +273,7 @@ void GameFishingLayer::backBtnTouched(eng::Ref*) {
 void GameFishingLayer::shopBtnTouched(eng::Ref*) {
     UICtr::playEffect("open_wnd.mp3", false, false);
     ssdwMenuBeTouched(true);
-    UICtr* ctr = UICtr::shareUICtr();
-    auto* shop = dynamic_cast<ShopPanel*>(ctr->getLayerByKey(UILK_ShopPanel));
-    if (!shop) {
-        shop = ShopPanel::create();
-        if (!shop) return;
-        ctr->getUIScene()->addChild(shop, 3);
-        ctr->insertLayerToMap(UILK_ShopPanel, shop);
-    }
-    shop->activate();
+    if (!UICtr::shareUICtr()->openPanel<ShopPanel>(UILK_ShopPanel, 3)) return;
     PlatformAPI::TDSDEvent("渔场-商城");
 }
 
@@ -356,7 +326,7 @@ void GameFishingLayer::crabBtnTouched(eng::Ref*) {
     UICtr::playEffect("open_wnd.mp3", false, false);
     ssdwMenuBeTouched(true);
     if (SCList::getConfigByName("isOpenCatchCrab")->scValue != "1") return;
-    openPanel<CrabXuanShangPanel>(UILK_CrabXuanShangPanel);
+    UICtr::shareUICtr()->openPanel<CrabXuanShangPanel>(UILK_CrabXuanShangPanel, 2);
     PlatformAPI::TDSDEvent("渔场-螃蟹悬赏令");
 }
 

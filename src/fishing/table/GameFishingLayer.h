@@ -441,9 +441,6 @@ protected:
     void openCrabScreen();
     // My side's buttons and panels, once my seat is known.
     void layOutMySide();
-    // Opens the panel under `key`, creating, adding and registering it first when absent.
-    template <class Panel>
-    Panel* openPanel(int key);
     std::vector<eng::MenuItemSprite*> sideButtons;  // help, info, settings, back
     int backgroundIndex = 1;
     int maxBulletNum = 10000;

@@ -303,13 +303,8 @@ void GameFishingLayer::leftGameTouched(eng::Ref*) {
         if (auto* open = dynamic_cast<GameFishingLayer*>(ctr->getLayerByKey(kLayerKey))) open->leftGameLayer();
     }
     if (roomClass == 1) return;
-    auto* hall = dynamic_cast<NBisaiPanel*>(ctr->getLayerByKey(UILK_NBisaiPanel));
-    if (!hall) {
-        hall = NBisaiPanel::create();
-        if (!hall) return;
-        ctr->insertLayerToMap(UILK_NBisaiPanel, hall);
-        ctr->getUIScene()->addChild(hall, 2);
-    }
+    auto* hall = ctr->panelAt<NBisaiPanel>(UILK_NBisaiPanel, 2);
+    if (!hall) return;
     if (roomClass == 2) {
         hall->showCurrentNode(1, 21);
     } else {

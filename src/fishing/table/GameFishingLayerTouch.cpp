@@ -480,15 +480,7 @@ void GameFishingLayer::setAutoFirePictures(const char* picture) {
 
 void GameFishingLayer::autoFireTouched() {
     if (Player::currentPlayer()->getUserType() < 1) {
-        UICtr* ctr = UICtr::shareUICtr();
-        auto* vip = dynamic_cast<VipLayer*>(ctr->getLayerByKey(UILK_VipLayer));
-        if (!vip) {
-            vip = VipLayer::create();
-            if (!vip) return;
-            ctr->getUIScene()->addChild(vip, 3);
-            ctr->insertLayerToMap(UILK_VipLayer, vip);
-        }
-        vip->activate();
+        UICtr::shareUICtr()->openPanel<VipLayer>(UILK_VipLayer, 3);
         return;
     }
     CannonSprite* c = getCannonByPos(m_MyPostion);
