@@ -14,10 +14,10 @@
 #include "engine/events/EventListener.h"
 #include "engine/events/Touch.h"
 #include "engine/graphics/ClippingNode.h"
-#include "lobby/EnterRoomRecord.h"
 #include "lobby/RoomSprite.h"
 #include "net/COnlineServer.h"
-#include "net/NetCmdHead.h"
+#include "net/msg/HallMsgs.h"
+#include "net/msg/TableMsgs.h"
 #include "shell/LoadingToGameLayer.h"
 #include "shell/Selectors.h"
 #include "shell/TipPanel.h"
@@ -26,8 +26,6 @@
 
 namespace {
 
-constexpr uint16_t kBackpackList = 44100;
-constexpr uint16_t kLeaveTable = 44003;
 constexpr int kTooRichTextId = 7016;
 constexpr int kTooPoorTextId = 1003;
 const char* const kVipRefusedText = "VIP%d(含)以上才能进入，现在就去升级VIP么？";
@@ -53,13 +51,6 @@ const RoomKind kKinds[5] = {{NewbeeRoom, "room_shark.mp3"},
                             {MiddleRoom, "room_likui.mp3"},
                             {ExpertRoom, "room_goku.mp3"},
                             {VipRoom, "room_nezha.mp3"}};
-
-void sendHeaderOnly(uint16_t id) {
-    NetCmdHead head;
-    std::memset(&head, 0, sizeof head);
-    head.fill(id, static_cast<uint32_t>(Player::currentPlayer()->getUserId()), NetCmdHead::kSize);
-    COnlineServer::sharedOnlineServer()->sendOnlineMsg(reinterpret_cast<const char*>(&head), NetCmdHead::kSize, true);
-}
 
 void showText(const std::string& text, eng::Ref* target, SEL_CallFuncO selector, TipPanelType type) {
     TipPanel::showTipPanel(text.c_str(), target, selector, type);
@@ -304,13 +295,11 @@ void ChooseRoomLayer::runEntryHandler(RoomSprite* card) {
 }
 
 void ChooseRoomLayer::sendEnterRoom(int roomKind) {
-    sendHeaderOnly(kBackpackList);
+    COnlineServer* hall = COnlineServer::sharedOnlineServer();
+    hall->sendOnlineRecord(NetCmd_BackpackList());
     NetCmd_EnterRoom rec;
-    std::memset(&rec, 0, sizeof rec);
-    rec.head.fill(NetCmd_EnterRoom::kId, static_cast<uint32_t>(Player::currentPlayer()->getUserId()), sizeof rec);
     rec.roomKind = static_cast<uint16_t>(roomKind);
-    rec.reserved = 0;
-    COnlineServer::sharedOnlineServer()->sendOnlineMsg(reinterpret_cast<const char*>(&rec), sizeof rec, true);
+    hall->sendOnlineRecord(rec);
     eng::log("ChooseRoomLayer: asking for a seat in room kind %d", roomKind);
 }
 
@@ -387,7 +376,7 @@ void ChooseRoomLayer::chooseTRFromGL(eng::Ref* sender) {
     UICtr* ctr = UICtr::shareUICtr();
     if (auto* table = dynamic_cast<DRBasePanelDelegate*>(ctr->getLayerByKey(UILK_GameFishingLayer))) {
         table->deactivate();
-        sendHeaderOnly(kLeaveTable);
+        COnlineServer::sharedOnlineServer()->sendOnlineRecord(NetCmd_LeaveTable());
     }
     activate();
     chooseTopperRoom(sender);

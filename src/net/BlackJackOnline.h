@@ -12,7 +12,7 @@ public:
     virtual void onOnlineLoginOuttime(BlackJackOnline*) {}
 };
 
-class BlackJackOnline : public MiniGameSession<BlackJackOnline, BlackJackOnlineDelg, 2, 44150> {
-    friend class MiniGameSession<BlackJackOnline, BlackJackOnlineDelg, 2, 44150>;
+class BlackJackOnline : public MiniGameSession<BlackJackOnline, BlackJackOnlineDelg, 2, BlackJackMsg::Login> {
+    friend class MiniGameSession<BlackJackOnline, BlackJackOnlineDelg, 2, BlackJackMsg::Login>;
     BlackJackOnline() = default;
 };

@@ -195,6 +195,14 @@ void CDrenakServer::closeConnectInner() {
     lastReceive_ = -1;
 }
 
+void CDrenakServer::sendFrame(const std::vector<uint8_t>& frame, uint16_t id) {
+    if (frame.empty()) {
+        NetLog::write("message %d not sent: its record does not fit a frame", id);
+        return;
+    }
+    sendMsg(reinterpret_cast<const char*>(frame.data()), static_cast<int>(frame.size()), true);
+}
+
 void CDrenakServer::sendMsg(const char* frame, int length, bool expectReply) {
     const int64_t now = getMillisecend();
     if (!expectReply) {

@@ -7,6 +7,7 @@
 #include "net/CDrenakServerDelg.h"
 #include "net/MsgParam.h"
 #include "net/NetCmdHead.h"
+#include "net/Wire.h"
 
 #include <cstdint>
 #include <deque>
@@ -48,6 +49,12 @@ public:
     // Sends one whole frame when connected (dropped otherwise). With expectReply the reply timer
     // runs: no frame within the limit reaches the status delegate as onMessageOuttime.
     void sendMsg(const char* frame, int length, bool expectReply);
+    // Sends a declared record (net/Wire.h) under its own id, with `userId` in the header and a
+    // reply expected; a record that cannot be built is not sent (one log line).
+    template <class Record>
+    void sendRecord(const Record& rec, uint32_t userId) {
+        sendFrame(wire::frameOf(rec, userId), Record::kId);
+    }
 
     // The per-frame step.
     void updateNetEvent();
@@ -85,6 +92,8 @@ protected:
     void setReplyTimeout(int64_t ms) { replyTimeoutMs_ = ms; }
 
 private:
+    void sendFrame(const std::vector<uint8_t>& frame, uint16_t id);
+
     struct Entry {
         CDrenakServerDelg* delegate;
         uint64_t serial;  // registration order; the list stays sorted by it

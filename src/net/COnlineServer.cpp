@@ -1,6 +1,6 @@
 #include "net/COnlineServer.h"
 
-#include "net/SessionRecords.h"
+#include "net/msg/HallMsgs.h"
 
 namespace {
 COnlineServer* g_onlineServer = nullptr;
@@ -24,20 +24,17 @@ void COnlineServer::loginOnlineServer(int userId, const char* sessionKey, const 
                                       const std::string& serial, bool autoRelogin) {
     (void)serial;
     storeLogin(userId, sessionKey, deviceId, channelId, screenClass, version, autoRelogin);
-    copyText(mac_, sizeof mac_, mac);
-    copyText(adid_, sizeof adid_, adid);
+    mac_ = mac;
+    adid_ = adid;
     reLoginOnlineServer();
 }
 
-void COnlineServer::fillLoginRecord(uint8_t* record) const {
+std::vector<uint8_t> COnlineServer::loginFrame() const {
     NetCmd_OnlineLogin rec;
-    std::memset(&rec, 0, sizeof rec);
     fillLoginCommon(rec);
-    rec.mark97 = 0;
-    rec.mark99 = 2;
-    std::memcpy(rec.mac, mac_, sizeof rec.mac);
-    std::memcpy(rec.adid, adid_, sizeof rec.adid);
-    std::memcpy(record, &rec, sizeof rec);
+    rec.mac = mac_;
+    rec.adid = adid_;
+    return loginFrameOf(rec);
 }
 
 void COnlineServer::notifyLoginFailed(int status) {
@@ -53,11 +50,14 @@ void COnlineServer::notifyLoginOuttime() {
 }
 
 void COnlineServer::sendMsg_UseItemMsg(int itemId) {
-    const uint32_t words[1] = {static_cast<uint32_t>(itemId)};
-    sendWords(NetCmd_UseItem::kId, words, 1);
+    NetCmd_UseItem rec;
+    rec.itemId = static_cast<uint32_t>(itemId);
+    sendOnlineRecord(rec);
 }
 
 void COnlineServer::sendMsg_BuyItemByDim(int itemId, int count) {
-    const uint32_t words[2] = {static_cast<uint32_t>(itemId), static_cast<uint32_t>(count)};
-    sendWords(NetCmd_BuyItemByDiamond::kId, words, 2);
+    NetCmd_BuyItemByDiamond rec;
+    rec.itemId = static_cast<uint32_t>(itemId);
+    rec.count = static_cast<uint32_t>(count);
+    sendOnlineRecord(rec);
 }

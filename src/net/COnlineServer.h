@@ -2,6 +2,7 @@
 // The hall and fishing session (game id 1): the lobby, the fishing tables and every hall panel
 // talk through it. One COnlineServerDelg hears both its login outcome and its connection events.
 #include "net/OnlineSession.h"
+#include "net/msg/HallIds.h"
 
 #include <string>
 
@@ -17,7 +18,7 @@ public:
 class COnlineServer : public OnlineSession {
 public:
     static constexpr int kGameId = 1;
-    static constexpr uint16_t kLoginMessage = 40102;
+    static constexpr uint16_t kLoginMessage = HallMsg::Login;
 
     static COnlineServer* sharedOnlineServer();
     // Drops the singleton (tests start from a fresh session).
@@ -37,7 +38,7 @@ public:
     void sendMsg_BuyItemByDim(int itemId, int count);
 
 protected:
-    void fillLoginRecord(uint8_t* record) const override;
+    std::vector<uint8_t> loginFrame() const override;
     void notifyLoginFailed(int status) override;
     void notifyLoginSuccess(MsgParam& reply) override;
     void notifyLoginOuttime() override;
@@ -46,7 +47,7 @@ protected:
 private:
     COnlineServer();
 
-    char mac_[32] = {};
-    char adid_[32] = {};
+    std::string mac_;
+    std::string adid_;
     COnlineServerDelg* delegate_ = nullptr;
 };

@@ -12,7 +12,7 @@ public:
     virtual void onOnlineLoginOuttime(FQZSOnline*) {}
 };
 
-class FQZSOnline : public MiniGameSession<FQZSOnline, FQZSOnlineDelg, 4, 44300> {
-    friend class MiniGameSession<FQZSOnline, FQZSOnlineDelg, 4, 44300>;
+class FQZSOnline : public MiniGameSession<FQZSOnline, FQZSOnlineDelg, 4, FQZSMsg::Login> {
+    friend class MiniGameSession<FQZSOnline, FQZSOnlineDelg, 4, FQZSMsg::Login>;
     FQZSOnline() = default;
 };

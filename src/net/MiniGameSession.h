@@ -3,7 +3,7 @@
 // a login delegate of the game's own interface (told with the game's session class) and a plain
 // connection delegate for the connection events.
 #include "net/OnlineSession.h"
-#include "net/SessionRecords.h"
+#include "net/msg/MiniGameMsgs.h"
 
 #include <string>
 
@@ -28,7 +28,7 @@ public:
                            int channelId, int screenClass, int version, const std::string& pushToken,
                            bool autoRelogin) {
         storeLogin(userId, sessionKey, deviceId, channelId, screenClass, version, autoRelogin);
-        copyText(pushToken_, sizeof pushToken_, pushToken);
+        pushToken_ = pushToken;
         reLoginOnlineServer();
     }
 
@@ -40,14 +40,11 @@ public:
 protected:
     MiniGameSession() : OnlineSession(GameId, LoginMessage) {}
 
-    void fillLoginRecord(uint8_t* record) const override {
+    std::vector<uint8_t> loginFrame() const override {
         NetCmd_GameLogin rec;
-        std::memset(&rec, 0, sizeof rec);
         fillLoginCommon(rec);
-        rec.mark97 = 1;
-        rec.mark99 = 1;
-        std::memcpy(rec.pushToken, pushToken_, sizeof rec.pushToken);
-        std::memcpy(record, &rec, sizeof rec);
+        rec.pushToken = pushToken_;
+        return loginFrameOf(rec);
     }
     void notifyLoginFailed(int status) override {
         if (loginDelg_) loginDelg_->onOnlineLoginFailed(static_cast<Self*>(this), status);
@@ -66,7 +63,7 @@ private:
         return self;
     }
 
-    char pushToken_[64] = {};
+    std::string pushToken_;
     LoginDelg* loginDelg_ = nullptr;
     CDrenakServerDelg* connectDelg_ = nullptr;
 };

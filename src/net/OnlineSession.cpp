@@ -1,17 +1,13 @@
 #include "net/OnlineSession.h"
 
 #include "data/Player.h"
-#include "net/SessionRecords.h"
+#include "net/NetLog.h"
+#include "net/msg/HallMsgs.h"
 
 OnlineSession::OnlineSession(int gameId, uint16_t loginMsgId)
     : CDrenakServer(false), gameId_(gameId), loginMsgId_(loginMsgId) {
     setStatusDelg(this);
     addMessageDelegate(this);
-}
-
-void OnlineSession::copyText(char* field, size_t size, const std::string& text) {
-    std::memset(field, 0, size);
-    std::memcpy(field, text.data(), text.size() < size ? text.size() : size);
 }
 
 void OnlineSession::storeLogin(int userId, const char* sessionKey, const std::string& deviceId,
@@ -24,7 +20,7 @@ void OnlineSession::storeLogin(int userId, const char* sessionKey, const std::st
     } else {
         std::memset(sessionKey_, 0, sizeof sessionKey_);
     }
-    copyText(deviceId_, sizeof deviceId_, deviceId);
+    deviceId_ = deviceId;
     channelId_ = channelId;
     screenClass_ = screenClass;
     version_ = version;
@@ -33,9 +29,7 @@ void OnlineSession::storeLogin(int userId, const char* sessionKey, const std::st
 void OnlineSession::reLoginOnlineServer() {
     if (userId_ == -1) return;
     loginSent_ = getMillisecend();
-    uint8_t record[kLoginRecordSize] = {};
-    fillLoginRecord(record);
-    sendOnlineMsg(reinterpret_cast<const char*>(record), kLoginRecordSize, true);
+    sendOnlineFrame(loginFrame(), loginMsgId_);
 }
 
 void OnlineSession::sendOnlineMsg(const char* frame, int length, bool expectReply) {
@@ -93,22 +87,20 @@ void OnlineSession::resetOnlineData() {
     loginSent_ = -1;  // idle: no login reply awaited any more
 }
 
-void OnlineSession::sendWords(uint16_t id, const uint32_t* words, int count) {
-    constexpr int kMaxWords = 4;
-    if (count < 0 || count > kMaxWords) return;
-    char frame[NetCmdHead::kSize + 4 * kMaxWords] = {};
-    const int length = NetCmdHead::kSize + 4 * count;
-    const auto userId = static_cast<uint32_t>(Player::currentPlayer()->getUserId());
-    NetCmdHead head;
-    head.fill(id, userId, static_cast<uint32_t>(length));
-    std::memcpy(frame, &head, sizeof head);
-    std::memcpy(frame + NetCmdHead::kSize, words, static_cast<size_t>(4 * count));
-    sendOnlineMsg(frame, length, true);
+uint32_t OnlineSession::currentUserId() { return static_cast<uint32_t>(Player::currentPlayer()->getUserId()); }
+
+void OnlineSession::sendOnlineFrame(const std::vector<uint8_t>& frame, uint16_t id) {
+    if (frame.empty()) {
+        NetLog::write("message %d not sent: its record does not fit a frame", id);
+        return;
+    }
+    sendOnlineMsg(reinterpret_cast<const char*>(frame.data()), static_cast<int>(frame.size()), true);
 }
 
 void OnlineSession::sendMsg_GetPlayerInfo(int playerId) {
-    const uint32_t words[1] = {static_cast<uint32_t>(playerId)};
-    sendWords(NetCmd_GetPlayerInfo::kId, words, 1);
+    NetCmd_GetPlayerInfo rec;
+    rec.playerId = static_cast<uint32_t>(playerId);
+    sendOnlineRecord(rec);
 }
 
 bool OnlineSession::onMessage(int id, MsgParam& param) {

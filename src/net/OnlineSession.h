@@ -7,16 +7,17 @@
 // first message delegate of its own connection.
 #include "net/CDrenakServer.h"
 #include "net/CDrenakServerDelg.h"
+#include "net/Wire.h"
 
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <vector>
 
 class OnlineSession : public CDrenakServer, public CDrenakServerDelg {
 public:
     static constexpr int kPendingCapacity = 8192;
     static constexpr int64_t kLoginTimeoutMs = 40000;
-    static constexpr int kLoginRecordSize = 168;
 
     // Sends the login record from the stored data; nothing with no user (-1).
     void reLoginOnlineServer();
@@ -24,6 +25,16 @@ public:
     // most 8192 bytes, replacing any earlier one) and a new attempt started unless auto-reconnect
     // will start one.
     void sendOnlineMsg(const char* frame, int length, bool expectReply);
+    // Sends a declared record (net/Wire.h) the same way, with the current player's user id in the
+    // header and a reply expected; the second form for a record that several ids share.
+    template <class Record>
+    void sendOnlineRecord(const Record& rec) {
+        sendOnlineFrame(wire::frameOf(rec, currentUserId()), Record::kId);
+    }
+    template <class Record>
+    void sendOnlineRecord(uint16_t id, const Record& rec) {
+        sendOnlineFrame(wire::frameOf(id, rec, currentUserId()), id);
+    }
     // Sends the pending frame.
     void reSendLastMsg();
     // The per-frame step: the connection's step, then the login time-out.
@@ -64,34 +75,36 @@ protected:
     // Fills the fields that both login records share.
     template <class Record>
     void fillLoginCommon(Record& rec) const {
-        rec.head.fill(loginMsgId_, static_cast<uint32_t>(userId_), sizeof(Record));
         std::memcpy(rec.sessionKey, sessionKey_, sizeof rec.sessionKey);
-        std::memcpy(rec.deviceId, deviceId_, sizeof rec.deviceId);
-        rec.reserved = 0;
+        rec.deviceId = deviceId_;
         rec.channelId = static_cast<uint16_t>(channelId_);
         rec.screenClass = static_cast<uint8_t>(screenClass_);
         rec.version = static_cast<uint32_t>(version_);
     }
-    // Sends a request of `words` u32 values after a header with the current player's user id.
-    void sendWords(uint16_t id, const uint32_t* words, int count);
+    // The frame of a login record under this session's login id and user id.
+    template <class Record>
+    std::vector<uint8_t> loginFrameOf(const Record& rec) const {
+        return wire::frameOf(loginMsgId_, rec, static_cast<uint32_t>(userId_));
+    }
 
-    // What the kinds of session differ in. `record` holds kLoginRecordSize zeroed bytes.
-    virtual void fillLoginRecord(uint8_t* record) const = 0;
+    // What the kinds of session differ in: the whole login frame.
+    virtual std::vector<uint8_t> loginFrame() const = 0;
     virtual void notifyLoginFailed(int status) = 0;
     virtual void notifyLoginSuccess(MsgParam& reply) = 0;
     virtual void notifyLoginOuttime() = 0;
     virtual CDrenakServerDelg* connectionDelegate() const = 0;
 
-    // Copies `text` into a zero-padded field, at most `size` bytes of it.
-    static void copyText(char* field, size_t size, const std::string& text);
-
 private:
+    // Sends a built frame; an empty one (a record that could not be built) is logged and dropped.
+    void sendOnlineFrame(const std::vector<uint8_t>& frame, uint16_t id);
+    static uint32_t currentUserId();
+
     const int gameId_;
     const uint16_t loginMsgId_;
     bool autoRelogin_ = false;
     int userId_ = -1;
     uint8_t sessionKey_[16] = {};
-    char deviceId_[64] = {};
+    std::string deviceId_;
     int channelId_ = 0;
     int screenClass_ = 0;
     int version_ = 0;

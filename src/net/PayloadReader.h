@@ -6,22 +6,7 @@
 // step can read all its fields and check ok() once at the end. Counts are checked against the
 // bytes left before anything is sized by them.
 //
-// The pattern for a message: one struct per message id, fields in wire order, one parse step.
-//
-//     struct NetCmd_UseItemReply {
-//         static constexpr int kId = 44073;
-//         uint32_t itemId = 0;
-//         std::vector<uint32_t> counts;
-//         bool parse(PayloadReader& r) {
-//             itemId = r.u32();
-//             const size_t n = r.count16(4);  // u16 count of 4-byte entries that must all be here
-//             for (size_t i = 0; i < n; ++i) counts.push_back(r.u32());
-//             return r.ok();
-//         }
-//     };
-//
-//     NetCmd_UseItemReply reply;
-//     if (!readMessage(param, reply)) return true;  // too short: dropped (one log line), consumed
+// Message records are declared once and read through it by net/Wire.h.
 #include "net/MsgParam.h"
 
 #include <cstddef>
@@ -79,13 +64,3 @@ private:
 
 // Logs one line for a payload that does not hold what its message must carry.
 void logDroppedMessage(int msgId, int payloadLength);
-
-// Parses `param` into `msg` (a struct with `bool parse(PayloadReader&)`). A payload too short for
-// it is dropped with one log line and false comes back; the owner of the id still consumes it.
-template <class Msg>
-bool readMessage(const MsgParam& param, Msg& msg, int msgId = Msg::kId) {
-    PayloadReader reader(param);
-    if (msg.parse(reader) && reader.ok()) return true;
-    logDroppedMessage(msgId, param.payloadLen);
-    return false;
-}

@@ -12,7 +12,7 @@ public:
     virtual void onOnlineLoginOuttime(SGJOnline*) {}
 };
 
-class SGJOnline : public MiniGameSession<SGJOnline, SGJOnlineDelg, 5, 44400> {
-    friend class MiniGameSession<SGJOnline, SGJOnlineDelg, 5, 44400>;
+class SGJOnline : public MiniGameSession<SGJOnline, SGJOnlineDelg, 5, SGJMsg::Login> {
+    friend class MiniGameSession<SGJOnline, SGJOnlineDelg, 5, SGJMsg::Login>;
     SGJOnline() = default;
 };

@@ -12,7 +12,7 @@ public:
     virtual void onOnlineLoginOuttime(SLWHOnline*) {}
 };
 
-class SLWHOnline : public MiniGameSession<SLWHOnline, SLWHOnlineDelg, 3, 44200> {
-    friend class MiniGameSession<SLWHOnline, SLWHOnlineDelg, 3, 44200>;
+class SLWHOnline : public MiniGameSession<SLWHOnline, SLWHOnlineDelg, 3, SLWHMsg::Login> {
+    friend class MiniGameSession<SLWHOnline, SLWHOnlineDelg, 3, SLWHMsg::Login>;
     SLWHOnline() = default;
 };

@@ -43,7 +43,6 @@
 #include "platform/CDownloadData.h"
 #include "platform/PlatformAPI.h"
 #include "shell/LoadingCircleLayer.h"
-#include "shell/LoginRecords.h"
 #include "shell/SpreadShowNode.h"
 #include "shell/TipPanel.h"
 #include "shell/UICtr.h"
@@ -300,37 +299,32 @@ void TitleLayer::accountLoginTouched(eng::Ref*) {
     UICtr::MyLog("TitleLayer: the account login panel is not part of this build");
 }
 
-void TitleLayer::fillQuickLoginRecord(uint8_t* out) {
+NetCmd_QuickLogin TitleLayer::quickLoginRecord() {
     NetCmd_QuickLogin rec;
-    std::memset(&rec, 0, sizeof rec);
-    rec.head.fill(NetCmd_QuickLogin::kId, 0, sizeof rec);
-    copyLoginText(rec.deviceId, sizeof rec.deviceId, PlatformAPI::GetUDID());
-    rec.clientType = 118;
-    rec.one = 1;
+    rec.deviceId = PlatformAPI::GetUDID();
     const std::string mac = PlatformAPI::getMacString(), adid = PlatformAPI::getADIDString(),
                       serial = PlatformAPI::getSerialString();
-    copyLoginText(rec.mac, sizeof rec.mac, mac);
-    copyLoginText(rec.adid, sizeof rec.adid, adid);
-    copyLoginText(rec.serial, sizeof rec.serial, serial);
+    rec.mac = mac;
+    rec.adid = adid;
+    rec.serial = serial;
     LoginDeviceInfo& d = rec.device;
-    copyLoginText(d.deviceName, sizeof d.deviceName, PlatformAPI::getDeviceName(), 15);
-    d.platform = 2;
+    d.deviceName = PlatformAPI::getDeviceName().substr(0, kDeviceNameLimit);
     d.version = static_cast<uint32_t>(PlatformAPI::GetVersion());
-    copyLoginText(d.mac, sizeof d.mac, mac);
-    copyLoginText(d.adid, sizeof d.adid, adid);
-    copyLoginText(d.serial, sizeof d.serial, serial);
-    copyLoginText(d.imei, sizeof d.imei, PlatformAPI::getImeiString());
-    copyLoginText(d.imsi, sizeof d.imsi, PlatformAPI::getImsiString());
-    copyLoginText(d.product, sizeof d.product, PlatformAPI::getProductString());
-    copyLoginText(d.hardware, sizeof d.hardware, PlatformAPI::getHardwareString());
-    copyLoginText(d.device, sizeof d.device, PlatformAPI::getDeviceString());
-    copyLoginText(d.brand, sizeof d.brand, PlatformAPI::getBrandString());
-    copyLoginText(d.bootloader, sizeof d.bootloader, PlatformAPI::getBootloaderString());
-    copyLoginText(d.board, sizeof d.board, PlatformAPI::getBOARDString());
-    copyLoginText(d.lineNumber, sizeof d.lineNumber, PlatformAPI::getLinenumberString());
-    copyLoginText(d.deviceIdText, sizeof d.deviceIdText, PlatformAPI::getDeviceidStrString());
-    copyLoginText(d.subscriberId, sizeof d.subscriberId, PlatformAPI::getSubscribidStrString());
-    std::memcpy(out, &rec, sizeof rec);
+    d.mac = mac;
+    d.adid = adid;
+    d.serial = serial;
+    d.imei = PlatformAPI::getImeiString();
+    d.imsi = PlatformAPI::getImsiString();
+    d.product = PlatformAPI::getProductString();
+    d.hardware = PlatformAPI::getHardwareString();
+    d.device = PlatformAPI::getDeviceString();
+    d.brand = PlatformAPI::getBrandString();
+    d.bootloader = PlatformAPI::getBootloaderString();
+    d.board = PlatformAPI::getBOARDString();
+    d.lineNumber = PlatformAPI::getLinenumberString();
+    d.deviceIdText = PlatformAPI::getDeviceidStrString();
+    d.subscriberId = PlatformAPI::getSubscribidStrString();
+    return rec;
 }
 
 void TitleLayer::sendQuickLoginMsg() {
@@ -339,11 +333,9 @@ void TitleLayer::sendQuickLoginMsg() {
         ctr->tipServerDataErr();
         return;
     }
-    uint8_t record[kQuickLoginSize];
-    fillQuickLoginRecord(record);
     ctr->setReLoginActServerTime(ctr->getReLoginActServerTime() + 1);
     UICtr::MyLog("TitleLayer: sending the quick login 112");
-    CLoginServer::sharedLoginServer()->sendMsg(reinterpret_cast<const char*>(record), kQuickLoginSize, true);
+    CLoginServer::sharedLoginServer()->sendRecord(quickLoginRecord(), 0);
 }
 
 // --- avatar upload -------------------------------------------------------------------------------

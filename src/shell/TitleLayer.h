@@ -11,6 +11,7 @@
 #include "engine/events/Event.h"
 #include "engine/events/EventListener.h"
 #include "engine/scene/Layer.h"
+#include "net/msg/LoginMsgs.h"
 #include "shell/DRBasePanelDelegate.h"
 
 namespace eng {
@@ -23,7 +24,8 @@ class CDrenakServer;
 
 class TitleLayer : public eng::Layer, public DRBasePanelDelegate {
 public:
-    static constexpr int kQuickLoginSize = 755;
+    // The device name goes into the quick login cut to this many bytes.
+    static constexpr size_t kDeviceNameLimit = 15;
     static constexpr int kMaxLoginRequests = 5;
     static constexpr int kSpreadSlots = 4;
 
@@ -47,8 +49,8 @@ public:
     void accountLoginTouched(eng::Ref* sender);
     // Builds and sends 112, unless more than five requests went out without a reply.
     void sendQuickLoginMsg();
-    // Fills the 755 bytes of 112 from the platform's strings.
-    static void fillQuickLoginRecord(uint8_t* record);
+    // The quick login 112 from the platform's strings.
+    static NetCmd_QuickLogin quickLoginRecord();
 
     // The avatar upload: connects the avatar server when both pictures can be read.
     void checkUploadHI(float dt);

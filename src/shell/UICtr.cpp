@@ -7,6 +7,8 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Scene.h"
 #include "net/CLoginServer.h"
+#include "net/MessageRoutes.h"
+#include "net/msg/HallIds.h"
 #include "platform/PlatformAPI.h"
 #include "data/Settings.h"
 #include "shell/DRBasePanelDelegate.h"
@@ -137,9 +139,27 @@ bool UICtr::onMessage(int id, MsgParam& param) {
 
 bool UICtr::onAvatarMessage(int, MsgParam&) { return false; }
 bool UICtr::onHallMessage(int id, MsgParam& param) {
-    return onRoomMessage(id, param) || onPlayerRefreshMessage(id, param, true);
+    using Route = MessageRoute<UICtr>;
+    static const Route kRoutes[] = {
+        {HallMsg::EnterRoom, &UICtr::onEnterRoomReply},
+        {HallMsg::JoinTable, &UICtr::onJoinTableReply},
+        {HallMsg::TableSnapshot, &UICtr::onTableSnapshotReply},
+        // The profile and the rankings read the player's own info too.
+        {HallMsg::GetMyInfo, &UICtr::onMyInfoReply, Route::kPassOn},
+        // Left to the backpack panel while it is open.
+        Route::deciding(HallMsg::BackpackList, &UICtr::onBackpackListReply),
+        {HallMsg::ShopStatus, &UICtr::onShopStatusReply},
+    };
+    return routeMessage(*this, kRoutes, id, param);
 }
-bool UICtr::onMiniGameMessage(GAME_ID, int id, MsgParam& param) { return onPlayerRefreshMessage(id, param, false); }
+
+bool UICtr::onMiniGameMessage(GAME_ID, int id, MsgParam& param) {
+    using Route = MessageRoute<UICtr>;
+    static const Route kRoutes[] = {
+        Route::deciding(HallMsg::BackpackList, &UICtr::onBackpackListReply),
+    };
+    return routeMessage(*this, kRoutes, id, param);
+}
 
 void UICtr::onMessageOuttime(CDrenakServer* server) {
     CLoginServer* login = CLoginServer::sharedLoginServer();

@@ -36,7 +36,6 @@ class ImageView;
 }
 } // namespace eng
 
-struct AddressReply;
 class LoadingCircleLayer;
 enum CANNOT_TYPE : int;
 
@@ -332,13 +331,17 @@ private:
     // Starts the music file without touching the check.
     void startMusicFile();
 
-    // Login replies 103 and 112, and the address replies 110 and 116.
-    void onLoginReply(int id, MsgParam& param);
+    // Login replies 103 and 112 (one handling for both), and the address replies 110 and 116.
+    void onAccountLoginReply(MsgParam& param);
+    void onQuickLoginReply(MsgParam& param);
+    template <class Reply>
+    void onLoginReply(MsgParam& param, Reply& reply);
     void onHallAddressReply(MsgParam& param);
     void onGameAddressReply(MsgParam& param);
     // The common start of both address replies: the login connection closes, a refusal is shown,
     // a reply too short is dropped; true with the parsed reply otherwise.
-    bool readAddressReply(MsgParam& param, int id, bool withGameId, AddressReply& reply);
+    template <class Reply>
+    bool readAddressReply(MsgParam& param, Reply& reply);
     // Closes the spinner and shows what a refused login-server status means.
     void reportLoginStatus(int id, uint32_t status);
     // The normal path of an accepted mini-game login: the room panel under `roomKey` must be
@@ -374,14 +377,12 @@ public:
     void afterLoadGLS();
     bool getIsRoomJoinAsked() const { return roomJoinAsked_; }
 
-protected:
-    // Room entry replies of the hall: 44063, 44002, 44046; false for every other id.
-    bool onRoomMessage(int id, MsgParam& param);
-
 private:
     void onEnterRoomReply(MsgParam& param);
     void onJoinTableReply(MsgParam& param);
     void onTableSnapshotReply(MsgParam& param);
+    // 44010: my refreshed gold, diamonds and user type.
+    void onMyInfoReply(MsgParam& param);
     // A snapshot builds a table only after this session asked for one.
     bool roomJoinAsked_ = false;
 
@@ -390,13 +391,9 @@ public:
     // The cannon type a backpack item id grants (0: none).
     static int cannonTypeOfBackpackItem(uint32_t itemId);
 
-protected:
-    // The backpack list (44100, from the hall or a mini-game session) and, from the hall only,
-    // the shop states (44085); false for every other id and for a backpack list left to the open
-    // backpack panel.
-    bool onPlayerRefreshMessage(int id, MsgParam& param, bool fromHall);
-
 private:
+    // The backpack list (44100, from the hall or a mini-game session; false when it is left to
+    // the open backpack panel) and, from the hall only, the shop states (44085).
     bool onBackpackListReply(MsgParam& param);
     void onShopStatusReply(MsgParam& param);
 };

@@ -21,11 +21,14 @@
 #include "lobby/ChooseRoomLayer.h"
 #include "lobby/RoomSprite.h"
 #include "net/CLoginServer.h"
+#include "net/MessageRoutes.h"
 #include "net/SocketCtr.h"
 #include "platform/PlatformAPI.h"
 #include "shell/LoadingCircleLayer.h"
 #include "shell/LoadingLayer.h"
-#include "shell/LoginRecords.h"
+#include "net/msg/HallMsgs.h"
+#include "net/msg/LoginMsgs.h"
+#include "net/msg/MiniGameMsgs.h"
 #include "shell/TipPanel.h"
 #include "shell/TitleLayer.h"
 #include "shell/UICtr.h"
@@ -46,16 +49,6 @@ const char* const kOldClientHallText = "对不起，您的游戏版本过旧，�
 const char* const kOldClientGameText = "对不起，您的游戏版本过旧，无法正常游戏，点击确定下载最新版本。";
 const char* const kRegisterTipText = "您现在使用的是临时账号，为免数据丢失，建议您立即注册账号。";
 
-// Sends a header-only request (or one with a trailing byte) on a session with a reply expected.
-void sendOnSession(OnlineSession* session, uint16_t id, int value = -1) {
-    NetCmd_ByteRequest rec;
-    std::memset(&rec, 0, sizeof rec);
-    const uint32_t length = value < 0 ? NetCmdHead::kSize : sizeof rec;
-    rec.head.fill(id, static_cast<uint32_t>(Player::currentPlayer()->getUserId()), length);
-    rec.value = static_cast<uint8_t>(value < 0 ? 0 : value);
-    session->sendOnlineMsg(reinterpret_cast<const char*>(&rec), static_cast<int>(length), true);
-}
-
 void setDigit(std::string& text, size_t position) {
     if (position < text.size()) text[position] = '0';
 }
@@ -72,18 +65,19 @@ int UICtr::getScreenClass() const {
 // --- login-server replies ------------------------------------------------------------------------
 
 bool UICtr::onLoginServerMessage(int id, MsgParam& param) {
-    switch (id) {
-    case NetCmd_AccountLogin:
-    case NetCmd_QuickLoginId: onLoginReply(id, param); return true;
-    case NetCmd_GetOnlineAddr: onHallAddressReply(param); return true;
-    case NetCmd_GetGameAddr: onGameAddressReply(param); return true;
-    default: return false;
-    }
+    using Route = MessageRoute<UICtr>;
+    static const Route kRoutes[] = {
+        {LoginMsg::AccountLogin, &UICtr::onAccountLoginReply},
+        {LoginMsg::QuickLogin, &UICtr::onQuickLoginReply},
+        {LoginMsg::GetOnlineAddr, &UICtr::onHallAddressReply},
+        {LoginMsg::GetGameAddr, &UICtr::onGameAddressReply},
+    };
+    return routeMessage(*this, kRoutes, id, param);
 }
 
 void UICtr::reportLoginStatus(int id, uint32_t status) {
     if (LoadingCircleLayer* spinner = getLoadingCircleLayer()) spinner->deactivate();
-    const bool address = id == NetCmd_GetOnlineAddr || id == NetCmd_GetGameAddr;
+    const bool address = id == LoginMsg::GetOnlineAddr || id == LoginMsg::GetGameAddr;
     char line[96];
     std::snprintf(line, sizeof line, "UICtr: login server refused %d with status %u", id, status);
     MyLog(line);
@@ -95,10 +89,10 @@ void UICtr::reportLoginStatus(int id, uint32_t status) {
         break;
     case 5003:
     case 5005:
-        if (id == NetCmd_AccountLogin) TipPanel::showTipPanel(kWrongPasswordText, nullptr, nullptr, TipPanelType_OK);
+        if (id == LoginMsg::AccountLogin) TipPanel::showTipPanel(kWrongPasswordText, nullptr, nullptr, TipPanelType_OK);
         break;
     case 5009:
-        if (id == NetCmd_AccountLogin) TipPanel::showTipPanel(kTooManyTriesText, nullptr, nullptr, TipPanelType_OK);
+        if (id == LoginMsg::AccountLogin) TipPanel::showTipPanel(kTooManyTriesText, nullptr, nullptr, TipPanelType_OK);
         break;
     case 10002:
         if (address) tipServerIsMaintain();
@@ -107,7 +101,25 @@ void UICtr::reportLoginStatus(int id, uint32_t status) {
     }
 }
 
-void UICtr::onLoginReply(int id, MsgParam& param) {
+namespace {
+// Only the quick login tells whether the account is a guest's.
+int guestOf(const NetCmd_QuickLoginReply& reply) { return reply.guest; }
+int guestOf(const NetCmd_AccountLoginReply&) { return 0; }
+} // namespace
+
+void UICtr::onAccountLoginReply(MsgParam& param) {
+    NetCmd_AccountLoginReply reply;
+    onLoginReply(param, reply);
+}
+
+void UICtr::onQuickLoginReply(MsgParam& param) {
+    NetCmd_QuickLoginReply reply;
+    onLoginReply(param, reply);
+}
+
+template <class Reply>
+void UICtr::onLoginReply(MsgParam& param, Reply& reply) {
+    const int id = Reply::kId;
     setReLoginActServerTime(0);
     if (param.status != 0) {
         reportLoginStatus(id, param.status);
@@ -118,10 +130,7 @@ void UICtr::onLoginReply(int id, MsgParam& param) {
         if (spinner) spinner->deactivate();
         return;
     }
-    LoginReply reply;
-    PayloadReader reader(param);
-    if (!reply.parse(reader, id == NetCmd_QuickLoginId)) {
-        logDroppedMessage(id, param.payloadLen);
+    if (!readMessage(param, reply)) {
         if (spinner) spinner->deactivate();
         return;
     }
@@ -129,7 +138,7 @@ void UICtr::onLoginReply(int id, MsgParam& param) {
     Player* player = Player::currentPlayer();
     player->setUserId(userId);
     eng::UserDefault* store = eng::UserDefault::getInstance();
-    if (id == NetCmd_QuickLoginId) store->setIntegerForKey("TipNewsUserId", userId);
+    if (id == LoginMsg::QuickLogin) store->setIntegerForKey("TipNewsUserId", userId);
     store->setIntegerForKey("UserId", userId);
     store->flush();
     setIsGetQzlbAppear(false);
@@ -146,29 +155,26 @@ void UICtr::onLoginReply(int id, MsgParam& param) {
         TipPanel::showTPWithErrNo(0, nullptr, nullptr, TipPanelType_OK);
         return;
     }
-    player->setIsGuest(id == NetCmd_QuickLoginId ? reply.guest : 0);
+    player->setIsGuest(guestOf(reply));
     std::memcpy(sessionKey_, reply.sessionKey, sizeof sessionKey_);
     char line[96];
     std::snprintf(line, sizeof line, "UICtr: logged in as user %d; asking for the hall address", userId);
     MyLog(line);
 
-    NetCmd_ByteRequest rec;
-    std::memset(&rec, 0, sizeof rec);
-    rec.head.fill(NetCmd_GetOnlineAddr, param.userId, sizeof rec);
-    rec.value = static_cast<uint8_t>(getScreenClass());
-    CLoginServer::sharedLoginServer()->sendMsg(reinterpret_cast<const char*>(&rec), sizeof rec, true);
+    NetCmd_GetOnlineAddr request;
+    request.screenClass = static_cast<uint8_t>(getScreenClass());
+    CLoginServer::sharedLoginServer()->sendRecord(request, param.userId);
 }
 
-bool UICtr::readAddressReply(MsgParam& param, int id, bool withGameId, AddressReply& reply) {
+template <class Reply>
+bool UICtr::readAddressReply(MsgParam& param, Reply& reply) {
     CLoginServer::sharedLoginServer()->closeConnect();
     LoadingCircleLayer* spinner = getLoadingCircleLayer();
     if (param.status != 0) {
-        reportLoginStatus(id, param.status);
+        reportLoginStatus(Reply::kId, param.status);
         return false;
     }
-    PayloadReader reader(param);
-    if (param.payloadLen <= 0 || !reply.parse(reader, withGameId)) {
-        if (param.payloadLen > 0) logDroppedMessage(id, param.payloadLen);
+    if (param.payloadLen <= 0 || !readMessage(param, reply)) {
         if (spinner) spinner->deactivate();
         return false;
     }
@@ -176,31 +182,33 @@ bool UICtr::readAddressReply(MsgParam& param, int id, bool withGameId, AddressRe
 }
 
 void UICtr::onHallAddressReply(MsgParam& param) {
-    AddressReply reply;
-    if (!readAddressReply(param, NetCmd_GetOnlineAddr, false, reply)) return;
-    setOnlineIp(reply.address);
-    setOnlinePort(reply.port);
-    setOnlineDomain(reply.domain);
+    NetCmd_GetOnlineAddrReply reply;
+    if (!readAddressReply(param, reply)) return;
+    const ServerAddress& hallAddress = reply.server;
+    setOnlineIp(hallAddress.address);
+    setOnlinePort(hallAddress.port);
+    setOnlineDomain(hallAddress.domain);
     char line[128];
-    std::snprintf(line, sizeof line, "UICtr: connecting the hall at %s port %d", reply.address.c_str(), reply.port);
+    std::snprintf(line, sizeof line, "UICtr: connecting the hall at %s port %d", hallAddress.address.c_str(),
+                  hallAddress.port);
     MyLog(line);
     COnlineServer* hall = COnlineServer::sharedOnlineServer();
     if (SocketCtr::getIPVersion() == 4) {
-        hall->connect(reply.address.c_str(), reply.port, false);
+        hall->connect(hallAddress.address.c_str(), hallAddress.port, false);
     } else {
-        hall->connectByDomainName(reply.domain.c_str(), reply.port, false);
+        hall->connectByDomainName(hallAddress.domain.c_str(), hallAddress.port, false);
     }
 }
 
 void UICtr::onGameAddressReply(MsgParam& param) {
-    AddressReply reply;
-    if (!readAddressReply(param, NetCmd_GetGameAddr, true, reply)) return;
+    NetCmd_GetGameAddrReply reply;
+    if (!readAddressReply(param, reply)) return;
     const GAME_ID game = static_cast<GAME_ID>(reply.gameId);
     GameServerAddress* entry = getMiniGameServer(game);
     if (!entry) return;
-    entry->ip = reply.address;
-    entry->port = reply.port;
-    entry->domain = reply.domain;
+    entry->ip = reply.server.address;
+    entry->port = reply.server.port;
+    entry->domain = reply.server.domain;
     connectGameOnline(game);
 }
 
@@ -231,11 +239,9 @@ void UICtr::onConnectSuccess(CDrenakServer* server) {
                      {UILK_SGJChooseRoomPanel, GAME_ID_SGJ}};
         for (const auto& room : rooms) {
             if (!isLayerActive(room.key)) continue;
-            NetCmd_ByteRequest rec;
-            std::memset(&rec, 0, sizeof rec);
-            rec.head.fill(NetCmd_GetGameAddr, static_cast<uint32_t>(Player::currentPlayer()->getUserId()), sizeof rec);
-            rec.value = static_cast<uint8_t>(room.game);
-            login->sendMsg(reinterpret_cast<const char*>(&rec), sizeof rec, true);
+            NetCmd_GetGameAddr request;
+            request.gameId = static_cast<uint8_t>(room.game);
+            login->sendRecord(request, static_cast<uint32_t>(Player::currentPlayer()->getUserId()));
             return;
         }
         if (TitleLayer* title = titleLayer()) title->sendQuickLoginMsg();
@@ -253,23 +259,15 @@ void UICtr::onConnectSuccess(CDrenakServer* server) {
             title->resetHINetwork();
             return;
         }
-        const uint32_t s = static_cast<uint32_t>(small.size()), l = static_cast<uint32_t>(large.size());
-        const size_t total = static_cast<size_t>(s) + l + 22;
-        if (total > static_cast<size_t>(NetCmdHead::kMaxFrame)) {
+        NetCmd_UploadHeadImage upload;
+        upload.smallPicture = std::move(small);
+        upload.largePicture = std::move(large);
+        if (wire::bodySize(upload) + NetCmdHead::kSize > static_cast<size_t>(NetCmdHead::kMaxFrame)) {
             MyLog("UICtr: the avatar pictures are too large for one frame");
             title->resetHINetwork();
             return;
         }
-        std::vector<uint8_t> frame(total, 0);
-        NetCmdHead head;
-        head.fill(NetCmd_UploadHeadImage, static_cast<uint32_t>(Player::currentPlayer()->getUserId()),
-                  static_cast<uint32_t>(total));
-        std::memcpy(frame.data(), &head, sizeof head);
-        netle::writeU32(frame.data() + 14, s);
-        if (s) std::memcpy(frame.data() + 18, small.data(), s);
-        netle::writeU32(frame.data() + 18 + s, l);
-        if (l) std::memcpy(frame.data() + 22 + s, large.data(), l);
-        server->sendMsg(reinterpret_cast<const char*>(frame.data()), static_cast<int>(total), true);
+        server->sendRecord(upload, static_cast<uint32_t>(Player::currentPlayer()->getUserId()));
     }
 }
 
@@ -374,8 +372,8 @@ void fillPlayerFromLogin(Player* p, const Reply& reply) {
 } // namespace
 
 void UICtr::onOnlineLoginSuccess(COnlineServer* server, MsgParam& param) {
-    HallLoginReply reply;
-    if (!readMessage(param, reply, HallLoginReply::kId)) return;
+    NetCmd_OnlineLoginReply reply;
+    if (!readMessage(param, reply)) return;
     setGameId(GAME_ID_HALL);
     setIsLeaveFishGameRoom(false);
     closeGameSessionsExcept(server);
@@ -474,17 +472,17 @@ void UICtr::onOnlineLoginSuccess(COnlineServer* server, MsgParam& param) {
     }
 
     COnlineServer* hall = COnlineServer::sharedOnlineServer();
-    sendOnSession(hall, NetCmd_BackpackList);
-    sendOnSession(hall, NetCmd_LotteryProgress, 1);
+    hall->sendOnlineRecord(NetCmd_BackpackList());
+    hall->sendOnlineRecord(NetCmd_LotteryProgress());
     PlatformAPI::setTDGAccount(p->getUserId(), p->getLevel());
     openPanelFromPriority();
-    if (SCList::getConfigByName("isOpenLHLB")->scValue == "1") sendOnSession(hall, NetCmd_LhlbState);
+    if (SCList::getConfigByName("isOpenLHLB")->scValue == "1") hall->sendOnlineRecord(NetCmd_LhlbState());
     checkPlayerByHttp();
 }
 
 bool UICtr::enterMiniGameRoom(OnlineSession*, int roomKey, int, MsgParam& param) {
     if (!isLayerActive(roomKey)) return false;
-    GameLoginReply reply;
+    NetCmd_GameLoginReply reply;
     if (!readMessage(param, reply, param.server ? static_cast<OnlineSession*>(param.server)->getLoginMessageId() : 0))
         return false;
     removeLastPlayerDirtyData();
@@ -665,13 +663,13 @@ void UICtr::openPanelFromPriority() {
         return;
     }
     if (n % 100000 >= 10000 && n % 100000 <= 19999) {
-        sendOnSession(COnlineServer::sharedOnlineServer(), NetCmd_SignInState);
+        COnlineServer::sharedOnlineServer()->sendOnlineRecord(NetCmd_SignInState());
         setDigit(due, 1);
         setIsPanelAppear(due);
         return;
     }
     if (n % 1000000 >= 100000 && n % 1000000 <= 199999) {
-        sendOnSession(COnlineServer::sharedOnlineServer(), NetCmd_NewPlayerGiftOffer, 0);
+        COnlineServer::sharedOnlineServer()->sendOnlineRecord(NetCmd_NewPlayerGiftOffer());
         setDigit(due, 0);
         setIsPanelAppear(due);
     }
@@ -681,7 +679,7 @@ void UICtr::leaveGameAppearPanel() {
     std::string due = getIsLeaveRoomPanelAppear();
     const int m = std::atoi(due.c_str());
     if (m % 100 >= 10 && m % 100 <= 19) {
-        sendOnSession(COnlineServer::sharedOnlineServer(), NetCmd_NewPlayerGiftOffer, 0);
+        COnlineServer::sharedOnlineServer()->sendOnlineRecord(NetCmd_NewPlayerGiftOffer());
         setDigit(due, 0);
         setIsLeaveRoomPanelAppear(due);
         return;

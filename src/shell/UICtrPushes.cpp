@@ -8,10 +8,8 @@
 #include "engine/base/Log.h"
 #include "lobby/ChooseRoomLayer.h"
 #include "net/COnlineServer.h"
-#include "net/NetCmdHead.h"
-#include "net/PayloadReader.h"
+#include "net/msg/HallMsgs.h"
 #include "shell/LoadingCircleLayer.h"
-#include "shell/LoginRecords.h"
 #include "shell/UILayerKey.h"
 
 #include <cstdlib>
@@ -21,78 +19,15 @@
 
 namespace {
 
-constexpr uint16_t kShopStatus = 44085;
 constexpr uint32_t kLastCannonItem = 100;
 constexpr uint32_t kPrizeTickets = 101;
 constexpr uint32_t kTrophies = 104;
 // The item type that marks an item row as a cannon the player owns.
 constexpr int kOwnedCannonItemType = 14;
 
-// One backpack entry as the reply carries it (16 bytes).
-struct BackpackRecord {
-    uint32_t itemId = 0;
-    int time = 0;
-    int count = 0;
-    int maxLevel = 0;
-    int useLevel = 0;
-};
-
-// The backpack list: 12 bytes not read, a signed record count, 4 bytes not read, the records. A
-// count past the bytes received keeps only the whole records that are there.
-struct NetCmd_BackpackListReply {
-    static constexpr int kId = NetCmd_BackpackList;
-    static constexpr size_t kRecordSize = 16;
-    int announced = 0;
-    std::vector<BackpackRecord> records;
-    bool parse(PayloadReader& r) {
-        r.skip(12);
-        announced = static_cast<int8_t>(r.u8());
-        r.skip(4);
-        if (!r.ok()) return false;
-        size_t n = announced > 0 ? static_cast<size_t>(announced) : 0;
-        const size_t present = r.remaining() / kRecordSize;
-        if (n > present) {
-            eng::log("UICtr: backpack list announces %d records, %zu arrived whole", announced, present);
-            n = present;
-        }
-        for (size_t i = 0; i < n; ++i) {
-            BackpackRecord rec;
-            rec.itemId = r.u32();
-            rec.time = r.i32();
-            rec.count = r.i32();
-            rec.maxLevel = static_cast<int8_t>(r.u8());
-            rec.useLevel = static_cast<int8_t>(r.u8());
-            r.skip(2);
-            records.push_back(rec);
-        }
-        return r.ok();
-    }
-};
-
-// The shop states: two decimal texts, the gold shop's in a 32-byte field at 0 and the diamond
-// shop's from 32 on (to its first zero byte or the end of the body, at most 32 bytes).
-struct NetCmd_ShopStatusReply {
-    static constexpr int kId = kShopStatus;
-    std::string goldShop;
-    std::string diamondShop;
-    bool parse(PayloadReader& r) {
-        goldShop = r.text(32);
-        const size_t rest = r.remaining() < 32 ? r.remaining() : 32;
-        diamondShop = r.text(rest);
-        return r.ok();
-    }
-};
-
 // A decimal text read by its leading digits (an optional sign first); no digits read as 0, and
 // a number past the 64-bit range stops at its end.
 int64_t leadingNumber(const std::string& text) { return std::strtoll(text.c_str(), nullptr, 10); }
-
-void sendShopStatusRequest() {
-    NetCmdHead head;
-    std::memset(&head, 0, sizeof head);
-    head.fill(kShopStatus, static_cast<uint32_t>(Player::currentPlayer()->getUserId()), NetCmdHead::kSize);
-    COnlineServer::sharedOnlineServer()->sendOnlineMsg(reinterpret_cast<const char*>(&head), NetCmdHead::kSize, true);
-}
 
 } // namespace
 
@@ -105,17 +40,6 @@ int UICtr::cannonTypeOfBackpackItem(uint32_t itemId) {
         if (g.itemId == itemId) return g.cannonType;
     }
     return 0;
-}
-
-bool UICtr::onPlayerRefreshMessage(int id, MsgParam& param, bool fromHall) {
-    switch (id) {
-    case NetCmd_BackpackList: return onBackpackListReply(param);
-    case kShopStatus:
-        if (!fromHall) return false;
-        onShopStatusReply(param);
-        return true;
-    default: return false;
-    }
 }
 
 bool UICtr::onBackpackListReply(MsgParam& param) {
@@ -136,7 +60,7 @@ bool UICtr::onBackpackListReply(MsgParam& param) {
     if (me->getUseItemCannonType() != 0) cannons.push_back(me->getUseItemCannonType());
     me->clearBackpack();
 
-    for (const BackpackRecord& rec : reply.records) {
+    for (const NetCmd_BackpackListReply::Item& rec : reply.items) {
         if (rec.itemId <= kLastCannonItem) {
             if (const int type = cannonTypeOfBackpackItem(rec.itemId)) cannons.push_back(type);
             ItemConfig* row = ItemList::getItemById(static_cast<int>(rec.itemId));
@@ -155,7 +79,7 @@ bool UICtr::onBackpackListReply(MsgParam& param) {
     }
     insertCannonIdToVecByTxt();
     setIsRecPropMsg(true);
-    sendShopStatusRequest();
+    COnlineServer::sharedOnlineServer()->sendOnlineRecord(NetCmd_ShopStatus());
     return true;
 }
 

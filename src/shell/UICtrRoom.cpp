@@ -13,12 +13,10 @@
 #include "fishing/table/GameFishingLayer.h"
 #include "lobby/ChooseRoomLayer.h"
 #include "net/COnlineServer.h"
-#include "net/NetCmdHead.h"
-#include "net/PayloadReader.h"
+#include "net/msg/HallMsgs.h"
 #include "shell/DRBasePanelDelegate.h"
 #include "shell/LoadingCircleLayer.h"
 #include "shell/LoadingToGameLayer.h"
-#include "shell/LoginRecords.h"
 #include "shell/Selectors.h"
 #include "shell/TipPanel.h"
 #include "shell/UILayerKey.h"
@@ -27,137 +25,12 @@
 
 namespace {
 
-constexpr uint16_t kEnterRoom = 44063;
-constexpr uint16_t kJoinTable = 44002;
-constexpr uint16_t kTableSnapshot = 44046;
-constexpr uint16_t kRefreshMyInfo = 44010;
-constexpr uint16_t kMatchJoin = 46007;
-
 const char* const kJoinFailedText = "加入房间失败，请重新选择。";
 const char* const kGoldShortText = "金币不足，请补充金币！";
 const char* const kBurstText = "爆机，请去更高级的房间游戏！";
 const char* const kRoomFullText = "对不起，这个房间满了，请换个其它的房间。";
 
-#pragma pack(push, 1)
-struct NetCmd_JoinTable {
-    NetCmdHead head;
-    uint32_t roomId;
-    uint32_t tableId;
-};
-#pragma pack(pop)
-static_assert(sizeof(NetCmd_JoinTable) == 22, "the join request is 22 bytes");
-
-struct NetCmd_EnterRoomReply {
-    static constexpr int kId = kEnterRoom;
-    uint32_t roomId = 0;
-    uint32_t tableId = 0;
-    bool parse(PayloadReader& r) {
-        roomId = r.u32();
-        tableId = r.u32();
-        return r.ok();
-    }
-};
-
-struct NetCmd_JoinTableReply {
-    static constexpr int kId = kJoinTable;
-    uint32_t bulletsLeft = 0;
-    uint32_t bulletLimit = 0;
-    bool parse(PayloadReader& r) {
-        bulletsLeft = r.u32();
-        bulletLimit = r.u32();
-        return r.ok();
-    }
-};
-
-// 44010: the player's own info record; the room entry reads three of its fields.
-struct NetCmd_RefreshMyInfo {
-    static constexpr int kId = kRefreshMyInfo;
-    int userType = 0;
-    uint32_t gold = 0;
-    uint32_t diamonds = 0;
-    bool parse(PayloadReader& r) {
-        r.skip(129);
-        userType = static_cast<int8_t>(r.u8());
-        r.skip(4);
-        gold = r.u32();
-        diamonds = r.u32();
-        return r.ok();
-    }
-};
-
-struct NetCmd_TableSnapshot {
-    static constexpr int kId = kTableSnapshot;
-    struct Seat {
-        int seat;
-        uint32_t userId;
-        int sexCode;
-        int ownAvatar;
-        uint32_t gold;
-        int userType;
-        uint32_t cannonLevel;
-        int cannonType;
-        int itemLevel;
-        int level;
-        int levelRatio;
-        std::string nickName;
-    };
-    uint32_t roomId = 0;
-    int mySeat = 0;
-    uint16_t sceneId = 0;
-    uint32_t elapsedMs = 0;
-    uint32_t cannonLevel = 0;
-    int cannonType = 0;
-    uint16_t tableId = 0;
-    int itemLevel = 0;
-    int extra = 0;
-    std::vector<Seat> seats;
-    // The alive fish list that follows the seats (u16 count, u16 ids); checked by its reader.
-    std::vector<uint8_t> alive;
-
-    bool parse(PayloadReader& r) {
-        roomId = r.u32();
-        mySeat = static_cast<int8_t>(r.u8());
-        sceneId = r.u16();
-        elapsedMs = r.u32();
-        cannonLevel = r.u32();
-        cannonType = static_cast<int8_t>(r.u8());
-        tableId = r.u16();
-        itemLevel = r.u8();
-        extra = r.u8();
-        const size_t n = r.checkCount(static_cast<int8_t>(r.u8()), 57);
-        for (size_t i = 0; i < n; ++i) {
-            Seat s;
-            s.seat = static_cast<int8_t>(r.u8());
-            s.userId = r.u32();
-            s.sexCode = static_cast<int8_t>(r.u8());
-            s.ownAvatar = static_cast<int8_t>(r.u8());
-            s.gold = r.u32();
-            s.userType = static_cast<int8_t>(r.u8());
-            s.cannonLevel = r.u32();
-            s.cannonType = static_cast<int8_t>(r.u8());
-            s.itemLevel = r.u8();
-            r.skip(3);
-            s.level = r.i16();
-            s.levelRatio = r.i16();
-            s.nickName = r.text(32);
-            // Seats outside 1..4 are not ours to show: the whole snapshot is refused.
-            if (s.seat < 1 || s.seat > 4) r.fail();
-            seats.push_back(std::move(s));
-        }
-        if (mySeat < 1 || mySeat > 4) r.fail();
-        if (!r.ok()) return false;
-        alive.resize(r.remaining());
-        if (!alive.empty()) r.bytes(alive.data(), alive.size());
-        return r.ok();
-    }
-};
-
-void sendHeaderOnly(uint16_t id) {
-    NetCmdHead head;
-    std::memset(&head, 0, sizeof head);
-    head.fill(id, static_cast<uint32_t>(Player::currentPlayer()->getUserId()), NetCmdHead::kSize);
-    COnlineServer::sharedOnlineServer()->sendOnlineMsg(reinterpret_cast<const char*>(&head), NetCmdHead::kSize, true);
-}
+COnlineServer* hall() { return COnlineServer::sharedOnlineServer(); }
 
 DRBasePanelDelegate* panelAt(int key) { return dynamic_cast<DRBasePanelDelegate*>(UICtr::shareUICtr()->getLayerByKey(key)); }
 
@@ -175,10 +48,12 @@ GameFishingLayer* registeredTable() {
     return dynamic_cast<GameFishingLayer*>(UICtr::shareUICtr()->getLayerByKey(UILK_GameFishingLayer));
 }
 
+} // namespace
+
 // The refreshed gold, diamonds and user type of the current player, shown by the lobby.
-void refreshMyInfo(const MsgParam& param) {
+void UICtr::onMyInfoReply(MsgParam& param) {
     if (param.status != 0 || param.payloadLen <= 0) return;
-    NetCmd_RefreshMyInfo info;
+    NetCmd_GetMyInfoReply info;
     if (!readMessage(param, info)) return;
     Player* me = Player::currentPlayer();
     me->setGameGold(static_cast<int>(info.gold));
@@ -187,18 +62,6 @@ void refreshMyInfo(const MsgParam& param) {
     if (ChooseRoomLayer* lobby = dynamic_cast<ChooseRoomLayer*>(UICtr::shareUICtr()->getLayerByKey(UILK_ChooseRoomLayer))) {
         lobby->updateView();
         lobby->confirmRSByGolds();
-    }
-}
-
-} // namespace
-
-bool UICtr::onRoomMessage(int id, MsgParam& param) {
-    switch (id) {
-    case kEnterRoom: onEnterRoomReply(param); return true;
-    case kJoinTable: onJoinTableReply(param); return true;
-    case kTableSnapshot: onTableSnapshotReply(param); return true;
-    case kRefreshMyInfo: refreshMyInfo(param); return false;  // the profile and rankings read it too
-    default: return false;
     }
 }
 
@@ -216,28 +79,23 @@ void UICtr::onEnterRoomReply(MsgParam& param) {
 }
 
 void UICtr::joinGameLayer(int value) {
-    COnlineServer* hall = COnlineServer::sharedOnlineServer();
     GameFishingLayer* table = registeredTable();
     if (table && table->currentRoomBelongToRoomType() != 1) {
         if (value == 0) {
             activatePanel(UILK_ChooseRoomLayer);
             table->leftGameLayer();
         } else {
-            NetCmd_ByteRequest rec;
-            std::memset(&rec, 0, sizeof rec);
-            rec.head.fill(kMatchJoin, static_cast<uint32_t>(Player::currentPlayer()->getUserId()), sizeof rec);
-            rec.value = static_cast<uint8_t>(value);
-            hall->sendOnlineMsg(reinterpret_cast<const char*>(&rec), sizeof rec, true);
+            NetCmd_JoinMatch join;
+            join.value = static_cast<uint8_t>(value);
+            hall()->sendOnlineRecord(join);
         }
         return;
     }
-    NetCmd_JoinTable rec;
-    std::memset(&rec, 0, sizeof rec);
-    rec.head.fill(kJoinTable, static_cast<uint32_t>(Player::currentPlayer()->getUserId()), sizeof rec);
-    rec.roomId = static_cast<uint32_t>(getGameRoomId());
-    rec.tableId = static_cast<uint32_t>(getGameTableId());
-    hall->sendOnlineMsg(reinterpret_cast<const char*>(&rec), sizeof rec, true);
-    sendHeaderOnly(NetCmd_BackpackList);
+    NetCmd_JoinTable join;
+    join.roomId = static_cast<uint32_t>(getGameRoomId());
+    join.tableId = static_cast<uint32_t>(getGameTableId());
+    hall()->sendOnlineRecord(join);
+    hall()->sendOnlineRecord(NetCmd_BackpackList());
     roomJoinAsked_ = true;
 }
 
@@ -257,7 +115,7 @@ void UICtr::onJoinTableReply(MsgParam& param) {
             break;
         case 9114:
             TipPanel::showTipPanel(kBurstText, nullptr, nullptr, TipPanelType_OK);
-            sendHeaderOnly(kRefreshMyInfo);
+            hall()->sendOnlineRecord(NetCmd_GetMyInfo());
             break;
         case 9101: TipPanel::showTipPanel(kRoomFullText, nullptr, nullptr, TipPanelType_OK); break;
         case 9154: TipPanel::showTipPanel("您今日的弹药已消耗殆尽，请明日再来", nullptr, nullptr, TipPanelType_OK); break;
@@ -300,7 +158,7 @@ void UICtr::onJoinTableReply(MsgParam& param) {
 
 void UICtr::afterLoadGLS() {
     roomJoinAsked_ = true;
-    sendHeaderOnly(kTableSnapshot);
+    hall()->sendOnlineRecord(NetCmd_TableSnapshot());
 }
 
 void UICtr::onTableSnapshotReply(MsgParam& param) {
@@ -322,7 +180,7 @@ void UICtr::onTableSnapshotReply(MsgParam& param) {
             break;
         case 9114:
             TipPanel::showTipPanel(kBurstText, nullptr, nullptr, TipPanelType_OK);
-            sendHeaderOnly(kRefreshMyInfo);
+            hall()->sendOnlineRecord(NetCmd_GetMyInfo());
             break;
         case 9101: TipPanel::showTipPanel(table ? kRoomFullText : kJoinFailedText, nullptr, nullptr, TipPanelType_OK); break;
         default: TipPanel::showTipPanel(kJoinFailedText, nullptr, nullptr, TipPanelType_OK); break;
@@ -334,7 +192,7 @@ void UICtr::onTableSnapshotReply(MsgParam& param) {
         MyLog("UICtr: table snapshot without a join request dropped");
         return;
     }
-    NetCmd_TableSnapshot snap;
+    NetCmd_TableSnapshotReply snap;
     if (!readMessage(param, snap)) return;
     roomJoinAsked_ = false;
 
@@ -360,7 +218,7 @@ void UICtr::onTableSnapshotReply(MsgParam& param) {
     table->playerComeIn(me, snap.mySeat, static_cast<int>(snap.cannonLevel), static_cast<CANNOT_TYPE>(snap.cannonType),
                         snap.itemLevel, snap.extra);
     me->setUseCannonType(static_cast<CANNOT_TYPE>(snap.cannonType));
-    for (const NetCmd_TableSnapshot::Seat& s : snap.seats) {
+    for (const NetCmd_TableSnapshotReply::Seat& s : snap.seats) {
         Player* p = Player::create();
         p->setUserId(static_cast<int>(s.userId));
         p->setSexByNew(s.sexCode);

@@ -100,45 +100,4 @@ TEST(PayloadReader, SkipAndBytesStayInBounds) {
     EXPECT_FALSE(empty.ok());
 }
 
-// A message as handlers declare it: one struct, a parse step with its range checks.
-struct SeatMessage {
-    static constexpr int kId = 45003;
-    uint8_t seat = 0;
-    std::vector<uint32_t> golds;
-    bool parse(PayloadReader& r) {
-        seat = r.u8();
-        if (seat < 1 || seat > 4) r.fail();
-        const size_t n = r.count8(4);
-        for (size_t i = 0; i < n; ++i) golds.push_back(r.u32());
-        return r.ok();
-    }
-};
-
-TEST(PayloadReader, ReadMessageParsesOrDropsWithOneLogLine) {
-    std::vector<std::string> lines;
-    NetLog::setHook([&](const std::string& l) { lines.push_back(l); });
-
-    const std::vector<uint8_t> good = {2, 1, 10, 0, 0, 0};
-    MsgParam p{0, 0, good.data(), static_cast<int>(good.size()), nullptr};
-    SeatMessage m;
-    EXPECT_TRUE(readMessage(p, m));
-    EXPECT_EQ(m.seat, 2);
-    ASSERT_EQ(m.golds.size(), 1u);
-    EXPECT_EQ(m.golds[0], 10u);
-    EXPECT_TRUE(lines.empty());
-
-    const std::vector<uint8_t> badSeat = {5, 0};
-    const std::vector<uint8_t> shortList = {1, 2, 10, 0, 0, 0};
-    for (const auto* bytes : {&badSeat, &shortList}) {
-        MsgParam q{0, 0, bytes->data(), static_cast<int>(bytes->size()), nullptr};
-        SeatMessage bad;
-        EXPECT_FALSE(readMessage(q, bad));
-    }
-    MsgParam negativeLength{0, 0, good.data(), -5, nullptr};
-    SeatMessage none;
-    EXPECT_FALSE(readMessage(negativeLength, none));
-    EXPECT_EQ(lines.size(), 3u);
-    NetLog::setHook({});
-}
-
 } // namespace

@@ -3,21 +3,32 @@
 #include <algorithm>
 
 #include "engine/base/Clock.h"
+#include "net/Wire.h"
+#include "net/msg/HallMsgs.h"
+#include "net/msg/LoginMsgs.h"
+#include "net/msg/TableMsgs.h"
+
 #include <cstring>
 
 namespace fake {
 
 namespace {
 
-// A NUL-terminated text of its own length.
-Frame& terminatedText(Frame& f, const std::string& s) { return f.text(s, s.size() + 1); }
+// A request as its record reads it (fields a short request lacks stay at their defaults).
+template <class Record>
+Record requestOf(const Received& r) {
+    Record rec;
+    wire::readBody(r.payload.data(), r.payload.size(), rec);
+    return rec;
+}
+
+// The whole frame of a request record, header included.
+template <class Record>
+size_t requestSize() {
+    return NetCmdHead::kSize + wire::bodySize(Record());
+}
 
 // --- the room road: entry, join, the table snapshot, shots and catches ---------------------------
-
-uint32_t le32At(const Bytes& b, size_t at) {
-    return at + 4 <= b.size() ? b[at] | (b[at + 1] << 8) | (b[at + 2] << 16) | (static_cast<uint32_t>(b[at + 3]) << 24)
-                              : 0;
-}
 
 // The room the dev servers seat the player in, at table 1, server seat 3 (bottom left).
 constexpr uint32_t kDevRoomId = 1;
@@ -26,56 +37,77 @@ constexpr uint32_t kDevTableId = 1;
 constexpr uint32_t kDevNeighbourId = 20002;
 
 DevServers::Outcome enterRoom(DevServers&, const Received&) {
-    Frame reply(44063);
-    reply.u32(kDevRoomId).u32(kDevTableId);
-    return {reply.build(), "44063 room " + std::to_string(kDevRoomId) + " table " + std::to_string(kDevTableId)};
+    NetCmd_EnterRoomReply reply;
+    reply.roomId = kDevRoomId;
+    reply.tableId = kDevTableId;
+    return {wire::frameOf(reply), "44063 room " + std::to_string(kDevRoomId) + " table " + std::to_string(kDevTableId)};
 }
 
 DevServers::Outcome joinTable(DevServers&, const Received& r) {
-    Frame reply(44002);
-    reply.u32(10000).u32(10000);
-    return {reply.build(), "44002 joined room " + std::to_string(le32At(r.payload, 0)) + " table " +
-                               std::to_string(le32At(r.payload, 4))};
+    const auto join = requestOf<NetCmd_JoinTable>(r);
+    NetCmd_JoinTableReply reply;
+    reply.bulletsLeft = 10000;
+    reply.bulletLimit = 10000;
+    return {wire::frameOf(reply), "44002 joined room " + std::to_string(join.roomId) + " table " +
+                                      std::to_string(join.tableId)};
 }
 
 DevServers::Outcome tableSnapshot(DevServers& s, const Received&) {
     const DevPlayer& p = s.player();
-    Frame reply(44046);
-    reply.u32(kDevRoomId).u8(3).u16(0).u32(0).u32(10).u8(0).u16(static_cast<uint16_t>(kDevTableId)).u8(1).u8(0);
-    reply.u8(1);  // one other player
-    reply.u8(4).u32(kDevNeighbourId).u8(1).u8(0).u32(50000).u8(0).u32(10).u8(0).u8(1).zeros(3).u16(3).u16(10);
-    terminatedText(reply, "neighbour").zeros(32 - 10);
-    reply.u16(0);  // no scene fish alive
-    return {reply.build(), "44046 seated user " + std::to_string(p.userId) + " at seat 3 beside user " +
-                               std::to_string(kDevNeighbourId) + " at seat 4"};
+    NetCmd_TableSnapshotReply reply;
+    reply.roomId = kDevRoomId;
+    reply.mySeat = 3;
+    reply.cannonLevel = 10;
+    reply.tableId = static_cast<uint16_t>(kDevTableId);
+    reply.itemLevel = 1;
+    NetCmd_TableSnapshotReply::Seat neighbour;
+    neighbour.seat = 4;
+    neighbour.userId = kDevNeighbourId;
+    neighbour.sexCode = 1;
+    neighbour.gold = 50000;
+    neighbour.cannonLevel = 10;
+    neighbour.itemLevel = 1;
+    neighbour.level = 3;
+    neighbour.levelRatio = 10;
+    neighbour.nickName = "neighbour";
+    reply.seats.push_back(neighbour);
+    reply.alive = {0, 0};  // no scene fish alive
+    return {wire::frameOf(reply), "44046 seated user " + std::to_string(p.userId) + " at seat 3 beside user " +
+                                      std::to_string(kDevNeighbourId) + " at seat 4"};
 }
 
 DevServers::Outcome shot(DevServers& s, const Received& r) {
     DevPlayer& p = s.player();
-    const uint32_t cost = le32At(r.payload, 0);
-    p.gold = p.gold > cost ? p.gold - cost : 0;
-    Frame reply(44004);
-    reply.i32(static_cast<int32_t>(p.gold)).u16(p.levelRatio).u16(p.level).u32(le32At(r.payload, 5)).u8(0).u8(0);
-    return {reply.build(), "44004 shot for " + std::to_string(cost) + ", gold " + std::to_string(p.gold)};
+    const auto request = requestOf<NetCmd_Shot>(r);
+    p.gold = p.gold > request.level ? p.gold - request.level : 0;
+    NetCmd_ShotReply reply;
+    reply.shotValue = static_cast<int32_t>(p.gold);
+    reply.levelRatio = p.levelRatio;
+    reply.level = p.level;
+    reply.bulletId = request.bulletId;
+    return {wire::frameOf(reply), "44004 shot for " + std::to_string(request.level) + ", gold " + std::to_string(p.gold)};
 }
 
 // Every fish hit is caught, each paying 10 times the shot (none while the room lets every hit miss).
 DevServers::Outcome hitFish(DevServers& s, const Received& r) {
     DevPlayer& p = s.player();
-    const size_t named = r.payload.size() >= 6 ? (r.payload.size() - 6) / 4 : 0;
-    const size_t n = s.room().playerCatches ? named : 0;
-    const uint32_t bullet = le32At(r.payload, 2);
+    const auto hit = requestOf<NetCmd_HitFish>(r);
+    const size_t n = s.room().playerCatches ? hit.fishIds.size() : 0;
     p.gold += static_cast<uint32_t>(100 * n);
     std::vector<uint32_t>& swimming = s.room().swimming;
+    NetCmd_HitFishReply reply;
+    reply.gold = p.gold;
+    reply.levelRatio = p.levelRatio;
+    reply.level = p.level;
+    reply.bulletId = hit.bulletId;
+    reply.shotLevel = 10;
+    reply.itemLevel = 1;
     for (size_t i = 0; i < n; ++i) {
-        swimming.erase(std::remove(swimming.begin(), swimming.end(), le32At(r.payload, 6 + 4 * i)), swimming.end());
+        const uint32_t fish = hit.fishIds[i];
+        swimming.erase(std::remove(swimming.begin(), swimming.end(), fish), swimming.end());
+        reply.caught.push_back({fish, 10});
     }
-    Frame reply(44005);
-    reply.u8(0).u32(p.gold).u16(p.levelRatio).u16(p.level).u32(bullet).u32(10).u8(0).u8(1).zeros(3);
-    reply.u16(static_cast<uint16_t>(n));
-    for (size_t i = 0; i < n; ++i) reply.u32(le32At(r.payload, 6 + 4 * i)).u16(10);
-    reply.u16(0).i32(0);
-    return {reply.build(), "44005 caught " + std::to_string(n) + " fish, gold " + std::to_string(p.gold)};
+    return {wire::frameOf(reply), "44005 caught " + std::to_string(n) + " fish, gold " + std::to_string(p.gold)};
 }
 
 // The table's periodic requests: no new broadcasts (count 0), and a bullet check that leaves the
@@ -83,15 +115,15 @@ DevServers::Outcome hitFish(DevServers& s, const Received& r) {
 constexpr uint32_t kDevShotsAllowed = 1000;
 
 DevServers::Outcome broadcasts(DevServers&, const Received& r) {
-    Frame reply(44053);
-    reply.u8(0);
-    return {reply.build(), "44053 no broadcasts after " + std::to_string(le32At(r.payload, 0))};
+    return {wire::frameOf(NetCmd_GlobalMsgListReply()),
+            "44053 no broadcasts after " + std::to_string(requestOf<NetCmd_GlobalMsgList>(r).newestId)};
 }
 
 DevServers::Outcome bulletCheck(DevServers&, const Received&) {
-    Frame reply(44097);
-    reply.u32(kDevShotsAllowed).u32(kDevShotsAllowed);
-    return {reply.build(), "44097 " + std::to_string(kDevShotsAllowed) + " shots left"};
+    NetCmd_CheckBulletNumReply reply;
+    reply.shotsLeft = kDevShotsAllowed;
+    reply.shotsAllowed = kDevShotsAllowed;
+    return {wire::frameOf(reply), "44097 " + std::to_string(kDevShotsAllowed) + " shots left"};
 }
 
 // Four fish that swim in from the left edge over 20 s, each on its own line across the screen.
@@ -100,34 +132,46 @@ constexpr size_t kSwimmingKept = 64;
 
 DevServers::Outcome fishWave(DevServers& s, const Received&) {
     DevServers::Room& room = s.room();
-    Frame reply(45006);
-    reply.u16(kWaveFish);
+    NetCmd_AddFish wave;
     std::string ids;
     for (int i = 0; i < kWaveFish; ++i) {
-        const uint32_t id = room.nextFishId++;
+        NetCmd_AddFish::Fish f;
+        f.fishId = room.nextFishId++;
+        f.fishType = static_cast<uint8_t>(1 + f.fishId % 4);
+        f.delayMs = static_cast<int16_t>(300 * i);
         const int16_t y = static_cast<int16_t>(120 + 140 * i);
-        reply.u32(id).u8(static_cast<uint8_t>(1 + id % 4)).u8(0).u16(static_cast<uint16_t>(300 * i));
-        reply.u16(static_cast<uint16_t>(-100)).u16(static_cast<uint16_t>(y));
-        reply.u16(400).u16(static_cast<uint16_t>(y + 80)).u16(800).u16(static_cast<uint16_t>(y - 80));
-        reply.u16(1380).u16(static_cast<uint16_t>(y));
-        reply.u16(0).zeros(4).u16(20000);
-        room.swimming.push_back(id);
-        ids += (i ? "," : "") + std::to_string(id);
+        f.startX = -100;
+        f.startY = y;
+        f.p1x = 400;
+        f.p1y = static_cast<int16_t>(y + 80);
+        f.p2x = 800;
+        f.p2y = static_cast<int16_t>(y - 80);
+        f.p3x = 1380;
+        f.p3y = y;
+        f.durationMs = 20000;
+        wave.fish.push_back(f);
+        room.swimming.push_back(f.fishId);
+        ids += (i ? "," : "") + std::to_string(f.fishId);
     }
     // Fish nobody caught have swum away long since.
     if (room.swimming.size() > kSwimmingKept) {
         room.swimming.erase(room.swimming.begin(), room.swimming.end() - kSwimmingKept);
     }
-    return {reply.build(), "45006 fish " + ids};
+    return {wire::frameOf(wave), "45006 fish " + ids};
 }
 
 DevServers::Outcome neighbourShot(DevServers& s, const Received&) {
     DevServers::Room& room = s.room();
     const uint32_t bullet = ++room.neighbourBullet;
     room.neighbourGold = room.neighbourGold > 10 ? room.neighbourGold - 10 : 0;
-    Frame reply(45001);
-    reply.u8(4).u32(bullet).u32(10).u8(0).u32(0).u32(10).u16(10).u16(3).u8(0).u8(0);
-    return {reply.build(), "45001 user " + std::to_string(kDevNeighbourId) + " shot bullet " + std::to_string(bullet)};
+    NetCmd_OtherShot push;
+    push.seat = 4;
+    push.bulletId = bullet;
+    push.cannonLevel = 10;
+    push.shotValue = 10;
+    push.levelRatio = 10;
+    push.level = 3;
+    return {wire::frameOf(push), "45001 user " + std::to_string(kDevNeighbourId) + " shot bullet " + std::to_string(bullet)};
 }
 
 // The neighbour catches the oldest fish still swimming.
@@ -137,12 +181,17 @@ DevServers::Outcome neighbourCatch(DevServers& s, const Received&) {
     const uint32_t fish = room.swimming.front();
     room.swimming.erase(room.swimming.begin());
     room.neighbourGold += 100;
-    Frame reply(45002);
-    reply.u8(4).u32(room.neighbourGold).u16(10).u16(3).u32(room.neighbourBullet).u32(10).u8(0).u8(1).zeros(3);
-    reply.u16(1).u32(fish).u16(10);
-    reply.u16(0).i32(0);
-    return {reply.build(), "45002 user " + std::to_string(kDevNeighbourId) + " caught fish " + std::to_string(fish) +
-                               ", gold " + std::to_string(room.neighbourGold)};
+    NetCmd_OtherCatch push;
+    push.seat = 4;
+    push.gold = room.neighbourGold;
+    push.levelRatio = 10;
+    push.level = 3;
+    push.bulletId = room.neighbourBullet;
+    push.shotLevel = 10;
+    push.itemLevel = 1;
+    push.caught.push_back({fish, 10});
+    return {wire::frameOf(push), "45002 user " + std::to_string(kDevNeighbourId) + " caught fish " + std::to_string(fish) +
+                                     ", gold " + std::to_string(room.neighbourGold)};
 }
 
 } // namespace
@@ -151,9 +200,9 @@ DevServers::Outcome neighbourCatch(DevServers& s, const Received&) {
 // neighbour's shot after every third shot of the player and a catch after every sixth.
 const std::vector<DevServers::Push>& DevServers::pushes() {
     static const std::vector<Push> table = {
-        {Side::Hall, 44046, 1, 500, 4000, "fish wave", &fishWave},
-        {Side::Hall, 44004, 3, 300, 0, "neighbour's shot", &neighbourShot},
-        {Side::Hall, 44004, 6, 600, 0, "neighbour's catch", &neighbourCatch},
+        {Side::Hall, HallMsg::TableSnapshot, 1, 500, 4000, "fish wave", &fishWave},
+        {Side::Hall, HallMsg::Shot, 3, 300, 0, "neighbour's shot", &neighbourShot},
+        {Side::Hall, HallMsg::Shot, 6, 600, 0, "neighbour's catch", &neighbourCatch},
     };
     return table;
 }
@@ -162,21 +211,25 @@ const std::vector<DevServers::Push>& DevServers::pushes() {
 // sends (0: any size).
 const std::vector<DevServers::Answer>& DevServers::answers() {
     static const std::vector<Answer> table = {
-        {Side::Login, 112, 755, "quick login", &DevServers::quickLogin},
-        {Side::Login, 103, 755, "account login", &DevServers::accountLogin},
-        {Side::Login, 110, 15, "hall address", &DevServers::hallAddress},
-        {Side::Hall, 40102, 168, "hall login", &DevServers::hallLogin},
-        {Side::Hall, 44100, 14, "backpack list", &DevServers::backpackList},
-        {Side::Hall, 44085, 14, "shop states", &DevServers::shopStates},
-        {Side::Hall, 44078, 15, "lottery progress", &DevServers::lotteryProgress},
-        {Side::Hall, 44107, 14, "sign-in state", &DevServers::signInState},
-        {Side::Hall, 44063, 0, "room entry", &enterRoom},
-        {Side::Hall, 44002, 22, "join table", &joinTable},
-        {Side::Hall, 44046, 14, "table snapshot", &tableSnapshot},
-        {Side::Hall, 44004, 0, "shot", &shot},
-        {Side::Hall, 44005, 0, "hit fish", &hitFish},
-        {Side::Hall, 44053, 18, "broadcasts", &broadcasts},
-        {Side::Hall, 44097, 14, "bullet count check", &bulletCheck},
+        {Side::Login, LoginMsg::QuickLogin, requestSize<NetCmd_QuickLogin>(), "quick login", &DevServers::quickLogin},
+        // The account login carries the same device tail as the quick login, and its size.
+        {Side::Login, LoginMsg::AccountLogin, requestSize<NetCmd_QuickLogin>(), "account login",
+         &DevServers::accountLogin},
+        {Side::Login, LoginMsg::GetOnlineAddr, requestSize<NetCmd_GetOnlineAddr>(), "hall address",
+         &DevServers::hallAddress},
+        {Side::Hall, HallMsg::Login, requestSize<NetCmd_OnlineLogin>(), "hall login", &DevServers::hallLogin},
+        {Side::Hall, HallMsg::BackpackList, requestSize<NetCmd_BackpackList>(), "backpack list", &DevServers::backpackList},
+        {Side::Hall, HallMsg::ShopStatus, requestSize<NetCmd_ShopStatus>(), "shop states", &DevServers::shopStates},
+        {Side::Hall, HallMsg::LotteryProgress, requestSize<NetCmd_LotteryProgress>(), "lottery progress",
+         &DevServers::lotteryProgress},
+        {Side::Hall, HallMsg::SignInState, requestSize<NetCmd_SignInState>(), "sign-in state", &DevServers::signInState},
+        {Side::Hall, HallMsg::EnterRoom, 0, "room entry", &enterRoom},
+        {Side::Hall, HallMsg::JoinTable, requestSize<NetCmd_JoinTable>(), "join table", &joinTable},
+        {Side::Hall, HallMsg::TableSnapshot, requestSize<NetCmd_TableSnapshot>(), "table snapshot", &tableSnapshot},
+        {Side::Hall, HallMsg::Shot, 0, "shot", &shot},
+        {Side::Hall, HallMsg::HitFish, 0, "hit fish", &hitFish},
+        {Side::Hall, HallMsg::GlobalMsgList, requestSize<NetCmd_GlobalMsgList>(), "broadcasts", &broadcasts},
+        {Side::Hall, HallMsg::CheckBulletNum, requestSize<NetCmd_CheckBulletNum>(), "bullet count check", &bulletCheck},
     };
     return table;
 }
@@ -269,9 +322,11 @@ void DevServers::handOutSessionKey() {
 DevServers::Outcome DevServers::quickLogin(DevServers& s, const Received&) {
     s.handOutSessionKey();
     const DevPlayer& p = s.player();
-    Frame reply(112);
-    reply.user(p.userId).u32(0).u8(p.guest).bytes(s.sessionKey_.data(), s.sessionKey_.size());
-    return {reply.build(), "112 user " + std::to_string(p.userId) + (p.guest ? " (guest)" : "") + ", new session key"};
+    NetCmd_QuickLoginReply reply;
+    reply.guest = static_cast<int8_t>(p.guest);
+    std::copy(s.sessionKey_.begin(), s.sessionKey_.end(), reply.sessionKey);
+    return {wire::frameOf(reply, p.userId),
+            "112 user " + std::to_string(p.userId) + (p.guest ? " (guest)" : "") + ", new session key"};
 }
 
 DevServers::Outcome DevServers::accountLogin(DevServers& s, const Received& r) {
@@ -281,114 +336,115 @@ DevServers::Outcome DevServers::accountLogin(DevServers& s, const Received& r) {
     const std::string account(text, strnlen(text, n));
     s.handOutSessionKey();
     const DevPlayer& p = s.player();
-    Frame reply(103);
-    reply.user(p.userId).u32(0).bytes(s.sessionKey_.data(), s.sessionKey_.size());
-    return {reply.build(), "103 account \"" + account + "\" is user " + std::to_string(p.userId) + ", new session key"};
+    NetCmd_AccountLoginReply reply;
+    std::copy(s.sessionKey_.begin(), s.sessionKey_.end(), reply.sessionKey);
+    return {wire::frameOf(reply, p.userId),
+            "103 account \"" + account + "\" is user " + std::to_string(p.userId) + ", new session key"};
 }
 
 DevServers::Outcome DevServers::hallAddress(DevServers& s, const Received& r) {
-    const std::string& address = s.options_.hallAddress;
-    Frame reply(110);
-    reply.user(r.userId).text(address, 16).u16(static_cast<uint16_t>(s.hallPort()));
-    terminatedText(reply, address);
-    return {reply.build(), "110 hall at " + address + ":" + std::to_string(s.hallPort())};
+    NetCmd_GetOnlineAddrReply reply;
+    reply.server.address = s.options_.hallAddress;
+    reply.server.port = static_cast<uint16_t>(s.hallPort());
+    reply.server.domain = s.options_.hallAddress;
+    return {wire::frameOf(reply, r.userId),
+            "110 hall at " + reply.server.address + ":" + std::to_string(s.hallPort())};
 }
 
 // --- the hall server -------------------------------------------------------------------------------
 
 DevServers::Outcome DevServers::hallLogin(DevServers& s, const Received& r) {
     const DevPlayer& p = s.player();
-    const bool keyMatches = s.logins_ > 0 && r.payload.size() >= 16 &&
-                            std::equal(s.sessionKey_.begin(), s.sessionKey_.end(), r.payload.begin());
+    const auto login = requestOf<NetCmd_OnlineLogin>(r);
+    const bool keyMatches = s.logins_ > 0 && std::equal(s.sessionKey_.begin(), s.sessionKey_.end(), login.sessionKey);
     if (r.userId != p.userId || !keyMatches) {
-        Frame refused(40102);
-        refused.user(r.userId).status(5001);
-        return {refused.build(), std::string("40102 status 5001: ") +
-                                     (r.userId != p.userId ? "unknown user " + std::to_string(r.userId)
-                                                           : std::string("not the session key handed out"))};
+        return {wire::frameOf(HallMsg::Login, wire::Empty(), r.userId, 5001),
+                std::string("40102 status 5001: ") + (r.userId != p.userId ? "unknown user " + std::to_string(r.userId)
+                                                                           : std::string("not the session key handed out"))};
     }
-    Frame reply(40102);
-    reply.user(p.userId)
-        .text(p.nickName, 32)
-        .u8(p.sexCode)
-        .text(p.city, 32)
-        .u8(p.userType)
-        .u32(p.birthday)
-        .u32(p.gold)
-        .u32(p.diamonds)
-        .u32(p.flowers)
-        .u16(p.flowerPrice)
-        .u32(p.eggs)
-        .u16(p.eggPrice)
-        .u16(p.levelRatio)
-        .u16(p.level)
-        .u8(p.ownAvatar)
-        .u16(p.loginDays)
-        .u8(p.dailyGifts)
-        .u32(p.registerTime)
-        .u32(p.lastLoginTime)
-        .u16(p.lineId)
-        .u32(p.newbeeRoomId)
-        .u32(p.beginnerRoomId)
-        .u32(p.middleRoomId)
-        .u32(p.expertRoomId)
-        .u16(p.friendRequests)
-        .zeros(2)
-        .u16(p.unreadMessages)
-        .u32(p.recharge)
-        .u32(p.vipRoomId)
-        .u32(p.vipReliefGold)
-        .u8(p.newPlayerGuideDue)
-        .u16(p.giftPacksPending)
-        .u8(p.reviewState)
-        .u8(p.realNameDone)
-        .u8(p.rejoinValue);
-    return {reply.build(), "40102 user " + std::to_string(p.userId) + " \"" + p.nickName + "\" logged in, gold " +
-                               std::to_string(p.gold)};
+    NetCmd_OnlineLoginReply reply;
+    reply.nickName = p.nickName;
+    reply.sexCode = static_cast<int8_t>(p.sexCode);
+    reply.city = p.city;
+    reply.userType = static_cast<int8_t>(p.userType);
+    reply.birthday = p.birthday;
+    reply.gold = p.gold;
+    reply.diamonds = p.diamonds;
+    reply.flowers = p.flowers;
+    reply.flowerPrice = p.flowerPrice;
+    reply.eggs = p.eggs;
+    reply.eggPrice = p.eggPrice;
+    reply.levelRatio = p.levelRatio;
+    reply.level = p.level;
+    reply.ownAvatar = static_cast<int8_t>(p.ownAvatar);
+    reply.loginDays = p.loginDays;
+    reply.dailyGifts = static_cast<int8_t>(p.dailyGifts);
+    reply.registerTime = p.registerTime;
+    reply.lastLoginTime = p.lastLoginTime;
+    reply.lineId = p.lineId;
+    reply.newbeeRoom = p.newbeeRoomId;
+    reply.beginnerRoom = p.beginnerRoomId;
+    reply.middleRoom = p.middleRoomId;
+    reply.expertRoom = p.expertRoomId;
+    reply.friendRequests = p.friendRequests;
+    reply.unreadMessages = p.unreadMessages;
+    reply.recharge = p.recharge;
+    reply.vipRoom = p.vipRoomId;
+    reply.vipReliefGold = p.vipReliefGold;
+    reply.guideDue = p.newPlayerGuideDue;
+    reply.giftPacksPending = p.giftPacksPending;
+    reply.reviewState = static_cast<int8_t>(p.reviewState);
+    reply.realNameDone = static_cast<int8_t>(p.realNameDone);
+    reply.rejoinValue = p.rejoinValue;
+    return {wire::frameOf(reply, p.userId), "40102 user " + std::to_string(p.userId) + " \"" + p.nickName +
+                                                "\" logged in, gold " + std::to_string(p.gold)};
 }
 
 DevServers::Outcome DevServers::backpackList(DevServers& s, const Received& r) {
     const std::vector<DevBackpackItem>& items = s.player().backpack;
     const size_t n = std::min<size_t>(items.size(), 127);  // the count is one signed byte
-    Frame reply(44100);
-    reply.user(r.userId).zeros(12).u8(static_cast<uint8_t>(n)).zeros(4);
+    NetCmd_BackpackListReply reply;
     for (size_t i = 0; i < n; ++i) {
         const DevBackpackItem& item = items[i];
-        reply.u32(item.itemId).u32(item.remainingTime).u32(item.count).u8(item.maxLevel).u8(item.useLevel).zeros(2);
+        reply.items.push_back({item.itemId, static_cast<int32_t>(item.remainingTime), static_cast<int32_t>(item.count),
+                               static_cast<int8_t>(item.maxLevel), static_cast<int8_t>(item.useLevel)});
     }
-    return {reply.build(), "44100 with " + std::to_string(n) + " items"};
+    return {wire::frameOf(reply, r.userId), "44100 with " + std::to_string(n) + " items"};
 }
 
 DevServers::Outcome DevServers::shopStates(DevServers& s, const Received& r) {
     const DevPlayer& p = s.player();
-    Frame reply(44085);
-    reply.user(r.userId).text(std::to_string(p.goldShopState), 32).text(std::to_string(p.diamondShopState), 32);
-    return {reply.build(), "44085 gold shop " + std::to_string(p.goldShopState) + ", diamond shop " +
-                               std::to_string(p.diamondShopState)};
+    NetCmd_ShopStatusReply reply;
+    reply.goldShop = std::to_string(p.goldShopState);
+    reply.diamondShop = std::to_string(p.diamondShopState);
+    return {wire::frameOf(reply, r.userId), "44085 gold shop " + reply.goldShop + ", diamond shop " + reply.diamondShop};
 }
 
 DevServers::Outcome DevServers::lotteryProgress(DevServers& s, const Received& r) {
     const DevPlayer& p = s.player();
-    const uint8_t lottery = r.payload.empty() ? 0 : r.payload[0];
-    Frame reply(44078);
-    reply.user(r.userId).u8(lottery).u16(p.lotteryFish).u32(p.lotteryGold);
-    return {reply.build(), "44078 lottery " + std::to_string(lottery) + ": fish " + std::to_string(p.lotteryFish) +
-                               ", gold " + std::to_string(p.lotteryGold)};
+    NetCmd_LotteryProgressReply reply;
+    reply.lotteryId = requestOf<NetCmd_LotteryProgress>(r).lotteryId;
+    reply.fishCounter = p.lotteryFish;
+    reply.goldCounter = p.lotteryGold;
+    return {wire::frameOf(reply, r.userId), "44078 lottery " + std::to_string(reply.lotteryId) + ": fish " +
+                                                std::to_string(p.lotteryFish) + ", gold " + std::to_string(p.lotteryGold)};
 }
 
 DevServers::Outcome DevServers::signInState(DevServers& s, const Received& r) {
     const DevPlayer& p = s.player();
-    uint8_t days[30] = {};
+    NetCmd_SignInStateReply reply;
+    reply.group = p.signInGroup;
+    reply.today = p.signInToday;
+    reply.prizeClaimed = p.signInPrizeTaken;
     int signedCount = 0;
-    for (size_t d = 0; d < p.signedDays.size() && d < 30; ++d) {
-        days[d] = p.signedDays[d] ? 1 : 0;
-        signedCount += days[d];
+    for (size_t d = 0; d < p.signedDays.size() && d < sizeof reply.dayFlags; ++d) {
+        reply.dayFlags[d] = p.signedDays[d] ? 1 : 0;
+        signedCount += reply.dayFlags[d];
     }
-    Frame reply(44107);
-    reply.user(r.userId).u8(p.signInGroup).u8(static_cast<uint8_t>(signedCount)).u8(p.signInToday);
-    reply.bytes(days, sizeof days).u8(p.signInPrizeTaken);
-    return {reply.build(), "44107 group " + std::to_string(p.signInGroup) + ", today day " +
-                               std::to_string(p.signInToday) + ", " + std::to_string(signedCount) + " signed"};
+    reply.signedDays = static_cast<uint8_t>(signedCount);
+    return {wire::frameOf(reply, r.userId), "44107 group " + std::to_string(p.signInGroup) + ", today day " +
+                                                std::to_string(p.signInToday) + ", " + std::to_string(signedCount) +
+                                                " signed"};
 }
 
 } // namespace fake

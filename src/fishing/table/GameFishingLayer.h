@@ -62,11 +62,6 @@ class GameFishingLayer : public eng::Layer,
 public:
     static constexpr int kLayerKey = 5;
     static constexpr int kShotRing = 50;
-    // Requests of the table.
-    static constexpr uint16_t kLeaveTable = 44003;
-    static constexpr uint16_t kGetGlobalMsg = 44053;
-    static constexpr uint16_t kCheckBulletNum = 44097;
-    static constexpr uint16_t kQueryMatchRanking = 46010;
 
     static GameFishingLayer* create();
     GameFishingLayer() = default;
@@ -364,11 +359,11 @@ protected:
     void onPlayerSitDown(MsgParam& param);
     void onPlayerLeave(MsgParam& param);
     void onOtherShot(MsgParam& param);
-    void onCatch(int id, MsgParam& param);
+    void onHitFishReply(MsgParam& param);
+    void onOtherCatch(MsgParam& param);
     void runCatch(bool mine, CannonSprite* cannon, const CatchRecord& rec);
     void showBaoji();
-    void sendPlain(uint16_t id);
-    void sendWithWord(uint16_t id, uint32_t word, int width);
+    void sendLeaveTable();
     void onAddFish(MsgParam& param);
     void onSwitchScene(MsgParam& param);
     // The price of one of my shots in gold.

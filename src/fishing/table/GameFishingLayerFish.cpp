@@ -18,8 +18,8 @@
 #include "fishing/fish/EllipseMT.h"
 #include "fishing/fish/FishSprite.h"
 #include "fishing/fish/RotateMoveTo.h"
-#include "fishing/table/TableMessages.h"
-#include "net/PayloadReader.h"
+#include "net/msg/HallMsgs.h"
+#include "net/msg/TableMsgs.h"
 #include "shell/TipPanel.h"
 #include "shell/UICtr.h"
 
@@ -149,26 +149,12 @@ void GameFishingLayer::addRandomFish(int fishId, int fishType, int attachType, c
 
 bool GameFishingLayer::setCallFishData(const uint8_t* data, size_t len) {
     callFishRecords.clear();
-    PayloadReader r(data, len);
-    const uint8_t count = r.u8();
-    const uint16_t size = r.u16();
-    // A record holds at least its id, type and attach type.
-    if (r.ok() && size < 8) r.fail();
-    const size_t n = r.checkCount(count, size);
-    std::vector<CallFishRecord> records;
-    for (size_t i = 0; i < n && r.ok(); ++i) {
-        CallFishRecord rec;
-        rec.fishId = r.i32();
-        rec.fishType = r.u16();
-        rec.attachType = r.u16();
-        r.skip(size - 8u);
-        records.push_back(rec);
-    }
-    if (!r.ok()) {
+    CallFishList list;
+    if (!wire::readBody(data, len, list)) {
         eng::log("GameFishingLayer: call-fish data of %zu bytes dropped", len);
         return false;
     }
-    callFishRecords = std::move(records);
+    for (const CallFishList::Fish& f : list.fish) callFishRecords.push_back({f.fishId, f.fishType, f.attachType});
     return true;
 }
 
@@ -211,13 +197,11 @@ void GameFishingLayer::placeSceneFish(int elapsedMs, const uint8_t* alive, size_
         eng::log("GameFishingLayer: scene %d has no row", m_SceneID);
         return;
     }
-    std::vector<uint16_t> ids;
-    if (filter) {
-        PayloadReader r(alive, aliveLen);
-        const size_t n = r.count16(2);
-        for (size_t i = 0; i < n; ++i) ids.push_back(r.u16());
-        if (!r.ok()) eng::log("GameFishingLayer: alive list of %zu bytes is short", aliveLen);
+    AliveFishList aliveList;
+    if (filter && !wire::readBody(alive, aliveLen, aliveList)) {
+        eng::log("GameFishingLayer: alive list of %zu bytes is short", aliveLen);
     }
+    const std::vector<uint16_t>& ids = aliveList.fishIds;
     // Copies: creating fish may look rows up again and refill the lists' shared result.
     const std::vector<SceneTroopConfig*> troops = SceneTroopList::getConfigBySceneId(scene->sceneId);
     for (const SceneTroopConfig* troop : troops) {

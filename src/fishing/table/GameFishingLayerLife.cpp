@@ -24,6 +24,7 @@
 #include "fishing/cannon/CannonSprite.h"
 #include "matches/NBisaiPanel.h"
 #include "net/COnlineServer.h"
+#include "net/msg/TableMsgs.h"
 #include "platform/PlatformAPI.h"
 #include "shell/LoadingCircleLayer.h"
 #include "shell/TipPanel.h"
@@ -212,13 +213,19 @@ void GameFishingLayer::checkNetStatus() {
 }
 
 void GameFishingLayer::updateGetGlobalMsg(float) {
-    sendWithWord(kGetGlobalMsg, static_cast<uint32_t>(UICtr::shareUICtr()->getMaxRGMId()), 4);
+    NetCmd_GlobalMsgList request;
+    request.newestId = static_cast<uint32_t>(UICtr::shareUICtr()->getMaxRGMId());
+    COnlineServer::sharedOnlineServer()->sendOnlineRecord(request);
 }
 
-void GameFishingLayer::sendCheckBulletNum(float) { sendPlain(kCheckBulletNum); }
+void GameFishingLayer::sendCheckBulletNum(float) {
+    COnlineServer::sharedOnlineServer()->sendOnlineRecord(NetCmd_CheckBulletNum());
+}
 
 void GameFishingLayer::schduleQueryRanking(float) {
-    sendWithWord(kQueryMatchRanking, static_cast<uint32_t>(m_RoomType) & 0xFF, 1);
+    NetCmd_MatchRanking request;
+    request.roomType = static_cast<uint8_t>(m_RoomType);
+    COnlineServer::sharedOnlineServer()->sendOnlineRecord(request);
 }
 
 void GameFishingLayer::updateShowMsgTip(float) {}
@@ -276,7 +283,7 @@ void GameFishingLayer::leftGameLayer() {
         deactivateKey(UILK_LuckyDrawPanel, true);
     }
     deactivateKey(UILK_TalkPanel, true);
-    sendPlain(kLeaveTable);
+    sendLeaveTable();
 }
 
 void GameFishingLayer::onBackMenuTouched() {
@@ -290,7 +297,7 @@ void GameFishingLayer::deactivateByTip(eng::Ref*) {
     ctr->deactivateAllLayer();
     ctr->playBackgroundMusic("music_chooseRoom.mp3", true);
     activateLobby();
-    sendPlain(kLeaveTable);
+    sendLeaveTable();
 }
 
 void GameFishingLayer::leftGameTouched(eng::Ref*) {

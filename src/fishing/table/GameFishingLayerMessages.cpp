@@ -19,10 +19,11 @@
 #include "fishing/cannon/CannonMessages.h"
 #include "fishing/cannon/CannonSprite.h"
 #include "fishing/fish/FishSprite.h"
-#include "fishing/table/TableMessages.h"
+#include "fishing/table/TableText.h"
 #include "lobby/PlayerUpgradePanel.h"
 #include "net/COnlineServer.h"
-#include "net/c_pack.h"
+#include "net/MessageRoutes.h"
+#include "net/msg/TableMsgs.h"
 #include "rewards/DaoHuXuQiPanel.h"
 #include "shell/LoadingCircleLayer.h"
 #include "shell/TipPanel.h"
@@ -37,12 +38,6 @@
 
 namespace {
 
-// The ids the table owns, in the order they are compared. The ones after 45002 belong to the
-// table's other message share; they are consumed here so that no later delegate acts on them.
-constexpr int kTableIds[] = {44004, 45003, 45004, 45001, 44005, 45002, 45006, 45005, 45007, 44006,
-                             45010, 45009, 44053, 45012, 44057, 45013, 44015, 45014, 44073, 45015,
-                             44097, 46007, 47007, 46010, 47002};
-
 int64_t msModBillion() { return eng::Clock::nowMillis() % 1000000000; }
 
 void showErrorBox(uint32_t status) {
@@ -51,22 +46,40 @@ void showErrorBox(uint32_t status) {
 
 } // namespace
 
+// The ids the table owns, in the order they are compared. Those without a handler belong to the
+// table's shows that are not built yet: they are consumed, so that no later delegate acts on them,
+// except the wealth, item and match messages that the screens opened over the table read too.
 bool GameFishingLayer::onMessage(int id, MsgParam& param) {
-    switch (id) {
-    case 44004: onShotReply(param); return true;
-    case 45003: onPlayerSitDown(param); return true;
-    case 45004: onPlayerLeave(param); return true;
-    case 45001: onOtherShot(param); return true;
-    case 44005:
-    case 45002: onCatch(id, param); return true;
-    case 45006: onAddFish(param); return true;
-    case 45007: onSwitchScene(param); return true;
-    default: break;
-    }
-    for (int known : kTableIds) {
-        if (known == id) return true;
-    }
-    return false;
+    using T = GameFishingLayer;
+    using Route = MessageRoute<T>;
+    static const Route kRoutes[] = {
+        {HallMsg::Shot, &T::onShotReply},
+        {HallMsg::PlayerSitDown, &T::onPlayerSitDown},
+        {HallMsg::PlayerLeave, &T::onPlayerLeave},
+        {HallMsg::OtherShot, &T::onOtherShot},
+        {HallMsg::HitFish, &T::onHitFishReply},
+        {HallMsg::OtherCatch, &T::onOtherCatch},
+        {HallMsg::AddFish, &T::onAddFish},
+        {HallMsg::OtherCannonLevel, nullptr},
+        {HallMsg::SwitchScene, &T::onSwitchScene},
+        {HallMsg::ChangeCannonLevel, nullptr},
+        {HallMsg::MoneyRefresh, nullptr, Route::kPassOn},
+        {HallMsg::TableChat, nullptr},
+        {HallMsg::GlobalMsgList, nullptr},
+        {HallMsg::ForceLeaveTable, nullptr},
+        {HallMsg::ChangeCannonType, nullptr},
+        {HallMsg::OtherCannonType, nullptr},
+        {HallMsg::ReliefGold, nullptr},
+        {HallMsg::SceneFishData, nullptr},
+        {HallMsg::UseItem, nullptr, Route::kPassOn},
+        {HallMsg::TreasureProgress, nullptr},
+        {HallMsg::CheckBulletNum, nullptr},
+        {HallMsg::JoinMatch, nullptr},
+        {HallMsg::MatchState, nullptr, Route::kPassOn},
+        {HallMsg::MatchRanking, nullptr},
+        {HallMsg::MatchTime, nullptr, Route::kPassOn},
+    };
+    return routeMessage(*this, kRoutes, id, param);
 }
 
 // --- 44004 ---------------------------------------------------------------------------------------
@@ -289,34 +302,25 @@ void GameFishingLayer::onOtherShot(MsgParam& param) {
 
 // --- 44005 and 45002 -----------------------------------------------------------------------------
 
-void GameFishingLayer::onCatch(int id, MsgParam& param) {
-    const bool mine = id == 44005;
-    if (!mine && !isVisible()) return;
+void GameFishingLayer::onHitFishReply(MsgParam& param) {
+    if (param.status != 0 || param.payloadLen <= 0) return;
+    NetCmd_HitFishReply rec;
+    if (!readMessage(param, rec)) return;
+    if (CannonSprite* c = getCannonByPos(m_MyPostion)) runCatch(true, c, rec);
+}
+
+void GameFishingLayer::onOtherCatch(MsgParam& param) {
+    if (!isVisible()) return;
     if (param.status != 0) {
-        if (!mine) showErrorBox(param.status);
+        showErrorBox(param.status);
         return;
     }
     if (param.payloadLen <= 0) return;
-    CatchRecord rec;
-    if (mine) {
-        NetCmd_HitFishReply r;
-        if (!readMessage(param, r)) return;
-        rec = r;
-    } else {
-        NetCmd_OtherCatch r;
-        if (!readMessage(param, r)) return;
-        rec = r;
-    }
-    CannonSprite* c = nullptr;
-    if (mine) {
-        c = getCannonByPos(m_MyPostion);
-    } else {
-        if (rec.seat == serverSeat_) return;
-        c = getCannonByPos(getGamePosByServerPos(rec.seat));
-        if (c && !c->isHavePlayer()) c = nullptr;
-    }
-    if (!c) return;
-    runCatch(mine, c, rec);
+    NetCmd_OtherCatch rec;
+    if (!readMessage(param, rec)) return;
+    if (rec.seat == serverSeat_) return;
+    CannonSprite* c = getCannonByPos(getGamePosByServerPos(rec.seat));
+    if (c && c->isHavePlayer()) runCatch(false, c, rec);
 }
 
 void GameFishingLayer::showBaoji() {
@@ -531,22 +535,4 @@ void GameFishingLayer::endLaser(int seat, unsigned bulletId) {
 
 // --- requests ------------------------------------------------------------------------------------
 
-void GameFishingLayer::sendPlain(uint16_t id) {
-    NetCmdHead head;
-    head.fill(id, static_cast<uint32_t>(Player::currentPlayer()->getUserId()), NetCmdHead::kSize);
-    COnlineServer::sharedOnlineServer()->sendOnlineMsg(reinterpret_cast<const char*>(&head), NetCmdHead::kSize, true);
-}
-
-void GameFishingLayer::sendWithWord(uint16_t id, uint32_t word, int width) {
-    uint8_t frame[NetCmdHead::kSize + 4] = {};
-    const int length = NetCmdHead::kSize + width;
-    NetCmdHead head;
-    head.fill(id, static_cast<uint32_t>(Player::currentPlayer()->getUserId()), static_cast<uint32_t>(length));
-    std::memcpy(frame, &head, NetCmdHead::kSize);
-    if (width == 1) {
-        frame[NetCmdHead::kSize] = static_cast<uint8_t>(word);
-    } else {
-        netle::writeU32(frame + NetCmdHead::kSize, word);
-    }
-    COnlineServer::sharedOnlineServer()->sendOnlineMsg(reinterpret_cast<const char*>(frame), length, true);
-}
+void GameFishingLayer::sendLeaveTable() { COnlineServer::sharedOnlineServer()->sendOnlineRecord(NetCmd_LeaveTable()); }

@@ -144,8 +144,8 @@ TEST_F(BulletsTest, DrillExplodesTwoSecondsAfterItsTwentyFirstBounce) {
     EXPECT_NE(std::find(played.begin(), played.end(), "throw_drill.ogg"), played.end());
     run(3.0f);
     EXPECT_EQ(table->pingIds.size(), 1u);  // armed once
-    ASSERT_TRUE(waitFor(CannonMessages::kHitFishId, 1));
-    EXPECT_EQ(hall.last(CannonMessages::kHitFishId).raw,
+    ASSERT_TRUE(waitFor(HallMsg::HitFish, 1));
+    EXPECT_EQ(hall.last(HallMsg::HitFish).raw,
               Bytes().u32(24).u16(44005).u32(kUser).u32(0).u16(1).u32(2).u32(61).bytes());
     const fake::Received blast = hall.last(NetCmd_Shot::kId);
     EXPECT_EQ(blast.raw, Bytes().u32(28).u16(44004).u32(kUser).u32(0).u32(88).u8(26).u32(2).i32(0).u8(1).bytes());

@@ -213,8 +213,8 @@ TEST_F(FiringTest, BombFliesToItsPointAndReportsTheFishAround) {
     EXPECT_EQ(netle::readU32(&shot.payload[9]), 640u * 10000 + 400u);  // target: x * 10000 + y
     EXPECT_FALSE(c->getIsAcceptTouchLogic());
     run(1.1f);
-    ASSERT_TRUE(waitFor(CannonMessages::kHitFishId, 1));
-    EXPECT_EQ(hall.last(CannonMessages::kHitFishId).raw,
+    ASSERT_TRUE(waitFor(HallMsg::HitFish, 1));
+    EXPECT_EQ(hall.last(HallMsg::HitFish).raw,
               Bytes().u32(24).u16(44005).u32(kUser).u32(0).u16(1).u32(1).u32(31).bytes());
     EXPECT_EQ(near->getKillBulletType(), BARREL_BOMB);
 }
@@ -229,8 +229,8 @@ TEST_F(FiringTest, VortexConeHitsAtOnceAndReportsEvenNothing) {
     FishSprite* inCone = addFish(41, muzzle + eng::Vec2(-300, 100));   // about 161.6 degrees
     addFish(42, muzzle + eng::Vec2(-300, -30));                       // about 185.7 degrees: beyond pi, missed
     c->shot(0);
-    ASSERT_TRUE(waitFor(CannonMessages::kHitFishId, 1));
-    EXPECT_EQ(hall.last(CannonMessages::kHitFishId).payload,
+    ASSERT_TRUE(waitFor(HallMsg::HitFish, 1));
+    EXPECT_EQ(hall.last(HallMsg::HitFish).payload,
               Bytes().u16(1).u32(2).u32(41).bytes());  // the shot record took id 2 after the bullet's 1
     EXPECT_EQ(inCone->getKillBulletType(), BARREL_VORTEX);
     const fake::Received shot = hall.last(NetCmd_Shot::kId);
@@ -245,8 +245,8 @@ TEST_F(FiringTest, VortexConeHitsAtOnceAndReportsEvenNothing) {
     c->setCannonType(CANNON_VORTEX, 1, true, 0);
     c->setIsAcceptTouchLogic(true);
     c->shot(0);
-    ASSERT_TRUE(waitFor(CannonMessages::kHitFishId, 2));
-    EXPECT_EQ(framesOf(CannonMessages::kHitFishId)[1].raw,
+    ASSERT_TRUE(waitFor(HallMsg::HitFish, 2));
+    EXPECT_EQ(framesOf(HallMsg::HitFish)[1].raw,
               Bytes().u32(20).u16(44005).u32(kUser).u32(0).u16(0).u32(4).bytes());
 }
 

@@ -4,6 +4,7 @@
 #include "TableFixture.h"
 #include "support/FakeServer.h"
 #include "support/PictureFixtures.h"
+#include "support/Records.h"
 
 #include "data/FishTypeConfig.h"
 #include "data/ItemConfig.h"
@@ -20,6 +21,7 @@
 #include "fishing/fish/FishSprite.h"
 #include "fishing/table/GameFishingLayer.h"
 #include "lobby/PlayerUpgradePanel.h"
+#include "net/msg/TableMsgs.h"
 #include "rewards/DaoHuXuQiPanel.h"
 #include "engine/services/AudioEngine.h"
 #include "shell/UICtr.h"
@@ -75,26 +77,73 @@ protected:
         const fake::Bytes& p = payloads.back();
         return MsgParam{kMe, status, p.data(), static_cast<int>(p.size()), nullptr};
     }
-    bool deliver(int id, const fake::Frame& frame, uint32_t status = 0) {
-        const fake::Bytes all = frame.build();
-        MsgParam m = param(fake::Bytes(all.begin() + 14, all.end()), status);
+    bool deliver(int id, const fake::Bytes& body, uint32_t status = 0) {
+        MsgParam m = param(body, status);
         return table->onMessage(id, m);
     }
-    // A 45003 body for a server seat.
-    static fake::Frame sitDown(int serverSeat, uint32_t userId, uint32_t gold = 5000) {
-        fake::Frame f(45003);
-        f.u8(static_cast<uint8_t>(serverSeat)).u32(userId).u8(1).u8(0).u32(gold).u8(0).u32(20).u16(7).u16(50);
-        f.text("Ana", 32).u32(0);
-        return f;
+    // A hand-made frame: the broken ones that no record would write.
+    bool deliver(int id, const fake::Frame& frame, uint32_t status = 0) {
+        const fake::Bytes all = frame.build();
+        return deliver(id, fake::Bytes(all.begin() + 14, all.end()), status);
     }
-    static fake::Frame catchRecord(uint16_t id, int seat, uint32_t gold, uint32_t bulletId,
-                                   const std::vector<std::pair<uint32_t, int16_t>>& caught) {
-        fake::Frame f(id);
-        f.u8(static_cast<uint8_t>(seat)).u32(gold).u16(10).u16(4).u32(bulletId).u32(10).u8(0).u8(1).zeros(3);
-        f.u16(static_cast<uint16_t>(caught.size()));
-        for (const auto& c : caught) f.u32(c.first).u16(static_cast<uint16_t>(c.second));
-        f.u16(0).i32(0);
-        return f;
+    template <class Record>
+    bool deliver(const Record& rec, uint32_t status = 0) {
+        return deliver(Record::kId, fh_test::bodyOf(rec), status);
+    }
+    static NetCmd_PlayerSitDown sitDown(int serverSeat, uint32_t userId, uint32_t gold = 5000) {
+        NetCmd_PlayerSitDown m;
+        m.seat = static_cast<int8_t>(serverSeat);
+        m.userId = userId;
+        m.sexCode = 1;
+        m.gold = gold;
+        m.cannonLevel = 20;
+        m.level = 7;
+        m.levelRatio = 50;
+        m.nickName = "Ana";
+        return m;
+    }
+    static NetCmd_PlayerLeave leave(int serverSeat, uint32_t userId) {
+        NetCmd_PlayerLeave m;
+        m.seat = static_cast<int8_t>(serverSeat);
+        m.userId = userId;
+        return m;
+    }
+    static NetCmd_ShotReply shotReply(uint32_t bulletId, uint16_t ratio = 50, uint16_t level = 3, uint8_t energy = 40) {
+        NetCmd_ShotReply m;
+        m.shotValue = 900;
+        m.levelRatio = ratio;
+        m.level = level;
+        m.bulletId = bulletId;
+        m.energy = energy;
+        return m;
+    }
+    // A catch of kill kind 5 (its gold always feeds the seat's statistic) with drops.
+    template <class Catch = NetCmd_HitFishReply>
+    static Catch kindCatch(int seat, const std::vector<std::pair<uint32_t, int16_t>>& caught,
+                           const std::vector<std::array<uint32_t, 3>>& drops = {}) {
+        return catchOf<Catch>(seat, 5000, 1, caught, 5, drops);
+    }
+    static NetCmd_SwitchScene sceneSwitch(uint16_t sceneId) {
+        NetCmd_SwitchScene m;
+        m.sceneId = sceneId;
+        return m;
+    }
+    // 44005 (mine) or 45002 (the seat's) of a shot at level 10, kill kind `kind`.
+    template <class Catch = NetCmd_HitFishReply>
+    static Catch catchOf(int seat, uint32_t gold, uint32_t bulletId, const std::vector<std::pair<uint32_t, int16_t>>& caught,
+                         int8_t kind = 0, const std::vector<std::array<uint32_t, 3>>& drops = {}) {
+        Catch m;
+        m.seat = static_cast<int8_t>(seat);
+        m.gold = gold;
+        m.levelRatio = 10;
+        m.level = 4;
+        m.bulletId = bulletId;
+        m.shotLevel = 10;
+        m.kind = kind;
+        m.itemLevel = 1;
+        for (const auto& c : caught) m.caught.push_back({c.first, c.second});
+        for (const auto& d : drops) m.drops.push_back({d[0], d[1], static_cast<uint16_t>(d[2])});
+        return m;
     }
 
     std::vector<fake::Bytes> payloads;
@@ -167,7 +216,7 @@ TEST_F(TableTest, WallSideOfPointsAroundTheScreen) {
 TEST_F(TableTest, SeatingAndLeavingShowAndHideTheSeat) {
     openAt(1);  // turned: my cannon at screen seat 4
     EXPECT_TRUE(table->getCannonByPos(4)->isVisible());
-    EXPECT_TRUE(deliver(45003, sitDown(3, 9003)));  // server seat 3 is screen seat 2 on a turned table
+    EXPECT_TRUE(deliver(sitDown(3, 9003)));  // server seat 3 is screen seat 2 on a turned table
     CannonSprite* other = table->getCannonByPos(2);
     ASSERT_NE(other->getPlayer(), nullptr);
     EXPECT_EQ(other->getPlayer()->getNickName(), "Ana");
@@ -176,9 +225,9 @@ TEST_F(TableTest, SeatingAndLeavingShowAndHideTheSeat) {
     EXPECT_FALSE(table->getWaitJoinMarker(2)->isVisible());
 
     // A leave for another user id keeps the seat.
-    EXPECT_TRUE(deliver(45004, fake::Frame(45004).u8(3).u32(1234)));
+    EXPECT_TRUE(deliver(leave(3, 1234)));
     EXPECT_TRUE(other->isVisible());
-    EXPECT_TRUE(deliver(45004, fake::Frame(45004).u8(3).u32(9003)));
+    EXPECT_TRUE(deliver(leave(3, 9003)));
     EXPECT_FALSE(other->isVisible());
     EXPECT_EQ(other->getPlayer(), nullptr);
     EXPECT_TRUE(table->getWaitJoinMarker(2)->isVisible());
@@ -189,17 +238,19 @@ TEST_F(TableTest, MalformedSeatMessagesAreConsumedAndChangeNothing) {
     struct Case {
         const char* what;
         int id;
-        fake::Frame frame;
+        fake::Bytes body;
     } cases[] = {
-        {"sit-down one byte short", 45003, fake::Frame(45003).u8(2).u32(9002).zeros(50)},
-        {"sit-down at seat 5", 45003, sitDown(5, 9005)},
-        {"sit-down at seat 0", 45003, sitDown(0, 9000)},
-        {"leave without user id", 45004, fake::Frame(45004).u8(3)},
-        {"other shot at seat 7", 45001, fake::Frame(45001).u8(7).zeros(23)},
-        {"catch push cut in its list", 45002, fake::Frame(45002).u8(2).zeros(21).u16(3).u32(1)},
+        {"sit-down one byte short", 45003, fake::Frame(45003).u8(2).u32(9002).zeros(50).build()},
+        {"sit-down at seat 5", 45003, fake::Frame(45003).build()},
+        {"sit-down at seat 0", 45003, fake::Frame(45003).build()},
+        {"leave without user id", 45004, fake::Frame(45004).u8(3).build()},
+        {"other shot at seat 7", 45001, fake::Frame(45001).u8(7).zeros(23).build()},
+        {"catch push cut in its list", 45002, fake::Frame(45002).u8(2).zeros(21).u16(3).u32(1).build()},
     };
+    cases[1].body = wire::frameOf(sitDown(5, 9005));
+    cases[2].body = wire::frameOf(sitDown(0, 9000));
     for (const Case& c : cases) {
-        EXPECT_TRUE(deliver(c.id, c.frame)) << c.what;
+        EXPECT_TRUE(deliver(c.id, fake::Bytes(c.body.begin() + 14, c.body.end()))) << c.what;
         for (int seat = 1; seat <= 4; ++seat) {
             if (seat != 3) {
                 EXPECT_EQ(table->getCannonByPos(seat)->getPlayer(), nullptr) << c.what;
@@ -231,7 +282,7 @@ TEST_F(TableTest, ShotReplyPingThresholdsAndTheRing) {
         const int64_t sent = eng::Clock::nowMillis() % 1000000000;
         table->onCannonShot(++bullet, sent);
         eng::Clock::advanceMillis(c.elapsed);
-        deliver(44004, fake::Frame(44004).i32(900).u16(50).u16(3).u32(bullet).u8(0).u8(40));
+        deliver(shotReply(bullet));
         if (c.frame) {
             EXPECT_EQ(table->getPingS()->getPictureName(), c.frame) << c.elapsed;
             EXPECT_EQ(table->getPingL()->getString(), "ping  " + std::to_string(c.elapsed));
@@ -244,17 +295,17 @@ TEST_F(TableTest, ShotReplyPingThresholdsAndTheRing) {
     const int64_t sent = eng::Clock::nowMillis() % 1000000000;
     table->onCannonShot(500, sent);
     eng::Clock::advanceMillis(200);
-    for (int i = 0; i < 2; ++i) deliver(44004, fake::Frame(44004).i32(900).u16(50).u16(3).u32(500).u8(0).u8(40));
+    for (int i = 0; i < 2; ++i) deliver(shotReply(500));
     EXPECT_EQ(table->getPingL()->getString(), "ping  200");
     table->getPingL()->setString("x");
-    deliver(44004, fake::Frame(44004).i32(900).u16(50).u16(3).u32(500).u8(0).u8(40));
+    deliver(shotReply(500));
     EXPECT_EQ(table->getPingL()->getString(), "x");
 }
 
 TEST_F(TableTest, ShotReplyLevelUpNeedsTheFullBarFirst) {
     openAt(3);
     auto reply = [&](int ratio, int level) {
-        deliver(44004, fake::Frame(44004).i32(900).u16(static_cast<uint16_t>(ratio)).u16(static_cast<uint16_t>(level)).u32(1).u8(0).u8(0));
+        deliver(shotReply(1, static_cast<uint16_t>(ratio), static_cast<uint16_t>(level), 0));
     };
     reply(0, 4);  // a rise without the bar seen full stays pending
     EXPECT_EQ(table->getLastLevelUpPanel(), 0);
@@ -373,7 +424,7 @@ TEST_F(TableTest, MyCatchKillsTheFishAndPaysTheSeat) {
     openAt(3);
     addFish(31, {600, 300});
     addFish(32, {700, 300});
-    EXPECT_TRUE(deliver(44005, catchRecord(44005, 0, 123456, 77, {{31, 2}, {999, 3}})));
+    EXPECT_TRUE(deliver(catchOf(0, 123456, 77, {{31, 2}, {999, 3}})));
     ASSERT_EQ(table->getFishVector().size(), 1u);
     EXPECT_EQ(table->getFishVector().at(0)->getFishID(), 32);
     EXPECT_EQ(Player::currentPlayer()->getGameGold(), 123456);
@@ -384,11 +435,11 @@ TEST_F(TableTest, CatchErrorAndOwnSeatPushChangeNothing) {
     openAt(2);  // turned; my screen seat 3
     seatOther(4, 9004);  // screen seat 1
     addFish(31, {600, 300});
-    EXPECT_TRUE(deliver(44005, catchRecord(44005, 0, 1, 1, {{31, 2}}), 9001));
-    EXPECT_TRUE(deliver(45002, catchRecord(45002, 2, 1, 1, {{31, 2}})));  // my own server seat
-    EXPECT_TRUE(deliver(45002, catchRecord(45002, 3, 1, 1, {{31, 2}})));  // an empty seat
+    EXPECT_TRUE(deliver(catchOf(0, 1, 1, {{31, 2}}), 9001));
+    EXPECT_TRUE(deliver(catchOf<NetCmd_OtherCatch>(2, 1, 1, {{31, 2}})));  // my own server seat
+    EXPECT_TRUE(deliver(catchOf<NetCmd_OtherCatch>(3, 1, 1, {{31, 2}})));  // an empty seat
     EXPECT_EQ(table->getFishVector().size(), 1u);
-    EXPECT_TRUE(deliver(45002, catchRecord(45002, 4, 4321, 1, {{31, 2}})));
+    EXPECT_TRUE(deliver(catchOf<NetCmd_OtherCatch>(4, 4321, 1, {{31, 2}})));
     EXPECT_TRUE(table->getFishVector().empty());
     EXPECT_EQ(table->getCannonByPos(1)->getPlayer()->getGameGold(), 4321);
 }
@@ -400,8 +451,8 @@ TEST_F(TableTest, ActivationAsksForBroadcastsAndLeavingSendsLeaveTable) {
     UICtr::shareUICtr()->setMaxRGMId(42);
     UICtr::shareUICtr()->insertLayerToMap(GameFishingLayer::kLayerKey, table);
     openAt(3);
-    ASSERT_TRUE(waitFor(GameFishingLayer::kGetGlobalMsg, 1));
-    const fake::Received g = hall.last(GameFishingLayer::kGetGlobalMsg);
+    ASSERT_TRUE(waitFor(HallMsg::GlobalMsgList, 1));
+    const fake::Received g = hall.last(HallMsg::GlobalMsgList);
     EXPECT_EQ(g.raw.size(), 18u);
     EXPECT_EQ(le32(g.payload, 0), 42u);
     EXPECT_EQ(FishTableDelegate::getOpenTable(), table);
@@ -412,8 +463,8 @@ TEST_F(TableTest, ActivationAsksForBroadcastsAndLeavingSendsLeaveTable) {
 
     table->retain();
     table->leftGameLayer();
-    ASSERT_TRUE(waitFor(GameFishingLayer::kLeaveTable, 1));
-    EXPECT_EQ(hall.last(GameFishingLayer::kLeaveTable).raw.size(), 14u);
+    ASSERT_TRUE(waitFor(HallMsg::LeaveTable, 1));
+    EXPECT_EQ(hall.last(HallMsg::LeaveTable).raw.size(), 14u);
     EXPECT_EQ(UICtr::shareUICtr()->getLayerByKey(GameFishingLayer::kLayerKey), nullptr);
     EXPECT_EQ(FishTableDelegate::getOpenTable(), nullptr);
     EXPECT_FALSE(table->isActivate());
@@ -483,16 +534,23 @@ TEST_F(TableTest, LockOnTouchPicksAFishAndTouchingTheGoalAgainClearsIt) {
 
 namespace {
 
-fake::Frame addFishPush(const std::vector<std::array<int16_t, 3>>& fish, int16_t claimed = -1) {
-    fake::Frame f(45006);
-    f.u16(static_cast<uint16_t>(claimed >= 0 ? claimed : static_cast<int16_t>(fish.size())));
+// A spawn push of fish {id, server x, server y} of kind 5; `claimed` puts another count in front.
+fake::Bytes addFishPush(const std::vector<std::array<int16_t, 3>>& fish, int16_t claimed = -1) {
+    NetCmd_AddFish push;
     for (const auto& one : fish) {
-        f.u32(static_cast<uint32_t>(one[0])).u8(5).u8(0).u16(0);
-        f.u16(static_cast<uint16_t>(one[1])).u16(static_cast<uint16_t>(one[2]));
-        for (int i = 0; i < 6; ++i) f.u16(static_cast<uint16_t>(i * 500));
-        f.u16(0).zeros(4).u16(8000);
+        NetCmd_AddFish::Fish f;
+        f.fishId = static_cast<uint32_t>(one[0]);
+        f.fishType = 5;
+        f.startX = one[1];
+        f.startY = one[2];
+        int16_t* points[6] = {&f.p1x, &f.p1y, &f.p2x, &f.p2y, &f.p3x, &f.p3y};
+        for (int i = 0; i < 6; ++i) *points[i] = static_cast<int16_t>(i * 500);
+        f.durationMs = 8000;
+        push.fish.push_back(f);
     }
-    return f;
+    fake::Bytes body = fh_test::bodyOf(push);
+    if (claimed >= 0) body[0] = static_cast<uint8_t>(claimed);
+    return body;
 }
 
 } // namespace
@@ -554,7 +612,7 @@ TEST_F(TableTest, SceneSwitchClearsListedFishButCalledFishSwimOn) {
     FishSprite* called = addFish(81, {200, 100});
     called->setIsCallFish(true);
     plain->retain();
-    EXPECT_TRUE(deliver(45007, fake::Frame(45007).u16(0)));
+    EXPECT_TRUE(deliver(sceneSwitch(0)));
     EXPECT_TRUE(table->getFishVector().empty());
     EXPECT_EQ(plain->getParent(), nullptr);
     EXPECT_EQ(called->getParent(), table);
@@ -568,7 +626,7 @@ TEST_F(TableTest, SceneSwitchClearsListedFishButCalledFishSwimOn) {
 TEST_F(TableTest, LevelUpPanelOpensAtTheLevelReachedAfterAFullBar) {
     openAt(3);
     auto reply = [&](int ratio, int level) {
-        deliver(44004, fake::Frame(44004).i32(900).u16(static_cast<uint16_t>(ratio)).u16(static_cast<uint16_t>(level)).u32(1).u8(0).u8(0));
+        deliver(shotReply(1, static_cast<uint16_t>(ratio), static_cast<uint16_t>(level), 0));
     };
     UICtr* ctr = UICtr::shareUICtr();
     reply(99, 3);
@@ -613,12 +671,10 @@ TEST_F(TableTest, ExpiredTimedCannonOpensItsRenewalPanelAndStopsAutoFire) {
 
 namespace {
 
-fake::Frame onePush(uint32_t id, uint8_t type) {
-    fake::Frame f(45006);
-    f.u16(1).u32(id).u8(type).u8(0).u16(0).u16(5000).u16(5000);
-    for (int i = 0; i < 6; ++i) f.u16(static_cast<uint16_t>(i * 500));
-    f.u16(0).zeros(4).u16(8000);
-    return f;
+fake::Bytes onePush(uint32_t id, uint8_t type) {
+    fake::Bytes body = addFishPush({{{static_cast<int16_t>(id), 5000, 5000}}});
+    body[6] = type;  // the first fish's kind
+    return body;
 }
 
 // The conch's call-fish data: u8 count, u16 record size, records of that size.
@@ -677,7 +733,7 @@ TEST_F(TableTest, CalledFishAppearAtTheConchSurviveASceneChangeAndLeaveAfterAMin
 
     FishSprite* plain = addFish(43, {500, 300});
     plain->retain();
-    EXPECT_TRUE(deliver(45007, fake::Frame(45007).u16(10)));
+    EXPECT_TRUE(deliver(sceneSwitch(10)));
     EXPECT_EQ(table->getSceneID(), 10);
     EXPECT_TRUE(table->getFishVector().empty());
     EXPECT_EQ(plain->getParent(), nullptr);
@@ -707,7 +763,7 @@ TEST_F(TableTest, CallFishDataThatDoesNotHoldIsRefused) {
 TEST_F(TableTest, SceneChangeWaveCrossesThenTheNewSceneStarts) {
     openAt(3);
     addFish(90, {100, 100});
-    EXPECT_TRUE(deliver(45007, fake::Frame(45007).u16(10)));
+    EXPECT_TRUE(deliver(sceneSwitch(10)));
     eng::Sprite* wave = table->getWaterWaveS();
     ASSERT_NE(wave, nullptr);
     EXPECT_TRUE(wave->isVisible());
@@ -781,23 +837,6 @@ TEST_F(TableTest, LaserEndInACountedRoomRearmsOrStopsTheCheck) {
 
 // --- same-kind chain, bombs and drops ------------------------------------------------------------
 
-namespace {
-
-// A catch record of kill kind 5 (its gold always feeds the seat's statistic) with drops.
-fake::Frame kindCatch(uint16_t id, int seat, const std::vector<std::pair<uint32_t, int16_t>>& caught,
-                      const std::vector<std::array<uint32_t, 3>>& drops = {}) {
-    fake::Frame f(id);
-    f.u8(static_cast<uint8_t>(seat)).u32(5000).u16(10).u16(4).u32(1).u32(10).u8(5).u8(1).zeros(3);
-    f.u16(static_cast<uint16_t>(caught.size()));
-    for (const auto& c : caught) f.u32(c.first).u16(static_cast<uint16_t>(c.second));
-    f.u16(static_cast<uint16_t>(drops.size()));
-    for (const auto& d : drops) f.u32(d[0]).u32(d[1]).u16(static_cast<uint16_t>(d[2]));
-    f.i32(0);
-    return f;
-}
-
-} // namespace
-
 TEST_F(TableTest, SameKindChainTakesThePlainFishOfItsTypeUnlessABombIsCaught) {
     openAt(3);
     auto kindFish = [&](int id, int type, int attach) {
@@ -835,7 +874,7 @@ TEST_F(TableTest, SameKindChainTakesThePlainFishOfItsTypeUnlessABombIsCaught) {
             kindFish(54, 23, 100);
             caught.push_back({54, 0});
         }
-        EXPECT_TRUE(deliver(44005, kindCatch(44005, 0, caught)));
+        EXPECT_TRUE(deliver(kindCatch(0, caught)));
         EXPECT_EQ(table->getFishById(50), nullptr) << c.withBomb;
         EXPECT_EQ(table->getFishById(51) == nullptr, c.victimsDie) << c.withBomb;
         EXPECT_EQ(table->getFishById(52) == nullptr, c.victimsDie) << c.withBomb;
@@ -857,10 +896,10 @@ TEST_F(TableTest, DropsReachMyBackpackOnlyFromMyOwnCatchOfAFishStillHere) {
     addFish(60, {500, 300});
     addFish(61, {600, 300});
     // Another seat's drop leaves my backpack alone.
-    EXPECT_TRUE(deliver(45002, kindCatch(45002, 1, {{60, 2}}, {{{60, 402, 2}}})));
+    EXPECT_TRUE(deliver(kindCatch<NetCmd_OtherCatch>(1, {{60, 2}}, {{{60, 402, 2}}})));
     EXPECT_EQ(me->getNumfromBackpackById(402), 0);
     // Mine: the drop of a fish still on the table counts, one from a gone fish does not.
-    EXPECT_TRUE(deliver(44005, kindCatch(44005, 0, {{61, 2}}, {{{61, 402, 3}}, {{999, 402, 5}}})));
+    EXPECT_TRUE(deliver(kindCatch(0, {{61, 2}}, {{{61, 402, 3}}, {{999, 402, 5}}})));
     EXPECT_EQ(me->getNumfromBackpackById(402), 3);
     // Every icon of the fish still here sounds when it reaches its seat.
     eng::AudioEngine::getInstance()->clearCalls();

@@ -128,9 +128,7 @@ TEST_F(StartupTest, LaunchTapAndLoginReachTheLobby) {
     // The quick login: exactly the bytes the title screen builds, with its fixed fields.
     const fake::Received quick = servers.login().last(112);
     ASSERT_EQ(quick.raw.size(), 755u);
-    std::vector<uint8_t> expected(755);
-    TitleLayer::fillQuickLoginRecord(expected.data());
-    EXPECT_EQ(quick.raw, expected);
+    EXPECT_EQ(quick.raw, wire::frameOf(TitleLayer::quickLoginRecord()));
     EXPECT_EQ(quick.raw[78] | quick.raw[79] << 8, 118);
     EXPECT_EQ(quick.raw[215], 2);
     EXPECT_EQ(quick.userId, 0u);

@@ -15,9 +15,9 @@
 #include "engine/base/Clock.h"
 #include "engine/base/Director.h"
 #include "engine/services/FileUtils.h"
-#include "fishing/table/TableMessages.h"
-#include "net/PayloadReader.h"
 #include "net/CDrenakServer.h"
+#include "net/Wire.h"
+#include "net/msg/TableMsgs.h"
 #include "shell/UICtr.h"
 #include "support/DevServers.h"
 #include "support/FakeServer.h"
@@ -322,8 +322,7 @@ TEST_F(DevServersTest, TheRoomRoadPushesFishAndTheNeighboursShotsAndCatches) {
     ASSERT_NE(wave, nullptr);
     EXPECT_GE(eng::Clock::nowMillis() - snapshotAt, 500);
     NetCmd_AddFish fish;
-    PayloadReader fishReader(wave->body.data(), wave->body.size());
-    ASSERT_TRUE(fish.parse(fishReader));
+    ASSERT_TRUE(wire::readBody(wave->body.data(), wave->body.size(), fish));
     ASSERT_EQ(fish.fish.size(), 4u);
     EXPECT_EQ(fish.fish[0].fishId, 1u);
     EXPECT_EQ(fish.fish[3].fishId, 4u);
@@ -332,8 +331,7 @@ TEST_F(DevServersTest, TheRoomRoadPushesFishAndTheNeighboursShotsAndCatches) {
     wave = nextOf(45006, afterFirst);
     ASSERT_NE(wave, nullptr);
     NetCmd_AddFish second;
-    PayloadReader secondReader(wave->body.data(), wave->body.size());
-    ASSERT_TRUE(second.parse(secondReader));
+    ASSERT_TRUE(wire::readBody(wave->body.data(), wave->body.size(), second));
     ASSERT_EQ(second.fish.size(), 4u);
     EXPECT_EQ(second.fish[0].fishId, 5u);
 
@@ -361,14 +359,12 @@ TEST_F(DevServersTest, TheRoomRoadPushesFishAndTheNeighboursShotsAndCatches) {
     const Message* other = nextOf(45001, beforeShots);
     ASSERT_NE(other, nullptr);
     NetCmd_OtherShot shot;
-    PayloadReader shotReader(other->body.data(), other->body.size());
-    ASSERT_TRUE(shot.parse(shotReader));
+    ASSERT_TRUE(wire::readBody(other->body.data(), other->body.size(), shot));
     EXPECT_EQ(shot.seat, 4);
     const Message* caught = nextOf(45002, beforeShots);
     ASSERT_NE(caught, nullptr);
     NetCmd_OtherCatch rec;
-    PayloadReader catchReader(caught->body.data(), caught->body.size());
-    ASSERT_TRUE(rec.parse(catchReader));
+    ASSERT_TRUE(wire::readBody(caught->body.data(), caught->body.size(), rec));
     EXPECT_EQ(rec.seat, 4);
     ASSERT_EQ(rec.caught.size(), 1u);
     EXPECT_EQ(rec.caught[0].fishId, 2u);
@@ -413,8 +409,7 @@ TEST_F(DevServersTest, TheDevelopmentFolderHasARowForEveryFishTheWavesPush) {
             for (const Message& m : hall.got) {
                 if (m.id != NetCmd_AddFish::kId) continue;
                 NetCmd_AddFish wave;
-                PayloadReader reader(m.body.data(), m.body.size());
-                if (wave.parse(reader)) pushed.insert(pushed.end(), wave.fish.begin(), wave.fish.end());
+                if (wire::readBody(m.body.data(), m.body.size(), wave)) pushed.insert(pushed.end(), wave.fish.begin(), wave.fish.end());
             }
             return pushed.size() >= 8;
         },

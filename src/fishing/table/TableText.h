@@ -1,0 +1,16 @@
+#pragma once
+// A number shown by a node callback, handed over as a retained engine object (the callee releases it).
+#include "engine/base/Ref.h"
+
+#include <string>
+
+class TableText : public eng::Ref {
+public:
+    static TableText* create(std::string text) {
+        auto* t = new TableText();
+        t->text = std::move(text);
+        t->autorelease();
+        return t;
+    }
+    std::string text;
+};

@@ -1,0 +1,7 @@
+#pragma once
+// Message ids of the blackjack server.
+#include <cstdint>
+
+namespace BlackJackMsg {
+constexpr uint16_t Login = 44150;
+} // namespace BlackJackMsg

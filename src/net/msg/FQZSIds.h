@@ -1,0 +1,7 @@
+#pragma once
+// Message ids of the birds-and-beasts server.
+#include <cstdint>
+
+namespace FQZSMsg {
+constexpr uint16_t Login = 44300;
+} // namespace FQZSMsg

@@ -1,0 +1,52 @@
+#pragma once
+// Message ids of the hall game server: the hall session's login, the lobby, room entry, the
+// fishing tables and every hall panel. Requests and their replies share an id.
+#include <cstdint>
+
+namespace HallMsg {
+constexpr uint16_t Login = 40102;
+
+// Room entry and the table's own requests.
+constexpr uint16_t JoinTable = 44002;
+constexpr uint16_t LeaveTable = 44003;
+constexpr uint16_t Shot = 44004;
+constexpr uint16_t HitFish = 44005;
+constexpr uint16_t ChangeCannonLevel = 44006;
+constexpr uint16_t GetMyInfo = 44010;
+constexpr uint16_t GetPlayerInfo = 44014;
+constexpr uint16_t ReliefGold = 44015;
+constexpr uint16_t TableSnapshot = 44046;
+constexpr uint16_t GlobalMsgList = 44053;
+constexpr uint16_t ChangeCannonType = 44057;
+constexpr uint16_t EnterRoom = 44063;
+constexpr uint16_t UseItem = 44073;
+constexpr uint16_t BuyItemByDiamond = 44074;
+constexpr uint16_t LotteryProgress = 44078;
+constexpr uint16_t ShopStatus = 44085;
+constexpr uint16_t CheckBulletNum = 44097;
+constexpr uint16_t BackpackList = 44100;
+constexpr uint16_t SignInState = 44107;
+constexpr uint16_t NewPlayerGiftOffer = 44109;
+constexpr uint16_t LhlbState = 44116;
+
+// Pushes of the fishing table.
+constexpr uint16_t OtherShot = 45001;
+constexpr uint16_t OtherCatch = 45002;
+constexpr uint16_t PlayerSitDown = 45003;
+constexpr uint16_t PlayerLeave = 45004;
+constexpr uint16_t OtherCannonLevel = 45005;
+constexpr uint16_t AddFish = 45006;
+constexpr uint16_t SwitchScene = 45007;
+constexpr uint16_t TableChat = 45009;
+constexpr uint16_t MoneyRefresh = 45010;
+constexpr uint16_t ForceLeaveTable = 45012;
+constexpr uint16_t OtherCannonType = 45013;
+constexpr uint16_t SceneFishData = 45014;
+constexpr uint16_t TreasureProgress = 45015;
+
+// Matches.
+constexpr uint16_t JoinMatch = 46007;
+constexpr uint16_t MatchRanking = 46010;
+constexpr uint16_t MatchTime = 47002;
+constexpr uint16_t MatchState = 47007;
+} // namespace HallMsg

@@ -1,0 +1,419 @@
+#pragma once
+// The records of the hall game server outside the fishing table's own play: the hall login,
+// room entry, the player-model replies and the small requests several screens share. One struct
+// per message id, each declaring its fields once in wire order (net/Wire.h). A request that is
+// the header alone is a wire::Empty under its own name.
+#include "net/Wire.h"
+#include "net/msg/HallIds.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// --- the hall session's login (40102) -----------------------------------------------------------
+
+struct NetCmd_OnlineLogin {
+    static constexpr uint16_t kId = HallMsg::Login;
+    uint8_t sessionKey[16] = {};
+    std::string deviceId;
+    uint16_t channelId = 0;
+    uint8_t mark97 = 0;       // 0 for the hall
+    uint8_t screenClass = 0;  // 1: 1080 wide, 2: 1200 wide, 3: otherwise
+    uint8_t mark99 = 2;       // 2 for the hall
+    uint32_t version = 0;     // a * 2^20 + b * 2^10 + c of the version name a.b.c
+    std::string mac, adid;
+
+    template <class V>
+    void fields(V& v) {
+        v.bytes(sessionKey);
+        v.text(deviceId, 64);
+        v.skip(1);
+        v.u16(channelId);
+        v.u8(mark97);
+        v.u8(screenClass);
+        v.u8(mark99);
+        v.u32(version);
+        v.text(mac, 32);
+        v.text(adid, 32);
+    }
+};
+
+struct NetCmd_OnlineLoginReply {
+    static constexpr uint16_t kId = HallMsg::Login;
+    std::string nickName;
+    int8_t sexCode = 0;
+    std::string city;
+    int8_t userType = 0;
+    uint32_t birthday = 0, gold = 0, diamonds = 0, flowers = 0;
+    uint16_t flowerPrice = 0;
+    uint32_t eggs = 0;
+    uint16_t eggPrice = 0, levelRatio = 0, level = 0;
+    int8_t ownAvatar = 0;
+    uint16_t loginDays = 0;
+    int8_t dailyGifts = 0;
+    uint32_t registerTime = 0, lastLoginTime = 0;
+    uint16_t lineId = 0;
+    uint32_t newbeeRoom = 0, beginnerRoom = 0, middleRoom = 0, expertRoom = 0;
+    uint16_t friendRequests = 0, unreadMessages = 0;
+    uint32_t recharge = 0, vipRoom = 0, vipReliefGold = 0;
+    uint8_t guideDue = 0;
+    uint16_t giftPacksPending = 0;
+    int8_t reviewState = 0, realNameDone = 0;
+    uint8_t rejoinValue = 0;
+
+    template <class V>
+    void fields(V& v) {
+        v.text(nickName, 32);
+        v.i8(sexCode);
+        v.text(city, 32);
+        v.i8(userType);
+        v.u32(birthday);
+        v.u32(gold);
+        v.u32(diamonds);
+        v.u32(flowers);
+        v.u16(flowerPrice);
+        v.u32(eggs);
+        v.u16(eggPrice);
+        v.u16(levelRatio);
+        v.u16(level);
+        v.i8(ownAvatar);
+        v.u16(loginDays);
+        v.i8(dailyGifts);
+        v.u32(registerTime);
+        v.u32(lastLoginTime);
+        v.u16(lineId);
+        v.u32(newbeeRoom);
+        v.u32(beginnerRoom);
+        v.u32(middleRoom);
+        v.u32(expertRoom);
+        v.u16(friendRequests);
+        v.skip(2);
+        v.u16(unreadMessages);
+        v.u32(recharge);
+        v.u32(vipRoom);
+        v.u32(vipReliefGold);
+        v.u8(guideDue);
+        v.u16(giftPacksPending);
+        v.i8(reviewState);
+        v.i8(realNameDone);
+        v.u8(rejoinValue);
+    }
+};
+
+// --- room entry (44063, 44002, 44046) and the player's own info (44010) -------------------------
+
+struct NetCmd_EnterRoom {
+    static constexpr uint16_t kId = HallMsg::EnterRoom;
+    uint16_t roomKind = 0;  // 1 newbee, 2 beginner, 3 middle, 4 expert, 5 VIP; 0: the server chooses
+
+    template <class V>
+    void fields(V& v) {
+        v.u16(roomKind);
+        v.skip(2);
+    }
+};
+
+struct NetCmd_EnterRoomReply {
+    static constexpr uint16_t kId = HallMsg::EnterRoom;
+    uint32_t roomId = 0;
+    uint32_t tableId = 0;
+
+    template <class V>
+    void fields(V& v) {
+        v.u32(roomId);
+        v.u32(tableId);
+    }
+};
+
+struct NetCmd_JoinTable {
+    static constexpr uint16_t kId = HallMsg::JoinTable;
+    uint32_t roomId = 0;
+    uint32_t tableId = 0;
+
+    template <class V>
+    void fields(V& v) {
+        v.u32(roomId);
+        v.u32(tableId);
+    }
+};
+
+struct NetCmd_JoinTableReply {
+    static constexpr uint16_t kId = HallMsg::JoinTable;
+    uint32_t bulletsLeft = 0;
+    uint32_t bulletLimit = 0;
+
+    template <class V>
+    void fields(V& v) {
+        v.u32(bulletsLeft);
+        v.u32(bulletLimit);
+    }
+};
+
+// In a match room the join request carries one byte instead (46007: join the match, or 0).
+struct NetCmd_JoinMatch {
+    static constexpr uint16_t kId = HallMsg::JoinMatch;
+    uint8_t value = 0;
+
+    template <class V>
+    void fields(V& v) {
+        v.u8(value);
+    }
+};
+
+struct NetCmd_GetMyInfo : wire::Empty {
+    static constexpr uint16_t kId = HallMsg::GetMyInfo;
+};
+
+// 44010: the player's own info record; room entry reads three of its fields.
+struct NetCmd_GetMyInfoReply {
+    static constexpr uint16_t kId = HallMsg::GetMyInfo;
+    int8_t userType = 0;
+    uint32_t gold = 0;
+    uint32_t diamonds = 0;
+
+    template <class V>
+    void fields(V& v) {
+        v.skip(129);
+        v.i8(userType);
+        v.skip(4);
+        v.u32(gold);
+        v.u32(diamonds);
+    }
+};
+
+struct NetCmd_TableSnapshot : wire::Empty {
+    static constexpr uint16_t kId = HallMsg::TableSnapshot;
+};
+
+// The snapshot of the table joined: my seat and cannon, the other players (57 bytes each; a
+// seat outside 1..4 refuses the whole snapshot), then the scene's alive-fish list.
+struct NetCmd_TableSnapshotReply {
+    static constexpr uint16_t kId = HallMsg::TableSnapshot;
+    struct Seat {
+        int8_t seat = 1;
+        uint32_t userId = 0;
+        int8_t sexCode = 0;
+        int8_t ownAvatar = 0;
+        uint32_t gold = 0;
+        int8_t userType = 0;
+        uint32_t cannonLevel = 0;
+        int8_t cannonType = 0;
+        uint8_t itemLevel = 0;
+        int16_t level = 0;
+        int16_t levelRatio = 0;
+        std::string nickName;
+
+        template <class V>
+        void fields(V& v) {
+            v.seat(seat);
+            v.u32(userId);
+            v.i8(sexCode);
+            v.i8(ownAvatar);
+            v.u32(gold);
+            v.i8(userType);
+            v.u32(cannonLevel);
+            v.i8(cannonType);
+            v.u8(itemLevel);
+            v.skip(3);
+            v.i16(level);
+            v.i16(levelRatio);
+            v.text(nickName, 32);
+        }
+    };
+    uint32_t roomId = 0;
+    int8_t mySeat = 1;
+    uint16_t sceneId = 0;
+    uint32_t elapsedMs = 0;
+    uint32_t cannonLevel = 0;
+    int8_t cannonType = 0;
+    uint16_t tableId = 0;
+    uint8_t itemLevel = 0;
+    uint8_t extra = 0;
+    std::vector<Seat> seats;
+    // The alive-fish list (an AliveFishList) as it came: read by the table when it places the
+    // scene's fish.
+    std::vector<uint8_t> alive;
+
+    template <class V>
+    void fields(V& v) {
+        v.u32(roomId);
+        v.seat(mySeat);
+        v.u16(sceneId);
+        v.u32(elapsedMs);
+        v.u32(cannonLevel);
+        v.i8(cannonType);
+        v.u16(tableId);
+        v.u8(itemLevel);
+        v.u8(extra);
+        v.listI8(seats);
+        v.restBytes(alive);
+    }
+};
+
+// The ids of the scene's fish still swimming, at the end of the snapshot.
+struct AliveFishList {
+    std::vector<uint16_t> fishIds;
+
+    template <class V>
+    void fields(V& v) {
+        v.list16(fishIds);
+    }
+};
+
+// --- the player model's replies ----------------------------------------------------------------
+
+struct NetCmd_BackpackList : wire::Empty {
+    static constexpr uint16_t kId = HallMsg::BackpackList;
+};
+
+// 12 bytes not read, a signed record count, 4 bytes not read, the records. A count past the
+// bytes received keeps the whole records that are there.
+struct NetCmd_BackpackListReply {
+    static constexpr uint16_t kId = HallMsg::BackpackList;
+    struct Item {
+        uint32_t itemId = 0;
+        int32_t time = 0;
+        int32_t count = 0;
+        int8_t maxLevel = 0;
+        int8_t useLevel = 0;
+
+        template <class V>
+        void fields(V& v) {
+            v.u32(itemId);
+            v.i32(time);
+            v.i32(count);
+            v.i8(maxLevel);
+            v.i8(useLevel);
+            v.skip(2);
+        }
+    };
+    std::vector<Item> items;
+
+    template <class V>
+    void fields(V& v) {
+        v.skip(12);
+        v.listI8(items, [](auto& w) { w.skip(4); }, wire::ListMode::KeepWhole);
+    }
+};
+
+struct NetCmd_ShopStatus : wire::Empty {
+    static constexpr uint16_t kId = HallMsg::ShopStatus;
+};
+
+// Two decimal texts: the gold shop's in a 32-byte field, the diamond shop's after it (to its
+// first zero byte or the end of the body, at most 32 bytes).
+struct NetCmd_ShopStatusReply {
+    static constexpr uint16_t kId = HallMsg::ShopStatus;
+    std::string goldShop;
+    std::string diamondShop;
+
+    template <class V>
+    void fields(V& v) {
+        v.text(goldShop, 32);
+        v.textUpTo(diamondShop, 32);
+    }
+};
+
+struct NetCmd_LotteryProgress {
+    static constexpr uint16_t kId = HallMsg::LotteryProgress;
+    uint8_t lotteryId = 1;
+
+    template <class V>
+    void fields(V& v) {
+        v.u8(lotteryId);
+    }
+};
+
+struct NetCmd_LotteryProgressReply {
+    static constexpr uint16_t kId = HallMsg::LotteryProgress;
+    uint8_t lotteryId = 0;
+    uint16_t fishCounter = 0;
+    uint32_t goldCounter = 0;
+
+    template <class V>
+    void fields(V& v) {
+        v.u8(lotteryId);
+        v.u16(fishCounter);
+        v.u32(goldCounter);
+    }
+};
+
+struct NetCmd_SignInState : wire::Empty {
+    static constexpr uint16_t kId = HallMsg::SignInState;
+};
+
+struct NetCmd_SignInStateReply {
+    static constexpr uint16_t kId = HallMsg::SignInState;
+    uint8_t group = 0;
+    uint8_t signedDays = 0;
+    uint8_t today = 0;      // 1-based
+    uint8_t dayFlags[30] = {};  // day 1 first: 1 signed, 0 not
+    uint8_t prizeClaimed = 0;   // 1: the cumulative prize was claimed
+
+    template <class V>
+    void fields(V& v) {
+        v.u8(group);
+        v.u8(signedDays);
+        v.u8(today);
+        v.bytes(dayFlags);
+        v.u8(prizeClaimed);
+    }
+};
+
+struct NetCmd_NewPlayerGiftOffer {
+    static constexpr uint16_t kId = HallMsg::NewPlayerGiftOffer;
+    uint8_t zero = 0;
+
+    template <class V>
+    void fields(V& v) {
+        v.u8(zero);
+    }
+};
+
+struct NetCmd_LhlbState : wire::Empty {
+    static constexpr uint16_t kId = HallMsg::LhlbState;
+};
+
+// --- small requests several screens share --------------------------------------------------------
+
+struct NetCmd_GetPlayerInfo {
+    static constexpr uint16_t kId = HallMsg::GetPlayerInfo;
+    uint32_t playerId = 0;
+
+    template <class V>
+    void fields(V& v) {
+        v.u32(playerId);
+    }
+};
+
+struct NetCmd_UseItem {
+    static constexpr uint16_t kId = HallMsg::UseItem;
+    uint32_t itemId = 0;
+
+    template <class V>
+    void fields(V& v) {
+        v.u32(itemId);
+    }
+};
+
+struct NetCmd_BuyItemByDiamond {
+    static constexpr uint16_t kId = HallMsg::BuyItemByDiamond;
+    uint32_t itemId = 0;
+    uint32_t count = 0;
+
+    template <class V>
+    void fields(V& v) {
+        v.u32(itemId);
+        v.u32(count);
+    }
+};
+
+namespace wire {
+using HallRecords =
+    Records<NetCmd_OnlineLogin, NetCmd_OnlineLoginReply, NetCmd_EnterRoom, NetCmd_EnterRoomReply, NetCmd_JoinTable,
+            NetCmd_JoinTableReply, NetCmd_JoinMatch, NetCmd_GetMyInfo, NetCmd_GetMyInfoReply, NetCmd_TableSnapshot,
+            NetCmd_TableSnapshotReply, AliveFishList, NetCmd_BackpackList, NetCmd_BackpackListReply, NetCmd_ShopStatus,
+            NetCmd_ShopStatusReply, NetCmd_LotteryProgress, NetCmd_LotteryProgressReply, NetCmd_SignInState,
+            NetCmd_SignInStateReply, NetCmd_NewPlayerGiftOffer, NetCmd_LhlbState, NetCmd_GetPlayerInfo, NetCmd_UseItem,
+            NetCmd_BuyItemByDiamond>;
+} // namespace wire

@@ -1,0 +1,66 @@
+#pragma once
+// The records the four mini-game sessions share: their login (44150 blackjack, 44200 forest
+// party, 44300 birds and beasts, 44400 fruit machine) and its reply. The login record is sent under
+// the session's own id.
+#include "net/Wire.h"
+#include "net/msg/BlackJackIds.h"
+#include "net/msg/FQZSIds.h"
+#include "net/msg/SGJIds.h"
+#include "net/msg/SLWHIds.h"
+
+#include <cstdint>
+#include <string>
+
+struct NetCmd_GameLogin {
+    uint8_t sessionKey[16] = {};
+    std::string deviceId;
+    uint16_t channelId = 0;
+    uint8_t mark97 = 1;  // 1 for the mini-games
+    uint8_t screenClass = 0;
+    uint8_t mark99 = 1;  // 1 for the mini-games
+    uint32_t version = 0;
+    std::string pushToken;  // empty on this platform
+
+    template <class V>
+    void fields(V& v) {
+        v.bytes(sessionKey);
+        v.text(deviceId, 64);
+        v.skip(1);
+        v.u16(channelId);
+        v.u8(mark97);
+        v.u8(screenClass);
+        v.u8(mark99);
+        v.u32(version);
+        v.text(pushToken, 64);
+    }
+};
+
+struct NetCmd_GameLoginReply {
+    std::string nickName;
+    int8_t sexCode = 0;
+    std::string city;
+    int8_t userType = 0;
+    uint32_t birthday = 0, gold = 0, diamonds = 0;
+    uint16_t levelRatio = 0, level = 0;
+    int8_t ownAvatar = 0;
+    uint32_t recharge = 0;
+
+    template <class V>
+    void fields(V& v) {
+        v.text(nickName, 32);
+        v.i8(sexCode);
+        v.text(city, 32);
+        v.i8(userType);
+        v.u32(birthday);
+        v.u32(gold);
+        v.u32(diamonds);
+        v.u16(levelRatio);
+        v.u16(level);
+        v.i8(ownAvatar);
+        v.u32(recharge);
+    }
+};
+
+namespace wire {
+using MiniGameRecords = Records<NetCmd_GameLogin, NetCmd_GameLoginReply>;
+} // namespace wire

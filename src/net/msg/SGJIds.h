@@ -1,0 +1,7 @@
+#pragma once
+// Message ids of the fruit-machine server.
+#include <cstdint>
+
+namespace SGJMsg {
+constexpr uint16_t Login = 44400;
+} // namespace SGJMsg

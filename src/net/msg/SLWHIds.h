@@ -1,0 +1,7 @@
+#pragma once
+// Message ids of the forest-party server.
+#include <cstdint>
+
+namespace SLWHMsg {
+constexpr uint16_t Login = 44200;
+} // namespace SLWHMsg

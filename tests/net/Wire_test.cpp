@@ -1,0 +1,312 @@
+// Message records declared once: every declared record written, read back and written again gives
+// the same frame; every prefix too short for a record is refused; counts, open tails and frame
+// limits behave as the reader and the writer promise.
+#include "net/Wire.h"
+
+#include "net/NetLog.h"
+#include "net/msg/HallMsgs.h"
+#include "net/msg/LoginMsgs.h"
+#include "net/msg/MiniGameMsgs.h"
+#include "net/msg/TableMsgs.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <type_traits>
+#include <typeinfo>
+#include <vector>
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+// Fills every field of a record with values of its own, different from the defaults: numbers
+// from a running counter, seats in 1..4, texts shorter than their fields, two items per list.
+class Filler {
+public:
+    template <class T>
+    void num(T& x) {
+        x = static_cast<T>(next());
+    }
+    void u8(uint8_t& x) { num(x); }
+    void i8(int8_t& x) { num(x); }
+    void u16(uint16_t& x) { num(x); }
+    void i16(int16_t& x) { num(x); }
+    void u32(uint32_t& x) { num(x); }
+    void i32(int32_t& x) { num(x); }
+    void u64(uint64_t& x) { x = (static_cast<uint64_t>(next()) << 32) | next(); }
+    void i64(int64_t& x) { x = -static_cast<int64_t>(next()); }
+    void f32(float& x) { x = static_cast<float>(next()) / 4.0f; }
+    void f64(double& x) { x = static_cast<double>(next()) / 8.0; }
+    void seat(int8_t& s) { s = static_cast<int8_t>(1 + next() % 4); }
+    void text(std::string& s, size_t field) { s = word(field - 1); }
+    void textUpTo(std::string& s, size_t maxField) { s = word(maxField - 1); }
+    void restText(std::string& s) { s = word(9); }
+    void restBytes(Bytes& b) { b = {static_cast<uint8_t>(next()), 0, static_cast<uint8_t>(next())}; }
+    template <size_t N>
+    void bytes(uint8_t (&b)[N]) {
+        for (uint8_t& x : b) x = static_cast<uint8_t>(next());
+    }
+    void blob32(Bytes& b) { b.assign(5, static_cast<uint8_t>(next())); }
+    void skip(size_t) {}
+    void require(bool) {}
+    template <class R>
+    void record(R& r) {
+        r.fields(*this);
+    }
+    template <class E, class F = wire::NoFields>
+    void list8(std::vector<E>& items, F&& between = F(), wire::ListMode = wire::ListMode::Exact) {
+        fillList(items, between);
+    }
+    template <class E, class F = wire::NoFields>
+    void listI8(std::vector<E>& items, F&& between = F(), wire::ListMode = wire::ListMode::Exact) {
+        fillList(items, between);
+    }
+    template <class E, class F = wire::NoFields>
+    void list16(std::vector<E>& items, F&& between = F(), wire::ListMode = wire::ListMode::Exact) {
+        fillList(items, between);
+    }
+    template <class E, class F = wire::NoFields>
+    void listI16(std::vector<E>& items, F&& between = F(), wire::ListMode = wire::ListMode::Exact) {
+        fillList(items, between);
+    }
+    template <class E, class F = wire::NoFields>
+    void list32(std::vector<E>& items, F&& between = F(), wire::ListMode = wire::ListMode::Exact) {
+        fillList(items, between);
+    }
+    template <class E, class F = wire::NoFields>
+    void listI32(std::vector<E>& items, F&& between = F(), wire::ListMode = wire::ListMode::Exact) {
+        fillList(items, between);
+    }
+    template <class E>
+    void stridedList8(std::vector<E>& items) {
+        fillList(items, wire::NoFields());
+    }
+
+private:
+    uint32_t next() { return counter_ += 37; }
+    std::string word(size_t most) {
+        std::string s;
+        const size_t n = 1 + next() % (most < 7 ? most : 7);
+        for (size_t i = 0; i < n; ++i) s.push_back(static_cast<char>('a' + next() % 26));
+        return s;
+    }
+    template <class E, class F>
+    void fillList(std::vector<E>& items, F&& between) {
+        between(*this);
+        items.resize(2);
+        for (E& e : items) {
+            if constexpr (std::is_arithmetic_v<E>) {
+                num(e);
+            } else {
+                e.fields(*this);
+            }
+        }
+    }
+    uint32_t counter_ = 11;
+};
+
+template <class R, class = void>
+struct HasId : std::false_type {};
+template <class R>
+struct HasId<R, std::void_t<decltype(R::kId)>> : std::true_type {};
+
+template <class R>
+Bytes frameFor(const R& rec) {
+    if constexpr (HasId<R>::value) {
+        return wire::frameOf(rec, 7, 0);
+    } else {
+        return wire::frameOf(uint16_t{1}, rec, 7, 0);
+    }
+}
+
+// Runs `check` for every record of the given lists, with the record's name for the messages.
+template <class F, class... R>
+void forEachRecord(wire::Records<R...>, F&& check) {
+    (check(R(), typeid(R).name()), ...);
+}
+template <class F>
+void forEveryDeclaredRecord(F&& check) {
+    forEachRecord(wire::LoginRecords(), check);
+    forEachRecord(wire::HallRecords(), check);
+    forEachRecord(wire::TableRecords(), check);
+    forEachRecord(wire::MiniGameRecords(), check);
+}
+
+TEST(Wire, EveryDeclaredRecordReadsBackWhatWasWritten) {
+    forEveryDeclaredRecord([](auto blank, const char* name) {
+        using R = decltype(blank);
+        R filled = blank;
+        Filler filler;
+        filled.fields(filler);
+        const Bytes first = frameFor(filled);
+        ASSERT_GE(first.size(), 14u) << name;
+        EXPECT_EQ(first.size(), 14 + wire::bodySize(filled)) << name;
+        EXPECT_EQ(first[0] | first[1] << 8, static_cast<int>(first.size())) << name;
+
+        R back = blank;
+        ASSERT_TRUE(wire::readBody(first.data() + 14, first.size() - 14, back)) << name;
+        EXPECT_EQ(frameFor(back), first) << name;
+        // The filled record differs from the blank one, so the comparison above has teeth.
+        if (wire::bodySize(blank) > 0) EXPECT_NE(frameFor(blank), first) << name;
+    });
+}
+
+TEST(Wire, EveryPrefixTooShortForARecordIsRefused) {
+    forEveryDeclaredRecord([](auto blank, const char* name) {
+        using R = decltype(blank);
+        R filled = blank;
+        Filler filler;
+        filled.fields(filler);
+        const Bytes frame = frameFor(filled);
+        const Bytes body(frame.begin() + 14, frame.end());
+        wire::Size size;
+        filled.fields(size);
+        // A record with an open tail (a text or bytes to the end, a list kept as it arrived)
+        // may end anywhere after its fixed part; before it, every cut is refused.
+        const size_t mustHave = size.hasOpenTail ? size.fixedPrefix : body.size();
+        for (size_t n = 0; n < mustHave; ++n) {
+            R cut = blank;
+            EXPECT_FALSE(wire::readBody(body.data(), n, cut)) << name << " accepted " << n << " of " << body.size();
+        }
+    });
+}
+
+TEST(Wire, ReadMessageParsesOrDropsWithOneLogLine) {
+    std::vector<std::string> lines;
+    NetLog::setHook([&](const std::string& l) { lines.push_back(l); });
+
+    NetCmd_PlayerLeave leave;
+    leave.seat = 2;
+    leave.userId = 10;
+    const Bytes good = wire::frameOf(leave);
+    MsgParam p{0, 0, good.data() + 14, static_cast<int>(good.size() - 14), nullptr};
+    NetCmd_PlayerLeave m;
+    EXPECT_TRUE(readMessage(p, m));
+    EXPECT_EQ(m.seat, 2);
+    EXPECT_EQ(m.userId, 10u);
+    EXPECT_TRUE(lines.empty());
+
+    struct Case {
+        Bytes body;
+        int length;
+    };
+    const Case refused[] = {
+        {{5, 10, 0, 0, 0}, 5},   // seat 5
+        {{0, 10, 0, 0, 0}, 5},   // seat 0
+        {{2, 10, 0, 0}, 4},      // one byte short
+        {{2, 10, 0, 0, 0}, -5},  // a negative length reads nothing
+    };
+    for (const Case& c : refused) {
+        MsgParam q{0, 0, c.body.data(), c.length, nullptr};
+        NetCmd_PlayerLeave bad;
+        EXPECT_FALSE(readMessage(q, bad));
+    }
+    EXPECT_EQ(lines.size(), 4u);
+    EXPECT_NE(lines[0].find("45004"), std::string::npos);
+    NetLog::setHook({});
+}
+
+// Counted lists: negative counts are none, counts past the bytes refuse the record, and the one
+// list read as it arrives keeps its whole items.
+TEST(Wire, CountsAreCheckedBeforeAnythingIsSizedByThem) {
+    struct Case {
+        const char* what;
+        Bytes body;  // a 45006 body: i16 count, 32-byte fish
+        bool ok;
+        size_t fish;
+    };
+    Bytes oneFish = {1, 0};
+    oneFish.resize(2 + 32, 0);
+    Bytes twoAnnounced = oneFish;
+    twoAnnounced[0] = 2;
+    const Case cases[] = {
+        {"one fish", oneFish, true, 1},
+        {"two announced, one sent", twoAnnounced, false, 0},
+        {"negative count", {0xFF, 0xFF}, true, 0},
+        {"largest count, nothing sent", {0xFF, 0x7F}, false, 0},
+        {"no count", {}, false, 0},
+    };
+    for (const Case& c : cases) {
+        NetCmd_AddFish msg;
+        EXPECT_EQ(wire::readBody(c.body.data(), c.body.size(), msg), c.ok) << c.what;
+        EXPECT_EQ(msg.fish.size(), c.fish) << c.what;
+    }
+
+    // The backpack list: 12 bytes, a signed count of 3, 4 bytes, then two whole items and a half.
+    Bytes backpack(12, 0);
+    backpack.push_back(3);
+    backpack.resize(backpack.size() + 4 + 16 * 2 + 8, 0);
+    backpack[17] = 41;       // first item id
+    backpack[17 + 16] = 42;  // second item id
+    NetCmd_BackpackListReply list;
+    ASSERT_TRUE(wire::readBody(backpack.data(), backpack.size(), list));
+    ASSERT_EQ(list.items.size(), 2u);
+    EXPECT_EQ(list.items[1].itemId, 42u);
+}
+
+TEST(Wire, StridedListsSkipWhatTheyDoNotReadAndRefuseShortStrides) {
+    // Two called fish with 12-byte records: the 4 trailing bytes of each are not read.
+    const Bytes data = {2, 12, 0,  7, 0, 0, 0, 3, 0, 100, 0, 9, 9, 9, 9,
+                        8, 0,  0,  0, 4, 0, 0, 0, 9, 9,   9, 9};
+    CallFishList list;
+    ASSERT_TRUE(wire::readBody(data.data(), data.size(), list));
+    ASSERT_EQ(list.fish.size(), 2u);
+    EXPECT_EQ(list.fish[0].fishId, 7);
+    EXPECT_EQ(list.fish[0].attachType, 100);
+    EXPECT_EQ(list.fish[1].fishId, 8);
+    EXPECT_EQ(list.fish[1].fishType, 4);
+
+    const Bytes shortStride = {1, 6, 0, 7, 0, 0, 0, 3, 0};
+    const Bytes emptyShortStride = {0, 6, 0};
+    for (const Bytes* b : {&shortStride, &emptyShortStride}) {
+        CallFishList bad;
+        EXPECT_FALSE(wire::readBody(b->data(), b->size(), bad));
+    }
+}
+
+TEST(Wire, TextsEndAtTheirFieldOrTheirZeroAndOpenTailsRunToTheEnd) {
+    // The hall address: a 16-byte field without its zero, the port, the domain to the payload end.
+    Bytes body = {'1', '2', '7', '.', '0', '.', '0', '.', '1', '2', '3', '4', '5', '6', '7', '8', 0x39, 0x30};
+    for (char c : std::string("hall.example")) body.push_back(static_cast<uint8_t>(c));
+    NetCmd_GetOnlineAddrReply reply;
+    ASSERT_TRUE(wire::readBody(body.data(), body.size(), reply));
+    EXPECT_EQ(reply.server.address, "127.0.0.12345678");
+    EXPECT_EQ(reply.server.port, 12345);
+    EXPECT_EQ(reply.server.domain, "hall.example");
+
+    // The shop states: the diamond shop's text may stop at the end of the body.
+    Bytes shop(32, 0);
+    shop[0] = '1';
+    shop.push_back('2');
+    shop.push_back('5');
+    NetCmd_ShopStatusReply states;
+    ASSERT_TRUE(wire::readBody(shop.data(), shop.size(), states));
+    EXPECT_EQ(states.goldShop, "1");
+    EXPECT_EQ(states.diamondShop, "25");
+}
+
+TEST(Wire, TheWriterRefusesFramesItCannotBuild) {
+    // More items than the count can say: the seats' count is one signed byte.
+    NetCmd_TableSnapshotReply tooMany;
+    tooMany.seats.resize(128);
+    EXPECT_TRUE(wire::frameOf(tooMany).empty());
+    tooMany.seats.resize(127);
+    EXPECT_FALSE(wire::frameOf(tooMany).empty());
+    // Longer than a frame may be.
+    NetCmd_HitFish tooLong;
+    tooLong.fishIds.assign((NetCmdHead::kMaxFrame - 20) / 4 + 1, 1);
+    EXPECT_TRUE(wire::frameOf(tooLong).empty());
+    NetCmd_HitFish longest;
+    longest.fishIds.assign((NetCmdHead::kMaxFrame - 20) / 4, 1);
+    EXPECT_EQ(wire::frameOf(longest).size(), 20 + 4 * longest.fishIds.size());
+    // A text is cut to its field.
+    NetCmd_QuickLogin login;
+    login.deviceId = std::string(100, 'x');
+    const Bytes frame = wire::frameOf(login);
+    ASSERT_EQ(frame.size(), 755u);
+    EXPECT_EQ(frame[14 + 63], 'x');
+    EXPECT_EQ(frame[14 + 64], 118);
+}
+
+} // namespace
