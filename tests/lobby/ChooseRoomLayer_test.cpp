@@ -17,6 +17,7 @@
 #include "lobby/ChooseRoomLayer.h"
 #include "lobby/RoomSprite.h"
 #include "net/COnlineServer.h"
+#include "net/msg/HallMsgs.h"
 #include "shell/TipPanel.h"
 #include "shell/UICtr.h"
 
@@ -105,7 +106,9 @@ protected:
         return text;
     }
     static std::vector<uint8_t> enterRoomBytes(uint16_t kind) {
-        return fake::Frame(44063).user(kUser).u16(kind).u16(0).build();
+        NetCmd_EnterRoom rec;
+        rec.roomKind = kind;
+        return wire::frameOf(rec, kUser);
     }
     // Quick start as a marker: whatever arrives before it was sent before it.
     std::vector<uint16_t> idsUpToMarker() {
@@ -129,7 +132,7 @@ TEST_F(ChooseRoomLayerTest, ATapOnTheCentredCardSendsTheBackpackRequestThenTheRo
     tap(screenPointOf(beginner));
     ASSERT_TRUE(pump([&] { return hall.count(44063) == 1; }));
     EXPECT_EQ(hall.receivedIds(), (std::vector<uint16_t>{44100, 44063}));
-    EXPECT_EQ(hall.last(44100).raw, fake::Frame(44100).user(kUser).build());
+    EXPECT_EQ(hall.last(44100).raw, wire::frameOf(NetCmd_BackpackList(), kUser));
     EXPECT_EQ(hall.last(44063).raw, enterRoomBytes(2));
 }
 

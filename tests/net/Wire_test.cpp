@@ -8,6 +8,7 @@
 #include "net/msg/LoginMsgs.h"
 #include "net/msg/MiniGameMsgs.h"
 #include "net/msg/TableMsgs.h"
+#include "support/Records.h"
 
 #include <gtest/gtest.h>
 
@@ -19,92 +20,6 @@
 namespace {
 
 using Bytes = std::vector<uint8_t>;
-
-// Fills every field of a record with values of its own, different from the defaults: numbers
-// from a running counter, seats in 1..4, texts shorter than their fields, two items per list.
-class Filler {
-public:
-    template <class T>
-    void num(T& x) {
-        x = static_cast<T>(next());
-    }
-    void u8(uint8_t& x) { num(x); }
-    void i8(int8_t& x) { num(x); }
-    void u16(uint16_t& x) { num(x); }
-    void i16(int16_t& x) { num(x); }
-    void u32(uint32_t& x) { num(x); }
-    void i32(int32_t& x) { num(x); }
-    void u64(uint64_t& x) { x = (static_cast<uint64_t>(next()) << 32) | next(); }
-    void i64(int64_t& x) { x = -static_cast<int64_t>(next()); }
-    void f32(float& x) { x = static_cast<float>(next()) / 4.0f; }
-    void f64(double& x) { x = static_cast<double>(next()) / 8.0; }
-    void seat(int8_t& s) { s = static_cast<int8_t>(1 + next() % 4); }
-    void text(std::string& s, size_t field) { s = word(field - 1); }
-    void textUpTo(std::string& s, size_t maxField) { s = word(maxField - 1); }
-    void restText(std::string& s) { s = word(9); }
-    void restBytes(Bytes& b) { b = {static_cast<uint8_t>(next()), 0, static_cast<uint8_t>(next())}; }
-    template <size_t N>
-    void bytes(uint8_t (&b)[N]) {
-        for (uint8_t& x : b) x = static_cast<uint8_t>(next());
-    }
-    void blob32(Bytes& b) { b.assign(5, static_cast<uint8_t>(next())); }
-    void skip(size_t) {}
-    void require(bool) {}
-    template <class R>
-    void record(R& r) {
-        r.fields(*this);
-    }
-    template <class E, class F = wire::NoFields>
-    void list8(std::vector<E>& items, F&& between = F(), wire::ListMode = wire::ListMode::Exact) {
-        fillList(items, between);
-    }
-    template <class E, class F = wire::NoFields>
-    void listI8(std::vector<E>& items, F&& between = F(), wire::ListMode = wire::ListMode::Exact) {
-        fillList(items, between);
-    }
-    template <class E, class F = wire::NoFields>
-    void list16(std::vector<E>& items, F&& between = F(), wire::ListMode = wire::ListMode::Exact) {
-        fillList(items, between);
-    }
-    template <class E, class F = wire::NoFields>
-    void listI16(std::vector<E>& items, F&& between = F(), wire::ListMode = wire::ListMode::Exact) {
-        fillList(items, between);
-    }
-    template <class E, class F = wire::NoFields>
-    void list32(std::vector<E>& items, F&& between = F(), wire::ListMode = wire::ListMode::Exact) {
-        fillList(items, between);
-    }
-    template <class E, class F = wire::NoFields>
-    void listI32(std::vector<E>& items, F&& between = F(), wire::ListMode = wire::ListMode::Exact) {
-        fillList(items, between);
-    }
-    template <class E>
-    void stridedList8(std::vector<E>& items) {
-        fillList(items, wire::NoFields());
-    }
-
-private:
-    uint32_t next() { return counter_ += 37; }
-    std::string word(size_t most) {
-        std::string s;
-        const size_t n = 1 + next() % (most < 7 ? most : 7);
-        for (size_t i = 0; i < n; ++i) s.push_back(static_cast<char>('a' + next() % 26));
-        return s;
-    }
-    template <class E, class F>
-    void fillList(std::vector<E>& items, F&& between) {
-        between(*this);
-        items.resize(2);
-        for (E& e : items) {
-            if constexpr (std::is_arithmetic_v<E>) {
-                num(e);
-            } else {
-                e.fields(*this);
-            }
-        }
-    }
-    uint32_t counter_ = 11;
-};
 
 template <class R, class = void>
 struct HasId : std::false_type {};
@@ -137,8 +52,7 @@ TEST(Wire, EveryDeclaredRecordReadsBackWhatWasWritten) {
     forEveryDeclaredRecord([](auto blank, const char* name) {
         using R = decltype(blank);
         R filled = blank;
-        Filler filler;
-        filled.fields(filler);
+        fh_test::fill(filled);
         const Bytes first = frameFor(filled);
         ASSERT_GE(first.size(), 14u) << name;
         EXPECT_EQ(first.size(), 14 + wire::bodySize(filled)) << name;
@@ -156,8 +70,7 @@ TEST(Wire, EveryPrefixTooShortForARecordIsRefused) {
     forEveryDeclaredRecord([](auto blank, const char* name) {
         using R = decltype(blank);
         R filled = blank;
-        Filler filler;
-        filled.fields(filler);
+        fh_test::fill(filled);
         const Bytes frame = frameFor(filled);
         const Bytes body(frame.begin() + 14, frame.end());
         wire::Size size;
@@ -307,6 +220,93 @@ TEST(Wire, TheWriterRefusesFramesItCannotBuild) {
     ASSERT_EQ(frame.size(), 755u);
     EXPECT_EQ(frame[14 + 63], 'x');
     EXPECT_EQ(frame[14 + 64], 118);
+}
+
+} // namespace
+
+namespace {
+
+// A few frames typed by hand, so that a wrong declaration cannot pass on both sides.
+TEST(Wire, DeclarationsMatchFramesTypedByHand) {
+    auto le16 = [](Bytes& b, uint16_t v) { b.insert(b.end(), {uint8_t(v), uint8_t(v >> 8)}); };
+    auto le32 = [](Bytes& b, uint32_t v) { b.insert(b.end(), {uint8_t(v), uint8_t(v >> 8), uint8_t(v >> 16), uint8_t(v >> 24)}); };
+    auto header = [&](uint32_t length, uint16_t id, uint32_t user) {
+        Bytes b;
+        le32(b, length);
+        le16(b, id);
+        le32(b, user);
+        le32(b, 0);
+        return b;
+    };
+
+    // Avatar server: the two pictures, each after its byte count.
+    NetCmd_UploadHeadImage upload;
+    upload.smallPicture = {1, 2};
+    upload.largePicture = {3};
+    Bytes avatar = header(14 + 4 + 2 + 4 + 1, 4402, 55);
+    le32(avatar, 2);
+    avatar.insert(avatar.end(), {1, 2});
+    le32(avatar, 1);
+    avatar.push_back(3);
+    EXPECT_EQ(wire::frameOf(upload, 55), avatar);
+
+    // Login server: the quick-login reply with its guest flag before the key.
+    NetCmd_QuickLoginReply quick;
+    quick.result = 0;
+    quick.guest = 1;
+    for (int i = 0; i < 16; ++i) quick.sessionKey[i] = static_cast<uint8_t>(0xA0 + i);
+    Bytes login = header(14 + 21, 112, 10001);
+    le32(login, 0);
+    login.push_back(1);
+    for (int i = 0; i < 16; ++i) login.push_back(static_cast<uint8_t>(0xA0 + i));
+    EXPECT_EQ(wire::frameOf(quick, 10001), login);
+
+    // Hall server: a table snapshot with one other player and one alive fish.
+    NetCmd_TableSnapshotReply snap;
+    snap.roomId = 2;
+    snap.mySeat = 3;
+    snap.sceneId = 5;
+    snap.elapsedMs = 1000;
+    snap.cannonLevel = 10;
+    snap.cannonType = 4;
+    snap.tableId = 9;
+    snap.itemLevel = 2;
+    snap.extra = 1;
+    NetCmd_TableSnapshotReply::Seat other;
+    other.seat = 4;
+    other.userId = 20002;
+    other.sexCode = 1;
+    other.gold = 50000;
+    other.cannonLevel = 20;
+    other.cannonType = 5;
+    other.itemLevel = 3;
+    other.level = 7;
+    other.levelRatio = 60;
+    other.nickName = "Ana";
+    snap.seats.push_back(other);
+    snap.alive = {1, 0, 8, 0};
+    Bytes hall = header(14 + 21 + 57 + 4, 44046, 0);
+    le32(hall, 2);
+    hall.push_back(3);
+    le16(hall, 5);
+    le32(hall, 1000);
+    le32(hall, 10);
+    hall.push_back(4);
+    le16(hall, 9);
+    hall.insert(hall.end(), {2, 1, 1});  // item level, extra, one seat
+    hall.push_back(4);
+    le32(hall, 20002);
+    hall.insert(hall.end(), {1, 0});
+    le32(hall, 50000);
+    hall.push_back(0);
+    le32(hall, 20);
+    hall.insert(hall.end(), {5, 3, 0, 0, 0});
+    le16(hall, 7);
+    le16(hall, 60);
+    const char name[32] = "Ana";
+    hall.insert(hall.end(), name, name + 32);
+    hall.insert(hall.end(), {1, 0, 8, 0});
+    EXPECT_EQ(wire::frameOf(snap), hall);
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "data/ItemConfig.h"
 #include "data/Player.h"
 #include "net/MsgParam.h"
+#include "net/msg/HallMsgs.h"
 #include "shell/LoadingCircleLayer.h"
 #include "shell/UILayerKey.h"
 #include "support/FakeServer.h"
@@ -18,21 +19,15 @@ namespace {
 
 constexpr uint32_t kMe = 10001;
 
-struct Record {
-    uint32_t itemId;
-    uint32_t time;
-    uint32_t count;
-    uint8_t maxLevel;
-    uint8_t useLevel;
-};
+using Item = NetCmd_BackpackListReply::Item;
 
-// A backpack list announcing `announced` records and carrying `records` (a record count past them
-// makes the reply short).
-fake::Frame backpackList(const std::vector<Record>& records, int announced = -2) {
-    fake::Frame f(44100);
-    f.user(kMe).zeros(12).u8(static_cast<uint8_t>(announced == -2 ? static_cast<int>(records.size()) : announced)).zeros(4);
-    for (const Record& r : records) f.u32(r.itemId).u32(r.time).u32(r.count).u8(r.maxLevel).u8(r.useLevel).zeros(2);
-    return f;
+// The frame of a backpack list carrying `items`, its count byte set to `announced` when given.
+fake::Bytes backpackList(const std::vector<Item>& items, int announced = -2) {
+    NetCmd_BackpackListReply list;
+    list.items = items;
+    fake::Bytes frame = wire::frameOf(list, kMe);
+    if (announced != -2) frame[14 + 12] = static_cast<uint8_t>(announced);
+    return frame;
 }
 
 class UICtrPushesTest : public shelltest::ShellTest {
@@ -106,8 +101,9 @@ TEST_F(UICtrPushesTest, BackpackListRebuildsTheBackpackAndTheCannonTypes) {
          backpackList({{205, 0, 4, 0, 0}, {300, 0, 1, 0, 0}, {11, 0, 1, 0, 0}}), {0}, {{205, 4}}, 0, 0},
         {"a count past the bytes reads the whole records there", 0,
          [] {
-             fake::Frame f = backpackList({{1, 0, 5, 0, 0}, {205, 0, 1, 0, 0}}, 4);
-             return f.u32(3).u32(0).build();  // half a third record
+             fake::Bytes frame = backpackList({{1, 0, 5, 0, 0}, {205, 0, 1, 0, 0}}, 4);
+             frame.resize(frame.size() + 8, 0);  // half a third record (the length field is not read here)
+             return frame;
          }(),
          {0, 5}, {{1, 5}, {205, 1}}, 0, 0},
         {"a negative count reads no record", 0, backpackList({{1, 0, 5, 0, 0}}, -1), {0}, {}, 0, 0},
@@ -129,7 +125,7 @@ TEST_F(UICtrPushesTest, BackpackListRebuildsTheBackpackAndTheCannonTypes) {
         EXPECT_TRUE(ctr->getIsRecPropMsg());
         // Each list asks for the shop states once.
         EXPECT_TRUE(waitShopRequests(++requests));
-        EXPECT_EQ(server.last(44085).raw, fake::Frame(44085).user(kMe).build());
+        EXPECT_EQ(server.last(44085).raw, wire::frameOf(NetCmd_ShopStatus(), kMe));
     }
     EXPECT_EQ(ItemList::getItemById(1)->ItemType, 14);
     // The switchable cannons include what the backpack granted.

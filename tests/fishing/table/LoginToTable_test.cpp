@@ -25,6 +25,8 @@
 #include "fishing/table/GameFishingLayer.h"
 #include "lobby/ChooseRoomLayer.h"
 #include "lobby/RoomSprite.h"
+#include "net/msg/HallMsgs.h"
+#include "net/msg/TableMsgs.h"
 #include "shell/AppDelegate.h"
 #include "shell/TitleLayer.h"
 #include "shell/UICtr.h"
@@ -107,7 +109,9 @@ TEST_F(LoginToTableTest, FromLaunchAndLoginThroughTheLobbyToAShotAtTheTable) {
     EXPECT_EQ(ids[before], 44100);
     EXPECT_EQ(ids[before + 1], 44063);
     const fake::Received entry = servers.hall().last(44063);
-    EXPECT_EQ(entry.raw, fake::Frame(44063).user(servers.player().userId).u16(centred->getEnterKind()).u16(0).build());
+    NetCmd_EnterRoom expected;
+    expected.roomKind = static_cast<uint16_t>(centred->getEnterKind());
+    EXPECT_EQ(entry.raw, wire::frameOf(expected, servers.player().userId));
 
     // The reply joins the table; the loading steps end in the snapshot and the table.
     ASSERT_TRUE(pump([] { return table() != nullptr && table()->isActivate(); }));
@@ -216,7 +220,10 @@ TEST_F(LoginToTableTest, FromLaunchAndLoginThroughTheLobbyToAShotAtTheTable) {
     }, 400));
 
     // The neighbour leaves (45004): the seat empties.
-    servers.hall().send(fake::Frame(45004).u8(4).u32(20002));
+    NetCmd_PlayerLeave leave;
+    leave.seat = 4;
+    leave.userId = 20002;
+    servers.hall().send(wire::frameOf(leave));
     EXPECT_TRUE(play([&] { return other->getPlayer() == nullptr; }, 400));
     EXPECT_FALSE(other->isVisible());
 

@@ -4,6 +4,7 @@
 #include "support/DevServers.h"
 #include "support/EngineFixture.h"
 #include "support/PictureFixtures.h"
+#include "support/Records.h"
 
 #include "data/CConfigDataMgr.h"
 #include "data/FishTypeConfig.h"
@@ -14,6 +15,7 @@
 #include "fishing/cannon/CannonSprite.h"
 #include "fishing/table/GameFishingLayer.h"
 #include "net/COnlineServer.h"
+#include "net/msg/HallMsgs.h"
 #include "net/MsgParam.h"
 #include "shell/LoadingToGameLayer.h"
 #include "shell/UICtr.h"
@@ -61,11 +63,7 @@ protected:
         });
     }
     // The lobby's room button: the room entry request.
-    void enterRoom() {
-        NetCmdHead head;
-        head.fill(44063, servers.player().userId, NetCmdHead::kSize);
-        hall->sendOnlineMsg(reinterpret_cast<const char*>(&head), NetCmdHead::kSize, true);
-    }
+    void enterRoom() { hall->sendOnlineRecord(NetCmd_EnterRoom()); }
     static LoadingToGameLayer* loading() {
         return dynamic_cast<LoadingToGameLayer*>(UICtr::shareUICtr()->getLayerByKey(UILK_LoadingToGameLayer));
     }
@@ -136,9 +134,14 @@ TEST_F(RoomEntryTest, EnteringARoomBuildsTheTableAndAShotIsCaught) {
 }
 
 TEST_F(RoomEntryTest, ASnapshotNobodyAskedForBuildsNoTable) {
-    fake::Frame snap(44046);
-    snap.u32(1).u8(3).u16(0).u32(0).u32(10).u8(0).u16(1).u8(1).u8(0).u8(0).u16(0);
-    const fake::Bytes all = snap.build();
+    NetCmd_TableSnapshotReply snap;
+    snap.roomId = 1;
+    snap.mySeat = 3;
+    snap.cannonLevel = 10;
+    snap.tableId = 1;
+    snap.itemLevel = 1;
+    snap.alive = {0, 0};
+    const fake::Bytes all = wire::frameOf(snap);
     MsgParam m{servers.player().userId, 0, all.data() + 14, static_cast<int>(all.size() - 14), hall};
     EXPECT_TRUE(UICtr::shareUICtr()->onMessage(44046, m));
     EXPECT_EQ(table(), nullptr);
@@ -152,10 +155,11 @@ TEST_F(RoomEntryTest, MyInfoReplyRefreshesThePlayerAndIsNeverConsumed) {
     me->setDimondNum(6);
     me->setUserType(0);
     auto info = [&](int bodyBytes) {
-        fake::Frame f(44010);
-        for (int i = 0; i < 129; ++i) f.u8(0);
-        f.u8(2).u32(0).u32(123456).u32(789);
-        fake::Bytes all = f.build();
+        NetCmd_GetMyInfoReply reply;
+        reply.userType = 2;
+        reply.gold = 123456;
+        reply.diamonds = 789;
+        fake::Bytes all = wire::frameOf(reply);
         all.resize(static_cast<size_t>(14 + bodyBytes));
         return all;
     };
@@ -172,6 +176,30 @@ TEST_F(RoomEntryTest, MyInfoReplyRefreshesThePlayerAndIsNeverConsumed) {
 }
 
 // A join reply whose body cannot hold the two bullet counts is dropped: no loading starts.
+// Room-entry replies cut anywhere are consumed and lead nowhere: no join, no loading, no table.
+TEST_F(RoomEntryTest, RoomEntryRepliesCutShortAreConsumedAndStartNothing) {
+    auto cutEverywhere = [&](auto rec) {
+        using Record = decltype(rec);
+        fh_test::fill(rec);
+        const fake::Bytes body = fh_test::bodyOf(rec);
+        wire::Size size;
+        rec.fields(size);
+        const size_t whole = size.hasOpenTail ? size.fixedPrefix : body.size();  // before the alive-fish list
+        for (size_t n = 1; n < whole; ++n) {
+            MsgParam m{servers.player().userId, 0, body.data(), static_cast<int>(n), hall};
+            EXPECT_TRUE(UICtr::shareUICtr()->onMessage(Record::kId, m)) << Record::kId << " cut to " << n;
+        }
+    };
+    cutEverywhere(NetCmd_EnterRoomReply());
+    cutEverywhere(NetCmd_JoinTableReply());
+    UICtr::shareUICtr()->afterLoadGLS();  // a snapshot is awaited
+    cutEverywhere(NetCmd_TableSnapshotReply());
+    EXPECT_FALSE(loading()->isActivate());
+    EXPECT_EQ(table(), nullptr);
+    pump([] { return false; }, 20);
+    EXPECT_EQ(servers.hall().count(44002), 0);
+}
+
 TEST_F(RoomEntryTest, AJoinReplyTooShortStartsNoLoading) {
     fake::Frame f(44002);
     f.u32(100);

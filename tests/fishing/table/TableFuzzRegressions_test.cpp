@@ -1,6 +1,7 @@
 // Server messages that once broke the handlers, found by fuzz_table_messages: each is delivered
 // through the controller as the hall session would and must leave a sound table behind.
 #include "TableFixture.h"
+#include "support/Records.h"
 
 #include "data/FishTypeConfig.h"
 #include "data/Player.h"
@@ -10,6 +11,8 @@
 #include "fishing/fish/FishSprite.h"
 #include "net/COnlineServer.h"
 #include "net/MsgParam.h"
+#include "net/msg/HallMsgs.h"
+#include "net/msg/TableMsgs.h"
 #include "shell/UICtr.h"
 #include "shell/UILayerKey.h"
 
@@ -44,10 +47,11 @@ protected:
         fh_test::addFishKind(5, 2, 60, 40, 100, 60);
     }
 
-    // Hands a frame's body to the controller as a hall message.
-    void toController(int id, const fake::Frame& frame) {
-        const fake::Bytes all = frame.build();
-        payloads.emplace_back(all.begin() + 14, all.end());
+    // Hands a record to the controller as a hall message.
+    template <class Record>
+    void toController(const Record& rec) {
+        const int id = Record::kId;
+        payloads.push_back(fh_test::bodyOf(rec));
         const fake::Bytes& p = payloads.back();
         MsgParam m{kMe, 0, p.data(), static_cast<int>(p.size()), COnlineServer::sharedOnlineServer()};
         UICtr::shareUICtr()->onMessage(id, m);
@@ -57,12 +61,23 @@ protected:
 };
 
 TEST_F(TableFuzzRegressionTest, SnapshotOfASceneRunningPastTheIntRangeBuildsTheTable) {
-    toController(44002, fake::Frame(44002).u32(100).u32(1000));  // the join reply: the snapshot is asked for
+    NetCmd_JoinTableReply join;  // the join reply: the snapshot is asked for
+    join.bulletsLeft = 100;
+    join.bulletLimit = 1000;
+    toController(join);
     // Room 1, my seat 3, scene 1, 4294967295 ms into it, no other seats, fish 1 alive.
-    fake::Frame snapshot(44046);
-    snapshot.u32(1).u8(3).u16(1).u32(0xFFFFFFFFu).u32(10).u8(0).u16(7).u8(1).u8(0).u8(0);
-    snapshot.u16(1).u16(1);
-    toController(44046, snapshot);
+    NetCmd_TableSnapshotReply snapshot;
+    snapshot.roomId = 1;
+    snapshot.mySeat = 3;
+    snapshot.sceneId = 1;
+    snapshot.elapsedMs = 0xFFFFFFFFu;
+    snapshot.cannonLevel = 10;
+    snapshot.tableId = 7;
+    snapshot.itemLevel = 1;
+    AliveFishList alive;
+    alive.fishIds = {1};
+    snapshot.alive = fh_test::bodyOf(alive);
+    toController(snapshot);
     table = dynamic_cast<GameFishingLayer*>(UICtr::shareUICtr()->getLayerByKey(UILK_GameFishingLayer));
     ASSERT_NE(table, nullptr);
     EXPECT_TRUE(table->isActivate());
@@ -72,17 +87,17 @@ TEST_F(TableFuzzRegressionTest, SnapshotOfASceneRunningPastTheIntRangeBuildsTheT
 }
 
 // A catch record as 44005 carries it, with one caught fish and one drop (none when itemId is 0).
-fake::Frame myCatch(uint32_t shotLevel, uint32_t fishId, int16_t ratio, uint32_t dropItem, uint16_t dropCount) {
-    fake::Frame f(44005);
-    f.u8(0).u32(5000).u16(10).u16(4).u32(77).u32(shotLevel).u8(0).u8(1).zeros(3);
-    f.u16(1).u32(fishId).u16(static_cast<uint16_t>(ratio));
-    if (dropItem) {
-        f.u16(1).u32(fishId).u32(dropItem).u16(dropCount);
-    } else {
-        f.u16(0);
-    }
-    f.i32(0);
-    return f;
+NetCmd_HitFishReply myCatch(uint32_t shotLevel, uint32_t fishId, int16_t ratio, uint32_t dropItem, uint16_t dropCount) {
+    NetCmd_HitFishReply m;
+    m.gold = 5000;
+    m.levelRatio = 10;
+    m.level = 4;
+    m.bulletId = 77;
+    m.shotLevel = shotLevel;
+    m.itemLevel = 1;
+    m.caught.push_back({fishId, ratio});
+    if (dropItem) m.drops.push_back({fishId, dropItem, dropCount});
+    return m;
 }
 
 // Gold, ticket and score sums of the catch handler used to run past the int range (undefined
@@ -110,8 +125,7 @@ TEST_F(TableFuzzRegressionTest, CatchSumsPastTheIntRangeAreHeldAtItsEnds) {
         ASSERT_NE(fish, nullptr) << c.what;
         fish->setPosition({600, 300});
         table->addFish(fish);
-        const fake::Bytes all = myCatch(c.shotLevel, id, c.ratio, c.dropItem, 5).build();
-        payloads.emplace_back(all.begin() + 14, all.end());
+        payloads.push_back(fh_test::bodyOf(myCatch(c.shotLevel, id, c.ratio, c.dropItem, 5)));
         MsgParam m{kMe, 0, payloads.back().data(), static_cast<int>(payloads.back().size()), nullptr};
         EXPECT_TRUE(table->onMessage(44005, m)) << c.what;
         step(4);

@@ -259,10 +259,37 @@ TEST_F(TableTest, MalformedSeatMessagesAreConsumedAndChangeNothing) {
     }
 }
 
-TEST_F(TableTest, UnknownIdsAreLeftToOthers) {
+TEST_F(TableTest, UnknownIdsAndThoseLaterScreensReadAreLeftToOthers) {
     MsgParam m = param({});
     EXPECT_FALSE(table->onMessage(44063, m));
     EXPECT_TRUE(table->onMessage(45006, m));
+    EXPECT_TRUE(table->onMessage(45012, m));  // owned, its show not built yet
+    // Wealth, item use and the match clock and state reach the panels over the table too.
+    for (int id : {45010, 44073, 47002, 47007}) EXPECT_FALSE(table->onMessage(id, m)) << id;
+}
+
+// Whatever part of a message the table owns arrives, it is consumed; cut short, it seats nobody.
+TEST_F(TableTest, EveryOwnedMessageCutShortIsConsumedAndSeatsNobody) {
+    openAt(3);
+    auto cutEverywhere = [&](auto rec) {
+        using Record = decltype(rec);
+        fh_test::fill(rec);
+        const fake::Bytes body = fh_test::bodyOf(rec);
+        for (size_t n = 0; n < body.size(); ++n) {
+            EXPECT_TRUE(deliver(Record::kId, fake::Bytes(body.begin(), body.begin() + static_cast<long>(n))))
+                << Record::kId << " cut to " << n;
+        }
+    };
+    cutEverywhere(NetCmd_ShotReply());
+    cutEverywhere(NetCmd_PlayerSitDown());
+    cutEverywhere(NetCmd_PlayerLeave());
+    cutEverywhere(NetCmd_OtherShot());
+    cutEverywhere(NetCmd_HitFishReply());
+    cutEverywhere(NetCmd_OtherCatch());
+    cutEverywhere(NetCmd_AddFish());
+    cutEverywhere(NetCmd_SwitchScene());
+    for (int seat : {1, 2, 4}) EXPECT_EQ(table->getCannonByPos(seat)->getPlayer(), nullptr) << seat;
+    EXPECT_TRUE(table->getFishVector().empty());
 }
 
 // --- my shot replies ---------------------------------------------------------------------------
