@@ -16,19 +16,3 @@ enum EFFECT_MOVE_DIREECTION : int {
     EFFECT_MOVE_RIGHT = 1,
     EFFECT_MOVE_LEFT = 2,
 };
-
-class CannonKinds {
-public:
-    // Backpack cannon item of a cannon kind: 6 -> 3, 10 -> 5, 14 -> 7, 17 -> 9, 19 -> 8,
-    // 27 -> 13, any other -> 2.
-    static int getCannonIdByCannonType(int type) { return CannonTypes::itemOfType(type); }
-    // Cannon kind of a backpack item (cannon items, crab items and the alloy drill items); 0 for
-    // any other item.
-    static int getCannonTypeByCannonId(int itemId) { return CannonTypes::typeOfItem(itemId); }
-    // The barrel art of a special cannon kind; BARREL_NONE for the normal cannon (whose barrels
-    // follow its level) and for kinds without a barrel of their own.
-    static BarrelNum barrelOfType(int type) { return CannonTypes::row(type).barrel; }
-    // Seconds between two touch shots: the global parameter "bulletTimeInterval" in milliseconds
-    // (0.33 s when the parameter is missing).
-    static float getBulletTimInterval() { return CannonTypes::firingInterval(); }
-};
