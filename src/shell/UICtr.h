@@ -225,8 +225,9 @@ public:
     static void checkServerStatus();
 
     // --- game constants and the cannon list --------------------------------------------------
-    static int getBulletSpeed() { return 4000; }
-    static int getBulletMaxCount() { return 30; }
+    // Length of a bullet's straight flight; the bullets a seat may have in flight.
+    static int getBulletSpeed();
+    static int getBulletMaxCount();
     // The global parameter "bulletTimeInterval" in seconds.
     static float getBulletTimInterval();
     static CANNOT_TYPE getCannonTypeByCannonId(int itemId);

@@ -3,11 +3,10 @@
 #include <algorithm>
 #include <cstring>
 
-#include "data/GlobalParamConfig.h"
+#include "data/CannonTypes.h"
 #include "data/ItemConfig.h"
 #include "data/Player.h"
 #include "data/SCConfig.h"
-#include "engine/base/Log.h"
 #include "engine/scene/Scene.h"
 #include "fishing/table/GameFishingLayer.h"
 #include "minigames/betting/FQZSGameLayer.h"
@@ -21,20 +20,6 @@
 #include "shop/ShopPanel.h"
 
 namespace {
-
-// Cannon item ids and the cannon types they stand for; ranges map every id in them to one type,
-// runs map id first + k to type + k.
-struct CannonIds {
-    int firstId, lastId;
-    int type;
-    bool run;
-};
-const CannonIds kCannonIds[] = {
-    {2, 2, 4, false},     {3, 3, 6, false},     {5, 5, 10, false},    {7, 7, 14, false},
-    {8, 8, 19, false},    {9, 9, 17, false},    {13, 13, 27, false},  {204, 204, 50, false},
-    {211, 217, 52, true}, {501, 517, 5, false}, {519, 535, 22, false}, {537, 553, 20, false},
-    {555, 571, 24, false},
-};
 
 // The purchase code parts: the client number of a channel and the item number of a shop id.
 struct Number {
@@ -72,33 +57,15 @@ int bettingPosition(int roomType, int base) { return roomType >= 1 && roomType <
 
 // --- game constants and the cannon list ----------------------------------------------------------
 
-float UICtr::getBulletTimInterval() {
-    const GlobalParamConfig* row = GlobalParamList::getConfigByName("bulletTimeInterval");
-    if (!row) {
-        // The cannons' usual firing interval.
-        eng::log("UICtr::getBulletTimInterval: no parameter bulletTimeInterval, 0.33 s used");
-        return 0.33f;
-    }
-    return static_cast<float>(row->paramValue / 1000.0);
-}
+int UICtr::getBulletSpeed() { return CannonTypes::kBulletSpeed; }
 
-CANNOT_TYPE UICtr::getCannonTypeByCannonId(int itemId) {
-    for (const CannonIds& c : kCannonIds) {
-        if (itemId >= c.firstId && itemId <= c.lastId) {
-            return static_cast<CANNOT_TYPE>(c.run ? c.type + (itemId - c.firstId) : c.type);
-        }
-    }
-    return static_cast<CANNOT_TYPE>(0);
-}
+int UICtr::getBulletMaxCount() { return CannonTypes::kBulletCap; }
 
-int UICtr::getCannonIdByCannonType(int cannonType) {
-    // The single-id rows of the table, read the other way round.
-    for (const CannonIds& c : kCannonIds) {
-        if (c.firstId > 13) break;
-        if (c.type == cannonType) return c.firstId;
-    }
-    return 2;
-}
+float UICtr::getBulletTimInterval() { return CannonTypes::firingInterval(); }
+
+CANNOT_TYPE UICtr::getCannonTypeByCannonId(int itemId) { return static_cast<CANNOT_TYPE>(CannonTypes::typeOfItem(itemId)); }
+
+int UICtr::getCannonIdByCannonType(int cannonType) { return CannonTypes::itemOfType(cannonType); }
 
 void UICtr::insertCannonIdToVecByTxt() {
     cannonIds_.clear();

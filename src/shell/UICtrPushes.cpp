@@ -3,6 +3,7 @@
 // (44085) that the backpack list asks for.
 #include "shell/UICtr.h"
 
+#include "data/CannonTypes.h"
 #include "data/ItemConfig.h"
 #include "data/Player.h"
 #include "engine/base/Log.h"
@@ -31,16 +32,7 @@ int64_t leadingNumber(const std::string& text) { return std::strtoll(text.c_str(
 
 } // namespace
 
-int UICtr::cannonTypeOfBackpackItem(uint32_t itemId) {
-    static const struct {
-        uint32_t itemId;
-        int cannonType;
-    } kGranted[] = {{1, 5}, {2, 4}, {3, 6}, {4, 8}, {5, 10}, {6, 12}, {7, 14}, {8, 19}, {9, 17}, {13, 27}};
-    for (const auto& g : kGranted) {
-        if (g.itemId == itemId) return g.cannonType;
-    }
-    return 0;
-}
+int UICtr::cannonTypeOfBackpackItem(uint32_t itemId) { return CannonTypes::typeGrantedByItem(itemId); }
 
 bool UICtr::onBackpackListReply(MsgParam& param) {
     if (param.status != 0) return true;

@@ -193,11 +193,11 @@ TEST_F(UICtrHelpersTest, CannonIdsAndTypes) {
     const struct {
         int itemId, type;
     } byId[] = {{2, 4}, {13, 27}, {204, 50}, {211, 52}, {214, 55}, {217, 58}, {501, 5},
-                {517, 5}, {518, 0}, {519, 22}, {553, 20}, {571, 24}, {572, 0}, {4, 0}};
+                {517, 5}, {518, 0}, {519, 22}, {553, 20}, {571, 24}, {572, 0}, {1, 0}, {4, 0}, {6, 0}};
     for (const auto& c : byId) EXPECT_EQ(UICtr::getCannonTypeByCannonId(c.itemId), c.type) << c.itemId;
     const struct {
         int type, itemId;
-    } byType[] = {{4, 2}, {6, 3}, {10, 5}, {14, 7}, {19, 8}, {17, 9}, {27, 13}, {5, 2}, {52, 2}};
+    } byType[] = {{4, 2}, {6, 3}, {10, 5}, {14, 7}, {19, 8}, {17, 9}, {27, 13}, {5, 2}, {8, 2}, {52, 2}};
     for (const auto& c : byType) EXPECT_EQ(UICtr::getCannonIdByCannonType(c.type), c.itemId) << c.type;
 }
 

@@ -93,6 +93,8 @@ TEST_F(UICtrPushesTest, BackpackListRebuildsTheBackpackAndTheCannonTypes) {
     } cases[] = {
         {"item 13 grants type 27 without an item row, and is not kept", 0,
          backpackList({{13, 0, 1, 1, 1}, {1, 60, 2, 3, 2}}), {0, 27, 5}, {{1, 2}}, 0, 0},
+        {"items 4 and 6 grant the tracking cannon and kind 12 though they are no cannon items", 0,
+         backpackList({{4, 0, 1, 0, 0}, {6, 0, 1, 0, 0}}), {0, 8, 12}, {}, 0, 0},
         {"prize tickets and trophies are counters, not entries", 0,
          backpackList({{101, 0, 7, 0, 0}, {104, 0, 3, 0, 0}}), {0}, {}, 7, 3},
         {"no item cannon in use: the normal cannon alone", 0, backpackList({}), {0}, {}, 0, 0},

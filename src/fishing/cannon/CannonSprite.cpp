@@ -29,55 +29,6 @@ namespace {
 constexpr float kWidth = 180;
 constexpr float kHeight = 100;
 
-// The cannon node of one special kind: platform, barrel, level buttons and level label, in the
-// barrel base's space.
-struct SpecialNode {
-    int type;
-    const char* platform;  // null: none
-    eng::Vec2 platformAt;
-    const char* barrel;
-    float barrelAnchorY;
-    eng::Vec2 barrelAt;
-    bool levelMenu;
-    eng::Vec2 add, minus, sw;
-    eng::Vec2 label;
-};
-
-const SpecialNode kSpecialNodes[] = {
-    {1, "sdps_w_0.png", {90, -30}, "sdpg_w_0.png", 0.23f, {90, 25}, false, {}, {}, {}, {91, 23}},
-    {5, "sdps_w_0.png", {90, -30}, "sdpg_w_0.png", 0.23f, {90, 25}, false, {}, {}, {}, {91, 23}},
-    {2, nullptr, {}, "hbp_w1_0.png", 0.26f, {90, 37}, false, {}, {}, {}, {91, 35}},
-    {3, nullptr, {}, "yhp_w1_0.png", 0.42f, {90, 34}, false, {}, {}, {}, {91, 35}},
-    {4, nullptr, {}, "yhp_w1_0.png", 0.27f, {90, 33}, true, {165, 43}, {17, 43}, {90, 33}, {91, 32}},
-    {6, nullptr, {}, "hbp_w1_0.png", 0.26f, {90, 37}, true, {157, 37}, {25, 37}, {90, 33}, {91, 35}},
-    {7, "gzpg_0.png", {90, -5}, "shandianqiu_1.png", 0.5f, {90, 115}, false, {}, {}, {}, {90, 53}},
-    {8, "gzpg_0.png", {90, -5}, "shandianqiu_1.png", 0.5f, {90, 115}, true, {157, 20}, {23, 20}, {90, 33}, {90, 53}},
-    {9, "dcp_di.png", {90, -20}, "dcpg_w_0.png", 0.3f, {90, 37}, false, {}, {}, {}, {91, 35}},
-    {10, "dcp_di.png", {90, -5}, "dcpg_w_0.png", 0.3f, {90, 35}, true, {157, 37}, {25, 37}, {90, 33}, {91, 35}},
-    {13, nullptr, {}, "lsp_w1_0.png", 0.286f, {90, 35}, false, {}, {}, {}, {91, 35}},
-    {14, nullptr, {}, "lsp_w1_0.png", 0.286f, {90, 35}, true, {157, 37}, {25, 37}, {90, 25}, {91, 35}},
-    // While its beam fires the laser cannon keeps the laser barrel, without buttons.
-    {15, nullptr, {}, "lsp_w1_0.png", 0.286f, {90, 35}, false, {}, {}, {}, {91, 35}},
-    {16, "ljp_di.png", {90, -20}, "ljp_w1_1_2_3_0.png", 0.232f, {90, 37}, false, {}, {}, {}, {91, 35}},
-    {17, "ljp_di.png", {90, -5}, "ljp_w1_1_2_3_0.png", 0.29f, {90, 35}, true, {157, 37}, {25, 37}, {90, 33}, {91, 35}},
-    {18, "dcp_di.png", {90, -20}, "jfp_w1_0.png", 0.26f, {90, 37}, false, {}, {}, {}, {91, 35}},
-    {19, "dcp_di.png", {90, -5}, "jfp_w1_0.png", 0.3f, {90, 35}, true, {157, 37}, {25, 37}, {90, 33}, {91, 35}},
-    {20, "ztp_ps_0.png", {90, -30}, "ztp_pg_0.png", 0.23f, {90, 23}, false, {}, {}, {}, {91, 23}},
-    {21, "ztp_ps_0.png", {90, -30}, "ztp_pg_0.png", 0.23f, {90, 23}, false, {}, {}, {}, {91, 23}},
-    {22, "sdps_w_0.png", {90, -5}, "hyp_ps_daiJi_0.png", 0.23f, {90, 25}, false, {}, {}, {}, {91, 35}},
-    {23, "sdps_w_0.png", {90, -5}, "hyp_ps_daiJi_0.png", 0.23f, {90, 25}, false, {}, {}, {}, {91, 35}},
-    {24, "ztp_ps_0.png", {90, -30}, "wlp_ps_daiJi_0.png", 0.23f, {90, 25}, false, {}, {}, {}, {90, 23}},
-    {25, "ztp_ps_0.png", {90, -30}, "wlp_ps_daiJi_0.png", 0.23f, {90, 25}, false, {}, {}, {}, {90, 23}},
-    {27, nullptr, {}, "zdp_pg_w_0.png", 0.23f, {90, 23}, true, {157, 37}, {25, 37}, {90, 33}, {91, 23}},
-};
-
-const SpecialNode* specialNode(int type) {
-    for (const SpecialNode& n : kSpecialNodes) {
-        if (n.type == type) return &n;
-    }
-    return nullptr;
-}
-
 const char* seatFrame(int seat) {
     switch (seat) {
     case 1: return "goalFrameBlueBg.png";
@@ -390,14 +341,10 @@ void CannonSprite::setCannonNode() {
     }
 
     // 2. The node of the kind.
+    const CannonTypeRow& row = kind();
     if (cannonType == CANNON_NORMAL) {
-        pedestalSprite = CannonArt::sprite("PaoTai.png");
-        if (pedestalSprite) {
-            pedestalSprite->setAnchorPoint(eng::Vec2(0.5f, 0));
-            pedestalSprite->setPosition(90, 0);
-            barrelBase->addChild(pedestalSprite, 1);
-        }
-        buildLevelMenu(eng::Vec2(165, 43), eng::Vec2(17, 43), eng::Vec2(90, 33));
+        buildPlatform(row.node);
+        buildLevelMenu(row.node.add, row.node.minus, row.node.sw);
         const int barrels = barrelsForLevel(level);
         buildNormalBarrel(barrels == 3 ? BARREL_THREE : BARREL_TWO, rotation);
         eng::Sprite* plate = CannonArt::sprite("PaoBG.png");
@@ -423,7 +370,7 @@ void CannonSprite::setCannonNode() {
 
     // The vortex cannon's aiming beam on the local seat.
     CannonTableDelegate* t = table();
-    if ((cannonType == CANNON_VORTEX || cannonType == CANNON_VORTEX_CRAB) && t && isLocalSeat() && m_CannonBarrel &&
+    if (row.family == CannonFamily::VORTEX && t && isLocalSeat() && m_CannonBarrel &&
         !t->getTableNode()->getChildByTag(kVortexBeamTag)) {
         if (eng::Sprite* beam = CannonArt::sprite("Wlp_txbs_0.png")) {
             eng::Node* layer = t->getTableNode();
@@ -442,12 +389,9 @@ void CannonSprite::setCannonNode() {
     }
 
     // The energy cannons introduce themselves in room kind 22 on the local seat.
-    if (t && roomType() == 22 && isLocalSeat() &&
-        (cannonType == CANNON_ELECTRO || cannonType == CANNON_LASER || cannonType == CANNON_HURRICANE)) {
+    if (t && roomType() == 22 && isLocalSeat() && row.energyRelease != 0) {
         showCannonAnimation(cannonType, false);
-        t->setBulletTpye(cannonType == CANNON_ELECTRO   ? NEXTSHOT_ELECTRO_SKILL
-                         : cannonType == CANNON_LASER ? NEXTSHOT_LASER_SKILL
-                                                      : NEXTSHOT_HURRICANE_SKILL);
+        t->setBulletTpye(static_cast<NEXTSHOT_BULEET_TYPE>(row.energyRelease));
         showCannonNameIsNeedMove(cannonType, false);
         scheduleOnce(
             [](float) {
@@ -501,20 +445,21 @@ void CannonSprite::buildNormalBarrel(BarrelNum barrels, float rotation) {
     turnBarrelParts(rotation);
 }
 
+void CannonSprite::buildPlatform(const CannonNodeArt& node) {
+    if (!node.platform) return;
+    pedestalSprite = CannonArt::sprite(node.platform);
+    if (!pedestalSprite) return;
+    pedestalSprite->setAnchorPoint(eng::Vec2(0.5f, 0));
+    pedestalSprite->setPosition(node.platformAt);
+    barrelBase->addChild(pedestalSprite, 1);
+}
+
 void CannonSprite::buildSpecialNode() {
-    const SpecialNode* node = specialNode(cannonType);
-    if (!node) return;
-    if (node->platform) {
-        pedestalSprite = CannonArt::sprite(node->platform);
-        if (pedestalSprite) {
-            pedestalSprite->setAnchorPoint(eng::Vec2(0.5f, 0));
-            pedestalSprite->setPosition(node->platformAt);
-            barrelBase->addChild(pedestalSprite, 1);
-        }
-    }
-    const bool drillBase = cannonType == CANNON_DRILL || cannonType == CANNON_DRILL_CRAB || cannonType == CANNON_VORTEX ||
-                           cannonType == CANNON_VORTEX_CRAB;
-    if (drillBase) {
+    const CannonTypeRow& row = kind();
+    const CannonNodeArt& node = row.node;
+    if (!node.barrel) return;
+    buildPlatform(node);
+    if (node.spirals) {
         for (const eng::Vec2& at : {eng::Vec2(25, 60), eng::Vec2(155, 60)}) {
             if (eng::Sprite* spiral = CannonArt::sprite("ztp_luoXuanJiang.png")) {
                 spiral->setPosition(at);
@@ -522,21 +467,20 @@ void CannonSprite::buildSpecialNode() {
             }
         }
     }
-    if (eng::Sprite* barrel = CannonArt::sprite(node->barrel)) {
-        barrel->setAnchorPoint(eng::Vec2(0.5f, node->barrelAnchorY));
-        barrel->setPosition(node->barrelAt);
+    if (eng::Sprite* barrel = CannonArt::sprite(node.barrel)) {
+        barrel->setAnchorPoint(eng::Vec2(0.5f, node.barrelAnchorY));
+        barrel->setPosition(node.barrelAt);
         barrelBase->addChild(barrel, 2);
         m_CannonBarrel = barrel;
-        if (cannonType == CANNON_TRACKING || cannonType == CANNON_TRACKING_FIXED) {
-            barrel->setVisible(false);
-            if (eng::ActionInterval* loop = CannonArt::playForever(CannonArt::animation("shandianqiu_%d.png", 1, 8, 0.1f))) {
-                barrel->runAction(loop);
+        if (node.barrelHidden) barrel->setVisible(false);
+        const CannonFrames& loop = node.barrelLoop;
+        if (loop.pattern) {
+            if (eng::ActionInterval* play =
+                    CannonArt::playForever(CannonArt::animation(loop.pattern, loop.first, loop.last, loop.delay))) {
+                barrel->runAction(play);
             }
         }
-        if (cannonType == CANNON_BOMB) {
-            if (eng::ActionInterval* loop = CannonArt::playForever(CannonArt::animation("zdp_pg_w_%d.png", 0, 12, 0.06f))) {
-                barrel->runAction(loop);
-            }
+        if (row.family == CannonFamily::BOMB) {
             const std::string prefix = muzzleFirePrefix(m_Cannonlevel);
             if (eng::Sprite* fire = CannonArt::sprite(prefix + "_0.png")) {
                 fire->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
@@ -550,35 +494,29 @@ void CannonSprite::buildSpecialNode() {
             }
         }
     }
-    if (node->levelMenu) buildLevelMenu(node->add, node->minus, node->sw);
+    if (node.levelMenu) buildLevelMenu(node.add, node.minus, node.sw);
 
     levelLabel = digits("bullet_size_num.png", 18, 24);
     levelLabel->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
     levelLabel->setString(std::to_string(level));
-    eng::Sprite* labelBg = cannonType == CANNON_DRILL || cannonType == CANNON_DRILL_CRAB
-                               ? CannonArt::sprite("ztp_levelBg.png")
-                               : nullptr;
-    if (labelBg) {
-        labelBg->setPosition(node->label);
-        barrelBase->addChild(labelBg, 3);
-        levelLabel->setPosition(labelBg->getContentSize().width / 2, labelBg->getContentSize().height / 2);
-        labelBg->addChild(levelLabel);
+    eng::Sprite* labelPlate = node.labelPlate ? CannonArt::sprite(node.labelPlate) : nullptr;
+    if (labelPlate) {
+        labelPlate->setPosition(node.label);
+        barrelBase->addChild(labelPlate, 3);
+        levelLabel->setPosition(labelPlate->getContentSize().width / 2, labelPlate->getContentSize().height / 2);
+        labelPlate->addChild(levelLabel);
     } else {
-        levelLabel->setPosition(node->label);
+        levelLabel->setPosition(node.label);
         barrelBase->addChild(levelLabel, 4);
     }
 
-    if (cannonType == CANNON_ELECTRO || cannonType == CANNON_LASER || cannonType == CANNON_HURRICANE) buildEnergyMenu();
+    if (row.energyButton) buildEnergyMenu(row.energyButton);
 
-    const BarrelNum art = CannonKinds::barrelOfType(cannonType);
-    if (art != BARREL_NONE) m_BarrelNum = art;
+    if (row.barrel != BARREL_NONE) m_BarrelNum = row.barrel;
     startIdleAnimation();
 }
 
-void CannonSprite::buildEnergyMenu() {
-    const char* picture = cannonType == CANNON_ELECTRO ? "Dcp_Tb_5.png"
-                          : cannonType == CANNON_LASER ? "Lsp_tb_10.png"
-                                                       : "jfpEnergyIcon.png";
+void CannonSprite::buildEnergyMenu(const char* picture) {
     eng::Sprite* normal = CannonArt::sprite(picture);
     eng::Sprite* pressed = CannonArt::sprite(picture);
     if (!normal) normal = eng::Sprite::create();
@@ -603,29 +541,27 @@ void CannonSprite::turnBarrelParts(float rotation) {
     if (effectSprites[4]) effectSprites[4]->setRotation(-rotation);
 }
 
-void CannonSprite::startIdleAnimation() {
-    switch (cannonType) {
-    case CANNON_SCATTER_CRAB:
-    case CANNON_SCATTER: setSandanWait(0); break;
-    case CANNON_ICE_TIMED:
-    case CANNON_ICE: setHanbingWait(0); break;
-    case CANNON_ELECTRO_TIMED:
-    case CANNON_ELECTRO: setShandianWaite(0); break;
-    case CANNON_COMBO_TIMED:
-    case CANNON_COMBO: setLieJuWaite(0); break;
-    case CANNON_HURRICANE_TIMED:
-    case CANNON_HURRICANE: setJuFengWaite(0); break;
-    case CANNON_LASER_TIMED:
-    case CANNON_LASER: setLeisheWait(0); break;
-    case CANNON_SAKURA_TIMED:
-    case CANNON_SAKURA: setYinghuaWait(0); break;
-    case CANNON_TRACKING_FIXED:
-    case CANNON_TRACKING: setGenzhongWait(0); break;
-    case CANNON_BOMB: setZhaDanPaoWait(0); break;
-    case CANNON_FIRE:
-    case CANNON_FIRE_CRAB: setHuoYanWait(0); break;
-    default: break;
+CannonSprite::IdleSelector CannonSprite::idleAnimation() const {
+    static const struct {
+        CannonFamily family;
+        IdleSelector idle;
+    } kIdles[] = {
+        {CannonFamily::SCATTER, &CannonSprite::setSandanWait},    {CannonFamily::ICE, &CannonSprite::setHanbingWait},
+        {CannonFamily::ELECTRO, &CannonSprite::setShandianWaite}, {CannonFamily::COMBO, &CannonSprite::setLieJuWaite},
+        {CannonFamily::HURRICANE, &CannonSprite::setJuFengWaite}, {CannonFamily::LASER, &CannonSprite::setLeisheWait},
+        {CannonFamily::SAKURA, &CannonSprite::setYinghuaWait},    {CannonFamily::TRACKING, &CannonSprite::setGenzhongWait},
+        {CannonFamily::BOMB, &CannonSprite::setZhaDanPaoWait},    {CannonFamily::FIRE, &CannonSprite::setHuoYanWait},
+    };
+    const CannonFamily f = family();
+    for (const auto& k : kIdles) {
+        if (k.family == f) return k.idle;
     }
+    return nullptr;
+}
+
+void CannonSprite::startIdleAnimation() {
+    IdleSelector idle = idleAnimation();
+    if (idle && kind().idleOnBuild) (this->*idle)(0);
 }
 
 void CannonSprite::clearBullets() {

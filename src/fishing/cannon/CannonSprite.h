@@ -39,10 +39,10 @@ class CannonSprite : public eng::Sprite, public FishCannonDelegate {
 public:
     // No aimed point of the bomb cannon: far outside any screen.
     static const eng::Vec2 ERROR_GL_TOUCH_POINT;
-    // Length in points of a bullet's 5-second move (800 points a second).
-    static constexpr int kBulletSpeed = 4000;
+    // Length in points of a bullet's straight flight (5 seconds for most kinds: 800 points a second).
+    static constexpr int kBulletSpeed = CannonTypes::kBulletSpeed;
     // A local shot is refused while more bullets than this are in flight.
-    static constexpr int kBulletMaxCount = 30;
+    static constexpr int kBulletMaxCount = CannonTypes::kBulletCap;
     // A replayed shot is dropped while more bullets than this are in flight.
     static constexpr int kReplayMaxCount = 40;
     // Replayed shots of one seat closer together than this are dropped (ms).
@@ -267,6 +267,13 @@ protected:
     // The skill introduction banner of a kind (shown over the whole screen).
     virtual void showCannonAnimation(CANNOT_TYPE type, bool showBackground);
 
+    // The row of the current kind in the cannon table.
+    const CannonTypeRow& kind() const { return CannonTypes::row(cannonType); }
+    CannonFamily family() const { return kind().family; }
+    // The idle animation of the current kind's family (timer callback); null for none.
+    using IdleSelector = void (CannonSprite::*)(float);
+    IdleSelector idleAnimation() const;
+
     // The open table, or null.
     static CannonTableDelegate* table();
     // The table's node that bullets and effects go to: the open table, else the cannon's parent.
@@ -282,9 +289,10 @@ protected:
     int barrelsForLevel(int level) const;
     void buildSeat();
     void buildNormalBarrel(BarrelNum barrels, float rotation);
+    void buildPlatform(const CannonNodeArt& node);
     void buildSpecialNode();
     void buildLevelMenu(const eng::Vec2& add, const eng::Vec2& minus, const eng::Vec2& sw);
-    void buildEnergyMenu();
+    void buildEnergyMenu(const char* picture);
     void startIdleAnimation();
     // Plays the idle animation of the kind after `delay` seconds (replacing a pending one): the
     // one that returns after the local seat stops firing, or after a replayed shot.
@@ -311,6 +319,9 @@ protected:
     // it was launched already. Replayed scatter bullets take the ids after the server's id.
     void extraBullets(BulletSprite* first, float r, bool firstLaunched, bool replay, int replayBulletId);
     bool lockedBarrel(int barrel) const;
+    // Whether a bullet fired from the locked barrel flies at the tracking item's fish: not for
+    // the one-shot skill items nor the owned combo cannon.
+    bool flightLocksOn() const;
     void returnFromItemShot(BulletSprite* bullet);
     void returnFromItemShotOfOtherSeat(BulletSprite* bullet);
     void drillExplosion(BulletSprite* bullet);

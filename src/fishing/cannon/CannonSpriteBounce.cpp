@@ -26,8 +26,6 @@ constexpr int kDrillShakeTag = 819;
 // The drill's pending explosion on the bullet.
 constexpr int kDrillBlastTag = 820;
 
-bool isDrill(int type) { return type == CANNON_DRILL || type == CANNON_DRILL_CRAB; }
-
 } // namespace
 
 void CannonSprite::changeBulletDirection(BulletSprite* bullet, WallSide side) {
@@ -52,15 +50,15 @@ void CannonSprite::changeBulletDirection(BulletSprite* bullet, WallSide side) {
     const float c = std::cos(a), s = std::sin(a);
     const CANNOT_TYPE type = bullet->getCannonType();
     float push = 30;
+    const bool drill = CannonTypes::familyOf(type) == CannonFamily::DRILL;
     if (type == CANNON_HURRICANE) push = bullet->getCrashRect().size.height;
-    else if (isDrill(type)) push = 50;
+    else if (drill) push = 50;
 
     // Every bullet, the laser beam's too, leaves the wall from inside the screen: a bullet left
     // beyond the edge would be bounced again on every check and pile up moves.
     bullet->stopActionByTag(BulletSprite::kFlightTag);
     bullet->setPosition(x + push * c, y + push * s);
 
-    const bool drill = isDrill(type);
     const bool spent = drill && bullet->getCrashWallTime() > 20;
     if (drill) {
         shakeTableForDrill();
@@ -87,7 +85,7 @@ void CannonSprite::changeBulletDirection(BulletSprite* bullet, WallSide side) {
     }
 
     bullet->setRotation(R);
-    const float seconds = spent ? 8.0f : (drill ? 2.5f : 5.0f);
+    const float seconds = spent ? 8.0f : CannonTypes::row(type).flightSeconds;
     eng::Action* move = eng::MoveBy::create(seconds, eng::Vec2(kBulletSpeed * c, kBulletSpeed * s));
     move->setTag(BulletSprite::kFlightTag);
     bullet->runAction(move);
@@ -135,7 +133,7 @@ void CannonSprite::drillExplosion(BulletSprite* bullet) {
         }
     }
     if (m_RemainZTPShotNum > 0) {
-        setCannonType(static_cast<CANNOT_TYPE>(CannonKinds::getCannonTypeByCannonId(skillItemId)), 1, true, 0);
+        setCannonType(static_cast<CANNOT_TYPE>(CannonTypes::typeOfItem(skillItemId)), 1, true, 0);
         setCannonLevelIsSwitch(false);
     }
     staticGoldsEnd();

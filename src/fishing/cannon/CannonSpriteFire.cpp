@@ -40,13 +40,6 @@ bool dailyBulletLimitOn() {
     return sw && sw->scValue == "1";
 }
 
-bool isOneOf(int type, std::initializer_list<int> types) {
-    for (int t : types) {
-        if (t == type) return true;
-    }
-    return false;
-}
-
 int64_t now() { return static_cast<int64_t>(CUtility::getMillisecend()); }
 
 } // namespace
@@ -64,38 +57,13 @@ eng::Animation* CannonSprite::vortexBulletAnimation() {
 // --- placement -------------------------------------------------------------------------------
 
 float CannonSprite::muzzleDistance(bool replay) const {
-    switch (static_cast<int>(cannonType)) {
-    case CANNON_SCATTER_CRAB:
-    case CANNON_SCATTER: return 75;
-    case CANNON_ICE_TIMED:
-    case CANNON_SAKURA_TIMED:
-    case CANNON_SAKURA:
-    case CANNON_ICE:
-    case CANNON_TRACKING_FIXED:
-    case CANNON_TRACKING: return 70;
-    case 11:
-    case 12: return 50;
-    case CANNON_LASER_BEAM: return -10;
-    case CANNON_COMBO: return 5;
-    case CANNON_HURRICANE_TIMED:
-    case CANNON_HURRICANE: return 60;
-    case CANNON_BOMB:
-        if (!replay) return 70;
-        break;
-    case CANNON_FIRE:
-    case CANNON_FIRE_CRAB:
-        if (!replay) return 10;
-        break;
-    case CANNON_VORTEX:
-    case CANNON_VORTEX_CRAB: return replay ? 10 : 40;
-    default: break;
-    }
+    const float d = replay ? kind().replayMuzzle : kind().muzzle;
+    if (d != CannonTypeRow::kAtBarrelTop) return d;
     return m_CannonBarrel ? m_CannonBarrel->getContentSize().height : 0;
 }
 
 void CannonSprite::placeBullet(BulletSprite* bullet, float rotation, float distance, float directionDeg) const {
-    float h = m_CannonBarrel ? m_CannonBarrel->getPositionY() : 0;
-    if (cannonType == CANNON_LASER || cannonType == CANNON_COMBO) h -= 5;
+    float h = (m_CannonBarrel ? m_CannonBarrel->getPositionY() : 0) + kind().muzzleLift;
     if (isTurnedSeat()) {
         rotation += 180;
         directionDeg -= 180;
@@ -164,6 +132,10 @@ void CannonSprite::addDrillTail(BulletSprite* bullet, bool withSound) {
     }
 }
 
+bool CannonSprite::flightLocksOn() const {
+    return cannonType != CANNON_COMBO && kind().group != CannonGroup::SKILL_SHOT;
+}
+
 bool CannonSprite::lockedBarrel(int barrel) const {
     return m_IsJihuoGZItem && m_GoalFish && getBulletPosByCannonAngle(aimAngle) == barrel;
 }
@@ -175,30 +147,35 @@ void CannonSprite::rescheduleShot(float interval) {
 // --- firing ----------------------------------------------------------------------------------
 
 void CannonSprite::startShot(float interval) {
-    if (cannonType == CANNON_COMBO) {
-        if (const CannonUpgradeConfig* row = CannonUpgradeList::getCannonById(900 + m_Cannonlevel)) {
+    const CannonFiring firing = kind().firing;
+    if (firing == CannonFiring::EVERY_UPGRADE_INTERVAL) {
+        const int id = 100 * CannonTypes::itemOfType(cannonType) + m_Cannonlevel;
+        if (const CannonUpgradeConfig* row = CannonUpgradeList::getCannonById(id)) {
             interval = row->EffectType;
         } else {
-            eng::log("cannon upgrade row %d missing: combo cannon keeps its interval", 900 + m_Cannonlevel);
+            eng::log("cannon upgrade row %d missing: the cannon keeps its interval", id);
         }
-    } else if (cannonType == CANNON_FIRE) {
+    } else if (firing == CannonFiring::EVERY_HALF_INTERVAL) {
         interval /= 2;
     }
     CannonTableDelegate* t = table();
     if (t) t->setIsLSLZPCacShot(false);
-    const int kind = roomType();
-    if (dailyBulletLimitOn() && t && t->isTableActive() && kind != 11 && kind != 12 && t->getBulletNum() < 0) {
+    const int room = roomType();
+    if (dailyBulletLimitOn() && t && t->isTableActive() && room != 11 && room != 12 && t->getBulletNum() < 0) {
         t->showTipPanel("您今日的弹药已消耗殆尽，请明日再来！", 0, {});
         return;
     }
-    if (isOneOf(cannonType, {CANNON_LASER_BEAM, CANNON_VORTEX, CANNON_VORTEX_CRAB})) m_IsAcceptTouchLogic = false;
+    if (firing == CannonFiring::ONCE_HOLDING_TOUCH) m_IsAcceptTouchLogic = false;
     shot(0);
-    if (cannonType == CANNON_BOMB) {
+    switch (firing) {
+    case CannonFiring::BOMB_TIMER: {
         const bool aimed = m_GLTouchPos != ERROR_GL_TOUCH_POINT;
         schedule(&CannonSprite::shot, aimed ? static_cast<float>(m_ZDPShotInterval) : 0.33f);
-    } else if (!isOneOf(cannonType, {CANNON_LASER_BEAM, CANNON_DRILL, CANNON_DRILL_CRAB, CANNON_VORTEX,
-                                     CANNON_VORTEX_CRAB})) {
-        schedule(&CannonSprite::shot, interval);
+        break;
+    }
+    case CannonFiring::ONCE:
+    case CannonFiring::ONCE_HOLDING_TOUCH: break;
+    default: schedule(&CannonSprite::shot, interval); break;
     }
 }
 
@@ -214,8 +191,8 @@ void CannonSprite::shot(float) {
     if (static_cast<int>(bullets.size()) > kBulletMaxCount) return;
 
     // The room's gold ceiling.
-    const int kind = roomType();
-    if (t && isNormalRoom(kind) && cannonType != CANNON_SCATTER && cannonType != CANNON_FIRE) {
+    const int room = roomType();
+    if (t && isNormalRoom(room) && kind().group != CannonGroup::SKILL_TIMED) {
         const NewRoomConfig* row = NewRoomList::getConfigByRoomIdOnlineId(t->getRoomId(), t->getOnLineId());
         const int gold = m_Player ? m_Player->getGameGold() : 0;
         if (row && row->BusrtCoins > 0 && gold > row->BusrtCoins) {
@@ -242,7 +219,7 @@ void CannonSprite::shot(float) {
         t->closeTuoguan();
         return;
     }
-    if (cannonType == CANNON_TRACKING || cannonType == CANNON_TRACKING_FIXED) {
+    if (family() == CannonFamily::TRACKING) {
         trackingShot(false);
         return;
     }
@@ -286,7 +263,7 @@ void CannonSprite::shot(float) {
     placeBullet(first, r, muzzleDistance(false), 90 - r);
 
     bool firstLaunched = false;
-    if (lockedBarrel(1) && !isOneOf(cannonType, {CANNON_COMBO, CANNON_DRILL, CANNON_VORTEX})) {
+    if (lockedBarrel(1) && flightLocksOn()) {
         if (cannonType == CANNON_BOMB && m_GLTouchPos != ERROR_GL_TOUCH_POINT && m_IsAcceptTouchLogic) {
             bombShot(first, true, false);
         } else {
@@ -294,32 +271,29 @@ void CannonSprite::shot(float) {
         }
         firstLaunched = true;
     } else {
-        switch (cannonType) {
-        case CANNON_VORTEX:
-        case CANNON_VORTEX_CRAB:
+        switch (family()) {
+        case CannonFamily::VORTEX:
             vortexShot(first, r);
             break;
-        case CANNON_BOMB:
+        case CannonFamily::BOMB:
             if (m_GLTouchPos != ERROR_GL_TOUCH_POINT && m_IsAcceptTouchLogic) {
                 bombShot(first, false, false);
                 break;
             }
             rescheduleShot(0.33f);
             return;
-        case CANNON_COMBO_TIMED:
-        case CANNON_COMBO:
+        case CannonFamily::COMBO:
             break;
-        case CANNON_DRILL:
-        case CANNON_DRILL_CRAB:
+        case CannonFamily::DRILL:
             if (skillItemId >= 537 && skillItemId <= 553 && t && t->currentRoomBelongToRoomType() == 1) {
                 COnlineServer::sharedOnlineServer()->sendMsg_UseItemMsg(skillItemId);
             }
             if (t) t->closeJiNengScreenEffect();
-            flyStraight(first, 2.5f, true);
+            flyStraight(first, kind().flightSeconds, true);
             addDrillTail(first, true);
             break;
         default:
-            flyStraight(first, 5, true);
+            flyStraight(first, kind().flightSeconds, true);
             break;
         }
     }
@@ -327,7 +301,8 @@ void CannonSprite::shot(float) {
 
     updatePlayerAboutShotParameter(-1);
 
-    if (!isOneOf(cannonType, {CANNON_VORTEX, CANNON_VORTEX_CRAB, CANNON_BOMB})) {
+    // The vortex and the bomb sent their records with their own hits.
+    if (family() != CannonFamily::VORTEX && family() != CannonFamily::BOMB) {
         const bool locked = m_IsJihuoGZItem && m_GoalFish;
         CannonMessages::sendShot(static_cast<uint32_t>(first->getLevel()),
                                  locked ? NetCmd_Shot::kKindLockedFish : static_cast<uint8_t>(cannonType), first->getID(),
@@ -344,10 +319,10 @@ void CannonSprite::extraBullets(BulletSprite* first, float r, bool firstLaunched
     auto launch = [this, replay](BulletSprite* b, int barrel) {
         if (!b) return;
         if (lockedBarrel(barrel)) flyToGoalFish(b, replay);
-        else flyStraight(b, 5, true);
+        else flyStraight(b, kind().flightSeconds, true);
     };
     const float d = muzzleDistance(replay);
-    if (cannonType == CANNON_SCATTER || cannonType == CANNON_SCATTER_CRAB) {
+    if (family() == CannonFamily::SCATTER) {
         BulletSprite* left = makeBullet(r - 30, 87, 90 - r + 50);
         BulletSprite* right = makeBullet(r + 30, 87, 90 - r - 50);
         for (BulletSprite* b : {left, right}) {
@@ -361,7 +336,7 @@ void CannonSprite::extraBullets(BulletSprite* first, float r, bool firstLaunched
         launch(right, 3);
         return;
     }
-    if (cannonType != CANNON_COMBO && cannonType != CANNON_COMBO_TIMED) return;
+    if (family() != CannonFamily::COMBO) return;
     if (cannonType == CANNON_COMBO) first->setAnchorPoint(eng::Vec2(0.5f, 0));
     if (m_Cannonlevel >= 4 && m_Cannonlevel <= 6) {
         BulletSprite* right = makeBullet(r + 10, d, 90 - r - 50);
@@ -427,7 +402,7 @@ void CannonSprite::drawTrackingBolt(FishSprite* fish) {
     bolt->setRotation(90 - std::atan2(f.y - p.y, f.x - p.x) * 180 / kPi314);
     layer->addChild(bolt, 5);
     eng::FiniteTimeAction* play = CannonArt::playOnce(
-        CannonArt::animation("shandian_%d.png", 0, 5, CannonKinds::getBulletTimInterval() / 6));
+        CannonArt::animation("shandian_%d.png", 0, 5, CannonTypes::firingInterval() / 6));
     bolt->runAction(play ? static_cast<eng::Action*>(eng::Sequence::create(play, eng::RemoveSelf::create(), nullptr))
                          : eng::RemoveSelf::create());
 }
@@ -585,7 +560,7 @@ void CannonSprite::gzBulletStop(BulletSprite* bullet) {
     const unsigned int id = bullet->getID();
     bullet->showNet(0);
     if (!m_GoalFish) return;
-    if (cannonType != CANNON_ELECTRO && cannonType != CANNON_ELECTRO_TIMED) {
+    if (family() != CannonFamily::ELECTRO) {
         m_GoalFish->beShotAni(m_Cannonlevel);
         CannonMessages::sendHitFish(id, {static_cast<uint32_t>(m_GoalFish->getFishID())});
         return;
@@ -599,37 +574,9 @@ void CannonSprite::gzBulletStop(BulletSprite* bullet) {
 
 // --- stopping --------------------------------------------------------------------------------
 
-namespace {
-using IdleMember = void (CannonSprite::*)(float);
-
-// The idle animation that returns after firing stops (local seat) or after a replayed shot.
-IdleMember idleAfterFiring(int type, bool replay) {
-    switch (type) {
-    case CANNON_SCATTER_CRAB:
-    case CANNON_SCATTER: return &CannonSprite::setSandanWait;
-    case CANNON_SAKURA_TIMED:
-    case CANNON_SAKURA: return &CannonSprite::setYinghuaWait;
-    case CANNON_ICE_TIMED:
-    case CANNON_ICE: return replay ? nullptr : &CannonSprite::setHanbingWait;
-    case CANNON_TRACKING_FIXED:
-    case CANNON_TRACKING: return replay ? &CannonSprite::setGenzhongWait : nullptr;
-    case CANNON_ELECTRO_TIMED:
-    case CANNON_ELECTRO: return &CannonSprite::setShandianWaite;
-    case CANNON_LASER_TIMED:
-    case CANNON_LASER: return &CannonSprite::setLeisheWait;
-    case CANNON_COMBO_TIMED:
-    case CANNON_COMBO: return &CannonSprite::setLieJuWaite;
-    case CANNON_HURRICANE_TIMED:
-    case CANNON_HURRICANE: return &CannonSprite::setJuFengWaite;
-    case CANNON_FIRE:
-    case CANNON_FIRE_CRAB: return replay ? nullptr : &CannonSprite::setHuoYanWait;
-    default: return nullptr;
-    }
-}
-} // namespace
-
 void CannonSprite::scheduleIdle(float delay, bool replay) {
-    if (IdleMember idle = idleAfterFiring(cannonType, replay)) {
+    IdleSelector idle = idleAnimation();
+    if (idle && (replay ? kind().idleAfterReplay : kind().idleAfterShot)) {
         unschedule(idle);
         scheduleOnce(idle, delay);
     }
@@ -637,12 +584,12 @@ void CannonSprite::scheduleIdle(float delay, bool replay) {
 
 void CannonSprite::endShot() {
     unschedule(&CannonSprite::shot);
-    if (cannonType == CANNON_TRACKING || cannonType == CANNON_TRACKING_FIXED) {
+    if (family() == CannonFamily::TRACKING) {
         setGenzhongWait(0);
     } else {
         scheduleIdle(0.15f, false);
     }
-    if (cannonType == CANNON_VORTEX || cannonType == CANNON_VORTEX_CRAB) {
+    if (family() == CannonFamily::VORTEX) {
         for (eng::Sprite* slot : effectSprites) {
             if (!slot) continue;
             if (auto* speed = dynamic_cast<eng::Speed*>(slot->getActionByTag(kIdleSpeedTag))) speed->setSpeed(1);
@@ -657,7 +604,7 @@ void CannonSprite::endShot() {
             }
         }
     }
-    if (cannonType == CANNON_DRILL || cannonType == CANNON_DRILL_CRAB) {
+    if (family() == CannonFamily::DRILL) {
         CannonTableDelegate* t = table();
         if (t && t->getIsShotEnabled() && m_CannonBarrel) {
             m_CannonBarrel->removeFromParent();

@@ -129,17 +129,18 @@ void CannonSprite::updateBarrelNum(BarrelNum barrels) {
 }
 
 void CannonSprite::updateBarrelDirection(const eng::Vec2& point) {
-    if (cannonType == CANNON_TRACKING || cannonType == CANNON_TRACKING_FIXED || !m_CannonBarrel) return;
+    const CannonFamily f = family();
+    if (f == CannonFamily::TRACKING || !m_CannonBarrel) return;
     float y0 = m_CannonBarrel->getPositionY();
-    if (cannonType == CANNON_SCATTER_CRAB || cannonType == CANNON_SCATTER) y0 -= 55;
+    if (f == CannonFamily::SCATTER) y0 -= 55;
     const bool turned = isTurnedSeat();
     if (turned) y0 = -y0;
     aimAngle = 90 - std::atan2(point.y - y0, point.x) * 180 / 3.14f;
     if (turned) aimAngle -= 180;
 
     float a = aimAngle;
-    const bool combo = cannonType == CANNON_COMBO || cannonType == CANNON_COMBO_TIMED;
-    if (cannonType == CANNON_SCATTER_CRAB || cannonType == CANNON_SCATTER) {
+    const bool combo = f == CannonFamily::COMBO;
+    if (f == CannonFamily::SCATTER) {
         if (a < -55) a += 35;
         else if (a > 55) a -= 35;
         if (a > 235) a = 235;
@@ -175,8 +176,8 @@ int CannonSprite::getBulletPosByCannonAngle(float angle) const {
         if (angle > side && angle <= 90) return 3;
         return 0;
     };
-    if (cannonType == CANNON_SCATTER_CRAB || cannonType == CANNON_SCATTER) return threeWays(55);
-    if (cannonType == CANNON_COMBO || cannonType == CANNON_COMBO_TIMED) {
+    if (family() == CannonFamily::SCATTER) return threeWays(55);
+    if (family() == CannonFamily::COMBO) {
         if (m_Cannonlevel >= 4 && m_Cannonlevel <= 6) return angle >= 0 ? 2 : 1;
         if (m_Cannonlevel >= 7 && m_Cannonlevel <= 10) return threeWays(60);
     }
@@ -191,7 +192,7 @@ int CannonSprite::shotCost(bool withScatterFactor) const {
     } else if (cannonType == CANNON_SCATTER && withScatterFactor) {
         factor = 3;
     } else if (cannonType == CANNON_BOMB) {
-        const int id = 100 * CannonKinds::getCannonIdByCannonType(CANNON_BOMB) + m_Cannonlevel;
+        const int id = 100 * CannonTypes::itemOfType(CANNON_BOMB) + m_Cannonlevel;
         if (const CannonUpgradeConfig* row = CannonUpgradeList::getCannonById(id)) {
             factor = row->MaxHit;
         } else {
@@ -211,7 +212,7 @@ bool CannonSprite::checkIsCanShot() const {
     case 64: return m_RemainZTPShotNum >= 1;
     default: break;
     }
-    if (cannonType == CANNON_DRILL || cannonType == CANNON_FIRE || cannonType == CANNON_VORTEX) return true;
+    if (kind().needsNoGold) return true;
     const int gold = m_Player ? m_Player->getGameGold() : 0;
     return gold >= shotCost(true);
 }
@@ -236,10 +237,7 @@ void CannonSprite::updatePlayerAboutShotParameter(int value) {
     default:
         break;
     }
-    if (cannonType == CANNON_DRILL || cannonType == CANNON_FIRE || cannonType == CANNON_VORTEX ||
-        cannonType == CANNON_VORTEX_CRAB) {
-        return;
-    }
+    if (kind().costsNoGold) return;
     const int gold = m_Player ? m_Player->getGameGold() : 0;
     updateGold(oneShot ? gold - shotCost(false) : value);
 }
@@ -247,33 +245,7 @@ void CannonSprite::updatePlayerAboutShotParameter(int value) {
 void CannonSprite::cannonFire() {
     if (table() && isLocalSeat()) {
         const int k = eng::Random::range(1, 3);
-        std::string sound;
-        switch (cannonType) {
-        case CANNON_SAKURA_TIMED:
-        case CANNON_SAKURA: sound = CannonArt::name("shoot_sakura_%d.mp3", k); break;
-        case CANNON_SCATTER_CRAB:
-        case CANNON_SCATTER: sound = "sandan.mp3"; break;
-        case CANNON_ICE_TIMED:
-        case CANNON_ICE: sound = CannonArt::name("shoot_ice_%d.mp3", k); break;
-        case CANNON_ELECTRO_TIMED:
-        case CANNON_ELECTRO: sound = CannonArt::name("shoot_rail_%d.mp3", k); break;
-        case CANNON_LASER_TIMED:
-        case CANNON_LASER: sound = CannonArt::name("shoot_ray_%d.mp3", k); break;
-        case CANNON_HURRICANE_TIMED:
-        case CANNON_HURRICANE: sound = CannonArt::name("shoot_wind_%d.mp3", k); break;
-        case CANNON_COMBO_TIMED:
-        case CANNON_COMBO: sound = "shoot_bow_1.mp3"; break;
-        case CANNON_FIRE:
-        case CANNON_FIRE_CRAB: sound = CannonArt::name("shoot_fire_%d.mp3", k); break;
-        case CANNON_VORTEX:
-        case CANNON_VORTEX_CRAB: sound = "cast_vortex.mp3"; break;
-        case CANNON_DRILL:
-        case CANNON_DRILL_CRAB: sound = "cast_drill.mp3"; break;
-        case CANNON_BOMB: sound = "shoot_bomb_1.mp3"; break;
-        case CANNON_LASER_BEAM: break;
-        default: sound = "shot_1.mp3"; break;
-        }
-        if (!sound.empty()) CannonArt::playEffect(sound);
+        if (const char* sound = kind().fireSound) CannonArt::playEffect(CannonArt::name(sound, k));
     }
     if (cannonType != CANNON_NORMAL || !m_CannonBarrel) return;
     if (eng::Sprite* flash = CannonArt::sprite(m_BarrelNum == BARREL_THREE ? "PaoThreeFire.png" : "PaoTwoFire.png")) {

@@ -12,7 +12,7 @@
 #include "fishing/fish/FishSprite.h"
 
 void CannonSprite::showShot(float angle, int bulletId, CANNOT_TYPE) {
-    const bool turns = cannonType != CANNON_TRACKING && cannonType != CANNON_TRACKING_FIXED && cannonType != CANNON_BOMB;
+    const bool turns = family() != CannonFamily::TRACKING && family() != CannonFamily::BOMB;
     if (turns && !(m_IsJihuoGZItem && m_GoalFish)) {
         if (m_CannonBarrel) m_CannonBarrel->setRotation(angle);
         turnBarrelParts(angle);
@@ -27,11 +27,12 @@ void CannonSprite::otherShot(int bulletId) {
     if (static_cast<int>(bullets.size()) > kReplayMaxCount) return;
     lastReplayTime = now;
 
-    if (cannonType == CANNON_TRACKING || cannonType == CANNON_TRACKING_FIXED) {
+    if (family() == CannonFamily::TRACKING) {
         trackingShot(true);
         return;
     }
-    if (m_IsJihuoGZItem && cannonType != CANNON_DRILL && cannonType != CANNON_VORTEX) {
+    // The tracking item steers the barrel, but not the one-shot skill items.
+    if (m_IsJihuoGZItem && kind().group != CannonGroup::SKILL_SHOT) {
         if (!m_GoalFish) {
             endShot();
             return;
@@ -52,15 +53,12 @@ void CannonSprite::otherShot(int bulletId) {
     placeBullet(bullet, r, muzzleDistance(true), 90 - r);
 
     bool launched = false;
-    const bool lockable = cannonType != CANNON_COMBO && cannonType != CANNON_DRILL && cannonType != CANNON_VORTEX &&
-                          cannonType != CANNON_BOMB;
-    if (lockedBarrel(1) && lockable) {
+    if (lockedBarrel(1) && flightLocksOn() && family() != CannonFamily::BOMB) {
         flyToGoalFish(bullet, true);
         launched = true;
     } else {
-        switch (cannonType) {
-        case CANNON_VORTEX:
-        case CANNON_VORTEX_CRAB: {
+        switch (family()) {
+        case CannonFamily::VORTEX: {
             eng::Node* layer = effectLayer();
             if (!layer) break;
             bullet->setAnchorPoint(eng::Vec2(0.5f, 0));
@@ -73,19 +71,17 @@ void CannonSprite::otherShot(int bulletId) {
             bullet->runAction(run);
             break;
         }
-        case CANNON_BOMB:
+        case CannonFamily::BOMB:
             if (m_GLTouchPos != ERROR_GL_TOUCH_POINT) bombShot(bullet, false, true);
             break;
-        case CANNON_COMBO_TIMED:
-        case CANNON_COMBO:
+        case CannonFamily::COMBO:
             break;
-        case CANNON_DRILL:
-        case CANNON_DRILL_CRAB:
-            flyStraight(bullet, 2.5f, true);
+        case CannonFamily::DRILL:
+            flyStraight(bullet, kind().flightSeconds, true);
             addDrillTail(bullet, false);
             break;
         default:
-            flyStraight(bullet, 5, true);
+            flyStraight(bullet, kind().flightSeconds, true);
             break;
         }
     }
@@ -93,7 +89,7 @@ void CannonSprite::otherShot(int bulletId) {
 
     cannonFire();
     cannonShake();
-    if ((cannonType == CANNON_DRILL || cannonType == CANNON_DRILL_CRAB) && m_CannonBarrel) {
+    if (family() == CannonFamily::DRILL && m_CannonBarrel) {
         m_CannonBarrel->removeFromParent();
         m_CannonBarrel = nullptr;
     }

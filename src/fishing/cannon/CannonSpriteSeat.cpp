@@ -22,13 +22,15 @@ void CannonSprite::setCannonType(CANNOT_TYPE type, int itemLevel, bool, int ener
     if (type != cannonType) CannonArt::playEffect("cannon_change_kind.mp3");
     if (itemLevel < 1 || itemLevel > 10 || (type == CANNON_SAKURA && itemLevel > 7)) return;
     CannonTableDelegate* t = table();
-    if (t && isLocalSeat() && type != CANNON_TRACKING && type != CANNON_TRACKING_FIXED) t->setTuoguanEnable(true);
+    if (t && isLocalSeat() && CannonTypes::familyOf(type) != CannonFamily::TRACKING) t->setTuoguanEnable(true);
     const CANNOT_TYPE old = cannonType;
-    if ((old == CANNON_TRACKING || old == CANNON_TRACKING_FIXED) && m_GoalFish && m_GoalFish->getGenzhongS()) {
+    if (family() == CannonFamily::TRACKING && m_GoalFish && m_GoalFish->getGenzhongS()) {
         m_GoalFish->getGenzhongS()->setVisible(false);
         m_GoalFish = nullptr;
     }
-    if (old != CANNON_SCATTER && old != CANNON_DRILL && old != CANNON_FIRE && old != CANNON_VORTEX) {
+    // A skill item's cannon is never returned to.
+    const CannonGroup oldGroup = kind().group;
+    if (oldGroup != CannonGroup::SKILL_TIMED && oldGroup != CannonGroup::SKILL_SHOT) {
         typeBeforeSkill = old;
         itemLevelBeforeSkill = m_Cannonlevel;
     }
@@ -56,7 +58,7 @@ void CannonSprite::removeCannonTypeFromPlayerCannonTypeVec() {
     Player* me = Player::currentPlayer();
     std::vector<int>& owned = me->getCannonTypeList();
     for (auto it = owned.begin(); it != owned.end();) {
-        if (*it == CANNON_SCATTER || *it == CANNON_FIRE) {
+        if (CannonTypes::groupOf(*it) == CannonGroup::SKILL_TIMED) {
             it = owned.erase(it);
             me->setUseItemCannonType(0);
         } else {
@@ -66,7 +68,7 @@ void CannonSprite::removeCannonTypeFromPlayerCannonTypeVec() {
 }
 
 void CannonSprite::afterZuanTouPaoShot() {
-    if (cannonType != CANNON_DRILL && cannonType != CANNON_DRILL_CRAB) return;
+    if (family() != CannonFamily::DRILL) return;
     if (m_CannonBarrel) {
         m_CannonBarrel->removeFromParent();
         m_CannonBarrel = nullptr;

@@ -95,8 +95,8 @@ void GameFishingLayer::checkCrash(float) {
                     netListed = true;
                 }
                 hitIds.push_back(static_cast<uint32_t>(fish->getFishID()));
-                const int type = static_cast<int>(bullet->getCannonType());
-                if ((type == 10 || type == 9) && bullet->getIsCountSecondFish()) {
+                const bool electro = CannonTypes::familyOf(bullet->getCannonType()) == CannonFamily::ELECTRO;
+                if (electro && bullet->getIsCountSecondFish()) {
                     chainSearch(bullet, fish, chain, candidates);
                     for (FishSprite* c : chain) hitIds.push_back(static_cast<uint32_t>(c->getFishID()));
                 }

@@ -42,6 +42,11 @@ namespace {
 
 bool isType(CannonSprite* c, CANNOT_TYPE t) { return c->getCannonType() == t; }
 
+const CannonTypeRow& kindOf(CannonSprite* c) { return CannonTypes::row(c->getCannonType()); }
+
+// The one-shot skill items fire when the touch ends.
+bool firesOnTouchEnd(CannonSprite* c) { return kindOf(c).group == CannonGroup::SKILL_SHOT; }
+
 bool intervalPassed(int64_t since) {
     return eng::Clock::nowMillis() - since >= static_cast<int64_t>(UICtr::getBulletTimInterval() * 1000);
 }
@@ -128,7 +133,7 @@ bool GameFishingLayer::onTouchBegan(eng::Touch* touch, eng::Event*) {
 
     // The room's gold ceiling sends a rich player to a higher room.
     const int room = m_RoomType;
-    if (((room >= 1 && room <= 4) || room == 13) && !isType(c, CANNON_SCATTER) && !isType(c, CANNON_FIRE)) {
+    if (((room >= 1 && room <= 4) || room == 13) && kindOf(c).group != CannonGroup::SKILL_TIMED) {
         const NewRoomConfig* row = NewRoomList::getConfigByRoomIdOnlineId(m_RoomId, getOnLineId());
         if (row && row->BusrtCoins >= 1 && Player::currentPlayer()->getGameGold() > row->BusrtCoins) {
             eng::Ref* lobby = UICtr::shareUICtr()->getLayerByKey(UILK_ChooseRoomLayer);
@@ -154,8 +159,7 @@ bool GameFishingLayer::onTouchBegan(eng::Touch* touch, eng::Event*) {
     }
 
     // Not enough gold for one shot in a gold room: the top-up is offered instead and nothing fires.
-    if (Player::currentPlayer()->getGameGold() < myShotCost() && !isType(c, CANNON_DRILL) && !isType(c, CANNON_FIRE) &&
-        !isType(c, CANNON_VORTEX)) {
+    if (Player::currentPlayer()->getGameGold() < myShotCost() && !kindOf(c).needsNoGold) {
         const NewRoomConfig* row = NewRoomList::getConfigByRoomIdOnlineId(m_RoomType, 1);
         if (row && row->ShootType == 1) {
             if (!m_IsBcjbing && ShopBtn && ShopBtn->isVisible() && !noTopUpRoom(room)) {
@@ -166,7 +170,7 @@ bool GameFishingLayer::onTouchBegan(eng::Touch* touch, eng::Event*) {
         }
     }
 
-    if (isType(c, CANNON_DRILL) || isType(c, CANNON_VORTEX)) return true;  // these fire on touch end
+    if (firesOnTouchEnd(c)) return true;
 
     if (c->getBarrelNum() == BARREL_TRACKING || c->getIsJihuoGZItem()) {
         lockOnTouch(c, p);
@@ -223,15 +227,12 @@ void GameFishingLayer::onTouchMoved(eng::Touch* touch, eng::Event*) {
         return;
     }
     // The timed special cannons of ordinary rooms stop when their item time has run out.
-    const bool timedKind = isType(c, CANNON_ICE) || isType(c, CANNON_ELECTRO) || isType(c, CANNON_LASER) ||
-                           isType(c, CANNON_COMBO) || isType(c, CANNON_HURRICANE);
-    if (timedKind && currentRoomBelongToRoomType() == 1) {
+    if (kindOf(c).itemExpires && currentRoomBelongToRoomType() == 1) {
         const int itemId = UICtr::getCannonIdByCannonType(c->getCannonType());
         if (Player::currentPlayer()->getItemTimeFromBackpackById(itemId) < 1) c->endShot();
         return;
     }
-    if (startPending && !isRelease(m_BulletTpye) && !isType(c, CANNON_DRILL) && !isType(c, CANNON_VORTEX) &&
-        intervalPassed(lastTouchShotTime)) {
+    if (startPending && !isRelease(m_BulletTpye) && !firesOnTouchEnd(c) && intervalPassed(lastTouchShotTime)) {
         startPending = false;
         lastTouchShotTime = eng::Clock::nowMillis();
         if (bomb) c->setGLTouchPos(p);
@@ -287,7 +288,7 @@ void GameFishingLayer::onTouchEnded(eng::Touch* touch, eng::Event*) {
                             p);
     }
     if (isType(c, CANNON_VORTEX) && shootingEnabled) m_BulletTpye = static_cast<NEXTSHOT_BULEET_TYPE>(5);
-    if (isType(c, CANNON_VORTEX) || isType(c, CANNON_DRILL)) {
+    if (firesOnTouchEnd(c)) {
         lastTouchShotTime = eng::Clock::nowMillis();
         c->startShot(UICtr::getBulletTimInterval());
     }

@@ -282,4 +282,90 @@ TEST_F(FiringTest, TrackingCannonDrawsABoltAndSpendsAnId) {
     EXPECT_EQ(table->pingIds.size(), 1u);
 }
 
+// How often each kind fires from one start, and whether its one shot owns the cannon's touches.
+TEST_F(FiringTest, EachKindFiresAtItsOwnPace) {
+    addUpgrade(901, 0.5f, 1);  // the owned combo cannon's interval at item level 1
+    const struct {
+        CANNOT_TYPE type;
+        size_t shots;  // started with 0.33 s, in 0.9 s
+        bool takesTouch;
+    } cases[] = {
+        {CANNON_NORMAL, 3, false},     {CANNON_COMBO, 2, false},       {CANNON_COMBO_TIMED, 3, false},
+        {CANNON_FIRE, 6, false},       {CANNON_FIRE_CRAB, 3, false},   {CANNON_DRILL_CRAB, 1, false},
+        {CANNON_VORTEX_CRAB, 1, true}, {CANNON_BOMB, 0, false},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(static_cast<int>(k.type));
+        table->pingIds.clear();
+        TestCannon* c = myCannon(k.type);
+        c->startShot(0.33f);
+        run(0.9f);
+        EXPECT_EQ(table->pingIds.size(), k.shots);
+        EXPECT_EQ(c->getIsAcceptTouchLogic(), !k.takesTouch);
+        c->endShot();
+    }
+}
+
+// Where the first bullet of each kind starts above the cannon (the barrel turned straight up) and
+// how fast it flies, for the seat's own shots and for replayed ones.
+TEST_F(FiringTest, EachKindLaunchesFromItsMuzzleAtItsSpeed) {
+    const struct {
+        CANNOT_TYPE type;
+        bool replay;
+        float rise;        // above the cannon, plus the barrel's height where `fromTop`
+        bool fromTop;
+        float speed;       // points a second; 0: not a straight flight
+    } cases[] = {
+        {CANNON_NORMAL, false, 35, true, 800},       {CANNON_ICE_TIMED, false, 37 + 70, false, 800},
+        {CANNON_LASER, false, 35 - 5, true, 800},    {CANNON_COMBO, false, 35 - 5 + 5, false, 800},
+        {CANNON_FIRE, false, 25 + 10, false, 800},   {CANNON_FIRE, true, 25, true, 800},
+        {CANNON_DRILL_CRAB, false, 23, true, 1600},  {CANNON_VORTEX_CRAB, false, 25 + 40, false, 0},
+        {CANNON_VORTEX_CRAB, true, 25 + 10, false, 0},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(std::to_string(k.type) + (k.replay ? " replayed" : ""));
+        for (BulletSprite* b : bulletsOnTable()) b->removeFromParent();
+        TestCannon* c = k.replay ? otherCannon(4, k.type) : myCannon(k.type);
+        const float barrelTop = c->getCannonBarrel()->getContentSize().height;
+        if (k.replay) c->showShot(0, 500, k.type);
+        else c->shot(0);
+        const std::vector<BulletSprite*> flying = bulletsOnTable();
+        ASSERT_EQ(flying.size(), 1u);
+        const eng::Vec2 start = flying[0]->getPosition();
+        EXPECT_NEAR(start.x, c->getPositionX(), 0.1f);  // 3.14 for pi leans it a little
+        EXPECT_NEAR(start.y - c->getPositionY(), k.rise + (k.fromTop ? barrelTop : 0), 0.01f);
+        if (k.speed > 0) {
+            run(0.5f);
+            EXPECT_NEAR(flying[0]->getPositionY() - start.y, k.speed / 2, 1.0f);
+        }
+        c->endShot();
+    }
+}
+
+// The idle animation of a kind comes back after the seat's own firing stops or after a replayed
+// shot, as its kind waits for it.
+TEST_F(FiringTest, IdleReturnsAfterTheShotsItsKindWaitsFor) {
+    const struct {
+        CANNOT_TYPE type;
+        void (CannonSprite::*idle)(float);
+        bool afterOwn, afterReplay;
+    } cases[] = {
+        {CANNON_SAKURA_TIMED, &CannonSprite::setYinghuaWait, true, true},
+        {CANNON_ICE_TIMED, &CannonSprite::setHanbingWait, true, false},
+        {CANNON_FIRE_CRAB, &CannonSprite::setHuoYanWait, true, false},
+        {CANNON_TRACKING_FIXED, &CannonSprite::setGenzhongWait, false, true},
+        {CANNON_BOMB, &CannonSprite::setZhaDanPaoWait, false, false},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(static_cast<int>(k.type));
+        TestCannon* mine = myCannon(k.type);
+        mine->endShot();
+        EXPECT_EQ(mine->isScheduled(k.idle), k.afterOwn);
+        TestCannon* other = otherCannon(4, k.type);
+        other->showShot(0, 700, k.type);
+        EXPECT_EQ(other->isScheduled(k.idle), k.afterReplay);
+        for (BulletSprite* b : bulletsOnTable()) b->removeFromParent();
+    }
+}
+
 } // namespace

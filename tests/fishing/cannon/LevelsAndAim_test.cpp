@@ -2,6 +2,8 @@
 // cannon's barrels by level, and the barrel's aim with its clamps.
 #include "CannonTest.h"
 
+#include <gmock/gmock.h>
+
 #include <algorithm>
 
 using namespace cannontest;
@@ -144,6 +146,35 @@ TEST_F(LevelsTest, TrackingCannonsNeverTurnWithTheTouch) {
         c->updateBarrelDirection({300, 100});
         EXPECT_FLOAT_EQ(c->getCannonBarrel()->getRotation(), 0.0f);
         c->removeFromParent();
+    }
+}
+
+TEST_F(LevelsTest, EachKindSoundsItsShotOnTheLocalSeat) {
+    const struct {
+        CANNOT_TYPE type;
+        const char* sound;  // a pattern; null: silent
+    } cases[] = {
+        {CANNON_NORMAL, "shot_1\\.ogg"},          {CANNON_TRACKING_FIXED, "shot_1\\.ogg"},
+        {CANNON_SAKURA_TIMED, "shoot_sakura_[123]\\.ogg"}, {CANNON_SCATTER_CRAB, "sandan\\.ogg"},
+        {CANNON_COMBO_TIMED, "shoot_bow_1\\.ogg"},   {CANNON_FIRE_CRAB, "shoot_fire_[123]\\.ogg"},
+        {CANNON_VORTEX_CRAB, "cast_vortex\\.ogg"},   {CANNON_LASER_BEAM, nullptr},
+    };
+    TestCannon* c = myCannon();
+    TestCannon* other = otherCannon(4);
+    for (const auto& k : cases) {
+        SCOPED_TRACE(static_cast<int>(k.type));
+        c->setCannonType(k.type, 1, true, 0);
+        other->setCannonType(k.type, 1, true, 0);
+        eng::AudioEngine::getInstance()->clearCalls();
+        c->cannonFire();
+        other->cannonFire();  // another player's shots are silent here
+        const std::vector<std::string> played = sounds();
+        if (!k.sound) {
+            EXPECT_TRUE(played.empty());
+            continue;
+        }
+        ASSERT_EQ(played.size(), 1u);
+        EXPECT_THAT(played[0], ::testing::MatchesRegex(k.sound));
     }
 }
 

@@ -142,6 +142,29 @@ TEST_F(TableTouchTest, TouchEndWhileAnItemWaitsUsesItThereAndResetsTheIdleTimer)
     EXPECT_FALSE(table->getSightingIcon()->isVisible());
 }
 
+// The one-shot skill items wait for the touch to end; their crab twins fire on the touch itself.
+TEST_F(TableTouchTest, OneShotSkillCannonsFireWhenTheTouchEnds) {
+    connectHall();
+    openAt(3);
+    CannonSprite* mine = table->getCannonByPos(3);
+    const struct {
+        CANNOT_TYPE type;
+        int afterBegan, afterEnded;
+    } cases[] = {{CANNON_DRILL, 0, 1}, {CANNON_DRILL_CRAB, 1, 1}, {CANNON_VORTEX, 0, 1}};
+    int shots = 0;
+    for (const auto& k : cases) {
+        SCOPED_TRACE(static_cast<int>(k.type));
+        Player::currentPlayer()->getCannonTypeList().push_back(k.type);
+        mine->setCannonType(k.type, 1, true, 0);
+        eng::Clock::advanceMillis(1000);  // past the touch interval
+        EXPECT_TRUE(table->onTouchBegan(eng::Touch::create(1, {640, 500}), nullptr));
+        EXPECT_EQ(settledCount(44004), shots + k.afterBegan);
+        table->onTouchEnded(eng::Touch::create(1, {640, 500}), nullptr);
+        shots += k.afterEnded;
+        EXPECT_EQ(settledCount(44004), shots);
+    }
+}
+
 // --- the seat arrow, the sight and the crit badge ------------------------------------------------
 
 TEST_F(TableTouchTest, SeatArrowPointsAtMyCannonForItsRoomsTime) {
