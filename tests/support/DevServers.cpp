@@ -5,7 +5,7 @@
 #include "engine/base/Clock.h"
 #include <cstring>
 
-namespace fake {
+namespace fh_test::fake {
 
 namespace {
 
@@ -391,4 +391,4 @@ DevServers::Outcome DevServers::signInState(DevServers& s, const Received& r) {
                                std::to_string(p.signInToday) + ", " + std::to_string(signedCount) + " signed"};
 }
 
-} // namespace fake
+} // namespace fh_test::fake

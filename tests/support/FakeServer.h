@@ -25,7 +25,7 @@
 #include <string>
 #include <vector>
 
-namespace fake {
+namespace fh_test::fake {
 
 using Bytes = std::vector<uint8_t>;
 
@@ -195,4 +195,4 @@ bool runFrames(const std::function<bool()>& done, int maxFrames = 400,
 // Steps exactly `n` frames the same way.
 void stepFrames(int n, const std::function<void()>& eachFrame = {});
 
-} // namespace fake
+} // namespace fh_test::fake

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-using namespace cannontest;
+using namespace fh_test;
 
 namespace {
 
