@@ -1,5 +1,6 @@
 #pragma once
-// A scriptable game server on real loopback TCP sockets, for end-to-end tests.
+// A scriptable game server on real loopback TCP sockets, for end-to-end tests (namespace
+// fh_test::fake; a test file that says `using namespace fh_test;` writes fake::...).
 //
 //     fake::FakeServer hall;                                    // 127.0.0.1, a free port
 //     hall.on(40102).reply(fake::Frame(40102).u32(7).zeros(20));
