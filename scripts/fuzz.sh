@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets with clang and runs each for a bounded time (FUZZ_SECONDS, default 20).
+# Builds the libFuzzer targets with clang (warnings as errors) and runs each for a bounded time
+# (FUZZ_SECONDS, default 20).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -10,7 +11,7 @@ if ! ls fuzz/*.cpp >/dev/null 2>&1; then
   exit 0
 fi
 cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
-  -DFISHHALL_FUZZ=ON -DFISHHALL_TESTS=OFF -DFISHHALL_BENCH=OFF -DFISHHALL_HOST=OFF
+  -DFISHHALL_FUZZ=ON -DFISHHALL_TESTS=OFF -DFISHHALL_BENCH=OFF -DFISHHALL_HOST=OFF -DFISHHALL_WERROR=ON
 cmake --build "$BUILD" --target fuzzers
 
 for f in "$BUILD"/fuzz/fuzz_*; do

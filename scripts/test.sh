@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Sets the machine up, builds the test configuration (AddressSanitizer + UBSan) from scratch,
-# runs the whole test suite, then runs each fuzz target for a short bounded time.
+# Sets the machine up, builds the test configuration (AddressSanitizer + UBSan, warnings as errors)
+# from scratch, runs the whole test suite, then runs each fuzz target for a short bounded time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -8,7 +8,7 @@ bash scripts/setup.sh
 
 BUILD=build/test
 rm -rf "$BUILD"
-cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DFISHHALL_SANITIZE=ON -DFISHHALL_BENCH=OFF
+cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DFISHHALL_SANITIZE=ON -DFISHHALL_BENCH=OFF -DFISHHALL_WERROR=ON
 cmake --build "$BUILD"
 
 # A sanitizer report fails the run.

@@ -1,6 +1,7 @@
 #include "platform/CDownloadData.h"
 
 #include "data/CConfigDataMgr.h"
+#include "data/SafePath.h"
 #include "data/Settings.h"
 #include "data/UpdateFileListConfig.h"
 #include "engine/base/Clock.h"
@@ -37,18 +38,6 @@ std::string resourceServer() { return setting("update.httpServer", "http://127.0
 int configTimeout() { return Settings::shared()->getInt("update.configTimeoutSeconds", 5); }
 
 int downloadTimeout() { return Settings::shared()->getInt("update.downloadTimeoutSeconds", 10); }
-
-// A name that may be joined to the writable folder: letters, digits, '.', '_' and '-' only, and
-// not "." or "..".
-bool isBareName(const std::string& name) {
-    if (name.empty() || name == "." || name == "..") return false;
-    for (char c : name) {
-        const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' ||
-                        c == '_' || c == '-';
-        if (!ok) return false;
-    }
-    return true;
-}
 
 // The name without its cache-busting suffix.
 std::string withoutVersionSuffix(const std::string& name) {

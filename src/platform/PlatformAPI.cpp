@@ -2,6 +2,7 @@
 
 #include "data/CUtility.h"
 #include "data/Player.h"
+#include "data/SafePath.h"
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
 #include "engine/services/FileUtils.h"
@@ -10,7 +11,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <strings.h>
 #include <vector>
 
 const char* const PlatformAPI::kBirthdayHint = "请输入您的生日";
@@ -34,11 +34,6 @@ void showTip(const std::string& text) {
     } else {
         eng::log("tip: %s", text.c_str());
     }
-}
-
-// Links from tables and switches are opened only when they are web addresses.
-bool isWebUrl(const std::string& url) {
-    return strncasecmp(url.c_str(), "http://", 7) == 0 || strncasecmp(url.c_str(), "https://", 8) == 0;
 }
 
 std::vector<std::string> versionParts() {

@@ -5,6 +5,7 @@
 
 #include "data/Player.h"
 #include "data/SCConfig.h"
+#include "data/SafePath.h"
 #include "data/Settings.h"
 #include "data/VipLevelConfig.h"
 #include "engine/actions/ColorActions.h"
@@ -50,17 +51,6 @@ PictureDictionary& dictionary() {
 
 std::string dictionaryPath() {
     return eng::FileUtils::getInstance()->getWritablePath() + PlayerHeadItem::kDictionaryFile;
-}
-
-// Picture names from the tables are joined to the search folders: only bare names are used.
-bool isBareName(const std::string& name) {
-    if (name.empty() || name == "." || name == "..") return false;
-    for (char c : name) {
-        const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' ||
-                        c == '_' || c == '-';
-        if (!ok) return false;
-    }
-    return true;
 }
 
 double nowSeconds() { return static_cast<double>(eng::Clock::nowMillis()) / 1000.0; }

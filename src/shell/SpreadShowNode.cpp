@@ -1,5 +1,6 @@
 #include "shell/SpreadShowNode.h"
 
+#include "data/SafePath.h"
 #include "data/SpreadConfig.h"
 #include "engine/actions/CompositeActions.h"
 #include "engine/graphics/Animate.h"
@@ -38,7 +39,7 @@ bool SpreadShowNode::initWithId(int spreadAppId) {
     if (normal && selected) {
         // Addresses from the table are opened only when they are web addresses.
         auto* button = eng::MenuItemSprite::create(normal, selected, [url](eng::Ref*) {
-            if (url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0) PlatformAPI::openUrl(url);
+            if (isWebUrl(url)) PlatformAPI::openUrl(url);
         });
         eng::Menu* menu = eng::Menu::createWithItem(button);
         menu->setPosition(centre);

@@ -23,6 +23,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace fh_test;
+
 namespace {
 
 constexpr uint32_t kUser = 10001;
@@ -34,10 +36,10 @@ struct RoomRow {
 // newbee, beginner, middle, expert, VIP
 const RoomRow kRows[5] = {{1, -1, 20000}, {2, 5000, 200000}, {3, 100000, 2000000}, {4, 1000000, -1}, {13, 0, -1}};
 
-class ChooseRoomLayerTest : public fhtest::EngineTest {
+class ChooseRoomLayerTest : public fh_test::EngineTest {
 protected:
     void SetUp() override {
-        fhtest::EngineTest::SetUp();
+        fh_test::EngineTest::SetUp();
         CConfigDataMgr::resetAll();
         for (const RoomRow& r : kRows) {
             auto* row = new NewRoomConfig();
@@ -74,7 +76,7 @@ protected:
         if (lobby && lobby->isActivate()) lobby->deactivate();
         COnlineServer::destroyInstance();
         CConfigDataMgr::resetAll();
-        fhtest::EngineTest::TearDown();
+        fh_test::EngineTest::TearDown();
     }
     bool pump(const std::function<bool()>& done, int frames = 400) {
         return fake::runFrames(done, frames, [this] { online->updateOnlineEvent(); });

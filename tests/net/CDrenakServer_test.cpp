@@ -5,6 +5,8 @@
 #include "NetFixture.h"
 #include "net/SocketCtr.h"
 
+using namespace fh_test;
+
 namespace {
 
 MsgParam param(uint32_t status = 0) { return MsgParam{1, status, nullptr, 0, nullptr}; }

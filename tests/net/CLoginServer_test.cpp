@@ -4,6 +4,8 @@
 
 #include "NetFixture.h"
 
+using namespace fh_test;
+
 namespace {
 
 class LoginServerTest : public NetFixture {

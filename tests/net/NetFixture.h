@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+namespace fh_test {
+
 class NetFixture : public ::testing::Test {
 protected:
     static constexpr int64_t kStart = 1700000000000;
@@ -76,3 +78,5 @@ inline bool connectAndWait(CDrenakServer& client, fake::FakeServer& server, int 
         [&] { return client.isConnected() && server.accepted() == accepted + 1; }, maxFrames,
         [&] { client.updateNetEvent(); });
 }
+
+} // namespace fh_test

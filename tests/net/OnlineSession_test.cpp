@@ -11,6 +11,8 @@
 
 #include <cstring>
 
+using namespace fh_test;
+
 namespace {
 
 // Stands in for the UI controller on the hall session.

@@ -6,6 +6,8 @@
 #include <dirent.h>
 #include <sys/socket.h>
 
+using namespace fh_test;
+
 namespace {
 
 class SocketCtrTest : public NetFixture {

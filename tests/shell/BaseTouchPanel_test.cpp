@@ -6,7 +6,7 @@
 #include "engine/events/Touch.h"
 #include "shell/BaseTouchPanel.h"
 
-using namespace shelltest;
+using namespace fh_test;
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "engine/events/EventListener.h"
 #include "shell/DRInputFrame.h"
 
-using namespace shelltest;
+using namespace fh_test;
 
 namespace {
 

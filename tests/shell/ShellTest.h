@@ -20,7 +20,7 @@
 #include "support/TempDir.h"
 #include "support/LaunchFixture.h"
 
-namespace shelltest {
+namespace fh_test {
 
 // A plain screen that opens and closes at once, like the long-lived layers.
 class PlainScreen : public eng::Layer, public DRBasePanelDelegate {
@@ -93,4 +93,4 @@ protected:
     eng::Scene* scene = nullptr;
 };
 
-} // namespace shelltest
+} // namespace fh_test

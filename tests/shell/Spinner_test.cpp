@@ -9,7 +9,7 @@
 #include "shell/TipPanel.h"
 #include "shell/UILayerKey.h"
 
-using namespace shelltest;
+using namespace fh_test;
 
 namespace {
 

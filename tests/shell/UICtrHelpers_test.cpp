@@ -17,7 +17,7 @@
 #include "shell/UILayerKey.h"
 #include "shop/ShopPanel.h"
 
-using namespace shelltest;
+using namespace fh_test;
 
 namespace {
 

@@ -15,6 +15,8 @@
 #include "shell/UILayerKey.h"
 #include "support/FakeServer.h"
 
+using namespace fh_test;
+
 namespace {
 
 constexpr uint32_t kMe = 10001;
@@ -30,10 +32,10 @@ fake::Bytes backpackList(const std::vector<Item>& items, int announced = -2) {
     return frame;
 }
 
-class UICtrPushesTest : public shelltest::ShellTest {
+class UICtrPushesTest : public fh_test::ShellTest {
 protected:
     void SetUp() override {
-        shelltest::ShellTest::SetUp();
+        fh_test::ShellTest::SetUp();
         Player* me = Player::currentPlayer();
         me->setUserId(static_cast<int>(kMe));
         me->setUserType(0);
@@ -56,7 +58,7 @@ protected:
     void TearDown() override {
         Player::currentPlayer()->clearBackpack();
         Player::currentPlayer()->getCannonTypeList().clear();
-        shelltest::ShellTest::TearDown();
+        fh_test::ShellTest::TearDown();
     }
     static void item(int id, int type) {
         auto* row = new ItemConfig();
@@ -139,7 +141,7 @@ TEST_F(UICtrPushesTest, BackpackListRebuildsTheBackpackAndTheCannonTypes) {
 TEST_F(UICtrPushesTest, AnOpenBackpackPanelTakesTheListAndNothingChanges) {
     Player* me = Player::currentPlayer();
     me->addBackpackNewsToVec(205, 2, 0, 0, 0);
-    shelltest::PlainScreen* panel = addScreen(UILK_PlayBackpackPanel, true);
+    fh_test::PlainScreen* panel = addScreen(UILK_PlayBackpackPanel, true);
     EXPECT_FALSE(deliver(44100, backpackList({{1, 0, 1, 0, 0}, {101, 0, 7, 0, 0}})));
     EXPECT_EQ(me->getCannonTypeList(), std::vector<int>{99});
     EXPECT_EQ(backpack(), (std::vector<std::pair<int, int>>{{205, 2}}));

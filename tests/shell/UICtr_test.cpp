@@ -6,7 +6,7 @@
 #include "engine/graphics/Sprite.h"
 #include "shell/UILayerKey.h"
 
-using namespace shelltest;
+using namespace fh_test;
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "shell/CountDownClock.h"
 #include "shell/MyMenuItemSprite.h"
 
-using namespace shelltest;
+using namespace fh_test;
 
 namespace {
 

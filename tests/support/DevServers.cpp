@@ -10,7 +10,7 @@
 
 #include <cstring>
 
-namespace fake {
+namespace fh_test::fake {
 
 namespace {
 
@@ -447,4 +447,4 @@ DevServers::Outcome DevServers::signInState(DevServers& s, const Received& r) {
                                                 " signed"};
 }
 
-} // namespace fake
+} // namespace fh_test::fake

@@ -30,7 +30,7 @@
 #include <string>
 #include <vector>
 
-namespace fake {
+namespace fh_test::fake {
 
 // One backpack entry of the 44100 reply.
 struct DevBackpackItem {
@@ -206,4 +206,4 @@ private:
     std::vector<Timer> timers_;
 };
 
-} // namespace fake
+} // namespace fh_test::fake

@@ -5,7 +5,7 @@
 #include "engine/base/Director.h"
 #include "engine/scene/Scene.h"
 
-namespace fhtest {
+namespace fh_test {
 
 class EngineTest : public ::testing::Test {
 protected:
@@ -28,4 +28,4 @@ protected:
     eng::Scene* scene = nullptr;
 };
 
-} // namespace fhtest
+} // namespace fh_test

@@ -14,7 +14,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-namespace fake {
+namespace fh_test::fake {
 
 namespace {
 
@@ -480,4 +480,4 @@ void stepFrames(int n, const std::function<void()>& eachFrame) {
     }
 }
 
-} // namespace fake
+} // namespace fh_test::fake

@@ -1,5 +1,6 @@
 #pragma once
-// A scriptable game server on real loopback TCP sockets, for end-to-end tests.
+// A scriptable game server on real loopback TCP sockets, for end-to-end tests (namespace
+// fh_test::fake; a test file that says `using namespace fh_test;` writes fake::...).
 //
 //     fake::FakeServer hall;                                    // 127.0.0.1, a free port
 //     hall.on(40102).reply(fake::Frame(40102).u32(7).zeros(20));
@@ -25,7 +26,7 @@
 #include <string>
 #include <vector>
 
-namespace fake {
+namespace fh_test::fake {
 
 using Bytes = std::vector<uint8_t>;
 
@@ -195,4 +196,4 @@ bool runFrames(const std::function<bool()>& done, int maxFrames = 400,
 // Steps exactly `n` frames the same way.
 void stepFrames(int n, const std::function<void()>& eachFrame = {});
 
-} // namespace fake
+} // namespace fh_test::fake

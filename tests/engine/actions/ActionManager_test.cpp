@@ -15,7 +15,7 @@ using namespace eng;
 
 namespace {
 
-class ActionManagerTest : public fhtest::EngineTest {
+class ActionManagerTest : public fh_test::EngineTest {
 protected:
     Node* addNode() {
         Node* n = Node::create();

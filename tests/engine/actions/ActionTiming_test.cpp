@@ -37,7 +37,7 @@ public:
     int stops = 0;
 };
 
-class ActionTimingTest : public fhtest::EngineTest {
+class ActionTimingTest : public fh_test::EngineTest {
 protected:
     Node* addNode() {
         Node* n = Node::create();

@@ -14,7 +14,7 @@ using namespace eng;
 
 namespace {
 
-class IntervalActionsTest : public fhtest::EngineTest {
+class IntervalActionsTest : public fh_test::EngineTest {
 protected:
     Node* addNode() {
         Node* n = Node::create();

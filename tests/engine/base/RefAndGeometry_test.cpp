@@ -18,7 +18,7 @@ private:
     int* deaths_;
 };
 
-using RefTest = fhtest::EngineTest;
+using RefTest = fh_test::EngineTest;
 
 TEST_F(RefTest, AutoreleasedObjectsDieAtFrameEndUnlessRetained) {
     int deaths = 0;

@@ -10,7 +10,7 @@ using namespace eng;
 
 namespace {
 
-class SchedulerTest : public fhtest::EngineTest {
+class SchedulerTest : public fh_test::EngineTest {
 protected:
     Node* addNode() {
         Node* n = Node::create();

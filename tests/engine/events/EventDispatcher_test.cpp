@@ -16,7 +16,7 @@ namespace {
 using Code = EventTouch::EventCode;
 using KeyCode = EventKeyboard::KeyCode;
 
-class EventsTest : public fhtest::EngineTest {
+class EventsTest : public fh_test::EngineTest {
 protected:
     EventDispatcher* dispatcher() { return director->getEventDispatcher(); }
 

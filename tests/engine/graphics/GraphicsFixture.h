@@ -12,7 +12,7 @@
 #include "support/EngineFixture.h"
 #include "support/TempDir.h"
 
-namespace fhtest {
+namespace fh_test {
 
 class GraphicsTest : public EngineTest {
 protected:
@@ -56,4 +56,4 @@ protected:
     fh_test::TempDir tmp;
 };
 
-} // namespace fhtest
+} // namespace fh_test

@@ -10,7 +10,7 @@ using namespace eng;
 
 namespace {
 
-class LabelTest : public fhtest::GraphicsTest {};
+class LabelTest : public fh_test::GraphicsTest {};
 
 struct MetricsCase {
     const char* what;

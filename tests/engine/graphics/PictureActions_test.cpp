@@ -16,7 +16,7 @@ using namespace eng;
 
 namespace {
 
-class PictureActionsTest : public fhtest::GraphicsTest {
+class PictureActionsTest : public fh_test::GraphicsTest {
 protected:
     void SetUp() override {
         GraphicsTest::SetUp();

@@ -17,7 +17,7 @@ using namespace eng;
 
 namespace {
 
-class PictureNodesTest : public fhtest::GraphicsTest {
+class PictureNodesTest : public fh_test::GraphicsTest {
 protected:
     std::string particlePlist(const std::string& name, float duration, int maxParticles, float life,
                               int positionType) {

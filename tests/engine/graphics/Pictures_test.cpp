@@ -23,7 +23,7 @@ size_t countOf(const std::string& text, const std::string& what) {
     return n;
 }
 
-class PicturesTest : public fhtest::GraphicsTest {};
+class PicturesTest : public fh_test::GraphicsTest {};
 
 // --- missing pictures ------------------------------------------------------------------------
 
@@ -127,7 +127,7 @@ TEST_F(PicturesTest, RemoveUnusedTexturesKeepsThoseASpriteHolds) {
 
 // --- async loading ---------------------------------------------------------------------------
 
-class AsyncLoadTest : public fhtest::GraphicsTest {
+class AsyncLoadTest : public fh_test::GraphicsTest {
 protected:
     // Steps frames until `count` completions arrived (bounded: the loader works on its own thread).
     template <typename C>

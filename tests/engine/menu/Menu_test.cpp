@@ -23,7 +23,7 @@ namespace {
 // x 590..690, y 340..380 on the screen.
 const Vec2 kCentre(640, 360);
 
-class MenuTest : public fhtest::EngineTest {
+class MenuTest : public fh_test::EngineTest {
 protected:
     EventDispatcher* dispatcher() { return director->getEventDispatcher(); }
 

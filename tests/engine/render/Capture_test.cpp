@@ -10,11 +10,11 @@
 #include "support/TempDir.h"
 
 using namespace eng;
-using fhtest::near;
+using fh_test::near;
 
 namespace {
 
-class CaptureTest : public fhtest::RenderTest {
+class CaptureTest : public fh_test::RenderTest {
 protected:
     void SetUp() override {
         RenderTest::SetUp();

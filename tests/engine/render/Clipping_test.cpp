@@ -8,13 +8,13 @@
 #include "engine/scene/Layer.h"
 
 using namespace eng;
-using fhtest::near;
+using fh_test::near;
 
 namespace {
 
 const Color4B kRed(255, 0, 0, 255);
 
-class ClippingTest : public fhtest::RenderTest {
+class ClippingTest : public fh_test::RenderTest {
 protected:
     // A clipping node at (100, 100) over a red 100 x 100 child that covers (100..200, 100..200).
     ClippingNode* clipOverRed(Node* stencil) {

@@ -7,11 +7,11 @@
 #include "engine/ui/Layout.h"
 
 using namespace eng;
-using fhtest::near;
+using fh_test::near;
 
 namespace {
 
-class LayersTest : public fhtest::RenderTest {};
+class LayersTest : public fh_test::RenderTest {};
 
 TEST_F(LayersTest, ColourLayerFillsExactlyItsBox) {
     auto* layer = LayerColor::create(Color4B(200, 40, 10, 255), 100, 50);

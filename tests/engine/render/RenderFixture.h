@@ -11,7 +11,7 @@
 #include "engine/render/Renderer.h"
 #include "support/EngineFixture.h"
 
-namespace fhtest {
+namespace fh_test {
 
 // Quadrant colours of the test picture: the picture's top-left, top-right, bottom-left and
 // bottom-right quarters.
@@ -66,4 +66,4 @@ inline ::testing::AssertionResult near(const eng::Color4B& got, const eng::Color
     return ::testing::AssertionSuccess();
 }
 
-} // namespace fhtest
+} // namespace fh_test

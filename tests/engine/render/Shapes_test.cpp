@@ -5,11 +5,11 @@
 #include "engine/graphics/DrawNode.h"
 
 using namespace eng;
-using fhtest::near;
+using fh_test::near;
 
 namespace {
 
-class ShapesTest : public fhtest::RenderTest {
+class ShapesTest : public fh_test::RenderTest {
 protected:
     DrawNode* shapes() {
         auto* d = DrawNode::create();

@@ -19,15 +19,15 @@
 #include "engine/scene/Layer.h"
 
 using namespace eng;
-using fhtest::kBottomLeft;
-using fhtest::kBottomRight;
-using fhtest::kTopLeft;
-using fhtest::kTopRight;
-using fhtest::near;
+using fh_test::kBottomLeft;
+using fh_test::kBottomRight;
+using fh_test::kTopLeft;
+using fh_test::kTopRight;
+using fh_test::near;
 
 namespace {
 
-class SpritesTest : public fhtest::RenderTest {
+class SpritesTest : public fh_test::RenderTest {
 protected:
     // The colours seen at the centres of the four quarters of a 40 x 40 box centred on `c`.
     struct Quarters {

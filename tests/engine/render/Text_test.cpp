@@ -7,7 +7,7 @@
 #include "engine/render/FontLibrary.h"
 
 using namespace eng;
-using fhtest::near;
+using fh_test::near;
 
 namespace {
 
@@ -17,7 +17,7 @@ struct Ink {
     Color4B strongest;
 };
 
-class TextTest : public fhtest::RenderTest {
+class TextTest : public fh_test::RenderTest {
 protected:
     void SetUp() override {
         RenderTest::SetUp();

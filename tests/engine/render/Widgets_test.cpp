@@ -10,13 +10,13 @@
 #include "support/TempDir.h"
 
 using namespace eng;
-using fhtest::near;
+using fh_test::near;
 
 namespace {
 
 const Color4B kRed(255, 0, 0, 255);
 
-class WidgetsTest : public fhtest::RenderTest {
+class WidgetsTest : public fh_test::RenderTest {
 protected:
     void SetUp() override {
         RenderTest::SetUp();

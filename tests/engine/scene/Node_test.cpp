@@ -10,7 +10,7 @@ using namespace eng;
 
 namespace {
 
-using NodeTest = fhtest::EngineTest;
+using NodeTest = fh_test::EngineTest;
 
 void expectRect(const Rect& r, float x, float y, float w, float h) {
     EXPECT_NEAR(r.origin.x, x, 1e-3);

@@ -28,7 +28,7 @@ public:
     std::function<void(EditBox*, const std::string&)> onChanged;
 };
 
-class EditBoxTest : public uitest::UiTest {
+class EditBoxTest : public fh_test::UiTest {
 protected:
     void SetUp() override {
         UiTest::SetUp();

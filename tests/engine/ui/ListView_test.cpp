@@ -15,7 +15,7 @@ namespace {
 using Selection = ListView::EventType;
 
 // A 300x200 vertical list with its corner at (100, 100).
-class ListViewTest : public uitest::UiTest {
+class ListViewTest : public fh_test::UiTest {
 protected:
     void SetUp() override {
         UiTest::SetUp();

@@ -13,7 +13,7 @@ using namespace eng::ui;
 
 namespace {
 
-class RichTextTest : public uitest::UiTest {
+class RichTextTest : public fh_test::UiTest {
 protected:
     static RichElementText* text(const std::string& s, float size = 20) {
         return RichElementText::create(0, Color3B::WHITE, 255, s, "Helvetica", size);

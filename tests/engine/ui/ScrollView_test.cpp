@@ -33,7 +33,7 @@ struct Watcher : ScrollViewDelegate {
 
 // A 200x100 vertical view with its corner at (100, 100) over a 200x400 container: the top of the
 // container shows at offset (0, -300), its bottom at (0, 0).
-class ScrollViewTest : public uitest::UiTest {
+class ScrollViewTest : public fh_test::UiTest {
 protected:
     void SetUp() override {
         UiTest::SetUp();

@@ -9,9 +9,9 @@
 #include "engine/graphics/Texture2D.h"
 #include "support/EngineFixture.h"
 
-namespace uitest {
+namespace fh_test {
 
-class UiTest : public fhtest::EngineTest {
+class UiTest : public fh_test::EngineTest {
 protected:
     eng::EventDispatcher* touches() { return director->getEventDispatcher(); }
 
@@ -35,4 +35,4 @@ protected:
     }
 };
 
-} // namespace uitest
+} // namespace fh_test

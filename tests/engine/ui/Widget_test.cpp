@@ -30,7 +30,7 @@ const char* name(Widget::TouchEventType t) {
     return "?";
 }
 
-class WidgetTest : public uitest::UiTest {
+class WidgetTest : public fh_test::UiTest {
 protected:
     // A touch-enabled 50x50 widget centred at (100, 100) that writes its events into `log`.
     Widget* recorder(Node* parent, const std::string& tag = "") {

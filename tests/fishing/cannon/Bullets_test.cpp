@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-using namespace cannontest;
+using namespace fh_test;
 
 namespace {
 

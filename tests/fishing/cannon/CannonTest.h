@@ -34,7 +34,7 @@
 #include <utility>
 #include <vector>
 
-namespace cannontest {
+namespace fh_test {
 
 inline PlayerPos seat(int n) { return static_cast<PlayerPos>(n); }
 
@@ -140,12 +140,12 @@ protected:
     int getServerPostion() const override { return serverSeat; }
 };
 
-class CannonTest : public fhtest::EngineTest {
+class CannonTest : public fh_test::EngineTest {
 protected:
     static constexpr int kUser = 7001;
 
     void SetUp() override {
-        fhtest::EngineTest::SetUp();
+        fh_test::EngineTest::SetUp();
         UICtr::shareUICtr()->setScreenSize();  // the content box, as start-up sets it
         eng::Clock::setMillis(1700000000000);
         CConfigDataMgr::resetAll();
@@ -164,7 +164,7 @@ protected:
         CConfigDataMgr::resetAll();
         Player::currentPlayer()->getCannonTypeList().clear();
         eng::SpriteFrameCache::setPictureMode(eng::PictureMode::PLACEHOLDER);
-        fhtest::EngineTest::TearDown();
+        fh_test::EngineTest::TearDown();
         eng::Clock::useRealTime();
     }
 
@@ -275,4 +275,4 @@ private:
     std::vector<uint8_t> b_;
 };
 
-} // namespace cannontest
+} // namespace fh_test

@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-using namespace cannontest;
+using namespace fh_test;
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-using namespace cannontest;
+using namespace fh_test;
 
 namespace {
 

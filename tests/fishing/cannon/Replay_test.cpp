@@ -2,7 +2,7 @@
 // records, and the rate and bullet limits on the settable clock.
 #include "CannonTest.h"
 
-using namespace cannontest;
+using namespace fh_test;
 
 namespace {
 

@@ -2,7 +2,7 @@
 // of the local player, the turned top seats, the head button, and the table's seat lookups.
 #include "CannonTest.h"
 
-using namespace cannontest;
+using namespace fh_test;
 
 namespace {
 

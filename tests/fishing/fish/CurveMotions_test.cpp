@@ -15,7 +15,7 @@
 #include <cmath>
 #include <vector>
 
-using fishtest::FishTest;
+using fh_test::FishTest;
 
 namespace {
 

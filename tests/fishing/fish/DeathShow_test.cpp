@@ -8,8 +8,8 @@
 #include <algorithm>
 #include <climits>
 
-using fishtest::FakeCannon;
-using fishtest::FishTest;
+using fh_test::FakeCannon;
+using fh_test::FishTest;
 
 namespace {
 

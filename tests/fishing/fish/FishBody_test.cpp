@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-using fishtest::FishTest;
+using fh_test::FishTest;
 
 namespace {
 

@@ -24,7 +24,7 @@
 #include <utility>
 #include <vector>
 
-namespace fishtest {
+namespace fh_test {
 
 // The fishing table as the fish see it; every request is recorded.
 class FakeTable : public eng::Layer, public FishTableDelegate {
@@ -80,10 +80,10 @@ public:
     std::vector<std::pair<int, int>> showers;
 };
 
-class FishTest : public fhtest::EngineTest {
+class FishTest : public fh_test::EngineTest {
 protected:
     void SetUp() override {
-        fhtest::EngineTest::SetUp();
+        fh_test::EngineTest::SetUp();
         UICtr::shareUICtr()->setScreenSize();  // the content box, as start-up sets it
         CConfigDataMgr::resetAll();
         eng::AudioEngine::getInstance()->clearCalls();
@@ -96,7 +96,7 @@ protected:
         FishTableDelegate::setOpenTable(nullptr);
         CConfigDataMgr::resetAll();
         eng::SpriteFrameCache::setPictureMode(eng::PictureMode::PLACEHOLDER);
-        fhtest::EngineTest::TearDown();
+        fh_test::EngineTest::TearDown();
     }
 
     // A cached frame of the given size.
@@ -188,4 +188,4 @@ protected:
     std::vector<eng::RefPtr<eng::Node>> kept;
 };
 
-} // namespace fishtest
+} // namespace fh_test

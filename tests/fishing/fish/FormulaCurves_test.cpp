@@ -3,7 +3,7 @@
 
 #include "fishing/fish/SelfMupMT.h"
 
-using fishtest::FishTest;
+using fh_test::FishTest;
 
 using FormulaCurvesTest = FishTest;
 

@@ -6,7 +6,7 @@
 #include "engine/graphics/Sprite.h"
 #include "fishing/fish/SwimFish.h"
 
-using fishtest::FishTest;
+using fh_test::FishTest;
 
 namespace {
 float pathSpeed(FishSprite* f) {

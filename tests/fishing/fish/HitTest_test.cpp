@@ -1,7 +1,7 @@
 // Collision of bullets with a fish's turned crash rectangle, and the touch pick.
 #include "FishTest.h"
 
-using fishtest::FishTest;
+using fh_test::FishTest;
 
 namespace {
 struct HitCase {

@@ -9,7 +9,7 @@
 
 #include <cmath>
 
-using fishtest::FishTest;
+using fh_test::FishTest;
 
 namespace {
 void expectNear(const eng::Vec2& got, const eng::Vec2& want, float tol = 0.01f) {

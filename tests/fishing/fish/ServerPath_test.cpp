@@ -7,10 +7,10 @@
 
 #include <cmath>
 
-using fishtest::FishTest;
+using fh_test::FishTest;
 
 namespace {
-bool removed(const fishtest::FakeTable* t, int id) {
+bool removed(const fh_test::FakeTable* t, int id) {
     return std::find(t->removed.begin(), t->removed.end(), id) != t->removed.end();
 }
 float bodySpeed(FishSprite* fish) {

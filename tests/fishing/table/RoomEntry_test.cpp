@@ -23,12 +23,14 @@
 
 #include <gtest/gtest.h>
 
+using namespace fh_test;
+
 namespace {
 
-class RoomEntryTest : public fhtest::EngineTest {
+class RoomEntryTest : public fh_test::EngineTest {
 protected:
     void SetUp() override {
-        fhtest::EngineTest::SetUp();
+        fh_test::EngineTest::SetUp();
         eng::Clock::setMillis(1700000000000);
         CConfigDataMgr::resetAll();
         UICtr* ctr = UICtr::shareUICtr();
@@ -53,7 +55,7 @@ protected:
         if (GameFishingLayer* t = table(); t && t->isActivate()) t->deactivate();
         COnlineServer::destroyInstance();
         CConfigDataMgr::resetAll();
-        fhtest::EngineTest::TearDown();
+        fh_test::EngineTest::TearDown();
         eng::Clock::useRealTime();
     }
     bool pump(const std::function<bool()>& done, int frames = 400) {

@@ -37,9 +37,9 @@ namespace {
 constexpr int kMe = 7001;
 
 // The key-value store that closing the table flushes lives in a scratch folder.
-class TableBuildTest : public tabletest::TableFixture<> {
+class TableBuildTest : public fh_test::TableFixture<> {
 protected:
-    TableBuildTest() : TableFixture(kMe, tabletest::Store::Scratch) {}
+    TableBuildTest() : TableFixture(kMe, fh_test::Store::Scratch) {}
 
     void SetUp() override {
         TableFixture::SetUp();

@@ -27,7 +27,7 @@
 #include <memory>
 #include <string>
 
-namespace tabletest {
+namespace fh_test {
 
 constexpr int64_t kStartMillis = 1700000000000;
 
@@ -40,7 +40,7 @@ enum class Store { Default, Scratch };
 
 // `Table` is GameFishingLayer or a subclass that opens its members to the tests.
 template <class Table = GameFishingLayer>
-class TableFixture : public fhtest::EngineTest {
+class TableFixture : public fh_test::EngineTest {
 protected:
     explicit TableFixture(int myUserId, Store store = Store::Default) : myId(myUserId), store(store) {}
 
@@ -51,7 +51,7 @@ protected:
             savedWritable = eng::FileUtils::getInstance()->getWritablePath();
             eng::FileUtils::getInstance()->setWritablePath(device->path());
         }
-        fhtest::EngineTest::SetUp();
+        fh_test::EngineTest::SetUp();
         UICtr::shareUICtr()->setScreenSize();
         eng::Clock::setMillis(kStartMillis);
         CConfigDataMgr::resetAll();
@@ -65,7 +65,7 @@ protected:
         COnlineServer::destroyInstance();
         Player::currentPlayer()->clearBackpack();
         CConfigDataMgr::resetAll();
-        fhtest::EngineTest::TearDown();
+        fh_test::EngineTest::TearDown();
         eng::Clock::useRealTime();
         if (store == Store::Scratch) eng::FileUtils::getInstance()->setWritablePath(savedWritable);
     }
@@ -113,4 +113,4 @@ protected:
     fake::FakeServer hall;
 };
 
-} // namespace tabletest
+} // namespace fh_test

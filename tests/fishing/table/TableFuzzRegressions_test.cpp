@@ -20,11 +20,13 @@
 
 #include <vector>
 
+using namespace fh_test;
+
 namespace {
 
 constexpr int kMe = 7001;
 
-class TableFuzzRegressionTest : public tabletest::TableFixture<> {
+class TableFuzzRegressionTest : public fh_test::TableFixture<> {
 protected:
     TableFuzzRegressionTest() : TableFixture(kMe) {}
 

@@ -31,9 +31,11 @@
 #include <string>
 #include <vector>
 
+using namespace fh_test;
+
 namespace {
 
-using tabletest::le32;
+using fh_test::le32;
 
 constexpr int kMe = 7101;
 
@@ -53,9 +55,9 @@ public:
 };
 
 // The key-value store (analytics day marks, the flush on closing) lives in a scratch folder.
-class TableTouchTest : public tabletest::HallTableFixture<TouchTable> {
+class TableTouchTest : public fh_test::HallTableFixture<TouchTable> {
 protected:
-    TableTouchTest() : HallTableFixture(kMe, tabletest::Store::Scratch) {}
+    TableTouchTest() : HallTableFixture(kMe, fh_test::Store::Scratch) {}
 
     void SetUp() override {
         HallTableFixture::SetUp();

@@ -34,13 +34,15 @@
 #include <string>
 #include <vector>
 
+using namespace fh_test;
+
 namespace {
 
-using tabletest::le32;
+using fh_test::le32;
 
 constexpr int kMe = 7001;
 
-class TableTest : public tabletest::HallTableFixture<> {
+class TableTest : public fh_test::HallTableFixture<> {
 protected:
     TableTest() : HallTableFixture(kMe) {}
 

@@ -32,7 +32,7 @@ using fh_test::ZipBuilder;
 const char* const kPassword = "Zq7#mP2!vL9@xR4$tW6^yB1&nC8*kD3%";
 const int64_t kNow = 1700000000123;  // the engine clock during every test
 
-class DownloadTest : public fhtest::EngineTest {
+class DownloadTest : public fh_test::EngineTest {
 protected:
     // A fresh writable folder, server and engine each time, so that a table of cases can start
     // each case over with TearDown() and SetUp().

@@ -19,7 +19,7 @@
 #include "shell/PlayerHeadItem.h"
 #include "support/HttpTestServer.h"
 
-using namespace shelltest;
+using namespace fh_test;
 
 namespace {
 

@@ -23,10 +23,10 @@ namespace {
 
 constexpr float kTick = 0.05f;
 
-class RoomLoadTest : public fhtest::EngineTest {
+class RoomLoadTest : public fh_test::EngineTest {
 protected:
     void SetUp() override {
-        fhtest::EngineTest::SetUp();
+        fh_test::EngineTest::SetUp();
         UICtr* ctr = UICtr::shareUICtr();
         ctr->setScreenSize();
         scene->addChild(ctr->getUIScene());

@@ -17,7 +17,7 @@ namespace {
 
 const char* const kTimerKey = "showSpreadApp";
 
-class SpreadTilesTest : public shelltest::ShellTest {
+class SpreadTilesTest : public fh_test::ShellTest {
 protected:
     void SetUp() override {
         ShellTest::SetUp();

@@ -36,6 +36,8 @@
 #include "support/TempDir.h"
 #include "support/ZipBuilder.h"
 
+using namespace fh_test;
+
 namespace {
 
 const char* const kPassword = "start-archive-pw";

@@ -23,6 +23,8 @@
 #include "support/FakeServer.h"
 #include "support/TempDir.h"
 
+using namespace fh_test;
+
 namespace {
 
 struct Message {

@@ -46,10 +46,10 @@ int main(int argc, char** argv) {
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
 
     Settings::shared()->loadFile(config);
-    fake::DevServersOptions options;
+    fh_test::fake::DevServersOptions options;
     options.loginPort = Settings::shared()->getInt("net.loginPort", 8989);
     options.log = [](const std::string& line) { std::printf("devservers: %s\n", line.c_str()); };
-    fake::DevServers servers(options);
+    fh_test::fake::DevServers servers(options);
     if (!servers.listening()) {
         std::fprintf(stderr, "devservers: cannot listen on 127.0.0.1:%d (in use?)\n", options.loginPort);
         return 1;

@@ -1,0 +1,22 @@
+#pragma once
+// Checks on names and links that come from tables, servers or the Java layer, made before a name
+// is joined to a folder or a link is opened.
+#include <string>
+#include <strings.h>
+
+// A name that may be joined to a folder as one file: letters, digits, '.', '_' and '-' only, and
+// not "." or "..", so it can name neither another folder nor a place above this one.
+inline bool isBareName(const std::string& name) {
+    if (name.empty() || name == "." || name == "..") return false;
+    for (char c : name) {
+        const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' ||
+                        c == '_' || c == '-';
+        if (!ok) return false;
+    }
+    return true;
+}
+
+// A link that may be opened or downloaded from: a web address, "http://" or "https://" in any case.
+inline bool isWebUrl(const std::string& url) {
+    return strncasecmp(url.c_str(), "http://", 7) == 0 || strncasecmp(url.c_str(), "https://", 8) == 0;
+}
