@@ -62,7 +62,9 @@ TEST(Wire, EveryDeclaredRecordReadsBackWhatWasWritten) {
         ASSERT_TRUE(wire::readBody(first.data() + 14, first.size() - 14, back)) << name;
         EXPECT_EQ(frameFor(back), first) << name;
         // The filled record differs from the blank one, so the comparison above has teeth.
-        if (wire::bodySize(blank) > 0) EXPECT_NE(frameFor(blank), first) << name;
+        if (wire::bodySize(blank) > 0) {
+            EXPECT_NE(frameFor(blank), first) << name;
+        }
     });
 }
 
