@@ -22,7 +22,7 @@
 #include "engine/services/FileUtils.h"
 #include "engine/services/UserDefault.h"
 #include "fishing/cannon/CannonSprite.h"
-#include "matches/NBisaiPanel.h"
+#include "match/NBisaiPanel.h"
 #include "net/COnlineServer.h"
 #include "platform/PlatformAPI.h"
 #include "shell/LoadingCircleLayer.h"
