@@ -5,6 +5,7 @@
 #include "support/EngineFixture.h"
 #include "support/PictureFixtures.h"
 
+#include "app/GameScreens.h"
 #include "data/CConfigDataMgr.h"
 #include "data/FishTypeConfig.h"
 #include "data/Player.h"
@@ -26,6 +27,7 @@ namespace {
 class RoomEntryTest : public fhtest::EngineTest {
 protected:
     void SetUp() override {
+        installGameScreens();
         fhtest::EngineTest::SetUp();
         eng::Clock::setMillis(1700000000000);
         CConfigDataMgr::resetAll();
