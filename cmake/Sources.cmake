@@ -7,3 +7,18 @@ function(fh_glob_sources out)
   endforeach()
   set(${out} ${result} PARENT_SCOPE)
 endfunction()
+
+# An include root of its own for a layer: a folder in the build tree holding a link to each of the
+# given source folders (paths relative to the calling folder), under the folder's own name, and
+# nothing else.
+function(fh_layer_root out name)
+  set(root ${CMAKE_BINARY_DIR}/include/${name})
+  file(REMOVE_RECURSE ${root})
+  file(MAKE_DIRECTORY ${root})
+  foreach(dir ${ARGN})
+    get_filename_component(path ${dir} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+    get_filename_component(link ${path} NAME)
+    file(CREATE_LINK ${path} ${root}/${link} SYMBOLIC)
+  endforeach()
+  set(${out} ${root} PARENT_SCOPE)
+endfunction()
