@@ -8,6 +8,7 @@
 #include "data/ItemConfig.h"
 #include "data/MulLanguageCfg.h"
 #include "engine/services/FileUtils.h"
+#include "platform/PlatformAPI.h"
 #include "tests/support/DataFixtures.h"
 
 #include <cstdlib>
@@ -55,6 +56,7 @@ void BM_LoadEveryTable(benchmark::State& state) {
         state.ResumeTiming();
 
         CConfigDataMgr* mgr = CConfigDataMgr::SharedPetDataConfigMgr();
+        mgr->setPlatformTables(PlatformAPI::getPlatformTables());
         mgr->loadMulLanguageCfg();
         mgr->LoadFromBinary();
         const int loaded = mgr->loadNativeConfig();

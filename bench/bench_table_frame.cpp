@@ -4,6 +4,7 @@
 // per frame and the collision check's share of it.
 #include <benchmark/benchmark.h>
 
+#include "app/GameScreens.h"
 #include "data/CConfigDataMgr.h"
 #include "data/Player.h"
 #include "engine/actions/MoveActions.h"
@@ -73,6 +74,7 @@ void topUpFish(GameFishingLayer* table, int& nextId) {
 }
 
 void BM_TableFrame(benchmark::State& state) {
+    installGameScreens();
     eng::Director::destroyInstance();
     CConfigDataMgr::resetAll();
     eng::Clock::setMillis(1700000000000);

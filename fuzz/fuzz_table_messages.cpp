@@ -7,6 +7,7 @@
 // (id, status, source and payload size selectors) and its payload.
 #include "tests/support/PictureFixtures.h"
 
+#include "app/GameScreens.h"
 #include "data/CConfigDataMgr.h"
 #include "data/FishTypeConfig.h"
 #include "data/Player.h"
@@ -96,6 +97,7 @@ void addSceneRows() {
 }
 
 void setUpOnce() {
+    installGameScreens();
     // The table's close flushes the key-value store: into a scratch folder, not the real one.
     char dir[] = "/tmp/fuzz_table_messages.XXXXXX";
     if (!mkdtemp(dir)) abort();

@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "HostOptions.h"
+#include "app/GameScreens.h"
 #include "data/Settings.h"
 #include "engine/base/Director.h"
 #include "engine/events/EventDispatcher.h"
@@ -144,6 +145,7 @@ int main(int argc, char** argv) {
     eng::FrameCapture::installCaptureBackend();
 
     std::fprintf(stderr, "fishhall: launching\n");
+    installGameScreens();
     AppDelegate app;
     app.applicationDidFinishLaunching();
 

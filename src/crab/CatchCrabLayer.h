@@ -1,15 +1,16 @@
 #pragma once
 // The crab-catching screen over a fishing room (layer key 73). Opened with activate() once added to the UI scene and registered.
 #include "shell/BaseTouchPanel.h"
+#include "shell/ScreenInterfaces.h"
 
-class CatchCrabLayer : public BaseTouchPanel {
+class CatchCrabLayer : public BaseTouchPanel, public RoomScreen {
 public:
     static CatchCrabLayer* create();
     bool init() override;
 
     // The room kind of the fishing table it was opened from.
-    void setRoomType(int roomType) { roomType_ = roomType; }
-    int getRoomType() const { return roomType_; }
+    void setRoomType(int roomType) override { roomType_ = roomType; }
+    int getRoomType() const override { return roomType_; }
 
     const char* typeName() const override { return "CatchCrabLayer"; }
 

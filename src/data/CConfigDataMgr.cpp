@@ -37,7 +37,6 @@
 #include "data/VipLevelConfig.h"
 #include "engine/base/Log.h"
 #include "engine/services/FileUtils.h"
-#include "platform/PlatformAPI.h"
 
 #include <cstdio>
 
@@ -291,7 +290,7 @@ void CConfigDataMgr::SaveToBinary() {
 // ---- text tables ----
 
 int CConfigDataMgr::loadSCConfig() {
-    const std::string stored = CUtility::tranToMd5Str(PlatformAPI::getSCCFileName());
+    const std::string stored = CUtility::tranToMd5Str(platform_.switchFile);
     const std::string path = getFilePath(stored.c_str());
     FILE* file = std::fopen(path.c_str(), "rb");
     if (!file) {
@@ -323,7 +322,7 @@ int CConfigDataMgr::loadLotteryConfig() {
 }
 
 int CConfigDataMgr::loadSpreadConfig() {
-    return loadStoredTable<SpreadConfig>(this, PlatformAPI::getSpreadFileName(), SpreadList::getInstance(), 0);
+    return loadStoredTable<SpreadConfig>(this, platform_.spreadFile, SpreadList::getInstance(), 0);
 }
 
 int CConfigDataMgr::loadExchangeConfig() {
@@ -349,12 +348,12 @@ int CConfigDataMgr::loadVipLevelConfig() {
 }
 
 int CConfigDataMgr::loadChangeLanguageConfig() {
-    return loadStoredTable<ChangeLanguageConfig>(this, PlatformAPI::getChangeLanguageFileName(),
+    return loadStoredTable<ChangeLanguageConfig>(this, platform_.changeLanguageFile,
                                                  ChangeLanguageList::SharedChangeLanguageList(), 0);
 }
 
 int CConfigDataMgr::loadAnnouncementConfig() {
-    return loadStoredTable<AnnouncementConfig>(this, PlatformAPI::getAnnouncementFileName(),
+    return loadStoredTable<AnnouncementConfig>(this, platform_.announcementFile,
                                                AnnouncementList::SharedAnnouncementList(), 0);
 }
 
@@ -480,7 +479,7 @@ int CConfigDataMgr::loadNativeConfig() {
 
 int CConfigDataMgr::checkData() {
     const std::string reviewVersion = SCList::getConfigByName("appleViewVer")->scValue;
-    if (reviewVersion == PlatformAPI::GetSourVersion()) {
+    if (reviewVersion == platform_.versionName) {
         appInView_ = true;
         if (appInViewHandler_) appInViewHandler_(true);
         for (const char* name : {"isOpenYXTG", "isOpenRDHD", "isOpenDuiHuan", "isOpenRank", "isOpenQZYZ", "isOpenOtherGM"}) {

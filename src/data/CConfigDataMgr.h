@@ -30,6 +30,19 @@ public:
     using DataMap = std::multimap<uint32_t, IConfigDataInterface*>;
     static const int kMapCount = 12;
 
+    // What the platform tells the tables at start-up: its own file names of the switch, spread,
+    // language-choice and announcement tables, and the application's version name, which the
+    // store-review check compares. Kept for the whole run (a reset of the tables keeps it).
+    struct PlatformTables {
+        std::string switchFile;
+        std::string spreadFile;
+        std::string changeLanguageFile;
+        std::string announcementFile;
+        std::string versionName;
+    };
+    void setPlatformTables(const PlatformTables& tables) { platform_ = tables; }
+    const PlatformTables& getPlatformTables() const { return platform_; }
+
     static CConfigDataMgr* SharedPetDataConfigMgr();
     // Empties every list singleton and every map, as at a fresh start (tests). Whatever still
     // points at a row (a player's backpack) must be cleared first.
@@ -124,4 +137,5 @@ private:
     bool binaryLoaded_ = false;
     bool appInView_ = false;
     std::function<void(bool)> appInViewHandler_;
+    PlatformTables platform_;
 };

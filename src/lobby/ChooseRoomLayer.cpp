@@ -139,6 +139,11 @@ void ChooseRoomLayer::deactivate() {
     isDraggingRoom_ = false;
 }
 
+void ChooseRoomLayer::loadRoomView(int card, unsigned roomId, unsigned short onlineId) {
+    if (card < 0 || card >= 5 || !rooms_[card]) return;
+    rooms_[card]->loadView(roomId, onlineId);
+}
+
 void ChooseRoomLayer::updateHeadItem() {}
 
 std::string ChooseRoomLayer::describe() const { return active_ ? "open" : "closed"; }

@@ -5,8 +5,7 @@
 // activation restarts the lobby-time sound preloading of the loading screen.
 #include <vector>
 
-#include "engine/scene/Layer.h"
-#include "shell/DRBasePanelDelegate.h"
+#include "shell/LobbyScreen.h"
 
 class RoomSprite;
 
@@ -17,7 +16,7 @@ class Event;
 class Touch;
 }
 
-class ChooseRoomLayer : public eng::Layer, public DRBasePanelDelegate {
+class ChooseRoomLayer : public LobbyScreen {
 public:
     // Carousel geometry: the window, its centre line, the card spacing and the ring's width.
     static constexpr float kRoomWindowWidth = 860;
@@ -56,7 +55,7 @@ public:
     void setShowRoomSprite(RoomSprite* card);
     void afterRoomMove(eng::Node* node);
     // Centres the first room that fits the player's gold, at once.
-    void confirmRSByGolds();
+    void confirmRSByGolds() override;
 
     // The entry handlers of the five cards.
     void newbeeRoomTouched();
@@ -69,17 +68,19 @@ public:
     // Enters the first higher room that admits the player's gold.
     void chooseTopperRoom(eng::Ref* sender);
     // The fishing table's "too rich for this room" confirm: leaves the table and moves up.
-    void chooseTRFromGL(eng::Ref* sender);
+    void chooseTRFromGL(eng::Ref* sender) override;
     // Enters the first of middle, beginner, newbee whose lower limit the gold reaches.
     void chooseShorterRoom(eng::Ref* sender);
 
-    void updateHeadItem();
-    void updateFriendApplyNum(int count) { friendApplyNum_ = count; }
-    void setUndelFriPriMsgNum(int count) { unreadPrivateMsgNum_ = count; }
-    void updateNewMsgNum() {}
-    void updateLibaoNum(int count) { libaoNum_ = count; }
-    void resetChest() {}
-    void updateView() {}
+    void loadRoomView(int card, unsigned roomId, unsigned short onlineId) override;
+    void updateHeadItem() override;
+    void updateFriendApplyNum(int count) override { friendApplyNum_ = count; }
+    void setUndelFriPriMsgNum(int count) override { unreadPrivateMsgNum_ = count; }
+    void updateNewMsgNum() override {}
+    void updateLibaoNum(int count) override { libaoNum_ = count; }
+    void stopChestCountdown() override { unschedule(&ChooseRoomLayer::updateChestL); }
+    void resetChest() override {}
+    void updateView() override {}
     void setLHLBBtnVisible(bool visible) { lhlbButtonVisible_ = visible; }
     void showBuyNewPlayerGift(int) {}
     void showGetNewPlayerGift(std::vector<int>, std::vector<int>) {}

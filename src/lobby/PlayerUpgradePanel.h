@@ -3,13 +3,17 @@
 // level, beside the local cannon. Opened with activate() once added to the scene.
 #include "engine/base/Types.h"
 #include "shell/BaseTouchPanel.h"
+#include "shell/ScreenInterfaces.h"
 
-class PlayerUpgradePanel : public BaseTouchPanel {
+class PlayerUpgradePanel : public BaseTouchPanel, public LevelUpScreen {
 public:
     // The panel for the level reached, pointing at `from` (the table's point beside the cannon).
     static PlayerUpgradePanel* createUpgradePanelWithLevel(int level, const eng::Vec2& from);
+    // The panel before it is told the level (the layer registry builds it so).
+    static PlayerUpgradePanel* create();
     using BaseTouchPanel::init;
     bool init(int level, const eng::Vec2& from);
+    void setLevel(int level, const eng::Vec2& from) override;
 
     int getLevel() const { return level_; }
     const eng::Vec2& getFromPoint() const { return from_; }

@@ -58,6 +58,11 @@ std::string PlatformAPI::GetUDID() { return AndroidWrapper::getUDID(); }
 
 std::string PlatformAPI::GetSourVersion() { return AndroidWrapper::getAppVersionName(); }
 
+CConfigDataMgr::PlatformTables PlatformAPI::getPlatformTables() {
+    return {getSCCFileName(), getSpreadFileName(), getChangeLanguageFileName(), getAnnouncementFileName(),
+            GetSourVersion()};
+}
+
 int PlatformAPI::GetVersion() {
     const std::vector<std::string> parts = versionParts();
     static const int shifts[3] = {20, 10, 0};

@@ -6,6 +6,8 @@
 #include <functional>
 #include <string>
 
+#include "data/CConfigDataMgr.h"
+
 class PlatformAPI {
 public:
     // ---- device and app ----
@@ -109,6 +111,8 @@ public:
     static const char* getSpreadFileName() { return "spreadConfigANDROIDGP.txt"; }
     static const char* getChangeLanguageFileName() { return "changeLanguage.txt"; }
     static const char* getAnnouncementFileName() { return "announcementANDROIDGP.txt"; }
+    // Those names and the version name, as start-up hands them to the configuration tables.
+    static CConfigDataMgr::PlatformTables getPlatformTables();
 
     // ---- hooks of the screens above this layer ----
     // Shows a message box with a text (the UI controller installs it); without one the text is logged.

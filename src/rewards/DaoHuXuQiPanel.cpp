@@ -6,8 +6,10 @@ DaoHuXuQiPanel* DaoHuXuQiPanel::createDaoHuXuQiPanelWith(int itemCode) {
     return eng::createNode<DaoHuXuQiPanel>(itemCode);
 }
 
+DaoHuXuQiPanel* DaoHuXuQiPanel::create() { return createDaoHuXuQiPanelWith(0); }
+
 bool DaoHuXuQiPanel::init(int itemCode) {
     if (!BaseTouchPanel::init()) return false;
-    itemCode_ = itemCode;
+    setItemCode(itemCode);
     return true;
 }

@@ -21,8 +21,9 @@
 void AppDelegate::installHooks() {
     CLoginServer::sharedLoginServer()->setInHouseSwitch([] { return UICtr::shareUICtr()->getIsInNeiWang(); });
     NetLog::setHook([](const std::string& line) { UICtr::MyLog(line.c_str()); });
-    CConfigDataMgr::SharedPetDataConfigMgr()->setAppInViewHandler(
-        [](bool inView) { UICtr::shareUICtr()->setIsAppInView(inView); });
+    CConfigDataMgr* tables = CConfigDataMgr::SharedPetDataConfigMgr();
+    tables->setPlatformTables(PlatformAPI::getPlatformTables());
+    tables->setAppInViewHandler([](bool inView) { UICtr::shareUICtr()->setIsAppInView(inView); });
     PlatformAPI::setTipHandler(
         [](const std::string& text) { TipPanel::showTipPanel(text.c_str(), nullptr, nullptr, TipPanelType_OK); });
     PlatformAPI::setBirthdayTextProvider([] { return std::string(PlatformAPI::kDefaultBirthday); });

@@ -7,7 +7,7 @@
 #include "engine/events/Touch.h"
 #include "engine/graphics/Label.h"
 #include "engine/graphics/Sprite.h"
-#include "fishing/table/GameFishingLayer.h"
+#include "shell/TableScreen.h"
 #include "shell/TipPanel.h"
 #include "shell/UICtr.h"
 #include "shell/UILayerKey.h"
@@ -70,7 +70,7 @@ void LoadingCircleLayer::activateWithTip(const char* text) {
 void LoadingCircleLayer::deactivate() {
     UICtr* ctr = UICtr::shareUICtr();
     if (info_->getString() == kReconnectText) {
-        auto* table = dynamic_cast<GameFishingLayer*>(ctr->getLayerByKey(UILK_GameFishingLayer));
+        auto* table = dynamic_cast<TableScreen*>(ctr->getLayerByKey(UILK_GameFishingLayer));
         if (table && table->getWaitSitDownTime() != -1 &&
             eng::Clock::nowMillis() - table->getWaitSitDownTime() < 3000) {
             table->setWaitSitDownTime(-1);

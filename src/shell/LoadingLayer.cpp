@@ -2,21 +2,13 @@
 
 #include "engine/base/Director.h"
 #include "engine/events/EventDispatcher.h"
-#include "engine/scene/Scene.h"
 #include "shell/UICtr.h"
 #include "shell/UILayerKey.h"
 
 LoadingLayer* LoadingLayer::create() { return eng::createNode<LoadingLayer>(); }
 
 LoadingLayer* LoadingLayer::shareLoadingLayer() {
-    UICtr* ctr = UICtr::shareUICtr();
-    if (auto* blocker = dynamic_cast<LoadingLayer*>(ctr->getLayerByKey(UILK_LoadingLayer))) return blocker;
-    LoadingLayer* blocker = create();
-    if (!blocker) return nullptr;
-    ctr->getUIScene()->addChild(blocker, 4);
-    blocker->deactivate();
-    ctr->insertLayerToMap(UILK_LoadingLayer, blocker);
-    return blocker;
+    return UICtr::shareUICtr()->panelAt<LoadingLayer>(UILK_LoadingLayer);
 }
 
 LoadingLayer::~LoadingLayer() {

@@ -16,19 +16,15 @@
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/SpriteFrameCache.h"
 #include "engine/graphics/TextureCache.h"
-#include "engine/scene/Scene.h"
 #include "engine/services/AudioEngine.h"
 #include "engine/services/FileUtils.h"
 #include "engine/services/UserDefault.h"
-#include "lobby/ChooseRoomLayer.h"
 #include "net/SocketCtr.h"
 #include "platform/CDownloadData.h"
 #include "platform/PlatformAPI.h"
-#include "shell/LoadingLayer.h"
 #include "shell/TitleLayer.h"
 #include "shell/UICtr.h"
 #include "shell/UILayerKey.h"
-#include "shop/ShopPanel.h"
 
 namespace {
 
@@ -420,40 +416,19 @@ void LoadingToGameLayer::resAsyncCallback(eng::Texture2D* texture) {
 
 void LoadingToGameLayer::donePrepare(float) {
     UICtr* ctr = UICtr::shareUICtr();
-    eng::Scene* scene = ctr->getUIScene();
     const int n = ++prepareTick_;
     switch (n) {
+    // The long-lived screens, each made hidden by the registry.
     case 1:
         SocketCtr::checkIPVersion();
-        if (ChooseRoomLayer* lobby = ChooseRoomLayer::create()) {
-            scene->addChild(lobby);
-            lobby->deactivate();
-            ctr->insertLayerToMap(UILK_ChooseRoomLayer, lobby);
-        }
+        ctr->panelAt(UILK_ChooseRoomLayer);
         break;
     case 5:
-        if (TitleLayer* title = TitleLayer::create()) {
-            scene->addChild(title);
-            title->deactivate();
-            ctr->insertLayerToMap(UILK_TitleLayer, title);
-        }
+        ctr->panelAt(UILK_TitleLayer);
         UICtr::checkServerStatus();
         break;
-    case 6:
-        if (LoadingLayer* blocker = LoadingLayer::create()) {
-            scene->addChild(blocker, 4);
-            blocker->deactivate();
-            ctr->insertLayerToMap(UILK_LoadingLayer, blocker);
-        }
-        break;
-    case 8:
-        if (ShopPanel* shop = ShopPanel::create()) {
-            scene->addChild(shop, 3);
-            shop->setVisible(false);
-            shop->deactivate();
-            ctr->insertLayerToMap(UILK_ShopPanel, shop);
-        }
-        break;
+    case 6: ctr->panelAt(UILK_LoadingLayer); break;
+    case 8: ctr->panelAt(UILK_ShopPanel); break;
     case 9:
         if (auto* title = dynamic_cast<TitleLayer*>(ctr->getLayerByKey(UILK_TitleLayer))) {
             title->checkSpread();

@@ -2,8 +2,6 @@
 
 #include <cstdio>
 
-#include "account/AddRegisterPanel.h"
-#include "account/RealNameAuthentication.h"
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/TransformActions.h"
@@ -12,9 +10,9 @@
 #include "engine/graphics/Sprite.h"
 #include "engine/menu/Menu.h"
 #include "engine/scene/Scene.h"
-#include "fishing/table/GameFishingLayer.h"
-#include "rewards/LuckyDrawPanel.h"
 #include "shell/MyMenuItemSprite.h"
+#include "shell/ScreenInterfaces.h"
+#include "shell/TableScreen.h"
 #include "shell/UICtr.h"
 #include "shell/UILayerKey.h"
 
@@ -138,8 +136,7 @@ void TipPanel::showTipPanel(const char* text, eng::Ref* target, SEL_CallFuncO se
     }
     TipPanel* box = createByType(type);
     if (!box) return;
-    ctr->getUIScene()->addChild(box, kZOrder);
-    ctr->insertLayerToMap(UILK_TipPanel, box);
+    ctr->insertLayerToScene(UILK_TipPanel, box, kZOrder);
     box->activateWithMethod(text, target, selector);
 }
 
@@ -148,9 +145,7 @@ void TipPanel::showTPNew(const char* text, const RefCallback& callback, TipPanel
     if (std::string(text) == kDisconnectText && g_disconnectBoxes >= kMaxDisconnectBoxes) return;
     TipPanel* box = createByType(type);
     if (!box) return;
-    UICtr* ctr = UICtr::shareUICtr();
-    ctr->getUIScene()->addChild(box, kZOrder);
-    ctr->insertLayerToMap(UILK_TipPanel, box);
+    UICtr::shareUICtr()->insertLayerToScene(UILK_TipPanel, box, kZOrder);
     box->activateWithMethodNew(text, callback);
 }
 
@@ -208,7 +203,7 @@ void TipPanel::activate() {
     closeCallBack_ = nullptr;
     BaseTouchPanel::activate();
     UICtr* ctr = UICtr::shareUICtr();
-    auto* table = dynamic_cast<GameFishingLayer*>(ctr->getLayerByKey(UILK_GameFishingLayer));
+    auto* table = dynamic_cast<TableScreen*>(ctr->getLayerByKey(UILK_GameFishingLayer));
     if (table && table->isActivate() && table->getIsAutoShotting() && getText() == kCannonTypeErrorText) {
         table->closeTuoguan();
         table->setIsAutoShotStats(false);
@@ -222,7 +217,7 @@ void TipPanel::deactivate() {
     ctr->deleteLayerFromMapByKey(UILK_TipPanel);
     if (ctr->isLayerActive(UILK_AddRegisterPanel)) return;
 
-    if (auto* luckyDraw = dynamic_cast<LuckyDrawPanel*>(ctr->getLayerByKey(UILK_LuckyDrawPanel))) {
+    if (auto* luckyDraw = dynamic_cast<LuckyDrawScreen*>(ctr->getLayerByKey(UILK_LuckyDrawPanel))) {
         luckyDraw->setBtnAndScrollStatus(true);
         luckyDraw->ResetLuckyDrawPanelStatus();
     }
@@ -294,12 +289,7 @@ void TipPanel::closeTouched(eng::Ref*) {
 void TipPanel::registerTouched(eng::Ref*) {
     shrinkAndClose();
     UICtr::playEffect("open_wnd.mp3", false, false);
-    UICtr* ctr = UICtr::shareUICtr();
-    if (AddRegisterPanel* panel = AddRegisterPanel::create()) {
-        ctr->insertLayerToMap(UILK_AddRegisterPanel, panel);
-        ctr->getUIScene()->addChild(panel, 3);
-        panel->activate();
-    }
+    UICtr::shareUICtr()->openPanel(UILK_AddRegisterPanel);
 }
 
 void TipPanel::gotItTouched(eng::Ref*) {
@@ -310,10 +300,5 @@ void TipPanel::gotItTouched(eng::Ref*) {
 void TipPanel::realNameTouched(eng::Ref*) {
     shrinkAndClose();
     UICtr::playEffect("open_wnd.mp3", false, false);
-    UICtr* ctr = UICtr::shareUICtr();
-    if (RealNameAuthentication* panel = RealNameAuthentication::create()) {
-        ctr->getUIScene()->addChild(panel, 3);
-        ctr->insertLayerToMap(UILK_RealNameAuthentication, panel);
-        panel->activate();
-    }
+    UICtr::shareUICtr()->openPanel(UILK_RealNameAuthentication);
 }

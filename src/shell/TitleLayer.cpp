@@ -31,8 +31,6 @@
 #include "engine/services/AudioEngine.h"
 #include "engine/services/FileUtils.h"
 #include "engine/services/UserDefault.h"
-#include "fishing/fish/RotateMoveTo.h"
-#include "fishing/fish/SwimFish.h"
 #include "net/BlackJackOnline.h"
 #include "net/CLoginServer.h"
 #include "net/COnlineServer.h"
@@ -47,7 +45,6 @@
 #include "shell/TipPanel.h"
 #include "shell/UICtr.h"
 #include "shell/UILayerKey.h"
-#include "shop/ShopPanel.h"
 
 namespace {
 
@@ -456,10 +453,10 @@ void TitleLayer::makePaopao(float) {
 }
 
 void TitleLayer::addRandomFish(float) {
+    if (!backgroundFish_.create || !backgroundFish_.swimTo) return;
     for (int i = 0; i < 2; ++i) {
-        SwimFish* fish = SwimFish::createWithType(rnd(9), 0);
+        eng::Node* fish = backgroundFish_.create(rnd(9));
         if (!fish) continue;
-        if (fish->getFishShadow()) fish->getFishShadow()->setVisible(false);
         addChild(fish, rnd(3) * 2);
         fish->setVisible(false);
         eng::Vec2 start, p1, p2, p3;
@@ -478,9 +475,9 @@ void TitleLayer::addRandomFish(float) {
         const float a1 = std::atan2(p2.x - p1.x, p2.y - p1.y) * 180 / 3.14f;
         const float a2 = std::atan2(p3.x - p2.x, p3.y - p2.y) * 180 / 3.14f;
         fish->runAction(eng::Sequence::create(
-            eng::Show::create(), eng::DelayTime::create(static_cast<float>(rnd(5))), RotateMoveTo::create(5, p1),
-            eng::RotateTo::create(std::fabs(a1) / 60, a1), RotateMoveTo::create(5, p2),
-            eng::RotateTo::create(std::fabs(a2) / 60, a2), RotateMoveTo::create(5, p3), eng::RemoveSelf::create(),
+            eng::Show::create(), eng::DelayTime::create(static_cast<float>(rnd(5))), backgroundFish_.swimTo(5, p1),
+            eng::RotateTo::create(std::fabs(a1) / 60, a1), backgroundFish_.swimTo(5, p2),
+            eng::RotateTo::create(std::fabs(a2) / 60, a2), backgroundFish_.swimTo(5, p3), eng::RemoveSelf::create(),
             nullptr));
     }
 }

@@ -15,6 +15,7 @@
 #include "shell/DRBasePanelDelegate.h"
 
 namespace eng {
+class ActionInterval;
 class Menu;
 class MenuItem;
 class Touch;
@@ -66,6 +67,15 @@ public:
     void addSpread(int spreadAppId);
     eng::Node* getSpreadSlot(int slot) const { return slot >= 1 && slot <= kSpreadSlots ? spreadSlots_[slot - 1] : nullptr; }
 
+    // The fish that swim across the background are the fishing table's; whoever builds the screen
+    // hands in how to make one: a fish body of a kind (0..8) with its shadow hidden, and a straight
+    // move that keeps the fish turned along its way. Without them no fish swim.
+    struct BackgroundFish {
+        eng::Node* (*create)(int fishType) = nullptr;
+        eng::ActionInterval* (*swimTo)(float seconds, const eng::Vec2& to) = nullptr;
+    };
+    void setBackgroundFish(const BackgroundFish& fish) { backgroundFish_ = fish; }
+
     // Decorations.
     void movePaopaoMaker(float dt);
     void makePaopao(float dt);
@@ -86,4 +96,5 @@ private:
     eng::Node* spreadSlots_[kSpreadSlots] = {};
     bool announcementShown_ = false;
     bool firstActivation_ = true;
+    BackgroundFish backgroundFish_;
 };

@@ -49,22 +49,14 @@ void UICtr::destroyInstance() {
 }
 
 bool UICtr::init() {
-    if (!eng::Node::init()) return false;
-    layers_.clear();
-    return true;
+    return eng::Node::init();
 }
 
 UICtr::~UICtr() { teardown(); }
 
 void UICtr::teardown() {
     // Close and remove every registered screen, then forget them.
-    eng::Map<int, eng::Node*> layers(layers_);
-    for (const auto& entry : layers) {
-        eng::Node* node = entry.second;
-        if (auto* panel = dynamic_cast<DRBasePanelDelegate*>(node)) panel->deactivate();
-        node->removeFromParent();
-    }
-    layers_.clear();
+    layers_.closeAll();
     loadingCircle_.reset();
     if (wired_) {
         wired_ = false;
@@ -198,45 +190,24 @@ eng::Scene* UICtr::getUIScene() {
     return scene_.get();
 }
 
-void UICtr::insertLayerToMap(int key, eng::Node* node) {
-    if (!node) {
-        eng::log("UICtr::insertLayerToMap: no node for key %d", key);
-        return;
-    }
-    layers_.insert(key, node);
-}
+void UICtr::insertLayerToMap(int key, eng::Node* node) { layers_.insert(key, node); }
+
+void UICtr::insertLayerToScene(int key, eng::Node* node, int z) { layers_.insertToScene(key, node, z, getUIScene()); }
 
 eng::Node* UICtr::getLayerByKey(int key) const { return layers_.at(key); }
 
 void UICtr::deleteLayerFromMapByKey(int key) { layers_.erase(key); }
 
-void UICtr::logPanelNotBuilt(int key) { eng::log("UICtr: the panel of key %d cannot be built", key); }
+bool UICtr::isLayerActive(int key) const { return layers_.isActive(key); }
 
-bool UICtr::isLayerActive(int key) const {
-    auto* panel = dynamic_cast<DRBasePanelDelegate*>(getLayerByKey(key));
-    return panel && panel->isActivate();
-}
+eng::Node* UICtr::panelAt(int key) { return layers_.panelAt(key, getUIScene()); }
+
+eng::Node* UICtr::openPanel(int key) { return layers_.openPanel(key, getUIScene()); }
 
 void UICtr::deactivateAllLayer() {
     // Closing everything never runs the message box's close callback.
     if (auto* box = dynamic_cast<TipPanel*>(getLayerByKey(UILK_TipPanel))) box->setCloseCallBack(nullptr);
-
-    eng::Vector<eng::Node*> children(getUIScene()->getChildren());
-    for (eng::Node* child : children) {
-        if (dynamic_cast<eng::Camera*>(child)) continue;
-        if (auto* panel = dynamic_cast<DRBasePanelDelegate*>(child)) {
-            panel->deactivate();
-            continue;
-        }
-        bool registered = false;
-        for (const auto& entry : layers_) {
-            if (entry.second == child) {
-                registered = true;
-                break;
-            }
-        }
-        if (!registered) child->removeFromParent();
-    }
+    layers_.deactivateAll(getUIScene());
 }
 
 void UICtr::justShowTitleLayer(eng::Ref*) {

@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/base/Map.h"
 #include "engine/base/Ref.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
@@ -20,6 +19,7 @@
 #include "net/SGJOnline.h"
 #include "net/SLWHOnline.h"
 #include "shell/GameId.h"
+#include "shell/LayerRegistry.h"
 
 namespace eng {
 class ActionInterval;
@@ -130,23 +130,43 @@ public:
     // The session key of the latest login reply (never logged).
     const uint8_t* getSessionKey() const { return sessionKey_; }
 
-    // --- the scene and the layer map ---------------------------------------------------------
+    // --- the scene and the layer map (LayerRegistry) ---------------------------------------------
     eng::Scene* getUIScene();
     // Takes a reference to `node` and registers it under `key`, releasing the node registered
     // there before (which is neither closed nor removed from the scene). A null node is refused.
     void insertLayerToMap(int key, eng::Node* node);
+    // Adds a screen its caller built to the UI scene at `z` and registers it under `key`.
+    void insertLayerToScene(int key, eng::Node* node, int z);
     // The node registered under `key`, or null. No reference is taken.
     eng::Node* getLayerByKey(int key) const;
     void deleteLayerFromMapByKey(int key);
-    static void logPanelNotBuilt(int key);
     // Whether the node under `key` is a panel that is open (registered and active).
     bool isLayerActive(int key) const;
-    // The panel registered under `key`, created, added to the UI scene at `z` and registered first
-    // when absent; null (with one log line) when it cannot be built. openPanel also activates it.
-    template <class Panel>
-    Panel* panelAt(int key, int z);
-    template <class Panel>
-    Panel* openPanel(int key, int z);
+    // The screen registered under `key`, or a new one built by the game's registration table,
+    // added to the UI scene and registered (a long-lived one hidden). A key without a row gives
+    // null with one log line, so that screens still to come can be asked for already.
+    eng::Node* panelAt(int key);
+    // The same, shown: back in the scene when it took itself out on closing, then activated.
+    eng::Node* openPanel(int key);
+    // Both as a class or interface of the screen; null when the screen is not one.
+    template <class T>
+    T* panelAt(int key) {
+        return dynamic_cast<T*>(panelAt(key));
+    }
+    template <class T>
+    T* openPanel(int key) {
+        return dynamic_cast<T*>(openPanel(key));
+    }
+    // The screen as T, handed to `prepare` (what it is to show) and then shown; null, and nothing
+    // shown, when there is none.
+    template <class T, class Prepare>
+    T* openPanel(int key, Prepare&& prepare) {
+        T* panel = panelAt<T>(key);
+        if (!panel) return nullptr;
+        prepare(panel);
+        openPanel(key);
+        return panel;
+    }
     // Closes every panel of the scene and removes whatever else is neither a camera nor registered.
     void deactivateAllLayer();
     // Message-box callback: everything closes and the title screen shows.
@@ -359,7 +379,7 @@ private:
     char textBuffer_[kTextBufferSize] = {};
     eng::RefPtr<eng::Scene> scene_;
     eng::Size screenSize_;
-    eng::Map<int, eng::Node*> layers_;
+    LayerRegistry layers_;
     std::vector<int> cannonIds_;
     eng::RefPtr<LoadingCircleLayer> loadingCircle_;
     std::string onlineDomain_;
@@ -398,25 +418,3 @@ private:
     bool onBackpackListReply(MsgParam& param);
     void onShopStatusReply(MsgParam& param);
 };
-
-template <class Panel>
-Panel* UICtr::panelAt(int key, int z) {
-    auto* panel = dynamic_cast<Panel*>(getLayerByKey(key));
-    if (!panel) {
-        panel = Panel::create();
-        if (!panel) {
-            logPanelNotBuilt(key);
-            return nullptr;
-        }
-        getUIScene()->addChild(panel, z);
-        insertLayerToMap(key, panel);
-    }
-    return panel;
-}
-
-template <class Panel>
-Panel* UICtr::openPanel(int key, int z) {
-    Panel* panel = panelAt<Panel>(key, z);
-    if (panel) panel->activate();
-    return panel;
-}

@@ -8,16 +8,10 @@
 #include "data/Player.h"
 #include "data/SCConfig.h"
 #include "engine/scene/Scene.h"
-#include "fishing/table/GameFishingLayer.h"
-#include "minigames/betting/FQZSGameLayer.h"
-#include "minigames/forest_party/SLWHGameLayer.h"
-#include "minigames/fruit_machine/SGJGameLayer.h"
-#include "rewards/MonthlyGiftPanel.h"
-#include "rewards/VipLayer.h"
+#include "shell/ScreenInterfaces.h"
 #include "shell/TipPanel.h"
 #include "shell/UICtr.h"
 #include "shell/UILayerKey.h"
-#include "shop/ShopPanel.h"
 
 namespace {
 
@@ -104,7 +98,8 @@ int UICtr::getPreTradingNum(int channelId, const char* payMode, const char* item
 int UICtr::getGmPosNum() {
     if (isLayerActive(UILK_CatchCrabLayer)) return 5;
     if (isLayerActive(UILK_GameFishingLayer)) {
-        const int roomType = dynamic_cast<GameFishingLayer*>(getLayerByKey(UILK_GameFishingLayer))->getRoomType();
+        auto* table = dynamic_cast<RoomScreen*>(getLayerByKey(UILK_GameFishingLayer));
+        const int roomType = table ? table->getRoomType() : 0;
         for (const RoomPosition& r : kRoomPositions) {
             if (r.roomType != roomType) continue;
             if (isLayerActive(UILK_ShopPanel)) return r.withShop;
@@ -113,17 +108,14 @@ int UICtr::getGmPosNum() {
         }
         return roomType;
     }
-    if (isLayerActive(UILK_SLWHGameLayer)) {
-        auto* game = dynamic_cast<slwh::SLWHGameLayer*>(getLayerByKey(UILK_SLWHGameLayer));
-        return game ? bettingPosition(game->getRoomType(), 41) : 0;
-    }
-    if (isLayerActive(UILK_FQZSGameLayer)) {
-        auto* game = dynamic_cast<fqzs::FQZSGameLayer*>(getLayerByKey(UILK_FQZSGameLayer));
-        return game ? bettingPosition(game->getRoomType(), 46) : 0;
-    }
-    if (isLayerActive(UILK_SGJGameLayer)) {
-        auto* game = dynamic_cast<sgj::SGJGameLayer*>(getLayerByKey(UILK_SGJGameLayer));
-        return game ? bettingPosition(game->getRoomType(), 51) : 0;
+    // The betting tables by their first position number.
+    const struct {
+        int key, base;
+    } bettingTables[] = {{UILK_SLWHGameLayer, 41}, {UILK_FQZSGameLayer, 46}, {UILK_SGJGameLayer, 51}};
+    for (const auto& b : bettingTables) {
+        if (!isLayerActive(b.key)) continue;
+        auto* game = dynamic_cast<RoomScreen*>(getLayerByKey(b.key));
+        return game ? bettingPosition(game->getRoomType(), b.base) : 0;
     }
     if (isLayerActive(UILK_ShopPanel)) return 1;
     if (isLayerActive(UILK_PlayBackpackPanel)) return 2;
@@ -135,22 +127,16 @@ int UICtr::getGmPosNum() {
 // --- shortcuts used as message-box callbacks -----------------------------------------------------
 
 void UICtr::tipGoldNoEnough(eng::Ref*) {
-    if (ShopPanel* shop = openPanel<ShopPanel>(UILK_ShopPanel, 3)) shop->yxscJBCZTouched();
+    if (auto* shop = openPanel<ShopScreen>(UILK_ShopPanel)) shop->yxscJBCZTouched();
 }
 
 void UICtr::tipDiamondNoEnough(eng::Ref*) {
-    if (ShopPanel* shop = openPanel<ShopPanel>(UILK_ShopPanel, 3)) shop->yxscZSCZTouched();
+    if (auto* shop = openPanel<ShopScreen>(UILK_ShopPanel)) shop->yxscZSCZTouched();
 }
 
-void UICtr::tipVipLevelNoEnough(eng::Ref*) { openPanel<VipLayer>(UILK_VipLayer, 3); }
+void UICtr::tipVipLevelNoEnough(eng::Ref*) { openPanel(UILK_VipLayer); }
 
-void UICtr::openTXLBPanel(eng::Ref*) {
-    MonthlyGiftPanel* panel = MonthlyGiftPanel::creatMonthlyGiftPanel();
-    if (!panel) return;
-    insertLayerToMap(UILK_MonthlyGiftPanel, panel);
-    getUIScene()->addChild(panel, 0);
-    panel->activate();
-}
+void UICtr::openTXLBPanel(eng::Ref*) { openPanel(UILK_MonthlyGiftPanel); }
 
 void UICtr::TipRechargeFailed(eng::Ref*) {
     const std::string text =

@@ -6,7 +6,6 @@
 #include <cstring>
 #include <vector>
 
-#include "account/RealNameAuthentication.h"
 #include "data/GiftConfig.h"
 #include "data/ItemConfig.h"
 #include "data/Player.h"
@@ -18,17 +17,16 @@
 #include "engine/services/FileUtils.h"
 #include "engine/services/HttpClient.h"
 #include "engine/services/UserDefault.h"
-#include "lobby/ChooseRoomLayer.h"
-#include "lobby/RoomSprite.h"
 #include "net/CLoginServer.h"
 #include "net/MessageRoutes.h"
 #include "net/SocketCtr.h"
-#include "platform/PlatformAPI.h"
-#include "shell/LoadingCircleLayer.h"
-#include "shell/LoadingLayer.h"
 #include "net/msg/HallMsgs.h"
 #include "net/msg/LoginMsgs.h"
 #include "net/msg/MiniGameMsgs.h"
+#include "platform/PlatformAPI.h"
+#include "shell/LoadingCircleLayer.h"
+#include "shell/LoadingLayer.h"
+#include "shell/LobbyScreen.h"
 #include "shell/TipPanel.h"
 #include "shell/TitleLayer.h"
 #include "shell/UICtr.h"
@@ -400,13 +398,13 @@ void UICtr::onOnlineLoginSuccess(COnlineServer* server, MsgParam& param) {
     setIsRecPropMsg(false);
     setOnLineId(reply.lineId);
 
-    auto* lobby = dynamic_cast<ChooseRoomLayer*>(getLayerByKey(UILK_ChooseRoomLayer));
+    auto* lobby = dynamic_cast<LobbyScreen*>(getLayerByKey(UILK_ChooseRoomLayer));
     if (lobby) {
-        lobby->getNewbeeRoom()->loadView(reply.newbeeRoom, reply.lineId);
-        lobby->getBeginnerRoom()->loadView(reply.beginnerRoom, reply.lineId);
-        lobby->getMiddleRoom()->loadView(reply.middleRoom, reply.lineId);
-        lobby->getExpertRoom()->loadView(reply.expertRoom, reply.lineId);
-        lobby->getVipRoom()->loadView(reply.vipRoom, reply.lineId);
+        lobby->loadRoomView(0, reply.newbeeRoom, reply.lineId);
+        lobby->loadRoomView(1, reply.beginnerRoom, reply.lineId);
+        lobby->loadRoomView(2, reply.middleRoom, reply.lineId);
+        lobby->loadRoomView(3, reply.expertRoom, reply.lineId);
+        lobby->loadRoomView(4, reply.vipRoom, reply.lineId);
         lobby->updateHeadItem();
         lobby->updateFriendApplyNum(reply.friendRequests);
         lobby->setUndelFriPriMsgNum(reply.unreadMessages);
@@ -420,7 +418,7 @@ void UICtr::onOnlineLoginSuccess(COnlineServer* server, MsgParam& param) {
     }
     setUndealLibaoNum(reply.giftPacksPending);
     if (lobby) {
-        lobby->unschedule(&ChooseRoomLayer::updateChestL);
+        lobby->stopChestCountdown();
         lobby->resetChest();
         lobby->activate();
     }
@@ -655,11 +653,7 @@ void UICtr::openPanelFromPriority() {
         return;
     }
     if (n % 10 == 1) {
-        if (RealNameAuthentication* form = RealNameAuthentication::create()) {
-            getUIScene()->addChild(form);
-            insertLayerToMap(UILK_RealNameAuthentication, form);
-            form->activate();
-        }
+        openPanel(UILK_RealNameAuthentication);
         return;
     }
     if (n % 100000 >= 10000 && n % 100000 <= 19999) {

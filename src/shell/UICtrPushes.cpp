@@ -7,10 +7,10 @@
 #include "data/ItemConfig.h"
 #include "data/Player.h"
 #include "engine/base/Log.h"
-#include "lobby/ChooseRoomLayer.h"
 #include "net/COnlineServer.h"
 #include "net/msg/HallMsgs.h"
 #include "shell/LoadingCircleLayer.h"
+#include "shell/LobbyScreen.h"
 #include "shell/UILayerKey.h"
 
 #include <cstdlib>
@@ -61,7 +61,7 @@ bool UICtr::onBackpackListReply(MsgParam& param) {
             me->addBackpackNewsToVec(static_cast<int>(rec.itemId), rec.count, rec.time, rec.maxLevel, rec.useLevel);
         } else if (rec.itemId == kPrizeTickets) {
             me->setJiangquanNum(rec.count);
-            if (auto* lobby = dynamic_cast<ChooseRoomLayer*>(getLayerByKey(UILK_ChooseRoomLayer))) lobby->updateView();
+            if (auto* lobby = dynamic_cast<LobbyScreen*>(getLayerByKey(UILK_ChooseRoomLayer))) lobby->updateView();
         } else if (rec.itemId == kTrophies) {
             // The match panels (keys 510 and 511) that show the trophies are not built yet.
             me->setJiangBeiNum(rec.count);

@@ -9,15 +9,14 @@
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Scene.h"
-#include "fishing/cannon/CannonSprite.h"
-#include "fishing/table/GameFishingLayer.h"
-#include "lobby/ChooseRoomLayer.h"
 #include "net/COnlineServer.h"
 #include "net/msg/HallMsgs.h"
 #include "shell/DRBasePanelDelegate.h"
 #include "shell/LoadingCircleLayer.h"
 #include "shell/LoadingToGameLayer.h"
+#include "shell/LobbyScreen.h"
 #include "shell/Selectors.h"
+#include "shell/TableScreen.h"
 #include "shell/TipPanel.h"
 #include "shell/UILayerKey.h"
 
@@ -44,8 +43,8 @@ void deactivatePanel(int key) {
     }
 }
 
-GameFishingLayer* registeredTable() {
-    return dynamic_cast<GameFishingLayer*>(UICtr::shareUICtr()->getLayerByKey(UILK_GameFishingLayer));
+TableScreen* registeredTable() {
+    return dynamic_cast<TableScreen*>(UICtr::shareUICtr()->getLayerByKey(UILK_GameFishingLayer));
 }
 
 } // namespace
@@ -59,7 +58,7 @@ void UICtr::onMyInfoReply(MsgParam& param) {
     me->setGameGold(static_cast<int>(info.gold));
     me->setDimondNum(static_cast<int>(info.diamonds));
     me->setUserType(info.userType);
-    if (ChooseRoomLayer* lobby = dynamic_cast<ChooseRoomLayer*>(UICtr::shareUICtr()->getLayerByKey(UILK_ChooseRoomLayer))) {
+    if (auto* lobby = dynamic_cast<LobbyScreen*>(UICtr::shareUICtr()->getLayerByKey(UILK_ChooseRoomLayer))) {
         lobby->updateView();
         lobby->confirmRSByGolds();
     }
@@ -79,7 +78,7 @@ void UICtr::onEnterRoomReply(MsgParam& param) {
 }
 
 void UICtr::joinGameLayer(int value) {
-    GameFishingLayer* table = registeredTable();
+    TableScreen* table = registeredTable();
     if (table && table->currentRoomBelongToRoomType() != 1) {
         if (value == 0) {
             activatePanel(UILK_ChooseRoomLayer);
@@ -100,7 +99,7 @@ void UICtr::joinGameLayer(int value) {
 }
 
 void UICtr::onJoinTableReply(MsgParam& param) {
-    GameFishingLayer* table = registeredTable();
+    TableScreen* table = registeredTable();
     if (param.status != 0) {
         const uint32_t status = param.status;
         if (table) {
@@ -162,7 +161,7 @@ void UICtr::afterLoadGLS() {
 }
 
 void UICtr::onTableSnapshotReply(MsgParam& param) {
-    GameFishingLayer* table = registeredTable();
+    TableScreen* table = registeredTable();
     if (param.status != 0) {
         const uint32_t status = param.status;
         roomJoinAsked_ = false;
@@ -198,13 +197,11 @@ void UICtr::onTableSnapshotReply(MsgParam& param) {
 
     const bool existing = table != nullptr;
     if (!existing) {
-        table = GameFishingLayer::create();
+        table = panelAt<TableScreen>(UILK_GameFishingLayer);
         if (!table) {
             MyLog("UICtr: the fishing table could not be built");
             return;
         }
-        insertLayerToMap(UILK_GameFishingLayer, table);
-        getUIScene()->addChild(table);
     }
     table->setRoomId(static_cast<int>(snap.roomId));
     table->setServerPostion(snap.mySeat);
@@ -235,7 +232,7 @@ void UICtr::onTableSnapshotReply(MsgParam& param) {
         table->activate();
     } else {
         if (LoadingCircleLayer* spinner = getLoadingCircleLayer()) spinner->deactivate();
-        if (CannonSprite* mine = table->getCannonByPos(table->getMyPostion())) mine->endShot();
+        table->endMyShot();
     }
     if (table->getSceneID() != 0) {
         const double lead = (getMyScreenSize().width + 512.0) * 1000.0 / 350.0;

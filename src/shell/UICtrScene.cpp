@@ -11,7 +11,6 @@
 #include "engine/services/FileUtils.h"
 #include "engine/services/UserDefault.h"
 #include "platform/PlatformAPI.h"
-#include "shell/LoadingToGameLayer.h"
 #include "data/Player.h"
 #include "shell/PlayerHeadItem.h"
 #include "shell/UICtr.h"
@@ -57,11 +56,7 @@ eng::Scene* UICtr::initScene() {
         }
     }
 
-    if (LoadingToGameLayer* loading = LoadingToGameLayer::create()) {
-        scene->addChild(loading, 2);
-        loading->activate();
-        insertLayerToMap(UILK_LoadingToGameLayer, loading);
-    }
+    openPanel(UILK_LoadingToGameLayer);
 
     eng::Layer* frame = eng::Layer::create();
     const eng::Size size = getMyScreenSize();
@@ -80,8 +75,7 @@ eng::Scene* UICtr::initScene() {
         lower->setPosition(size.width / 2 - 140, 0);
         frame->addChild(lower);
     }
-    scene->addChild(frame, 3);
-    insertLayerToMap(UILK_ScreenFrameLayer, frame);
+    insertLayerToScene(UILK_ScreenFrameLayer, frame, 3);
 
     wireConnections();
 

@@ -2,8 +2,9 @@
 // The shop (layer key 8): created once while the game loads and afterwards shown and hidden.
 // Other panels open it with activate() and then pick its gold or diamond top-up page.
 #include "shell/BaseTouchPanel.h"
+#include "shell/ScreenInterfaces.h"
 
-class ShopPanel : public BaseTouchPanel {
+class ShopPanel : public BaseTouchPanel, public ShopScreen {
 public:
     enum Page { PAGE_GOLD = 0, PAGE_DIAMOND = 1 };
 
@@ -11,8 +12,10 @@ public:
     bool init() override;
 
     // Switch the shop to its gold or diamond top-up page.
-    void yxscJBCZTouched() { page_ = PAGE_GOLD; }
-    void yxscZSCZTouched() { page_ = PAGE_DIAMOND; }
+    void yxscJBCZTouched() override { page_ = PAGE_GOLD; }
+    void yxscZSCZTouched() override { page_ = PAGE_DIAMOND; }
+    // The purchase goes through the shop item of that product.
+    void buyProduct(const std::string& productId) override;
     // The page on show.
     Page getShownPage() const { return page_; }
 

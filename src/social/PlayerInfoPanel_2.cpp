@@ -5,6 +5,6 @@ PlayerInfoPanel_2* PlayerInfoPanel_2::create() { return eng::createNode<PlayerIn
 bool PlayerInfoPanel_2::init() { return BaseTouchPanel::init(); }
 
 void PlayerInfoPanel_2::activateWithPlayer(Player* player) {
-    player_ = player;
+    setShownPlayer(player);
     activate();
 }

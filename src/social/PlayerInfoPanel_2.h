@@ -2,14 +2,16 @@
 // The card panel of a player (layer key 13). Opened with activate() once added to the UI scene and registered.
 #include "data/Player.h"
 #include "shell/BaseTouchPanel.h"
+#include "shell/ScreenInterfaces.h"
 
-class PlayerInfoPanel_2 : public BaseTouchPanel {
+class PlayerInfoPanel_2 : public BaseTouchPanel, public PlayerCardScreen {
 public:
     static PlayerInfoPanel_2* create();
     bool init() override;
 
     // Opens the card of that player (kept while the panel lives).
     void activateWithPlayer(Player* player);
+    void setShownPlayer(Player* player) override { player_ = player; }
     Player* getShownPlayer() const { return player_.get(); }
 
     const char* typeName() const override { return "PlayerInfoPanel_2"; }

@@ -1,12 +1,14 @@
 #pragma once
-// A fresh data layer per test: empty tables and maps, default settings, and the engine's file
-// utilities pointed at a scratch writable folder and a scratch package folder.
+// A fresh data layer per test: empty tables and maps, default settings, the platform's table names
+// and version as start-up hands them over, and the engine's file utilities pointed at a scratch
+// writable folder and a scratch package folder.
 #include <gtest/gtest.h>
 
 #include "data/CConfigDataMgr.h"
 #include "data/Player.h"
 #include "data/Settings.h"
 #include "engine/services/FileUtils.h"
+#include "platform/PlatformAPI.h"
 #include "support/DataFixtures.h"
 #include "support/TempDir.h"
 
@@ -20,6 +22,7 @@ protected:
         Settings::shared()->clear();
         Player::currentPlayer()->clearBackpack();
         CConfigDataMgr::resetAll();
+        mgr()->setPlatformTables(PlatformAPI::getPlatformTables());
         dirs.writable = tmp.file("writable/");
         dirs.package = tmp.file("package/");
         ::mkdir(dirs.writable.c_str(), 0755);

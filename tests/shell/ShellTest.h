@@ -1,6 +1,7 @@
 #pragma once
-// A fresh engine and UI controller per test: the controller's scene running at a 1280x720 device
-// frame, a scratch writable folder, and helpers to step time, tap and read what was played.
+// A fresh engine and UI controller per test, with the game's screens installed: the controller's
+// scene running at a 1280x720 device frame, a scratch writable folder, and helpers to step time,
+// tap and read what was played.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -43,6 +44,7 @@ public:
 class ShellTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        installGameScreens();
         eng::Director::destroyInstance();
         eng::FileUtils::getInstance()->setWritablePath(tmp.path());
         director = eng::Director::getInstance();

@@ -1,9 +1,14 @@
-// The UI controller's registry: the layer map, closing everything, the content box, the scene
-// offset and its place among the connections' delegates.
+// The UI controller's registry: the layer map, the screens it builds by key, closing everything,
+// the content box, the scene offset and its place among the connections' delegates.
 #include "shell/ShellTest.h"
+
+#include <iterator>
 
 #include "engine/actions/MoveActions.h"
 #include "engine/graphics/Sprite.h"
+#include "shell/BaseTouchPanel.h"
+#include "shell/LayerRegistry.h"
+#include "shell/ScreenInterfaces.h"
 #include "shell/UILayerKey.h"
 
 using namespace fh_test;
@@ -22,7 +27,103 @@ public:
     std::vector<int> ids;
 };
 
+// A modal panel that takes itself out of the scene when it has closed, and keeps the room kind it
+// is opened for.
+class RoomPanel : public BaseTouchPanel, public RoomScreen {
+public:
+    static RoomPanel* create() { return eng::createNode<RoomPanel>(); }
+    void activate() override {
+        roomTypeWhenOpened = roomType;
+        BaseTouchPanel::activate();
+    }
+    int getRoomType() const override { return roomType; }
+    void setRoomType(int type) override { roomType = type; }
+    int roomType = 0;
+    int roomTypeWhenOpened = 0;
+};
+
+// Keys of a registration table of the tests' own.
+enum TestKey { kShort = 1001, kShortOpened, kLong, kLongOpened, kRoomPanel, kUnbuildable, kUnlisted };
+
+eng::Node* makePlain() { return PlainScreen::create(); }
+eng::Node* makeRoomPanel() { return RoomPanel::create(); }
+eng::Node* makeNothing() { return nullptr; }
+
+const ScreenEntry kTestScreens[] = {
+    {kShort, &makePlain, 6, false},     {kShortOpened, &makePlain, 6, false}, {kLong, &makePlain, 4, true},
+    {kLongOpened, &makePlain, 4, true}, {kRoomPanel, &makeRoomPanel, 2, false}, {kUnbuildable, &makeNothing, 2, false},
+};
+
+class ScreenRegistryTest : public UICtrTest {
+protected:
+    void SetUp() override {
+        UICtrTest::SetUp();
+        LayerRegistry::install(kTestScreens, std::size(kTestScreens));
+    }
+    void TearDown() override {
+        installGameScreens();
+        UICtrTest::TearDown();
+    }
+};
+
 } // namespace
+
+TEST_F(ScreenRegistryTest, AKeyIsBuiltOnceAtItsZOrderAndLongLivedScreensStartHidden) {
+    struct Case {
+        int key;
+        bool open;
+        int z;
+        int activations, deactivations;
+    } cases[] = {{kShort, false, 6, 0, 0}, {kShortOpened, true, 6, 1, 0}, {kLong, false, 4, 0, 1}, {kLongOpened, true, 4, 1, 0}};
+    for (const Case& c : cases) {
+        eng::Node* node = c.open ? ctr->openPanel(c.key) : ctr->panelAt(c.key);
+        auto* screen = dynamic_cast<PlainScreen*>(node);
+        ASSERT_NE(screen, nullptr) << c.key;
+        EXPECT_EQ(ctr->getLayerByKey(c.key), screen) << c.key;
+        EXPECT_TRUE(inScene(screen)) << c.key;
+        EXPECT_EQ(screen->getLocalZOrder(), c.z) << c.key;
+        EXPECT_EQ(screen->activations, c.activations) << c.key;
+        EXPECT_EQ(screen->deactivations, c.deactivations) << c.key;
+        // Asked for again: the same screen, nothing new in the scene.
+        const size_t children = scene->getChildrenCount();
+        EXPECT_EQ(ctr->panelAt(c.key), screen) << c.key;
+        EXPECT_EQ(ctr->panelAt<DRBasePanelDelegate>(c.key), screen) << c.key;
+        EXPECT_EQ(scene->getChildrenCount(), children) << c.key;
+    }
+}
+
+TEST_F(ScreenRegistryTest, AKeyWithoutAScreenGivesNullAndChangesNothing) {
+    const size_t children = scene->getChildrenCount();
+    for (int key : {static_cast<int>(kUnlisted), static_cast<int>(kUnbuildable)}) {
+        EXPECT_EQ(ctr->panelAt(key), nullptr) << key;
+        EXPECT_EQ(ctr->openPanel(key), nullptr) << key;
+        bool prepared = false;
+        EXPECT_EQ(ctr->openPanel<RoomScreen>(key, [&](RoomScreen*) { prepared = true; }), nullptr) << key;
+        EXPECT_FALSE(prepared) << key;
+        EXPECT_EQ(ctr->getLayerByKey(key), nullptr) << key;
+    }
+    EXPECT_EQ(scene->getChildrenCount(), children);
+    // A screen that is not of the kind asked for is not handed out as one.
+    EXPECT_EQ(ctr->panelAt<RoomScreen>(kShort), nullptr);
+}
+
+TEST_F(ScreenRegistryTest, OpeningAgainBringsBackAPanelThatLeftTheSceneWhenItClosed) {
+    auto* panel = ctr->openPanel<RoomPanel>(kRoomPanel, [](RoomScreen* room) { room->setRoomType(3); });
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->roomTypeWhenOpened, 3) << "prepared before it opens";
+    EXPECT_TRUE(panel->isActivate());
+    panel->deactivate();
+    run(0.5f);
+    EXPECT_FALSE(inScene(panel));
+    EXPECT_EQ(ctr->getLayerByKey(kRoomPanel), panel);
+
+    // Found, not rebuilt: back in the scene at its z order, open and prepared anew.
+    EXPECT_EQ(ctr->openPanel<RoomScreen>(kRoomPanel, [](RoomScreen* room) { room->setRoomType(13); }), panel);
+    EXPECT_TRUE(inScene(panel));
+    EXPECT_EQ(panel->getLocalZOrder(), 2);
+    EXPECT_TRUE(panel->isActivate());
+    EXPECT_EQ(panel->roomTypeWhenOpened, 13);
+}
 
 TEST_F(UICtrTest, ReplacingAKeyReleasesTheOlderNodeAndLeavesItInTheScene) {
     eng::Node* a = eng::Node::create();

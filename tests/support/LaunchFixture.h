@@ -1,6 +1,8 @@
 #pragma once
-// What an end-to-end test of the launched game sets up first: a fresh engine on a fresh device
-// folder, the packaged start archive "h", and settings that keep every address on loopback.
+// What an end-to-end test of the launched game sets up first: the game's screens, a fresh engine on
+// a fresh device folder, the packaged start archive "h", and settings that keep every address on
+// loopback.
+#include "app/GameScreens.h"
 #include "data/CConfigDataMgr.h"
 #include "data/Settings.h"
 #include "engine/base/Director.h"
@@ -17,6 +19,7 @@
 namespace fh_test {
 
 inline void prepareLaunch(const TempDir& device, const TempDir& package, const char* archivePassword) {
+    installGameScreens();
     eng::Director::destroyInstance();
     eng::FileUtils* files = eng::FileUtils::getInstance();
     files->setWritablePath(device.path());

@@ -1,7 +1,5 @@
 #include "fishing/table/GameFishingLayer.h"
 
-#include "account/SetPanel.h"
-#include "crab/CrabXuanShangPanel.h"
 #include "data/Player.h"
 #include "data/SCConfig.h"
 #include "engine/actions/ColorActions.h"
@@ -23,18 +21,14 @@
 #include "fishing/cannon/CannonSprite.h"
 #include "fishing/fish/FishSprite.h"
 #include "fishing/table/HelpPanel.h"
+#include "fishing/table/TableItemButton.h"
 #include "net/COnlineServer.h"
 #include "platform/PlatformAPI.h"
-#include "rewards/LuckyDrawPanel.h"
 #include "shell/LoadingCircleLayer.h"
+#include "shell/ScreenInterfaces.h"
 #include "shell/TipPanel.h"
 #include "shell/UICtr.h"
 #include "shell/UILayerKey.h"
-#include "shop/ItemMIInGL.h"
-#include "shop/ShopItem.h"
-#include "shop/ShopPanel.h"
-#include "social/PlayerInfoPanel_2.h"
-#include "social/TalkPanel.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -175,6 +169,10 @@ void GameFishingLayer::hideAllCannons() {
     }
 }
 
+void GameFishingLayer::endMyShot() {
+    if (CannonSprite* mine = getCannonByPos(m_MyPostion)) mine->endShot();
+}
+
 void GameFishingLayer::updatePlayerRankByScore(int screenSeat, int score) {
     if (rankList.size() != 4 || m_RoomType < 61 || m_RoomType > 64) return;
     for (auto& e : rankList) {
@@ -247,16 +245,15 @@ void GameFishingLayer::infoBtnTouched(eng::Ref*) {
     UICtr::playEffect("open_wnd.mp3", false, false);
     ssdwMenuBeTouched(true);
     hideMainBtn();
-    if (auto* card = UICtr::shareUICtr()->panelAt<PlayerInfoPanel_2>(UILK_PlayerInfoPanel_2, 2)) {
-        card->activateWithPlayer(Player::currentPlayer());
-    }
+    UICtr::shareUICtr()->openPanel<PlayerCardScreen>(
+        UILK_PlayerInfoPanel_2, [](PlayerCardScreen* card) { card->setShownPlayer(Player::currentPlayer()); });
 }
 
 void GameFishingLayer::setBtnTouched(eng::Ref*) {
     UICtr::playEffect("open_wnd.mp3", false, false);
     ssdwMenuBeTouched(true);
     hideMainBtn();
-    UICtr::shareUICtr()->openPanel<SetPanel>(UILK_SetPanel, 2);
+    UICtr::shareUICtr()->openPanel(UILK_SetPanel);
 }
 
 void GameFishingLayer::backBtnTouched(eng::Ref*) {
@@ -273,19 +270,14 @@ void GameFishingLayer::backBtnTouched(eng::Ref*) {
 void GameFishingLayer::shopBtnTouched(eng::Ref*) {
     UICtr::playEffect("open_wnd.mp3", false, false);
     ssdwMenuBeTouched(true);
-    if (!UICtr::shareUICtr()->openPanel<ShopPanel>(UILK_ShopPanel, 3)) return;
+    if (!UICtr::shareUICtr()->openPanel(UILK_ShopPanel)) return;
     PlatformAPI::TDSDEvent("渔场-商城");
 }
 
 void GameFishingLayer::talkBtnTouched(eng::Ref*) {
     UICtr::playEffect("open_wnd.mp3", false, false);
     ssdwMenuBeTouched(true);
-    if (TalkPanel* talk = TalkPanel::create()) {
-        UICtr* ctr = UICtr::shareUICtr();
-        ctr->getUIScene()->addChild(talk, 2);
-        ctr->insertLayerToMap(UILK_TalkPanel, talk);
-        talk->activate();
-    }
+    UICtr::shareUICtr()->openPanel(UILK_TalkPanel);
     PlatformAPI::TDSDEvent("渔场-聊天");
 }
 
@@ -306,7 +298,7 @@ void GameFishingLayer::bcjbBtnTouched(eng::Ref*) {
     else if (m_RoomType == 13) product = "7";
     BcjbBtn->setVisible(false);
     if (BcjbLoading) BcjbLoading->activateWithTip("正在购买...");
-    ShopItem::buyItemById(product);
+    if (auto* shop = UICtr::shareUICtr()->panelAt<ShopScreen>(UILK_ShopPanel)) shop->buyProduct(product);
 }
 
 void GameFishingLayer::luckyBoxBtnTouched(eng::Ref*) {
@@ -314,11 +306,7 @@ void GameFishingLayer::luckyBoxBtnTouched(eng::Ref*) {
     ssdwMenuBeTouched(true);
     UICtr* ctr = UICtr::shareUICtr();
     ctr->playBackgroundMusic("hdsBgm.mp3", true);
-    if (LuckyDrawPanel* draw = LuckyDrawPanel::create()) {
-        ctr->getUIScene()->addChild(draw, 2);
-        ctr->insertLayerToMap(UILK_LuckyDrawPanel, draw);
-        draw->activate();
-    }
+    ctr->openPanel(UILK_LuckyDrawPanel);
     PlatformAPI::TDSDEvent("渔场-古玩鲨秘密");
 }
 
@@ -326,7 +314,7 @@ void GameFishingLayer::crabBtnTouched(eng::Ref*) {
     UICtr::playEffect("open_wnd.mp3", false, false);
     ssdwMenuBeTouched(true);
     if (SCList::getConfigByName("isOpenCatchCrab")->scValue != "1") return;
-    UICtr::shareUICtr()->openPanel<CrabXuanShangPanel>(UILK_CrabXuanShangPanel, 2);
+    UICtr::shareUICtr()->openPanel(UILK_CrabXuanShangPanel);
     PlatformAPI::TDSDEvent("渔场-螃蟹悬赏令");
 }
 

@@ -20,7 +20,7 @@
 #include "fishing/fish/FishSprite.h"
 #include "fishing/table/FishGrid.h"
 #include "net/CDrenakServerDelg.h"
-#include "shell/DRBasePanelDelegate.h"
+#include "shell/TableScreen.h"
 
 namespace eng {
 class Action;
@@ -34,7 +34,7 @@ class Scale9Sprite;
 class Touch;
 class Sprite;
 }
-class ItemMIInGL;
+class TableItemButton;
 class LoadingCircleLayer;
 class SwimFish;
 
@@ -55,8 +55,7 @@ struct Pos_Rank {
     int rank;
 };
 
-class GameFishingLayer : public eng::Layer,
-                         public DRBasePanelDelegate,
+class GameFishingLayer : public TableScreen,
                          public CannonTableDelegate,
                          public CDrenakServerDelg {
 public:
@@ -73,38 +72,40 @@ public:
 
     // --- properties ------------------------------------------------------------------------------
     FH_PROPERTY(bool, IsBcjbing, false)
-    FH_PROPERTY(int64_t, WaitSitDownTime, -1)
+    FH_PROPERTY_EX(int64_t, WaitSitDownTime, -1, override, override)
     FH_PROPERTY(int, ShotBulletNum, 0)
     FH_PROPERTY_EX(int64_t, LastShotTime, 0, , override)
-    FH_PROPERTY(int, TableId, 0)
+    FH_PROPERTY_EX(int, TableId, 0, , override)
     FH_PROPERTY_EX(bool, IsAutoShotting, false, override, override)
-    FH_PROPERTY_EX(bool, IsAutoShotStats, false, override, )
+    FH_PROPERTY_EX(bool, IsAutoShotStats, false, override, override)
     FH_PROPERTY_EX(bool, IsLSLZPCacShot, false, , override)
     FH_PROPERTY(bool, IsHJDTBeUse, false)
     FH_PROPERTY(bool, IsTGisVisible, true)
     FH_PROPERTY(bool, IsSCisVisible, true)
     FH_PROPERTY_EX(int, BulletNum, 10000, override, override)
     FH_PROPERTY_EX(NEXTSHOT_BULEET_TYPE, BulletTpye, NEXTSHOT_ORDINARY, , override)
-    FH_PROPERTY_EX(int, RoomType, 1, override, )
-    FH_PROPERTY_EX(int, RoomId, 0, override, )
-    FH_PROPERTY(int, SceneID, 0)
+    FH_PROPERTY_EX(int, RoomType, 1, override, override)
+    FH_PROPERTY_EX(int, RoomId, 0, override, override)
+    FH_PROPERTY_EX(int, SceneID, 0, override, override)
     FH_PROPERTY_EX(PlayerPos, MyPostion, static_cast<PlayerPos>(3), override, )
 
 public:
     // --- seats and coordinates -------------------------------------------------------------------
     // Stores my server seat and my screen seat (3 or 4); seats 1 and 2 turn the table.
-    void setServerPostion(int serverSeat);
+    void setServerPostion(int serverSeat) override;
     int getServerPostion() const override { return serverSeat_; }
     // A screen point mirrored through the screen centre when the open table (key 5) is turned.
     static eng::Vec2 changePosByPos(const eng::Vec2& p);
     // The screen edge or corner a point lies beyond, 0 inside.
     WallSide isRectOutWall(const eng::Vec2& p) const;
     // Seats a player (null empties the seat) at a server seat; a seat outside 1..4 changes nothing.
-    void playerComeIn(Player* player, int serverSeat, int cannonLevel, CANNOT_TYPE type, int itemLevel, int extra);
-    void hideAllCannons();
+    void playerComeIn(Player* player, int serverSeat, int cannonLevel, CANNOT_TYPE type, int itemLevel, int extra) override;
+    void hideAllCannons() override;
+    // My cannon stops firing (a snapshot of the table that is already open).
+    void endMyShot() override;
     // Fits the buttons and panels to the room type the table is entered with (room entry and
     // the match messages).
-    void setRoomEnvironmentByRoomType(RoomType type);
+    void setRoomEnvironmentByRoomType(RoomType type) override;
     eng::Sprite* getWaitJoinMarker(int screenSeat) const;
     void updatePlayerRankByScore(int screenSeat, int score);
     const std::vector<Pos_Rank>& getRankList() const { return rankList; }
@@ -131,7 +132,7 @@ public:
     void deleteNode(eng::Node* node);
 
     // --- leaving ---------------------------------------------------------------------------------
-    void leftGameLayer();
+    void leftGameLayer() override;
     void onAppEnterFg();
 
     // --- fish ------------------------------------------------------------------------------------
@@ -238,9 +239,9 @@ public:
     eng::MenuItemSprite* getSideArrowBtn() const { return SideArrowBtn; }
     eng::MenuItemSprite* getTuoguanBtn() const { return TuoguanBtn; }
     eng::MenuItemSprite* getSsdwBtn() const { return SsdwBtn; }
-    ItemMIInGL* getHjhlBtn() const { return HjhlBtn; }
-    ItemMIInGL* getJmzbBtn() const { return JmzbBtn; }
-    ItemMIInGL* getZmzxBtn() const { return ZmzxBtn; }
+    TableItemButton* getHjhlBtn() const { return HjhlBtn; }
+    TableItemButton* getJmzbBtn() const { return JmzbBtn; }
+    TableItemButton* getZmzxBtn() const { return ZmzxBtn; }
     eng::Sprite* getRemainBulletBg() const { return RemainBulletBg; }
     eng::Sprite* getWifiS() const { return WifiS; }
     eng::Sprite* getNetTypeS() const { return NetTypeS; }
@@ -256,7 +257,7 @@ public:
     void addRandomFish(int fishId, int fishType, int attachType, const eng::Vec2& start, const eng::Vec2& p1,
                        const eng::Vec2& p2, const eng::Vec2& p3, int durationMs, int delayMs, int lineId);
     // The scene's fish still alive (ids in `alive`: u16 count, then u16 ids), `elapsedMs` into the scene.
-    void addSceneFish(int elapsedMs, const uint8_t* alive, size_t aliveLen);
+    void addSceneFish(int elapsedMs, const uint8_t* alive, size_t aliveLen) override;
     // Every fish of the current scene from `elapsedMs` on.
     void showSceneFish(int elapsedMs);
     void resetSceneAnim();
@@ -462,9 +463,9 @@ protected:
     eng::MenuItemSprite* TalkBtn = nullptr;
     eng::MenuItemSprite* TuoguanBtn = nullptr;
     eng::Sprite* TuoguanCircleS = nullptr;
-    ItemMIInGL* HjhlBtn = nullptr;
-    ItemMIInGL* JmzbBtn = nullptr;
-    ItemMIInGL* ZmzxBtn = nullptr;
+    TableItemButton* HjhlBtn = nullptr;
+    TableItemButton* JmzbBtn = nullptr;
+    TableItemButton* ZmzxBtn = nullptr;
     eng::MenuItemSprite* SsdwBtn = nullptr;
     eng::ProgressTimer* SsdwCdPT = nullptr;
     eng::Menu* SsdwMenu = nullptr;

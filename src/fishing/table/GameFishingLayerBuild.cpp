@@ -26,10 +26,10 @@
 #include "engine/services/FileUtils.h"
 #include "fishing/cannon/CannonSprite.h"
 #include "fishing/fish/SwimFish.h"
+#include "fishing/table/TableItemButton.h"
 #include "shell/LoadingCircleLayer.h"
 #include "shell/MyMenuItemSprite.h"
 #include "shell/UICtr.h"
-#include "shop/ItemMIInGL.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -353,12 +353,12 @@ void GameFishingLayer::buildButtons(float W, float H) {
 
     struct Item {
         int itemId;
-        ItemMIInGL** member;
+        TableItemButton** member;
         float x, y;
     };
     const Item kItems[] = {{203, &HjhlBtn, W / 2 - 40, 40}, {201, &JmzbBtn, W - 50, 400}, {202, &ZmzxBtn, W - 50, 300}};
     for (const Item& it : kItems) {
-        ItemMIInGL* item = ItemMIInGL::createItemMI(it.itemId);
+        TableItemButton* item = TableItemButton::create(it.itemId);
         if (!item) continue;
         item->setPosition(it.x, it.y);
         item->setScale(0.88f);

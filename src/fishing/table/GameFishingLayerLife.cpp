@@ -2,7 +2,6 @@
 // rule, the ways of leaving, the return from the background and the match hooks.
 #include "fishing/table/GameFishingLayer.h"
 
-#include "crab/CatchCrabLayer.h"
 #include "data/Player.h"
 #include "data/SCConfig.h"
 #include "engine/actions/CompositeActions.h"
@@ -22,15 +21,15 @@
 #include "engine/services/FileUtils.h"
 #include "engine/services/UserDefault.h"
 #include "fishing/cannon/CannonSprite.h"
-#include "matches/NBisaiPanel.h"
+#include "fishing/table/TableItemButton.h"
 #include "net/COnlineServer.h"
 #include "net/msg/TableMsgs.h"
 #include "platform/PlatformAPI.h"
 #include "shell/LoadingCircleLayer.h"
+#include "shell/ScreenInterfaces.h"
 #include "shell/TipPanel.h"
 #include "shell/UICtr.h"
 #include "shell/UILayerKey.h"
-#include "shop/ItemMIInGL.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -144,19 +143,12 @@ void GameFishingLayer::activate() {
 void GameFishingLayer::openCrabScreen() {
     setVisible(false);
     UICtr* ctr = UICtr::shareUICtr();
-    auto* crab = dynamic_cast<CatchCrabLayer*>(ctr->getLayerByKey(UILK_CatchCrabLayer));
-    if (!crab) {
+    if (!ctr->getLayerByKey(UILK_CatchCrabLayer)) {
+        // The crab screen's pictures, before it is built.
         const std::string sheet = eng::FileUtils::getInstance()->fullPathForFilename("sg_1.plist");
         if (!sheet.empty()) eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet);
-        crab = CatchCrabLayer::create();
-        if (!crab) return;
-        ctr->getUIScene()->addChild(crab, 2);
-        const eng::Size win = eng::Director::getInstance()->getWinSize();
-        crab->setPosition(win.width / 2, win.height / 2);
-        ctr->insertLayerToMap(UILK_CatchCrabLayer, crab);
     }
-    crab->setRoomType(m_RoomType);
-    crab->activate();
+    ctr->openPanel<RoomScreen>(UILK_CatchCrabLayer, [this](RoomScreen* crab) { crab->setRoomType(m_RoomType); });
 }
 
 void GameFishingLayer::deactivate() {
@@ -310,14 +302,15 @@ void GameFishingLayer::leftGameTouched(eng::Ref*) {
         if (auto* open = dynamic_cast<GameFishingLayer*>(ctr->getLayerByKey(kLayerKey))) open->leftGameLayer();
     }
     if (roomClass == 1) return;
-    auto* hall = ctr->panelAt<NBisaiPanel>(UILK_NBisaiPanel, 2);
-    if (!hall) return;
+    eng::Node* hall = ctr->panelAt(UILK_NBisaiPanel);
+    auto* matches = dynamic_cast<MatchHallScreen*>(hall);
+    if (!matches) return;
     if (roomClass == 2) {
-        hall->showCurrentNode(1, 21);
+        matches->showCurrentNode(1, 21);
     } else {
-        hall->showCurrentNode(2, 61);
+        matches->showCurrentNode(2, 61);
     }
-    hall->scheduleOnce([hall](float) { hall->activate(); }, 0.3f, "activateFromTable");
+    hall->scheduleOnce([](float) { UICtr::shareUICtr()->openPanel(UILK_NBisaiPanel); }, 0.3f, "activateFromTable");
     PlatformAPI::TDSDEvent(roomClass == 2 ? "(排位赛)进入" : "(对抗赛)进入");
 }
 

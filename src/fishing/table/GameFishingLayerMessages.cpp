@@ -20,12 +20,11 @@
 #include "fishing/cannon/CannonSprite.h"
 #include "fishing/fish/FishSprite.h"
 #include "fishing/table/TableText.h"
-#include "lobby/PlayerUpgradePanel.h"
 #include "net/COnlineServer.h"
 #include "net/MessageRoutes.h"
 #include "net/msg/TableMsgs.h"
-#include "rewards/DaoHuXuQiPanel.h"
 #include "shell/LoadingCircleLayer.h"
+#include "shell/ScreenInterfaces.h"
 #include "shell/TipPanel.h"
 #include "shell/UICtr.h"
 #include "shell/UILayerKey.h"
@@ -177,23 +176,15 @@ void GameFishingLayer::openLevelUpPanel(int level) {
     CannonSprite* mine = getCannonByPos(m_MyPostion);
     eng::Vec2 from;
     if (mine) from = mine->getPosition() - eng::Vec2(mine->getContentSize().width, -50);
-    PlayerUpgradePanel* panel = PlayerUpgradePanel::createUpgradePanelWithLevel(level, from);
-    if (!panel) return;
-    UICtr* ctr = UICtr::shareUICtr();
-    ctr->getUIScene()->addChild(panel, 2);
-    ctr->insertLayerToMap(UILK_PlayerUpgradePanel, panel);
-    panel->activate();
+    UICtr::shareUICtr()->openPanel<LevelUpScreen>(UILK_PlayerUpgradePanel,
+                                                  [&](LevelUpScreen* panel) { panel->setLevel(level, from); });
 }
 
 void GameFishingLayer::openRenewalPanel(CannonSprite* mine) {
     const int itemId = UICtr::getCannonIdByCannonType(mine->getCannonType());
     const int level = Player::currentPlayer()->getitemUseLevelFromBackpackById(itemId);
-    DaoHuXuQiPanel* panel = DaoHuXuQiPanel::createDaoHuXuQiPanelWith(itemId * 100 + level);
-    if (!panel) return;
-    UICtr* ctr = UICtr::shareUICtr();
-    ctr->getUIScene()->addChild(panel, 2);
-    ctr->insertLayerToMap(UILK_DaoHuXuQiPanel, panel);
-    panel->activate();
+    UICtr::shareUICtr()->openPanel<RenewalScreen>(
+        UILK_DaoHuXuQiPanel, [&](RenewalScreen* panel) { panel->setItemCode(itemId * 100 + level); });
 }
 
 // --- 45003 and 45004 -----------------------------------------------------------------------------

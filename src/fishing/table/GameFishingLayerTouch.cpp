@@ -11,7 +11,6 @@
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/MoveActions.h"
 #include "engine/actions/TransformActions.h"
-#include "engine/services/AudioEngine.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/events/Touch.h"
@@ -23,17 +22,17 @@
 #include "engine/menu/Menu.h"
 #include "engine/menu/MenuItem.h"
 #include "engine/scene/Scene.h"
+#include "engine/services/AudioEngine.h"
 #include "fishing/cannon/CannonSprite.h"
 #include "fishing/fish/FishSprite.h"
-#include "lobby/ChooseRoomLayer.h"
+#include "fishing/table/TableItemButton.h"
 #include "net/COnlineServer.h"
 #include "platform/PlatformAPI.h"
-#include "rewards/VipLayer.h"
+#include "shell/LobbyScreen.h"
 #include "shell/Selectors.h"
 #include "shell/TipPanel.h"
 #include "shell/UICtr.h"
 #include "shell/UILayerKey.h"
-#include "shop/ItemMIInGL.h"
 
 #include <cmath>
 #include <string>
@@ -136,9 +135,9 @@ bool GameFishingLayer::onTouchBegan(eng::Touch* touch, eng::Event*) {
     if (((room >= 1 && room <= 4) || room == 13) && kindOf(c).group != CannonGroup::SKILL_TIMED) {
         const NewRoomConfig* row = NewRoomList::getConfigByRoomIdOnlineId(m_RoomId, getOnLineId());
         if (row && row->BusrtCoins >= 1 && Player::currentPlayer()->getGameGold() > row->BusrtCoins) {
-            eng::Ref* lobby = UICtr::shareUICtr()->getLayerByKey(UILK_ChooseRoomLayer);
+            auto* lobby = dynamic_cast<LobbyScreen*>(UICtr::shareUICtr()->getLayerByKey(UILK_ChooseRoomLayer));
             TipPanel::showTipPanel(UICtr::getMLWById(7016).c_str(), lobby,
-                                   lobby ? callfuncO_selector(&ChooseRoomLayer::chooseTRFromGL) : nullptr,
+                                   lobby ? callfuncO_selector(&LobbyScreen::chooseTRFromGL) : nullptr,
                                    TipPanelType_OKConfirmed);
             c->endShot();
             eng::AudioEngine::getInstance()->stopEffect(static_cast<unsigned>(c->getEffectId()));
@@ -243,10 +242,10 @@ void GameFishingLayer::onTouchMoved(eng::Touch* touch, eng::Event*) {
 bool GameFishingLayer::useWaitingItem(CannonSprite* c, const eng::Vec2& p) {
     const NewRoomConfig* row = NewRoomList::getConfigByRoomIdOnlineId(m_RoomType, 1);
     if (!row || !SsdwMenu) return false;
-    ItemMIInGL* chosen = nullptr;
+    TableItemButton* chosen = nullptr;
     for (int id : row->AllowItem) {
         if (!isColumnItem(id)) continue;
-        auto* button = dynamic_cast<ItemMIInGL*>(SsdwMenu->getChildByTag(id));
+        auto* button = dynamic_cast<TableItemButton*>(SsdwMenu->getChildByTag(id));
         if (button && button->getIsBeTouched()) {
             chosen = button;
             break;
@@ -261,7 +260,7 @@ bool GameFishingLayer::useWaitingItem(CannonSprite* c, const eng::Vec2& p) {
         if (SsdwBtn) SsdwBtn->setEnabled(false);
         SsdwCdPT->setVisible(true);
         SsdwCdPT->stopAllActions();
-        SsdwCdPT->runAction(eng::Sequence::create(eng::ProgressFromTo::create(ItemMIInGL::kCooldown, 100, 0),
+        SsdwCdPT->runAction(eng::Sequence::create(eng::ProgressFromTo::create(TableItemButton::kCooldown, 100, 0),
                                                   eng::CallFunc::create([this] {
                                                       if (SsdwBtn) SsdwBtn->setEnabled(true);
                                                       SsdwCdPT->setVisible(false);
@@ -462,7 +461,7 @@ void GameFishingLayer::setSSDWIconByItemId(int itemId) {
 }
 
 void GameFishingLayer::updateItemCount() {
-    for (ItemMIInGL* button : {HjhlBtn, JmzbBtn, ZmzxBtn}) {
+    for (TableItemButton* button : {HjhlBtn, JmzbBtn, ZmzxBtn}) {
         if (button) button->updateCount();
     }
 }
@@ -481,7 +480,7 @@ void GameFishingLayer::setAutoFirePictures(const char* picture) {
 
 void GameFishingLayer::autoFireTouched() {
     if (Player::currentPlayer()->getUserType() < 1) {
-        UICtr::shareUICtr()->openPanel<VipLayer>(UILK_VipLayer, 3);
+        UICtr::shareUICtr()->openPanel(UILK_VipLayer);
         return;
     }
     CannonSprite* c = getCannonByPos(m_MyPostion);

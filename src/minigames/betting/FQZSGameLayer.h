@@ -2,10 +2,11 @@
 // The birds-and-beasts table (layer key 201).
 #include "engine/scene/Layer.h"
 #include "shell/DRBasePanelDelegate.h"
+#include "shell/ScreenInterfaces.h"
 
 namespace fqzs {
 
-class FQZSGameLayer : public eng::Layer, public DRBasePanelDelegate {
+class FQZSGameLayer : public eng::Layer, public DRBasePanelDelegate, public RoomScreen {
 public:
     static FQZSGameLayer* create();
     bool init() override;
@@ -14,8 +15,8 @@ public:
     void deactivate() override;
 
     // The room type (1 to 4) of the open table.
-    virtual void setRoomType(int type) { roomType_ = type; }
-    virtual int getRoomType() const { return roomType_; }
+    void setRoomType(int type) override { roomType_ = type; }
+    int getRoomType() const override { return roomType_; }
 
     const char* typeName() const override { return "fqzs::FQZSGameLayer"; }
 

@@ -6,6 +6,7 @@
 #include "support/PictureFixtures.h"
 #include "support/Records.h"
 
+#include "app/GameScreens.h"
 #include "data/CConfigDataMgr.h"
 #include "data/FishTypeConfig.h"
 #include "data/Player.h"
@@ -30,6 +31,7 @@ namespace {
 class RoomEntryTest : public fh_test::EngineTest {
 protected:
     void SetUp() override {
+        installGameScreens();
         fh_test::EngineTest::SetUp();
         eng::Clock::setMillis(1700000000000);
         CConfigDataMgr::resetAll();

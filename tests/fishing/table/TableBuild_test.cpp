@@ -20,6 +20,7 @@
 #include "fishing/cannon/CannonSprite.h"
 #include "fishing/fish/FishSprite.h"
 #include "fishing/table/GameFishingLayer.h"
+#include "match/NBisaiPanel.h"
 #include "shell/LoadingCircleLayer.h"
 #include "shell/UICtr.h"
 #include "shell/UILayerKey.h"
@@ -405,7 +406,7 @@ TEST_F(TableBuildTest, InfoButtonOpensMyCardAndTheShopButtonTheShop) {
 }
 
 TEST_F(TableBuildTest, ItemButtonRestsTenSecondsAfterAUse) {
-    ItemMIInGL* item = table->getHjhlBtn();
+    auto* item = dynamic_cast<ItemMIInGL*>(table->getHjhlBtn());  // the shop's button
     ASSERT_NE(item, nullptr);
     item->beTouched();
     EXPECT_TRUE(item->getIsBeTouched());
@@ -461,6 +462,36 @@ TEST_F(TableBuildTest, MatchClockCountsDownAndEndsWithTheBanner) {
     EXPECT_EQ(table->getMatchRankL()->getString(), "2/9");
     table->updatePlayerRanking(-1, 9);
     EXPECT_EQ(table->getMatchRankL()->getString(), "2/9");
+}
+
+TEST_F(TableBuildTest, LeavingAMatchRoomOpensTheMatchHallAtItsPageAfterAMoment) {
+    struct Case {
+        int roomType;
+        int page, kind;
+    } cases[] = {{21, 1, 21}, {61, 2, 61}};
+    UICtr* ctr = UICtr::shareUICtr();
+    scene->addChild(ctr->getUIScene());  // the hall's timer runs in the running scene
+    for (const Case& c : cases) {
+        build(1280, 720);
+        openAt(3, c.roomType);
+        table->leftGameTouched(nullptr);
+        auto* hall = dynamic_cast<NBisaiPanel*>(ctr->getLayerByKey(UILK_NBisaiPanel));
+        ASSERT_NE(hall, nullptr) << c.roomType;
+        EXPECT_EQ(hall->getPage(), c.page) << c.roomType;
+        EXPECT_EQ(hall->getKind(), c.kind) << c.roomType;
+        EXPECT_FALSE(hall->isActivate()) << c.roomType;
+        step(13);  // 0.325 s
+        EXPECT_TRUE(hall->isActivate()) << c.roomType;
+        EXPECT_EQ(hall->getParent(), ctr->getUIScene()) << c.roomType;
+        close();
+        ctr->deleteLayerFromMapByKey(UILK_NBisaiPanel);
+        hall->removeFromParent();
+    }
+    // A normal room leads back to the lobby only.
+    build(1280, 720);
+    openAt(3, 2);
+    table->leftGameTouched(nullptr);
+    EXPECT_EQ(ctr->getLayerByKey(UILK_NBisaiPanel), nullptr);
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "support/PictureFixtures.h"
 #include "support/TempDir.h"
 
+#include "app/GameScreens.h"
 #include "data/CConfigDataMgr.h"
 #include "data/Player.h"
 #include "engine/base/Clock.h"
@@ -51,6 +52,7 @@ protected:
             savedWritable = eng::FileUtils::getInstance()->getWritablePath();
             eng::FileUtils::getInstance()->setWritablePath(device->path());
         }
+        installGameScreens();
         fh_test::EngineTest::SetUp();
         UICtr::shareUICtr()->setScreenSize();
         eng::Clock::setMillis(kStartMillis);

@@ -108,7 +108,7 @@ protected:
 
 TEST_F(TableTouchTest, TouchOnAnItemButtonIsLeftToTheButton) {
     openAt(3);
-    for (ItemMIInGL* button : {table->getHjhlBtn(), table->getJmzbBtn(), table->getZmzxBtn()}) {
+    for (TableItemButton* button : {table->getHjhlBtn(), table->getJmzbBtn(), table->getZmzxBtn()}) {
         ASSERT_NE(button, nullptr);
         const eng::Vec2 centre = button->getParent()->convertToWorldSpace(button->getPosition());
         eng::Touch* t = eng::Touch::create(1, centre);

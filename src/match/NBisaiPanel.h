@@ -1,14 +1,18 @@
 #pragma once
 // The match hall (layer key 511). Opened with activate() once added to the UI scene and registered.
 #include "shell/BaseTouchPanel.h"
+#include "shell/ScreenInterfaces.h"
 
-class NBisaiPanel : public BaseTouchPanel {
+class NBisaiPanel : public BaseTouchPanel, public MatchHallScreen {
 public:
     static NBisaiPanel* create();
     bool init() override;
 
     // Shows the hall's page `page` with the match kind `kind` selected.
-    void showCurrentNode(int page, int kind) { page_ = page; kind_ = kind; }
+    void showCurrentNode(int page, int kind) override {
+        page_ = page;
+        kind_ = kind;
+    }
     int getPage() const { return page_; }
     int getKind() const { return kind_; }
 

@@ -1,4 +1,4 @@
-#include "matches/NBisaiPanel.h"
+#include "match/NBisaiPanel.h"
 
 NBisaiPanel* NBisaiPanel::create() { return eng::createNode<NBisaiPanel>(); }
 

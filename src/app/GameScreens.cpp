@@ -1,0 +1,84 @@
+#include "app/GameScreens.h"
+
+#include <iterator>
+
+#include "account/AddRegisterPanel.h"
+#include "account/RealNameAuthentication.h"
+#include "account/SetPanel.h"
+#include "crab/CatchCrabLayer.h"
+#include "crab/CrabXuanShangPanel.h"
+#include "fishing/fish/RotateMoveTo.h"
+#include "fishing/fish/SwimFish.h"
+#include "fishing/table/GameFishingLayer.h"
+#include "lobby/ChooseRoomLayer.h"
+#include "lobby/PlayerUpgradePanel.h"
+#include "match/NBisaiPanel.h"
+#include "rewards/DaoHuXuQiPanel.h"
+#include "rewards/LuckyDrawPanel.h"
+#include "rewards/MonthlyGiftPanel.h"
+#include "rewards/VipLayer.h"
+#include "shell/LayerRegistry.h"
+#include "shell/LoadingLayer.h"
+#include "shell/LoadingToGameLayer.h"
+#include "shell/TitleLayer.h"
+#include "shell/UILayerKey.h"
+#include "shop/ItemMIInGL.h"
+#include "shop/ShopPanel.h"
+#include "social/PlayerInfoPanel_2.h"
+#include "social/TalkPanel.h"
+
+namespace {
+
+template <class Screen>
+eng::Node* make() {
+    return Screen::create();
+}
+
+eng::Node* makeTitle() {
+    TitleLayer* title = TitleLayer::create();
+    if (!title) return nullptr;
+    TitleLayer::BackgroundFish fish;
+    fish.create = [](int fishType) -> eng::Node* {
+        SwimFish* body = SwimFish::createWithType(fishType, 0);
+        if (body && body->getFishShadow()) body->getFishShadow()->setVisible(false);
+        return body;
+    };
+    fish.swimTo = [](float seconds, const eng::Vec2& to) -> eng::ActionInterval* { return RotateMoveTo::create(seconds, to); };
+    title->setBackgroundFish(fish);
+    return title;
+}
+
+eng::Node* makeGiftPacks() { return MonthlyGiftPanel::creatMonthlyGiftPanel(); }
+
+// Key, factory, z order, long-lived. Screens of keys not listed here are not built yet: asking
+// for them gives null.
+const ScreenEntry kScreens[] = {
+    {UILK_TitleLayer, &makeTitle, 0, true},
+    {UILK_ChooseRoomLayer, &make<ChooseRoomLayer>, 0, true},
+    {UILK_GameFishingLayer, &make<GameFishingLayer>, 0, false},
+    {UILK_LoadingToGameLayer, &make<LoadingToGameLayer>, 2, true},
+    {UILK_ShopPanel, &make<ShopPanel>, 3, true},
+    {UILK_LoadingLayer, &make<LoadingLayer>, 4, true},
+    {UILK_PlayerInfoPanel_2, &make<PlayerInfoPanel_2>, 2, false},
+    {UILK_TalkPanel, &make<TalkPanel>, 2, false},
+    {UILK_MonthlyGiftPanel, &makeGiftPacks, 0, false},
+    {UILK_LuckyDrawPanel, &make<LuckyDrawPanel>, 2, false},
+    {UILK_DaoHuXuQiPanel, &make<DaoHuXuQiPanel>, 2, false},
+    {UILK_SetPanel, &make<SetPanel>, 2, false},
+    {UILK_AddRegisterPanel, &make<AddRegisterPanel>, 3, false},
+    {UILK_RealNameAuthentication, &make<RealNameAuthentication>, 3, false},
+    {UILK_VipLayer, &make<VipLayer>, 3, false},
+    {UILK_PlayerUpgradePanel, &make<PlayerUpgradePanel>, 2, false},
+    {UILK_CatchCrabLayer, &make<CatchCrabLayer>, 2, false},
+    {UILK_CrabXuanShangPanel, &make<CrabXuanShangPanel>, 2, false},
+    {UILK_NBisaiPanel, &make<NBisaiPanel>, 2, false},
+};
+
+TableItemButton* makeItemButton(int itemId) { return ItemMIInGL::createItemMI(itemId); }
+
+} // namespace
+
+void installGameScreens() {
+    LayerRegistry::install(kScreens, std::size(kScreens));
+    TableItemButton::setMaker(&makeItemButton);
+}

@@ -1,0 +1,29 @@
+#pragma once
+// What the shell asks of the lobby (layer key 4): the hall login fills its room cards and
+// counters, the player-model replies refresh its view, and the fishing table's offer to move to a
+// room that fits the player's gold confirms on it. The lobby implements it.
+#include "engine/scene/Layer.h"
+#include "shell/DRBasePanelDelegate.h"
+
+class LobbyScreen : public eng::Layer, public DRBasePanelDelegate {
+public:
+    // The room card `card` (0 newbee, 1 beginner, 2 middle, 3 expert, 4 VIP) fills from the room
+    // table row of that room id and online id.
+    virtual void loadRoomView(int card, unsigned roomId, unsigned short onlineId) = 0;
+    virtual void updateHeadItem() = 0;
+    virtual void updateFriendApplyNum(int count) = 0;
+    virtual void setUndelFriPriMsgNum(int count) = 0;
+    virtual void updateNewMsgNum() = 0;
+    virtual void updateLibaoNum(int count) = 0;
+    // The free-gold countdown (updateChestL) stops.
+    virtual void stopChestCountdown() = 0;
+    virtual void resetChest() = 0;
+    virtual void updateView() = 0;
+    // Centres the first room that fits the player's gold.
+    virtual void confirmRSByGolds() = 0;
+    // The confirm of the table's "too rich for this room" box: leaves the table and moves up.
+    virtual void chooseTRFromGL(eng::Ref* sender) = 0;
+
+protected:
+    ~LobbyScreen() override = default;
+};

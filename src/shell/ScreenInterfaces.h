@@ -1,0 +1,87 @@
+#pragma once
+// What the layers below the screens ask of a screen they find under its layer key (UICtr::panelAt
+// and openPanel). Each screen implements the small interface of what it is asked; the caller
+// never names the screen's class, so the shell and the fishing table include no screen header.
+// The fishing table's and the lobby's wider faces are shell/TableScreen.h and shell/LobbyScreen.h.
+#include <string>
+
+namespace eng {
+struct Vec2;
+}
+class Player;
+
+// A screen of one room kind: the fishing table, the crab game over a fishing room, the betting
+// tables of the mini-games.
+class RoomScreen {
+public:
+    virtual int getRoomType() const = 0;
+    virtual void setRoomType(int roomType) = 0;
+
+protected:
+    ~RoomScreen() = default;
+};
+
+// The shop (layer key 8): its top-up pages and the store purchases of its catalogue.
+class ShopScreen {
+public:
+    // The gold and the diamond top-up page.
+    virtual void yxscJBCZTouched() = 0;
+    virtual void yxscZSCZTouched() = 0;
+    // Starts the store purchase of a product of the catalogue (a decimal id).
+    virtual void buyProduct(const std::string& productId) = 0;
+
+protected:
+    ~ShopScreen() = default;
+};
+
+// The card panel of a player (layer key 13).
+class PlayerCardScreen {
+public:
+    // The player the card shows when it opens (kept while the panel lives).
+    virtual void setShownPlayer(Player* player) = 0;
+
+protected:
+    ~PlayerCardScreen() = default;
+};
+
+// The level-up panel (layer key 57).
+class LevelUpScreen {
+public:
+    // The level reached and the point beside the local cannon that the panel comes from.
+    virtual void setLevel(int level, const eng::Vec2& from) = 0;
+
+protected:
+    ~LevelUpScreen() = default;
+};
+
+// The renewal panel of an expired timed cannon (layer key 27).
+class RenewalScreen {
+public:
+    // The cannon's item id times 100 plus its level in use.
+    virtual void setItemCode(int itemCode) = 0;
+
+protected:
+    ~RenewalScreen() = default;
+};
+
+// The match hall (layer key 511).
+class MatchHallScreen {
+public:
+    // Shows the hall's page `page` with the match kind `kind` selected.
+    virtual void showCurrentNode(int page, int kind) = 0;
+
+protected:
+    ~MatchHallScreen() = default;
+};
+
+// The lucky draw (layer key 26): a message box over it takes its controls while it shows.
+class LuckyDrawScreen {
+public:
+    // Enables (true) or disables the panel's buttons and its scrolling.
+    virtual void setBtnAndScrollStatus(bool enabled) = 0;
+    // Back to the idle state: no draw under way.
+    virtual void ResetLuckyDrawPanelStatus() = 0;
+
+protected:
+    ~LuckyDrawScreen() = default;
+};

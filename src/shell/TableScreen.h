@@ -1,0 +1,49 @@
+#pragma once
+// What the shell asks of the fishing table (layer key 5): room entry builds it from the table
+// snapshot, seats the players and starts the scene; the busy spinner and the message box look at
+// its state; the purchase code reads its room kind. The fishing table implements it.
+#include <cstddef>
+#include <cstdint>
+
+#include "engine/scene/Layer.h"
+#include "shell/DRBasePanelDelegate.h"
+#include "shell/ScreenInterfaces.h"
+
+class Player;
+enum CANNOT_TYPE : int;
+enum RoomType : int;
+
+class TableScreen : public eng::Layer, public DRBasePanelDelegate, public RoomScreen {
+public:
+    // --- room entry ------------------------------------------------------------------------------
+    // 1 for the normal rooms, 2 for the match rooms of kinds 21 to 24 and 31 to 34, 3 otherwise.
+    virtual int currentRoomBelongToRoomType() const = 0;
+    virtual void leftGameLayer() = 0;
+    virtual void setRoomId(int roomId) = 0;
+    virtual void setTableId(int tableId) = 0;
+    virtual int getSceneID() const = 0;
+    virtual void setSceneID(int sceneId) = 0;
+    // My server seat; seats 1 and 2 turn the table.
+    virtual void setServerPostion(int serverSeat) = 0;
+    virtual void hideAllCannons() = 0;
+    virtual void setRoomEnvironmentByRoomType(RoomType type) = 0;
+    // Seats a player at a server seat (null empties the seat).
+    virtual void playerComeIn(Player* player, int serverSeat, int cannonLevel, CANNOT_TYPE type, int itemLevel,
+                              int extra) = 0;
+    // My cannon stops firing.
+    virtual void endMyShot() = 0;
+    // The scene's fish still alive (u16 count, then u16 ids), `elapsedMs` into the scene.
+    virtual void addSceneFish(int elapsedMs, const uint8_t* alive, size_t aliveLen) = 0;
+
+    // --- the busy spinner: the time the table started waiting for a seat, -1 when it is not ---
+    virtual int64_t getWaitSitDownTime() const = 0;
+    virtual void setWaitSitDownTime(int64_t millis) = 0;
+
+    // --- the message box: auto-fire stops on the cannon-type error -----------------------------
+    virtual bool getIsAutoShotting() const = 0;
+    virtual void setIsAutoShotStats(bool on) = 0;
+    virtual void closeTuoguan() = 0;
+
+protected:
+    ~TableScreen() override = default;
+};
