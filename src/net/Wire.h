@@ -76,8 +76,42 @@ struct Records {};
 
 void logClippedList(int64_t announced, size_t whole);
 
+// The counted-list forms every visitor offers, by the width and sign of the count; each visitor
+// implements them once as countedList<Count>.
+template <class Visitor>
+class ListForms {
+public:
+    template <class E, class F = NoFields>
+    void list8(std::vector<E>& items, F&& between = F(), ListMode mode = ListMode::Exact) {
+        self().template countedList<uint8_t>(items, between, mode);
+    }
+    template <class E, class F = NoFields>
+    void listI8(std::vector<E>& items, F&& between = F(), ListMode mode = ListMode::Exact) {
+        self().template countedList<int8_t>(items, between, mode);
+    }
+    template <class E, class F = NoFields>
+    void list16(std::vector<E>& items, F&& between = F(), ListMode mode = ListMode::Exact) {
+        self().template countedList<uint16_t>(items, between, mode);
+    }
+    template <class E, class F = NoFields>
+    void listI16(std::vector<E>& items, F&& between = F(), ListMode mode = ListMode::Exact) {
+        self().template countedList<int16_t>(items, between, mode);
+    }
+    template <class E, class F = NoFields>
+    void list32(std::vector<E>& items, F&& between = F(), ListMode mode = ListMode::Exact) {
+        self().template countedList<uint32_t>(items, between, mode);
+    }
+    template <class E, class F = NoFields>
+    void listI32(std::vector<E>& items, F&& between = F(), ListMode mode = ListMode::Exact) {
+        self().template countedList<int32_t>(items, between, mode);
+    }
+
+private:
+    Visitor& self() { return static_cast<Visitor&>(*this); }
+};
+
 // Reads the fields of a record from a bounded payload.
-class Reader {
+class Reader : public ListForms<Reader> {
 public:
     explicit Reader(PayloadReader& r) : r_(r) {}
 
@@ -128,30 +162,6 @@ public:
         rec.fields(*this);
     }
 
-    template <class E, class F = NoFields>
-    void list8(std::vector<E>& items, F&& between = F(), ListMode mode = ListMode::Exact) {
-        list<uint8_t>(items, between, mode);
-    }
-    template <class E, class F = NoFields>
-    void listI8(std::vector<E>& items, F&& between = F(), ListMode mode = ListMode::Exact) {
-        list<int8_t>(items, between, mode);
-    }
-    template <class E, class F = NoFields>
-    void list16(std::vector<E>& items, F&& between = F(), ListMode mode = ListMode::Exact) {
-        list<uint16_t>(items, between, mode);
-    }
-    template <class E, class F = NoFields>
-    void listI16(std::vector<E>& items, F&& between = F(), ListMode mode = ListMode::Exact) {
-        list<int16_t>(items, between, mode);
-    }
-    template <class E, class F = NoFields>
-    void list32(std::vector<E>& items, F&& between = F(), ListMode mode = ListMode::Exact) {
-        list<uint32_t>(items, between, mode);
-    }
-    template <class E, class F = NoFields>
-    void listI32(std::vector<E>& items, F&& between = F(), ListMode mode = ListMode::Exact) {
-        list<int32_t>(items, between, mode);
-    }
 
     template <class E>
     void stridedList8(std::vector<E>& items) {
@@ -175,8 +185,9 @@ public:
     bool ok() const { return r_.ok(); }
 
 private:
+    friend class ListForms<Reader>;
     template <class Count, class E, class F>
-    void list(std::vector<E>& items, F&& between, ListMode mode) {
+    void countedList(std::vector<E>& items, F&& between, ListMode mode) {
         items.clear();
         Count raw{};
         readNumber(raw);
@@ -225,7 +236,7 @@ private:
 
 // Writes the fields of a record through the packet builder. A field that does not fit, or a
 // list longer than its count can say, refuses the whole frame.
-class Writer {
+class Writer : public ListForms<Writer> {
 public:
     explicit Writer(c_pack& pack) : pack_(pack) {}
 
@@ -283,30 +294,6 @@ public:
         rec.fields(*this);
     }
 
-    template <class E, class F = NoFields>
-    void list8(std::vector<E>& items, F&& between = F(), ListMode mode = ListMode::Exact) {
-        list<uint8_t>(items, between, mode);
-    }
-    template <class E, class F = NoFields>
-    void listI8(std::vector<E>& items, F&& between = F(), ListMode mode = ListMode::Exact) {
-        list<int8_t>(items, between, mode);
-    }
-    template <class E, class F = NoFields>
-    void list16(std::vector<E>& items, F&& between = F(), ListMode mode = ListMode::Exact) {
-        list<uint16_t>(items, between, mode);
-    }
-    template <class E, class F = NoFields>
-    void listI16(std::vector<E>& items, F&& between = F(), ListMode mode = ListMode::Exact) {
-        list<int16_t>(items, between, mode);
-    }
-    template <class E, class F = NoFields>
-    void list32(std::vector<E>& items, F&& between = F(), ListMode mode = ListMode::Exact) {
-        list<uint32_t>(items, between, mode);
-    }
-    template <class E, class F = NoFields>
-    void listI32(std::vector<E>& items, F&& between = F(), ListMode mode = ListMode::Exact) {
-        list<int32_t>(items, between, mode);
-    }
 
     // Records of their own minimum size.
     template <class E>
@@ -320,8 +307,9 @@ public:
     bool ok() const { return ok_ && !pack_.isOverflowed(); }
 
 private:
+    friend class ListForms<Writer>;
     template <class Count, class E, class F>
-    void list(std::vector<E>& items, F&& between, ListMode) {
+    void countedList(std::vector<E>& items, F&& between, ListMode) {
         if (items.size() > static_cast<size_t>(std::numeric_limits<Count>::max())) ok_ = false;
         writeNumber(static_cast<Count>(items.size()));
         between(*this);
@@ -372,7 +360,7 @@ private:
 // Counts the bytes a record takes. `fixedPrefix` is what comes before its first open-ended
 // field (a rest of the payload or a text that may end early); a record without one has its
 // whole size there.
-class Size {
+class Size : public ListForms<Size> {
 public:
     void u8(const uint8_t&) { add(1); }
     void i8(const int8_t&) { add(1); }
@@ -411,41 +399,21 @@ public:
         rec.fields(*this);
     }
 
-    template <class E, class F = NoFields>
-    void list8(std::vector<E>& items, F&& between = F(), ListMode mode = ListMode::Exact) {
-        list(sizeof(uint8_t), items, between, mode);
-    }
-    template <class E, class F = NoFields>
-    void listI8(std::vector<E>& items, F&& between = F(), ListMode mode = ListMode::Exact) {
-        list(sizeof(int8_t), items, between, mode);
-    }
-    template <class E, class F = NoFields>
-    void list16(std::vector<E>& items, F&& between = F(), ListMode mode = ListMode::Exact) {
-        list(sizeof(uint16_t), items, between, mode);
-    }
-    template <class E, class F = NoFields>
-    void listI16(std::vector<E>& items, F&& between = F(), ListMode mode = ListMode::Exact) {
-        list(sizeof(int16_t), items, between, mode);
-    }
-    template <class E, class F = NoFields>
-    void list32(std::vector<E>& items, F&& between = F(), ListMode mode = ListMode::Exact) {
-        list(sizeof(uint32_t), items, between, mode);
-    }
-    template <class E, class F = NoFields>
-    void listI32(std::vector<E>& items, F&& between = F(), ListMode mode = ListMode::Exact) {
-        list(sizeof(int32_t), items, between, mode);
-    }
     template <class E>
-    void stridedList8(std::vector<E>& items) { list(3, items, NoFields(), ListMode::Exact); }
+    void stridedList8(std::vector<E>& items) {
+        add(2);  // the record size after the count
+        countedList<uint8_t>(items, NoFields(), ListMode::Exact);
+    }
 
     size_t total = 0;
     size_t fixedPrefix = 0;
     bool hasOpenTail = false;
 
 private:
-    template <class E, class F>
-    void list(size_t countBytes, std::vector<E>& items, F&& between, ListMode mode) {
-        add(countBytes);
+    friend class ListForms<Size>;
+    template <class Count, class E, class F>
+    void countedList(std::vector<E>& items, F&& between, ListMode mode) {
+        add(sizeof(Count));
         between(*this);
         // A list that keeps what arrived whole may end anywhere after its count.
         if (mode == ListMode::KeepWhole) open();

@@ -362,53 +362,16 @@ DevServers::Outcome DevServers::hallLogin(DevServers& s, const Received& r) {
                 std::string("40102 status 5001: ") + (r.userId != p.userId ? "unknown user " + std::to_string(r.userId)
                                                                            : std::string("not the session key handed out"))};
     }
-    NetCmd_OnlineLoginReply reply;
-    reply.nickName = p.nickName;
-    reply.sexCode = static_cast<int8_t>(p.sexCode);
-    reply.city = p.city;
-    reply.userType = static_cast<int8_t>(p.userType);
-    reply.birthday = p.birthday;
-    reply.gold = p.gold;
-    reply.diamonds = p.diamonds;
-    reply.flowers = p.flowers;
-    reply.flowerPrice = p.flowerPrice;
-    reply.eggs = p.eggs;
-    reply.eggPrice = p.eggPrice;
-    reply.levelRatio = p.levelRatio;
-    reply.level = p.level;
-    reply.ownAvatar = static_cast<int8_t>(p.ownAvatar);
-    reply.loginDays = p.loginDays;
-    reply.dailyGifts = static_cast<int8_t>(p.dailyGifts);
-    reply.registerTime = p.registerTime;
-    reply.lastLoginTime = p.lastLoginTime;
-    reply.lineId = p.lineId;
-    reply.newbeeRoom = p.newbeeRoomId;
-    reply.beginnerRoom = p.beginnerRoomId;
-    reply.middleRoom = p.middleRoomId;
-    reply.expertRoom = p.expertRoomId;
-    reply.friendRequests = p.friendRequests;
-    reply.unreadMessages = p.unreadMessages;
-    reply.recharge = p.recharge;
-    reply.vipRoom = p.vipRoomId;
-    reply.vipReliefGold = p.vipReliefGold;
-    reply.guideDue = p.newPlayerGuideDue;
-    reply.giftPacksPending = p.giftPacksPending;
-    reply.reviewState = static_cast<int8_t>(p.reviewState);
-    reply.realNameDone = static_cast<int8_t>(p.realNameDone);
-    reply.rejoinValue = p.rejoinValue;
+    const NetCmd_OnlineLoginReply& reply = p;
     return {wire::frameOf(reply, p.userId), "40102 user " + std::to_string(p.userId) + " \"" + p.nickName +
                                                 "\" logged in, gold " + std::to_string(p.gold)};
 }
 
 DevServers::Outcome DevServers::backpackList(DevServers& s, const Received& r) {
-    const std::vector<DevBackpackItem>& items = s.player().backpack;
+    const std::vector<NetCmd_BackpackListReply::Item>& items = s.player().backpack;
     const size_t n = std::min<size_t>(items.size(), 127);  // the count is one signed byte
     NetCmd_BackpackListReply reply;
-    for (size_t i = 0; i < n; ++i) {
-        const DevBackpackItem& item = items[i];
-        reply.items.push_back({item.itemId, static_cast<int32_t>(item.remainingTime), static_cast<int32_t>(item.count),
-                               static_cast<int8_t>(item.maxLevel), static_cast<int8_t>(item.useLevel)});
-    }
+    reply.items.assign(items.begin(), items.begin() + static_cast<long>(n));
     return {wire::frameOf(reply, r.userId), "44100 with " + std::to_string(n) + " items"};
 }
 

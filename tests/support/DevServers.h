@@ -22,6 +22,7 @@
 // message, add a row and the function that builds its reply. Pushes that follow an answer are rows
 // of a second table (DevServers::pushes()). Requests of the wrong size are not
 // answered. Each message received writes one line to the log: what it was and what was answered.
+#include "net/msg/HallMsgs.h"
 #include "support/FakeServer.h"
 
 #include <array>
@@ -32,58 +33,40 @@
 
 namespace fh_test::fake {
 
-// One backpack entry of the 44100 reply.
-struct DevBackpackItem {
-    uint32_t itemId = 0;
-    uint32_t remainingTime = 0;
-    uint32_t count = 0;
-    uint8_t maxLevel = 0;
-    uint8_t useLevel = 0;
-};
+// The player the servers hand out: the hall login reply's profile (40102) with the defaults of a
+// registered player with nothing due after login but the sign-in calendar, so that the lobby opens
+// on its own, and what the other replies carry.
+struct DevPlayer : NetCmd_OnlineLoginReply {
+    DevPlayer() {
+        nickName = "dev10001";
+        sexCode = 1;
+        city = "Harbour";
+        birthday = 19900101;
+        gold = 100000;
+        diamonds = 500;
+        flowers = 3;
+        flowerPrice = 100;
+        eggs = 2;
+        eggPrice = 100;
+        levelRatio = 40;
+        level = 5;
+        loginDays = 1;
+        registerTime = 1700000000;
+        lastLoginTime = 1700000000;
+        lineId = 1;
+        newbeeRoom = 1;
+        beginnerRoom = 2;
+        middleRoom = 3;
+        expertRoom = 4;
+        vipRoom = 13;
+        realNameDone = 1;
+    }
 
-// The player the servers hand out and what the hall's replies carry. The defaults make a
-// registered player with nothing due after login but the sign-in calendar, so that the lobby
-// opens on its own.
-struct DevPlayer {
     uint32_t userId = 10001;
-    uint8_t guest = 0;            // 112's guest flag
-    std::string nickName = "dev10001";
-    uint8_t sexCode = 1;
-    std::string city = "Harbour";
-    uint8_t userType = 0;         // VIP level
-    uint32_t birthday = 19900101;
-    uint32_t gold = 100000;
-    uint32_t diamonds = 500;
-    uint32_t flowers = 3;
-    uint16_t flowerPrice = 100;
-    uint32_t eggs = 2;
-    uint16_t eggPrice = 100;
-    uint16_t levelRatio = 40;
-    uint16_t level = 5;
-    uint8_t ownAvatar = 0;
-    uint16_t loginDays = 1;
-    uint8_t dailyGifts = 0;
-    uint32_t registerTime = 1700000000;
-    uint32_t lastLoginTime = 1700000000;
-    uint16_t lineId = 1;
-    uint32_t newbeeRoomId = 1;
-    uint32_t beginnerRoomId = 2;
-    uint32_t middleRoomId = 3;
-    uint32_t expertRoomId = 4;
-    uint32_t vipRoomId = 13;
-    uint16_t friendRequests = 0;
-    uint16_t unreadMessages = 0;
-    uint32_t recharge = 0;
-    uint32_t vipReliefGold = 0;
-    uint8_t newPlayerGuideDue = 0;
-    uint16_t giftPacksPending = 0;
-    uint8_t reviewState = 0;
-    uint8_t realNameDone = 1;
-    uint8_t rejoinValue = 0;
-
+    uint8_t guest = 0;  // 112's guest flag
     // Two cannon items (1 and 2: the scatter and the two-barrel cannons) beside the normal cannon
     // every player has.
-    std::vector<DevBackpackItem> backpack = {{1, 0, 3, 1, 1}, {2, 0, 1, 1, 1}};
+    std::vector<NetCmd_BackpackListReply::Item> backpack = {{1, 0, 3, 1, 1}, {2, 0, 1, 1, 1}};
     int64_t goldShopState = 1;
     int64_t diamondShopState = 0;
     uint16_t lotteryFish = 0;

@@ -18,7 +18,7 @@ namespace fh_test {
 
 // Fills every field of a record with values of its own, different from the defaults: numbers
 // from a running counter, seats in 1..4, texts shorter than their fields, two items per list.
-class RecordFiller {
+class RecordFiller : public wire::ListForms<RecordFiller> {
 public:
     template <class T>
     void num(T& x) {
@@ -50,28 +50,9 @@ public:
     void record(R& r) {
         r.fields(*this);
     }
-    template <class E, class F = wire::NoFields>
-    void list8(std::vector<E>& items, F&& between = F(), wire::ListMode = wire::ListMode::Exact) {
-        fillList(items, between);
-    }
-    template <class E, class F = wire::NoFields>
-    void listI8(std::vector<E>& items, F&& between = F(), wire::ListMode = wire::ListMode::Exact) {
-        fillList(items, between);
-    }
-    template <class E, class F = wire::NoFields>
-    void list16(std::vector<E>& items, F&& between = F(), wire::ListMode = wire::ListMode::Exact) {
-        fillList(items, between);
-    }
-    template <class E, class F = wire::NoFields>
-    void listI16(std::vector<E>& items, F&& between = F(), wire::ListMode = wire::ListMode::Exact) {
-        fillList(items, between);
-    }
-    template <class E, class F = wire::NoFields>
-    void list32(std::vector<E>& items, F&& between = F(), wire::ListMode = wire::ListMode::Exact) {
-        fillList(items, between);
-    }
-    template <class E, class F = wire::NoFields>
-    void listI32(std::vector<E>& items, F&& between = F(), wire::ListMode = wire::ListMode::Exact) {
+    // Every counted list (wire::ListForms) gets two items.
+    template <class Count, class E, class F>
+    void countedList(std::vector<E>& items, F&& between, wire::ListMode) {
         fillList(items, between);
     }
     template <class E>

@@ -154,7 +154,7 @@ TEST_F(StartupTest, LaunchTapAndLoginReachTheLobby) {
     EXPECT_EQ(p->getGameGold(), static_cast<int>(servers.player().gold));
     EXPECT_EQ(p->getLevel(), servers.player().level);
     EXPECT_EQ(p->getIsGuest(), 0);
-    EXPECT_EQ(lobby()->getVipRoom()->getRoomId(), servers.player().vipRoomId);
+    EXPECT_EQ(lobby()->getVipRoom()->getRoomId(), servers.player().vipRoom);
     EXPECT_TRUE(lobby()->isActivate());
     EXPECT_FALSE(title()->isActivate());
     EXPECT_EQ(store->getIntegerForKey("UserId", 0), static_cast<int>(servers.player().userId));
@@ -237,7 +237,7 @@ TEST_F(StartupTest, BackgroundAndForegroundCallbacks) {
 TEST_F(StartupTest, ThePanelsDueAfterLoginOpenInTheirOrder) {
     fake::DevServersOptions options;
     options.player.guest = 1;
-    options.player.newPlayerGuideDue = 1;
+    options.player.guideDue = 1;
     options.player.vipReliefGold = 5000;
     options.player.realNameDone = 0;
     fake::DevServers servers(options);

@@ -152,9 +152,9 @@ TEST_F(DevServersTest, TheRoadToTheLobbyIsAnsweredAsTheClientReadsIt) {
     EXPECT_EQ(m->u16(92), p.level);
     EXPECT_EQ(m->u16(95), p.loginDays);
     EXPECT_EQ(m->u16(106), p.lineId);
-    EXPECT_EQ(m->u32(108), p.newbeeRoomId);
-    EXPECT_EQ(m->u32(120), p.expertRoomId);
-    EXPECT_EQ(m->u32(134), p.vipRoomId);
+    EXPECT_EQ(m->u32(108), p.newbeeRoom);
+    EXPECT_EQ(m->u32(120), p.expertRoom);
+    EXPECT_EQ(m->u32(134), p.vipRoom);
     EXPECT_EQ(m->u32(138), 0u);  // no VIP relief gold
     EXPECT_EQ(m->body[142], 0);  // no new-player guide
     EXPECT_EQ(m->body[146], 1);  // real-name check done
