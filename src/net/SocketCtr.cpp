@@ -204,13 +204,13 @@ int SocketCtr::recvFromSock() {
     if (n > 0) {
         ring_.commit(static_cast<int>(n));
         if (n < want || ring_.isFull()) return 1;
-        // The first read filled the space up to the ring's end: continue at its beginning.
+        // The first read filled the space up to the ring's end: continue at its beginning. A
+        // close or an error there is left to the next read, so that the bytes already in the
+        // ring are delivered before the socket goes.
         dst = ring_.freeSpace(&want);
         n = ::recv(fd_, dst, static_cast<size_t>(want), 0);
-        if (n > 0) {
-            ring_.commit(static_cast<int>(n));
-            return 1;
-        }
+        if (n > 0) ring_.commit(static_cast<int>(n));
+        return 1;
     }
     if (n == 0) {
         destroy();  // the peer closed

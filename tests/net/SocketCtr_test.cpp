@@ -4,6 +4,7 @@
 #include "NetFixture.h"
 
 #include <dirent.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 
 using namespace fh_test;
@@ -111,6 +112,38 @@ TEST_F(SocketCtrTest, FramesAndLengthFieldsWrappingTheRingEndArriveIntact) {
         EXPECT_TRUE(holds(frame, length));
         EXPECT_EQ(s.getRing().count(), 0);
     }
+}
+
+// The first read fills the ring up to its end and the second finds the peer gone: the frames of
+// the first read are still delivered, and only then is the socket closed.
+TEST_F(SocketCtrTest, FramesReadBeforeThePeerClosedAreDeliveredFirst) {
+    server.send(fake::Frame(9).zeros(100 - 14));
+    int length = 0;
+    ASSERT_EQ(take(*sock, length), 1);
+    ASSERT_EQ(sock->getRing().head(), 100);
+    // Exactly the free space up to the ring's end, then the close.
+    const int sizes[] = {16384, 16384, 16384, 65536 - 100 - 3 * 16384};
+    fake::Bytes all;
+    for (int n : sizes) {
+        const fake::Bytes f = fake::Frame(44006).zeros(static_cast<size_t>(n - 14));
+        all.insert(all.end(), f.begin(), f.end());
+    }
+    server.push().reply(all).close();
+    // Everything, the close included, waits in the kernel before the socket reads.
+    int waiting = 0;
+    for (int i = 0; i < 200 && waiting < static_cast<int>(all.size()); ++i) {
+        server.poll(1);
+        ioctl(sock->getHandle(), FIONREAD, &waiting);
+    }
+    ASSERT_EQ(waiting, static_cast<int>(all.size()));
+    for (int n : sizes) {
+        length = 16384;
+        ASSERT_EQ(sock->receiveMsg(reinterpret_cast<char*>(buffer.data()), length), 1) << n;
+        EXPECT_EQ(length, n);
+    }
+    length = 16384;
+    EXPECT_EQ(sock->receiveMsg(reinterpret_cast<char*>(buffer.data()), length), 0);
+    EXPECT_EQ(sock->getHandle(), -1);
 }
 
 TEST_F(SocketCtrTest, LengthFieldBoundaries) {
