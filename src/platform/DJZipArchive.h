@@ -9,6 +9,12 @@
 // buffer into a temporary file beside its target, which replaces the target only when the entry
 // read back whole and its checksum held, so a wrong password or a damaged archive never leaves a
 // half-written or garbled file over a good one.
+//
+// Three choices differ on purpose from a plain copy of each entry, so that the result can be
+// trusted and no pack is left half-applied without being told:
+// - an entry whose file cannot be written makes the result false (it is not skipped silently);
+// - an entry that reads back damaged keeps the old file (not the bytes written before the error);
+// - the folders above an entry are created when the archive lists a file before its folder.
 #include <string>
 #include <vector>
 
