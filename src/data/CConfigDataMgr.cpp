@@ -202,7 +202,7 @@ std::string CConfigDataMgr::getFileMD5(const std::string& path) {
     std::vector<uint8_t> bytes;
     if (!eng::FileUtils::getInstance()->readFile(path, bytes)) return std::string();
     const std::string digest = CUtility::tranToMd5Str(std::string(bytes.begin(), bytes.end()));
-    return digest + Settings::shared()->getString("data.fileDigestSalt", "q4n8x2k7w1m5");
+    return digest + Settings::shared()->getString("data.fileDigestSalt", "");
 }
 
 // ---- binary caches ----

@@ -180,7 +180,7 @@ bool CUtility::checkStringIsHaveSymbol(std::string& s, bool checkOnly) {
 }
 
 unsigned char CUtility::secretKey() {
-    return static_cast<unsigned char>(Settings::shared()->getInt("data.xorKey", 90) & 0xFF);
+    return static_cast<unsigned char>(Settings::shared()->getInt("data.xorKey", 0) & 0xFF);
 }
 
 std::string CUtility::StringSecretKey(const std::string& s) {

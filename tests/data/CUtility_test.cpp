@@ -167,7 +167,10 @@ TEST_F(WordMasking, MasksEveryWordCharacterByCharacter) {
 TEST_F(WordMasking, ScramblerUsesTheKeySettingAndUndoesItself) {
     // Texts hold no zero byte (it would scramble to the key, which is kept as it is).
     const std::string text = "scValue Z\xff";
-    EXPECT_EQ(CUtility::secretKey(), 90) << "the shipped default";
+    // The key has no value in the code: without the setting nothing is scrambled.
+    EXPECT_EQ(CUtility::secretKey(), 0);
+    EXPECT_EQ(CUtility::StringSecretKey(text), text);
+    Settings::shared()->set("data.xorKey", 90);  // the settings file's key
     const std::string once = CUtility::StringSecretKey(text);
     EXPECT_NE(once, text);
     EXPECT_EQ(once[8], 'Z') << "a byte equal to the key stays";

@@ -216,7 +216,8 @@ TEST_F(ConfigDataMgrTest, FileNamesAndDigests) {
     EXPECT_EQ(CConfigDataMgr::GetFilePathByType(eConfigData_Scene, true), "sceneConfig.aps");
     EXPECT_EQ(CConfigDataMgr::GetFilePathByType(eConfigData_SceneTroop, false), "sceneTroop.txt");
     dirs.putPlain("f.bin", "abc");
-    EXPECT_EQ(mgr()->getFileMD5(dirs.writable + "f.bin"), "900150983cd24fb0d6963f7d28e17f72q4n8x2k7w1m5");
+    // The salt has no value in the code, only in the settings file.
+    EXPECT_EQ(mgr()->getFileMD5(dirs.writable + "f.bin"), "900150983cd24fb0d6963f7d28e17f72");
     Settings::shared()->set("data.fileDigestSalt", "salt");
     EXPECT_EQ(mgr()->getFileMD5(dirs.writable + "f.bin"), "900150983cd24fb0d6963f7d28e17f72salt");
     EXPECT_EQ(mgr()->getFileMD5(dirs.writable + "none"), "");
