@@ -14,6 +14,7 @@
 #include "engine/events/EventListener.h"
 #include "engine/events/Touch.h"
 #include "engine/graphics/ClippingNode.h"
+#include "engine/graphics/DrawNode.h"
 #include "lobby/RoomSprite.h"
 #include "net/COnlineServer.h"
 #include "net/msg/HallMsgs.h"
@@ -76,7 +77,10 @@ bool ChooseRoomLayer::init() {
     setContentSize(size);
     setPosition(win.width / 2, win.height / 2);
 
-    roomClip_ = eng::ClippingNode::create();
+    // The carousel window shows the cards inside its 860 x 452 rectangle.
+    eng::DrawNode* window = eng::DrawNode::create();
+    window->drawSolidRect(eng::Vec2::ZERO, eng::Vec2(kRoomWindowWidth, kRoomWindowHeight), eng::Color4F(1, 1, 1, 1));
+    roomClip_ = eng::ClippingNode::create(window);
     roomClip_->setContentSize(eng::Size(kRoomWindowWidth, kRoomWindowHeight));
     roomClip_->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
     roomClip_->setScale(1.05f);

@@ -4,6 +4,7 @@
 #include "support/EngineFixture.h"
 #include "support/FakeServer.h"
 
+#include <cmath>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "data/Player.h"
 #include "data/SCConfig.h"
 #include "engine/events/EventDispatcher.h"
+#include "engine/render/Renderer.h"
 #include "lobby/ChooseRoomLayer.h"
 #include "lobby/RoomSprite.h"
 #include "net/COnlineServer.h"
@@ -278,6 +280,31 @@ TEST_F(ChooseRoomLayerTest, TheConditionTextFollowsTheLowerLimitAndLoadsOnce) {
     lobby->getBeginnerRoom()->loadView(3, kLine);
     EXPECT_EQ(lobby->getBeginnerRoom()->getRoomId(), 2u);
     EXPECT_EQ(lobby->getBeginnerRoom()->getEntryCoins(), 5000);
+}
+
+} // namespace
+
+namespace {
+
+// The carousel window draws the cards inside its 860 x 452 rectangle and nothing outside it.
+TEST_F(ChooseRoomLayerTest, TheCarouselWindowShowsTheCardsInsideIt) {
+    open();
+    eng::Renderer renderer;
+    const eng::Canvas frame = renderer.renderScene(scene);
+    RoomSprite* centred = nullptr;
+    for (RoomSprite* card : {lobby->getNewbeeRoom(), lobby->getBeginnerRoom(), lobby->getMiddleRoom(),
+                             lobby->getExpertRoom(), lobby->getVipRoom()}) {
+        if (std::abs(card->getPositionX() - 430) < 1) centred = card;
+    }
+    ASSERT_NE(centred, nullptr);
+    const eng::Color4B background = renderer.getBackground();
+    const eng::Color4B inside = frame.pixelAt(screenPointOf(centred));
+    EXPECT_FALSE(inside.r == background.r && inside.g == background.g && inside.b == background.b)
+        << "the centred card is not drawn";
+    // Above the window, over the card's column, the lobby's own background shows, not the card.
+    const eng::Vec2 window = lobby->convertToWorldSpace(eng::Vec2(lobby->getContentSize().width / 2, 350));
+    const eng::Color4B above = frame.pixelAt(screenPointOf(centred).x, window.y + 452 * 1.05f / 2 + 4);
+    EXPECT_FALSE(above.r == inside.r && above.g == inside.g && above.b == inside.b && above.a == inside.a);
 }
 
 } // namespace
