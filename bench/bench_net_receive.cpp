@@ -1,10 +1,12 @@
 // Frames of 64 bytes from a loopback peer through the client's receive step and dispatch to one
-// delegate. Goal: at least 500,000 frames a second, with no allocation per frame.
+// delegate. Goal: at least 500,000 frames a second, with no allocation per frame, and never more
+// than the step's budget of frames in one step (a stream of frames cannot hold the frame loop).
 #include "net/CDrenakServer.h"
 #include "net/CDrenakServerDelg.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <arpa/inet.h>
 #include <atomic>
 #include <cerrno>
@@ -101,6 +103,7 @@ void BM_ReceiveAndDispatch64ByteFrames(benchmark::State& state) {
 
     long expected = 0;
     long allocationsInLoop = 0;
+    long mostInOneStep = 0;
     for (auto _ : state) {
         size_t sent = 0;
         while (sent < bytes.size()) {
@@ -111,7 +114,9 @@ void BM_ReceiveAndDispatch64ByteFrames(benchmark::State& state) {
         expected += batch;
         const long before = g_allocations.load(std::memory_order_relaxed);
         for (int spins = 0; loop.counter.frames < expected && spins < 100000; ++spins) {
+            const long framesBefore = loop.counter.frames;
             loop.client.updateNetEvent();
+            mostInOneStep = std::max(mostInOneStep, loop.counter.frames - framesBefore);
         }
         allocationsInLoop += g_allocations.load(std::memory_order_relaxed) - before;
         if (loop.counter.frames < expected) {
@@ -124,6 +129,7 @@ void BM_ReceiveAndDispatch64ByteFrames(benchmark::State& state) {
     state.counters["frames_per_s"] = benchmark::Counter(static_cast<double>(loop.counter.frames),
                                                         benchmark::Counter::kIsRate);
     const double frames = static_cast<double>(loop.counter.frames);
+    state.counters["most_frames_in_one_step"] = static_cast<double>(mostInOneStep);
     state.counters["allocs_per_frame"] = frames > 0 ? static_cast<double>(allocationsInLoop) / frames : 0;
 }
 

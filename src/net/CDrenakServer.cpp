@@ -276,7 +276,7 @@ void CDrenakServer::updateNetEvent() {
 
 void CDrenakServer::receiveFrames() {
     receiving_ = true;
-    while (socket_) {
+    for (int taken = 0; socket_ && taken < kMaxFramesPerStep; ++taken) {
         // Only the bytes of the previous frame can be non-zero: clear just those.
         std::memset(frame_, 0, static_cast<size_t>(lastFrameLength_));
         lastFrameLength_ = 0;

@@ -25,6 +25,9 @@ public:
     static constexpr int64_t kReplyTimeoutMs = 30000;
     // How long connectByDomainName waits for the test connection of one IPv6 address.
     static constexpr int kIPv6TestTimeoutMs = 1000;
+    // The frames one step hands out at most; the rest wait for the next step, so that a server
+    // streaming frames cannot hold the frame loop.
+    static constexpr int kMaxFramesPerStep = 64;
 
     explicit CDrenakServer(bool debugTrace = false);
     virtual ~CDrenakServer();

@@ -142,6 +142,27 @@ TEST_F(ClientTest, PayloadAndUserIdReachTheDelegate) {
     EXPECT_EQ(messages.lastPayload, (std::vector<uint8_t>{0xFE, 0xCA, 0, 0}));
 }
 
+// A stream of frames is handed out a bounded number per step, in order, none lost.
+TEST_F(ClientTest, EachStepHandsOutABoundedNumberOfFrames) {
+    ASSERT_TRUE(connectAndWait(client, server));
+    const int total = 3 * CDrenakServer::kMaxFramesPerStep + 5;
+    fake::Bytes stream;
+    for (int i = 0; i < total; ++i) {
+        const fake::Bytes f = fake::Frame(static_cast<uint16_t>(1000 + i));
+        stream.insert(stream.end(), f.begin(), f.end());
+    }
+    server.send(stream);
+    std::vector<size_t> perStep;
+    ASSERT_TRUE(fake::runFrames([&] { return messages.ids.size() == static_cast<size_t>(total); }, 200, [&] {
+        const size_t before = messages.ids.size();
+        client.updateNetEvent();
+        if (messages.ids.size() > before) perStep.push_back(messages.ids.size() - before);
+    }));
+    for (size_t n : perStep) EXPECT_LE(n, static_cast<size_t>(CDrenakServer::kMaxFramesPerStep));
+    EXPECT_GE(perStep.size(), 4u);
+    for (int i = 0; i < total; ++i) EXPECT_EQ(messages.ids[static_cast<size_t>(i)], 1000 + i);
+}
+
 TEST_F(ClientTest, DelegateClosingTheConnectionEndsTheReceiveLoop) {
     ASSERT_TRUE(connectAndWait(client, server));
     fake::Bytes two = fake::Frame(1);
