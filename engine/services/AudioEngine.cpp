@@ -41,6 +41,7 @@ AudioEngine::Call& AudioEngine::record(const char* what, const std::string& path
     c.what = what;
     c.path = path;
     c.id = id;
+    if (calls_.size() == kRecordedCalls) calls_.pop_front();
     calls_.push_back(std::move(c));
     return calls_.back();
 }
@@ -68,6 +69,13 @@ unsigned AudioEngine::playEffect(const std::string& path, bool loop, float pitch
     c.pitch = pitch;
     c.pan = pan;
     c.gain = gain;
+    if (!loop) {
+        // All voices busy: the oldest effect without looping ends.
+        const auto oneShot = [](const Effect& e) { return !e.loop; };
+        if (static_cast<size_t>(std::count_if(effects_.begin(), effects_.end(), oneShot)) == kOneShotVoices) {
+            effects_.erase(std::find_if(effects_.begin(), effects_.end(), oneShot));
+        }
+    }
     effects_.push_back({id, path, loop, false});
     return id;
 }

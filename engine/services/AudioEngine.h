@@ -1,7 +1,11 @@
 #pragma once
 // Sound effects and background music. There is no sound device here: the engine keeps the state a
-// player would have (what plays, looping, paused, the volumes) and records every call in order,
-// so that tests read what the game asked for.
+// player would have (what plays, looping, paused, the volumes) and records the calls in order, so
+// that tests read what the game asked for. Both stay bounded however long the game runs: the
+// record keeps the newest calls, and, like a device with a fixed number of voices, at most
+// kOneShotVoices effects without looping play at once (starting one more ends the oldest).
+#include <cstddef>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -11,6 +15,9 @@ class AudioEngine {
 public:
     static AudioEngine* getInstance();
     static void destroyInstance();
+
+    static constexpr size_t kRecordedCalls = 4096;
+    static constexpr size_t kOneShotVoices = 32;
 
     struct Call {
         std::string what;  // the method: "playEffect", "stopEffect", "playBackgroundMusic", ...
@@ -54,8 +61,8 @@ public:
     void setEffectsVolume(float volume);
     float getEffectsVolume() const { return effectsVolume_; }
 
-    // --- the record ---
-    const std::vector<Call>& getCalls() const { return calls_; }
+    // --- the record: the newest kRecordedCalls calls ---
+    const std::deque<Call>& getCalls() const { return calls_; }
     // The calls of one method, in order.
     std::vector<Call> getCalls(const std::string& what) const;
     void clearCalls() { calls_.clear(); }
@@ -70,7 +77,7 @@ private:
         bool loop;
         bool paused;
     };
-    std::vector<Call> calls_;
+    std::deque<Call> calls_;
     std::vector<Effect> effects_;
     unsigned nextEffectId_ = 1;
     std::string musicPath_;

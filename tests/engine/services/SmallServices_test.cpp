@@ -53,6 +53,24 @@ TEST_F(ServicesTest, EffectsGetDistinctIdsAboveZeroAndEveryCallIsRecorded) {
                                                "stopAllEffects"}));
 }
 
+// Hours of firing keep the player bounded: the record holds the newest calls, and effects without
+// looping end oldest first once every voice is busy, while a looping one plays on until stopped.
+TEST_F(ServicesTest, TheRecordAndThePlayingEffectsStayBounded) {
+    AudioEngine* audio = AudioEngine::getInstance();
+    const unsigned loop = audio->playEffect("/w/loop.ogg", true);
+    unsigned first = 0, last = 0;
+    for (int i = 0; i < 10000; ++i) {
+        last = audio->playEffect("/w/shot.ogg");
+        if (i == 0) first = last;
+    }
+    EXPECT_EQ(audio->getCalls().size(), AudioEngine::kRecordedCalls);
+    EXPECT_EQ(audio->getCalls().back().id, last);
+    EXPECT_EQ(audio->getPlayingEffects().size(), AudioEngine::kOneShotVoices + 1);
+    EXPECT_TRUE(audio->isEffectPlaying(loop));
+    EXPECT_TRUE(audio->isEffectPlaying(last));
+    EXPECT_FALSE(audio->isEffectPlaying(first));
+}
+
 TEST_F(ServicesTest, BackgroundMusicKeepsItsStateAndVolumesStayInRange) {
     AudioEngine* audio = AudioEngine::getInstance();
     EXPECT_FALSE(audio->isBackgroundMusicPlaying());
