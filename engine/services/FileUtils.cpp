@@ -349,6 +349,37 @@ std::vector<std::string> FileUtils::listFiles(const std::string& dir) const {
     return result;
 }
 
+namespace {
+// "<name>.tmp<digits>-<digits>": the temporary name writeAtomically gives a file.
+bool isTemporaryName(const std::string& name) {
+    const size_t at = name.rfind(".tmp");
+    if (at == std::string::npos || at == 0) return false;
+    size_t i = at + 4;
+    const auto digits = [&] {
+        const size_t from = i;
+        while (i < name.size() && name[i] >= '0' && name[i] <= '9') ++i;
+        return i > from;
+    };
+    if (!digits() || i >= name.size() || name[i] != '-') return false;
+    ++i;
+    return digits() && i == name.size();
+}
+} // namespace
+
+int FileUtils::removeStaleTemporaries(const std::string& dir) const {
+    const std::string full = resolve(dir);
+    if (!isDirectory(full)) return 0;
+    int removed = 0;
+    std::error_code ec;
+    // Links are not followed: only what lies in the folder itself is cleaned.
+    for (fs::recursive_directory_iterator it(full, ec), end; !ec && it != end; it.increment(ec)) {
+        if (!it->is_regular_file(ec) || !isTemporaryName(it->path().filename().string())) continue;
+        if (fs::remove(it->path(), ec)) ++removed;
+    }
+    if (removed) log("FileUtils: removed %d temporary files left by an interrupted write", removed);
+    return removed;
+}
+
 ValueMap FileUtils::getValueMapFromFile(const std::string& path) const {
     std::vector<uint8_t> data;
     if (!readFile(path, data)) {

@@ -41,6 +41,11 @@ bool AppDelegate::applicationDidFinishLaunching() {
         textureKey_[i] = static_cast<uint32_t>(std::strtoul(key.substr(8 * i, 8).c_str(), nullptr, 16));
     }
 
+    // A run killed while it wrote a file leaves its temporary copy behind; nothing of this run has
+    // written yet.
+    eng::FileUtils* files = eng::FileUtils::getInstance();
+    files->removeStaleTemporaries(files->getWritablePath());
+
     UICtr* ctr = UICtr::shareUICtr();
     installHooks();
     ctr->setScreenSize();
@@ -50,7 +55,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     const int version = PlatformAPI::GetVersion();
     if (!store->getBoolForKey("hasLoadedStartRes", false) && store->getIntegerForKey("hasLoadedVersion", 0) < version) {
         CConfigDataMgr::SharedPetDataConfigMgr()->copyData("h");
-        const std::string path = eng::FileUtils::getInstance()->getWritablePath() + "h";
+        const std::string path = files->getWritablePath() + "h";
         const bool unpacked = ctr->unZIPFile(path.c_str(), true);
         // Only an archive that was unpacked is remembered: a failed copy or unpack is tried again
         // on the next launch instead of leaving the device without its first pictures for good.

@@ -91,6 +91,22 @@ TEST_F(FileUtilsTest, WritesReplaceAtomicallyAndFailuresLeaveNoDebris) {
     EXPECT_EQ(files->listFiles(dir), (std::vector<std::string>{dir + "blocked/", dir + "state.txt"}));
 }
 
+// What a write killed between its temporary file and the rename leaves is removed at start-up;
+// files that only look alike stay.
+TEST_F(FileUtilsTest, StaleTemporariesAreRemovedAndLookAlikesStay) {
+    const std::string dir = files->getWritablePath();
+    ASSERT_TRUE(files->createDirectory(dir + "hi/7"));
+    const std::vector<std::string> stale = {"UserDefault.xml.tmp4242-0", "hi/7/7001.png.tmp17-12", "a.tmp1-2"};
+    const std::vector<std::string> kept = {"state.txt", "notes.tmp", "x.tmp12-", "y.tmp-3", "z.tmp12-3a", ".tmp1-2",
+                                           "hi/7/7001.png"};
+    for (const std::string& name : stale) ASSERT_TRUE(files->writeStringToFile("half", dir + name));
+    for (const std::string& name : kept) ASSERT_TRUE(files->writeStringToFile("whole", dir + name));
+    EXPECT_EQ(files->removeStaleTemporaries(dir), 3);
+    for (const std::string& name : stale) EXPECT_FALSE(files->isFileExist(dir + name)) << name;
+    for (const std::string& name : kept) EXPECT_TRUE(files->isFileExist(dir + name)) << name;
+    EXPECT_EQ(files->removeStaleTemporaries(dir + "none"), 0);
+}
+
 TEST_F(FileUtilsTest, RenamesRemovesAndCreatesFolders) {
     std::string dir = files->getWritablePath();
     ASSERT_TRUE(files->createDirectory(dir + "hi/a/b"));

@@ -182,6 +182,15 @@ TEST_F(StartupTest, TheStartArchiveIsUnpackedOnlyOnTheFirstLaunch) {
     EXPECT_EQ(device.read("from_start_archive.txt"), "first run");
 }
 
+// A launch after a kill in the middle of a write finds no temporary copies left in the device folder.
+TEST_F(StartupTest, ALaunchRemovesTheTemporariesOfAnInterruptedRun) {
+    device.write("UserDefault.xml.tmp31337-0", "half a settings file");
+    device.write("hi/10001.png.tmp31337-1", "half a picture");
+    ASSERT_TRUE(app.applicationDidFinishLaunching());
+    EXPECT_FALSE(eng::FileUtils::getInstance()->isFileExist(device.path() + "UserDefault.xml.tmp31337-0"));
+    EXPECT_FALSE(eng::FileUtils::getInstance()->isFileExist(device.path() + "hi/10001.png.tmp31337-1"));
+}
+
 TEST_F(StartupTest, AnUnpackedVersionAtTheCurrentOneIsNotUnpackedAgain) {
     eng::UserDefault::getInstance()->setIntegerForKey("hasLoadedVersion", PlatformAPI::GetVersion());
     eng::UserDefault::getInstance()->flush();
