@@ -21,6 +21,7 @@
 const char* const CDownloadData::kStartLoadingEvent = "start loading resources";
 const char* const CDownloadData::kFileLoadedEvent = "config file load complete";
 const char* const CDownloadData::kVersionStoreFile = "allFiles.aps";
+const char* const CDownloadData::kUnfinishedUnpackKey = "packUnpacking";
 const char* const CDownloadData::kPackName = "data_androidGP.res";
 
 namespace {
@@ -157,6 +158,7 @@ void CDownloadData::announceStartLoading() {
 // ---- start-up update ---------------------------------------------------------------------------
 
 void CDownloadData::CheckUpdate() {
+    resumeUnfinishedUnpack();
     const int userId = eng::UserDefault::getInstance()->getIntegerForKey("UserId", 0);
     const std::string url = setting("update.configServer", "http://127.0.0.1:8090") + "/cfginfo.php?userId=" +
                             std::to_string(userId) + "&ud=" + queryValue(PlatformAPI::GetUDID()) +
@@ -195,11 +197,35 @@ void CDownloadData::onPackReply(eng::HttpClient*, eng::HttpResponse* response) {
         if (!writeBody(response, path)) {
             eng::log("download: cannot write %s", path.c_str());
         } else {
-            // A pack that does not unpack leaves the files before it in place; loading goes on.
-            DJZipArchive::unzipToWritablePath(path, true);
+            // A pack that does not unpack whole is unpacked again at the next start; loading goes on.
+            unpackPack(fileName);
         }
     }
     announceStartLoading();
+}
+
+bool CDownloadData::unpackPack(const std::string& fileName) {
+    eng::UserDefault* store = eng::UserDefault::getInstance();
+    store->setStringForKey(kUnfinishedUnpackKey, fileName);
+    store->flush();
+    const bool whole = DJZipArchive::unzipToWritablePath(writablePath(fileName), true);
+    if (whole) {
+        store->setStringForKey(kUnfinishedUnpackKey, "");
+        store->flush();
+    }
+    return whole;
+}
+
+void CDownloadData::resumeUnfinishedUnpack() {
+    const std::string fileName = eng::UserDefault::getInstance()->getStringForKey(kUnfinishedUnpackKey, "");
+    if (fileName.empty()) return;
+    if (!isBareName(fileName) || !eng::FileUtils::getInstance()->isFileExist(writablePath(fileName))) {
+        eng::log("download: the unfinished pack %s is gone; nothing to unpack again", fileName.c_str());
+        eng::UserDefault::getInstance()->setStringForKey(kUnfinishedUnpackKey, "");
+        return;
+    }
+    eng::log("download: the last unpack of %s did not finish; unpacking it again", fileName.c_str());
+    unpackPack(fileName);
 }
 
 // ---- single files and pictures -----------------------------------------------------------------

@@ -28,12 +28,15 @@ public:
     static const char* const kFileLoadedEvent;    // "config file load complete"
     static const char* const kVersionStoreFile;   // "allFiles.aps"
     static const char* const kPackName;           // "data_androidGP.res"
+    // The device-local entry naming a downloaded pack whose unpack has not finished whole.
+    static const char* const kUnfinishedUnpackKey;  // "packUnpacking"
 
     // The manager, created on first use with its version store loaded; kept for the whole run
     // (a fresh engine in tests drops it).
     static CDownloadData* ShareCDownloadData();
 
-    // The start-up update: configuration query, then the pack, then "start loading resources".
+    // The start-up update: a pack left half unpacked by the last run is unpacked again first; then
+    // the configuration query, the pack, and "start loading resources".
     void CheckUpdate();
     // Downloads <screen folder>/name from the resource server into the writable folder and
     // announces it with "config file load complete"; name.ext.version is stored as name.ext.
@@ -82,6 +85,11 @@ private:
     void onPictureReply(eng::HttpClient* client, eng::HttpResponse* response);
     void onUpdateListReply(eng::HttpClient* client, eng::HttpResponse* response);
     void announceStartLoading();
+    // Unpacks the downloaded pack `fileName` over the writable folder. Until the whole pack is
+    // unpacked the device remembers it, so that a kill or a failure half-way never leaves two
+    // versions of the files to load: the next start unpacks it again.
+    bool unpackPack(const std::string& fileName);
+    void resumeUnfinishedUnpack();
 
     std::map<std::string, int> updateList_;
     std::map<std::string, int> versions_;

@@ -161,6 +161,43 @@ TEST_F(DownloadTest, EveryFailureStillStartsLoadingExactlyOnce) {
     }
 }
 
+// A pack that did not unpack whole (a kill half-way, a damaged entry) is unpacked again from the
+// downloaded copy at the next start, before anything loads, even when no server answers.
+TEST_F(DownloadTest, APackLeftHalfUnpackedIsUnpackedAgainBeforeLoading) {
+    eng::UserDefault* store = eng::UserDefault::getInstance();
+    const std::string key = CDownloadData::kUnfinishedUnpackKey;
+
+    // A pack that does not unpack is remembered as unfinished.
+    web->route("/rira/data_androidGP.res", HttpReply(200, "not a zip archive"));
+    CDownloadData::ShareCDownloadData()->CheckUpdate();
+    ASSERT_TRUE(runUntil([this] { return starts > 0; }));
+    settle();
+    EXPECT_EQ(store->getStringForKey(key), "data_androidGP.res");
+
+    // The last run was killed while unpacking a whole pack; this launch reaches no server.
+    dir->write("data_androidGP.res", pack);
+    dir->write("ui/button.png", "the older button");
+    web->route("/cfginfo.php", HttpReply::drop());
+    web->route("/rira/data_androidGP.res", HttpReply::drop());
+    starts = 0;
+    CDownloadData::ShareCDownloadData()->CheckUpdate();
+    EXPECT_EQ(dir->read("ui/button.png"), "button picture") << "unpacked again before the loading starts";
+    EXPECT_EQ(dir->read("fishConfig.txt"), "fish\ttable\n");
+    EXPECT_EQ(store->getStringForKey(key), "") << "a whole unpack is not done again";
+    ASSERT_TRUE(runUntil([this] { return starts > 0; }));
+    settle();
+    EXPECT_EQ(starts, 1);
+
+    // A pack named but gone is forgotten.
+    store->setStringForKey(key, "data_androidGP.res");
+    ASSERT_TRUE(eng::FileUtils::getInstance()->removeFile(dir->file("data_androidGP.res")));
+    starts = 0;
+    CDownloadData::ShareCDownloadData()->CheckUpdate();
+    EXPECT_EQ(store->getStringForKey(key), "");
+    ASSERT_TRUE(runUntil([this] { return starts > 0; }));
+    settle();
+}
+
 TEST_F(DownloadTest, SingleFilesAreStoredAndAnnounced) {
     web->route("/rira/10/1280/UserAgreement.txt", HttpReply(200, "agreement"));
     web->route("/rira/10/1080/notes.txt", HttpReply(200, "small screen notes"));
