@@ -174,6 +174,7 @@ int CDrenakServer::connectByDomainName(const char* host, int port, bool autoReco
 }
 
 int CDrenakServer::reconnect() {
+    lastReconnect_ = getMillisecend();
     const std::string host = host_;
     return connect(host.c_str(), port_, autoReconnect_);
 }
@@ -250,7 +251,9 @@ void CDrenakServer::updateNetEvent() {
     if (receiving_) return;
     switch (state_) {
     case kClosed:
-        if (autoReconnect_) reconnect();
+        if (autoReconnect_ && (lastReconnect_ < 0 || getMillisecend() - lastReconnect_ >= kReconnectIntervalMs)) {
+            reconnect();
+        }
         return;
     case kConnecting:
         checkConnect();

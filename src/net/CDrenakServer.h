@@ -28,6 +28,9 @@ public:
     // The frames one step hands out at most; the rest wait for the next step, so that a server
     // streaming frames cannot hold the frame loop.
     static constexpr int kMaxFramesPerStep = 64;
+    // With auto-reconnect on, a closed connection is opened again at most this often: a server
+    // that is gone is not asked again on every frame.
+    static constexpr int64_t kReconnectIntervalMs = 1000;
 
     explicit CDrenakServer(bool debugTrace = false);
     virtual ~CDrenakServer();
@@ -117,6 +120,7 @@ private:
     int64_t connectStart_ = -1;
     int64_t replyWait_ = -1;
     int64_t lastReceive_ = -1;
+    int64_t lastReconnect_ = -1;
     bool autoReconnect_ = false;
     bool debugTrace_ = false;
     bool receiving_ = false;

@@ -4,6 +4,7 @@
 
 #include "NetFixture.h"
 #include "net/SocketCtr.h"
+#include "engine/base/Clock.h"
 
 using namespace fh_test;
 
@@ -310,6 +311,31 @@ TEST_F(ClientTest, WithAutoReconnectALostConnectionIsReopenedSilently) {
     // Only the new attempt's success is heard, never the loss.
     EXPECT_EQ(status.events, std::vector<std::string>{"success"});
     EXPECT_EQ(client.getPort(), server.port());
+}
+
+// A server that is gone is asked again once a second, not on every frame, until it is back.
+TEST_F(ClientTest, AutoReconnectToAServerThatIsGoneKeepsAPace) {
+    eng::Clock::setMillis(1700000000000);
+    client.connect("127.0.0.1", server.port(), true);
+    ASSERT_TRUE(framesUntil([&] { return client.isConnected() && server.accepted() == 1; }));
+    server.setListening(false);
+    server.closeClients();
+    // Ten seconds of frames at 40 a second; every attempt logs its address.
+    testing::internal::CaptureStderr();
+    for (int i = 0; i < 400; ++i) {
+        eng::Clock::advanceMillis(25);
+        client.updateNetEvent();
+    }
+    const std::string log = testing::internal::GetCapturedStderr();
+    size_t attempts = 0;
+    for (size_t at = log.find("ip 127.0.0.1"); at != std::string::npos; at = log.find("ip 127.0.0.1", at + 1)) ++attempts;
+    EXPECT_GE(attempts, 9u);
+    EXPECT_LE(attempts, 11u);
+    server.setListening(true);
+    ASSERT_TRUE(fake::runFrames([&] { return client.isConnected(); }, 200, [&] {
+        eng::Clock::advanceMillis(25);
+        client.updateNetEvent();
+    }));
 }
 
 TEST_F(ClientTest, BrokenLengthFieldsCloseTheConnection) {
