@@ -37,6 +37,11 @@ std::vector<uint8_t> COnlineServer::loginFrame() const {
     return loginFrameOf(rec);
 }
 
+bool COnlineServer::holdsLoginReply(const MsgParam& reply) const {
+    NetCmd_OnlineLoginReply record;
+    return reply.payloadLen > 0 && wire::readBody(reply.payload, static_cast<size_t>(reply.payloadLen), record);
+}
+
 void COnlineServer::notifyLoginFailed(int status) {
     if (delegate_) delegate_->onOnlineLoginFailed(this, status);
 }

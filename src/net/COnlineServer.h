@@ -39,6 +39,7 @@ public:
 
 protected:
     std::vector<uint8_t> loginFrame() const override;
+    bool holdsLoginReply(const MsgParam& reply) const override;
     void notifyLoginFailed(int status) override;
     void notifyLoginSuccess(MsgParam& reply) override;
     void notifyLoginOuttime() override;

@@ -46,6 +46,10 @@ protected:
         rec.pushToken = pushToken_;
         return loginFrameOf(rec);
     }
+    bool holdsLoginReply(const MsgParam& reply) const override {
+        NetCmd_GameLoginReply record;
+        return reply.payloadLen > 0 && wire::readBody(reply.payload, static_cast<size_t>(reply.payloadLen), record);
+    }
     void notifyLoginFailed(int status) override {
         if (loginDelg_) loginDelg_->onOnlineLoginFailed(static_cast<Self*>(this), status);
     }

@@ -105,13 +105,20 @@ void OnlineSession::sendMsg_GetPlayerInfo(int playerId) {
 
 bool OnlineSession::onMessage(int id, MsgParam& param) {
     if (id != loginMsgId_) return false;
-    loginSent_ = -1;
     if (param.status != 0) {
+        loginSent_ = -1;
         notifyLoginFailed(static_cast<int>(param.status));
-    } else if (param.payloadLen > 0) {
-        notifyLoginSuccess(param);
-        if (pendingLength_ > 0) reSendLastMsg();
+        return true;
     }
+    // An acceptance too short for the login record is no answer: dropped, and the login's time-out
+    // goes on running.
+    if (!holdsLoginReply(param)) {
+        logDroppedMessage(id, param.payloadLen);
+        return true;
+    }
+    loginSent_ = -1;
+    notifyLoginSuccess(param);
+    if (pendingLength_ > 0) reSendLastMsg();
     return true;
 }
 

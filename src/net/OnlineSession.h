@@ -89,6 +89,8 @@ protected:
 
     // What the kinds of session differ in: the whole login frame.
     virtual std::vector<uint8_t> loginFrame() const = 0;
+    // Whether an accepted login reply holds the whole record the session's game sends.
+    virtual bool holdsLoginReply(const MsgParam& reply) const = 0;
     virtual void notifyLoginFailed(int status) = 0;
     virtual void notifyLoginSuccess(MsgParam& reply) = 0;
     virtual void notifyLoginOuttime() = 0;

@@ -8,6 +8,8 @@
 #include "net/FQZSOnline.h"
 #include "net/SGJOnline.h"
 #include "net/SLWHOnline.h"
+#include "net/msg/HallMsgs.h"
+#include "net/msg/MiniGameMsgs.h"
 
 #include <cstring>
 
@@ -125,7 +127,7 @@ void checkMiniGameLogin(fake::FakeServer& server, uint16_t id) {
     s->setLoginDelg(&ui);
     s->setConnectDelg(&ui);
     s->connect("127.0.0.1", server.port(), false);
-    server.on(id).reply(fake::Frame(id).u32(1));
+    server.on(id).reply(wire::frameOf(id, NetCmd_GameLoginReply()));
     const auto step = [s] { s->updateOnlineEvent(); };
     ASSERT_TRUE(fake::runFrames([&] { return s->isConnected(); }, 400, step));
     s->loginOnlineServer(654321, kKey, "device-id", 118, 2, kVersion, "", false);
@@ -146,25 +148,34 @@ TEST_F(SessionTest, MiniGameLoginRecordsAreSentByteForByte) {
 }
 
 TEST_F(SessionTest, LoginRepliesReachTheLoginDelegate) {
+    const fake::Bytes whole = wire::frameOf(NetCmd_OnlineLoginReply());
+    fake::Bytes cut = whole;
+    cut.resize(14 + 40);
+    cut[0] = static_cast<uint8_t>(cut.size());
+    cut[1] = 0;
     struct Case {
+        const char* what;
         fake::Bytes reply;
-        std::vector<std::string> events;
+        std::vector<std::string> events;  // after the answer, and 40 s later
+        bool answered;                    // the login's time-out stopped
     };
     const Case cases[] = {
-        {fake::Frame(40102).u32(9), {"login-ok:4"}},
-        {fake::Frame(40102).status(9004), {"login-failed:9004"}},
-        {fake::Frame(40102), {}},  // status 0 without a body: neither
+        {"accepted", whole, {"login-ok:" + std::to_string(whole.size() - 14)}, true},
+        {"refused", fake::Frame(40102).status(9004), {"login-failed:9004"}, true},
+        // No answer at all: the login times out as if nothing came.
+        {"accepted without a body", fake::Frame(40102), {"login-outtime"}, false},
+        {"accepted, cut short", cut, {"login-outtime"}, false},
     };
     ASSERT_TRUE(connectHall());
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         ui.events.clear();
         server.on(40102).reply(c.reply);
         const int before = server.count(40102);
         login();
-        ASSERT_TRUE(framesUntil(
-            [&] { return server.count(40102) == before + 1 && !hall()->isLoginAwaited(); }));
-        frames(2);
-        // Whatever the answer, the login time-out has stopped.
+        ASSERT_TRUE(framesUntil([&] { return server.count(40102) == before + 1; }));
+        frames(10);
+        EXPECT_EQ(!hall()->isLoginAwaited(), c.answered);
         eng::Clock::advanceMillis(40001);
         frames(2);
         EXPECT_EQ(ui.events, c.events);
@@ -195,7 +206,7 @@ TEST_F(SessionTest, MissingLoginReplyTimesOutAfter40s) {
 }
 
 TEST_F(SessionTest, FrameSentWhileDownGoesOutOnceAfterTheNextLogin) {
-    server.on(40102).reply(fake::Frame(40102).u32(1));
+    server.on(40102).reply(wire::frameOf(NetCmd_OnlineLoginReply()));
     ASSERT_TRUE(connectHall());
     login();
     ASSERT_TRUE(framesUntil([&] { return ui.events.size() == 2; }));  // success, login-ok
@@ -221,7 +232,7 @@ TEST_F(SessionTest, FrameSentWhileDownGoesOutOnceAfterTheNextLogin) {
     frames(10);
     EXPECT_EQ(server.receivedIds(), (std::vector<uint16_t>{40102, 40102, 44005}));
     EXPECT_EQ(hall()->getPendingLength(), 0);
-    EXPECT_EQ(ui.events, std::vector<std::string>{"login-ok:4"});
+    EXPECT_EQ(ui.events, std::vector<std::string>{"login-ok:148"});
 
     // The next login goes out alone: the frame was sent once.
     hall()->reLoginOnlineServer();
@@ -231,7 +242,7 @@ TEST_F(SessionTest, FrameSentWhileDownGoesOutOnceAfterTheNextLogin) {
 }
 
 TEST_F(SessionTest, AutoReloginReconnectsSilentlyAndSendsThePendingFrameAfterTheLogin) {
-    server.on(40102).reply(fake::Frame(40102).u32(1));
+    server.on(40102).reply(wire::frameOf(NetCmd_OnlineLoginReply()));
     ASSERT_TRUE(connectHall());
     login(true);
     ASSERT_TRUE(framesUntil([&] { return ui.events.size() == 2; }));
@@ -249,7 +260,7 @@ TEST_F(SessionTest, AutoReloginReconnectsSilentlyAndSendsThePendingFrameAfterThe
     EXPECT_EQ(server.receivedIds(), (std::vector<uint16_t>{40102, 40102, 44004}));
     EXPECT_EQ(server.last(44004).connection, 1u);
     // No loss, no connection event: only the second login's success.
-    EXPECT_EQ(ui.events, std::vector<std::string>{"login-ok:4"});
+    EXPECT_EQ(ui.events, std::vector<std::string>{"login-ok:148"});
 }
 
 TEST_F(SessionTest, ConnectionFailuresReachTheDelegateOnlyWithoutAutoRelogin) {
@@ -305,7 +316,7 @@ TEST_F(SessionTest, SharedRequestsCarryTheCurrentPlayersUserId) {
 TEST_F(SessionTest, SessionIsTheFirstDelegateAndPassesOtherIdsOn) {
     Recorder screen;
     hall()->addMessageDelegate(&screen);
-    server.on(40102).reply(fake::Frame(40102).u32(1));
+    server.on(40102).reply(wire::frameOf(NetCmd_OnlineLoginReply()));
     server.onAny().reply(fake::Frame(45008).u32(3));
     ASSERT_TRUE(connectHall());
     login();
