@@ -254,7 +254,8 @@ void LoginFlow::onConnectSuccess(CDrenakServer* server) {
         std::vector<uint8_t> small, large;
         eng::FileUtils* files = eng::FileUtils::getInstance();
         const std::string base = files->getWritablePath();
-        if (!files->readFile(base + "hi/test_100_100.png", small) || !files->readFile(base + "hi/test_180_240.png", large)) {
+        if (!files->readFile(base + "hi/test_100_100.png", small) ||
+            !files->readFile(base + "hi/test_180_240.png", large)) {
             // A picture that cannot be read is not sent as an empty one.
             UICtr::MyLog("UICtr: the avatar pictures cannot be read; nothing is uploaded");
             title->resetHINetwork();
@@ -279,24 +280,21 @@ void LoginFlow::loginOnlineServer(GAME_ID game) {
     const char* key = reinterpret_cast<const char*>(ctr_.getSessionKey());
     const std::string device = PlatformAPI::GetUDID();
     const int version = PlatformAPI::GetVersion();
+    // The mini-game sessions log in alike, with the push token.
+    auto loginMiniGame = [&](auto* session) {
+        session->loginOnlineServer(userId, key, device, 118, screen, version, PlatformAPI::getApnToken(), false);
+    };
     switch (game) {
     case GAME_ID_HALL:
         COnlineServer::sharedOnlineServer()->loginOnlineServer(userId, key, device, 118, screen, version,
-                                                               PlatformAPI::getMacString(), PlatformAPI::getADIDString(),
+                                                               PlatformAPI::getMacString(),
+                                                               PlatformAPI::getADIDString(),
                                                                PlatformAPI::getSerialString(), false);
         break;
-    case GAME_ID_BLACKJACK:
-        BlackJackOnline::getInstance()->loginOnlineServer(userId, key, device, 118, screen, version, PlatformAPI::getApnToken(), false);
-        break;
-    case GAME_ID_SLWH:
-        SLWHOnline::getInstance()->loginOnlineServer(userId, key, device, 118, screen, version, PlatformAPI::getApnToken(), false);
-        break;
-    case GAME_ID_FQZS:
-        FQZSOnline::getInstance()->loginOnlineServer(userId, key, device, 118, screen, version, PlatformAPI::getApnToken(), false);
-        break;
-    case GAME_ID_SGJ:
-        SGJOnline::getInstance()->loginOnlineServer(userId, key, device, 118, screen, version, PlatformAPI::getApnToken(), false);
-        break;
+    case GAME_ID_BLACKJACK: loginMiniGame(BlackJackOnline::getInstance()); break;
+    case GAME_ID_SLWH: loginMiniGame(SLWHOnline::getInstance()); break;
+    case GAME_ID_FQZS: loginMiniGame(FQZSOnline::getInstance()); break;
+    case GAME_ID_SGJ: loginMiniGame(SGJOnline::getInstance()); break;
     default: break;
     }
 }
@@ -441,7 +439,8 @@ void LoginFlow::onOnlineLoginSuccess(COnlineServer* server, MsgParam& param) {
         if (auto* rooms = dynamic_cast<DRBasePanelDelegate*>(ctr_.getLayerByKey(g.rooms))) rooms->activate();
         return;
     }
-    if (auto* account = dynamic_cast<DRBasePanelDelegate*>(ctr_.getLayerByKey(UILK_AccountLoginPanel))) account->deactivate();
+    if (auto* account = dynamic_cast<DRBasePanelDelegate*>(ctr_.getLayerByKey(UILK_AccountLoginPanel)))
+        account->deactivate();
 
     ctr_.setContLoginDays(reply.loginDays > 7 ? 7 : reply.loginDays);
     ctr_.setIsGotMRDLP(reply.dailyGifts == 1 || reply.dailyGifts == 3);
@@ -481,37 +480,31 @@ void LoginFlow::onOnlineLoginSuccess(COnlineServer* server, MsgParam& param) {
     checkPlayerByHttp();
 }
 
-bool LoginFlow::enterMiniGameRoom(int roomKey, MsgParam& param) {
-    if (!ctr_.isLayerActive(roomKey)) return false;
+// A mini-game session that logged in is the only game session left open. Its reply fills the
+// player only while the room panel under `roomKey` is open.
+void LoginFlow::enterMiniGameRoom(OnlineSession* session, int roomKey, MsgParam& param) {
+    closeGameSessionsExcept(session);
+    if (!ctr_.isLayerActive(roomKey)) return;
     NetCmd_GameLoginReply reply;
     if (!readMessage(param, reply, param.server ? static_cast<OnlineSession*>(param.server)->getLoginMessageId() : 0))
-        return false;
+        return;
     removeLastPlayerDirtyData();
     fillPlayerFromLogin(Player::currentPlayer(), reply);
     // The room-entry request carries the room panel's chosen room type; the room panels send it
     // when they are built with their games.
-    return true;
 }
 
-// A mini-game session that logged in is the only game session left open.
 void LoginFlow::onOnlineLoginSuccess(BlackJackOnline* s, MsgParam& reply) {
-    closeGameSessionsExcept(s);
-    enterMiniGameRoom(UILK_BJChooseRoomPanel, reply);
+    enterMiniGameRoom(s, UILK_BJChooseRoomPanel, reply);
 }
-
 void LoginFlow::onOnlineLoginSuccess(SLWHOnline* s, MsgParam& reply) {
-    closeGameSessionsExcept(s);
-    enterMiniGameRoom(UILK_SLWHChooseRoomPanel, reply);
+    enterMiniGameRoom(s, UILK_SLWHChooseRoomPanel, reply);
 }
-
 void LoginFlow::onOnlineLoginSuccess(FQZSOnline* s, MsgParam& reply) {
-    closeGameSessionsExcept(s);
-    enterMiniGameRoom(UILK_FQZSChooseRoomPanel, reply);
+    enterMiniGameRoom(s, UILK_FQZSChooseRoomPanel, reply);
 }
-
 void LoginFlow::onOnlineLoginSuccess(SGJOnline* s, MsgParam& reply) {
-    closeGameSessionsExcept(s);
-    enterMiniGameRoom(UILK_SGJChooseRoomPanel, reply);
+    enterMiniGameRoom(s, UILK_SGJChooseRoomPanel, reply);
 }
 
 void LoginFlow::failOnlineLogin(OnlineSession* session, bool hall, int status) {
@@ -568,7 +561,8 @@ void LoginFlow::responseByCheck(eng::HttpClient*, eng::HttpResponse* response) {
 
 void LoginFlow::closeAllAndTip(const char* text, bool withFruitMachine) {
     closeConnections(withFruitMachine);
-    if (LoadingLayer* blocker = dynamic_cast<LoadingLayer*>(ctr_.getLayerByKey(UILK_LoadingLayer))) blocker->deactivate();
+    if (LoadingLayer* blocker = dynamic_cast<LoadingLayer*>(ctr_.getLayerByKey(UILK_LoadingLayer)))
+        blocker->deactivate();
     if (LoadingCircleLayer* spinner = ctr_.getLoadingCircleLayer()) spinner->deactivate();
     UICtr::MyLog((std::string("UICtr: ") + text).c_str());
     TipPanel::showTipPanel(text, &ctr_, callfuncO_selector(&UICtr::justShowTitleLayer), TipPanelType_OK);

@@ -20,7 +20,7 @@ class UICtr;
 namespace eng {
 class HttpClient;
 class HttpResponse;
-}  // namespace eng
+} // namespace eng
 
 class LoginFlow {
 public:
@@ -90,9 +90,9 @@ private:
     bool readAddressReply(MsgParam& param, Reply& reply);
     // Closes the spinner and shows what a refused login-server status means.
     void reportLoginStatus(int id, uint32_t status);
-    // The normal path of an accepted mini-game login: the room panel under `roomKey` must be
-    // open; the reply fills the player.
-    bool enterMiniGameRoom(int roomKey, MsgParam& reply);
+    // An accepted mini-game login: the other sessions close, and while the room panel under
+    // `roomKey` is open the reply fills the player.
+    void enterMiniGameRoom(OnlineSession* session, int roomKey, MsgParam& reply);
     void failOnlineLogin(OnlineSession* session, bool hall, int status);
     // Closes the login server and the sessions in order, the fruit machine's only when asked,
     // then the busy layers, then shows `text` with the way back to the title.

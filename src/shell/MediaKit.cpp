@@ -42,14 +42,14 @@ std::string inWritableFolder(const std::string& name) {
 
 // The sounds that play while the lucky draw is registered (or when a caller asks for them).
 const char* const kQuietSounds[] = {
-    "gainGoldOrDamind.ogg", "gainItem.ogg", "gainJuangjuan.ogg", "lagan.ogg",           "open_wnd.ogg",
+    "gainGoldOrDamind.ogg", "gainItem.ogg",  "gainJuangjuan.ogg",   "lagan.ogg",           "open_wnd.ogg",
     "ssdw_xuneng.ogg",      "close_wnd.ogg", "treasure1_shark.ogg", "treasure2_shark.ogg",
 };
 // The sounds that play while the crab game is open.
 const char* const kCrabSounds[] = {
-    "move_cannon.ogg",  "launch_chain.ogg", "choose_cannon.ogg", "pull_chain.ogg",
-    "hit_chain.ogg",    "struggle_chain.ogg", "catch__chain.ogg", "escape_chain.ogg",
-    "open_wnd.ogg",     "fill_chain.ogg",   "close_wnd.ogg",
+    "move_cannon.ogg", "launch_chain.ogg",   "choose_cannon.ogg", "pull_chain.ogg",
+    "hit_chain.ogg",   "struggle_chain.ogg", "catch__chain.ogg",  "escape_chain.ogg",
+    "open_wnd.ogg",    "fill_chain.ogg",     "close_wnd.ogg",
 };
 
 template <size_t N>
@@ -71,7 +71,8 @@ void MediaKit::loadSingleTexture(const char* name) {
     eng::Texture2D* texture = eng::TextureCache::getInstance()->addImage(name);
     if (!texture) return;
     const eng::Size size = texture->getContentSize();
-    if (eng::SpriteFrame* frame = eng::SpriteFrame::createWithTexture(texture, eng::Rect(0, 0, size.width, size.height))) {
+    if (eng::SpriteFrame* frame = eng::SpriteFrame::createWithTexture(texture,
+                                                                      eng::Rect(0, 0, size.width, size.height))) {
         frames->addSpriteFrame(frame, name);
     }
 }

@@ -18,8 +18,8 @@ class Texture2D;
 namespace ui {
 class Button;
 class ImageView;
-}  // namespace ui
-}  // namespace eng
+} // namespace ui
+} // namespace eng
 
 class LayerRegistry;
 
@@ -53,8 +53,7 @@ public:
     static std::string frameName(const char* pattern, int n);
     // An animation of the named frames, `delay` seconds each; a name without a frame is left out,
     // with a log line for `logAs` when one is given. Empty when none of them has a frame.
-    static eng::Animation* animationOf(const std::vector<std::string>& names, float delay,
-                                       const char* logAs = nullptr);
+    static eng::Animation* animationOf(const std::vector<std::string>& names, float delay, const char* logAs = nullptr);
     // `count` frames named by `pattern` with start + i * step, each lasting 1 / fps seconds,
     // played once.
     static eng::ActionInterval* createAnimateAction(int fps, const char* pattern, int start, int count, int step);

@@ -57,7 +57,7 @@ bool PlayerPushes::onBackpackListReply(MsgParam& param) {
         if (rec.itemId <= kLastCannonItem) {
             if (const int type = cannonTypeOfBackpackItem(rec.itemId)) cannons.push_back(type);
             ItemConfig* row = ItemList::getItemById(static_cast<int>(rec.itemId));
-            if (!row) continue;  // granted a cannon, but no item row to keep in the backpack
+            if (!row) continue; // granted a cannon, but no item row to keep in the backpack
             row->ItemType = kOwnedCannonItemType;
             me->addBackpackNewsToVec(static_cast<int>(rec.itemId), rec.count, rec.time, rec.maxLevel, rec.useLevel);
         } else if (rec.itemId == kPrizeTickets) {

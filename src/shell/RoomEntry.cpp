@@ -1,7 +1,6 @@
 // Room entry, from the room entry reply to a built fishing table.
 #include "shell/RoomEntry.h"
 
-
 #include "data/Player.h"
 #include "data/Saturate.h"
 #include "engine/base/Director.h"
@@ -46,6 +45,29 @@ void deactivatePanel(const UICtr& ctr, int key) {
 
 TableScreen* registeredTable(const UICtr& ctr) {
     return dynamic_cast<TableScreen*>(ctr.getLayerByKey(UILK_GameFishingLayer));
+}
+
+// A join or snapshot refused at a registered table: the table closes and the lobby comes back.
+void backToLobby(UICtr& ctr, TableScreen* table) {
+    if (table->isActivate()) table->deactivate();
+    ctr.playBackgroundMusic("music_chooseRoom.mp3", true);
+    activatePanel(ctr, UILK_ChooseRoomLayer);
+}
+
+// The refusals that the join and the snapshot explain alike: too little gold (the message leads
+// to the shop) and too much for the room (my gold is asked for again). False for any other status.
+bool explainGoldRefusal(UICtr& ctr, uint32_t status) {
+    switch (status) {
+    case 9113:
+        TipPanel::showTipPanel(kGoldShortText, &ctr, callfuncO_selector(&UICtr::tipGoldNoEnough),
+                               TipPanelType_OKAtOnce);
+        return true;
+    case 9114:
+        TipPanel::showTipPanel(kBurstText, nullptr, nullptr, TipPanelType_OK);
+        hall()->sendOnlineRecord(NetCmd_GetMyInfo());
+        return true;
+    default: return false;
+    }
 }
 
 } // namespace
@@ -103,27 +125,20 @@ void RoomEntry::onJoinTableReply(MsgParam& param) {
     TableScreen* table = registeredTable(ctr_);
     if (param.status != 0) {
         const uint32_t status = param.status;
-        if (table) {
-            if (table->isActivate()) table->deactivate();
-            ctr_.playBackgroundMusic("music_chooseRoom.mp3", true);
-            activatePanel(ctr_, UILK_ChooseRoomLayer);
-        }
+        if (table) backToLobby(ctr_, table);
         roomJoinAsked_ = false;
+        if (explainGoldRefusal(ctr_, status)) return;
         switch (status) {
-        case 9113:
-            TipPanel::showTipPanel(kGoldShortText, &ctr_, callfuncO_selector(&UICtr::tipGoldNoEnough), TipPanelType_OKAtOnce);
-            break;
-        case 9114:
-            TipPanel::showTipPanel(kBurstText, nullptr, nullptr, TipPanelType_OK);
-            hall()->sendOnlineRecord(NetCmd_GetMyInfo());
-            break;
         case 9101: TipPanel::showTipPanel(kRoomFullText, nullptr, nullptr, TipPanelType_OK); break;
-        case 9154: TipPanel::showTipPanel("您今日的弹药已消耗殆尽，请明日再来", nullptr, nullptr, TipPanelType_OK); break;
+        case 9154:
+            TipPanel::showTipPanel("您今日的弹药已消耗殆尽，请明日再来", nullptr, nullptr, TipPanelType_OK);
+            break;
         case 9156:
             if (table) {
                 TipPanel::showTipPanel(kJoinFailedText, nullptr, nullptr, TipPanelType_OK);
             } else {
-                TipPanel::showTPNew(UICtr::getMLWById(1051).c_str(), [](eng::Ref*) {}, TipPanelType_OK);
+                TipPanel::showTPNew(
+                    UICtr::getMLWById(1051).c_str(), [](eng::Ref*) {}, TipPanelType_OK);
                 ctr_.setIsGoGameByBackpack(false);
             }
             break;
@@ -151,7 +166,7 @@ void RoomEntry::onJoinTableReply(MsgParam& param) {
         loading->startLoadGameLayer();
         return;
     }
-    if (ctr_.isLayerActive(UILK_LoadingToGameLayer)) return;  // the loader asks for the snapshot itself
+    if (ctr_.isLayerActive(UILK_LoadingToGameLayer)) return; // the loader asks for the snapshot itself
     afterLoadGLS();
     deactivatePanel(ctr_, UILK_LoadingToGameLayer);
 }
@@ -167,24 +182,14 @@ void RoomEntry::onTableSnapshotReply(MsgParam& param) {
         const uint32_t status = param.status;
         roomJoinAsked_ = false;
         if (table) {
-            if (table->isActivate()) table->deactivate();
-            ctr_.playBackgroundMusic("music_chooseRoom.mp3", true);
-            activatePanel(ctr_, UILK_ChooseRoomLayer);
+            backToLobby(ctr_, table);
         } else {
             activatePanel(ctr_, UILK_ChooseRoomLayer);
             deactivatePanel(ctr_, UILK_LoadingToGameLayer);
         }
-        switch (status) {
-        case 9113:
-            TipPanel::showTipPanel(kGoldShortText, &ctr_, callfuncO_selector(&UICtr::tipGoldNoEnough), TipPanelType_OKAtOnce);
-            break;
-        case 9114:
-            TipPanel::showTipPanel(kBurstText, nullptr, nullptr, TipPanelType_OK);
-            hall()->sendOnlineRecord(NetCmd_GetMyInfo());
-            break;
-        case 9101: TipPanel::showTipPanel(table ? kRoomFullText : kJoinFailedText, nullptr, nullptr, TipPanelType_OK); break;
-        default: TipPanel::showTipPanel(kJoinFailedText, nullptr, nullptr, TipPanelType_OK); break;
-        }
+        if (explainGoldRefusal(ctr_, status)) return;
+        const bool roomFull = status == 9101 && table;
+        TipPanel::showTipPanel(roomFull ? kRoomFullText : kJoinFailedText, nullptr, nullptr, TipPanelType_OK);
         return;
     }
     if (param.payloadLen <= 0) return;

@@ -75,9 +75,7 @@ void UICtr::destroyInstance() {
     ctr->release();
 }
 
-bool UICtr::init() {
-    return eng::Node::init();
-}
+bool UICtr::init() { return eng::Node::init(); }
 
 UICtr::~UICtr() { teardown(); }
 
@@ -401,7 +399,7 @@ void UICtr::tipVipLevelNoEnough(eng::Ref*) { openPanel(UILK_VipLayer); }
 void UICtr::openTXLBPanel(eng::Ref*) { openPanel(UILK_MonthlyGiftPanel); }
 
 void UICtr::TipRechargeFailed(eng::Ref*) {
-    const std::string text =
-        std::string("充值失败？不会充值？\n请添加官方微信") + SCList::getConfigByName("KFWX")->scValue + "获取帮助！";
+    const std::string text = std::string("充值失败？不会充值？\n请添加官方微信") +
+                             SCList::getConfigByName("KFWX")->scValue + "获取帮助！";
     TipPanel::showTipPanel(text.c_str(), nullptr, nullptr, TipPanelType_OK);
 }

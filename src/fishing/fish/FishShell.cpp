@@ -7,7 +7,9 @@ eng::SpriteFrame* FishShell::getSpriteFrameByName(const std::string& name) {
     return MediaKit::getSpriteFrameByName(name.c_str());
 }
 
-eng::Sprite* FishShell::createSpriteByName(const std::string& name) { return MediaKit::createSpriteByName(name.c_str()); }
+eng::Sprite* FishShell::createSpriteByName(const std::string& name) {
+    return MediaKit::createSpriteByName(name.c_str());
+}
 
 eng::Texture2D* FishShell::getTextureByFileName(const std::string& file) {
     return MediaKit::getTextureByFileName(file.c_str());
