@@ -595,15 +595,21 @@ void LoginFlow::onMessageOuttime(CDrenakServer* server) {
     onConnectOuttime(server);
 }
 
-void LoginFlow::onConnectFailed(CDrenakServer* server) {
+// The common start of a failed and a timed-out connection: the spinner and the connection close;
+// the title screen's avatar connection shows `avatarText` and starts afresh. True when it was
+// the avatar connection, which ends the handling.
+bool LoginFlow::closeBrokenConnection(CDrenakServer* server, const char* avatarText) {
     if (LoadingCircleLayer* spinner = ctr_.getLoadingCircleLayer()) spinner->deactivate();
     server->closeConnect();
     TitleLayer* title = titleLayer(ctr_);
-    if (title && server == title->getHiNetwork()) {
-        TipPanel::showTipPanel(kAvatarFailedText, nullptr, nullptr, TipPanelType_OK);
-        title->resetHINetwork();
-        return;
-    }
+    if (!title || server != title->getHiNetwork()) return false;
+    TipPanel::showTipPanel(avatarText, nullptr, nullptr, TipPanelType_OK);
+    title->resetHINetwork();
+    return true;
+}
+
+void LoginFlow::onConnectFailed(CDrenakServer* server) {
+    if (closeBrokenConnection(server, kAvatarFailedText)) return;
     if (ctr_.getIsInGameLayer()) {
         getNetErr();
         return;
@@ -612,14 +618,7 @@ void LoginFlow::onConnectFailed(CDrenakServer* server) {
 }
 
 void LoginFlow::onConnectOuttime(CDrenakServer* server) {
-    if (LoadingCircleLayer* spinner = ctr_.getLoadingCircleLayer()) spinner->deactivate();
-    server->closeConnect();
-    TitleLayer* title = titleLayer(ctr_);
-    if (title && server == title->getHiNetwork()) {
-        TipPanel::showTipPanel(kAvatarTimeoutText, nullptr, nullptr, TipPanelType_OK);
-        title->resetHINetwork();
-        return;
-    }
+    if (closeBrokenConnection(server, kAvatarTimeoutText)) return;
     closeAllAndTip(kConnectTimeoutText, true);
 }
 

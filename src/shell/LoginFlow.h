@@ -94,6 +94,7 @@ private:
     // `roomKey` is open the reply fills the player.
     void enterMiniGameRoom(OnlineSession* session, int roomKey, MsgParam& reply);
     void failOnlineLogin(OnlineSession* session, bool hall, int status);
+    bool closeBrokenConnection(CDrenakServer* server, const char* avatarText);
     // Closes the login server and the sessions in order, the fruit machine's only when asked,
     // then the busy layers, then shows `text` with the way back to the title.
     void closeAllAndTip(const char* text, bool withFruitMachine);
