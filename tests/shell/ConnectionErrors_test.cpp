@@ -52,13 +52,6 @@ protected:
         for (const CDrenakServer* c : connections) out.push_back(c->isConnected());
         return out;
     }
-    TipPanel* box() const { return dynamic_cast<TipPanel*>(ctr->getLayerByKey(UILK_TipPanel)); }
-    void closeBox() {
-        if (TipPanel* open = box()) {
-            open->removeFromParent();
-            ctr->deleteLayerFromMapByKey(UILK_TipPanel);
-        }
-    }
 
     fake::FakeServer server;
     std::vector<CDrenakServer*> connections;
@@ -105,7 +98,7 @@ TEST_F(ConnectionErrorsTest, EachBreakClosesItsConnectionsAndShowsItsMessage) {
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
         ASSERT_TRUE(connectAll());
-        closeBox();
+        dropMessageBox();
         ctr->deleteLayerFromMapByKey(UILK_LoadingLayer);
         ctr->setIsInGameLayer(k.inGame);
         ctr->setReLoginActServerTime(4);
@@ -116,15 +109,15 @@ TEST_F(ConnectionErrorsTest, EachBreakClosesItsConnectionsAndShowsItsMessage) {
 
         EXPECT_EQ(open(), k.open);
         if (!k.text) {
-            EXPECT_EQ(box(), nullptr);
+            EXPECT_EQ(messageBox(), nullptr);
             EXPECT_TRUE(spinner->isActivate());
             continue;
         }
         EXPECT_FALSE(spinner->isActivate());
-        ASSERT_NE(box(), nullptr);
-        EXPECT_EQ(box()->getText(), k.text);
-        EXPECT_EQ(box()->getTarget(), ctr);
-        EXPECT_EQ(box()->getSelector(), callfuncO_selector(&UICtr::justShowTitleLayer)) << "back to the title";
+        ASSERT_NE(messageBox(), nullptr);
+        EXPECT_EQ(messageBox()->getText(), k.text);
+        EXPECT_EQ(messageBox()->getTarget(), ctr);
+        EXPECT_EQ(messageBox()->getSelector(), callfuncO_selector(&UICtr::justShowTitleLayer)) << "back to the title";
         EXPECT_EQ(ctr->getReLoginActServerTime(), k.text == kDataErr ? 0 : 4);
         // Only the network error makes the touch blocker when there is none, to close it.
         auto* blocker = dynamic_cast<LoadingLayer*>(ctr->getLayerByKey(UILK_LoadingLayer));
@@ -147,7 +140,7 @@ TEST_F(ConnectionErrorsTest, TheAvatarConnectionFailsAloneAndStartsAfresh) {
     for (const auto& k : cases) {
         SCOPED_TRACE(k.text);
         ASSERT_TRUE(connectAll());
-        closeBox();
+        dropMessageBox();
         ctr->setIsInGameLayer(true);  // a table is open: the avatar failure still ends the handling
         title->checkUploadHI(0);
         CDrenakServer* avatar = title->getHiNetwork();
@@ -160,8 +153,8 @@ TEST_F(ConnectionErrorsTest, TheAvatarConnectionFailsAloneAndStartsAfresh) {
         EXPECT_EQ(open(), std::vector<bool>(6, true));
         EXPECT_EQ(avatar->getState(), CDrenakServer::kClosed);
         EXPECT_FALSE(spinner->isActivate());
-        ASSERT_NE(box(), nullptr);
-        EXPECT_EQ(box()->getText(), k.text);
-        EXPECT_EQ(box()->getSelector(), nullptr);
+        ASSERT_NE(messageBox(), nullptr);
+        EXPECT_EQ(messageBox()->getText(), k.text);
+        EXPECT_EQ(messageBox()->getSelector(), nullptr);
     }
 }

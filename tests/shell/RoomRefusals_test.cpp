@@ -32,14 +32,6 @@ protected:
         MsgParam m{kMe, status, nullptr, 0, hall};
         return ctr->onMessage(id, m);
     }
-    TipPanel* box() const { return dynamic_cast<TipPanel*>(ctr->getLayerByKey(UILK_TipPanel)); }
-    // The open box goes, so that the next message builds a box of its own type.
-    void closeBox() {
-        if (TipPanel* open = box()) {
-            open->removeFromParent();
-            ctr->deleteLayerFromMapByKey(UILK_TipPanel);
-        }
-    }
 
     fake::FakeServer server;
     COnlineServer* hall = nullptr;
@@ -83,7 +75,7 @@ TEST_F(RoomRefusalsTest, TheStatusNamesTheMessageAndTheTableGivesWayToTheLobby) 
     int myInfoRequests = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.id) + " status " + std::to_string(c.status) + (c.withTable ? " at a table" : ""));
-        closeBox();
+        dropMessageBox();
         lobby->deactivate();
         loading->activate();
         ctr->deleteLayerFromMapByKey(UILK_GameFishingLayer);
@@ -98,11 +90,11 @@ TEST_F(RoomRefusalsTest, TheStatusNamesTheMessageAndTheTableGivesWayToTheLobby) 
 
         EXPECT_TRUE(refuse(c.id, c.status));
 
-        ASSERT_NE(box(), nullptr);
-        EXPECT_EQ(box()->getText(), c.text);
-        EXPECT_EQ(box()->getTipPanelType(), c.type);
+        ASSERT_NE(messageBox(), nullptr);
+        EXPECT_EQ(messageBox()->getText(), c.text);
+        EXPECT_EQ(messageBox()->getTipPanelType(), c.type);
         if (c.type == TipPanelType_OKAtOnce) {
-            EXPECT_EQ(box()->getSelector(), callfuncO_selector(&UICtr::tipGoldNoEnough)) << "leads to the shop";
+            EXPECT_EQ(messageBox()->getSelector(), callfuncO_selector(&UICtr::tipGoldNoEnough)) << "leads to the shop";
         }
         EXPECT_FALSE(ctr->getIsRoomJoinAsked());
         // At a table, or after a snapshot, the lobby comes back; a refused first join leaves the
