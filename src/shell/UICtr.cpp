@@ -1,25 +1,52 @@
-// The UI controller's registry: the one scene, the layer map, the screen geometry and its place
-// among the delegates of the six connections.
+// The UI controller: the one scene and its permanent content, the screen geometry, its place among
+// the delegates of the six connections with the message hub that routes to its parts, and the
+// small services it keeps itself.
 #include "shell/UICtr.h"
 
+#include <sys/stat.h>
+
+#include "data/SCConfig.h"
+#include "data/Settings.h"
 #include "engine/actions/MoveActions.h"
+#include "engine/base/Clock.h"
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
+#include "engine/graphics/Sprite.h"
+#include "engine/graphics/SpriteFrameCache.h"
+#include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
+#include "engine/services/AudioEngine.h"
+#include "engine/services/FileUtils.h"
+#include "engine/services/UserDefault.h"
 #include "net/CLoginServer.h"
 #include "net/MessageRoutes.h"
 #include "net/msg/HallIds.h"
+#include "net/msg/LoginIds.h"
+#include "platform/DJZipArchive.h"
 #include "platform/PlatformAPI.h"
-#include "data/Settings.h"
 #include "shell/DRBasePanelDelegate.h"
 #include "shell/LoadingCircleLayer.h"
-#include "shell/LoadingLayer.h"
+#include "shell/ScreenInterfaces.h"
 #include "shell/TipPanel.h"
 #include "shell/UILayerKey.h"
 
 namespace {
 
 UICtr* g_uiCtr = nullptr;
+
+// One band of side pictures beyond an edge of the content box.
+eng::Sprite* makeSideBand(bool flipped) {
+    eng::Sprite* left = MediaKit::createSpriteByName("sceneSide_l.png");
+    if (!left) return nullptr;
+    if (eng::Sprite* right = MediaKit::createSpriteByName("sceneSide_r.png")) {
+        right->setAnchorPoint(eng::Vec2(0, 0));
+        right->setPosition(999, 0);
+        if (flipped) right->setFlippedY(true);
+        left->addChild(right);
+    }
+    if (flipped) left->setFlippedY(true);
+    return left;
+}
 
 } // namespace
 
@@ -48,9 +75,7 @@ void UICtr::destroyInstance() {
     ctr->release();
 }
 
-bool UICtr::init() {
-    return eng::Node::init();
-}
+bool UICtr::init() { return eng::Node::init(); }
 
 UICtr::~UICtr() { teardown(); }
 
@@ -106,81 +131,65 @@ void UICtr::wireConnections() {
     wired_ = true;
 }
 
-UICtr::MsgSource UICtr::sourceOf(const CDrenakServer* server) {
+namespace {
+
+// Which connection delivered a message. Any connection other than the six is the title screen's
+// avatar connection, the only other one the controller is registered with.
+enum class MsgSource { Login, Hall, MiniGame, Avatar };
+
+MsgSource sourceOf(const CDrenakServer* server) {
     if (server == CLoginServer::sharedLoginServer()) return MsgSource::Login;
     if (server == COnlineServer::sharedOnlineServer()) return MsgSource::Hall;
-    if (server == BlackJackOnline::getInstance()) return MsgSource::BlackJack;
-    if (server == SLWHOnline::getInstance()) return MsgSource::SLWH;
-    if (server == FQZSOnline::getInstance()) return MsgSource::FQZS;
-    if (server == SGJOnline::getInstance()) return MsgSource::SGJ;
+    if (server == BlackJackOnline::getInstance() || server == SLWHOnline::getInstance() ||
+        server == FQZSOnline::getInstance() || server == SGJOnline::getInstance())
+        return MsgSource::MiniGame;
     return MsgSource::Avatar;
 }
+
+} // namespace
 
 bool UICtr::onMessage(int id, MsgParam& param) {
     switch (sourceOf(param.server)) {
     case MsgSource::Login: return onLoginServerMessage(id, param);
-    case MsgSource::Avatar: return onAvatarMessage(id, param);
     case MsgSource::Hall: return onHallMessage(id, param);
-    case MsgSource::BlackJack: return onMiniGameMessage(GAME_ID_BLACKJACK, id, param);
-    case MsgSource::SLWH: return onMiniGameMessage(GAME_ID_SLWH, id, param);
-    case MsgSource::FQZS: return onMiniGameMessage(GAME_ID_FQZS, id, param);
-    case MsgSource::SGJ: return onMiniGameMessage(GAME_ID_SGJ, id, param);
+    case MsgSource::MiniGame: return onMiniGameMessage(id, param);
+    case MsgSource::Avatar: return false;
     }
     return false;
 }
 
-bool UICtr::onAvatarMessage(int, MsgParam&) { return false; }
+bool UICtr::onLoginServerMessage(int id, MsgParam& param) {
+    using Route = MessageRoute<UICtr>;
+    static const Route kRoutes[] = {
+        {LoginMsg::AccountLogin, Route::inPart<&UICtr::login_, &LoginFlow::onAccountLoginReply>},
+        {LoginMsg::QuickLogin, Route::inPart<&UICtr::login_, &LoginFlow::onQuickLoginReply>},
+        {LoginMsg::GetOnlineAddr, Route::inPart<&UICtr::login_, &LoginFlow::onHallAddressReply>},
+        {LoginMsg::GetGameAddr, Route::inPart<&UICtr::login_, &LoginFlow::onGameAddressReply>},
+    };
+    return routeMessage(*this, kRoutes, id, param);
+}
+
 bool UICtr::onHallMessage(int id, MsgParam& param) {
     using Route = MessageRoute<UICtr>;
     static const Route kRoutes[] = {
-        {HallMsg::EnterRoom, &UICtr::onEnterRoomReply},
-        {HallMsg::JoinTable, &UICtr::onJoinTableReply},
-        {HallMsg::TableSnapshot, &UICtr::onTableSnapshotReply},
-        // The profile and the rankings read the player's own info too.
-        {HallMsg::GetMyInfo, &UICtr::onMyInfoReply, Route::kPassOn},
+        {HallMsg::EnterRoom, Route::inPart<&UICtr::room_, &RoomEntry::onEnterRoomReply>},
+        {HallMsg::JoinTable, Route::inPart<&UICtr::room_, &RoomEntry::onJoinTableReply>},
+        {HallMsg::TableSnapshot, Route::inPart<&UICtr::room_, &RoomEntry::onTableSnapshotReply>},
         // Left to the backpack panel while it is open.
-        Route::deciding(HallMsg::BackpackList, &UICtr::onBackpackListReply),
-        {HallMsg::ShopStatus, &UICtr::onShopStatusReply},
+        Route::deciding(HallMsg::BackpackList, Route::inPart<&UICtr::pushes_, &PlayerPushes::onBackpackListReply>),
+        {HallMsg::ShopStatus, Route::inPart<&UICtr::pushes_, &PlayerPushes::onShopStatusReply>},
+        // The profile and the rankings read the player's own info too.
+        {HallMsg::GetMyInfo, Route::inPart<&UICtr::room_, &RoomEntry::onMyInfoReply>, Route::kPassOn},
     };
     return routeMessage(*this, kRoutes, id, param);
 }
 
-bool UICtr::onMiniGameMessage(GAME_ID, int id, MsgParam& param) {
+bool UICtr::onMiniGameMessage(int id, MsgParam& param) {
     using Route = MessageRoute<UICtr>;
     static const Route kRoutes[] = {
-        Route::deciding(HallMsg::BackpackList, &UICtr::onBackpackListReply),
+        Route::deciding(HallMsg::BackpackList, Route::inPart<&UICtr::pushes_, &PlayerPushes::onBackpackListReply>),
     };
     return routeMessage(*this, kRoutes, id, param);
-}
-
-void UICtr::onMessageOuttime(CDrenakServer* server) {
-    CLoginServer* login = CLoginServer::sharedLoginServer();
-    if (server == login) {
-        // The login server's own handling moves on to its next host.
-        login->closeConnect();
-        login->onConnectOuttime(server);
-        return;
-    }
-    onConnectOuttime(server);
-}
-
-void UICtr::onOnlineLoginOuttime(COnlineServer* server) { onConnectOuttime(server); }
-void UICtr::onOnlineLoginOuttime(BlackJackOnline* server) { onConnectOuttime(server); }
-void UICtr::onOnlineLoginOuttime(SLWHOnline* server) { onConnectOuttime(server); }
-void UICtr::onOnlineLoginOuttime(FQZSOnline* server) { onConnectOuttime(server); }
-void UICtr::onOnlineLoginOuttime(SGJOnline* server) { onConnectOuttime(server); }
-
-void UICtr::getNetErr() {
-    CLoginServer::sharedLoginServer()->closeConnect();
-    COnlineServer::sharedOnlineServer()->closeConnect();
-    BlackJackOnline::getInstance()->closeConnect();
-    SLWHOnline::getInstance()->closeConnect();
-    FQZSOnline::getInstance()->closeConnect();
-    SGJOnline::getInstance()->closeConnect();
-    if (LoadingLayer* blocker = LoadingLayer::shareLoadingLayer()) blocker->deactivate();
-    if (LoadingCircleLayer* spinner = getLoadingCircleLayer()) spinner->deactivate();
-    TipPanel::showTipPanel(TipPanel::kDisconnectText, this, callfuncO_selector(&UICtr::justShowTitleLayer),
-                           TipPanelType_OK);
 }
 
 // --- the scene and the layer map -----------------------------------------------------------------
@@ -189,20 +198,6 @@ eng::Scene* UICtr::getUIScene() {
     if (!scene_) scene_ = eng::Scene::create();
     return scene_.get();
 }
-
-void UICtr::insertLayerToMap(int key, eng::Node* node) { layers_.insert(key, node); }
-
-void UICtr::insertLayerToScene(int key, eng::Node* node, int z) { layers_.insertToScene(key, node, z, getUIScene()); }
-
-eng::Node* UICtr::getLayerByKey(int key) const { return layers_.at(key); }
-
-void UICtr::deleteLayerFromMapByKey(int key) { layers_.erase(key); }
-
-bool UICtr::isLayerActive(int key) const { return layers_.isActive(key); }
-
-eng::Node* UICtr::panelAt(int key) { return layers_.panelAt(key, getUIScene()); }
-
-eng::Node* UICtr::openPanel(int key) { return layers_.openPanel(key, getUIScene()); }
 
 void UICtr::deactivateAllLayer() {
     // Closing everything never runs the message box's close callback.
@@ -231,6 +226,11 @@ void UICtr::setScreenSize() {
     const float rh = frame.height / height;
     const float f = rw > rh ? rw / rh : rh / rw;
     director->setDesignResolutionSize(width * f, height * f, eng::ResolutionPolicy::NO_BORDER);
+}
+
+int UICtr::getScreenClass() const {
+    const float width = getMyScreenSize().width;
+    return width == 1080 ? 1 : width == 1200 ? 2 : 3;
 }
 
 void UICtr::setScreenOffset(const eng::Vec2& position, float seconds) {
@@ -264,16 +264,6 @@ void UICtr::downloadLastClient(eng::Ref*) {
 
 void UICtr::endGame(eng::Ref*) { eng::Director::getInstance()->end(); }
 
-UICtr::GameServerAddress* UICtr::getMiniGameServer(GAME_ID game) {
-    switch (game) {
-    case GAME_ID_BLACKJACK: return &miniGameServers_[0];
-    case GAME_ID_SLWH: return &miniGameServers_[1];
-    case GAME_ID_FQZS: return &miniGameServers_[2];
-    case GAME_ID_SGJ: return &miniGameServers_[3];
-    default: return nullptr;
-    }
-}
-
 LoadingCircleLayer* UICtr::getLoadingCircleLayer() {
     if (!loadingCircle_) {
         LoadingCircleLayer* spinner = LoadingCircleLayer::createWithSize(getMyScreenSize(), eng::Color4B(0, 0, 0, 125));
@@ -286,4 +276,130 @@ LoadingCircleLayer* UICtr::getLoadingCircleLayer() {
         spinner->deactivate();
     }
     return loadingCircle_.get();
+}
+
+// --- start-up and life cycle --------------------------------------------------------------------
+
+eng::Scene* UICtr::initScene() {
+    setScreenSize();
+    eng::Scene* scene = getUIScene();
+    eng::FileUtils* files = eng::FileUtils::getInstance();
+    const std::string writable = files->getWritablePath();
+
+    const std::string avatars = writable + "hi/";
+    if (!files->isDirectoryExist(avatars)) {
+        ::mkdir(avatars.c_str(), 0777);
+    }
+    PlatformAPI::setStorePath(avatars);
+
+    for (const char* sheet : {"ui_1.plist", "ui_6.plist", "ui_3.plist", "wbfl_1.plist", "wbfl_2.plist", "wbfl_3.plist",
+                              "wbfl_0.plist", "ui_7.plist", "ui_4.plist"}) {
+        const std::string path = writable + sheet;
+        if (files->isFileExist(path)) {
+            eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(path);
+        } else {
+            MyLog((std::string("UICtr::initScene: sheet ") + sheet + " is missing").c_str());
+        }
+    }
+
+    openPanel(UILK_LoadingToGameLayer);
+
+    eng::Layer* frame = eng::Layer::create();
+    const eng::Size size = getMyScreenSize();
+    const eng::Size win = eng::Director::getInstance()->getWinSize();
+    frame->setIgnoreAnchorPointForPosition(false);
+    frame->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
+    frame->setContentSize(size);
+    frame->setPosition(win.width / 2, win.height / 2);
+    if (eng::Sprite* upper = makeSideBand(false)) {
+        upper->setAnchorPoint(eng::Vec2(0.5f, 0));
+        upper->setPosition(size.width / 2 - 140, size.height);
+        frame->addChild(upper);
+    }
+    if (eng::Sprite* lower = makeSideBand(true)) {
+        lower->setAnchorPoint(eng::Vec2(0.5f, 1));
+        lower->setPosition(size.width / 2 - 140, 0);
+        frame->addChild(lower);
+    }
+    insertLayerToScene(UILK_ScreenFrameLayer, frame, 3);
+
+    wireConnections();
+
+    eng::UserDefault* store = eng::UserDefault::getInstance();
+    eng::AudioEngine* audio = eng::AudioEngine::getInstance();
+    audio->setBackgroundMusicVolume(store->getFloatForKey("musicVol", 1.0f));
+    audio->setEffectsVolume(store->getFloatForKey("effectVol", 0.8f));
+    store->flush();
+    MyLog("UICtr::initScene: the scene is ready, the loading screen waits for the update check");
+    return scene;
+}
+
+void UICtr::onAppEnterBg() {
+    // The shop's top-up check and the game screens' own background handling come with those
+    // screens; the controller's part here is the matchmaking room's and theirs to add.
+    if (getIsBuying() != 0) MyLog("UICtr::onAppEnterBg: a purchase is under way");
+}
+
+void UICtr::onAppEnterFg() {
+    if (!getOnWindowFocusChanged()) return;
+    setOnWindowFocusChanged(false);
+}
+
+// --- small utilities -----------------------------------------------------------------------------
+
+int UICtr::getRandomInt(int n) {
+    if (n <= 0) {
+        eng::log("UICtr::getRandomInt: no range (%d)", n);
+        return 0;
+    }
+    return static_cast<int>(eng::Random::next() % static_cast<uint32_t>(n));
+}
+
+void UICtr::MyLog(const char* text) {
+    if (text) eng::log("%s", text);
+}
+
+bool UICtr::isLocalHaveFile(const char* name) {
+    if (!name || !*name) return false;
+    eng::FileUtils* files = eng::FileUtils::getInstance();
+    return files->isFileExist(files->getWritablePath() + name);
+}
+
+bool UICtr::unZIPFile(const char* path, bool withPassword) {
+    if (!path || !*path) return false;
+    return DJZipArchive::unzipToWritablePath(path, withPassword);
+}
+
+std::string UICtr::getHttpServerStr() const {
+    return Settings::shared()->getString("update.httpServer", "http://127.0.0.1:8090/rira/");
+}
+
+std::string UICtr::getSmallGameDataURL() const {
+    return Settings::shared()->getString("update.smallGameDataUrl", "http://127.0.0.1:8090/sg/");
+}
+
+void UICtr::checkServerStatus() {
+    const std::string value = SCList::getConfigByName("IsServerDown")->scValue;
+    if (value.empty() || value == "空") return;
+    TipPanel::showTipPanel(value.c_str(), nullptr, nullptr, TipPanelType_OK);
+}
+
+// --- message-box callbacks -----------------------------------------------------------------------
+
+void UICtr::tipGoldNoEnough(eng::Ref*) {
+    if (auto* shop = openPanel<ShopScreen>(UILK_ShopPanel)) shop->yxscJBCZTouched();
+}
+
+void UICtr::tipDiamondNoEnough(eng::Ref*) {
+    if (auto* shop = openPanel<ShopScreen>(UILK_ShopPanel)) shop->yxscZSCZTouched();
+}
+
+void UICtr::tipVipLevelNoEnough(eng::Ref*) { openPanel(UILK_VipLayer); }
+
+void UICtr::openTXLBPanel(eng::Ref*) { openPanel(UILK_MonthlyGiftPanel); }
+
+void UICtr::TipRechargeFailed(eng::Ref*) {
+    const std::string text = std::string("充值失败？不会充值？\n请添加官方微信") +
+                             SCList::getConfigByName("KFWX")->scValue + "获取帮助！";
+    TipPanel::showTipPanel(text.c_str(), nullptr, nullptr, TipPanelType_OK);
 }

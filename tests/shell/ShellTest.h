@@ -17,7 +17,9 @@
 #include "engine/services/AudioEngine.h"
 #include "engine/services/FileUtils.h"
 #include "shell/DRBasePanelDelegate.h"
+#include "shell/TipPanel.h"
 #include "shell/UICtr.h"
+#include "shell/UILayerKey.h"
 #include "support/TempDir.h"
 #include "support/LaunchFixture.h"
 
@@ -88,6 +90,16 @@ protected:
     }
 
     bool inScene(const eng::Node* node) const { return node && node->getParent() == scene; }
+
+    // The registered message box, and its removal at once, so that the next message builds a box
+    // of its own type.
+    TipPanel* messageBox() const { return dynamic_cast<TipPanel*>(ctr->getLayerByKey(UILK_TipPanel)); }
+    void dropMessageBox() {
+        if (TipPanel* open = messageBox()) {
+            open->removeFromParent();
+            ctr->deleteLayerFromMapByKey(UILK_TipPanel);
+        }
+    }
 
     fh_test::TempDir tmp;
     eng::Director* director = nullptr;

@@ -7,14 +7,11 @@
 #include "engine/graphics/SpriteFrame.h"
 #include "engine/services/AudioEngine.h"
 #include "fishing/fish/FishShell.h"
+#include "shell/MediaKit.h"
 
 #include <cstdio>
 
-std::string CannonArt::name(const char* pattern, int n) {
-    char buf[128];
-    std::snprintf(buf, sizeof buf, pattern, n);
-    return buf;
-}
+std::string CannonArt::name(const char* pattern, int n) { return MediaKit::frameName(pattern, n); }
 
 std::string CannonArt::name(const char* pattern, const char* text, int n) {
     char buf[128];
@@ -22,7 +19,7 @@ std::string CannonArt::name(const char* pattern, const char* text, int n) {
     return buf;
 }
 
-eng::SpriteFrame* CannonArt::frame(const std::string& name) { return FishShell::getSpriteFrameByName(name); }
+eng::SpriteFrame* CannonArt::frame(const std::string& name) { return MediaKit::getSpriteFrameByName(name.c_str()); }
 
 eng::Sprite* CannonArt::sprite(const std::string& name) {
     eng::SpriteFrame* f = frame(name);
@@ -48,13 +45,8 @@ eng::Animation* CannonArt::animation(const char* pattern, int first, int last, f
 }
 
 eng::Animation* CannonArt::animation(const std::vector<std::string>& names, float delay) {
-    eng::Animation* anim = eng::Animation::create();
-    for (const std::string& n : names) {
-        if (eng::SpriteFrame* f = frame(n)) anim->addSpriteFrame(f);
-    }
-    if (anim->getFrames().empty()) return nullptr;
-    anim->setDelayPerUnit(delay);
-    return anim;
+    eng::Animation* anim = MediaKit::animationOf(names, delay);
+    return anim->getFrames().empty() ? nullptr : anim;
 }
 
 eng::ActionInterval* CannonArt::playOnce(eng::Animation* animation) {

@@ -1,25 +1,28 @@
 #include "fishing/fish/FishShell.h"
 
+#include "shell/MediaKit.h"
 #include "shell/UICtr.h"
 
 eng::SpriteFrame* FishShell::getSpriteFrameByName(const std::string& name) {
-    return UICtr::shareUICtr()->getSpriteFrameByName(name.c_str());
+    return MediaKit::getSpriteFrameByName(name.c_str());
 }
 
 eng::Sprite* FishShell::createSpriteByName(const std::string& name) {
-    return UICtr::shareUICtr()->createSpriteByName(name.c_str());
+    return MediaKit::createSpriteByName(name.c_str());
 }
 
 eng::Texture2D* FishShell::getTextureByFileName(const std::string& file) {
-    return UICtr::shareUICtr()->getTextureByFileName(file.c_str());
+    return MediaKit::getTextureByFileName(file.c_str());
 }
 
-unsigned FishShell::playEffect(const std::string& file, bool loop) { return UICtr::playEffect(file.c_str(), false, loop); }
+unsigned FishShell::playEffect(const std::string& file, bool loop) {
+    return UICtr::shareUICtr()->media().playEffect(file.c_str(), false, loop);
+}
 
 eng::Size FishShell::getMyScreenSize() { return UICtr::shareUICtr()->getMyScreenSize(); }
 
 eng::ActionInterval* FishShell::getShakeAction(float distance, float stepTime, int times) {
-    return UICtr::getShakeAction(distance, stepTime, times);
+    return MediaKit::getShakeAction(distance, stepTime, times);
 }
 
 void FishShell::deleteNode(eng::Node* node) { UICtr::shareUICtr()->deleteNode(node); }

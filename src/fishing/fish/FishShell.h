@@ -1,7 +1,8 @@
 #pragma once
 // The application shell's services that fish and cannons use: pictures by frame name (with the
 // load of a single picture file of that name), sprites, textures, sound effects (with the shell's
-// sound filters), the screen size and the shake action. Each forwards to the UI controller.
+// sound filters), the screen size and the shake action. Each forwards to the shell's media kit or
+// to the UI controller.
 #include "engine/base/Types.h"
 
 #include <string>

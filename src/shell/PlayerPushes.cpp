@@ -1,7 +1,6 @@
-// Replies that refresh the local player model after login: the backpack list (44100), which
-// rebuilds the backpack and the cannon types the player may fire, and the shop purchase states
-// (44085) that the backpack list asks for.
-#include "shell/UICtr.h"
+// Replies that refresh the local player model after login, and the switchable cannon list that
+// the backpack list rebuilds.
+#include "shell/PlayerPushes.h"
 
 #include "data/CannonTypes.h"
 #include "data/ItemConfig.h"
@@ -11,8 +10,10 @@
 #include "net/msg/HallMsgs.h"
 #include "shell/LoadingCircleLayer.h"
 #include "shell/LobbyScreen.h"
+#include "shell/UICtr.h"
 #include "shell/UILayerKey.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -32,16 +33,16 @@ int64_t leadingNumber(const std::string& text) { return std::strtoll(text.c_str(
 
 } // namespace
 
-int UICtr::cannonTypeOfBackpackItem(uint32_t itemId) { return CannonTypes::typeGrantedByItem(itemId); }
+int PlayerPushes::cannonTypeOfBackpackItem(uint32_t itemId) { return CannonTypes::typeGrantedByItem(itemId); }
 
-bool UICtr::onBackpackListReply(MsgParam& param) {
+bool PlayerPushes::onBackpackListReply(MsgParam& param) {
     if (param.status != 0) return true;
     if (param.payloadLen <= 0) {
-        if (LoadingCircleLayer* spinner = getLoadingCircleLayer()) spinner->deactivate();
+        if (LoadingCircleLayer* spinner = ctr_.getLoadingCircleLayer()) spinner->deactivate();
         return true;
     }
     // The open backpack panel reads the list itself.
-    if (isLayerActive(UILK_PlayBackpackPanel)) return false;
+    if (ctr_.isLayerActive(UILK_PlayBackpackPanel)) return false;
     NetCmd_BackpackListReply reply;
     if (!readMessage(param, reply)) return true;
 
@@ -56,12 +57,12 @@ bool UICtr::onBackpackListReply(MsgParam& param) {
         if (rec.itemId <= kLastCannonItem) {
             if (const int type = cannonTypeOfBackpackItem(rec.itemId)) cannons.push_back(type);
             ItemConfig* row = ItemList::getItemById(static_cast<int>(rec.itemId));
-            if (!row) continue;  // granted a cannon, but no item row to keep in the backpack
+            if (!row) continue; // granted a cannon, but no item row to keep in the backpack
             row->ItemType = kOwnedCannonItemType;
             me->addBackpackNewsToVec(static_cast<int>(rec.itemId), rec.count, rec.time, rec.maxLevel, rec.useLevel);
         } else if (rec.itemId == kPrizeTickets) {
             me->setJiangquanNum(rec.count);
-            if (auto* lobby = dynamic_cast<LobbyScreen*>(getLayerByKey(UILK_ChooseRoomLayer))) lobby->updateView();
+            if (auto* lobby = dynamic_cast<LobbyScreen*>(ctr_.getLayerByKey(UILK_ChooseRoomLayer))) lobby->updateView();
         } else if (rec.itemId == kTrophies) {
             // The match panels (keys 510 and 511) that show the trophies are not built yet.
             me->setJiangBeiNum(rec.count);
@@ -70,12 +71,12 @@ bool UICtr::onBackpackListReply(MsgParam& param) {
         }
     }
     insertCannonIdToVecByTxt();
-    setIsRecPropMsg(true);
+    ctr_.setIsRecPropMsg(true);
     COnlineServer::sharedOnlineServer()->sendOnlineRecord(NetCmd_ShopStatus());
     return true;
 }
 
-void UICtr::onShopStatusReply(MsgParam& param) {
+void PlayerPushes::onShopStatusReply(MsgParam& param) {
     if (param.status != 0 || param.payloadLen <= 0) return;
     NetCmd_ShopStatusReply reply;
     if (!readMessage(param, reply)) return;
@@ -84,4 +85,22 @@ void UICtr::onShopStatusReply(MsgParam& param) {
     me->setHaveDimondShopStatus(leadingNumber(reply.diamondShop));
     // The shop's own spinner and gold and diamond view, and the top-up offer's first-purchase
     // mark, refresh here once those panels carry them.
+}
+
+void PlayerPushes::insertCannonIdToVecByTxt() {
+    cannonIds_.clear();
+    cannonIds_.push_back(0);
+    Player* player = Player::currentPlayer();
+    if (player->getUserType() > 0) {
+        cannonIds_.push_back(CannonTypes::typeOfItem(2));
+        cannonIds_.push_back(CannonTypes::typeOfItem(13));
+    }
+    for (int id = 3; id <= 99; ++id) {
+        const ItemConfig* item = ItemList::getItemById(id);
+        if (!item) break;
+        if (item->ItemType == kOwnedCannonItemType) cannonIds_.push_back(CannonTypes::typeOfItem(id));
+    }
+    for (int type : player->getCannonTypeList()) cannonIds_.push_back(type);
+    std::sort(cannonIds_.begin(), cannonIds_.end());
+    cannonIds_.erase(std::unique(cannonIds_.begin(), cannonIds_.end()), cannonIds_.end());
 }

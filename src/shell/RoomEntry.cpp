@@ -1,8 +1,5 @@
-// Room entry: the room entry reply (44063) leads to the join request (44002); its reply opens the
-// loading screen (key 6), which loads the table's textures and sounds and then asks for the table
-// snapshot (44046) through afterLoadGLS. The snapshot builds the fishing table (layer key 5) with
-// my seat, the other players and the scene's fish already swimming.
-#include "shell/UICtr.h"
+// Room entry, from the room entry reply to a built fishing table.
+#include "shell/RoomEntry.h"
 
 #include "data/Player.h"
 #include "data/Saturate.h"
@@ -18,6 +15,7 @@
 #include "shell/Selectors.h"
 #include "shell/TableScreen.h"
 #include "shell/TipPanel.h"
+#include "shell/UICtr.h"
 #include "shell/UILayerKey.h"
 
 #include <cstring>
@@ -31,26 +29,51 @@ const char* const kRoomFullText = "对不起，这个房间满了，请换个其
 
 COnlineServer* hall() { return COnlineServer::sharedOnlineServer(); }
 
-DRBasePanelDelegate* panelAt(int key) { return dynamic_cast<DRBasePanelDelegate*>(UICtr::shareUICtr()->getLayerByKey(key)); }
-
-void activatePanel(int key) {
-    if (DRBasePanelDelegate* p = panelAt(key)) p->activate();
+DRBasePanelDelegate* panelUnder(const UICtr& ctr, int key) {
+    return dynamic_cast<DRBasePanelDelegate*>(ctr.getLayerByKey(key));
 }
 
-void deactivatePanel(int key) {
-    if (DRBasePanelDelegate* p = panelAt(key)) {
+void activatePanel(const UICtr& ctr, int key) {
+    if (DRBasePanelDelegate* p = panelUnder(ctr, key)) p->activate();
+}
+
+void deactivatePanel(const UICtr& ctr, int key) {
+    if (DRBasePanelDelegate* p = panelUnder(ctr, key)) {
         if (p->isActivate()) p->deactivate();
     }
 }
 
-TableScreen* registeredTable() {
-    return dynamic_cast<TableScreen*>(UICtr::shareUICtr()->getLayerByKey(UILK_GameFishingLayer));
+TableScreen* registeredTable(const UICtr& ctr) {
+    return dynamic_cast<TableScreen*>(ctr.getLayerByKey(UILK_GameFishingLayer));
+}
+
+// A join or snapshot refused at a registered table: the table closes and the lobby comes back.
+void backToLobby(UICtr& ctr, TableScreen* table) {
+    if (table->isActivate()) table->deactivate();
+    ctr.playBackgroundMusic("music_chooseRoom.mp3", true);
+    activatePanel(ctr, UILK_ChooseRoomLayer);
+}
+
+// The refusals that the join and the snapshot explain alike: too little gold (the message leads
+// to the shop) and too much for the room (my gold is asked for again). False for any other status.
+bool explainGoldRefusal(UICtr& ctr, uint32_t status) {
+    switch (status) {
+    case 9113:
+        TipPanel::showTipPanel(kGoldShortText, &ctr, callfuncO_selector(&UICtr::tipGoldNoEnough),
+                               TipPanelType_OKAtOnce);
+        return true;
+    case 9114:
+        TipPanel::showTipPanel(kBurstText, nullptr, nullptr, TipPanelType_OK);
+        hall()->sendOnlineRecord(NetCmd_GetMyInfo());
+        return true;
+    default: return false;
+    }
 }
 
 } // namespace
 
 // The refreshed gold, diamonds and user type of the current player, shown by the lobby.
-void UICtr::onMyInfoReply(MsgParam& param) {
+void RoomEntry::onMyInfoReply(MsgParam& param) {
     if (param.status != 0 || param.payloadLen <= 0) return;
     NetCmd_GetMyInfoReply info;
     if (!readMessage(param, info)) return;
@@ -58,13 +81,13 @@ void UICtr::onMyInfoReply(MsgParam& param) {
     me->setGameGold(static_cast<int>(info.gold));
     me->setDimondNum(static_cast<int>(info.diamonds));
     me->setUserType(info.userType);
-    if (auto* lobby = dynamic_cast<LobbyScreen*>(UICtr::shareUICtr()->getLayerByKey(UILK_ChooseRoomLayer))) {
+    if (auto* lobby = dynamic_cast<LobbyScreen*>(ctr_.getLayerByKey(UILK_ChooseRoomLayer))) {
         lobby->updateView();
         lobby->confirmRSByGolds();
     }
 }
 
-void UICtr::onEnterRoomReply(MsgParam& param) {
+void RoomEntry::onEnterRoomReply(MsgParam& param) {
     if (param.status != 0) {
         TipPanel::showTipPanel("系统繁忙，请重新选择房间！", nullptr, nullptr, TipPanelType_OK);
         return;
@@ -72,16 +95,16 @@ void UICtr::onEnterRoomReply(MsgParam& param) {
     if (param.payloadLen <= 0) return;
     NetCmd_EnterRoomReply reply;
     if (!readMessage(param, reply)) return;
-    setGameRoomId(static_cast<int>(reply.roomId));
-    setGameTableId(static_cast<int>(reply.tableId));
+    ctr_.setGameRoomId(static_cast<int>(reply.roomId));
+    ctr_.setGameTableId(static_cast<int>(reply.tableId));
     joinGameLayer(0);
 }
 
-void UICtr::joinGameLayer(int value) {
-    TableScreen* table = registeredTable();
+void RoomEntry::joinGameLayer(int value) {
+    TableScreen* table = registeredTable(ctr_);
     if (table && table->currentRoomBelongToRoomType() != 1) {
         if (value == 0) {
-            activatePanel(UILK_ChooseRoomLayer);
+            activatePanel(ctr_, UILK_ChooseRoomLayer);
             table->leftGameLayer();
         } else {
             NetCmd_JoinMatch join;
@@ -91,39 +114,32 @@ void UICtr::joinGameLayer(int value) {
         return;
     }
     NetCmd_JoinTable join;
-    join.roomId = static_cast<uint32_t>(getGameRoomId());
-    join.tableId = static_cast<uint32_t>(getGameTableId());
+    join.roomId = static_cast<uint32_t>(ctr_.getGameRoomId());
+    join.tableId = static_cast<uint32_t>(ctr_.getGameTableId());
     hall()->sendOnlineRecord(join);
     hall()->sendOnlineRecord(NetCmd_BackpackList());
     roomJoinAsked_ = true;
 }
 
-void UICtr::onJoinTableReply(MsgParam& param) {
-    TableScreen* table = registeredTable();
+void RoomEntry::onJoinTableReply(MsgParam& param) {
+    TableScreen* table = registeredTable(ctr_);
     if (param.status != 0) {
         const uint32_t status = param.status;
-        if (table) {
-            if (table->isActivate()) table->deactivate();
-            playBackgroundMusic("music_chooseRoom.mp3", true);
-            activatePanel(UILK_ChooseRoomLayer);
-        }
+        if (table) backToLobby(ctr_, table);
         roomJoinAsked_ = false;
+        if (explainGoldRefusal(ctr_, status)) return;
         switch (status) {
-        case 9113:
-            TipPanel::showTipPanel(kGoldShortText, this, callfuncO_selector(&UICtr::tipGoldNoEnough), TipPanelType_OKAtOnce);
-            break;
-        case 9114:
-            TipPanel::showTipPanel(kBurstText, nullptr, nullptr, TipPanelType_OK);
-            hall()->sendOnlineRecord(NetCmd_GetMyInfo());
-            break;
         case 9101: TipPanel::showTipPanel(kRoomFullText, nullptr, nullptr, TipPanelType_OK); break;
-        case 9154: TipPanel::showTipPanel("您今日的弹药已消耗殆尽，请明日再来", nullptr, nullptr, TipPanelType_OK); break;
+        case 9154:
+            TipPanel::showTipPanel("您今日的弹药已消耗殆尽，请明日再来", nullptr, nullptr, TipPanelType_OK);
+            break;
         case 9156:
             if (table) {
                 TipPanel::showTipPanel(kJoinFailedText, nullptr, nullptr, TipPanelType_OK);
             } else {
-                TipPanel::showTPNew(getMLWById(1051).c_str(), [](eng::Ref*) {}, TipPanelType_OK);
-                setIsGoGameByBackpack(false);
+                TipPanel::showTPNew(
+                    UICtr::getMLWById(1051).c_str(), [](eng::Ref*) {}, TipPanelType_OK);
+                ctr_.setIsGoGameByBackpack(false);
             }
             break;
         default: TipPanel::showTipPanel(kJoinFailedText, nullptr, nullptr, TipPanelType_OK); break;
@@ -137,12 +153,12 @@ void UICtr::onJoinTableReply(MsgParam& param) {
         Player::currentPlayer()->setRemainBulletNum(static_cast<int>(reply.bulletsLeft));
         Player::currentPlayer()->setMaxBulletNum(static_cast<int>(reply.bulletLimit));
     }
-    deactivatePanel(UILK_ChooseRoomLayer);
+    deactivatePanel(ctr_, UILK_ChooseRoomLayer);
     if (!table) {
         // The loading screen loads the table's resources and then asks for the snapshot.
-        auto* loading = dynamic_cast<LoadingToGameLayer*>(getLayerByKey(UILK_LoadingToGameLayer));
+        auto* loading = dynamic_cast<LoadingToGameLayer*>(ctr_.getLayerByKey(UILK_LoadingToGameLayer));
         if (!loading) {
-            MyLog("UICtr: no loading screen, the table snapshot is asked for at once");
+            UICtr::MyLog("UICtr: no loading screen, the table snapshot is asked for at once");
             afterLoadGLS();
             return;
         }
@@ -150,45 +166,35 @@ void UICtr::onJoinTableReply(MsgParam& param) {
         loading->startLoadGameLayer();
         return;
     }
-    if (isLayerActive(UILK_LoadingToGameLayer)) return;  // the loader asks for the snapshot itself
+    if (ctr_.isLayerActive(UILK_LoadingToGameLayer)) return; // the loader asks for the snapshot itself
     afterLoadGLS();
-    deactivatePanel(UILK_LoadingToGameLayer);
+    deactivatePanel(ctr_, UILK_LoadingToGameLayer);
 }
 
-void UICtr::afterLoadGLS() {
+void RoomEntry::afterLoadGLS() {
     roomJoinAsked_ = true;
     hall()->sendOnlineRecord(NetCmd_TableSnapshot());
 }
 
-void UICtr::onTableSnapshotReply(MsgParam& param) {
-    TableScreen* table = registeredTable();
+void RoomEntry::onTableSnapshotReply(MsgParam& param) {
+    TableScreen* table = registeredTable(ctr_);
     if (param.status != 0) {
         const uint32_t status = param.status;
         roomJoinAsked_ = false;
         if (table) {
-            if (table->isActivate()) table->deactivate();
-            playBackgroundMusic("music_chooseRoom.mp3", true);
-            activatePanel(UILK_ChooseRoomLayer);
+            backToLobby(ctr_, table);
         } else {
-            activatePanel(UILK_ChooseRoomLayer);
-            deactivatePanel(UILK_LoadingToGameLayer);
+            activatePanel(ctr_, UILK_ChooseRoomLayer);
+            deactivatePanel(ctr_, UILK_LoadingToGameLayer);
         }
-        switch (status) {
-        case 9113:
-            TipPanel::showTipPanel(kGoldShortText, this, callfuncO_selector(&UICtr::tipGoldNoEnough), TipPanelType_OKAtOnce);
-            break;
-        case 9114:
-            TipPanel::showTipPanel(kBurstText, nullptr, nullptr, TipPanelType_OK);
-            hall()->sendOnlineRecord(NetCmd_GetMyInfo());
-            break;
-        case 9101: TipPanel::showTipPanel(table ? kRoomFullText : kJoinFailedText, nullptr, nullptr, TipPanelType_OK); break;
-        default: TipPanel::showTipPanel(kJoinFailedText, nullptr, nullptr, TipPanelType_OK); break;
-        }
+        if (explainGoldRefusal(ctr_, status)) return;
+        const bool roomFull = status == 9101 && table;
+        TipPanel::showTipPanel(roomFull ? kRoomFullText : kJoinFailedText, nullptr, nullptr, TipPanelType_OK);
         return;
     }
     if (param.payloadLen <= 0) return;
     if (!roomJoinAsked_) {
-        MyLog("UICtr: table snapshot without a join request dropped");
+        UICtr::MyLog("UICtr: table snapshot without a join request dropped");
         return;
     }
     NetCmd_TableSnapshotReply snap;
@@ -197,9 +203,9 @@ void UICtr::onTableSnapshotReply(MsgParam& param) {
 
     const bool existing = table != nullptr;
     if (!existing) {
-        table = panelAt<TableScreen>(UILK_GameFishingLayer);
+        table = ctr_.panelAt<TableScreen>(UILK_GameFishingLayer);
         if (!table) {
-            MyLog("UICtr: the fishing table could not be built");
+            UICtr::MyLog("UICtr: the fishing table could not be built");
             return;
         }
     }
@@ -231,14 +237,14 @@ void UICtr::onTableSnapshotReply(MsgParam& param) {
     if (!existing) {
         table->activate();
     } else {
-        if (LoadingCircleLayer* spinner = getLoadingCircleLayer()) spinner->deactivate();
+        if (LoadingCircleLayer* spinner = ctr_.getLoadingCircleLayer()) spinner->deactivate();
         table->endMyShot();
     }
     if (table->getSceneID() != 0) {
-        const double lead = (getMyScreenSize().width + 512.0) * 1000.0 / 350.0;
+        const double lead = (ctr_.getMyScreenSize().width + 512.0) * 1000.0 / 350.0;
         // The server's 32-bit count can pass what an int holds: such a scene has long run.
         const int elapsed = saturateToInt(static_cast<double>(snap.elapsedMs) - lead);
         table->addSceneFish(elapsed, snap.alive.data(), snap.alive.size());
     }
-    deactivatePanel(UILK_LoadingToGameLayer);
+    deactivatePanel(ctr_, UILK_LoadingToGameLayer);
 }

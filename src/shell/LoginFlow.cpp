@@ -1,6 +1,8 @@
-// The UI controller's login handling: the login server's replies, the session key and the game
-// servers' addresses, the session logins and their outcomes, connection errors and the chain of
-// panels due after login.
+// The login flow: the login server's replies, the session logins and their outcomes, connection
+// errors and the chains of panels due after login and after a table.
+#include "shell/LoginFlow.h"
+
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -18,7 +20,6 @@
 #include "engine/services/HttpClient.h"
 #include "engine/services/UserDefault.h"
 #include "net/CLoginServer.h"
-#include "net/MessageRoutes.h"
 #include "net/SocketCtr.h"
 #include "net/msg/HallMsgs.h"
 #include "net/msg/LoginMsgs.h"
@@ -51,34 +52,36 @@ void setDigit(std::string& text, size_t position) {
     if (position < text.size()) text[position] = '0';
 }
 
-TitleLayer* titleLayer() { return dynamic_cast<TitleLayer*>(UICtr::shareUICtr()->getLayerByKey(UILK_TitleLayer)); }
+TitleLayer* titleLayer(const UICtr& ctr) { return dynamic_cast<TitleLayer*>(ctr.getLayerByKey(UILK_TitleLayer)); }
+
+// The five game sessions in the order they are closed, the fruit machine's last.
+std::array<OnlineSession*, 5> gameSessions() {
+    return {COnlineServer::sharedOnlineServer(), BlackJackOnline::getInstance(), SLWHOnline::getInstance(),
+            FQZSOnline::getInstance(), SGJOnline::getInstance()};
+}
+
+// Closes every game session but `keep` (null closes them all).
+void closeGameSessionsExcept(const OnlineSession* keep) {
+    for (OnlineSession* session : gameSessions())
+        if (session != keep) session->closeConnect();
+}
+
+// Closes the login server and the game sessions, the fruit machine's only when asked.
+void closeConnections(bool withFruitMachine) {
+    CLoginServer::sharedLoginServer()->closeConnect();
+    closeGameSessionsExcept(withFruitMachine ? nullptr : SGJOnline::getInstance());
+}
 
 } // namespace
 
-int UICtr::getScreenClass() const {
-    const float width = getMyScreenSize().width;
-    return width == 1080 ? 1 : width == 1200 ? 2 : 3;
-}
-
 // --- login-server replies ------------------------------------------------------------------------
 
-bool UICtr::onLoginServerMessage(int id, MsgParam& param) {
-    using Route = MessageRoute<UICtr>;
-    static const Route kRoutes[] = {
-        {LoginMsg::AccountLogin, &UICtr::onAccountLoginReply},
-        {LoginMsg::QuickLogin, &UICtr::onQuickLoginReply},
-        {LoginMsg::GetOnlineAddr, &UICtr::onHallAddressReply},
-        {LoginMsg::GetGameAddr, &UICtr::onGameAddressReply},
-    };
-    return routeMessage(*this, kRoutes, id, param);
-}
-
-void UICtr::reportLoginStatus(int id, uint32_t status) {
-    if (LoadingCircleLayer* spinner = getLoadingCircleLayer()) spinner->deactivate();
+void LoginFlow::reportLoginStatus(int id, uint32_t status) {
+    if (LoadingCircleLayer* spinner = ctr_.getLoadingCircleLayer()) spinner->deactivate();
     const bool address = id == LoginMsg::GetOnlineAddr || id == LoginMsg::GetGameAddr;
     char line[96];
     std::snprintf(line, sizeof line, "UICtr: login server refused %d with status %u", id, status);
-    MyLog(line);
+    UICtr::MyLog(line);
     switch (status) {
     case 5001:
     case 100000: TipPanel::showTPWithErrNo(static_cast<int>(status), nullptr, nullptr, TipPanelType_OK); break;
@@ -105,25 +108,25 @@ int guestOf(const NetCmd_QuickLoginReply& reply) { return reply.guest; }
 int guestOf(const NetCmd_AccountLoginReply&) { return 0; }
 } // namespace
 
-void UICtr::onAccountLoginReply(MsgParam& param) {
+void LoginFlow::onAccountLoginReply(MsgParam& param) {
     NetCmd_AccountLoginReply reply;
     onLoginReply(param, reply);
 }
 
-void UICtr::onQuickLoginReply(MsgParam& param) {
+void LoginFlow::onQuickLoginReply(MsgParam& param) {
     NetCmd_QuickLoginReply reply;
     onLoginReply(param, reply);
 }
 
 template <class Reply>
-void UICtr::onLoginReply(MsgParam& param, Reply& reply) {
+void LoginFlow::onLoginReply(MsgParam& param, Reply& reply) {
     const int id = Reply::kId;
-    setReLoginActServerTime(0);
+    ctr_.setReLoginActServerTime(0);
     if (param.status != 0) {
         reportLoginStatus(id, param.status);
         return;
     }
-    LoadingCircleLayer* spinner = getLoadingCircleLayer();
+    LoadingCircleLayer* spinner = ctr_.getLoadingCircleLayer();
     if (param.payloadLen <= 0) {
         if (spinner) spinner->deactivate();
         return;
@@ -139,14 +142,14 @@ void UICtr::onLoginReply(MsgParam& param, Reply& reply) {
     if (id == LoginMsg::QuickLogin) store->setIntegerForKey("TipNewsUserId", userId);
     store->setIntegerForKey("UserId", userId);
     store->flush();
-    setIsGetQzlbAppear(false);
-    if (getPlayerUid() != 0 && getPlayerUid() != userId) {
-        setIsRegisterTipAppear(false);
-        setIsGetHpylAppear(false);
-        setPlayerUid(userId);
+    ctr_.setIsGetQzlbAppear(false);
+    if (ctr_.getPlayerUid() != 0 && ctr_.getPlayerUid() != userId) {
+        ctr_.setIsRegisterTipAppear(false);
+        ctr_.setIsGetHpylAppear(false);
+        ctr_.setPlayerUid(userId);
         // The rankings panel keeps its time stamps itself; it clears them when it is built.
-    } else if (getPlayerUid() == 0) {
-        setPlayerUid(userId);
+    } else if (ctr_.getPlayerUid() == 0) {
+        ctr_.setPlayerUid(userId);
     }
     if (reply.result != 0) {
         if (spinner) spinner->deactivate();
@@ -154,20 +157,20 @@ void UICtr::onLoginReply(MsgParam& param, Reply& reply) {
         return;
     }
     player->setIsGuest(guestOf(reply));
-    std::memcpy(sessionKey_, reply.sessionKey, sizeof sessionKey_);
+    ctr_.setSessionKey(reply.sessionKey);
     char line[96];
     std::snprintf(line, sizeof line, "UICtr: logged in as user %d; asking for the hall address", userId);
-    MyLog(line);
+    UICtr::MyLog(line);
 
     NetCmd_GetOnlineAddr request;
-    request.screenClass = static_cast<uint8_t>(getScreenClass());
+    request.screenClass = static_cast<uint8_t>(ctr_.getScreenClass());
     CLoginServer::sharedLoginServer()->sendRecord(request, param.userId);
 }
 
 template <class Reply>
-bool UICtr::readAddressReply(MsgParam& param, Reply& reply) {
+bool LoginFlow::readAddressReply(MsgParam& param, Reply& reply) {
     CLoginServer::sharedLoginServer()->closeConnect();
-    LoadingCircleLayer* spinner = getLoadingCircleLayer();
+    LoadingCircleLayer* spinner = ctr_.getLoadingCircleLayer();
     if (param.status != 0) {
         reportLoginStatus(Reply::kId, param.status);
         return false;
@@ -179,17 +182,17 @@ bool UICtr::readAddressReply(MsgParam& param, Reply& reply) {
     return true;
 }
 
-void UICtr::onHallAddressReply(MsgParam& param) {
+void LoginFlow::onHallAddressReply(MsgParam& param) {
     NetCmd_GetOnlineAddrReply reply;
     if (!readAddressReply(param, reply)) return;
     const ServerAddress& hallAddress = reply.server;
-    setOnlineIp(hallAddress.address);
-    setOnlinePort(hallAddress.port);
-    setOnlineDomain(hallAddress.domain);
+    ctr_.setOnlineIp(hallAddress.address);
+    ctr_.setOnlinePort(hallAddress.port);
+    ctr_.setOnlineDomain(hallAddress.domain);
     char line[128];
     std::snprintf(line, sizeof line, "UICtr: connecting the hall at %s port %d", hallAddress.address.c_str(),
                   hallAddress.port);
-    MyLog(line);
+    UICtr::MyLog(line);
     COnlineServer* hall = COnlineServer::sharedOnlineServer();
     if (SocketCtr::getIPVersion() == 4) {
         hall->connect(hallAddress.address.c_str(), hallAddress.port, false);
@@ -198,11 +201,11 @@ void UICtr::onHallAddressReply(MsgParam& param) {
     }
 }
 
-void UICtr::onGameAddressReply(MsgParam& param) {
+void LoginFlow::onGameAddressReply(MsgParam& param) {
     NetCmd_GetGameAddrReply reply;
     if (!readAddressReply(param, reply)) return;
     const GAME_ID game = static_cast<GAME_ID>(reply.gameId);
-    GameServerAddress* entry = getMiniGameServer(game);
+    SessionState::GameServerAddress* entry = ctr_.getMiniGameServer(game);
     if (!entry) return;
     entry->ip = reply.server.address;
     entry->port = reply.server.port;
@@ -212,20 +215,20 @@ void UICtr::onGameAddressReply(MsgParam& param) {
 
 // --- connections and session logins --------------------------------------------------------------
 
-void UICtr::onConnectSuccess(CDrenakServer* server) {
+void LoginFlow::onConnectSuccess(CDrenakServer* server) {
     if (server == BlackJackOnline::getInstance()) return loginOnlineServer(GAME_ID_BLACKJACK);
     if (server == SLWHOnline::getInstance()) return loginOnlineServer(GAME_ID_SLWH);
     if (server == FQZSOnline::getInstance()) return loginOnlineServer(GAME_ID_FQZS);
     if (server == SGJOnline::getInstance()) return loginOnlineServer(GAME_ID_SGJ);
     if (server == COnlineServer::sharedOnlineServer()) {
-        MyLog("UICtr: the hall is connected; logging in (40102)");
+        UICtr::MyLog("UICtr: the hall is connected; logging in (40102)");
         return loginOnlineServer(GAME_ID_HALL);
     }
     CLoginServer* login = CLoginServer::sharedLoginServer();
     if (server == login) {
-        if (eng::Node* account = getLayerByKey(UILK_AccountLoginPanel)) {
+        if (eng::Node* account = ctr_.getLayerByKey(UILK_AccountLoginPanel)) {
             // The account login panel sends its own record (103) while it is shown.
-            if (account->isVisible()) MyLog("UICtr: the login server is connected for the account login");
+            if (account->isVisible()) UICtr::MyLog("UICtr: the login server is connected for the account login");
             return;
         }
         const struct {
@@ -236,24 +239,25 @@ void UICtr::onConnectSuccess(CDrenakServer* server) {
                      {UILK_FQZSChooseRoomPanel, GAME_ID_FQZS},
                      {UILK_SGJChooseRoomPanel, GAME_ID_SGJ}};
         for (const auto& room : rooms) {
-            if (!isLayerActive(room.key)) continue;
+            if (!ctr_.isLayerActive(room.key)) continue;
             NetCmd_GetGameAddr request;
             request.gameId = static_cast<uint8_t>(room.game);
             login->sendRecord(request, static_cast<uint32_t>(Player::currentPlayer()->getUserId()));
             return;
         }
-        if (TitleLayer* title = titleLayer()) title->sendQuickLoginMsg();
+        if (TitleLayer* title = titleLayer(ctr_)) title->sendQuickLoginMsg();
         return;
     }
-    TitleLayer* title = titleLayer();
+    TitleLayer* title = titleLayer(ctr_);
     if (title && server == title->getHiNetwork()) {
-        server->addMessageDelegate(this);
+        server->addMessageDelegate(&ctr_);
         std::vector<uint8_t> small, large;
         eng::FileUtils* files = eng::FileUtils::getInstance();
         const std::string base = files->getWritablePath();
-        if (!files->readFile(base + "hi/test_100_100.png", small) || !files->readFile(base + "hi/test_180_240.png", large)) {
+        if (!files->readFile(base + "hi/test_100_100.png", small) ||
+            !files->readFile(base + "hi/test_180_240.png", large)) {
             // A picture that cannot be read is not sent as an empty one.
-            MyLog("UICtr: the avatar pictures cannot be read; nothing is uploaded");
+            UICtr::MyLog("UICtr: the avatar pictures cannot be read; nothing is uploaded");
             title->resetHINetwork();
             return;
         }
@@ -261,7 +265,7 @@ void UICtr::onConnectSuccess(CDrenakServer* server) {
         upload.smallPicture = std::move(small);
         upload.largePicture = std::move(large);
         if (wire::bodySize(upload) + NetCmdHead::kSize > static_cast<size_t>(NetCmdHead::kMaxFrame)) {
-            MyLog("UICtr: the avatar pictures are too large for one frame");
+            UICtr::MyLog("UICtr: the avatar pictures are too large for one frame");
             title->resetHINetwork();
             return;
         }
@@ -269,46 +273,43 @@ void UICtr::onConnectSuccess(CDrenakServer* server) {
     }
 }
 
-void UICtr::loginOnlineServer(GAME_ID game) {
-    setGameId(game);
-    const int screen = getScreenClass();
+void LoginFlow::loginOnlineServer(GAME_ID game) {
+    ctr_.setGameId(game);
+    const int screen = ctr_.getScreenClass();
     const int userId = Player::currentPlayer()->getUserId();
-    const char* key = reinterpret_cast<const char*>(sessionKey_);
+    const char* key = reinterpret_cast<const char*>(ctr_.getSessionKey());
     const std::string device = PlatformAPI::GetUDID();
     const int version = PlatformAPI::GetVersion();
+    // The mini-game sessions log in alike, with the push token.
+    auto loginMiniGame = [&](auto* session) {
+        session->loginOnlineServer(userId, key, device, 118, screen, version, PlatformAPI::getApnToken(), false);
+    };
     switch (game) {
     case GAME_ID_HALL:
         COnlineServer::sharedOnlineServer()->loginOnlineServer(userId, key, device, 118, screen, version,
-                                                               PlatformAPI::getMacString(), PlatformAPI::getADIDString(),
+                                                               PlatformAPI::getMacString(),
+                                                               PlatformAPI::getADIDString(),
                                                                PlatformAPI::getSerialString(), false);
         break;
-    case GAME_ID_BLACKJACK:
-        BlackJackOnline::getInstance()->loginOnlineServer(userId, key, device, 118, screen, version, PlatformAPI::getApnToken(), false);
-        break;
-    case GAME_ID_SLWH:
-        SLWHOnline::getInstance()->loginOnlineServer(userId, key, device, 118, screen, version, PlatformAPI::getApnToken(), false);
-        break;
-    case GAME_ID_FQZS:
-        FQZSOnline::getInstance()->loginOnlineServer(userId, key, device, 118, screen, version, PlatformAPI::getApnToken(), false);
-        break;
-    case GAME_ID_SGJ:
-        SGJOnline::getInstance()->loginOnlineServer(userId, key, device, 118, screen, version, PlatformAPI::getApnToken(), false);
-        break;
+    case GAME_ID_BLACKJACK: loginMiniGame(BlackJackOnline::getInstance()); break;
+    case GAME_ID_SLWH: loginMiniGame(SLWHOnline::getInstance()); break;
+    case GAME_ID_FQZS: loginMiniGame(FQZSOnline::getInstance()); break;
+    case GAME_ID_SGJ: loginMiniGame(SGJOnline::getInstance()); break;
     default: break;
     }
 }
 
-void UICtr::connectGameOnline(GAME_ID game) {
-    setConnectGameId(game);
+void LoginFlow::connectGameOnline(GAME_ID game) {
+    ctr_.setConnectGameId(game);
     OnlineSession* session = nullptr;
     std::string ip, domain;
     int port = 0;
     if (game == GAME_ID_HALL) {
         session = COnlineServer::sharedOnlineServer();
-        ip = getOnlineIp();
-        domain = getOnlineDomain();
-        port = getOnlinePort();
-    } else if (GameServerAddress* entry = getMiniGameServer(game)) {
+        ip = ctr_.getOnlineIp();
+        domain = ctr_.getOnlineDomain();
+        port = ctr_.getOnlinePort();
+    } else if (SessionState::GameServerAddress* entry = ctr_.getMiniGameServer(game)) {
         switch (game) {
         case GAME_ID_BLACKJACK: session = BlackJackOnline::getInstance(); break;
         case GAME_ID_SLWH: session = SLWHOnline::getInstance(); break;
@@ -327,7 +328,7 @@ void UICtr::connectGameOnline(GAME_ID game) {
     }
 }
 
-void UICtr::removeLastPlayerDirtyData() {
+void LoginFlow::removeLastPlayerDirtyData() {
     Player* p = Player::currentPlayer();
     p->setJiangquanNum(0);
     p->setJiangBeiNum(0);
@@ -369,36 +370,36 @@ void fillPlayerFromLogin(Player* p, const Reply& reply) {
 }
 } // namespace
 
-void UICtr::onOnlineLoginSuccess(COnlineServer* server, MsgParam& param) {
+void LoginFlow::onOnlineLoginSuccess(COnlineServer* server, MsgParam& param) {
     NetCmd_OnlineLoginReply reply;
     if (!readMessage(param, reply)) return;
-    setGameId(GAME_ID_HALL);
-    setIsLeaveFishGameRoom(false);
+    ctr_.setGameId(GAME_ID_HALL);
+    ctr_.setIsLeaveFishGameRoom(false);
     closeGameSessionsExcept(server);
-    if (getIsInGameLayer()) {
+    if (ctr_.getIsInGameLayer()) {
         // The table re-joins through the room entry of the message hub.
-        MyLog("UICtr: the hall logged in again while a table is open");
+        UICtr::MyLog("UICtr: the hall logged in again while a table is open");
         return;
     }
-    playBackgroundMusic("music_chooseRoom.mp3", true);
+    ctr_.playBackgroundMusic("music_chooseRoom.mp3", true);
     removeLastPlayerDirtyData();
 
     Player* p = Player::currentPlayer();
     fillPlayerFromLogin(p, reply);
     p->setFlowers(static_cast<int>(reply.flowers));
-    setFlowerPrice(reply.flowerPrice);
+    ctr_.setFlowerPrice(reply.flowerPrice);
     p->setEggs(static_cast<int>(reply.eggs));
-    setEggPrice(reply.eggPrice);
+    ctr_.setEggPrice(reply.eggPrice);
     p->setContinueDay(reply.loginDays);
     p->setRegisterTS(static_cast<long>(reply.registerTime));
     p->setLastLoginTime(static_cast<long>(reply.lastLoginTime));
     p->setIsHavePangXieItem(false);
     p->setUseCannonType(static_cast<CANNOT_TYPE>(0));
-    setVipReliefGold(static_cast<int>(reply.vipReliefGold));
-    setIsRecPropMsg(false);
-    setOnLineId(reply.lineId);
+    ctr_.setVipReliefGold(static_cast<int>(reply.vipReliefGold));
+    ctr_.setIsRecPropMsg(false);
+    ctr_.setOnLineId(reply.lineId);
 
-    auto* lobby = dynamic_cast<LobbyScreen*>(getLayerByKey(UILK_ChooseRoomLayer));
+    auto* lobby = dynamic_cast<LobbyScreen*>(ctr_.getLayerByKey(UILK_ChooseRoomLayer));
     if (lobby) {
         lobby->loadRoomView(0, reply.newbeeRoom, reply.lineId);
         lobby->loadRoomView(1, reply.beginnerRoom, reply.lineId);
@@ -413,18 +414,18 @@ void UICtr::onOnlineLoginSuccess(COnlineServer* server, MsgParam& param) {
     }
     if (reply.reviewState != 0) {
         p->setIsHaoPing(reply.reviewState);
-    } else if (!getIsGetHpylAppear()) {
+    } else if (!ctr_.getIsGetHpylAppear()) {
         p->setIsHaoPing(0);
     }
-    setUndealLibaoNum(reply.giftPacksPending);
+    ctr_.setUndealLibaoNum(reply.giftPacksPending);
     if (lobby) {
         lobby->stopChestCountdown();
         lobby->resetChest();
         lobby->activate();
     }
-    if (LoadingCircleLayer* spinner = getLoadingCircleLayer()) spinner->deactivate();
-    if (auto* title = dynamic_cast<DRBasePanelDelegate*>(getLayerByKey(UILK_TitleLayer))) title->deactivate();
-    MyLog("UICtr: the hall login is accepted; the lobby is open");
+    if (LoadingCircleLayer* spinner = ctr_.getLoadingCircleLayer()) spinner->deactivate();
+    if (auto* title = dynamic_cast<DRBasePanelDelegate*>(ctr_.getLayerByKey(UILK_TitleLayer))) title->deactivate();
+    UICtr::MyLog("UICtr: the hall login is accepted; the lobby is open");
 
     const struct {
         int table, rooms;
@@ -433,32 +434,33 @@ void UICtr::onOnlineLoginSuccess(COnlineServer* server, MsgParam& param) {
                  {UILK_FQZSGameLayer, UILK_FQZSChooseRoomPanel},
                  {UILK_SGJGameLayer, UILK_SGJChooseRoomPanel}};
     for (const auto& g : games) {
-        if (!isLayerActive(g.table)) continue;
-        dynamic_cast<DRBasePanelDelegate*>(getLayerByKey(g.table))->deactivate();
-        if (auto* rooms = dynamic_cast<DRBasePanelDelegate*>(getLayerByKey(g.rooms))) rooms->activate();
+        if (!ctr_.isLayerActive(g.table)) continue;
+        dynamic_cast<DRBasePanelDelegate*>(ctr_.getLayerByKey(g.table))->deactivate();
+        if (auto* rooms = dynamic_cast<DRBasePanelDelegate*>(ctr_.getLayerByKey(g.rooms))) rooms->activate();
         return;
     }
-    if (auto* account = dynamic_cast<DRBasePanelDelegate*>(getLayerByKey(UILK_AccountLoginPanel))) account->deactivate();
+    if (auto* account = dynamic_cast<DRBasePanelDelegate*>(ctr_.getLayerByKey(UILK_AccountLoginPanel)))
+        account->deactivate();
 
-    setContLoginDays(reply.loginDays > 7 ? 7 : reply.loginDays);
-    setIsGotMRDLP(reply.dailyGifts == 1 || reply.dailyGifts == 3);
-    setIsGotVipMRDLP(reply.dailyGifts == 2 || reply.dailyGifts == 3);
+    ctr_.setContLoginDays(reply.loginDays > 7 ? 7 : reply.loginDays);
+    ctr_.setIsGotMRDLP(reply.dailyGifts == 1 || reply.dailyGifts == 3);
+    ctr_.setIsGotVipMRDLP(reply.dailyGifts == 2 || reply.dailyGifts == 3);
 
     std::string due = "010000";
     if (SCList::getConfigByName("isOpenQZLB")->scValue == "1") {
         due[0] = '1';
-        setIsGetQzlbAppear(true);
+        ctr_.setIsGetQzlbAppear(true);
     }
     if (reply.guideDue == 1) due[2] = '1';
     if (reply.vipReliefGold != 0) due[3] = '1';
-    const bool registerTipWasShown = getIsRegisterTipAppear();
+    const bool registerTipWasShown = ctr_.getIsRegisterTipAppear();
     if (p->getIsGuest() != 0 && !registerTipWasShown) {
         due[4] = '1';
-        setIsRegisterTipAppear(true);
+        ctr_.setIsRegisterTipAppear(true);
     }
     p->setIsRealNameCheak(reply.realNameDone);
     if (reply.realNameDone == 0 && !registerTipWasShown) due[5] = '1';
-    setIsPanelAppear(due);
+    ctr_.setIsPanelAppear(due);
 
     const int packs[][2] = {{951, 3}, {952, 5}, {953, 7}, {954, 8}, {955, 9}};
     for (GiftConfig* gift : *GiftList::getInstance()) {
@@ -478,61 +480,48 @@ void UICtr::onOnlineLoginSuccess(COnlineServer* server, MsgParam& param) {
     checkPlayerByHttp();
 }
 
-bool UICtr::enterMiniGameRoom(OnlineSession*, int roomKey, int, MsgParam& param) {
-    if (!isLayerActive(roomKey)) return false;
+// A mini-game session that logged in is the only game session left open. Its reply fills the
+// player only while the room panel under `roomKey` is open.
+void LoginFlow::enterMiniGameRoom(OnlineSession* session, int roomKey, MsgParam& param) {
+    closeGameSessionsExcept(session);
+    if (!ctr_.isLayerActive(roomKey)) return;
     NetCmd_GameLoginReply reply;
     if (!readMessage(param, reply, param.server ? static_cast<OnlineSession*>(param.server)->getLoginMessageId() : 0))
-        return false;
+        return;
     removeLastPlayerDirtyData();
     fillPlayerFromLogin(Player::currentPlayer(), reply);
     // The room-entry request carries the room panel's chosen room type; the room panels send it
     // when they are built with their games.
-    return true;
 }
 
-void UICtr::closeGameSessionsExcept(OnlineSession* keep) {
-    OnlineSession* sessions[] = {COnlineServer::sharedOnlineServer(), BlackJackOnline::getInstance(),
-                                 SLWHOnline::getInstance(), FQZSOnline::getInstance(), SGJOnline::getInstance()};
-    for (OnlineSession* session : sessions)
-        if (session != keep) session->closeConnect();
+void LoginFlow::onOnlineLoginSuccess(BlackJackOnline* s, MsgParam& reply) {
+    enterMiniGameRoom(s, UILK_BJChooseRoomPanel, reply);
+}
+void LoginFlow::onOnlineLoginSuccess(SLWHOnline* s, MsgParam& reply) {
+    enterMiniGameRoom(s, UILK_SLWHChooseRoomPanel, reply);
+}
+void LoginFlow::onOnlineLoginSuccess(FQZSOnline* s, MsgParam& reply) {
+    enterMiniGameRoom(s, UILK_FQZSChooseRoomPanel, reply);
+}
+void LoginFlow::onOnlineLoginSuccess(SGJOnline* s, MsgParam& reply) {
+    enterMiniGameRoom(s, UILK_SGJChooseRoomPanel, reply);
 }
 
-// A mini-game session that logged in is the only game session left open.
-void UICtr::onOnlineLoginSuccess(BlackJackOnline* s, MsgParam& reply) {
-    closeGameSessionsExcept(s);
-    enterMiniGameRoom(s, UILK_BJChooseRoomPanel, 0, reply);
-}
-
-void UICtr::onOnlineLoginSuccess(SLWHOnline* s, MsgParam& reply) {
-    closeGameSessionsExcept(s);
-    enterMiniGameRoom(s, UILK_SLWHChooseRoomPanel, 0, reply);
-}
-
-void UICtr::onOnlineLoginSuccess(FQZSOnline* s, MsgParam& reply) {
-    closeGameSessionsExcept(s);
-    enterMiniGameRoom(s, UILK_FQZSChooseRoomPanel, 0, reply);
-}
-
-void UICtr::onOnlineLoginSuccess(SGJOnline* s, MsgParam& reply) {
-    closeGameSessionsExcept(s);
-    enterMiniGameRoom(s, UILK_SGJChooseRoomPanel, 0, reply);
-}
-
-void UICtr::failOnlineLogin(OnlineSession* session, bool hall, int, int status) {
-    if (LoadingCircleLayer* spinner = getLoadingCircleLayer()) spinner->deactivate();
+void LoginFlow::failOnlineLogin(OnlineSession* session, bool hall, int status) {
+    if (LoadingCircleLayer* spinner = ctr_.getLoadingCircleLayer()) spinner->deactivate();
     session->closeConnect();
     char line[80];
     std::snprintf(line, sizeof line, "UICtr: session login refused with status %d", status);
-    MyLog(line);
+    UICtr::MyLog(line);
     switch (status) {
     case 9005:
-        TipPanel::showTipPanel(hall ? kOldClientHallText : kOldClientGameText, this,
+        TipPanel::showTipPanel(hall ? kOldClientHallText : kOldClientGameText, &ctr_,
                                callfuncO_selector(&UICtr::downloadLastClient), TipPanelType_OK);
         break;
     case 9004: getNetErr(); break;
     case 9165:
         if (hall) {
-            const std::string text = getMLWById(1507);
+            const std::string text = UICtr::getMLWById(1507);
             TipPanel::showTipPanel(text.c_str(), nullptr, nullptr, TipPanelType_OK);
             break;
         }
@@ -542,23 +531,23 @@ void UICtr::failOnlineLogin(OnlineSession* session, bool hall, int, int status) 
     }
 }
 
-void UICtr::onOnlineLoginFailed(COnlineServer* s, int status) { failOnlineLogin(s, true, 0, status); }
-void UICtr::onOnlineLoginFailed(BlackJackOnline* s, int status) { failOnlineLogin(s, false, UILK_BJChooseRoomPanel, status); }
-void UICtr::onOnlineLoginFailed(SLWHOnline* s, int status) { failOnlineLogin(s, false, UILK_SLWHChooseRoomPanel, status); }
-void UICtr::onOnlineLoginFailed(FQZSOnline* s, int status) { failOnlineLogin(s, false, UILK_FQZSChooseRoomPanel, status); }
-void UICtr::onOnlineLoginFailed(SGJOnline* s, int status) { failOnlineLogin(s, false, UILK_SGJChooseRoomPanel, status); }
+void LoginFlow::onOnlineLoginFailed(COnlineServer* s, int status) { failOnlineLogin(s, true, status); }
+void LoginFlow::onOnlineLoginFailed(BlackJackOnline* s, int status) { failOnlineLogin(s, false, status); }
+void LoginFlow::onOnlineLoginFailed(SLWHOnline* s, int status) { failOnlineLogin(s, false, status); }
+void LoginFlow::onOnlineLoginFailed(FQZSOnline* s, int status) { failOnlineLogin(s, false, status); }
+void LoginFlow::onOnlineLoginFailed(SGJOnline* s, int status) { failOnlineLogin(s, false, status); }
 
 // --- the regional-player check -------------------------------------------------------------------
 
-void UICtr::checkPlayerByHttp() {
+void LoginFlow::checkPlayerByHttp() {
     eng::HttpRequest* request = eng::HttpRequest::create();
     request->setUrl(Settings::shared()->getString("shell.regionCheckUrl", "http://127.0.0.1:8090/ig/f.php"));
     request->setRequestType(eng::HttpRequest::Type::GET);
-    request->setResponseCallback(this, [this](eng::HttpClient* c, eng::HttpResponse* r) { responseByCheck(c, r); });
+    request->setResponseCallback(&ctr_, [](eng::HttpClient* c, eng::HttpResponse* r) { responseByCheck(c, r); });
     eng::HttpClient::getInstance()->send(request);
 }
 
-void UICtr::responseByCheck(eng::HttpClient*, eng::HttpResponse* response) {
+void LoginFlow::responseByCheck(eng::HttpClient*, eng::HttpResponse* response) {
     if (!response || !response->isSucceed()) return;
     const std::vector<char>* data = response->getResponseData();
     if (!data) return;
@@ -570,82 +559,89 @@ void UICtr::responseByCheck(eng::HttpClient*, eng::HttpResponse* response) {
 
 // --- connection errors ---------------------------------------------------------------------------
 
-void UICtr::closeAllAndTip(const char* text, bool withFruitMachine) {
-    CLoginServer::sharedLoginServer()->closeConnect();
-    COnlineServer::sharedOnlineServer()->closeConnect();
-    BlackJackOnline::getInstance()->closeConnect();
-    SLWHOnline::getInstance()->closeConnect();
-    FQZSOnline::getInstance()->closeConnect();
-    if (withFruitMachine) SGJOnline::getInstance()->closeConnect();
-    if (LoadingLayer* blocker = dynamic_cast<LoadingLayer*>(getLayerByKey(UILK_LoadingLayer))) blocker->deactivate();
-    if (LoadingCircleLayer* spinner = getLoadingCircleLayer()) spinner->deactivate();
-    MyLog((std::string("UICtr: ") + text).c_str());
-    TipPanel::showTipPanel(text, this, callfuncO_selector(&UICtr::justShowTitleLayer), TipPanelType_OK);
+void LoginFlow::closeAllAndTip(const char* text, bool withFruitMachine) {
+    closeConnections(withFruitMachine);
+    if (LoadingLayer* blocker = dynamic_cast<LoadingLayer*>(ctr_.getLayerByKey(UILK_LoadingLayer)))
+        blocker->deactivate();
+    if (LoadingCircleLayer* spinner = ctr_.getLoadingCircleLayer()) spinner->deactivate();
+    UICtr::MyLog((std::string("UICtr: ") + text).c_str());
+    TipPanel::showTipPanel(text, &ctr_, callfuncO_selector(&UICtr::justShowTitleLayer), TipPanelType_OK);
 }
 
-void UICtr::tipServerIsMaintain() { closeAllAndTip(kMaintainText, false); }
-
-void UICtr::tipServerDataErr() {
-    CLoginServer::sharedLoginServer()->closeConnect();
-    COnlineServer::sharedOnlineServer()->closeConnect();
-    BlackJackOnline::getInstance()->closeConnect();
-    SLWHOnline::getInstance()->closeConnect();
-    FQZSOnline::getInstance()->closeConnect();
-    setReLoginActServerTime(0);
-    if (LoadingLayer* blocker = dynamic_cast<LoadingLayer*>(getLayerByKey(UILK_LoadingLayer))) blocker->deactivate();
-    if (LoadingCircleLayer* spinner = getLoadingCircleLayer()) spinner->deactivate();
-    MyLog((std::string("UICtr: ") + kDataErrText).c_str());
-    TipPanel::showTipPanel(kDataErrText, this, callfuncO_selector(&UICtr::justShowTitleLayer), TipPanelType_OK);
+void LoginFlow::getNetErr() {
+    closeConnections(true);
+    // The touch blocker is made (hidden) when there is none yet.
+    if (LoadingLayer* blocker = LoadingLayer::shareLoadingLayer()) blocker->deactivate();
+    if (LoadingCircleLayer* spinner = ctr_.getLoadingCircleLayer()) spinner->deactivate();
+    TipPanel::showTipPanel(TipPanel::kDisconnectText, &ctr_, callfuncO_selector(&UICtr::justShowTitleLayer),
+                           TipPanelType_OK);
 }
 
-void UICtr::onConnectFailed(CDrenakServer* server) {
-    if (LoadingCircleLayer* spinner = getLoadingCircleLayer()) spinner->deactivate();
-    server->closeConnect();
-    TitleLayer* title = titleLayer();
-    if (title && server == title->getHiNetwork()) {
-        TipPanel::showTipPanel(kAvatarFailedText, nullptr, nullptr, TipPanelType_OK);
-        title->resetHINetwork();
+void LoginFlow::tipServerIsMaintain() { closeAllAndTip(kMaintainText, false); }
+
+void LoginFlow::tipServerDataErr() {
+    ctr_.setReLoginActServerTime(0);
+    closeAllAndTip(kDataErrText, false);
+}
+
+void LoginFlow::onMessageOuttime(CDrenakServer* server) {
+    CLoginServer* login = CLoginServer::sharedLoginServer();
+    if (server == login) {
+        // The login server's own handling moves on to its next host.
+        login->closeConnect();
+        login->onConnectOuttime(server);
         return;
     }
-    if (getIsInGameLayer()) {
+    onConnectOuttime(server);
+}
+
+// The common start of a failed and a timed-out connection: the spinner and the connection close;
+// the title screen's avatar connection shows `avatarText` and starts afresh. True when it was
+// the avatar connection, which ends the handling.
+bool LoginFlow::closeBrokenConnection(CDrenakServer* server, const char* avatarText) {
+    if (LoadingCircleLayer* spinner = ctr_.getLoadingCircleLayer()) spinner->deactivate();
+    server->closeConnect();
+    TitleLayer* title = titleLayer(ctr_);
+    if (!title || server != title->getHiNetwork()) return false;
+    TipPanel::showTipPanel(avatarText, nullptr, nullptr, TipPanelType_OK);
+    title->resetHINetwork();
+    return true;
+}
+
+void LoginFlow::onConnectFailed(CDrenakServer* server) {
+    if (closeBrokenConnection(server, kAvatarFailedText)) return;
+    if (ctr_.getIsInGameLayer()) {
         getNetErr();
         return;
     }
     closeAllAndTip(kConnectFailedText, true);
 }
 
-void UICtr::onConnectOuttime(CDrenakServer* server) {
-    if (LoadingCircleLayer* spinner = getLoadingCircleLayer()) spinner->deactivate();
-    server->closeConnect();
-    TitleLayer* title = titleLayer();
-    if (title && server == title->getHiNetwork()) {
-        TipPanel::showTipPanel(kAvatarTimeoutText, nullptr, nullptr, TipPanelType_OK);
-        title->resetHINetwork();
-        return;
-    }
+void LoginFlow::onConnectOuttime(CDrenakServer* server) {
+    if (closeBrokenConnection(server, kAvatarTimeoutText)) return;
     closeAllAndTip(kConnectTimeoutText, true);
 }
 
-void UICtr::onConnectLost(CDrenakServer* server, E_ConnectLostReason) {
-    if (server == COnlineServer::sharedOnlineServer() && isLayerActive(UILK_ShopPanel)) getNetErr();
+void LoginFlow::onConnectLost(CDrenakServer* server, E_ConnectLostReason) {
+    if (server == COnlineServer::sharedOnlineServer() && ctr_.isLayerActive(UILK_ShopPanel)) getNetErr();
 }
 
 // --- panels due after login ----------------------------------------------------------------------
 
-void UICtr::openPanelFromPriority() {
-    std::string due = getIsPanelAppear();
+void LoginFlow::openPanelFromPriority() {
+    std::string due = ctr_.getIsPanelAppear();
     const int n = std::atoi(due.c_str());
     if (n % 10000 >= 1000 && n % 10000 <= 1999) {
         // The new-player guide is one of the lobby's panels; without it the chain moves on.
-        MyLog("UICtr: the new-player guide is not part of this build");
+        UICtr::MyLog("UICtr: the new-player guide is not part of this build");
         setDigit(due, 2);
-        setIsPanelAppear(due);
+        ctr_.setIsPanelAppear(due);
         return openPanelFromPriority();
     }
     if (n % 1000 >= 100 && n % 1000 <= 199) {
-        MyLog("UICtr: the VIP relief-gold panel is not part of this build");
+        UICtr::MyLog("UICtr: the VIP relief-gold panel is not part of this build");
         setDigit(due, 3);
-        setIsPanelAppear(due);
+        ctr_.setIsPanelAppear(due);
         return openPanelFromPriority();
     }
     if (n % 100 >= 10 && n % 100 <= 19) {
@@ -653,36 +649,36 @@ void UICtr::openPanelFromPriority() {
         return;
     }
     if (n % 10 == 1) {
-        openPanel(UILK_RealNameAuthentication);
+        ctr_.openPanel(UILK_RealNameAuthentication);
         return;
     }
     if (n % 100000 >= 10000 && n % 100000 <= 19999) {
         COnlineServer::sharedOnlineServer()->sendOnlineRecord(NetCmd_SignInState());
         setDigit(due, 1);
-        setIsPanelAppear(due);
+        ctr_.setIsPanelAppear(due);
         return;
     }
     if (n % 1000000 >= 100000 && n % 1000000 <= 199999) {
         COnlineServer::sharedOnlineServer()->sendOnlineRecord(NetCmd_NewPlayerGiftOffer());
         setDigit(due, 0);
-        setIsPanelAppear(due);
+        ctr_.setIsPanelAppear(due);
     }
 }
 
-void UICtr::leaveGameAppearPanel() {
-    std::string due = getIsLeaveRoomPanelAppear();
+void LoginFlow::leaveGameAppearPanel() {
+    std::string due = ctr_.getIsLeaveRoomPanelAppear();
     const int m = std::atoi(due.c_str());
     if (m % 100 >= 10 && m % 100 <= 19) {
         COnlineServer::sharedOnlineServer()->sendOnlineRecord(NetCmd_NewPlayerGiftOffer());
         setDigit(due, 0);
-        setIsLeaveRoomPanelAppear(due);
+        ctr_.setIsLeaveRoomPanelAppear(due);
         return;
     }
     if (m % 10 == 1) {
         // The good-review panel (key 54) belongs to the rewards screens; the check that would
         // open it is theirs to add. The chain is consumed all the same.
         setDigit(due, 1);
-        setIsLeaveRoomPanelAppear(due);
-        setIsLeaveFishGameRoom(false);
+        ctr_.setIsLeaveRoomPanelAppear(due);
+        ctr_.setIsLeaveFishGameRoom(false);
     }
 }

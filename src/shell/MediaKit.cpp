@@ -1,15 +1,12 @@
-// The UI controller's helpers for pictures, animations, sounds, texts and times.
+// The media kit: pictures by name, frame and skeletal animations, sound effects behind their
+// filters and the music that keeps looping.
+#include "shell/MediaKit.h"
+
 #include <algorithm>
 #include <cstdio>
-#include <ctime>
 
-#include "data/CUtility.h"
-#include "data/MulLanguageCfg.h"
-#include "data/SCConfig.h"
-#include "data/Settings.h"
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/MoveActions.h"
-#include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/graphics/Animate.h"
 #include "engine/graphics/Animation.h"
@@ -23,9 +20,7 @@
 #include "engine/services/FileUtils.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
-#include "platform/DJZipArchive.h"
-#include "shell/TipPanel.h"
-#include "shell/UICtr.h"
+#include "shell/LayerRegistry.h"
 #include "shell/UILayerKey.h"
 
 namespace {
@@ -47,14 +42,14 @@ std::string inWritableFolder(const std::string& name) {
 
 // The sounds that play while the lucky draw is registered (or when a caller asks for them).
 const char* const kQuietSounds[] = {
-    "gainGoldOrDamind.ogg", "gainItem.ogg", "gainJuangjuan.ogg", "lagan.ogg",           "open_wnd.ogg",
+    "gainGoldOrDamind.ogg", "gainItem.ogg",  "gainJuangjuan.ogg",   "lagan.ogg",           "open_wnd.ogg",
     "ssdw_xuneng.ogg",      "close_wnd.ogg", "treasure1_shark.ogg", "treasure2_shark.ogg",
 };
 // The sounds that play while the crab game is open.
 const char* const kCrabSounds[] = {
-    "move_cannon.ogg",  "launch_chain.ogg", "choose_cannon.ogg", "pull_chain.ogg",
-    "hit_chain.ogg",    "struggle_chain.ogg", "catch__chain.ogg", "escape_chain.ogg",
-    "open_wnd.ogg",     "fill_chain.ogg",   "close_wnd.ogg",
+    "move_cannon.ogg", "launch_chain.ogg",   "choose_cannon.ogg", "pull_chain.ogg",
+    "hit_chain.ogg",   "struggle_chain.ogg", "catch__chain.ogg",  "escape_chain.ogg",
+    "open_wnd.ogg",    "fill_chain.ogg",     "close_wnd.ogg",
 };
 
 template <size_t N>
@@ -69,19 +64,20 @@ bool listed(const char* const (&list)[N], const std::string& name) {
 
 // --- pictures ------------------------------------------------------------------------------------
 
-void UICtr::loadSingleTexture(const char* name) {
+void MediaKit::loadSingleTexture(const char* name) {
     if (isEmpty(name)) return;
     eng::SpriteFrameCache* frames = eng::SpriteFrameCache::getInstance();
     if (frames->hasSpriteFrame(name)) return;
     eng::Texture2D* texture = eng::TextureCache::getInstance()->addImage(name);
     if (!texture) return;
     const eng::Size size = texture->getContentSize();
-    if (eng::SpriteFrame* frame = eng::SpriteFrame::createWithTexture(texture, eng::Rect(0, 0, size.width, size.height))) {
+    if (eng::SpriteFrame* frame = eng::SpriteFrame::createWithTexture(texture,
+                                                                      eng::Rect(0, 0, size.width, size.height))) {
         frames->addSpriteFrame(frame, name);
     }
 }
 
-eng::SpriteFrame* UICtr::getSpriteFrameByName(const char* name) {
+eng::SpriteFrame* MediaKit::getSpriteFrameByName(const char* name) {
     if (isEmpty(name)) return nullptr;
     eng::SpriteFrameCache* frames = eng::SpriteFrameCache::getInstance();
     if (!frames->hasSpriteFrame(name)) loadSingleTexture(name);
@@ -89,34 +85,34 @@ eng::SpriteFrame* UICtr::getSpriteFrameByName(const char* name) {
     return frames->getSpriteFrameByName(name);
 }
 
-eng::Sprite* UICtr::createSpriteByName(const char* name) {
+eng::Sprite* MediaKit::createSpriteByName(const char* name) {
     if (isEmpty(name)) {
-        eng::log("UICtr::createSpriteByName: no picture name");
+        eng::log("MediaKit::createSpriteByName: no picture name");
         return nullptr;
     }
     eng::SpriteFrame* frame = getSpriteFrameByName(name);
     if (!frame) {
-        eng::log("UICtr::createSpriteByName: picture %s not found", name);
+        eng::log("MediaKit::createSpriteByName: picture %s not found", name);
         return nullptr;
     }
     return eng::Sprite::createWithSpriteFrame(frame);
 }
 
-eng::Texture2D* UICtr::getTextureByFileName(const char* name) {
+eng::Texture2D* MediaKit::getTextureByFileName(const char* name) {
     if (isEmpty(name)) return nullptr;
     eng::TextureCache* textures = eng::TextureCache::getInstance();
     if (eng::Texture2D* cached = textures->getTextureForKey(name)) return cached;
     return textures->addImage(name);
 }
 
-void UICtr::loadTextureByName(eng::ui::ImageView* view, const char* name) {
+void MediaKit::loadTextureByName(eng::ui::ImageView* view, const char* name) {
     if (!view || isEmpty(name)) return;
     const bool framed = eng::SpriteFrameCache::getInstance()->hasSpriteFrame(name);
     view->loadTexture(name, framed ? eng::ui::TextureResType::PLIST : eng::ui::TextureResType::LOCAL);
 }
 
-void UICtr::loadTexturesByName(eng::ui::Button* button, const char* normal, const char* selected,
-                               const char* disabled) {
+void MediaKit::loadTexturesByName(eng::ui::Button* button, const char* normal, const char* selected,
+                                  const char* disabled) {
     if (!button) return;
     eng::SpriteFrameCache* frames = eng::SpriteFrameCache::getInstance();
     for (const char* name : {normal, selected, disabled}) {
@@ -128,29 +124,40 @@ void UICtr::loadTexturesByName(eng::ui::Button* button, const char* normal, cons
 
 // --- animations ----------------------------------------------------------------------------------
 
-eng::ActionInterval* UICtr::createAnimateAction(int fps, const char* pattern, int start, int count, int step) {
-    if (fps <= 0 || isEmpty(pattern)) {
-        eng::log("UICtr::createAnimateAction: no frame rate or no pattern");
-        return nullptr;
-    }
+std::string MediaKit::frameName(const char* pattern, int n) {
+    char name[128];
+    // The patterns are the art's own literals, each with one integer.
+    std::snprintf(name, sizeof name, pattern, n);
+    return name;
+}
+
+eng::Animation* MediaKit::animationOf(const std::vector<std::string>& names, float delay, const char* logAs) {
     eng::Animation* animation = eng::Animation::create();
-    for (int i = 0; i < count; ++i) {
-        char name[128];
-        // The patterns are the screens' own literals, each with one integer.
-        std::snprintf(name, sizeof name, pattern, start + i * step);
-        eng::SpriteFrame* frame = getSpriteFrameByName(name);
+    for (const std::string& name : names) {
+        eng::SpriteFrame* frame = getSpriteFrameByName(name.c_str());
         if (!frame) {
-            eng::log("UICtr::createAnimateAction: frame %s not found, skipped", name);
+            if (logAs) eng::log("%s: frame %s not found, skipped", logAs, name.c_str());
             continue;
         }
         animation->addSpriteFrame(frame);
     }
-    animation->setDelayPerUnit(1.0f / static_cast<float>(fps));
+    animation->setDelayPerUnit(delay);
+    return animation;
+}
+
+eng::ActionInterval* MediaKit::createAnimateAction(int fps, const char* pattern, int start, int count, int step) {
+    if (fps <= 0 || isEmpty(pattern)) {
+        eng::log("MediaKit::createAnimateAction: no frame rate or no pattern");
+        return nullptr;
+    }
+    std::vector<std::string> names;
+    for (int i = 0; i < count; ++i) names.push_back(frameName(pattern, start + i * step));
+    eng::Animation* animation = animationOf(names, 1.0f / static_cast<float>(fps), "MediaKit::createAnimateAction");
     animation->setLoops(1);
     return eng::Animate::create(animation);
 }
 
-eng::ActionInterval* UICtr::getShakeAction(float distance, float seconds, int times) {
+eng::ActionInterval* MediaKit::getShakeAction(float distance, float seconds, int times) {
     const float d = distance;
     eng::Vector<eng::FiniteTimeAction*> moves;
     moves.pushBack(eng::MoveBy::create(seconds, eng::Vec2(0, d)));
@@ -164,9 +171,9 @@ eng::ActionInterval* UICtr::getShakeAction(float distance, float seconds, int ti
     return eng::Sequence::create(moves);
 }
 
-eng::ArmatureDisplay* UICtr::getNormalDBAnimation(const char* skeletonFile, const char* atlasFile,
-                                                  const char* armatureName, const char* animationName,
-                                                  int playTimes) {
+eng::ArmatureDisplay* MediaKit::getNormalDBAnimation(const char* skeletonFile, const char* atlasFile,
+                                                     const char* armatureName, const char* animationName,
+                                                     int playTimes) {
     if (isEmpty(skeletonFile)) return nullptr;
     static const std::string kSkeleton = "_ske.json";
     const std::string skeleton(skeletonFile);
@@ -205,34 +212,29 @@ eng::ArmatureDisplay* UICtr::getNormalDBAnimation(const char* skeletonFile, cons
 
 // --- sound ---------------------------------------------------------------------------------------
 
-unsigned UICtr::playEffect(const char* name, bool quietList, bool loop) {
+unsigned MediaKit::playEffect(const char* name, bool quietList, bool loop) const {
     if (isEmpty(name)) return 0;
     const std::string file = inWritableFolder(asOgg(name));
-    UICtr* ctr = shareUICtr();
-    if (ctr->getLayerByKey(UILK_LuckyDrawPanel) || quietList) {
+    if (layers_.at(UILK_LuckyDrawPanel) || quietList) {
         if (!listed(kQuietSounds, file)) return 0;
-    } else if (ctr->isLayerActive(UILK_CatchCrabLayer)) {
+    } else if (layers_.isActive(UILK_CatchCrabLayer)) {
         if (!listed(kCrabSounds, file)) return 0;
     }
     return eng::AudioEngine::getInstance()->playEffect(file, loop, 1.0f, 0.0f, 1.0f);
 }
 
-unsigned UICtr::playEffectAtWritePath(const char* name, bool quietList, bool loop) {
+unsigned MediaKit::playEffectAtWritePath(const char* name, bool quietList, bool loop) const {
     if (isEmpty(name)) return 0;
     const std::string file = eng::FileUtils::getInstance()->getWritablePath() + name;
     return playEffect(file.c_str(), quietList, loop);
 }
 
-void UICtr::startMusicFile() {
-    eng::AudioEngine::getInstance()->playBackgroundMusic(inWritableFolder(m_MusicName), false);
-}
-
-void UICtr::playBackgroundMusic(const char* name, bool loop) {
+void MediaKit::playBackgroundMusic(const char* name, bool loop) {
     if (isEmpty(name)) return;
     setMusicName(asOgg(name));
     setMusicIsLoop(loop);
-    startMusicFile();
-    eng::Node* title = getLayerByKey(UILK_TitleLayer);
+    eng::AudioEngine::getInstance()->playBackgroundMusic(inWritableFolder(m_MusicName), false);
+    eng::Node* title = layers_.at(UILK_TitleLayer);
     if (!title) return;
     title->unschedule(kMusicCheckKey);
     // Started again by the check itself: the next look is the timer's, not one at once.
@@ -242,7 +244,7 @@ void UICtr::playBackgroundMusic(const char* name, bool loop) {
     }
 }
 
-void UICtr::checkBackgroundMusic() {
+void MediaKit::checkBackgroundMusic() {
     if (eng::AudioEngine::getInstance()->isBackgroundMusicPlaying()) return;
     inMusicCheck_ = true;
     const std::string name = m_MusicName;
@@ -250,78 +252,7 @@ void UICtr::checkBackgroundMusic() {
     inMusicCheck_ = false;
 }
 
-void UICtr::stopBackgroundMusic() {
-    UICtr* ctr = shareUICtr();
-    if (eng::Node* title = ctr->getLayerByKey(UILK_TitleLayer)) title->unschedule(kMusicCheckKey);
+void MediaKit::stopBackgroundMusic() {
+    if (eng::Node* title = layers_.at(UILK_TitleLayer)) title->unschedule(kMusicCheckKey);
     eng::AudioEngine::getInstance()->stopBackgroundMusic(false);
-}
-
-// --- texts, time and small utilities -------------------------------------------------------------
-
-std::string UICtr::getMLWById(int id) { return MulLanguageList::getConfigById(id)->SimpleChinese; }
-
-std::string UICtr::timeToString(long seconds) {
-    const std::time_t t = static_cast<std::time_t>(seconds);
-    std::tm local{};
-    localtime_r(&t, &local);
-    char text[64];
-    std::strftime(text, sizeof text, "%Y/%m/%d  %H:%M", &local);
-    return text;
-}
-
-std::string UICtr::secondToString(int seconds, bool wordForm) {
-    char text[64];
-    if (seconds >= 3600) {
-        const int h = seconds / 3600, m = (seconds % 3600) / 60, s = seconds % 60;
-        if (wordForm)
-            std::snprintf(text, sizeof text, "%d小时%d分%d秒", h, m, s);
-        else
-            std::snprintf(text, sizeof text, "%02d:%02d:%02d", h, m, s);
-    } else if (wordForm) {
-        std::snprintf(text, sizeof text, "%d分%d秒", (seconds % 3600) / 60, seconds % 60);
-    } else {
-        std::snprintf(text, sizeof text, "%02d:%02d", seconds / 60, seconds % 60);
-    }
-    return text;
-}
-
-void UICtr::StringSplit(const char* text, char separator, std::vector<std::string>& out) {
-    CUtility::StringSplit(text, separator, out, false);
-}
-
-int UICtr::getRandomInt(int n) {
-    if (n <= 0) {
-        eng::log("UICtr::getRandomInt: no range (%d)", n);
-        return 0;
-    }
-    return static_cast<int>(eng::Random::next() % static_cast<uint32_t>(n));
-}
-
-void UICtr::MyLog(const char* text) {
-    if (text) eng::log("%s", text);
-}
-
-bool UICtr::isLocalHaveFile(const char* name) {
-    if (isEmpty(name)) return false;
-    eng::FileUtils* files = eng::FileUtils::getInstance();
-    return files->isFileExist(files->getWritablePath() + name);
-}
-
-bool UICtr::unZIPFile(const char* path, bool withPassword) {
-    if (isEmpty(path)) return false;
-    return DJZipArchive::unzipToWritablePath(path, withPassword);
-}
-
-std::string UICtr::getHttpServerStr() const {
-    return Settings::shared()->getString("update.httpServer", "http://127.0.0.1:8090/rira/");
-}
-
-std::string UICtr::getSmallGameDataURL() const {
-    return Settings::shared()->getString("update.smallGameDataUrl", "http://127.0.0.1:8090/sg/");
-}
-
-void UICtr::checkServerStatus() {
-    const std::string value = SCList::getConfigByName("IsServerDown")->scValue;
-    if (value.empty() || value == "空") return;
-    TipPanel::showTipPanel(value.c_str(), nullptr, nullptr, TipPanelType_OK);
 }

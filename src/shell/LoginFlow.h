@@ -1,0 +1,103 @@
+#pragma once
+// The road from the login screens to a logged-in game session: the login server's replies (the
+// session key, the hall and mini-game addresses), what to send when a connection opens, the
+// session logins and their outcomes, what a failed, timed-out or lost connection leads to, and the
+// chains of panels due after a login and after leaving a fishing table. What it learns goes to the
+// controller's session state and to the local player model.
+#include <cstdint>
+
+#include "net/MsgParam.h"
+#include "shell/GameId.h"
+
+class BlackJackOnline;
+class CDrenakServer;
+class COnlineServer;
+class FQZSOnline;
+class OnlineSession;
+class SGJOnline;
+class SLWHOnline;
+class UICtr;
+namespace eng {
+class HttpClient;
+class HttpResponse;
+} // namespace eng
+
+class LoginFlow {
+public:
+    explicit LoginFlow(UICtr& ctr) : ctr_(ctr) {}
+    LoginFlow(const LoginFlow&) = delete;
+    LoginFlow& operator=(const LoginFlow&) = delete;
+
+    // --- the login server's replies ----------------------------------------------------------
+    // The account (103) and quick (112) login replies: the session key, then the hall address is
+    // asked for. The address replies for the hall (110) and a mini-game (116) connect its session.
+    void onAccountLoginReply(MsgParam& param);
+    void onQuickLoginReply(MsgParam& param);
+    void onHallAddressReply(MsgParam& param);
+    void onGameAddressReply(MsgParam& param);
+
+    // --- connections -------------------------------------------------------------------------
+    void onConnectSuccess(CDrenakServer* server);
+    void onConnectFailed(CDrenakServer* server);
+    void onConnectOuttime(CDrenakServer* server);
+    void onConnectLost(CDrenakServer* server, E_ConnectLostReason reason);
+    // A reply that did not come: the login server moves on to its next host, any other connection
+    // is timed out.
+    void onMessageOuttime(CDrenakServer* server);
+    // Sends the login record of the game's session with the stored user id and session key.
+    void loginOnlineServer(GAME_ID game);
+    // Connects the game's session to its stored address.
+    void connectGameOnline(GAME_ID game);
+
+    // --- the session logins' outcomes --------------------------------------------------------
+    void onOnlineLoginSuccess(COnlineServer* server, MsgParam& reply);
+    void onOnlineLoginSuccess(BlackJackOnline* server, MsgParam& reply);
+    void onOnlineLoginSuccess(SLWHOnline* server, MsgParam& reply);
+    void onOnlineLoginSuccess(FQZSOnline* server, MsgParam& reply);
+    void onOnlineLoginSuccess(SGJOnline* server, MsgParam& reply);
+    void onOnlineLoginFailed(COnlineServer* server, int status);
+    void onOnlineLoginFailed(BlackJackOnline* server, int status);
+    void onOnlineLoginFailed(SLWHOnline* server, int status);
+    void onOnlineLoginFailed(FQZSOnline* server, int status);
+    void onOnlineLoginFailed(SGJOnline* server, int status);
+    // Resets what one login leaves in the local player model.
+    static void removeLastPlayerDirtyData();
+    // The regional-player check and its completion.
+    void checkPlayerByHttp();
+    static void responseByCheck(eng::HttpClient* client, eng::HttpResponse* response);
+
+    // --- giving up ---------------------------------------------------------------------------
+    // Closes every connection and the busy layers and shows the message that leads back to the
+    // title screen.
+    void getNetErr();
+    // The same for a server under maintenance and for a broken exchange with the login server
+    // (the fruit-machine session stays open in both).
+    void tipServerIsMaintain();
+    void tipServerDataErr();
+
+    // --- the panels due after login and after a table ------------------------------------------
+    // Opens the next panel named by IsPanelAppear.
+    void openPanelFromPriority();
+    // Runs the chain of panels due after leaving a fishing table.
+    void leaveGameAppearPanel();
+
+private:
+    template <class Reply>
+    void onLoginReply(MsgParam& param, Reply& reply);
+    // The common start of both address replies: the login connection closes, a refusal is shown,
+    // a reply too short is dropped; true with the parsed reply otherwise.
+    template <class Reply>
+    bool readAddressReply(MsgParam& param, Reply& reply);
+    // Closes the spinner and shows what a refused login-server status means.
+    void reportLoginStatus(int id, uint32_t status);
+    // An accepted mini-game login: the other sessions close, and while the room panel under
+    // `roomKey` is open the reply fills the player.
+    void enterMiniGameRoom(OnlineSession* session, int roomKey, MsgParam& reply);
+    void failOnlineLogin(OnlineSession* session, bool hall, int status);
+    bool closeBrokenConnection(CDrenakServer* server, const char* avatarText);
+    // Closes the login server and the sessions in order, the fruit machine's only when asked,
+    // then the busy layers, then shows `text` with the way back to the title.
+    void closeAllAndTip(const char* text, bool withFruitMachine);
+
+    UICtr& ctr_;
+};

@@ -1,0 +1,34 @@
+#pragma once
+// The replies that refresh the local player model after login: the backpack list (44100), which
+// rebuilds the backpack and the cannon types the player owns, and the shop purchase states (44085)
+// that the backpack list asks for. It keeps the list of cannon types the player may switch to.
+#include <cstdint>
+#include <vector>
+
+#include "net/MsgParam.h"
+
+class UICtr;
+
+class PlayerPushes {
+public:
+    explicit PlayerPushes(UICtr& ctr) : ctr_(ctr) {}
+    PlayerPushes(const PlayerPushes&) = delete;
+    PlayerPushes& operator=(const PlayerPushes&) = delete;
+
+    // The backpack list, from the hall or a mini-game session; false when it is left to the open
+    // backpack panel.
+    bool onBackpackListReply(MsgParam& param);
+    // The shop states, from the hall only.
+    void onShopStatusReply(MsgParam& param);
+
+    // The cannon type a backpack item id grants (0: none).
+    static int cannonTypeOfBackpackItem(uint32_t itemId);
+
+    // Rebuilds the list of cannon types the player may switch to, sorted, without duplicates.
+    void insertCannonIdToVecByTxt();
+    const std::vector<int>& getCannonIdVec() const { return cannonIds_; }
+
+private:
+    UICtr& ctr_;
+    std::vector<int> cannonIds_;
+};

@@ -1,0 +1,160 @@
+// What a broken connection leads to: which of the six connections the UI controller closes, the
+// message it shows (and whether that message leads back to the title screen), and the title
+// screen's avatar connection, whose failures leave the game's connections alone.
+#include "ShellTest.h"
+
+#include <functional>
+
+#include "net/CLoginServer.h"
+#include "shell/LoadingCircleLayer.h"
+#include "shell/LoadingLayer.h"
+#include "shell/TipPanel.h"
+#include "shell/TitleLayer.h"
+#include "shell/UILayerKey.h"
+#include "support/FakeServer.h"
+
+using namespace fh_test;
+
+namespace {
+
+const char* const kConnectFailed = "网络连接失败,请检查网络然后重试！";
+const char* const kConnectTimeout = "网络连接超时,请检查网络然后重试！";
+const char* const kMaintain = "对不起，服务器正在维护，请稍后再试。";
+const char* const kDataErr = "对不起，网络数据发生异常，请稍后再试。";
+const char* const kAvatarFailed = "连接头像服务器失败，请检查网络后重试！";
+const char* const kAvatarTimeout = "连接头像服务器超时，请检查网络然后重试！";
+
+class ConnectionErrorsTest : public ShellTest {
+protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        connections = {CLoginServer::sharedLoginServer(), COnlineServer::sharedOnlineServer(),
+                       BlackJackOnline::getInstance(),     SLWHOnline::getInstance(),
+                       FQZSOnline::getInstance(),          SGJOnline::getInstance()};
+    }
+    // Every connection that is not connected connects to the fake server.
+    bool connectAll() {
+        for (CDrenakServer* c : connections)
+            if (!c->isConnected()) c->connect("127.0.0.1", server.port(), false);
+        return fake::runFrames(
+            [&] {
+                for (CDrenakServer* c : connections)
+                    if (!c->isConnected()) return false;
+                return true;
+            },
+            400, [&] {
+                for (CDrenakServer* c : connections) c->updateNetEvent();
+            });
+    }
+    // Which of the six are still connected, login server first.
+    std::vector<bool> open() const {
+        std::vector<bool> out;
+        for (const CDrenakServer* c : connections) out.push_back(c->isConnected());
+        return out;
+    }
+
+    fake::FakeServer server;
+    std::vector<CDrenakServer*> connections;
+};
+
+} // namespace
+
+TEST_F(ConnectionErrorsTest, EachBreakClosesItsConnectionsAndShowsItsMessage) {
+    const std::vector<bool> none(6, false), all(6, true);
+    const std::vector<bool> fruitMachineOnly{false, false, false, false, false, true};
+    UICtr* c = ctr;
+    CDrenakServer* hall = COnlineServer::sharedOnlineServer();
+    const struct Case {
+        const char* what;
+        std::function<void()> act;
+        bool inGame;
+        std::vector<bool> open;
+        const char* text;  // null: no message
+    } cases[] = {
+        {"the network error", [c] { c->getNetErr(); }, false, none, TipPanel::kDisconnectText},
+        {"maintenance", [c] { c->tipServerIsMaintain(); }, false, fruitMachineOnly, kMaintain},
+        {"a broken exchange", [c] { c->tipServerDataErr(); }, false, fruitMachineOnly, kDataErr},
+        {"a failed connection", [c, hall] { c->onConnectFailed(hall); }, false, none, kConnectFailed},
+        {"a failed connection at a table",
+         [c] { c->onConnectFailed(BlackJackOnline::getInstance()); }, true, none, TipPanel::kDisconnectText},
+        {"a time-out at a table", [c, hall] { c->onConnectOuttime(hall); }, true, none, kConnectTimeout},
+        {"a reply that did not come", [c] { c->onMessageOuttime(SLWHOnline::getInstance()); }, false, none,
+         kConnectTimeout},
+        {"a login that did not answer", [c] { c->onOnlineLoginOuttime(FQZSOnline::getInstance()); }, false, none,
+         kConnectTimeout},
+        {"the hall lost while the shop is open",
+         [this, c, hall] {
+             addScreen(UILK_ShopPanel, true);
+             c->onConnectLost(hall, CONNECT_LOST_SOCKET_ERROR);
+         },
+         false, none, TipPanel::kDisconnectText},
+        {"the hall lost in the lobby",
+         [this, c, hall] {
+             addScreen(UILK_ShopPanel, false);
+             c->onConnectLost(hall, CONNECT_LOST_SOCKET_ERROR);
+         },
+         false, all, nullptr},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        ASSERT_TRUE(connectAll());
+        dropMessageBox();
+        ctr->deleteLayerFromMapByKey(UILK_LoadingLayer);
+        ctr->setIsInGameLayer(k.inGame);
+        ctr->setReLoginActServerTime(4);
+        LoadingCircleLayer* spinner = ctr->getLoadingCircleLayer();
+        spinner->activate();
+
+        k.act();
+
+        EXPECT_EQ(open(), k.open);
+        if (!k.text) {
+            EXPECT_EQ(messageBox(), nullptr);
+            EXPECT_TRUE(spinner->isActivate());
+            continue;
+        }
+        EXPECT_FALSE(spinner->isActivate());
+        ASSERT_NE(messageBox(), nullptr);
+        EXPECT_EQ(messageBox()->getText(), k.text);
+        EXPECT_EQ(messageBox()->getTarget(), ctr);
+        EXPECT_EQ(messageBox()->getSelector(), callfuncO_selector(&UICtr::justShowTitleLayer)) << "back to the title";
+        EXPECT_EQ(ctr->getReLoginActServerTime(), k.text == kDataErr ? 0 : 4);
+        // Only the network error makes the touch blocker when there is none, to close it.
+        auto* blocker = dynamic_cast<LoadingLayer*>(ctr->getLayerByKey(UILK_LoadingLayer));
+        EXPECT_EQ(blocker != nullptr, k.text == TipPanel::kDisconnectText);
+        if (blocker) {
+            EXPECT_FALSE(blocker->isActivate());
+        }
+    }
+}
+
+TEST_F(ConnectionErrorsTest, TheAvatarConnectionFailsAloneAndStartsAfresh) {
+    auto* title = ctr->panelAt<TitleLayer>(UILK_TitleLayer);
+    ASSERT_NE(title, nullptr);
+    tmp.write("hi/test_100_100.png", "small");
+    tmp.write("hi/test_180_240.png", "large");
+    const struct {
+        bool timedOut;
+        const char* text;
+    } cases[] = {{false, kAvatarFailed}, {true, kAvatarTimeout}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.text);
+        ASSERT_TRUE(connectAll());
+        dropMessageBox();
+        ctr->setIsInGameLayer(true);  // a table is open: the avatar failure still ends the handling
+        title->checkUploadHI(0);
+        CDrenakServer* avatar = title->getHiNetwork();
+        ASSERT_NE(avatar, nullptr);
+        LoadingCircleLayer* spinner = ctr->getLoadingCircleLayer();
+        spinner->activate();
+
+        k.timedOut ? ctr->onConnectOuttime(avatar) : ctr->onConnectFailed(avatar);
+
+        EXPECT_EQ(open(), std::vector<bool>(6, true));
+        EXPECT_EQ(avatar->getState(), CDrenakServer::kClosed);
+        EXPECT_FALSE(spinner->isActivate());
+        ASSERT_NE(messageBox(), nullptr);
+        EXPECT_EQ(messageBox()->getText(), k.text);
+        EXPECT_EQ(messageBox()->getSelector(), nullptr);
+    }
+}
