@@ -1,17 +1,30 @@
 #!/usr/bin/env bash
-# Sets the machine up, builds the optimised host and the development servers, and plays the road
-# from launch into a fishing room: the fake login and hall servers run in the background on
-# 127.0.0.1 for a bounded time, the host launches the game on a fresh writable folder, taps the
-# title screen once it shows, taps the centred room card of the lobby, holds a finger on the table
-# for a few seconds (shots, hits and catches show in the servers' log) and runs a bounded number of
-# frames; the servers are stopped at the end. The game reads its tables from devassets/, the
-# development resource folder (the fish kinds the servers push); its pictures are the host's
-# placeholders.
-# Extra arguments go to the host and win over the defaults, e.g.
-#   scripts/run.sh --screenshot docs/lobby.png@10
-#   scripts/run.sh --frames 1200 --writable /tmp/my-device
+# Sets the machine up, builds the optimised host and the development servers, and plays one road
+# of the game against the development servers on 127.0.0.1: the servers run in the background for a
+# bounded time, the host launches the game on a fresh writable folder and plays the road's taps and
+# holds, then everything stops by itself. The game reads its tables from devassets/, the
+# development resource folder; its pictures are the host's placeholders.
+#
+#   scripts/run.sh [--road NAME] [host options...]
+#
+# Roads live in scripts/roads/NAME.sh (fishing, the default: login, lobby, a table with shots and
+# catches). Extra arguments go to the host and win over the road's, e.g.
+#   scripts/run.sh --screenshot docs/lobby.png@9
+#   scripts/run.sh --road fishing --frames 1200 --writable /tmp/my-device
 set -euo pipefail
 cd "$(dirname "$0")/.."
+
+ROAD=fishing
+if [ "${1:-}" = "--road" ]; then
+  ROAD="${2:?--road needs a name}"
+  shift 2
+fi
+if [ ! -f "scripts/roads/$ROAD.sh" ]; then
+  echo "run: no road \"$ROAD\"; the roads are: $(cd scripts/roads && ls *.sh | sed 's/\.sh$//' | tr '\n' ' ')" >&2
+  exit 2
+fi
+# shellcheck source=roads/fishing.sh
+source "scripts/roads/$ROAD.sh"
 
 bash scripts/setup.sh
 
@@ -20,18 +33,9 @@ BUILD=build/release
 cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release -DFISHHALL_TESTS=ON -DFISHHALL_SANITIZE=OFF >/dev/null
 cmake --build "$BUILD" --target fishhall fishhall_devservers
 
-FRAMES=1000       # 25 s of game time at 40 frames a second, played in real time
-TAP_AT=6          # seconds: the title screen is up by then
-ROOM_AT=10        # seconds: the lobby is open and its carousel at rest by then
-ROOM_CARD=640,490 # the centred room card (design points, y up)
-HOLD_AT=16        # seconds: the room has loaded and the table is up by then
-HOLD_FOR=6        # seconds the finger stays on the table: the cannon fires at its interval
-HOLD_POINT=640,500
-SERVER_SECONDS=45 # the servers stop by themselves even if this script is killed
-
 SERVER_LOG=$(mktemp /tmp/fishhall-devservers-XXXXXX.log)
-"$BUILD/tests/support/devservers/fishhall_devservers" --config config/fishhall.json --seconds "$SERVER_SECONDS" \
-  >"$SERVER_LOG" 2>&1 &
+"$BUILD/tests/support/devservers/fishhall_devservers" --config config/fishhall.json --seconds "$ROAD_SERVER_SECONDS" \
+  ${ROAD_SERVER_ARGS[@]+"${ROAD_SERVER_ARGS[@]}"} >"$SERVER_LOG" 2>&1 &
 SERVERS=$!
 stop_servers() {
   kill "$SERVERS" 2>/dev/null || true
@@ -53,5 +57,5 @@ for _ in $(seq 50); do
 done
 grep -q "login server on" "$SERVER_LOG" || { echo "run: the development servers are not listening" >&2; exit 1; }
 
-"$BUILD/host/fishhall" --settings config/fishhall.json --resources devassets --frames "$FRAMES" --tap "640,360@$TAP_AT" \
-  --tap "$ROOM_CARD@$ROOM_AT" --hold "$HOLD_POINT@$HOLD_AT+$HOLD_FOR" "$@"
+"$BUILD/host/fishhall" --settings config/fishhall.json --resources devassets --frames "$ROAD_FRAMES" \
+  "${ROAD_HOST_ARGS[@]}" "$@"
