@@ -15,6 +15,7 @@
 #include "engine/graphics/ProgressTimer.h"
 #include "engine/graphics/Scale9Sprite.h"
 #include "engine/graphics/Sprite.h"
+#include "engine/menu/Menu.h"
 #include "engine/menu/MenuItem.h"
 #include "engine/services/UserDefault.h"
 #include "fishing/cannon/CannonSprite.h"
@@ -303,7 +304,7 @@ TEST_F(TableBuildTest, MySideIsLaidOutByMyScreenSeat) {
 
 TEST_F(TableBuildTest, ArrowSlidesTheSidePanelInAndATouchOnTheTableSlidesItOut) {
     openAt(4);
-    table->sideArrowTouched(nullptr);
+    table->getSideArrowBtn()->activate();
     step(14);
     EXPECT_EQ(table->getSidePanelBg()->getPositionX(), -7);
     EXPECT_FALSE(table->getSideArrowBtn()->isVisible());
@@ -324,7 +325,7 @@ TEST_F(TableBuildTest, TopUpBuysTheRoomsPackUnlessAPurchaseRuns) {
         build(1280, 720);
         table->setRoomType(c.roomType);
         table->getBcjbBtn()->setVisible(true);
-        table->bcjbBtnTouched(nullptr);
+        table->getBcjbBtn()->activate();
         EXPECT_EQ(ShopItem::getLastProductId(), c.product) << c.roomType;
         EXPECT_FALSE(table->getBcjbBtn()->isVisible());
         EXPECT_TRUE(table->getBcjbLoading()->isActivate());
@@ -334,7 +335,7 @@ TEST_F(TableBuildTest, TopUpBuysTheRoomsPackUnlessAPurchaseRuns) {
     ShopItem::buyItemById("none");
     table->setIsBcjbing(true);
     table->getBcjbBtn()->setVisible(true);
-    table->bcjbBtnTouched(nullptr);
+    table->getBcjbBtn()->activate();
     EXPECT_EQ(ShopItem::getLastProductId(), "none");
     EXPECT_TRUE(table->getBcjbBtn()->isVisible());
     EXPECT_FALSE(table->getBcjbLoading()->isActivate());
@@ -396,12 +397,14 @@ TEST_F(TableBuildTest, DisablingAutoFireDisablesItsButton) {
 TEST_F(TableBuildTest, InfoButtonOpensMyCardAndTheShopButtonTheShop) {
     openAt(3);
     UICtr* ctr = UICtr::shareUICtr();
-    table->infoBtnTouched(nullptr);
+    auto* info = table->getSideMenu()->getChildByName<eng::MenuItem*>("InfoBtn");
+    ASSERT_NE(info, nullptr);
+    info->activate();
     auto* card = dynamic_cast<PlayerInfoPanel_2*>(ctr->getLayerByKey(UILK_PlayerInfoPanel_2));
     ASSERT_NE(card, nullptr);
     EXPECT_TRUE(card->isActivate());
     EXPECT_EQ(card->getShownPlayer(), Player::currentPlayer());
-    table->shopBtnTouched(nullptr);
+    table->getShopBtn()->activate();
     EXPECT_TRUE(ctr->isLayerActive(UILK_ShopPanel));
 }
 
