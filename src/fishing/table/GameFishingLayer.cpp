@@ -15,7 +15,6 @@
 #include "engine/menu/MenuItem.h"
 #include "fishing/cannon/BulletSprite.h"
 #include "fishing/cannon/CannonSprite.h"
-#include "fishing/fish/FishSprite.h"
 #include "fishing/table/TableArt.h"
 #include "net/COnlineServer.h"
 #include "shell/LoadingCircleLayer.h"
@@ -149,6 +148,7 @@ void GameFishingLayer::buildTipsAndLabels(float W, float H, bool narrow) {
 
     // Labels for tips and countdowns.
     BigTipL = TableArt::label("", 35);
+    BigTipL->setName("BigTipL");
     BigTipL->setAnchorPoint({0.5f, 0.5f});
     BigTipL->setPosition(W / 2, 150);
     BigTipL->setOpacity(0);

@@ -345,11 +345,7 @@ public:
     eng::Sprite* getNewsTipBg() const { return news_.getNewsTipBg(); }
     eng::Node* getNewsTextNode() const { return news_.getNewsTextNode(); }
     eng::Sprite* getLeftGameTipBg() const { return LeftGameTipBg; }
-    eng::Label* getLeftGameNumA() const { return LeftGameNumA; }
     eng::Label* getCountdownL() const { return CountdownL; }
-    eng::Label* getBigTipL() const { return BigTipL; }
-    eng::Label* getYellowTipL() const { return YellowTipL; }
-    eng::Label* getCyanTipL() const { return CyanTipL; }
     LoadingCircleLayer* getWaitLoading() const { return WaitLoading; }
     bool getLevelUpPending() const { return levelUpPending; }
     bool getLevelUpShown() const { return levelUpShown; }

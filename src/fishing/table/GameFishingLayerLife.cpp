@@ -4,24 +4,17 @@
 
 #include "data/Player.h"
 #include "data/SCConfig.h"
-#include "engine/actions/CompositeActions.h"
-#include "engine/actions/TransformActions.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Director.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListener.h"
 #include "engine/graphics/Label.h"
-#include "engine/graphics/ProgressTimer.h"
-#include "engine/graphics/Scale9Sprite.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/SpriteFrameCache.h"
-#include "engine/menu/MenuItem.h"
-#include "engine/scene/Scene.h"
 #include "engine/services/AudioEngine.h"
 #include "engine/services/FileUtils.h"
 #include "engine/services/UserDefault.h"
 #include "fishing/cannon/CannonSprite.h"
-#include "fishing/table/TableItemButton.h"
 #include "net/COnlineServer.h"
 #include "net/msg/TableMsgs.h"
 #include "platform/PlatformAPI.h"
@@ -31,7 +24,6 @@
 #include "shell/UICtr.h"
 #include "shell/UILayerKey.h"
 
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 

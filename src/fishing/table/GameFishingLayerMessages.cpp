@@ -8,31 +8,19 @@
 #include "data/Player.h"
 #include "data/Saturate.h"
 #include "data/SCConfig.h"
-#include "engine/actions/CompositeActions.h"
-#include "engine/actions/InstantActions.h"
-#include "engine/base/Clock.h"
-#include "engine/base/Log.h"
-#include "engine/graphics/Label.h"
-#include "engine/graphics/Sprite.h"
 #include "engine/menu/MenuItem.h"
-#include "engine/scene/Scene.h"
 #include "fishing/cannon/CannonMessages.h"
 #include "fishing/cannon/CannonSprite.h"
 #include "fishing/fish/FishSprite.h"
 #include "net/COnlineServer.h"
 #include "net/MessageRoutes.h"
 #include "net/msg/TableMsgs.h"
-#include "shell/LoadingCircleLayer.h"
 #include "shell/ScreenInterfaces.h"
 #include "shell/TipPanel.h"
 #include "shell/UICtr.h"
 #include "shell/UILayerKey.h"
 
 #include <algorithm>
-#include <cmath>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
 
 namespace {
 

@@ -7,34 +7,23 @@
 #include "data/Player.h"
 #include "engine/actions/ColorActions.h"
 #include "engine/actions/CompositeActions.h"
-#include "engine/actions/InstantActions.h"
-#include "engine/actions/MoveActions.h"
-#include "engine/actions/TransformActions.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/events/Touch.h"
 #include "engine/graphics/Label.h"
-#include "engine/graphics/ProgressActions.h"
-#include "engine/graphics/ProgressTimer.h"
-#include "engine/graphics/Scale9Sprite.h"
 #include "engine/graphics/Sprite.h"
-#include "engine/menu/Menu.h"
 #include "engine/menu/MenuItem.h"
-#include "engine/scene/Scene.h"
 #include "engine/services/AudioEngine.h"
 #include "fishing/cannon/CannonSprite.h"
 #include "fishing/fish/FishSprite.h"
 #include "fishing/table/TableItemButton.h"
 #include "net/COnlineServer.h"
-#include "platform/PlatformAPI.h"
 #include "shell/LobbyScreen.h"
 #include "shell/Selectors.h"
 #include "shell/TipPanel.h"
 #include "shell/UICtr.h"
 #include "shell/UILayerKey.h"
 
-#include <cmath>
-#include <string>
 
 namespace {
 

@@ -323,6 +323,9 @@ TEST_F(TableTouchTest, AutoFireAndPreciseAimButtonsFollowTheirFlags) {
 
 TEST_F(TableTouchTest, ShotDelayTipByLostAndSlowReplies) {
     openAt(3);
+    auto* tipLabel = table->getChildByName<eng::Label*>("BigTipL");
+    ASSERT_NE(tipLabel, nullptr);
+    ShotRing& ring = table->getShotRing();
     const int64_t now = eng::Clock::nowMillis() % 1000000000;
     struct Case {
         int answered, lost, delayMs;
@@ -338,8 +341,7 @@ TEST_F(TableTouchTest, ShotDelayTipByLostAndSlowReplies) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.answered * 100 + c.lost);
-        ShotRing& ring = table->getShotRing();
-        table->getBigTipL()->setString("");
+        tipLabel->setString("");
         int slot = 0;
         for (int i = 0; i < c.answered; ++i, ++slot) {
             ring.pingBulletIds[slot] = static_cast<unsigned>(slot + 1);
@@ -351,9 +353,9 @@ TEST_F(TableTouchTest, ShotDelayTipByLostAndSlowReplies) {
             ring.pingSendTimes[slot] = now - 7000;
         }
         table->checkShotDelay(0);
-        EXPECT_EQ(table->getBigTipL()->getString(), c.tip ? c.tip : "");
+        EXPECT_EQ(tipLabel->getString(), c.tip ? c.tip : "");
         if (c.tip) {
-            EXPECT_EQ(table->getBigTipL()->getOpacity(), 255);
+            EXPECT_EQ(tipLabel->getOpacity(), 255);
         }
         EXPECT_EQ(ring.pingSendTimes[0], 0);  // every entry cleared
     }
