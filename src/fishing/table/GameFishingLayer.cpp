@@ -108,7 +108,8 @@ bool GameFishingLayer::buildWaterAndSeats(float W, float H, bool narrow) {
         const bool top = seat <= 2;
         const bool left = seat % 2 == 1;
         const float x = narrow ? (left ? W / 4 - 40 : 3 * W / 4 + 40) : (left ? 265 : W - 265);
-        CannonSprite* cannon = CannonSprite::createCannon(static_cast<PlayerPos>(seat), 2, BARREL_TWO, CANNON_NORMAL, 1, 0);
+        const auto pos = static_cast<PlayerPos>(seat);
+        CannonSprite* cannon = CannonSprite::createCannon(pos, 2, BARREL_TWO, CANNON_NORMAL, 1, 0);
         if (!cannon) {
             eng::log("GameFishingLayer: the cannon of seat %d cannot be built", seat);
             return false;

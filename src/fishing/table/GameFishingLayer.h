@@ -247,41 +247,37 @@ public:
     void setStatPieceCount(int n) { statPieceCount = n; }
 
     // --- the parts' operations by the names the table is known by --------------------------------
-    // Status box.
-    // The remaining-shots bar: the count and its share of the room's maximum.
+    // The status box: the remaining-shots bar (the count and its share of the room's maximum) and
+    // the ring of my last shots behind the ping.
     void updateBulletNum() override;
     void onCannonShot(unsigned bulletId, int64_t sendTime) override;
     ShotRing& getShotRing() { return statusBox_.getShotRing(); }
-    // Menus.
-    // Shows or hides the gold top-up button by the price of one shot.
+    // The menus: the gold top-up button by the price of one shot, the open side panel sliding
+    // back out, the treasure's pirate-shark decorations while both lucky conditions hold, and the
+    // auto-fire button enabled or not.
     void updateBcjbBtnVisible();
-    // Slides the open side menu back out and brings the button column back.
     void hideMainBtn() { menus_.closeSidePanel(); }
-    // The treasure box's pirate-shark decorations show while both lucky conditions hold.
     void changeHaidaoshaItemStatus() { menus_.showTreasureDecorations(); }
-    // Enables or disables the auto-fire button.
     void setTuoguanEnable(bool enabled) override { menus_.setAutoFireEnabled(enabled); }
     bool getTuoguanEnable() const { return menus_.getAutoFireEnabled(); }
-    // Item menu.
-    // Toggles the item column; with `closeOnly` it only closes it.
+    // The item menu: its column toggled (with `closeOnly` only closed), the drill's charge and
+    // icon, the item buttons' counts, and its filling when the table opens (not built: no-op).
     void ssdwMenuBeTouched(bool closeOnly) { itemMenu_.toggleColumn(closeOnly); }
     void onSSDWBeTouched() { itemMenu_.chargeDrill(); }
     void setSSDWIconByItemId(int itemId) { itemMenu_.setDrillIcon(itemId); }
     void updateItemCount() { itemMenu_.updateItemCount(); }
-    // Fills the item menu with the items the room allows (item shots not built: no-op).
     void createSSDWMenu() { itemMenu_.fill(); }
-    // Aiming aids.
-    // The pulsing arrow over my cannon when the table opens (5 s, 2 s in room type 22).
+    // The aiming aids: the arrow over my cannon when the table opens (5 s, 2 s in room type 22),
+    // the sight pulsing (centred, or at the last sight point) or shrinking away, and the auto-fire
+    // switch (VIP players toggle auto-fire, the others get the VIP panel).
     void pointMyCannon() { aims_.pointMyCannon(); }
-    // The sight pulses (centred, or at the last sight point) or shrinks away.
     void setSightingIconVisible(bool visible, bool pulsing) override { aims_.showSight(visible, pulsing); }
-    // The auto-fire switch: VIP players toggle auto-fire, the others get the VIP panel.
     void tuoguanBtnTouched(eng::Ref*) override { aims_.switchAutoFire(); }
     void closeTuoguan() override { aims_.stopAutoFire(); }
+    eng::Vec2 getSightPoint() const { return aims_.getSightPoint(); }
     // The auto-fire and precise-aim buttons' visibility.
     void setTuoGuanZMZXisVisible(bool autoFire, bool preciseAim) override;
-    eng::Vec2 getSightPoint() const { return aims_.getSightPoint(); }
-    // Catch shows.
+    // The catch shows: the crit badge above my cannon.
     void showBaoji() { catchShows_.showBaoji(); }
 
     // --- what the fish and cannons ask of the table ---------------------------------------------

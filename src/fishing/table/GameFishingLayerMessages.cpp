@@ -6,8 +6,8 @@
 
 #include "data/NewRoomConfig.h"
 #include "data/Player.h"
-#include "data/Saturate.h"
 #include "data/SCConfig.h"
+#include "data/Saturate.h"
 #include "engine/menu/MenuItem.h"
 #include "fishing/cannon/CannonMessages.h"
 #include "fishing/cannon/CannonSprite.h"
@@ -316,7 +316,8 @@ void GameFishingLayer::runCatch(bool mine, CannonSprite* c, const CatchRecord& r
     int goldSum = 0;
     int ratioSum = 0;
     int tickets = 0;
-    const bool luckyStarOn = SCList::getConfigByName("isOpenHDS")->scValue == "1" && getLuckyBoxBtn() && getLuckyBoxBtn()->isVisible();
+    const bool luckyStarOn = SCList::getConfigByName("isOpenHDS")->scValue == "1" && getLuckyBoxBtn() &&
+                             getLuckyBoxBtn()->isVisible();
     const float factor = classOne ? 0.9f : 1.0f;
     for (const auto& x : chain) {
         int r = 0;

@@ -24,7 +24,6 @@
 #include "shell/UICtr.h"
 #include "shell/UILayerKey.h"
 
-
 namespace {
 
 bool isType(CannonSprite* c, CANNOT_TYPE t) { return c->getCannonType() == t; }

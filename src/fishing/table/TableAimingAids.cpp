@@ -96,7 +96,8 @@ void TableAimingAids::switchAutoFire() {
     const bool on = !table_.getIsAutoShotting();
     table_.setIsAutoShotting(on);
     if (c && on) {
-        const bool aimedBomb = c->getCannonType() == CANNON_BOMB && c->getGLTouchPos() != CannonSprite::ERROR_GL_TOUCH_POINT;
+        const bool aimedBomb = c->getCannonType() == CANNON_BOMB &&
+                               c->getGLTouchPos() != CannonSprite::ERROR_GL_TOUCH_POINT;
         c->startShot(aimedBomb ? static_cast<float>(c->getZDPShotInterval()) : 0.33f);
     } else if (c) {
         c->endShot();

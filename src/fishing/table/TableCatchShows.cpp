@@ -111,7 +111,7 @@ void TableCatchShows::showTicketCircle(CannonSprite* c, int count, float extraDe
     const float wait = table_.getPosition().distance(c->getPosition()) / 720.0f + extraDelay;
     eng::RefPtr<TableText> text(TableText::create(std::to_string(count)));
     c->runAction(eng::Sequence::create(eng::DelayTime::create(wait), eng::CallFunc::create([c, text] {
-                                           text->retain();  // released by the circle
+                                           text->retain(); // released by the circle
                                            c->showJiangquanCircle(c, text.get());
                                        }),
                                        nullptr));

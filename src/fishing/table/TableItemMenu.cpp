@@ -81,8 +81,8 @@ void TableItemMenu::showPreciseAim(bool shown) {
 }
 
 bool TableItemMenu::isOnItemButton(const eng::Vec2& p) const {
-    for (eng::Node* button : {static_cast<eng::Node*>(HjhlBtn), static_cast<eng::Node*>(JmzbBtn),
-                              static_cast<eng::Node*>(ZmzxBtn)}) {
+    for (eng::Node* button :
+         {static_cast<eng::Node*>(HjhlBtn), static_cast<eng::Node*>(JmzbBtn), static_cast<eng::Node*>(ZmzxBtn)}) {
         if (!button || !button->getParent()) continue;
         const eng::Vec2 inParent = button->getParent()->convertToNodeSpace(table_.convertToWorldSpace(p));
         if (button->getBoundingBox().containsPoint(inParent)) return true;

@@ -33,7 +33,8 @@ void TableMatchBar::build(eng::Node* table, float W, float H) {
     MatchTimeBg->setAnchorPoint({0.5f, 1});
     MatchTimeBg->setPosition(W / 2 + 10, H - 65);
     const eng::Size tb = MatchTimeBg->getContentSize();
-    if (eng::Node* clock = UICtr::shareUICtr()->getNormalDBAnimation("db_jishi_ske.json", "db_jishi_tex.json", "", "", 0)) {
+    if (eng::Node* clock = UICtr::shareUICtr()->getNormalDBAnimation("db_jishi_ske.json", "db_jishi_tex.json", "", "",
+                                                                     0)) {
         clock->setPosition(-550, tb.height / 2 + 340);
         MatchTimeBg->addChild(clock, 4);
     }
@@ -72,7 +73,8 @@ void TableMatchBar::showEndBanner() {
     StartS->setVisible(true);
     StartS->setScale(0);
     StartS->setOpacity(255);
-    StartS->runAction(eng::Sequence::create(eng::ScaleTo::create(0.3f, 1.2f), eng::ScaleTo::create(0.1f, 1.0f), nullptr));
+    StartS->runAction(
+        eng::Sequence::create(eng::ScaleTo::create(0.3f, 1.2f), eng::ScaleTo::create(0.1f, 1.0f), nullptr));
 }
 
 void TableMatchBar::showRank(int rank, int total) {

@@ -1,7 +1,8 @@
 #pragma once
 // The match rooms' bar at the top centre of the table: the box with the room's name and my rank
 // "rank/total", the match clock with its animation, and the banner that starts and ends a match.
-// All of it stays hidden outside the match rooms (the banner at scale 0).
+// All of it stays hidden outside the match rooms (the banner at scale 0); the match messages and
+// the room environment start the clock, name the room and show the bar.
 namespace eng {
 class Label;
 class Node;

@@ -30,12 +30,12 @@ namespace {
 
 // My side of the table: the side panel and the column at the edge away from my cannon.
 struct SideLayout {
-    float panelRotation, panelX, panelY;  // the side panel
-    float menuRotation, menuX, menuY;     // its button menu
+    float panelRotation, panelX, panelY; // the side panel
+    float menuRotation, menuX, menuY;    // its button menu
     float arrowRotation;
-    bool columnAtRight;        // the arrow, shop, chat and auto-fire buttons at W - 45, else at 45
-    float bcjbX, bcjbXNarrow;  // the top-up button
-    bool boxesAtLeft;          // the treasure and crab buttons at the left edge
+    bool columnAtRight;       // the arrow, shop, chat and auto-fire buttons at W - 45, else at 45
+    float bcjbX, bcjbXNarrow; // the top-up button
+    bool boxesAtLeft;         // the treasure and crab buttons at the left edge
 };
 
 SideLayout layoutFor(bool myCannonAtLeft, float W) {
@@ -77,9 +77,9 @@ void TableMenus::buildSidePanel() {
     SideMenu->setPosition(0, 0);
     for (const SideButton& b : kSide) {
         const Handler handler = b.handler;
-        eng::MenuItemSprite* item =
-            eng::MenuItemSprite::create(TableArt::sprite(b.bg), TableArt::pressedCopy(b.bg, 1.1f, -0.05f, -0.05f),
-                                        [this, handler](eng::Ref* s) { (this->*handler)(s); });
+        eng::MenuItemSprite* item = eng::MenuItemSprite::create(TableArt::sprite(b.bg),
+                                                                TableArt::pressedCopy(b.bg, 1.1f, -0.05f, -0.05f),
+                                                                [this, handler](eng::Ref* s) { (this->*handler)(s); });
         item->setName(b.name);
         item->setAnchorPoint({0.5f, 0.5f});
         item->setPosition(-10, b.y);
@@ -136,7 +136,8 @@ void TableMenus::buildTreasureAndCrab(float W, bool narrow) {
     LuckyBoxBtn->setScale(0.95f);
     mainMenu->addChild(LuckyBoxBtn);
     CrabBtn = eng::MenuItemSprite::create(TableArt::sprite("itemBlueBgInGL.png"), nullptr,
-                                          TableArt::sprite("itemGrayFrameInGL.png"), [this](eng::Ref* s) { crabTouched(s); });
+                                          TableArt::sprite("itemGrayFrameInGL.png"),
+                                          [this](eng::Ref* s) { crabTouched(s); });
     CrabBtn->setPosition(W - 52, 530);
     CrabBtn->setScale(0.95f);
     mainMenu->addChild(CrabBtn);
@@ -329,8 +330,9 @@ void TableMenus::helpTouched(eng::Ref*) {
 
 void TableMenus::infoTouched(eng::Ref*) {
     openFromSidePanel();
-    UICtr::shareUICtr()->openPanel<PlayerCardScreen>(
-        UILK_PlayerInfoPanel_2, [](PlayerCardScreen* card) { card->setShownPlayer(Player::currentPlayer()); });
+    UICtr::shareUICtr()->openPanel<PlayerCardScreen>(UILK_PlayerInfoPanel_2, [](PlayerCardScreen* card) {
+        card->setShownPlayer(Player::currentPlayer());
+    });
 }
 
 void TableMenus::settingsTouched(eng::Ref*) {
@@ -378,9 +380,12 @@ void TableMenus::topUpTouched(eng::Ref*) {
     // The shop entry of the room's top-up pack.
     const int room = table_.getRoomType();
     const char* product = "6";
-    if (room == 1) product = "4";
-    else if (room == 2) product = "5";
-    else if (room == 13) product = "7";
+    if (room == 1)
+        product = "4";
+    else if (room == 2)
+        product = "5";
+    else if (room == 13)
+        product = "7";
     BcjbBtn->setVisible(false);
     if (BcjbLoading) BcjbLoading->activateWithTip("正在购买...");
     if (auto* shop = UICtr::shareUICtr()->panelAt<ShopScreen>(UILK_ShopPanel)) shop->buyProduct(product);

@@ -3,7 +3,8 @@
 // kinds, my info, settings, back), and the button column with the arrow that opens the panel, the
 // shop, chat and auto-fire buttons, the gold top-up button with its purchase spinner, and the
 // treasure and crab bounty buttons. The conch, lock-on, precise-aim and item-menu buttons of the
-// item menu share the column's menu (TableItemMenu builds them into it).
+// item menu share the column's menu (TableItemMenu builds them into it). Which of the buttons a
+// room kind offers is the room environment's to say.
 #include <vector>
 
 namespace eng {
@@ -13,7 +14,7 @@ class MenuItemSprite;
 class Ref;
 class Scale9Sprite;
 class Sprite;
-}
+} // namespace eng
 class GameFishingLayer;
 class LoadingCircleLayer;
 class SwimFish;
@@ -81,11 +82,11 @@ private:
     void crabTouched(eng::Ref* sender);
 
     GameFishingLayer& table_;
-    bool sidePanelIn = false;  // the side panel slid into the screen
+    bool sidePanelIn = false; // the side panel slid into the screen
     bool autoFireEnabled = true;
     eng::Scale9Sprite* SidePanelBg = nullptr;
     eng::Menu* SideMenu = nullptr;
-    std::vector<eng::MenuItemSprite*> sideButtons;  // help, info, settings, back
+    std::vector<eng::MenuItemSprite*> sideButtons; // help, info, settings, back
     eng::Menu* mainMenu = nullptr;
     eng::MenuItemSprite* SideArrowBtn = nullptr;
     eng::MenuItemSprite* ShopBtn = nullptr;

@@ -100,7 +100,7 @@ void TableStatusBox::showClock() {
 
 void TableStatusBox::showBattery() {
     const float level = PlatformAPI::getBatterLevel();
-    if (level < 0) return;  // the device does not tell: the bar keeps what it shows
+    if (level < 0) return; // the device does not tell: the bar keeps what it shows
     BatteryPT->setPercentage(level * 100);
 }
 

@@ -86,7 +86,6 @@ protected:
         }
         return out;
     }
-
 };
 
 // --- touches and items ---------------------------------------------------------------------------
@@ -357,7 +356,7 @@ TEST_F(TableTouchTest, ShotDelayTipByLostAndSlowReplies) {
         if (c.tip) {
             EXPECT_EQ(tipLabel->getOpacity(), 255);
         }
-        EXPECT_EQ(ring.pingSendTimes[0], 0);  // every entry cleared
+        EXPECT_EQ(ring.pingSendTimes[0], 0); // every entry cleared
     }
 }
 
