@@ -118,6 +118,7 @@ void TableMenus::buildColumn(float, float H) {
     ShopBtn->setPosition(45, H / 2 + 90);
     ShopBtn->setScale(0.8f);
     TalkBtn = columnButton("talkIcon.png", true, &TableMenus::chatTouched);
+    TalkBtn->setName("TalkBtn");
     TalkBtn->setPosition(45, H / 2 - 20);
     TalkBtn->setScale(0.8f);
     TuoguanBtn = columnButton("tuoguanIcon.png", true, &TableMenus::autoFireTouched);

@@ -20,9 +20,11 @@
 #include "engine/services/UserDefault.h"
 #include "fishing/cannon/CannonSprite.h"
 #include "fishing/fish/FishSprite.h"
+#include "fishing/table/HelpPanel.h"
 #include "fishing/table/GameFishingLayer.h"
 #include "match/NBisaiPanel.h"
 #include "shell/LoadingCircleLayer.h"
+#include "shell/TipPanel.h"
 #include "shell/UICtr.h"
 #include "shell/UILayerKey.h"
 #include "shop/ItemMIInGL.h"
@@ -406,6 +408,50 @@ TEST_F(TableBuildTest, InfoButtonOpensMyCardAndTheShopButtonTheShop) {
     EXPECT_EQ(card->getShownPlayer(), Player::currentPlayer());
     table->getShopBtn()->activate();
     EXPECT_TRUE(ctr->isLayerActive(UILK_ShopPanel));
+}
+
+// Every button of the side panel and the column reaches its own panel; the back button asks first.
+TEST_F(TableBuildTest, EachButtonOpensItsPanel) {
+    setSwitch("isOpenCatchCrab", "1");
+    openAt(3);
+    UICtr* ctr = UICtr::shareUICtr();
+    auto named = [](eng::Node* menu, const char* name) { return menu->getChildByName<eng::MenuItem*>(name); };
+    eng::Node* column = table->getShopBtn()->getParent();
+    const struct {
+        const char* what;
+        eng::MenuItem* button;
+        int key;
+    } cases[] = {
+        {"settings", named(table->getSideMenu(), "SetBtn"), UILK_SetPanel},
+        {"chat", named(column, "TalkBtn"), UILK_TalkPanel},
+        {"treasure", table->getLuckyBoxBtn(), UILK_LuckyDrawPanel},
+        {"crab bounty", table->getCrabBtn(), UILK_CrabXuanShangPanel},
+    };
+    for (const auto& c : cases) {
+        ASSERT_NE(c.button, nullptr) << c.what;
+        c.button->activate();
+        EXPECT_TRUE(ctr->isLayerActive(c.key)) << c.what;
+    }
+
+    // The fish help is built anew in the UI scene, outside the layer map.
+    eng::MenuItem* help = named(table->getSideMenu(), "HelpBtn");
+    ASSERT_NE(help, nullptr);
+    help->activate();
+    int helpPanels = 0;
+    for (eng::Node* n : ctr->getUIScene()->getChildren()) {
+        auto* panel = dynamic_cast<HelpPanel*>(n);
+        helpPanels += panel && panel->isActivate();
+    }
+    EXPECT_EQ(helpPanels, 1);
+
+    eng::MenuItem* back = named(table->getSideMenu(), "BackBtn");
+    ASSERT_NE(back, nullptr);
+    back->activate();
+    auto* box = dynamic_cast<TipPanel*>(ctr->getLayerByKey(UILK_TipPanel));
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->getText(), "返回游戏大厅？");
+    EXPECT_EQ(box->getTarget(), table);
+    EXPECT_TRUE(table->isActivate());
 }
 
 TEST_F(TableBuildTest, ItemButtonRestsTenSecondsAfterAUse) {
