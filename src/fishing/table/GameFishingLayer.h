@@ -133,7 +133,7 @@ public:
     // 60 s timer: the battery bar from the platform's charge level.
     void updateBatteryLevel(float dt);
     void updateGetGlobalMsg(float dt);
-    // 15 s timer: the next queued broadcast scrolls through the news banner.
+    // 15 s timer: the next queued broadcast scrolls through the news banner (marquee not built: no-op).
     void updateShowMsgTip(float dt);
     // 0.5 s timer: rising bubbles in the water (not built: no-op).
     void updateAddPaoPao(float dt);
@@ -153,7 +153,7 @@ public:
     bool getIsCrashCheckOn() const { return isCrashCheckOn; }
     void setIsCrashCheckOn(bool on) { isCrashCheckOn = on; }
 
-    // --- collision check and skill ends (GameFishingLayerCrash.cpp) -----------------------------
+    // --- collision check ---------------------------------------------------------------------------
     // A scene change keeps the check's state aside and stops it; the restore brings it back.
     void saveCrashCheckAndStop();
     void restoreCrashCheck();
