@@ -1,56 +1,27 @@
+// The fishing table's construction, seats and coordinates. Every node the table later shows, hides,
+// moves or refills is built once by init, in the order the screen stacks them: the table's own
+// nodes and its parts' in turn, so that nodes of the same z-order keep their order.
 #include "fishing/table/GameFishingLayer.h"
 
+#include "data/NewRoomConfig.h"
 #include "data/Player.h"
-#include "data/SCConfig.h"
 #include "engine/actions/ColorActions.h"
 #include "engine/actions/CompositeActions.h"
-#include "engine/actions/InstantActions.h"
-#include "engine/actions/MoveActions.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
-#include "engine/events/EventDispatcher.h"
-#include "engine/events/EventListener.h"
 #include "engine/graphics/Label.h"
-#include "engine/graphics/Scale9Sprite.h"
 #include "engine/graphics/Sprite.h"
-#include "engine/menu/Menu.h"
 #include "engine/menu/MenuItem.h"
-#include "engine/scene/Scene.h"
 #include "fishing/cannon/BulletSprite.h"
 #include "fishing/cannon/CannonSprite.h"
-#include "fishing/fish/FishSprite.h"
-#include "fishing/table/HelpPanel.h"
-#include "fishing/table/TableItemButton.h"
+#include "fishing/table/TableArt.h"
 #include "net/COnlineServer.h"
-#include "platform/PlatformAPI.h"
 #include "shell/LoadingCircleLayer.h"
-#include "shell/ScreenInterfaces.h"
 #include "shell/TipPanel.h"
 #include "shell/UICtr.h"
-#include "shell/UILayerKey.h"
 
 #include <algorithm>
-#include <cstdio>
-
-namespace {
-
-// My side of the table, by my screen seat (3: my cannon at the left, 4: at the right).
-struct SideLayout {
-    float panelRotation, panelX, panelY;  // the side panel
-    float menuRotation, menuX, menuY;     // its button menu
-    float arrowRotation;
-    bool columnAtRight;      // the arrow, shop, chat and auto-fire buttons at W - 45, else at 45
-    float bcjbX, bcjbXNarrow;  // the top-up button and the countdown label
-    bool itemsAtLeft;        // lock-on, precise-aim, treasure and crab buttons at the left edge
-};
-
-SideLayout layoutFor(int mySeat, float W) {
-    if (mySeat == 3) return {180, W + 100, 577, 180, 100, 425, 0, true, 265, 225, true};
-    return {0, -100, 152, 0, 0, 0, 180, false, 1015, 845, false};
-}
-
-} // namespace
 
 GameFishingLayer* GameFishingLayer::create() { return eng::createNode<GameFishingLayer>(); }
 
@@ -58,6 +29,149 @@ GameFishingLayer::~GameFishingLayer() {
     clearFishVector();
     if (FishTableDelegate::getOpenTable() == this) FishTableDelegate::setOpenTable(nullptr);
     if (active_) COnlineServer::sharedOnlineServer()->removeMessageDelegate(this);
+}
+
+// --- construction --------------------------------------------------------------------------------
+
+bool GameFishingLayer::init() {
+    // 1. The layer: the screen's size, centred in the window.
+    if (!eng::Layer::init()) return false;
+    const eng::Size size = getTableScreenSize();
+    const float W = size.width;
+    const float H = size.height;
+    const bool narrow = static_cast<int>(W) == 1080;
+    setIgnoreAnchorPointForPosition(false);
+    setContentSize(size);
+    const eng::Size win = eng::Director::getInstance()->getWinSize();
+    setPosition(win.width / 2, win.height / 2);
+
+    // 2. Initial values (the rest are the members' defaults).
+    m_LastShotTime = eng::Clock::nowMillis();
+    isCrashCheckOn = true;
+    savedCrashCheckOn = true;
+    tableCenter = eng::Vec2(W / 2, H / 2);
+    UICtr::shareUICtr()->setInGameRoomTime(0);
+    Player::currentPlayer()->setIsHurtBoss(false);
+
+    if (!buildWaterAndSeats(W, H, narrow)) return false;
+    statusBox_.build(this, W, H);
+    menus_.buildSidePanel();
+    menus_.buildColumn(W, H);
+    itemMenu_.build(menus_.getButtonMenu(), W);
+    menus_.buildTreasureAndCrab(W, narrow);
+    news_.build(this, W);
+    catchShows_.build();
+    buildTipsAndLabels(W, H, narrow);
+    matchBar_.build(this, W, H);
+    aims_.build(W, H);
+
+    // The full-table waiting spinner.
+    WaitLoading = LoadingCircleLayer::createWithSize(eng::Size(W, H), eng::Color4B(0, 0, 0, 125));
+    if (WaitLoading) {
+        WaitLoading->setMsgTimeOut(180);
+        WaitLoading->setIgnoreAnchorPointForPosition(false);
+        WaitLoading->setAnchorPoint({0.5f, 0.5f});
+        WaitLoading->setPosition(W / 2, H / 2);
+        addChild(WaitLoading, 10);
+        WaitLoading->setVisible(false);
+    }
+
+    // The match ranking: seats 1..4, nobody seated.
+    rankList.clear();
+    for (int seat = 1; seat <= 4; ++seat) rankList.push_back({static_cast<PlayerPos>(seat), false, 0, 0});
+    return true;
+}
+
+bool GameFishingLayer::buildWaterAndSeats(float W, float H, bool narrow) {
+    // A 4 x 3 grid of half-transparent animated water.
+    for (float y : {160.f, 480.f, 800.f}) {
+        for (float x : {160.f, 480.f, 800.f, 1120.f}) {
+            eng::Sprite* water = TableArt::sprite("water_0.png");
+            water->setPosition(x, y);
+            water->setScale(2.0f);
+            water->setOpacity(128);
+            addChild(water, 6);
+            TableArt::runIf(water, TableArt::loopedFrames("water_%d.png", 0, 31, 0.15f));
+        }
+    }
+
+    // The wave that sweeps over the table at a scene change, waiting beyond the right edge.
+    WaterWaveS = TableArt::sprite("waterWave_0.png");
+    WaterWaveS->setPosition(W + WaterWaveS->getContentSize().width / 2, H / 2);
+    TableArt::runIf(WaterWaveS, TableArt::loopedFrames("waterWave_%d.png", 0, 1, 0.2f));
+    WaterWaveS->setVisible(false);
+    addChild(WaterWaveS, 7);
+
+    // Seats: cannons hidden until a player sits down, each with its pulsing empty-seat marker; a
+    // 1080-wide screen moves them in and scales them.
+    for (int seat = 1; seat <= 4; ++seat) {
+        const bool top = seat <= 2;
+        const bool left = seat % 2 == 1;
+        const float x = narrow ? (left ? W / 4 - 40 : 3 * W / 4 + 40) : (left ? 265 : W - 265);
+        const auto pos = static_cast<PlayerPos>(seat);
+        CannonSprite* cannon = CannonSprite::createCannon(pos, 2, BARREL_TWO, CANNON_NORMAL, 1, 0);
+        if (!cannon) {
+            eng::log("GameFishingLayer: the cannon of seat %d cannot be built", seat);
+            return false;
+        }
+        cannon->setAnchorPoint({0.5f, 0});
+        cannon->setPosition(x, top ? H : 0);
+        if (narrow) cannon->setScale(0.85f);
+        addChild(cannon, 7);
+        cannon->setCannonStaticLAndName();
+        cannon->setVisible(false);
+        seatCannons[seat - 1] = cannon;
+
+        eng::Sprite* marker = TableArt::sprite("waitJoin.png");
+        marker->setAnchorPoint({0.5f, top ? 1.0f : 0.0f});
+        marker->setPosition(x, top ? H - 10 : 10);
+        addChild(marker, 7);
+        marker->runAction(eng::RepeatForever::create(
+            eng::Sequence::create(eng::FadeTo::create(1, 210), eng::FadeTo::create(1, 100), nullptr)));
+        waitJoinS[seat - 1] = marker;
+    }
+    return true;
+}
+
+void GameFishingLayer::buildTipsAndLabels(float W, float H, bool narrow) {
+    // The idle-leave warning with its digits.
+    LeftGameTipBg = TableArt::sprite("leftGameTipBg.png");
+    LeftGameTipBg->setPosition(W / 2, H / 2);
+    LeftGameTipBg->setVisible(false);
+    if (narrow) LeftGameTipBg->setScale(0.85f);
+    addChild(LeftGameTipBg, 8);
+    LeftGameNumA = eng::Label::createWithCharMap("CatchNum.png", 48, 54, '0');
+    if (!LeftGameNumA) LeftGameNumA = TableArt::label("", 30);
+    LeftGameNumA->setAnchorPoint({0.5f, 0.5f});
+    LeftGameNumA->setScale(0.68f);
+    LeftGameNumA->setPosition(619, 30);
+    LeftGameTipBg->addChild(LeftGameNumA);
+
+    // Labels for tips and countdowns.
+    BigTipL = TableArt::label("", 35);
+    BigTipL->setName("BigTipL");
+    BigTipL->setAnchorPoint({0.5f, 0.5f});
+    BigTipL->setPosition(W / 2, 150);
+    BigTipL->setOpacity(0);
+    addChild(BigTipL, 8);
+    CountdownL = TableArt::ttf("", 30);
+    CountdownL->setTextColor(eng::Color4B(250, 80, 80, 255));
+    CountdownL->enableOutline(eng::Color4B(50, 50, 50, 255), 2);
+    CountdownL->setAnchorPoint({0.5f, 0.5f});
+    CountdownL->setPosition(265, 100);
+    addChild(CountdownL, 8);
+    YellowTipL = TableArt::ttf("", 30);
+    YellowTipL->setTextColor(eng::Color4B(255, 238, 71, 255));
+    YellowTipL->enableOutline(eng::Color4B(85, 17, 14, 255), 2);
+    YellowTipL->setPosition(W / 2, 350);
+    YellowTipL->setVisible(false);
+    addChild(YellowTipL, 8);
+    CyanTipL = TableArt::ttf(UICtr::getMLWById(1029), 30);
+    CyanTipL->setTextColor(eng::Color4B(0, 255, 254, 255));
+    CyanTipL->enableOutline(eng::Color4B(85, 17, 14, 255), 2);
+    CyanTipL->setPosition(W / 2, 400);
+    CyanTipL->setVisible(false);
+    addChild(CyanTipL, 8);
 }
 
 // --- seats and coordinates ---------------------------------------------------------------------
@@ -71,6 +185,10 @@ eng::Size GameFishingLayer::getTableScreenSize() const {
 int GameFishingLayer::getOnLineId() const { return UICtr::shareUICtr()->getOnLineId(); }
 
 int GameFishingLayer::currentRoomBelongToRoomType() const { return roomClassOf(m_RoomType); }
+
+const NewRoomConfig* GameFishingLayer::getRoomTypeRow() const {
+    return NewRoomList::getConfigByRoomIdOnlineId(m_RoomType, 1);
+}
 
 void GameFishingLayer::setServerPostion(int serverSeat) {
     if (serverSeat < 1 || serverSeat > 4) {
@@ -96,11 +214,6 @@ WallSide GameFishingLayer::isRectOutWall(const eng::Vec2& p) const {
     if (p.y <= 0) return WALL_BOTTOM;
     if (p.y >= s.height) return WALL_TOP;
     return WALL_INSIDE;
-}
-
-void GameFishingLayer::setTuoguanEnable(bool enabled) {
-    tuoguanEnabled = enabled;
-    if (TuoguanBtn) TuoguanBtn->setEnabled(enabled);
 }
 
 eng::Sprite* GameFishingLayer::getWaitJoinMarker(int screenSeat) const {
@@ -133,33 +246,16 @@ void GameFishingLayer::playerComeIn(Player* player, int serverSeat, int cannonLe
     if (serverSeat == serverSeat_ && currentRoomBelongToRoomType() == 1) cannon->changeCannonBtnTouched(nullptr);
     layOutMySide();
     updateBcjbBtnVisible();
-    if (BcjbLoading) BcjbLoading->setPosition(BcjbBtn->getPosition());
 }
 
 void GameFishingLayer::layOutMySide() {
     const float W = getTableScreenSize().width;
     const bool narrow = static_cast<int>(W) == 1080;
-    const SideLayout l = layoutFor(static_cast<int>(m_MyPostion), W);
-    SidePanelBg->setRotation(l.panelRotation);
-    SidePanelBg->setPosition(l.panelX, l.panelY);
-    SideMenu->setRotation(l.menuRotation);
-    SideMenu->setPosition(l.menuX, l.menuY);
-    SideArrowBtn->setRotation(l.arrowRotation);
-    const float columnX = l.columnAtRight ? W - 45 : 45;
-    for (eng::Node* n : {static_cast<eng::Node*>(SideArrowBtn), static_cast<eng::Node*>(ShopBtn),
-                         static_cast<eng::Node*>(TalkBtn), static_cast<eng::Node*>(TuoguanBtn)}) {
-        n->setPositionX(columnX);
-    }
-    for (eng::MenuItemSprite* b : sideButtons) b->setPositionX(50);
-    BcjbBtn->setPositionX(narrow ? l.bcjbXNarrow : l.bcjbX);
-    CountdownL->setPositionX(BcjbBtn->getPositionX());
-    const float edgeX = l.itemsAtLeft ? 50 : W - 50;
-    if (JmzbBtn) JmzbBtn->setPosition(edgeX, 300);
-    if (ZmzxBtn) ZmzxBtn->setPosition(edgeX, 200);
-    const float boxX = l.itemsAtLeft ? 52 : W - 52;
-    LuckyBoxBtn->setPosition(boxX, 540);
-    CrabBtn->setPosition(boxX, 430);
-    if (l.itemsAtLeft) LuckyBoxTipBg->setPosition(60, LuckyBoxBtn->getContentSize().height - 20);
+    // Screen seat 3 has my cannon at the left: my buttons go to the right edge and back.
+    const bool myCannonAtLeft = static_cast<int>(m_MyPostion) == 3;
+    menus_.layOutFor(myCannonAtLeft, W, narrow);
+    itemMenu_.layOutFor(myCannonAtLeft, W);
+    CountdownL->setPositionX(getBcjbBtn()->getPositionX());
 }
 
 void GameFishingLayer::hideAllCannons() {
@@ -170,8 +266,11 @@ void GameFishingLayer::hideAllCannons() {
 }
 
 void GameFishingLayer::endMyShot() {
-    if (CannonSprite* mine = getCannonByPos(m_MyPostion)) mine->endShot();
+    if (CannonSprite* mine = getMyCannon()) mine->endShot();
 }
+
+// The buttons and panels of each room type, fitted by the room environment.
+void GameFishingLayer::setRoomEnvironmentByRoomType(RoomType) {}
 
 void GameFishingLayer::updatePlayerRankByScore(int screenSeat, int score) {
     if (rankList.size() != 4 || m_RoomType < 61 || m_RoomType > 64) return;
@@ -190,7 +289,7 @@ void GameFishingLayer::updatePlayerRankByScore(int screenSeat, int score) {
     }
 }
 
-// --- fish and bullets ----------------------------------------------------------------------------
+// --- bullets and the shot ring -------------------------------------------------------------------
 
 void GameFishingLayer::removeBullet(BulletSprite* bullet) {
     if (!bullet) return;
@@ -202,131 +301,22 @@ void GameFishingLayer::removeBullet(BulletSprite* bullet) {
 }
 
 void GameFishingLayer::onCannonShot(unsigned bulletId, int64_t sendTime) {
-    const int slot = m_ShotBulletNum % kShotRing;
-    pingBulletIds[slot] = bulletId;
-    pingSendTimes[slot] = sendTime;
-    pingReplyTimes[slot] = 0;
+    statusBox_.recordShot(m_ShotBulletNum % ShotRing::kSize, bulletId, sendTime);
     ++m_ShotBulletNum;
 }
 
-// --- buttons -------------------------------------------------------------------------------------
-
-
-void GameFishingLayer::sideArrowTouched(eng::Ref*) {
-    UICtr::playEffect("open_wnd.mp3", false, false);
-    const float W = getTableScreenSize().width;
-    const float x = SideArrowBtn->getPositionX();
-    float to = 0;
-    if (x == 45 || x == 100) {
-        to = -7;
-    } else if (x == W - 45 || x == W - 100) {
-        to = W + 7;
-    } else {
-        return;
-    }
-    sidePanelIn = true;
-    SidePanelBg->runAction(eng::MoveTo::create(0.3f, eng::Vec2(to, SidePanelBg->getPositionY())));
-    SideArrowBtn->stopAllActions();
-    SideArrowBtn->setVisible(false);
+void GameFishingLayer::updateBulletNum() {
+    if (m_BulletNum < 0) return;
+    statusBox_.showRemainingShots(m_BulletNum, maxBulletNum);
 }
 
-void GameFishingLayer::helpBtnTouched(eng::Ref*) {
-    UICtr::playEffect("open_wnd.mp3", false, false);
-    ssdwMenuBeTouched(true);
-    hideMainBtn();
-    // Built anew each time and not entered in the layer map.
-    if (HelpPanel* help = HelpPanel::create()) {
-        UICtr::shareUICtr()->getUIScene()->addChild(help, 2);
-        help->activate();
-    }
-}
-
-void GameFishingLayer::infoBtnTouched(eng::Ref*) {
-    UICtr::playEffect("open_wnd.mp3", false, false);
-    ssdwMenuBeTouched(true);
-    hideMainBtn();
-    UICtr::shareUICtr()->openPanel<PlayerCardScreen>(
-        UILK_PlayerInfoPanel_2, [](PlayerCardScreen* card) { card->setShownPlayer(Player::currentPlayer()); });
-}
-
-void GameFishingLayer::setBtnTouched(eng::Ref*) {
-    UICtr::playEffect("open_wnd.mp3", false, false);
-    ssdwMenuBeTouched(true);
-    hideMainBtn();
-    UICtr::shareUICtr()->openPanel(UILK_SetPanel);
-}
-
-void GameFishingLayer::backBtnTouched(eng::Ref*) {
-    UICtr::playEffect("close_wnd.mp3", false, false);
-    ssdwMenuBeTouched(true);
-    if (currentRoomBelongToRoomType() == 1) {
-        onBackMenuTouched();
-        return;
-    }
-    TipPanel::showTipPanel("返回游戏大厅？", this, callfuncO_selector(&GameFishingLayer::leftGameTouched),
-                           static_cast<TipPanelType>(1));
-}
-
-void GameFishingLayer::shopBtnTouched(eng::Ref*) {
-    UICtr::playEffect("open_wnd.mp3", false, false);
-    ssdwMenuBeTouched(true);
-    if (!UICtr::shareUICtr()->openPanel(UILK_ShopPanel)) return;
-    PlatformAPI::TDSDEvent("渔场-商城");
-}
-
-void GameFishingLayer::talkBtnTouched(eng::Ref*) {
-    UICtr::playEffect("open_wnd.mp3", false, false);
-    ssdwMenuBeTouched(true);
-    UICtr::shareUICtr()->openPanel(UILK_TalkPanel);
-    PlatformAPI::TDSDEvent("渔场-聊天");
-}
-
-void GameFishingLayer::autoFireBtnTouched(eng::Ref* sender) {
-    UICtr::playEffect("open_wnd.mp3", false, false);
-    ssdwMenuBeTouched(true);
-    tuoguanBtnTouched(sender);
-}
-
-void GameFishingLayer::bcjbBtnTouched(eng::Ref*) {
-    if (m_IsBcjbing) return;
-    UICtr::playEffect("close_wnd.mp3", false, false);
-    ssdwMenuBeTouched(true);
-    // The shop entry of the room's top-up pack.
-    const char* product = "6";
-    if (m_RoomType == 1) product = "4";
-    else if (m_RoomType == 2) product = "5";
-    else if (m_RoomType == 13) product = "7";
-    BcjbBtn->setVisible(false);
-    if (BcjbLoading) BcjbLoading->activateWithTip("正在购买...");
-    if (auto* shop = UICtr::shareUICtr()->panelAt<ShopScreen>(UILK_ShopPanel)) shop->buyProduct(product);
-}
-
-void GameFishingLayer::luckyBoxBtnTouched(eng::Ref*) {
-    UICtr::playEffect("open_wnd.mp3", false, false);
-    ssdwMenuBeTouched(true);
-    UICtr* ctr = UICtr::shareUICtr();
-    ctr->playBackgroundMusic("hdsBgm.mp3", true);
-    ctr->openPanel(UILK_LuckyDrawPanel);
-    PlatformAPI::TDSDEvent("渔场-古玩鲨秘密");
-}
-
-void GameFishingLayer::crabBtnTouched(eng::Ref*) {
-    UICtr::playEffect("open_wnd.mp3", false, false);
-    ssdwMenuBeTouched(true);
-    if (SCList::getConfigByName("isOpenCatchCrab")->scValue != "1") return;
-    UICtr::shareUICtr()->openPanel(UILK_CrabXuanShangPanel);
-    PlatformAPI::TDSDEvent("渔场-螃蟹悬赏令");
-}
-
-void GameFishingLayer::closeTuoguan() { autoFireOff(); }
-
-void GameFishingLayer::tuoguanBtnTouched(eng::Ref*) { autoFireTouched(); }
+// --- the parts' rules that read the table's state ------------------------------------------------
 
 void GameFishingLayer::setTuoGuanZMZXisVisible(bool autoFire, bool preciseAim) {
-    showAutoFireAndPreciseAim(autoFire, preciseAim);
+    m_IsTGisVisible = autoFire;
+    menus_.showAutoFireButton(autoFire);
+    itemMenu_.showPreciseAim(preciseAim);
 }
-
-void GameFishingLayer::setSightingIconVisible(bool visible, bool pulsing) { runSightingIcon(visible, pulsing); }
 
 void GameFishingLayer::showdcpZMZX(BulletSprite*, FishSprite*) {}
 

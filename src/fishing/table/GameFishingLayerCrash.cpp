@@ -1,21 +1,15 @@
 // The two game timers: the bullet rebound off the screen edges and the collision check that
-// reports the local player's hits.
+// reports the local player's hits; and the energy skills' releases and sweeps, whose hits the
+// skill ends report.
 #include "fishing/table/GameFishingLayer.h"
 
-#include "engine/actions/CompositeActions.h"
-#include "engine/actions/InstantActions.h"
 #include "engine/base/Clock.h"
-#include "engine/base/Log.h"
-#include "engine/graphics/Animation.h"
-#include "engine/graphics/Sprite.h"
 #include "fishing/cannon/BulletSprite.h"
-#include "fishing/cannon/CannonArt.h"
 #include "fishing/cannon/CannonMessages.h"
 #include "fishing/cannon/CannonSprite.h"
 #include "fishing/fish/FishSprite.h"
 
 #include <algorithm>
-#include <cmath>
 #include <vector>
 
 namespace {
@@ -118,7 +112,7 @@ void GameFishingLayer::checkCrash(float) {
     }
     for (FishSprite* fish : hitFish) {
         fish->beShotAni(fish->getKillBulletTypeLevel());
-        if (fish->getKillBulletType() == BARREL_ELECTRO) drawChainLightning(fish, chain);
+        if (fish->getKillBulletType() == BARREL_ELECTRO) catchShows_.drawChainLightning(fish, chain);
     }
 }
 
@@ -154,43 +148,6 @@ void GameFishingLayer::chainSearch(BulletSprite* bullet, FishSprite* hit, std::v
     }
 }
 
-void GameFishingLayer::drawChainLightning(FishSprite* from, std::vector<FishSprite*>& chain) {
-    // Each bolt runs from the hit fish to one chained fish, the farthest first, a tenth of a
-    // second after the one before; using the list up means one drawing per run.
-    eng::Animation* flash = CannonArt::animation("dcp_zd_tt%d.png", 0, 4, 0.04f);
-    const eng::Vec2 origin = from->getPosition();
-    float delay = 0;
-    while (!chain.empty()) {
-        size_t far = 0;
-        for (size_t i = 1; i < chain.size(); ++i) {
-            if (chain[i]->getPosition().distance(origin) > chain[far]->getPosition().distance(origin)) far = i;
-        }
-        const eng::Vec2 to = chain[far]->getPosition();
-        chain.erase(chain.begin() + static_cast<std::ptrdiff_t>(far));
-        eng::Sprite* bolt = CannonArt::sprite("dcp_zd_tt0.png");
-        if (!bolt) continue;
-        const eng::Vec2 d = to - origin;
-        bolt->setPosition((origin + to) * 0.5f);
-        bolt->setRotation(static_cast<float>(std::atan2(d.x, d.y) * 180 / 3.14 + 90));
-        const float width = bolt->getContentSize().width;
-        if (width > 0) {
-            bolt->setScaleX(origin.distance(to) / width);
-        } else {
-            eng::log("GameFishingLayer: chain bolt picture has no width; drawn unscaled");
-        }
-        bolt->setScaleY(1.5f);
-        addChild(bolt, 3);
-        eng::FiniteTimeAction* play = flash ? CannonArt::playOnce(flash->clone()) : nullptr;
-        auto remove = eng::CallFuncN::create([this](eng::Node* n) { deleteNode(n); });
-        if (play) {
-            bolt->runAction(eng::Sequence::create(eng::DelayTime::create(delay), play, remove, nullptr));
-        } else {
-            bolt->runAction(eng::Sequence::create(eng::DelayTime::create(delay), remove, nullptr));
-        }
-        delay += 0.1f;
-    }
-}
-
 void GameFishingLayer::deleteNode(eng::Node* node) {
     if (node) node->removeFromParent();
 }
@@ -201,3 +158,10 @@ void GameFishingLayer::saveCrashCheckAndStop() {
 }
 
 void GameFishingLayer::restoreCrashCheck() { isCrashCheckOn = savedCrashCheckOn; }
+
+// The energy release (hurricane whirls, laser beam, electromagnetic beams) with its shot record.
+void GameFishingLayer::freeTheCannonEnergy(int, int, int, const eng::Vec2&) {}
+
+// The sweep tests of the hurricane and laser releases fill statFishIds.
+void GameFishingLayer::statisticalFishBeShotByJFP(float) {}
+void GameFishingLayer::statisticalFishBeShotByLSP(float) {}

@@ -122,6 +122,9 @@ eng::Action* GameFishingLayer::getBossAction() {
     return speed;
 }
 
+// The boss warning overlay and banner; the warning sound plays already.
+void GameFishingLayer::showBossComingAni(int) { soundId = UICtr::playEffect("warningBoss.mp3", false, false); }
+
 void GameFishingLayer::addRandomFish(int fishId, int fishType, int attachType, const eng::Vec2& start,
                                      const eng::Vec2& p1, const eng::Vec2& p2, const eng::Vec2& p3, int durationMs,
                                      int delayMs, int lineId) {

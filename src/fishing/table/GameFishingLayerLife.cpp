@@ -4,24 +4,17 @@
 
 #include "data/Player.h"
 #include "data/SCConfig.h"
-#include "engine/actions/CompositeActions.h"
-#include "engine/actions/TransformActions.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Director.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListener.h"
 #include "engine/graphics/Label.h"
-#include "engine/graphics/ProgressTimer.h"
-#include "engine/graphics/Scale9Sprite.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/SpriteFrameCache.h"
-#include "engine/menu/MenuItem.h"
-#include "engine/scene/Scene.h"
 #include "engine/services/AudioEngine.h"
 #include "engine/services/FileUtils.h"
 #include "engine/services/UserDefault.h"
 #include "fishing/cannon/CannonSprite.h"
-#include "fishing/table/TableItemButton.h"
 #include "net/COnlineServer.h"
 #include "net/msg/TableMsgs.h"
 #include "platform/PlatformAPI.h"
@@ -31,7 +24,6 @@
 #include "shell/UICtr.h"
 #include "shell/UILayerKey.h"
 
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -107,7 +99,7 @@ void GameFishingLayer::activate() {
     ctr->playBackgroundMusic("bg_03.mp3", true);
 
     // 7. Only my cannon shows its level; my own avatar is not a button.
-    CannonSprite* mine = getCannonByPos(m_MyPostion);
+    CannonSprite* mine = getMyCannon();
     for (CannonSprite* c : seatCannons) {
         if (c) c->setCannonLevelVisible(c == mine);
     }
@@ -116,11 +108,8 @@ void GameFishingLayer::activate() {
     changeHaidaoshaItemStatus();
 
     // 8. The item buttons; precise aim is not offered to cannon type 27.
-    if (HjhlBtn) HjhlBtn->setVisible(true);
-    if (JmzbBtn) JmzbBtn->setVisible(true);
-    SsdwBtn->setVisible(true);
-    if (ZmzxBtn) ZmzxBtn->setVisible(!(mine && static_cast<int>(mine->getCannonType()) == 27));
-    RemainBulletBg->setVisible(false);
+    itemMenu_.showOnOpen(!(mine && static_cast<int>(mine->getCannonType()) == 27));
+    statusBox_.showRemainingShotsBar(false);
 
     // 9. The ordinary rooms: the daily shot allowance and the switches of its bar and the crab entry.
     if ((m_RoomType >= 1 && m_RoomType <= 4) || m_RoomType == 13) {
@@ -128,8 +117,8 @@ void GameFishingLayer::activate() {
         m_BulletNum = me->getRemainBulletNum();
         maxBulletNum = me->getMaxBulletNum();
         updateBulletNum();
-        if (switchIsOne("isOpenBulletLimit")) RemainBulletBg->setVisible(true);
-        if (switchIsOne("isOpenCatchCrab")) CrabBtn->setVisible(true);
+        if (switchIsOne("isOpenBulletLimit")) statusBox_.showRemainingShotsBar(true);
+        if (switchIsOne("isOpenCatchCrab")) menus_.showCrabEntry();
     }
 
     // 10. Entered from the backpack's crab item: the crab screen covers the table.
@@ -158,7 +147,7 @@ void GameFishingLayer::deactivate() {
         touchListener.reset();
     }
     if (soundId != 0) eng::AudioEngine::getInstance()->stopEffect(soundId);
-    if (BcjbLoading) BcjbLoading->deactivate();
+    menus_.stopTopUpSpinner();
     queryRankingInMatchByState(false);
     for (const char* key : kTimers) unschedule(key);
     unschedule("startShot");
@@ -185,24 +174,14 @@ void GameFishingLayer::deactivate() {
 // --- timers --------------------------------------------------------------------------------------
 
 void GameFishingLayer::updateNowTime(float) {
-    if (!active_) return;
-    const std::tm t = eng::Clock::localTime();
-    char text[8];
-    std::snprintf(text, sizeof text, "%02d:%02d", t.tm_hour % 100, t.tm_min % 100);
-    TimeL->setString(text);
+    if (active_) statusBox_.showClock();
 }
 
-void GameFishingLayer::updateBatteryLevel(float) {
-    const float level = PlatformAPI::getBatterLevel();
-    if (level < 0) return;  // the device does not tell: the bar keeps what it shows
-    BatteryPT->setPercentage(level * 100);
-}
+void GameFishingLayer::updateBatteryLevel(float) { statusBox_.showBattery(); }
 
-void GameFishingLayer::checkNetStatus() {
-    const bool wifi = PlatformAPI::checkNetType() == 2;
-    WifiS->setVisible(wifi);
-    NetTypeS->setVisible(!wifi);
-}
+void GameFishingLayer::checkNetStatus() { statusBox_.showNetwork(); }
+
+void GameFishingLayer::updateBaojiSPos(float) { catchShows_.jitterBaoji(); }
 
 void GameFishingLayer::updateGetGlobalMsg(float) {
     NetCmd_GlobalMsgList request;
@@ -220,10 +199,9 @@ void GameFishingLayer::schduleQueryRanking(float) {
     COnlineServer::sharedOnlineServer()->sendOnlineRecord(request);
 }
 
-void GameFishingLayer::updateShowMsgTip(float) {}
+void GameFishingLayer::updateShowMsgTip(float) { news_.showNext(); }
 void GameFishingLayer::updateAddPaoPao(float) {}
 void GameFishingLayer::changeLayerBg() {}
-void GameFishingLayer::createSSDWMenu() {}
 
 void GameFishingLayer::reconnectOnline(float) { COnlineServer::sharedOnlineServer()->setIsAutoRelogin(true); }
 
@@ -342,39 +320,17 @@ void GameFishingLayer::onAppEnterFg() {
 // --- match hooks -----------------------------------------------------------------------------------
 
 void GameFishingLayer::updateMatchTime(float) {
-    if (matchSeconds > 1) {
-        if (matchSeconds <= 5) UICtr::playEffect("fqzs_countDown.mp3", false, false);
-        --matchSeconds;
-        const int minutes = matchSeconds / 60;
-        const int seconds = matchSeconds % 60;
-        char text[32];
-        std::snprintf(text, sizeof text, seconds > 9 ? "0%d:%d" : "0%d:0%d", minutes, seconds);
-        MatchTimeL->setString(text);
-        return;
-    }
-    // The match is over: no more shots, the end banner pops up.
-    MatchTimeBg->setVisible(false);
-    shootingEnabled = false;
-    StartS->stopAllActions();
-    StartS->setSpriteFrame(std::string("font_match_endgame.png"));
-    StartS->setVisible(true);
-    StartS->setScale(0);
-    StartS->setOpacity(255);
-    StartS->runAction(eng::Sequence::create(eng::ScaleTo::create(0.3f, 1.2f), eng::ScaleTo::create(0.1f, 1.0f), nullptr));
-}
-
-void GameFishingLayer::updatePlayerRanking(int rank, int total) {
-    if (rank < 0 || total < 0) return;
-    MatchRankL->setString(std::to_string(rank) + "/" + std::to_string(total));
+    // The match is over when the clock runs out: no more shots.
+    if (!matchBar_.countDown()) shootingEnabled = false;
 }
 
 void GameFishingLayer::queryRankingInMatchByState(bool on) {
     if (m_RoomType >= 61 && m_RoomType <= 64) {
         unschedule("schduleQueryRanking");
-        MatchRankL->setVisible(false);
+        matchBar_.showRankLabel(false);
         return;
     }
-    MatchRankL->setVisible(true);
+    matchBar_.showRankLabel(true);
     if (on) {
         schduleQueryRanking(0);
         schedule([this](float dt) { schduleQueryRanking(dt); }, 3.0f, "schduleQueryRanking");

@@ -6,38 +6,23 @@
 
 #include "data/NewRoomConfig.h"
 #include "data/Player.h"
-#include "data/Saturate.h"
 #include "data/SCConfig.h"
-#include "engine/actions/CompositeActions.h"
-#include "engine/actions/InstantActions.h"
-#include "engine/base/Clock.h"
-#include "engine/base/Log.h"
-#include "engine/graphics/Label.h"
-#include "engine/graphics/Sprite.h"
+#include "data/Saturate.h"
 #include "engine/menu/MenuItem.h"
-#include "engine/scene/Scene.h"
 #include "fishing/cannon/CannonMessages.h"
 #include "fishing/cannon/CannonSprite.h"
 #include "fishing/fish/FishSprite.h"
-#include "fishing/table/TableText.h"
 #include "net/COnlineServer.h"
 #include "net/MessageRoutes.h"
 #include "net/msg/TableMsgs.h"
-#include "shell/LoadingCircleLayer.h"
 #include "shell/ScreenInterfaces.h"
 #include "shell/TipPanel.h"
 #include "shell/UICtr.h"
 #include "shell/UILayerKey.h"
 
 #include <algorithm>
-#include <cmath>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
 
 namespace {
-
-int64_t msModBillion() { return eng::Clock::nowMillis() % 1000000000; }
 
 void showErrorBox(uint32_t status) {
     TipPanel::showTPWithErrNo(static_cast<int>(status), nullptr, nullptr, static_cast<TipPanelType>(0));
@@ -84,7 +69,7 @@ bool GameFishingLayer::onMessage(int id, MsgParam& param) {
 // --- 44004 ---------------------------------------------------------------------------------------
 
 void GameFishingLayer::onShotReply(MsgParam& param) {
-    CannonSprite* mine = getCannonByPos(m_MyPostion);
+    CannonSprite* mine = getMyCannon();
     if (param.status != 0) {
         const uint32_t s = param.status;
         if (s != 9167 && s != 9168 && s != 9169) return;
@@ -119,39 +104,7 @@ void GameFishingLayer::onShotReply(MsgParam& param) {
         openLevelUpPanel(rec.level);
     }
 
-    // Ping: the first ring slot holding the bullet id.
-    for (int i = 0; i < kShotRing; ++i) {
-        if (pingBulletIds[i] != rec.bulletId) continue;
-        const int64_t now = msModBillion();
-        const int64_t ping = now - pingSendTimes[i];
-        const char* frame = nullptr;
-        eng::Color4B colour;
-        if (ping >= 1 && ping <= 499) {
-            frame = "ping_green.png";
-            colour = eng::Color4B(0, 255, 0, 255);
-        } else if (ping >= 501 && ping <= 999) {
-            frame = "ping_yellow.png";
-            colour = eng::Color4B(255, 255, 0, 255);
-        } else if (ping > 1000) {
-            frame = "ping_red.png";
-            colour = eng::Color4B(255, 0, 0, 255);
-        }
-        if (frame) {
-            PingS->setSpriteFrame(std::string(frame));
-            char text[20] = {};
-            std::snprintf(text, sizeof text, "ping  %lld", static_cast<long long>(ping));
-            PingL->setString(text);
-            PingL->setTextColor(colour);
-        }
-        if (pingReplyTimes[i] == 0) {
-            pingReplyTimes[i] = now;
-        } else {
-            pingBulletIds[i] = 0;
-            pingSendTimes[i] = 0;
-            pingReplyTimes[i] = 0;
-        }
-        break;
-    }
+    statusBox_.onShotReplied(rec.bulletId);
 
     me->setLevel(rec.level);
     me->setLevelRatio(rec.levelRatio);
@@ -160,20 +113,15 @@ void GameFishingLayer::onShotReply(MsgParam& param) {
     mine->setCannonEnergyPro(rec.energy, true);
     mine->updatePlayerAboutShotParameter(rec.shotValue);
 
-    const NewRoomConfig* row = NewRoomList::getConfigByRoomIdOnlineId(m_RoomType, 1);
-    if (me->getGameGold() < mine->getLevel() && row && row->ShootType == 1) {
-        BcjbBtn->setVisible(true);
-        setTuoguanEnable(false);
-    } else {
-        BcjbBtn->setVisible(false);
-        setTuoguanEnable(true);
-        if (BcjbLoading) BcjbLoading->deactivate();
-    }
+    const NewRoomConfig* row = getRoomTypeRow();
+    const bool shortOfGold = me->getGameGold() < mine->getLevel() && row && row->ShootType == 1;
+    menus_.showTopUp(shortOfGold);
+    if (!shortOfGold) menus_.stopTopUpSpinner();
 }
 
 void GameFishingLayer::openLevelUpPanel(int level) {
     lastLevelUpPanel = level;
-    CannonSprite* mine = getCannonByPos(m_MyPostion);
+    CannonSprite* mine = getMyCannon();
     eng::Vec2 from;
     if (mine) from = mine->getPosition() - eng::Vec2(mine->getContentSize().width, -50);
     UICtr::shareUICtr()->openPanel<LevelUpScreen>(UILK_PlayerUpgradePanel,
@@ -297,7 +245,7 @@ void GameFishingLayer::onHitFishReply(MsgParam& param) {
     if (param.status != 0 || param.payloadLen <= 0) return;
     NetCmd_HitFishReply rec;
     if (!readMessage(param, rec)) return;
-    if (CannonSprite* c = getCannonByPos(m_MyPostion)) runCatch(true, c, rec);
+    if (CannonSprite* c = getMyCannon()) runCatch(true, c, rec);
 }
 
 void GameFishingLayer::onOtherCatch(MsgParam& param) {
@@ -314,11 +262,6 @@ void GameFishingLayer::onOtherCatch(MsgParam& param) {
     if (c && c->isHavePlayer()) runCatch(false, c, rec);
 }
 
-void GameFishingLayer::showBaoji() {
-    if (CannonSprite* mine = getCannonByPos(m_MyPostion)) BaojiS->setPosition(mine->getPosition() + eng::Vec2(0, 90));
-    BaojiS->setVisible(true);
-}
-
 void GameFishingLayer::runCatch(bool mine, CannonSprite* c, const CatchRecord& rec) {
     const int level = static_cast<int>(rec.shotLevel);
     const int kind = rec.kind;
@@ -331,7 +274,7 @@ void GameFishingLayer::runCatch(bool mine, CannonSprite* c, const CatchRecord& r
         if (row && row->BusrtCoins > 0 && static_cast<int64_t>(rec.gold) > row->BusrtCoins) {
             showBaoji();
         } else {
-            BaojiS->setVisible(false);
+            catchShows_.hideBaoji();
         }
     }
     if (Player* p = c->getPlayer()) {
@@ -373,7 +316,8 @@ void GameFishingLayer::runCatch(bool mine, CannonSprite* c, const CatchRecord& r
     int goldSum = 0;
     int ratioSum = 0;
     int tickets = 0;
-    const bool luckyStarOn = SCList::getConfigByName("isOpenHDS")->scValue == "1" && LuckyBoxBtn && LuckyBoxBtn->isVisible();
+    const bool luckyStarOn = SCList::getConfigByName("isOpenHDS")->scValue == "1" && getLuckyBoxBtn() &&
+                             getLuckyBoxBtn()->isVisible();
     const float factor = classOne ? 0.9f : 1.0f;
     for (const auto& x : chain) {
         int r = 0;
@@ -394,7 +338,7 @@ void GameFishingLayer::runCatch(bool mine, CannonSprite* c, const CatchRecord& r
         if (linked.empty()) {
             if (source) source->dead(level, c, r, kind);
         } else {
-            showChainLink(source, linked, static_cast<int>(rec.caught.size()), level, c, r, kind, mine);
+            catchShows_.showChainLink(source, linked, static_cast<int>(rec.caught.size()), level, c, r, kind, mine);
         }
     }
 
@@ -411,7 +355,7 @@ void GameFishingLayer::runCatch(bool mine, CannonSprite* c, const CatchRecord& r
             const int t = f->getFishType();
             const int a = f->getAttachFishType();
             if ((t >= 47 && t <= 49) || (t >= 51 && t <= 53) || (a >= 102 && a <= 104) || (a >= 108 && a <= 116)) {
-                showLuckyStar(f);
+                catchShows_.showLuckyStar(f);
             }
         }
         goldSum = saturateToInt(static_cast<int64_t>(goldSum) + f->dead(level, c, e.ratio, kind));
@@ -438,7 +382,7 @@ void GameFishingLayer::runCatch(bool mine, CannonSprite* c, const CatchRecord& r
         c->setQPZDearnGold(rec.score > 0 ? saturateToInt(static_cast<int64_t>(rec.score) - c->getMatchScore()) : goldSum);
         c->qpzdJiesuan();
     }
-    if (tickets != 0) scheduleTicketCircle(c, tickets, 2.0f);
+    if (tickets != 0) catchShows_.showTicketCircle(c, tickets, 2.0f);
     if (!classOne && rec.score > 0) {
         c->updateMatchScore(rec.score);
         if (m_RoomType == 22 && !UICtr::shareUICtr()->isLayerActive(404)) {
@@ -460,22 +404,12 @@ void GameFishingLayer::runCatchDrops(bool mine, CannonSprite* c, const CatchReco
         Player* me = Player::currentPlayer();
         if (mine) me->addBackpackNewsToVec(itemId, d.count, 0, 1, 1);
         if (itemId == 101) {
-            if (d.count > 0) scheduleTicketCircle(c, d.count, 4.0f);
+            if (d.count > 0) catchShows_.showTicketCircle(c, d.count, 4.0f);
             if (mine) c->updateJQ(saturateToInt(static_cast<int64_t>(me->getJiangquanNum()) + d.count));
         }
-        showDropIcons(f, itemId, d.count, c, delay);
+        catchShows_.showDropIcons(f, itemId, d.count, c, delay);
     }
     updateItemCount();
-}
-
-void GameFishingLayer::scheduleTicketCircle(CannonSprite* c, int count, float extraDelay) {
-    const float wait = getPosition().distance(c->getPosition()) / 720.0f + extraDelay;
-    eng::RefPtr<TableText> text(TableText::create(std::to_string(count)));
-    c->runAction(eng::Sequence::create(eng::DelayTime::create(wait), eng::CallFunc::create([c, text] {
-                                           text->retain();  // released by the circle
-                                           c->showJiangquanCircle(c, text.get());
-                                       }),
-                                       nullptr));
 }
 
 // --- skill ends ----------------------------------------------------------------------------------
@@ -487,7 +421,7 @@ void GameFishingLayer::sortStatFishIds(int seat) {
 }
 
 void GameFishingLayer::endSkillForMe(NEXTSHOT_BULEET_TYPE armed, bool restartAutoFire, unsigned bulletId) {
-    CannonSprite* c = getCannonByPos(m_MyPostion);
+    CannonSprite* c = getMyCannon();
     if (!c) return;
     if (m_RoomType == 22) {
         if (c->getRemainBulletByIconNum() > 0) {

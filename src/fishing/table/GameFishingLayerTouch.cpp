@@ -1,41 +1,28 @@
 // The player's touches on the table: aiming my cannon, starting and stopping its firing timer, the
-// lock-on pick of a touched fish, items that wait for a target point, and the table's small aids
-// around my seat: the gold top-up button that follows the price of a shot, the seat arrow, the
-// sight, the crit badge, the item column, the side menu's return and the auto-fire switch.
+// lock-on pick of a touched fish, items that wait for a target point, and the rules that follow the
+// price of a shot (the gold top-up button) and the replies to my shots (the network-quality tip).
 #include "fishing/table/GameFishingLayer.h"
 
 #include "data/NewRoomConfig.h"
 #include "data/Player.h"
 #include "engine/actions/ColorActions.h"
 #include "engine/actions/CompositeActions.h"
-#include "engine/actions/InstantActions.h"
-#include "engine/actions/MoveActions.h"
-#include "engine/actions/TransformActions.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/events/Touch.h"
 #include "engine/graphics/Label.h"
-#include "engine/graphics/ProgressActions.h"
-#include "engine/graphics/ProgressTimer.h"
-#include "engine/graphics/Scale9Sprite.h"
 #include "engine/graphics/Sprite.h"
-#include "engine/menu/Menu.h"
 #include "engine/menu/MenuItem.h"
-#include "engine/scene/Scene.h"
 #include "engine/services/AudioEngine.h"
 #include "fishing/cannon/CannonSprite.h"
 #include "fishing/fish/FishSprite.h"
 #include "fishing/table/TableItemButton.h"
 #include "net/COnlineServer.h"
-#include "platform/PlatformAPI.h"
 #include "shell/LobbyScreen.h"
 #include "shell/Selectors.h"
 #include "shell/TipPanel.h"
 #include "shell/UICtr.h"
 #include "shell/UILayerKey.h"
-
-#include <cmath>
-#include <string>
 
 namespace {
 
@@ -55,23 +42,15 @@ bool isRelease(NEXTSHOT_BULEET_TYPE t) { return t >= 1 && t <= 3; }
 // Rooms that never offer the gold top-up.
 bool noTopUpRoom(int room) { return room == 22 || room == 23 || (room >= 61 && room <= 64); }
 
-eng::Sprite* makeSprite(const char* name) {
-    eng::Sprite* s = UICtr::shareUICtr()->createSpriteByName(name);
-    return s ? s : eng::Sprite::create();
-}
-
-// The item ids of the room's item column, in the room row's order.
-bool isColumnItem(int id) { return id >= 204 && id <= 217; }
-
 } // namespace
 
 int GameFishingLayer::myShotCost() const {
-    CannonSprite* c = getCannonByPos(m_MyPostion);
+    CannonSprite* c = getMyCannon();
     return c ? c->shotCost(true) : 0;
 }
 
 void GameFishingLayer::updateCannonDirection(eng::Touch* touch) {
-    CannonSprite* c = getCannonByPos(m_MyPostion);
+    CannonSprite* c = getMyCannon();
     if (!c || !touch) return;
     const eng::Vec2 p = convertToNodeSpace(touch->getLocation());
     c->updateBarrelDirection(p - c->getPosition());
@@ -82,17 +61,7 @@ void GameFishingLayer::updateCannonDirection(eng::Touch* touch) {
 
 void GameFishingLayer::startShot(float) {
     startPending = false;
-    if (CannonSprite* c = getCannonByPos(m_MyPostion)) c->startShot(UICtr::getBulletTimInterval());
-}
-
-bool GameFishingLayer::isOnItemButton(const eng::Vec2& p) const {
-    for (eng::Node* button : {static_cast<eng::Node*>(HjhlBtn), static_cast<eng::Node*>(JmzbBtn),
-                              static_cast<eng::Node*>(ZmzxBtn)}) {
-        if (!button || !button->getParent()) continue;
-        const eng::Vec2 inParent = button->getParent()->convertToNodeSpace(convertToWorldSpace(p));
-        if (button->getBoundingBox().containsPoint(inParent)) return true;
-    }
-    return false;
+    if (CannonSprite* c = getMyCannon()) c->startShot(UICtr::getBulletTimInterval());
 }
 
 void GameFishingLayer::openRechargeTip() {
@@ -106,18 +75,14 @@ bool GameFishingLayer::onTouchBegan(eng::Touch* touch, eng::Event*) {
     const eng::Vec2 p = convertToNodeSpace(touch->getLocation());
     const eng::Size screen = getTableScreenSize();
     if (!active_ || !shootingEnabled) return false;
-    if (isOnItemButton(p)) return false;
+    if (itemMenu_.isOnItemButton(p)) return false;
     if (p.x < 0 || p.y < 0 || p.x > screen.width || p.y > screen.height) return false;
-    CannonSprite* c = getCannonByPos(m_MyPostion);
+    CannonSprite* c = getMyCannon();
     if (!c || !c->isHavePlayer()) return false;
     if (c->getCtMenuIsExist()) c->cancelChooseCAnnon();
     ssdwMenuBeTouched(true);
 
-    if (SightingIcon && SightingIcon->isVisible()) {
-        sightPoint = p;
-        SightingIcon->setPosition(p);
-        return true;
-    }
+    if (aims_.moveSight(p)) return true;
     updateCannonDirection(touch);
     if (isRelease(m_BulletTpye)) return true;  // the release happens on touch end
     if (m_BulletTpye == 5) return false;
@@ -159,9 +124,9 @@ bool GameFishingLayer::onTouchBegan(eng::Touch* touch, eng::Event*) {
 
     // Not enough gold for one shot in a gold room: the top-up is offered instead and nothing fires.
     if (Player::currentPlayer()->getGameGold() < myShotCost() && !kindOf(c).needsNoGold) {
-        const NewRoomConfig* row = NewRoomList::getConfigByRoomIdOnlineId(m_RoomType, 1);
+        const NewRoomConfig* row = getRoomTypeRow();
         if (row && row->ShootType == 1) {
-            if (!m_IsBcjbing && ShopBtn && ShopBtn->isVisible() && !noTopUpRoom(room)) {
+            if (!m_IsBcjbing && getShopBtn() && getShopBtn()->isVisible() && !noTopUpRoom(room)) {
                 openRechargeTip();
                 c->endShot();
             }
@@ -213,13 +178,9 @@ void GameFishingLayer::onTouchMoved(eng::Touch* touch, eng::Event*) {
     unschedule("startShot");
     const eng::Vec2 p = convertToNodeSpace(touch->getLocation());
     updateCannonDirection(touch);
-    CannonSprite* c = getCannonByPos(m_MyPostion);
+    CannonSprite* c = getMyCannon();
     if (!c || !c->getIsAcceptTouchLogic()) return;
-    if (SightingIcon && SightingIcon->isVisible()) {
-        sightPoint = p;
-        SightingIcon->setPosition(p);
-        return;
-    }
+    if (aims_.moveSight(p)) return;
     const bool bomb = isType(c, CANNON_BOMB);
     if (m_IsAutoShotting) {
         if (bomb) c->setGLTouchPos(p);
@@ -240,33 +201,12 @@ void GameFishingLayer::onTouchMoved(eng::Touch* touch, eng::Event*) {
 }
 
 bool GameFishingLayer::useWaitingItem(CannonSprite* c, const eng::Vec2& p) {
-    const NewRoomConfig* row = NewRoomList::getConfigByRoomIdOnlineId(m_RoomType, 1);
-    if (!row || !SsdwMenu) return false;
-    TableItemButton* chosen = nullptr;
-    for (int id : row->AllowItem) {
-        if (!isColumnItem(id)) continue;
-        auto* button = dynamic_cast<TableItemButton*>(SsdwMenu->getChildByTag(id));
-        if (button && button->getIsBeTouched()) {
-            chosen = button;
-            break;
-        }
-    }
+    TableItemButton* chosen = itemMenu_.waitingItem();
     if (!chosen) return false;
     const int itemId = chosen->getItemId();
     c->setItemUseTouch(p);
     chosen->beTouched();
-    if (SsdwCdPT) {
-        // The column button rests while the used item cools down.
-        if (SsdwBtn) SsdwBtn->setEnabled(false);
-        SsdwCdPT->setVisible(true);
-        SsdwCdPT->stopAllActions();
-        SsdwCdPT->runAction(eng::Sequence::create(eng::ProgressFromTo::create(TableItemButton::kCooldown, 100, 0),
-                                                  eng::CallFunc::create([this] {
-                                                      if (SsdwBtn) SsdwBtn->setEnabled(true);
-                                                      SsdwCdPT->setVisible(false);
-                                                  }),
-                                                  nullptr));
-    }
+    itemMenu_.restAfterUse();
     setSightingIconVisible(false, true);
     m_IsHJDTBeUse = false;
     COnlineServer::sharedOnlineServer()->sendMsg_UseItemMsg(itemId);
@@ -276,7 +216,7 @@ bool GameFishingLayer::useWaitingItem(CannonSprite* c, const eng::Vec2& p) {
 }
 
 void GameFishingLayer::onTouchEnded(eng::Touch* touch, eng::Event*) {
-    CannonSprite* c = getCannonByPos(m_MyPostion);
+    CannonSprite* c = getMyCannon();
     if (!c) return;
     const eng::Vec2 p = convertToNodeSpace(touch->getLocation());
     if (m_IsHJDTBeUse && useWaitingItem(c, p)) return;
@@ -305,247 +245,14 @@ void GameFishingLayer::onTouchEnded(eng::Touch* touch, eng::Event*) {
 
 void GameFishingLayer::updateBcjbBtnVisible() {
     if (noTopUpRoom(m_RoomType)) return;
-    const NewRoomConfig* row = NewRoomList::getConfigByRoomIdOnlineId(m_RoomType, 1);
-    const bool short_ = row && row->ShootType == 1 && Player::currentPlayer()->getGameGold() < myShotCost();
-    if (BcjbBtn) BcjbBtn->setVisible(short_);
-    setTuoguanEnable(!short_);
-}
-
-void GameFishingLayer::updateBulletNum() {
-    if (m_BulletNum < 0) return;
-    if (RemainBulletL) RemainBulletL->setString(std::to_string(m_BulletNum));
-    if (!RemainBulletPT) return;
-    if (maxBulletNum == 0) {
-        eng::log("GameFishingLayer: the room's maximum shots is 0; the shots bar keeps its fill");
-        return;
-    }
-    RemainBulletPT->setPercentage(static_cast<float>(static_cast<double>(m_BulletNum) / maxBulletNum * 100));
-}
-
-// --- the seat arrow, the sight and the crit badge -------------------------------------------------
-
-void GameFishingLayer::pointMyCannon() {
-    CannonSprite* c = getCannonByPos(m_MyPostion);
-    if (!c) return;
-    if (seatArrow) seatArrow->removeFromParent();
-    seatArrow = makeSprite("redDownArrow.png");
-    seatArrow->setAnchorPoint({0.5f, 0.5f});
-    eng::Sprite* caption = makeSprite("font_bw_ndpt.png");
-    caption->setPosition(115, 250);
-    seatArrow->addChild(caption);
-    seatArrow->setPosition(c->getPosition() + eng::Vec2(0, 55));
-    addChild(seatArrow, 9);
-    seatArrow->runAction(eng::Repeat::create(
-        eng::Sequence::create(eng::ScaleTo::create(0.3f, 0.8f), eng::ScaleTo::create(0.3f, 1.0f), nullptr), 10));
-    eng::Sprite* arrow = seatArrow;
-    seatArrow->runAction(eng::Sequence::create(eng::DelayTime::create(m_RoomType == 22 ? 2.0f : 5.0f),
-                                               eng::CallFunc::create([this, arrow] {
-                                                   if (seatArrow == arrow) seatArrow = nullptr;
-                                                   arrow->removeFromParent();
-                                               }),
-                                               nullptr));
-}
-
-void GameFishingLayer::runSightingIcon(bool show, bool centred) {
-    if (!SightingIcon) return;
-    SightingIcon->stopAllActions();
-    if (show) {
-        SightingIcon->setVisible(true);
-        SightingIcon->setPosition(centred ? eng::Vec2(getContentSize().width / 2, getContentSize().height / 2)
-                                          : sightPoint);
-        SightingIcon->runAction(eng::RepeatForever::create(
-            eng::Sequence::create(eng::ScaleTo::create(0.7f, 1.2f), eng::ScaleTo::create(0.7f, 0.75f),
-                                  eng::ScaleTo::create(0.7f, 1.1f), eng::ScaleTo::create(0.7f, 0.8f), nullptr)));
-        return;
-    }
-    SightingIcon->runAction(eng::Sequence::create(eng::ScaleTo::create(0.05f, 0.9f), eng::ScaleTo::create(0.05f, 1.1f),
-                                                  eng::ScaleTo::create(0.2f, 0.0f), eng::Hide::create(), nullptr));
-}
-
-void GameFishingLayer::updateBaojiSPos(float) {
-    CannonSprite* c = getCannonByPos(m_MyPostion);
-    if (!c || !BaojiS) return;
-    const float jx = static_cast<float>(eng::Random::next() % 14);
-    const float jy = static_cast<float>(eng::Random::next() % 14);
-    BaojiS->setPosition(c->getPosition() + eng::Vec2(-7, 83) + eng::Vec2(jx, jy));
-}
-
-void GameFishingLayer::changeHaidaoshaItemStatus() {
-    const Player* me = Player::currentPlayer();
-    const bool on = me->getIsJinxingFishCondition() && me->getIsJinxingGoldCondition();
-    if (LuckyBoxBackS) LuckyBoxBackS->setVisible(on);
-    if (LuckyBoxFlashS) LuckyBoxFlashS->setVisible(on);
-}
-
-// --- the side menu and the item column ------------------------------------------------------------
-
-void GameFishingLayer::hideMainBtn() {
-    if (!SidePanelBg || !SideArrowBtn) return;
-    const float W = getTableScreenSize().width;
-    const float x = SidePanelBg->getPositionX();
-    float panelTo = 0;
-    float arrowTo = 0;
-    if (x == -7) {
-        panelTo = -110, arrowTo = 45;
-    } else if (x == W + 7) {
-        panelTo = W + 110, arrowTo = W - 45;
-    } else {
-        return;
-    }
-    sidePanelIn = false;
-    SidePanelBg->runAction(eng::MoveTo::create(0.3f, eng::Vec2(panelTo, SidePanelBg->getPositionY())));
-    SideArrowBtn->runAction(eng::Sequence::create(
-        eng::MoveTo::create(0.3f, eng::Vec2(arrowTo, SideArrowBtn->getPositionY())), eng::CallFunc::create([this] {
-            SideArrowBtn->setVisible(true);
-            if (ShopBtn) ShopBtn->setVisible(m_IsSCisVisible);
-            if (TalkBtn) TalkBtn->setVisible(true);
-            if (TuoguanBtn) TuoguanBtn->setVisible(m_IsTGisVisible);
-        }),
-        nullptr));
-}
-
-void GameFishingLayer::ssdwMenuBeTouched(bool closeOnly) {
-    const NewRoomConfig* row = NewRoomList::getConfigByRoomIdOnlineId(m_RoomType, 1);
-    if (!row || !SsdwMenu) return;
-    const double W = getTableScreenSize().width;
-    const eng::Vec2 home(static_cast<float>(W / 2 + 50), 40);
-    int k = 0;
-    for (int id : row->AllowItem) {
-        if (!isColumnItem(id)) continue;
-        eng::Node* button = SsdwMenu->getChildByTag(id);
-        if (!button) continue;
-        ++k;
-        if (button->isVisible()) {
-            button->runAction(eng::Sequence::create(eng::MoveTo::create(0.1f, home), eng::Hide::create(), nullptr));
-        } else if (closeOnly) {
-            break;
-        } else {
-            button->setVisible(true);
-            const double y = 0.88 * button->getContentSize().height * k + 40 + 8 * k;
-            button->runAction(eng::MoveTo::create(0.1f, eng::Vec2(home.x, static_cast<float>(y))));
-        }
-    }
-}
-
-void GameFishingLayer::onSSDWBeTouched() {
-    CannonSprite* c = getCannonByPos(m_MyPostion);
-    if (!c) return;
-    c->onSSDWXuNeng();
-    c->updateZS(Player::currentPlayer()->getDimondNum());
-}
-
-void GameFishingLayer::setSSDWIconByItemId(int itemId) {
-    if (!HjdtIcon) {
-        // The drill item's icon sits on my cannon; made when an item first names it.
-        CannonSprite* c = getCannonByPos(m_MyPostion);
-        if (!c) return;
-        HjdtIcon = makeSprite("item_ssdw_zidan.png");
-        c->addChild(HjdtIcon, 5);
-    }
-    static const char* const kDrillFrames[] = {"hejindantou_6.png", "hejindantou_5.png", "hejindantou_4.png",
-                                               "hejindantou_3.png", "hejindantou_2.png", "hejindantou_1.png",
-                                               "hejindantou_0.png"};
-    HjdtIcon->setScale(0.4f);
-    HjdtIcon->setRotation(-30);
-    const char* frame = nullptr;
-    if (itemId == 204) {
-        HjdtIcon->setScale(0.65f);
-        HjdtIcon->setRotation(0);
-        frame = "item_ssdw_zidan.png";
-    } else if (itemId >= 211 && itemId <= 217) {
-        frame = kDrillFrames[itemId - 211];
-    }
-    if (frame) {
-        if (eng::SpriteFrame* f = UICtr::shareUICtr()->getSpriteFrameByName(frame)) HjdtIcon->setSpriteFrame(f);
-    }
-}
-
-void GameFishingLayer::updateItemCount() {
-    for (TableItemButton* button : {HjhlBtn, JmzbBtn, ZmzxBtn}) {
-        if (button) button->updateCount();
-    }
-}
-
-// --- auto-fire ------------------------------------------------------------------------------------
-
-void GameFishingLayer::setAutoFirePictures(const char* picture) {
-    if (!TuoguanBtn) return;
-    eng::Sprite* normal = makeSprite(picture);
-    eng::Sprite* selected = makeSprite(picture);
-    selected->setScale(1.2f);
-    selected->setPositionX(selected->getPositionX() - selected->getContentSize().width / 10);
-    TuoguanBtn->setNormalImage(normal);
-    TuoguanBtn->setSelectedImage(selected);
-}
-
-void GameFishingLayer::autoFireTouched() {
-    if (Player::currentPlayer()->getUserType() < 1) {
-        UICtr::shareUICtr()->openPanel(UILK_VipLayer);
-        return;
-    }
-    CannonSprite* c = getCannonByPos(m_MyPostion);
-    if (c && c->getCtMenuIsExist()) c->cancelChooseCAnnon();
-    if (m_IsAutoShotting) {
-        m_IsAutoShotting = false;
-        if (c) c->endShot();
-        setAutoFirePictures("tuoguanIcon.png");
-        if (TuoguanCircleS) TuoguanCircleS->setVisible(false);
-    } else {
-        m_IsAutoShotting = true;
-        if (c) {
-            const bool aimedBomb = isType(c, CANNON_BOMB) && c->getGLTouchPos() != CannonSprite::ERROR_GL_TOUCH_POINT;
-            c->startShot(aimedBomb ? static_cast<float>(c->getZDPShotInterval()) : 0.33f);
-        }
-        setAutoFirePictures("qxtgIcon.png");
-        if (TuoguanCircleS) TuoguanCircleS->setVisible(true);
-    }
-    m_IsAutoShotStats = m_IsAutoShotting;
-    PlatformAPI::TDSDEvent("渔场-托管");
-}
-
-void GameFishingLayer::autoFireOff() {
-    if (!TuoguanBtn || !TuoguanBtn->isVisible()) return;
-    m_IsAutoShotting = false;
-    if (CannonSprite* c = getCannonByPos(m_MyPostion)) c->endShot();
-    setAutoFirePictures("tuoguanIcon.png");
-    if (TuoguanCircleS) TuoguanCircleS->setVisible(false);
-}
-
-void GameFishingLayer::showAutoFireAndPreciseAim(bool autoFire, bool preciseAim) {
-    m_IsTGisVisible = autoFire;
-    if (TuoguanBtn) TuoguanBtn->setVisible(autoFire);
-    if (ZmzxBtn) {
-        ZmzxBtn->setVisible(preciseAim);
-        ZmzxBtn->resetEnable();
-    }
+    const NewRoomConfig* row = getRoomTypeRow();
+    menus_.showTopUp(row && row->ShootType == 1 && Player::currentPlayer()->getGameGold() < myShotCost());
 }
 
 // --- network quality ------------------------------------------------------------------------------
 
 void GameFishingLayer::checkShotDelay(float) {
-    const int64_t now = eng::Clock::nowMillis() % 1000000000;
-    int answered = 0;
-    int lost = 0;
-    int64_t total = 0;
-    for (int i = 0; i < kShotRing; ++i) {
-        // An empty slot (no shot recorded since the last check) is neither answered nor lost.
-        const bool recorded = pingSendTimes[i] != 0 || pingBulletIds[i] != 0;
-        if (recorded && pingReplyTimes[i] != 0) {
-            ++answered;
-            total += pingReplyTimes[i] - pingSendTimes[i];
-        } else if (recorded && now - pingSendTimes[i] > 6000) {
-            ++lost;
-        }
-        pingBulletIds[i] = 0;
-        pingSendTimes[i] = 0;
-        pingReplyTimes[i] = 0;
-    }
-    const char* tip = nullptr;
-    if (lost >= 10) {
-        tip = "您的网络貌似出了点问题...";
-    } else if (answered > 10 && (lost >= 2 || total / answered > 199)) {
-        tip = "您的网络有点慢，请在更加流畅的网络下进行游戏";
-    }
+    const char* tip = statusBox_.takeNetworkTip();
     if (!tip || !BigTipL) return;
     BigTipL->setString(tip);
     BigTipL->stopAllActions();

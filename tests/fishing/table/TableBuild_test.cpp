@@ -15,13 +15,16 @@
 #include "engine/graphics/ProgressTimer.h"
 #include "engine/graphics/Scale9Sprite.h"
 #include "engine/graphics/Sprite.h"
+#include "engine/menu/Menu.h"
 #include "engine/menu/MenuItem.h"
 #include "engine/services/UserDefault.h"
 #include "fishing/cannon/CannonSprite.h"
 #include "fishing/fish/FishSprite.h"
 #include "fishing/table/GameFishingLayer.h"
+#include "fishing/table/HelpPanel.h"
 #include "match/NBisaiPanel.h"
 #include "shell/LoadingCircleLayer.h"
+#include "shell/TipPanel.h"
 #include "shell/UICtr.h"
 #include "shell/UILayerKey.h"
 #include "shop/ItemMIInGL.h"
@@ -303,7 +306,7 @@ TEST_F(TableBuildTest, MySideIsLaidOutByMyScreenSeat) {
 
 TEST_F(TableBuildTest, ArrowSlidesTheSidePanelInAndATouchOnTheTableSlidesItOut) {
     openAt(4);
-    table->sideArrowTouched(nullptr);
+    table->getSideArrowBtn()->activate();
     step(14);
     EXPECT_EQ(table->getSidePanelBg()->getPositionX(), -7);
     EXPECT_FALSE(table->getSideArrowBtn()->isVisible());
@@ -324,7 +327,7 @@ TEST_F(TableBuildTest, TopUpBuysTheRoomsPackUnlessAPurchaseRuns) {
         build(1280, 720);
         table->setRoomType(c.roomType);
         table->getBcjbBtn()->setVisible(true);
-        table->bcjbBtnTouched(nullptr);
+        table->getBcjbBtn()->activate();
         EXPECT_EQ(ShopItem::getLastProductId(), c.product) << c.roomType;
         EXPECT_FALSE(table->getBcjbBtn()->isVisible());
         EXPECT_TRUE(table->getBcjbLoading()->isActivate());
@@ -334,7 +337,7 @@ TEST_F(TableBuildTest, TopUpBuysTheRoomsPackUnlessAPurchaseRuns) {
     ShopItem::buyItemById("none");
     table->setIsBcjbing(true);
     table->getBcjbBtn()->setVisible(true);
-    table->bcjbBtnTouched(nullptr);
+    table->getBcjbBtn()->activate();
     EXPECT_EQ(ShopItem::getLastProductId(), "none");
     EXPECT_TRUE(table->getBcjbBtn()->isVisible());
     EXPECT_FALSE(table->getBcjbLoading()->isActivate());
@@ -396,13 +399,59 @@ TEST_F(TableBuildTest, DisablingAutoFireDisablesItsButton) {
 TEST_F(TableBuildTest, InfoButtonOpensMyCardAndTheShopButtonTheShop) {
     openAt(3);
     UICtr* ctr = UICtr::shareUICtr();
-    table->infoBtnTouched(nullptr);
+    auto* info = table->getSideMenu()->getChildByName<eng::MenuItem*>("InfoBtn");
+    ASSERT_NE(info, nullptr);
+    info->activate();
     auto* card = dynamic_cast<PlayerInfoPanel_2*>(ctr->getLayerByKey(UILK_PlayerInfoPanel_2));
     ASSERT_NE(card, nullptr);
     EXPECT_TRUE(card->isActivate());
     EXPECT_EQ(card->getShownPlayer(), Player::currentPlayer());
-    table->shopBtnTouched(nullptr);
+    table->getShopBtn()->activate();
     EXPECT_TRUE(ctr->isLayerActive(UILK_ShopPanel));
+}
+
+// Every button of the side panel and the column reaches its own panel; the back button asks first.
+TEST_F(TableBuildTest, EachButtonOpensItsPanel) {
+    setSwitch("isOpenCatchCrab", "1");
+    openAt(3);
+    UICtr* ctr = UICtr::shareUICtr();
+    auto named = [](eng::Node* menu, const char* name) { return menu->getChildByName<eng::MenuItem*>(name); };
+    eng::Node* column = table->getShopBtn()->getParent();
+    const struct {
+        const char* what;
+        eng::MenuItem* button;
+        int key;
+    } cases[] = {
+        {"settings", named(table->getSideMenu(), "SetBtn"), UILK_SetPanel},
+        {"chat", named(column, "TalkBtn"), UILK_TalkPanel},
+        {"treasure", table->getLuckyBoxBtn(), UILK_LuckyDrawPanel},
+        {"crab bounty", table->getCrabBtn(), UILK_CrabXuanShangPanel},
+    };
+    for (const auto& c : cases) {
+        ASSERT_NE(c.button, nullptr) << c.what;
+        c.button->activate();
+        EXPECT_TRUE(ctr->isLayerActive(c.key)) << c.what;
+    }
+
+    // The fish help is built anew in the UI scene, outside the layer map.
+    eng::MenuItem* help = named(table->getSideMenu(), "HelpBtn");
+    ASSERT_NE(help, nullptr);
+    help->activate();
+    int helpPanels = 0;
+    for (eng::Node* n : ctr->getUIScene()->getChildren()) {
+        auto* panel = dynamic_cast<HelpPanel*>(n);
+        helpPanels += panel && panel->isActivate();
+    }
+    EXPECT_EQ(helpPanels, 1);
+
+    eng::MenuItem* back = named(table->getSideMenu(), "BackBtn");
+    ASSERT_NE(back, nullptr);
+    back->activate();
+    auto* box = dynamic_cast<TipPanel*>(ctr->getLayerByKey(UILK_TipPanel));
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->getText(), "返回游戏大厅？");
+    EXPECT_EQ(box->getTarget(), table);
+    EXPECT_TRUE(table->isActivate());
 }
 
 TEST_F(TableBuildTest, ItemButtonRestsTenSecondsAfterAUse) {

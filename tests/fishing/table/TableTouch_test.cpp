@@ -39,23 +39,8 @@ using fh_test::le32;
 
 constexpr int kMe = 7101;
 
-// The table with its nodes in reach of the tests.
-class TouchTable : public GameFishingLayer {
-public:
-    using GameFishingLayer::BigTipL;
-    using GameFishingLayer::LuckyBoxBackS;
-    using GameFishingLayer::LuckyBoxFlashS;
-    using GameFishingLayer::pingBulletIds;
-    using GameFishingLayer::pingReplyTimes;
-    using GameFishingLayer::pingSendTimes;
-    using GameFishingLayer::SideArrowBtn;
-    using GameFishingLayer::SidePanelBg;
-    using GameFishingLayer::SsdwMenu;
-    using GameFishingLayer::TuoguanCircleS;
-};
-
 // The key-value store (analytics day marks, the flush on closing) lives in a scratch folder.
-class TableTouchTest : public fh_test::HallTableFixture<TouchTable> {
+class TableTouchTest : public fh_test::HallTableFixture<> {
 protected:
     TableTouchTest() : HallTableFixture(kMe, fh_test::Store::Scratch) {}
 
@@ -101,7 +86,6 @@ protected:
         }
         return out;
     }
-
 };
 
 // --- touches and items ---------------------------------------------------------------------------
@@ -125,10 +109,10 @@ TEST_F(TableTouchTest, TouchEndWhileAnItemWaitsUsesItThereAndResetsTheIdleTimer)
     ItemMIInGL* drill = ItemMIInGL::createItemMI(212);
     ASSERT_NE(drill, nullptr);
     drill->setTag(212);
-    table->SsdwMenu->addChild(drill);
+    table->getSsdwMenu()->addChild(drill);
     drill->beTouched();  // chosen in the column
     table->setIsHJDTBeUse(true);
-    table->runSightingIcon(true, true);
+    table->setSightingIconVisible(true, true);
     table->setLastShotTime(0);
 
     eng::Touch* t = eng::Touch::create(1, {300, 400});
@@ -187,7 +171,7 @@ TEST_F(TableTouchTest, SeatArrowPointsAtMyCannonForItsRoomsTime) {
         step(8);
         EXPECT_EQ(table->getSeatArrow(), nullptr);
         table->deactivate();
-        table = eng::createNode<TouchTable>();
+        table = eng::createNode<GameFishingLayer>();
         scene->addChild(table);
     }
 }
@@ -195,17 +179,17 @@ TEST_F(TableTouchTest, SeatArrowPointsAtMyCannonForItsRoomsTime) {
 TEST_F(TableTouchTest, SightShowsCentredOrAtTheLastPointAndShrinksAway) {
     openAt(3);
     eng::Sprite* sight = table->getSightingIcon();
-    table->runSightingIcon(true, true);
+    table->setSightingIconVisible(true, true);
     EXPECT_TRUE(sight->isVisible());
     EXPECT_EQ(sight->getPosition(), eng::Vec2(640, 360));
     // While it shows, a touch only moves it.
     eng::Touch* t = eng::Touch::create(1, {200, 300});
     EXPECT_TRUE(table->onTouchBegan(t, nullptr));
     EXPECT_EQ(table->getSightPoint(), eng::Vec2(200, 300));
-    table->runSightingIcon(false, true);
+    table->setSightingIconVisible(false, true);
     step(14);
     EXPECT_FALSE(sight->isVisible());
-    table->runSightingIcon(true, false);
+    table->setSightingIconVisible(true, false);
     EXPECT_EQ(sight->getPosition(), eng::Vec2(200, 300));
 }
 
@@ -227,7 +211,10 @@ TEST_F(TableTouchTest, CritBadgeJittersAboveMyCannon) {
 
 TEST_F(TableTouchTest, PirateSharkDecorationsNeedBothLuckyConditions) {
     openAt(3);
-    ASSERT_NE(table->LuckyBoxBackS, nullptr);
+    eng::Node* back = table->getLuckyBoxBtn()->getChildByName("LuckyBoxBackS");
+    eng::Node* flash = table->getLuckyBoxBtn()->getChildByName("LuckyBoxFlashS");
+    ASSERT_NE(back, nullptr);
+    ASSERT_NE(flash, nullptr);
     Player* me = Player::currentPlayer();
     struct Case {
         bool fish, gold, shown;
@@ -236,8 +223,8 @@ TEST_F(TableTouchTest, PirateSharkDecorationsNeedBothLuckyConditions) {
         me->setIsJinxingFishCondition(c.fish);
         me->setIsJinxingGoldCondition(c.gold);
         table->updateGame(0.02f);
-        EXPECT_EQ(table->LuckyBoxBackS->isVisible(), c.shown);
-        EXPECT_EQ(table->LuckyBoxFlashS->isVisible(), c.shown);
+        EXPECT_EQ(back->isVisible(), c.shown);
+        EXPECT_EQ(flash->isVisible(), c.shown);
     }
 }
 
@@ -252,7 +239,7 @@ TEST_F(TableTouchTest, ItemColumnOpensInRoomOrderAndClosesOnAnyTouch) {
         ASSERT_NE(b, nullptr);
         b->setTag(id);
         b->setVisible(false);
-        table->SsdwMenu->addChild(b);
+        table->getSsdwMenu()->addChild(b);
         buttons.push_back(b);
     }
     table->ssdwMenuBeTouched(false);
@@ -279,23 +266,23 @@ TEST_F(TableTouchTest, ItemColumnOpensInRoomOrderAndClosesOnAnyTouch) {
 
 TEST_F(TableTouchTest, ATouchSlidesTheOpenSideMenuBackOut) {
     openAt(3);
-    ASSERT_NE(table->SidePanelBg, nullptr);
-    table->SidePanelBg->setPositionX(-7);
-    table->SideArrowBtn->setVisible(false);
+    ASSERT_NE(table->getSidePanelBg(), nullptr);
+    table->getSidePanelBg()->setPositionX(-7);
+    table->getSideArrowBtn()->setVisible(false);
     table->getTuoguanBtn()->setVisible(false);
     table->setIsTGisVisible(true);
     eng::Touch* t = eng::Touch::create(1, {640, 500});
     table->onTouchBegan(t, nullptr);
     step(16);
-    EXPECT_FLOAT_EQ(table->SidePanelBg->getPositionX(), -110);
-    EXPECT_FLOAT_EQ(table->SideArrowBtn->getPositionX(), 45);
-    EXPECT_TRUE(table->SideArrowBtn->isVisible());
+    EXPECT_FLOAT_EQ(table->getSidePanelBg()->getPositionX(), -110);
+    EXPECT_FLOAT_EQ(table->getSideArrowBtn()->getPositionX(), 45);
+    EXPECT_TRUE(table->getSideArrowBtn()->isVisible());
     EXPECT_TRUE(table->getTuoguanBtn()->isVisible());
     // Anywhere else the panel stays.
-    table->SidePanelBg->setPositionX(-50);
+    table->getSidePanelBg()->setPositionX(-50);
     table->hideMainBtn();
     step(16);
-    EXPECT_FLOAT_EQ(table->SidePanelBg->getPositionX(), -50);
+    EXPECT_FLOAT_EQ(table->getSidePanelBg()->getPositionX(), -50);
 }
 
 // --- auto-fire ------------------------------------------------------------------------------------
@@ -303,30 +290,30 @@ TEST_F(TableTouchTest, ATouchSlidesTheOpenSideMenuBackOut) {
 TEST_F(TableTouchTest, AutoFireNeedsVipAndTogglesItsRing) {
     openAt(3);
     Player::currentPlayer()->setUserType(0);
-    table->autoFireTouched();
+    table->tuoguanBtnTouched(nullptr);
     EXPECT_FALSE(table->getIsAutoShotting());
     auto* vip = dynamic_cast<VipLayer*>(UICtr::shareUICtr()->getLayerByKey(UILK_VipLayer));
     ASSERT_NE(vip, nullptr);
     EXPECT_TRUE(vip->isActivate());
 
     Player::currentPlayer()->setUserType(1);
-    table->autoFireTouched();
+    table->tuoguanBtnTouched(nullptr);
     EXPECT_TRUE(table->getIsAutoShotting());
     EXPECT_TRUE(table->getIsAutoShotStats());
-    EXPECT_TRUE(table->TuoguanCircleS->isVisible());
-    table->autoFireOff();
+    EXPECT_TRUE(table->getTuoguanCircleS()->isVisible());
+    table->closeTuoguan();
     EXPECT_FALSE(table->getIsAutoShotting());
-    EXPECT_FALSE(table->TuoguanCircleS->isVisible());
+    EXPECT_FALSE(table->getTuoguanCircleS()->isVisible());
 }
 
 TEST_F(TableTouchTest, AutoFireAndPreciseAimButtonsFollowTheirFlags) {
     openAt(3);
-    table->showAutoFireAndPreciseAim(false, true);
+    table->setTuoGuanZMZXisVisible(false, true);
     EXPECT_FALSE(table->getIsTGisVisible());
     EXPECT_FALSE(table->getTuoguanBtn()->isVisible());
     EXPECT_TRUE(table->getZmzxBtn()->isVisible());
     EXPECT_TRUE(table->getIsSCisVisible());  // the shop button's flag is not this call's
-    table->showAutoFireAndPreciseAim(true, false);
+    table->setTuoGuanZMZXisVisible(true, false);
     EXPECT_TRUE(table->getTuoguanBtn()->isVisible());
     EXPECT_FALSE(table->getZmzxBtn()->isVisible());
 }
@@ -335,6 +322,9 @@ TEST_F(TableTouchTest, AutoFireAndPreciseAimButtonsFollowTheirFlags) {
 
 TEST_F(TableTouchTest, ShotDelayTipByLostAndSlowReplies) {
     openAt(3);
+    auto* tipLabel = table->getChildByName<eng::Label*>("BigTipL");
+    ASSERT_NE(tipLabel, nullptr);
+    ShotRing& ring = table->getShotRing();
     const int64_t now = eng::Clock::nowMillis() % 1000000000;
     struct Case {
         int answered, lost, delayMs;
@@ -350,23 +340,23 @@ TEST_F(TableTouchTest, ShotDelayTipByLostAndSlowReplies) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.answered * 100 + c.lost);
-        table->BigTipL->setString("");
+        tipLabel->setString("");
         int slot = 0;
         for (int i = 0; i < c.answered; ++i, ++slot) {
-            table->pingBulletIds[slot] = static_cast<unsigned>(slot + 1);
-            table->pingSendTimes[slot] = now - 1000;
-            table->pingReplyTimes[slot] = now - 1000 + c.delayMs;
+            ring.pingBulletIds[slot] = static_cast<unsigned>(slot + 1);
+            ring.pingSendTimes[slot] = now - 1000;
+            ring.pingReplyTimes[slot] = now - 1000 + c.delayMs;
         }
         for (int i = 0; i < c.lost; ++i, ++slot) {
-            table->pingBulletIds[slot] = static_cast<unsigned>(slot + 1);
-            table->pingSendTimes[slot] = now - 7000;
+            ring.pingBulletIds[slot] = static_cast<unsigned>(slot + 1);
+            ring.pingSendTimes[slot] = now - 7000;
         }
         table->checkShotDelay(0);
-        EXPECT_EQ(table->BigTipL->getString(), c.tip ? c.tip : "");
+        EXPECT_EQ(tipLabel->getString(), c.tip ? c.tip : "");
         if (c.tip) {
-            EXPECT_EQ(table->BigTipL->getOpacity(), 255);
+            EXPECT_EQ(tipLabel->getOpacity(), 255);
         }
-        EXPECT_EQ(table->pingSendTimes[0], 0);  // every entry cleared
+        EXPECT_EQ(ring.pingSendTimes[0], 0); // every entry cleared
     }
 }
 

@@ -1,0 +1,44 @@
+#pragma once
+// What helps me aim and fire at the table: the pulsing arrow over my cannon when the table opens,
+// the sight that marks the point an item or a release waits for, and the auto-fire switch with
+// the ring that turns in its button while auto-fire runs.
+#include "engine/base/Types.h"
+
+namespace eng {
+class Sprite;
+}
+class GameFishingLayer;
+
+class TableAimingAids {
+public:
+    explicit TableAimingAids(GameFishingLayer& table) : table_(table) {}
+    // Builds the sight on the table (z-order 7) and the ring in the auto-fire button, both hidden.
+    void build(float W, float H);
+
+    // The pulsing arrow over my cannon (5 s, 2 s in room type 22).
+    void pointMyCannon();
+    // The sight pulses, centred or at the last sight point, or shrinks away.
+    void showSight(bool show, bool centred);
+    // While the sight shows a touch only moves it (true).
+    bool moveSight(const eng::Vec2& p);
+    // The auto-fire button: VIP players switch auto-fire on or off, the others get the VIP panel.
+    void switchAutoFire();
+    // Switches auto-fire off while its button shows.
+    void stopAutoFire();
+
+    eng::Sprite* getSeatArrow() const { return seatArrow; }
+    eng::Sprite* getSightingIcon() const { return SightingIcon; }
+    eng::Vec2 getSightPoint() const { return sightPoint; }
+    eng::Sprite* getTuoguanCircleS() const { return TuoguanCircleS; }
+
+private:
+    // The auto-fire button's pictures and ring for auto-fire on or off.
+    void showAutoFire(bool on);
+
+    GameFishingLayer& table_;
+    eng::Sprite* seatArrow = nullptr;
+    eng::Sprite* SightingIcon = nullptr;
+    eng::Sprite* TuoguanCircleS = nullptr;
+    eng::Vec2 sightPoint;
+    eng::Vec2 savedSightPoint;
+};
