@@ -3,7 +3,7 @@
 #include "shell/BaseTouchPanel.h"
 #include "shell/ScreenInterfaces.h"
 
-class CatchCrabLayer : public BaseTouchPanel, public RoomScreen {
+class CatchCrabLayer : public BaseTouchPanel, public RoomScreen, public CrabScreen {
 public:
     static CatchCrabLayer* create();
     bool init() override;
@@ -11,6 +11,8 @@ public:
     // The room kind of the fishing table it was opened from.
     void setRoomType(int roomType) override { roomType_ = roomType; }
     int getRoomType() const override { return roomType_; }
+    // Closes the crab screen and shows the fishing table under it again.
+    void backBtnTouched(eng::Ref* sender) override;
 
     const char* typeName() const override { return "CatchCrabLayer"; }
 

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <vector>
 
+#include "data/CUtility.h"
 #include "data/GiftConfig.h"
 #include "data/ItemConfig.h"
 #include "data/Player.h"
@@ -26,8 +27,10 @@
 #include "net/msg/MiniGameMsgs.h"
 #include "platform/PlatformAPI.h"
 #include "shell/LoadingCircleLayer.h"
+#include "shell/LayerRegistry.h"
 #include "shell/LoadingLayer.h"
 #include "shell/LobbyScreen.h"
+#include "shell/ScreenInterfaces.h"
 #include "shell/TipPanel.h"
 #include "shell/TitleLayer.h"
 #include "shell/UICtr.h"
@@ -47,6 +50,8 @@ const char* const kAvatarTimeoutText = "连接头像服务器超时，请检查�
 const char* const kOldClientHallText = "对不起，您的游戏版本过旧，无法正常游戏，点击【确定】下载最新版本";
 const char* const kOldClientGameText = "对不起，您的游戏版本过旧，无法正常游戏，点击确定下载最新版本。";
 const char* const kRegisterTipText = "您现在使用的是临时账号，为免数据丢失，建议您立即注册账号。";
+const char* const kKickedOutText = "对不起，您的账号在其它设备登录了，您已被迫下线。";
+const char* const kServerClosedText = "对不起，您的网络连接已断开，请重新登录。";
 
 void setDigit(std::string& text, size_t position) {
     if (position < text.size()) text[position] = '0';
@@ -377,8 +382,13 @@ void LoginFlow::onOnlineLoginSuccess(COnlineServer* server, MsgParam& param) {
     ctr_.setIsLeaveFishGameRoom(false);
     closeGameSessionsExcept(server);
     if (ctr_.getIsInGameLayer()) {
-        // The table re-joins through the room entry of the message hub.
-        UICtr::MyLog("UICtr: the hall logged in again while a table is open");
+        // A reconnection while a table is open (after a lost connection or a return from the
+        // background): the table is joined again, and its snapshot seats everyone anew.
+        char line[96];
+        std::snprintf(line, sizeof line, "UICtr: the hall logged in again at a table; joining it again (%d)",
+                      reply.rejoinValue);
+        UICtr::MyLog(line);
+        ctr_.joinGameLayer(reply.rejoinValue);
         return;
     }
     ctr_.playBackgroundMusic("music_chooseRoom.mp3", true);
@@ -577,6 +587,32 @@ void LoginFlow::getNetErr() {
                            TipPanelType_OK);
 }
 
+// --- the session-ending pushes and the avatar upload's reply -------------------------------------
+
+void LoginFlow::onKickedOut(MsgParam&) {
+    UICtr::MyLog("UICtr: the account logged in on another device; back to the title");
+    // The login server's connection stays as it is.
+    closeGameSessionsExcept(nullptr);
+    ctr_.justShowTitleLayer(nullptr);
+    TipPanel::showTipPanel(kKickedOutText, nullptr, nullptr, TipPanelType_OK);
+}
+
+void LoginFlow::onServerClosed(MsgParam&) {
+    UICtr::MyLog("UICtr: the server closed the session");
+    closeGameSessionsExcept(nullptr);
+    TipPanel::showTipPanel(kServerClosedText, &ctr_, callfuncO_selector(&UICtr::justShowTitleLayer), TipPanelType_OK);
+}
+
+void LoginFlow::onAvatarUploadReply(MsgParam& param) {
+    if (param.status != 0) {
+        TipPanel::showTPWithErrNo(static_cast<int>(param.status), nullptr, nullptr, TipPanelType_OK);
+        return;
+    }
+    UICtr::MyLog("UICtr: the avatar is uploaded");
+    if (TitleLayer* title = titleLayer(ctr_)) title->resetHINetwork();
+    if (auto* profile = dynamic_cast<ProfileScreen*>(ctr_.getLayerByKey(UILK_MyInfoLayer))) profile->uploadHISuccess();
+}
+
 void LoginFlow::tipServerIsMaintain() { closeAllAndTip(kMaintainText, false); }
 
 void LoginFlow::tipServerDataErr() {
@@ -605,6 +641,7 @@ bool LoginFlow::closeBrokenConnection(CDrenakServer* server, const char* avatarT
     if (!title || server != title->getHiNetwork()) return false;
     TipPanel::showTipPanel(avatarText, nullptr, nullptr, TipPanelType_OK);
     title->resetHINetwork();
+    if (LoadingCircleLayer* profileSpinner = ctr_.getProfileSpinner()) profileSpinner->deactivate();
     return true;
 }
 
@@ -628,38 +665,64 @@ void LoginFlow::onConnectLost(CDrenakServer* server, E_ConnectLostReason) {
 
 // --- panels due after login ----------------------------------------------------------------------
 
+namespace {
+
+// Whether digit `position` (0..5) of a six-digit text of panels due, read as a number, is 1.
+bool isDue(int n, int position) {
+    static const int kPlaces[] = {100000, 10000, 1000, 100, 10, 1};
+    return n >= 0 && (n / kPlaces[position]) % 10 == 1;
+}
+
+} // namespace
+
+bool LoginFlow::openChainPanel(int key) {
+    // The chain must not register or show a panel it cannot build.
+    if (!ctr_.getLayerByKey(key) && !LayerRegistry::entryOf(key)) return false;
+    return ctr_.openPanel(key) != nullptr;
+}
+
+void LoginFlow::moveChainOn(std::string& due, size_t position) {
+    setDigit(due, position);
+    ctr_.setIsPanelAppear(due);
+    openPanelFromPriority();
+}
+
 void LoginFlow::openPanelFromPriority() {
+    // Positions 2, 3, 5: a panel that hands the chain on when it closes (its digit cleared, this
+    // called again); position 4: the register message box, which does the same; positions 1 and
+    // 0: the sign-in state and the starter offer are asked for, and their digits cleared at once.
+    // A position whose panel has no screen to open goes on to the next at once.
     std::string due = ctr_.getIsPanelAppear();
     const int n = std::atoi(due.c_str());
-    if (n % 10000 >= 1000 && n % 10000 <= 1999) {
-        // The new-player guide is one of the lobby's panels; without it the chain moves on.
-        UICtr::MyLog("UICtr: the new-player guide is not part of this build");
-        setDigit(due, 2);
-        ctr_.setIsPanelAppear(due);
-        return openPanelFromPriority();
+    if (isDue(n, 2)) {
+        if (!openChainPanel(UILK_NewPlayerLeadPanel)) moveChainOn(due, 2);
+        return;
     }
-    if (n % 1000 >= 100 && n % 1000 <= 199) {
-        UICtr::MyLog("UICtr: the VIP relief-gold panel is not part of this build");
-        setDigit(due, 3);
-        ctr_.setIsPanelAppear(due);
-        return openPanelFromPriority();
+    if (isDue(n, 3)) {
+        if (!openChainPanel(UILK_SuperVipFreeGoldPanel)) moveChainOn(due, 3);
+        return;
     }
-    if (n % 100 >= 10 && n % 100 <= 19) {
+    if (isDue(n, 4)) {
         TipPanel::showTipPanel(kRegisterTipText, nullptr, nullptr, TipPanelType_Register);
         return;
     }
-    if (n % 10 == 1) {
-        ctr_.openPanel(UILK_RealNameAuthentication);
+    if (isDue(n, 5)) {
+        if (!openChainPanel(UILK_RealNameAuthentication)) moveChainOn(due, 5);
         return;
     }
-    if (n % 100000 >= 10000 && n % 100000 <= 19999) {
-        COnlineServer::sharedOnlineServer()->sendOnlineRecord(NetCmd_SignInState());
+    COnlineServer* hall = COnlineServer::sharedOnlineServer();
+    if (isDue(n, 1)) {
+        hall->sendOnlineRecord(NetCmd_SignInState());
         setDigit(due, 1);
         ctr_.setIsPanelAppear(due);
+        // The sign-in calendar that the reply opens hands the chain on when it closes; without
+        // one the chain goes on now.
+        if (!ctr_.getLayerByKey(UILK_QiHangQianDaoPanel) && !LayerRegistry::entryOf(UILK_QiHangQianDaoPanel))
+            openPanelFromPriority();
         return;
     }
-    if (n % 1000000 >= 100000 && n % 1000000 <= 199999) {
-        COnlineServer::sharedOnlineServer()->sendOnlineRecord(NetCmd_NewPlayerGiftOffer());
+    if (isDue(n, 0)) {
+        hall->sendOnlineRecord(NetCmd_NewPlayerGiftOffer());
         setDigit(due, 0);
         ctr_.setIsPanelAppear(due);
     }
@@ -675,10 +738,22 @@ void LoginFlow::leaveGameAppearPanel() {
         return;
     }
     if (m % 10 == 1) {
-        // The good-review panel (key 54) belongs to the rewards screens; the check that would
-        // open it is theirs to add. The chain is consumed all the same.
+        checkGoodReview();
         setDigit(due, 1);
         ctr_.setIsLeaveRoomPanelAppear(due);
         ctr_.setIsLeaveFishGameRoom(false);
     }
+}
+
+void LoginFlow::checkGoodReview() {
+    Player* p = Player::currentPlayer();
+    if (p->getIsHaoPing() != 0) return;
+    bool offer = p->getIsHurtBoss();
+    if (!offer) {
+        // Ten minutes at the table, then a 30 % chance.
+        const int64_t atTable = static_cast<int64_t>(CUtility::getMillisecend()) - ctr_.getInGameRoomTime();
+        offer = atTable > kGoodReviewTableMs && UICtr::getRandomInt(10) < 3;
+    }
+    // The panel is opened when there is one to open; the chain does not wait for it.
+    if (offer) ctr_.openPanel(UILK_HpylPanel);
 }

@@ -5,6 +5,7 @@
 // chains of panels due after a login and after leaving a fishing table. What it learns goes to the
 // controller's session state and to the local player model.
 #include <cstdint>
+#include <string>
 
 #include "net/MsgParam.h"
 #include "shell/GameId.h"
@@ -24,6 +25,9 @@ class HttpResponse;
 
 class LoginFlow {
 public:
+    // The time at a table after which leaving it may offer the good-review reward.
+    static constexpr int64_t kGoodReviewTableMs = 600000;
+
     explicit LoginFlow(UICtr& ctr) : ctr_(ctr) {}
     LoginFlow(const LoginFlow&) = delete;
     LoginFlow& operator=(const LoginFlow&) = delete;
@@ -66,6 +70,16 @@ public:
     void checkPlayerByHttp();
     static void responseByCheck(eng::HttpClient* client, eng::HttpResponse* response);
 
+    // --- the session-ending pushes and the avatar upload's reply ---------------------------------
+    // 45008, the account logged in on another device: the game sessions close, the title shows
+    // with the reason. 45011, the server closed the session: the sessions close, and the message
+    // leads back to the title.
+    void onKickedOut(MsgParam& param);
+    void onServerClosed(MsgParam& param);
+    // 4402 from the avatar connection: accepted, the connection closes and the profile is told;
+    // refused, the status is shown.
+    void onAvatarUploadReply(MsgParam& param);
+
     // --- giving up ---------------------------------------------------------------------------
     // Closes every connection and the busy layers and shows the message that leads back to the
     // title screen.
@@ -98,6 +112,12 @@ private:
     // Closes the login server and the sessions in order, the fruit machine's only when asked,
     // then the busy layers, then shows `text` with the way back to the title.
     void closeAllAndTip(const char* text, bool withFruitMachine);
+    // Opens the chain's panel under `key`; false when there is no screen to open.
+    bool openChainPanel(int key);
+    // The chain's position is done: its digit cleared, the next position served.
+    void moveChainOn(std::string& due, size_t position);
+    // Opens the good-review panel when the player is due to be asked.
+    void checkGoodReview();
 
     UICtr& ctr_;
 };

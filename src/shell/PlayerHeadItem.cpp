@@ -283,27 +283,34 @@ void PlayerHeadItem::askForSmallPic() {
 
 void PlayerHeadItem::OnSHICompleted(eng::HttpClient*, eng::HttpResponse* response, int userId) {
     if (!response || !player_) return;
+    keepDownloadedPicture(response, userId, false);
+}
+
+bool PlayerHeadItem::keepDownloadedPicture(eng::HttpResponse* response, int userId, bool large) {
+    if (!response) return false;
+    const char* kind = large ? "large picture" : "picture";
     if (!response->isSucceed() || response->getResponseCode() != 200) {
-        eng::log("PlayerHeadItem: picture of user %d not fetched (code %ld)", userId, response->getResponseCode());
-        return;
+        eng::log("PlayerHeadItem: %s of user %d not fetched (code %ld)", kind, userId, response->getResponseCode());
+        return false;
     }
     const std::vector<char>& body = *response->getResponseData();
     const auto* bytes = reinterpret_cast<const uint8_t*>(body.data());
     eng::ImageData image;
     if (!eng::Texture2D::decodePng(bytes, body.size(), image)) {
-        eng::log("PlayerHeadItem: picture of user %d is not a PNG, not kept", userId);
-        return;
+        eng::log("PlayerHeadItem: %s of user %d is not a PNG, not kept", kind, userId);
+        return false;
     }
     eng::FileUtils* files = eng::FileUtils::getInstance();
-    const std::string path = getSHIFilePath(userId);
+    const std::string path = large ? getBHIFilePath(userId) : getSHIFilePath(userId);
     files->createDirectory(files->getWritablePath() + "hi/");
     if (!files->writeDataToFile(std::vector<uint8_t>(bytes, bytes + body.size()), path)) {
-        eng::log("PlayerHeadItem: picture of user %d could not be written", userId);
-        return;
+        eng::log("PlayerHeadItem: %s of user %d could not be written", kind, userId);
+        return false;
     }
     // A texture read from the older file would otherwise keep showing it.
     eng::TextureCache::getInstance()->removeTextureForKey(path);
-    markHIFresh(smallKey(userId));
+    markHIFresh(large ? bigKey(userId) : smallKey(userId));
+    return true;
 }
 
 void PlayerHeadItem::loadLocalHeadIcon(float) {

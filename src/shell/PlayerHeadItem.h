@@ -90,6 +90,10 @@ public:
     // The dictionary keys: "<id>_sm" and "<id>".
     static std::string smallKey(int userId);
     static std::string bigKey(int userId);
+    // Keeps a downloaded picture of a user: only a whole PNG answered with 200 is written
+    // (atomically) to the small or the large file of `userId`, whose dictionary entry then becomes
+    // fresh. False when nothing was kept.
+    static bool keepDownloadedPicture(eng::HttpResponse* response, int userId, bool large);
 
     // --- what it shows (tests and callers that place things on it) ---------------------------
     eng::Sprite* getHeadPicture() const { return picture_.get(); }

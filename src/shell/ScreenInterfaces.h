@@ -6,8 +6,12 @@
 #include <string>
 
 namespace eng {
+class HttpClient;
+class HttpResponse;
+class Ref;
 struct Vec2;
 }
+class LoadingCircleLayer;
 class Player;
 
 // A screen of one room kind: the fishing table, the crab game over a fishing room, the betting
@@ -29,6 +33,10 @@ public:
     virtual void yxscZSCZTouched() = 0;
     // Starts the store purchase of a product of the catalogue (a decimal id).
     virtual void buyProduct(const std::string& productId) = 0;
+    // The back key while the shop is open: it closes, or asks first while a purchase is waited for.
+    virtual void onBackMenuTouched() = 0;
+    // Ends the wait for a purchase's result (the application left the foreground during one).
+    virtual void getRechargeFeedback(float dt) = 0;
 
 protected:
     ~ShopScreen() = default;
@@ -39,6 +47,9 @@ class PlayerCardScreen {
 public:
     // The player the card shows when it opens (kept while the panel lives).
     virtual void setShownPlayer(Player* player) = 0;
+    virtual Player* getShownPlayer() const = 0;
+    // The reply to the card's request for its player's large picture.
+    virtual void OnBHICompleted(eng::HttpClient* client, eng::HttpResponse* response) = 0;
 
 protected:
     ~PlayerCardScreen() = default;
@@ -84,4 +95,56 @@ public:
 
 protected:
     ~LuckyDrawScreen() = default;
+};
+
+// The own-profile panel (layer key 10): its busy spinner shows while a new avatar goes up, and it
+// tells the game server when the upload is done.
+class ProfileScreen {
+public:
+    virtual LoadingCircleLayer* getLoadingLayer() = 0;
+    virtual void uploadHISuccess() = 0;
+
+protected:
+    ~ProfileScreen() = default;
+};
+
+// A screen that the back key closes through its own close button: the chat panels and the tables
+// of the betting games.
+class CloseButtonScreen {
+public:
+    virtual void closeBtnTouched(eng::Ref* sender) = 0;
+
+protected:
+    ~CloseButtonScreen() = default;
+};
+
+// The crab-catching screen (layer key 73): its back button closes it and shows the fishing table.
+class CrabScreen {
+public:
+    virtual void backBtnTouched(eng::Ref* sender) = 0;
+
+protected:
+    ~CrabScreen() = default;
+};
+
+// The match panels that close through a button named "btn_close": the match detail (key 401),
+// the rules (key 402) and the matchmaking room (key 403). `touchEnded` tells the rules panel that
+// the touch on the button ended.
+class MatchButtonScreen {
+public:
+    virtual void onButtonClicked(eng::Ref* sender, bool touchEnded) = 0;
+
+protected:
+    ~MatchButtonScreen() = default;
+};
+
+// A screen told when the application leaves the foreground and comes back: the game tables and
+// the matchmaking room (key 403).
+class AppLifeScreen {
+public:
+    virtual void onAppEnterBg() = 0;
+    virtual void onAppEnterFg() = 0;
+
+protected:
+    ~AppLifeScreen() = default;
 };

@@ -1,7 +1,8 @@
 #pragma once
 // What the shell asks of the fishing table (layer key 5): room entry builds it from the table
 // snapshot, seats the players and starts the scene; the busy spinner and the message box look at
-// its state; the purchase code reads its room kind. The fishing table implements it.
+// its state; the purchase code reads its room kind; the back key asks it whether to leave; it is
+// told when the application leaves the foreground and comes back. The fishing table implements it.
 #include <cstddef>
 #include <cstdint>
 
@@ -13,12 +14,14 @@ class Player;
 enum CANNOT_TYPE : int;
 enum RoomType : int;
 
-class TableScreen : public eng::Layer, public DRBasePanelDelegate, public RoomScreen {
+class TableScreen : public eng::Layer, public DRBasePanelDelegate, public RoomScreen, public AppLifeScreen {
 public:
     // --- room entry ------------------------------------------------------------------------------
     // 1 for the normal rooms, 2 for the match rooms of kinds 21 to 24 and 31 to 34, 3 otherwise.
     virtual int currentRoomBelongToRoomType() const = 0;
     virtual void leftGameLayer() = 0;
+    // The device back key while the table shows: asks whether to go back to the lobby.
+    virtual void onBackMenuTouched() = 0;
     virtual void setRoomId(int roomId) = 0;
     virtual void setTableId(int tableId) = 0;
     virtual int getSceneID() const = 0;
@@ -43,6 +46,9 @@ public:
     virtual bool getIsAutoShotting() const = 0;
     virtual void setIsAutoShotStats(bool on) = 0;
     virtual void closeTuoguan() = 0;
+
+    // --- the shop: the wait for a top-up bought at the table ends --------------------------------
+    virtual void endTopUpWait() = 0;
 
 protected:
     ~TableScreen() override = default;

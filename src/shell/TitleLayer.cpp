@@ -349,7 +349,10 @@ void TitleLayer::checkUploadHI(float) {
         hiNetwork_->connectByDomainName(host.c_str(), NetSettings::avatarPort(), false);
         return;
     }
-    if (eng::Node* profile = UICtr::shareUICtr()->getLayerByKey(UILK_MyInfoLayer)) (void)profile;
+    UICtr* ctr = UICtr::shareUICtr();
+    if (ctr->isLayerActive(UILK_MyInfoLayer)) {
+        if (LoadingCircleLayer* spinner = ctr->getProfileSpinner()) spinner->deactivate();
+    }
     TipPanel::showTipPanel("头像数据处理异常，请重新上传头像。", nullptr, nullptr, TipPanelType_OK);
 }
 

@@ -5,6 +5,7 @@
 
 #include <sys/stat.h>
 
+#include "data/Player.h"
 #include "data/SCConfig.h"
 #include "data/Settings.h"
 #include "engine/actions/MoveActions.h"
@@ -17,9 +18,11 @@
 #include "engine/scene/Scene.h"
 #include "engine/services/AudioEngine.h"
 #include "engine/services/FileUtils.h"
+#include "engine/services/HttpClient.h"
 #include "engine/services/UserDefault.h"
 #include "net/CLoginServer.h"
 #include "net/MessageRoutes.h"
+#include "net/msg/AvatarIds.h"
 #include "net/msg/HallIds.h"
 #include "net/msg/LoginIds.h"
 #include "platform/DJZipArchive.h"
@@ -28,6 +31,7 @@
 #include "shell/LoadingCircleLayer.h"
 #include "shell/ScreenInterfaces.h"
 #include "shell/TipPanel.h"
+#include "shell/TitleLayer.h"
 #include "shell/UILayerKey.h"
 
 namespace {
@@ -153,7 +157,7 @@ bool UICtr::onMessage(int id, MsgParam& param) {
     case MsgSource::Login: return onLoginServerMessage(id, param);
     case MsgSource::Hall: return onHallMessage(id, param);
     case MsgSource::MiniGame: return onMiniGameMessage(id, param);
-    case MsgSource::Avatar: return false;
+    case MsgSource::Avatar: return onAvatarMessage(id, param);
     }
     return false;
 }
@@ -175,6 +179,8 @@ bool UICtr::onHallMessage(int id, MsgParam& param) {
         {HallMsg::EnterRoom, Route::inPart<&UICtr::room_, &RoomEntry::onEnterRoomReply>},
         {HallMsg::JoinTable, Route::inPart<&UICtr::room_, &RoomEntry::onJoinTableReply>},
         {HallMsg::TableSnapshot, Route::inPart<&UICtr::room_, &RoomEntry::onTableSnapshotReply>},
+        {HallMsg::KickedOut, Route::inPart<&UICtr::login_, &LoginFlow::onKickedOut>},
+        {HallMsg::ServerClosed, Route::inPart<&UICtr::login_, &LoginFlow::onServerClosed>},
         // Left to the backpack panel while it is open.
         Route::deciding(HallMsg::BackpackList, Route::inPart<&UICtr::pushes_, &PlayerPushes::onBackpackListReply>),
         {HallMsg::ShopStatus, Route::inPart<&UICtr::pushes_, &PlayerPushes::onShopStatusReply>},
@@ -187,9 +193,47 @@ bool UICtr::onHallMessage(int id, MsgParam& param) {
 bool UICtr::onMiniGameMessage(int id, MsgParam& param) {
     using Route = MessageRoute<UICtr>;
     static const Route kRoutes[] = {
+        {HallMsg::KickedOut, Route::inPart<&UICtr::login_, &LoginFlow::onKickedOut>},
+        {HallMsg::ServerClosed, Route::inPart<&UICtr::login_, &LoginFlow::onServerClosed>},
         Route::deciding(HallMsg::BackpackList, Route::inPart<&UICtr::pushes_, &PlayerPushes::onBackpackListReply>),
     };
     return routeMessage(*this, kRoutes, id, param);
+}
+
+bool UICtr::onAvatarMessage(int id, MsgParam& param) {
+    using Route = MessageRoute<UICtr>;
+    static const Route kRoutes[] = {
+        {AvatarMsg::UploadHeadImage, Route::inPart<&UICtr::login_, &LoginFlow::onAvatarUploadReply>},
+    };
+    return routeMessage(*this, kRoutes, id, param);
+}
+
+// --- the avatar ------------------------------------------------------------------------------------
+
+LoadingCircleLayer* UICtr::getProfileSpinner() const {
+    auto* profile = dynamic_cast<ProfileScreen*>(getLayerByKey(UILK_MyInfoLayer));
+    return profile ? profile->getLoadingLayer() : nullptr;
+}
+
+void UICtr::clipPic(eng::Texture2D*) {
+    if (LoadingCircleLayer* spinner = getProfileSpinner()) spinner->activateWithTip("头像上传...");
+    if (auto* title = dynamic_cast<TitleLayer*>(getLayerByKey(UILK_TitleLayer))) {
+        title->scheduleOnce([title](float dt) { title->checkUploadHI(dt); }, 1.5f, "checkUploadHI");
+    }
+}
+
+void UICtr::OnBHICompleted(eng::HttpClient* client, eng::HttpResponse* response) {
+    if (!response || !response->isSucceed()) {
+        MyLog("OnBHICompleted failed");
+        return;
+    }
+    auto* card = dynamic_cast<PlayerCardScreen*>(getLayerByKey(UILK_PlayerInfoPanel_2));
+    if (!card) return;
+    const Player* shown = card->getShownPlayer();
+    const eng::HttpRequest* request = response->getHttpRequest();
+    // The request's tag holds the user id of the player whose picture it asked for.
+    if (!shown || !request || request->getTag() != std::to_string(shown->getUserId())) return;
+    card->OnBHICompleted(client, response);
 }
 
 // --- the scene and the layer map -----------------------------------------------------------------
@@ -334,15 +378,50 @@ eng::Scene* UICtr::initScene() {
     return scene;
 }
 
+namespace {
+
+// The open game screens that are told of the background and the return from it, in their order;
+// the first whose key is registered ends the round unless it lets the next ones be told too.
+struct LifeRow {
+    int key;
+    bool endsOnBackground;
+    bool endsOnForeground;
+};
+const LifeRow kLifeScreens[] = {
+    {UILK_GameFishingLayer, true, true},
+    {UILK_SLWHGameLayer, true, true},
+    {UILK_FQZSGameLayer, false, true},
+    {UILK_SGJGameLayer, false, false},
+};
+
+// Tells the game screens, then the matchmaking room when no game screen ended the round.
+void tellLifeScreens(const UICtr& ctr, bool background) {
+    if (ctr.getIsInGameLayer()) {
+        for (const LifeRow& row : kLifeScreens) {
+            auto* screen = dynamic_cast<AppLifeScreen*>(ctr.getLayerByKey(row.key));
+            if (!screen) continue;
+            background ? screen->onAppEnterBg() : screen->onAppEnterFg();
+            if (background ? row.endsOnBackground : row.endsOnForeground) return;
+        }
+    }
+    if (auto* room = dynamic_cast<AppLifeScreen*>(ctr.getLayerByKey(UILK_QMSaiShiMatchPlayerPanel)))
+        background ? room->onAppEnterBg() : room->onAppEnterFg();
+}
+
+} // namespace
+
 void UICtr::onAppEnterBg() {
-    // The shop's top-up check and the game screens' own background handling come with those
-    // screens; the controller's part here is the matchmaking room's and theirs to add.
-    if (getIsBuying() != 0) MyLog("UICtr::onAppEnterBg: a purchase is under way");
+    // A purchase under way: the shop is asked for its result before anything else.
+    if (getIsBuying() != 0) {
+        if (auto* shop = dynamic_cast<ShopScreen*>(getLayerByKey(UILK_ShopPanel))) shop->getRechargeFeedback(0);
+    }
+    tellLifeScreens(*this, true);
 }
 
 void UICtr::onAppEnterFg() {
     if (!getOnWindowFocusChanged()) return;
     setOnWindowFocusChanged(false);
+    tellLifeScreens(*this, false);
 }
 
 // --- small utilities -----------------------------------------------------------------------------

@@ -38,6 +38,7 @@ namespace eng {
 class HttpClient;
 class HttpResponse;
 class Scene;
+class Texture2D;
 } // namespace eng
 
 class LoadingCircleLayer;
@@ -113,6 +114,16 @@ public:
     void tipServerDataErr() { login_.tipServerDataErr(); }
     void openPanelFromPriority() { login_.openPanelFromPriority(); }
     void leaveGameAppearPanel() { login_.leaveGameAppearPanel(); }
+
+    // --- the avatar ---------------------------------------------------------------------------
+    // The platform delivered a new head picture (the texture is not used): the profile's spinner
+    // shows and the title screen checks and uploads the two picture files 1.5 s later.
+    void clipPic(eng::Texture2D* texture);
+    // The completion of the player card's request for a large picture: handed to the card when
+    // the request's tag names the player it shows.
+    void OnBHICompleted(eng::HttpClient* client, eng::HttpResponse* response);
+    // The own-profile panel's busy spinner while the panel (key 10) is registered, else null.
+    LoadingCircleLayer* getProfileSpinner() const;
 
     // --- room entry: the fishing table -------------------------------------------------------
     void joinGameLayer(int value) { room_.joinGameLayer(value); }
@@ -283,6 +294,7 @@ private:
     bool onLoginServerMessage(int id, MsgParam& param);
     bool onHallMessage(int id, MsgParam& param);
     bool onMiniGameMessage(int id, MsgParam& param);
+    bool onAvatarMessage(int id, MsgParam& param);
 
     eng::RefPtr<eng::Scene> scene_;
     eng::Size screenSize_;

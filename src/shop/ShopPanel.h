@@ -16,6 +16,10 @@ public:
     void yxscZSCZTouched() override { page_ = PAGE_DIAMOND; }
     // The purchase goes through the shop item of that product.
     void buyProduct(const std::string& productId) override;
+    // The shop waits for no purchase of its own: the back key closes it.
+    void onBackMenuTouched() override;
+    // The wait for a top-up ends: the open fishing table's top-up spinner closes.
+    void getRechargeFeedback(float dt) override;
     // The page on show.
     Page getShownPage() const { return page_; }
 

@@ -12,7 +12,10 @@ public:
     // Opens the card of that player (kept while the panel lives).
     void activateWithPlayer(Player* player);
     void setShownPlayer(Player* player) override { player_ = player; }
-    Player* getShownPlayer() const { return player_.get(); }
+    Player* getShownPlayer() const override { return player_.get(); }
+    // The large picture of the shown player: kept in its file and marked fresh in the avatar
+    // dictionary; a missing or failed reply is ignored.
+    void OnBHICompleted(eng::HttpClient* client, eng::HttpResponse* response) override;
 
     const char* typeName() const override { return "PlayerInfoPanel_2"; }
 

@@ -229,13 +229,13 @@ TEST_F(UICtrTest, IsTheSecondDelegateOfEveryConnection) {
     EXPECT_EQ(BlackJackOnline::getInstance()->getLoginDelg(), ctr);
     EXPECT_EQ(SGJOnline::getInstance()->getConnectDelg(), static_cast<CDrenakServerDelg*>(ctr));
 
-    // Nothing is handled yet: a hall message goes on to the delegates after the controller.
+    // A hall message the controller does not handle goes on to the delegates after it.
     Listener later;
     hall->addMessageDelegate(&later);
     EXPECT_EQ(hall->getDelegateCount(), 3u);
     MsgParam param{0, 0, nullptr, 0, hall};
-    hall->enumDelegate(45008, param);
-    EXPECT_EQ(later.ids, std::vector<int>{45008});
+    hall->enumDelegate(45009, param);
+    EXPECT_EQ(later.ids, std::vector<int>{45009});
     hall->removeMessageDelegate(&later);
 
     // A fresh engine drops the controller and with it its registrations.

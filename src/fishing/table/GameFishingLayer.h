@@ -162,14 +162,18 @@ public:
 
     // --- life cycle and leaving ------------------------------------------------------------------
     void leftGameLayer() override;
-    void onAppEnterFg();
+    // The application leaves the foreground: the fish go and the hall connection closes; coming
+    // back, the table waits under the shared spinner while the session logs in again and the
+    // server sends the scene anew (a purchase under way keeps the scene unless it took long).
+    void onAppEnterBg() override;
+    void onAppEnterFg() override;
     // The table background of `backgroundIndex` (scene pictures not built: no-op).
     void changeLayerBg();
     // 1..5, from the scene id at activation.
     int getBackgroundIndex() const { return backgroundIndex; }
     int getMaxBulletNum() const { return maxBulletNum; }
     // The device back key while the table shows: asks whether to go back to the lobby.
-    void onBackMenuTouched();
+    void onBackMenuTouched() override;
     void deactivateByTip(eng::Ref* sender);
     // Confirmation of the leave button in match rooms: back to the lobby or the match hall.
     void leftGameTouched(eng::Ref* sender);
@@ -256,6 +260,9 @@ public:
     // back out, the treasure's pirate-shark decorations while both lucky conditions hold, and the
     // auto-fire button enabled or not.
     void updateBcjbBtnVisible();
+    // The top-up bought with the gold top-up button is no longer waited for: its spinner closes
+    // and the button shows as the price of a shot says.
+    void endTopUpWait() override;
     void hideMainBtn() { menus_.closeSidePanel(); }
     void changeHaidaoshaItemStatus() { menus_.showTreasureDecorations(); }
     void setTuoguanEnable(bool enabled) override { menus_.setAutoFireEnabled(enabled); }

@@ -29,6 +29,9 @@
 
 namespace {
 
+// The tag of the laser skill's aim line on the table.
+constexpr int kLaserAimLineTag = 1001;
+
 bool switchIsOne(const char* name) { return SCList::getConfigByName(name)->scValue == "1"; }
 
 void deactivateKey(int key, bool onlyWhenActive) {
@@ -292,7 +295,26 @@ void GameFishingLayer::leftGameTouched(eng::Ref*) {
     PlatformAPI::TDSDEvent(roomClass == 2 ? "(排位赛)进入" : "(对抗赛)进入");
 }
 
-// --- the return from the background -----------------------------------------------------------------
+// --- the background and the return from it ------------------------------------------------------
+
+void GameFishingLayer::onAppEnterBg() {
+    clearFishVector();
+    COnlineServer::sharedOnlineServer()->closeConnect();
+    CountdownL->stopAllActions();
+    CountdownL->setString("");
+    m_BulletTpye = NEXTSHOT_ORDINARY;
+    setTuoGuanZMZXisVisible(true, true);
+    if (eng::Node* aimLine = getChildByTag(kLaserAimLineTag)) {
+        aimLine->stopAllActions();
+        aimLine->removeFromParent();
+    }
+    Player::currentPlayer()->setUseItemCannonType(0);
+}
+
+void GameFishingLayer::endTopUpWait() {
+    menus_.stopTopUpSpinner();
+    updateBcjbBtnVisible();
+}
 
 void GameFishingLayer::onAppEnterFg() {
     const int64_t now = eng::Clock::nowMillis();

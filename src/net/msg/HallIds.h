@@ -44,6 +44,10 @@ constexpr uint16_t OtherCannonType = 45013;
 constexpr uint16_t SceneFishData = 45014;
 constexpr uint16_t TreasureProgress = 45015;
 
+// Pushes that end the session: the account logged in elsewhere, the server closed the session.
+constexpr uint16_t KickedOut = 45008;
+constexpr uint16_t ServerClosed = 45011;
+
 // Matches.
 constexpr uint16_t JoinMatch = 46007;
 constexpr uint16_t MatchRanking = 46010;

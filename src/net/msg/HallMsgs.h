@@ -374,6 +374,16 @@ struct NetCmd_LhlbState : wire::Empty {
     static constexpr uint16_t kId = HallMsg::LhlbState;
 };
 
+// --- pushes that end the session (any game session; neither body nor status is read) -----------
+
+struct NetCmd_KickedOut : wire::Empty {
+    static constexpr uint16_t kId = HallMsg::KickedOut;
+};
+
+struct NetCmd_ServerClosed : wire::Empty {
+    static constexpr uint16_t kId = HallMsg::ServerClosed;
+};
+
 // --- small requests several screens share --------------------------------------------------------
 
 struct NetCmd_GetPlayerInfo {
@@ -415,5 +425,5 @@ using HallRecords =
             NetCmd_TableSnapshotReply, AliveFishList, NetCmd_BackpackList, NetCmd_BackpackListReply, NetCmd_ShopStatus,
             NetCmd_ShopStatusReply, NetCmd_LotteryProgress, NetCmd_LotteryProgressReply, NetCmd_SignInState,
             NetCmd_SignInStateReply, NetCmd_NewPlayerGiftOffer, NetCmd_LhlbState, NetCmd_GetPlayerInfo, NetCmd_UseItem,
-            NetCmd_BuyItemByDiamond>;
+            NetCmd_BuyItemByDiamond, NetCmd_KickedOut, NetCmd_ServerClosed>;
 } // namespace wire
