@@ -17,6 +17,7 @@
 #include "engine/services/AudioEngine.h"
 #include "engine/services/FileUtils.h"
 #include "shell/DRBasePanelDelegate.h"
+#include "shell/ScreenInterfaces.h"
 #include "shell/TipPanel.h"
 #include "shell/UICtr.h"
 #include "shell/UILayerKey.h"
@@ -41,6 +42,52 @@ public:
     }
     int activations = 0;
     int deactivations = 0;
+};
+
+// A screen of any kind the shell reaches through its interfaces, writing "key:what" for every call
+// it gets (opening and closing included).
+class RecordingScreen : public eng::Layer,
+                        public DRBasePanelDelegate,
+                        public ShopScreen,
+                        public CloseButtonScreen,
+                        public CrabScreen,
+                        public MatchButtonScreen,
+                        public AppLifeScreen {
+public:
+    static RecordingScreen* create(int key, std::vector<std::string>* log) {
+        RecordingScreen* s = eng::createNode<RecordingScreen>();
+        s->key_ = key;
+        s->log_ = log;
+        return s;
+    }
+    void activate() override {
+        active_ = true;
+        note("activate");
+    }
+    void deactivate() override {
+        active_ = false;
+        note("deactivate");
+    }
+    void yxscJBCZTouched() override {}
+    void yxscZSCZTouched() override {}
+    void buyProduct(const std::string&) override {}
+    void onBackMenuTouched() override { note("onBackMenuTouched"); }
+    void getRechargeFeedback(float) override { note("getRechargeFeedback"); }
+    void closeBtnTouched(eng::Ref* sender) override { note(sender ? "closeBtnTouched(sender)" : "closeBtnTouched"); }
+    void backBtnTouched(eng::Ref*) override { note("backBtnTouched"); }
+    void onButtonClicked(eng::Ref* sender, bool touchEnded) override {
+        auto* node = dynamic_cast<eng::Node*>(sender);
+        note("onButtonClicked " + (node ? node->getName() : std::string("?")) + (touchEnded ? " ended" : ""));
+    }
+    void onAppEnterBg() override { note("onAppEnterBg"); }
+    void onAppEnterFg() override { note("onAppEnterFg"); }
+
+private:
+    void note(const std::string& what) {
+        if (log_) log_->push_back(std::to_string(key_) + ":" + what);
+    }
+    int key_ = 0;
+    std::vector<std::string>* log_ = nullptr;
 };
 
 class ShellTest : public ::testing::Test {
@@ -83,6 +130,15 @@ protected:
     // A screen registered under `key` in the scene, open or closed.
     PlainScreen* addScreen(int key, bool open) {
         PlainScreen* screen = PlainScreen::create();
+        scene->addChild(screen);
+        ctr->insertLayerToMap(key, screen);
+        if (open) screen->activate();
+        return screen;
+    }
+
+    // A recording screen registered under `key` in the scene, open or closed, writing to `log`.
+    RecordingScreen* addRecording(int key, bool open, std::vector<std::string>* log) {
+        RecordingScreen* screen = RecordingScreen::create(key, log);
         scene->addChild(screen);
         ctr->insertLayerToMap(key, screen);
         if (open) screen->activate();

@@ -17,6 +17,9 @@
 #include "engine/base/Clock.h"
 #include "engine/base/Director.h"
 #include "engine/events/EventDispatcher.h"
+#include "engine/graphics/Label.h"
+#include "engine/menu/Menu.h"
+#include "engine/services/AudioEngine.h"
 #include "engine/services/FileUtils.h"
 #include "engine/services/UserDefault.h"
 #include "fishing/cannon/CannonKinds.h"
@@ -28,6 +31,8 @@
 #include "net/msg/HallMsgs.h"
 #include "net/msg/TableMsgs.h"
 #include "shell/AppDelegate.h"
+#include "shell/LoadingCircleLayer.h"
+#include "shell/TipPanel.h"
 #include "shell/TitleLayer.h"
 #include "shell/UICtr.h"
 #include "shell/UILayerKey.h"
@@ -77,6 +82,39 @@ protected:
     }
     static eng::EventDispatcher* events() { return eng::Director::getInstance()->getEventDispatcher(); }
 
+    // Launch, the title tap and the login: the lobby is open and its carousel at rest once the
+    // last request after the login (the sign-in state) went out.
+    bool launchToLobby() {
+        if (!app.applicationDidFinishLaunching()) return false;
+        if (!pump([] { return title() && title()->isActivate(); })) return false;
+        events()->injectTap(1, eng::Vec2(640, 360));
+        return pump([&] {
+            return lobby() && lobby()->isActivate() && lobby()->getIsRoomIdle() && servers.hall().count(44107) == 1 &&
+                   servers.hall().count(44085) == 1;
+        });
+    }
+    // The centred room card, the only touchable one (null when none or several are).
+    static RoomSprite* centredCard() {
+        RoomSprite* centred = nullptr;
+        for (RoomSprite* card : {lobby()->getNewbeeRoom(), lobby()->getBeginnerRoom(), lobby()->getMiddleRoom(),
+                                 lobby()->getExpertRoom(), lobby()->getVipRoom()}) {
+            if (!card->getIsCanTouch()) continue;
+            if (centred) return nullptr;
+            centred = card;
+        }
+        return centred;
+    }
+    static void tapCard(RoomSprite* card) {
+        events()->injectTap(1, card->getParent()->convertToWorldSpace(card->getPosition()));
+    }
+    // The world position of the message box's first button (its OK).
+    static eng::Vec2 okButtonOfTheBox() {
+        auto* box = dynamic_cast<TipPanel*>(ctr()->getLayerByKey(UILK_TipPanel));
+        if (!box || !box->getButtonMenu() || box->getButtonMenu()->getChildren().empty()) return eng::Vec2(-1, -1);
+        eng::Node* ok = box->getButtonMenu()->getChildren().at(0);
+        return ok->getParent()->convertToWorldSpace(ok->getPosition());
+    }
+
     fake::DevServers servers;
     fh_test::TempDir device;
     fh_test::TempDir package;
@@ -84,27 +122,14 @@ protected:
 };
 
 TEST_F(LoginToTableTest, FromLaunchAndLoginThroughTheLobbyToAShotAtTheTable) {
-    ASSERT_TRUE(app.applicationDidFinishLaunching());
-    ASSERT_TRUE(pump([] { return title() && title()->isActivate(); }));
-    events()->injectTap(1, eng::Vec2(640, 360));
     // The lobby opens; the last request after the login is the sign-in state.
-    ASSERT_TRUE(pump([&] {
-        return lobby() && lobby()->isActivate() && lobby()->getIsRoomIdle() && servers.hall().count(44107) == 1 &&
-               servers.hall().count(44085) == 1;
-    }));
+    ASSERT_TRUE(launchToLobby());
 
     // The centred card is the only touchable one; a tap on it asks for a seat in its room.
-    RoomSprite* centred = nullptr;
-    for (RoomSprite* card : {lobby()->getNewbeeRoom(), lobby()->getBeginnerRoom(), lobby()->getMiddleRoom(),
-                             lobby()->getExpertRoom(), lobby()->getVipRoom()}) {
-        if (card->getIsCanTouch()) {
-            EXPECT_EQ(centred, nullptr);
-            centred = card;
-        }
-    }
+    RoomSprite* centred = centredCard();
     ASSERT_NE(centred, nullptr);
     const size_t before = servers.hall().receivedIds().size();
-    events()->injectTap(1, centred->getParent()->convertToWorldSpace(centred->getPosition()));
+    tapCard(centred);
     ASSERT_TRUE(pump([&] { return servers.hall().count(44063) == 1; }));
     const std::vector<uint16_t> ids = servers.hall().receivedIds();
     ASSERT_GE(ids.size(), before + 2);
@@ -242,5 +267,71 @@ TEST_F(LoginToTableTest, FromLaunchAndLoginThroughTheLobbyToAShotAtTheTable) {
     t->release();
 }
 
-} // namespace
+// At the table the hall session logs in again by itself after a lost connection and after a
+// return from the background, and each time the table is joined and seated anew; then the back
+// key asks whether to leave, and confirming goes back to the lobby and tells the hall.
+TEST_F(LoginToTableTest, TheTableIsJoinedAgainAfterALostConnectionAndTheBackgroundAndTheBackKeyLeavesIt) {
+    ASSERT_TRUE(launchToLobby());
+    RoomSprite* centred = centredCard();
+    ASSERT_NE(centred, nullptr);
+    tapCard(centred);
+    ASSERT_TRUE(pump([] { return table() != nullptr && table()->isActivate(); }));
+    GameFishingLayer* t = table();
+    eng::RefPtr<GameFishingLayer> keep(t);
+    fake::FakeServer& hall = servers.hall();
+    ASSERT_EQ(hall.count(40102), 1);
+    ASSERT_EQ(hall.count(44046), 1);
+    LoadingCircleLayer* spinner = ctr()->getLoadingCircleLayer();
 
+    // The hall drops the connection: the session connects and logs in again, the login reply
+    // finds the table open and joins it again (44002), and its snapshot seats me anew.
+    hall.closeClients();
+    ASSERT_TRUE(pump([&] { return hall.count(44046) == 2; }));
+    EXPECT_EQ(hall.count(40102), 2);
+    EXPECT_EQ(hall.count(44002), 2);
+    NetCmd_JoinTable join;
+    join.roomId = static_cast<uint32_t>(ctr()->getGameRoomId());
+    join.tableId = static_cast<uint32_t>(ctr()->getGameTableId());
+    EXPECT_EQ(hall.last(44002).raw, wire::frameOf(join, servers.player().userId)) << "the table joined before";
+    ASSERT_TRUE(pump([&] { return !spinner->isActivate() && t->getMyCannon()->getPlayer() != nullptr; }));
+    EXPECT_EQ(table(), t) << "the same table";
+    EXPECT_TRUE(t->isActivate());
+    EXPECT_FALSE(lobby()->isActivate());
+
+    // To the background: the fish go and the hall connection closes. Back in the foreground the
+    // table waits under the spinner until the session has logged in and the scene came again.
+    for (int type = 1; type <= 4; ++type) fh_test::addFishKind(type, 1, 90, 60, 120, 80);
+    ASSERT_TRUE(pump([&] { return !t->getFishVector().empty(); }));
+    app.applicationDidEnterBackground();
+    EXPECT_TRUE(t->getFishVector().empty());
+    EXPECT_FALSE(COnlineServer::sharedOnlineServer()->isConnected());
+    app.applicationWillEnterForeground();
+    EXPECT_TRUE(spinner->isActivate());
+    EXPECT_EQ(spinner->getInfoL()->getString(), LoadingCircleLayer::kReconnectText);
+    ASSERT_TRUE(pump([&] { return hall.count(44046) == 3; }));
+    EXPECT_EQ(hall.count(40102), 3);
+    EXPECT_EQ(hall.count(44002), 3);
+    ASSERT_TRUE(pump([&] { return !spinner->isActivate(); }));
+    EXPECT_EQ(table(), t);
+    EXPECT_TRUE(t->isActivate());
+
+    // The back key asks; confirming leaves the table for the lobby and tells the hall (44003).
+    events()->injectKey(eng::EventKeyboard::KeyCode::KEY_BACK, true);
+    events()->injectKey(eng::EventKeyboard::KeyCode::KEY_BACK, false);
+    auto* box = dynamic_cast<TipPanel*>(ctr()->getLayerByKey(UILK_TipPanel));
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->getText(), "返回游戏大厅？");
+    EXPECT_TRUE(t->isActivate()) << "nothing leaves before the answer";
+    events()->injectTap(1, okButtonOfTheBox());
+    ASSERT_TRUE(pump([&] { return hall.count(44003) == 1; }));
+    EXPECT_EQ(hall.last(44003).raw, wire::frameOf(NetCmd_LeaveTable(), servers.player().userId));
+    EXPECT_FALSE(t->isActivate());
+    EXPECT_EQ(table(), nullptr);
+    EXPECT_FALSE(ctr()->getIsInGameLayer());
+    EXPECT_TRUE(lobby()->isActivate());
+    EXPECT_EQ(eng::AudioEngine::getInstance()->getCalls("playBackgroundMusic").back().path,
+              eng::FileUtils::getInstance()->getWritablePath() + "music_chooseRoom.ogg");
+    ASSERT_TRUE(pump([] { return ctr()->getLayerByKey(UILK_TipPanel) == nullptr; }, 40));
+}
+
+} // namespace

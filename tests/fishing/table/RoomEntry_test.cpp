@@ -12,6 +12,7 @@
 #include "data/Player.h"
 #include "engine/base/Clock.h"
 #include "engine/events/EventDispatcher.h"
+#include "engine/services/AudioEngine.h"
 #include "fishing/cannon/BulletSprite.h"
 #include "fishing/cannon/CannonSprite.h"
 #include "fishing/table/GameFishingLayer.h"
@@ -135,6 +136,50 @@ TEST_F(RoomEntryTest, EnteringARoomBuildsTheTableAndAShotIsCaught) {
     t->leftGameLayer();
     EXPECT_EQ(table(), nullptr);
     EXPECT_TRUE(pump([&] { return servers.hall().count(44003) == 1; }));
+}
+
+// A hall login accepted while a table is open (the session logged in again by itself) changes
+// nothing of the player or the music and joins the table again: an ordinary table by the join
+// request, whose reply asks for the snapshot that seats everyone anew; a match table by the match
+// join carrying the reply's last byte.
+TEST_F(RoomEntryTest, AHallLoginAtAnOpenTableJoinsItAgain) {
+    UICtr* ctr = UICtr::shareUICtr();
+    ctr->setGameRoomId(1);
+    ctr->setGameTableId(1);
+    ctr->afterLoadGLS();
+    ASSERT_TRUE(pump([&] { return table() != nullptr; }));
+    GameFishingLayer* t = table();
+    const int gold = Player::currentPlayer()->getGameGold();
+    auto loginAgain = [&](uint8_t rejoinValue) {
+        NetCmd_OnlineLoginReply reply;
+        reply.gold = 1;
+        reply.nickName = "someone else";
+        reply.rejoinValue = rejoinValue;
+        const fake::Bytes all = wire::frameOf(reply, servers.player().userId);
+        MsgParam m{servers.player().userId, 0, all.data() + 14, static_cast<int>(all.size() - 14), hall};
+        eng::AudioEngine::getInstance()->clearCalls();
+        ctr->onOnlineLoginSuccess(hall, m);
+        EXPECT_TRUE(eng::AudioEngine::getInstance()->getCalls("playBackgroundMusic").empty());
+        EXPECT_EQ(Player::currentPlayer()->getGameGold(), gold);
+    };
+
+    loginAgain(0);
+    ASSERT_TRUE(pump([&] { return servers.hall().count(44046) == 2; }));
+    EXPECT_EQ(servers.hall().count(44002), 1);
+    NetCmd_JoinTable join;
+    join.roomId = 1;
+    join.tableId = 1;
+    EXPECT_EQ(servers.hall().last(44002).raw, wire::frameOf(join, servers.player().userId));
+    ASSERT_TRUE(pump([&] { return t->getCannonByPos(4)->isHavePlayer(); }));
+    EXPECT_EQ(table(), t);
+    EXPECT_TRUE(t->isActivate());
+
+    t->setRoomType(21);
+    loginAgain(5);
+    ASSERT_TRUE(pump([&] { return servers.hall().count(46007) == 1; }));
+    EXPECT_EQ(servers.hall().last(46007).payload, fake::Bytes{5});
+    EXPECT_EQ(servers.hall().count(44002), 1);
+    EXPECT_TRUE(t->isActivate());
 }
 
 TEST_F(RoomEntryTest, ASnapshotNobodyAskedForBuildsNoTable) {

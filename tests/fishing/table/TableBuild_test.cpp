@@ -10,6 +10,7 @@
 #include "data/Player.h"
 #include "data/SCConfig.h"
 #include "engine/base/Clock.h"
+#include "engine/actions/CompositeActions.h"
 #include "engine/base/Director.h"
 #include "engine/graphics/Label.h"
 #include "engine/graphics/ProgressTimer.h"
@@ -22,6 +23,7 @@
 #include "fishing/fish/FishSprite.h"
 #include "fishing/table/GameFishingLayer.h"
 #include "fishing/table/HelpPanel.h"
+#include "net/COnlineServer.h"
 #include "match/NBisaiPanel.h"
 #include "shell/LoadingCircleLayer.h"
 #include "shell/TipPanel.h"
@@ -266,6 +268,36 @@ TEST_F(TableBuildTest, ReturnWithoutAPurchaseClearsTheFishAndWaitsForTheServer) 
     EXPECT_TRUE(sharedSpinner()->isActivate());
     EXPECT_EQ(sharedSpinner()->getInfoL()->getString(), LoadingCircleLayer::kReconnectText);
     EXPECT_FALSE(table->getIsAutoShotStats());
+}
+
+// Going to the background: the fish, the armed skill, the idle countdown's text, the laser's aim
+// line and the item cannon in use are dropped, auto-fire and precise aim are offered again, and
+// the hall connection closes (without logging in again by itself).
+TEST_F(TableBuildTest, GoingToTheBackgroundDropsTheSceneAndClosesTheHall) {
+    openAt(3);
+    addFish(1);
+    COnlineServer* hall = COnlineServer::sharedOnlineServer();
+    ASSERT_TRUE(hall->getIsAutoRelogin());
+    Player::currentPlayer()->setUseItemCannonType(22);
+    table->setBulletTpye(NEXTSHOT_LASER_SKILL);
+    table->getCountdownL()->setString("9");
+    table->getCountdownL()->runAction(eng::DelayTime::create(5));
+    eng::Node* aimLine = eng::Node::create();
+    table->addChild(aimLine, 1, 1001);
+    table->setTuoGuanZMZXisVisible(false, false);
+
+    table->onAppEnterBg();
+    EXPECT_TRUE(table->getFishVector().empty());
+    EXPECT_EQ(table->getBulletTpye(), NEXTSHOT_ORDINARY);
+    EXPECT_EQ(table->getCountdownL()->getString(), "");
+    EXPECT_EQ(table->getCountdownL()->getNumberOfRunningActions(), 0u);
+    EXPECT_EQ(table->getChildByTag(1001), nullptr);
+    EXPECT_TRUE(table->getIsTGisVisible());
+    EXPECT_TRUE(table->getTuoguanBtn()->isVisible());
+    EXPECT_EQ(Player::currentPlayer()->getUseItemCannonType(), 0);
+    EXPECT_FALSE(hall->getIsAutoRelogin());
+    EXPECT_FALSE(hall->getIsAutoReconnect());
+    EXPECT_TRUE(table->isActivate()) << "the table stays open";
 }
 
 // --- my side -------------------------------------------------------------------------------------------
