@@ -241,8 +241,8 @@ TEST_F(StartupTest, BackgroundAndForegroundCallbacks) {
 }
 
 // The panels due after the hall login open one at a time in their order: the guide and the VIP
-// relief gold (not part of this build) are passed over, then the register message box, then the
-// real-name form; the sign-in calendar's request goes out only once those are done.
+// relief gold (no screens of theirs are registered) are passed over, then the register message
+// box, then the real-name form; the sign-in calendar's request goes out only once those are done.
 TEST_F(StartupTest, ThePanelsDueAfterLoginOpenInTheirOrder) {
     fake::DevServersOptions options;
     options.player.guest = 1;
@@ -264,6 +264,11 @@ TEST_F(StartupTest, ThePanelsDueAfterLoginOpenInTheirOrder) {
     ASSERT_TRUE(ctr()->isLayerActive(UILK_RealNameAuthentication));
     fake::stepFrames(20);
     EXPECT_EQ(servers.hall().count(44107), 0);
+
+    // The form closed, the chain goes on to the sign-in state.
+    dynamic_cast<DRBasePanelDelegate*>(ctr()->getLayerByKey(UILK_RealNameAuthentication))->deactivate();
+    ASSERT_TRUE(fake::runFrames([&] { return servers.hall().count(44107) == 1; }, 400));
+    EXPECT_EQ(ctr()->getIsPanelAppear(), "000000");
 }
 
 TEST_F(StartupTest, AGuestWithNothingElseDueGetsTheRegisterBoxThenTheSignInRequest) {

@@ -1,0 +1,173 @@
+// The chains of panels due after the hall login and after leaving a fishing table: each position
+// opens its panel (and waits for it to close) or asks the hall for what it shows; a position whose
+// panel has no screen to open goes on at once, so that the sign-in state (44107) and the starter
+// offer (44109) always go out when due. Leaving a table may offer the good-review reward.
+#include "ShellTest.h"
+
+#include <string>
+#include <vector>
+
+#include "data/Player.h"
+#include "engine/base/Clock.h"
+#include "support/FakeServer.h"
+#include "support/HallLoopback.h"
+
+using namespace fh_test;
+
+namespace {
+
+const char* const kRegisterTip = "您现在使用的是临时账号，为免数据丢失，建议您立即注册账号。";
+
+class PanelChainTest : public ShellTest {
+protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        Player::currentPlayer()->setUserId(10001);
+        ASSERT_TRUE(connectHall(hall));
+    }
+    // The ids the hall received, once the client sent what it queued.
+    std::vector<uint16_t> sent() {
+        settledCount(hall, 0);
+        return hall.receivedIds();
+    }
+
+    fake::FakeServer hall;
+};
+
+} // namespace
+
+TEST_F(PanelChainTest, EachPositionOpensItsPanelOrGoesOn) {
+    const struct Case {
+        const char* what;
+        std::string due;
+        std::vector<int> screens;  // registered closed, as the screens of those panels
+        int opened;                // the key opened, 0: none
+        bool registerTip;
+        std::vector<uint16_t> sent;
+        std::string after;
+    } cases[] = {
+        {"nothing due", "000000", {}, 0, false, {}, "000000"},
+        {"an empty text", "", {}, 0, false, {}, ""},
+        {"the sign-in state, then at once the starter offer: no calendar to wait for", "110000", {}, 0, false,
+         {44107, 44109}, "000000"},
+        {"the sign-in calendar is waited for", "110000", {UILK_QiHangQianDaoPanel}, 0, false, {44107}, "100000"},
+        {"a guide and a relief panel without screens are passed over up to the register tip", "011111", {}, 0, true,
+         {}, "010011"},
+        {"a guide with a screen opens and is waited for", "011111", {UILK_NewPlayerLeadPanel}, UILK_NewPlayerLeadPanel,
+         false, {}, "011111"},
+        {"the VIP relief gold with a screen opens", "010100", {UILK_SuperVipFreeGoldPanel}, UILK_SuperVipFreeGoldPanel,
+         false, {}, "010100"},
+        {"the real-name form opens", "010001", {}, UILK_RealNameAuthentication, false, {}, "010001"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        hall.clearReceived();
+        for (int key : c.screens) addScreen(key, false);
+        ctr->setIsPanelAppear(c.due);
+
+        ctr->openPanelFromPriority();
+        EXPECT_EQ(ctr->getIsPanelAppear(), c.after);
+        EXPECT_EQ(sent(), c.sent);
+        if (c.opened != 0) {
+            EXPECT_TRUE(ctr->isLayerActive(c.opened));
+        }
+        for (int key : c.screens) {
+            if (key != c.opened) {
+                EXPECT_FALSE(ctr->isLayerActive(key)) << key;
+            }
+        }
+        EXPECT_EQ(messageBox() != nullptr && messageBox()->getText() == kRegisterTip, c.registerTip);
+        // The next case starts from none of these.
+        dropMessageBox();
+        std::vector<int> used = c.screens;
+        used.push_back(UILK_RealNameAuthentication);
+        for (int key : used) {
+            if (eng::Node* node = ctr->getLayerByKey(key)) {
+                node->removeFromParent();
+                ctr->deleteLayerFromMapByKey(key);
+            }
+        }
+    }
+}
+
+// The real-name form closed over the lobby hands the chain on: its digit is cleared and the
+// sign-in state goes out. Closed with everything on the way back to the title, it does not.
+TEST_F(PanelChainTest, TheRealNameFormHandsTheChainOnWhenItClosesOverTheLobby) {
+    PlainScreen* lobby = addScreen(UILK_ChooseRoomLayer, true);
+    ctr->setIsPanelAppear("010001");
+    ctr->openPanelFromPriority();
+    ASSERT_TRUE(ctr->isLayerActive(UILK_RealNameAuthentication));
+    auto* form = dynamic_cast<DRBasePanelDelegate*>(ctr->getLayerByKey(UILK_RealNameAuthentication));
+    EXPECT_TRUE(sent().empty());
+    form->deactivate();
+    EXPECT_EQ(ctr->getIsPanelAppear(), "000000");
+    EXPECT_EQ(sent(), std::vector<uint16_t>{44107});
+    run(0.5f);
+
+    ctr->setIsPanelAppear("010001");
+    ctr->openPanelFromPriority();
+    ASSERT_TRUE(form->isActivate());
+    hall.clearReceived();
+    ctr->justShowTitleLayer(nullptr);
+    EXPECT_FALSE(lobby->isActivate());
+    EXPECT_EQ(ctr->getIsPanelAppear(), "010001");
+    EXPECT_TRUE(sent().empty());
+}
+
+TEST_F(PanelChainTest, LeavingATableMayOfferTheGoodReviewRewardAndNeverWaitsForIt) {
+    // Seeds of the random source whose first draw out of ten is below 3, and one that is not.
+    uint32_t lucky = 0, unlucky = 0;
+    for (uint32_t s = 1; (lucky == 0 || unlucky == 0) && s < 1000; ++s) {
+        eng::Random::seed(s);
+        (eng::Random::next() % 10 < 3 ? lucky : unlucky) = s;
+    }
+    ASSERT_NE(lucky, 0u);
+    ASSERT_NE(unlucky, 0u);
+    const int64_t minute = 60000;
+    const struct Case {
+        const char* what;
+        std::string due;
+        int reviewTaken;
+        bool bossHit;
+        int64_t atTable;
+        uint32_t seed;
+        bool panel;  // registered under key 54
+        bool offered;
+        std::vector<uint16_t> sent;
+    } cases[] = {
+        {"the starter offer first", "11", 0, true, 0, lucky, true, false, {44109}},
+        {"a boss hit offers the review", "01", 0, true, 0, unlucky, true, true, {}},
+        {"the review already taken", "01", 1, true, 11 * minute, lucky, true, false, {}},
+        {"nine minutes at the table are not enough", "01", 0, false, 9 * minute, lucky, true, false, {}},
+        {"eleven minutes and a lucky draw", "01", 0, false, 11 * minute, lucky, true, true, {}},
+        {"eleven minutes and an unlucky draw", "01", 0, false, 11 * minute, unlucky, true, false, {}},
+        {"no panel to open: the chain goes on all the same", "01", 0, true, 0, lucky, false, false, {}},
+    };
+    eng::Clock::setMillis(1700000000000);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        hall.clearReceived();
+        PlainScreen* review = c.panel ? addScreen(UILK_HpylPanel, false) : nullptr;
+        Player* me = Player::currentPlayer();
+        me->setIsHaoPing(c.reviewTaken);
+        me->setIsHurtBoss(c.bossHit);
+        ctr->setInGameRoomTime(eng::Clock::nowMillis() - c.atTable);
+        ctr->setIsLeaveFishGameRoom(true);
+        ctr->setIsLeaveRoomPanelAppear(c.due);
+        eng::Random::seed(c.seed);
+
+        ctr->leaveGameAppearPanel();
+        EXPECT_EQ(sent(), c.sent);
+        EXPECT_EQ(review && review->activations == 1, c.offered);
+        if (c.due == "11") {
+            EXPECT_EQ(ctr->getIsLeaveRoomPanelAppear(), "01");
+        } else {
+            EXPECT_EQ(ctr->getIsLeaveRoomPanelAppear(), "00");
+            EXPECT_FALSE(ctr->getIsLeaveFishGameRoom());
+        }
+        if (review) {
+            ctr->deleteLayerFromMapByKey(UILK_HpylPanel);
+            review->removeFromParent();
+        }
+    }
+}
