@@ -49,7 +49,8 @@ constexpr size_t kUiChildrenCap = 64;
 constexpr int kIds[] = {44004, 44005, 45001, 45002, 45003, 45004, 45006, 45007,  // table handlers
                         44063, 44002, 44046, 44010, 44100, 44085,                // room entry, refreshes
                         45005, 44006, 45010, 45009, 44053, 45012, 44057, 45013,  // table, consumed only
-                        44015, 45014, 44073, 45015, 44097, 46007, 47007, 46010, 47002};
+                        44015, 45014, 44073, 45015, 44097, 46007, 47007, 46010, 47002,
+                        45008, 45011, 4402};                                     // session ends, avatar
 constexpr size_t kIdCount = sizeof kIds / sizeof kIds[0];
 
 // Statuses the handlers tell apart; the rest of the selector's range means success.
@@ -181,7 +182,11 @@ void deliver(int id, uint32_t status, int source, const uint8_t* bytes, size_t s
     std::unique_ptr<uint8_t[]> payload(size ? new uint8_t[size] : nullptr);
     if (size) std::memcpy(payload.get(), bytes, size);
     COnlineServer* hall = COnlineServer::sharedOnlineServer();
-    CDrenakServer* server = source == 3 ? static_cast<CDrenakServer*>(SLWHOnline::getInstance()) : hall;
+    // Source 2: a connection of none of the sessions, as the title screen's avatar connection.
+    static CDrenakServer avatar(false);
+    CDrenakServer* server = source == 3   ? static_cast<CDrenakServer*>(SLWHOnline::getInstance())
+                            : source == 2 ? &avatar
+                                          : hall;
     MsgParam param{static_cast<uint32_t>(kMe), status, payload.get(), static_cast<int>(size), server};
     // As the hall session's delegate walk: the open table first, then the controller.
     GameFishingLayer* table = openTable();

@@ -158,3 +158,56 @@ TEST_F(ConnectionErrorsTest, TheAvatarConnectionFailsAloneAndStartsAfresh) {
         EXPECT_EQ(messageBox()->getSelector(), nullptr);
     }
 }
+
+// The pushes that end a session, from the hall or a mini-game session: every game session closes
+// and the login server's connection stays; another device's login shows the title at once with
+// its reason, a session closed by the server says so and leads back to the title.
+TEST_F(ConnectionErrorsTest, TheSessionEndingPushesCloseTheGameSessionsAndLeadToTheTitle) {
+    auto* title = ctr->panelAt<TitleLayer>(UILK_TitleLayer);
+    ASSERT_NE(title, nullptr);
+    const std::vector<bool> loginOnly{true, false, false, false, false, false};
+    const struct Case {
+        const char* what;
+        uint16_t id;
+        CDrenakServer* from;
+        const char* text;
+        bool titleAtOnce;
+    } cases[] = {
+        {"logged in elsewhere, from the hall", 45008, COnlineServer::sharedOnlineServer(),
+         "对不起，您的账号在其它设备登录了，您已被迫下线。", true},
+        {"logged in elsewhere, from a betting game", 45008, FQZSOnline::getInstance(),
+         "对不起，您的账号在其它设备登录了，您已被迫下线。", true},
+        {"closed by the server", 45011, COnlineServer::sharedOnlineServer(), "对不起，您的网络连接已断开，请重新登录。",
+         false},
+        {"closed by the blackjack server", 45011, BlackJackOnline::getInstance(),
+         "对不起，您的网络连接已断开，请重新登录。", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(connectAll());
+        dropMessageBox();
+        title->deactivate();
+        PlainScreen* lobby = addScreen(UILK_ChooseRoomLayer, true);
+
+        MsgParam push{7, 0, nullptr, 0, c.from};
+        EXPECT_TRUE(ctr->onMessage(c.id, push));
+        EXPECT_EQ(open(), loginOnly);
+        EXPECT_EQ(title->isActivate(), c.titleAtOnce);
+        EXPECT_EQ(lobby->isActivate(), !c.titleAtOnce);
+        ASSERT_NE(messageBox(), nullptr);
+        EXPECT_EQ(messageBox()->getText(), c.text);
+        if (c.titleAtOnce) {
+            EXPECT_EQ(messageBox()->getSelector(), nullptr);
+        } else {
+            EXPECT_EQ(messageBox()->getTarget(), ctr);
+            EXPECT_EQ(messageBox()->getSelector(), callfuncO_selector(&UICtr::justShowTitleLayer));
+        }
+        lobby->removeFromParent();
+        ctr->deleteLayerFromMapByKey(UILK_ChooseRoomLayer);
+    }
+    // From the login server they are not the session's to end.
+    ASSERT_TRUE(connectAll());
+    MsgParam fromLogin{7, 0, nullptr, 0, CLoginServer::sharedLoginServer()};
+    EXPECT_FALSE(ctr->onMessage(45008, fromLogin));
+    EXPECT_EQ(open(), std::vector<bool>(6, true));
+}
