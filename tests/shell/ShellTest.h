@@ -150,6 +150,13 @@ protected:
     // The registered message box, and its removal at once, so that the next message builds a box
     // of its own type.
     TipPanel* messageBox() const { return dynamic_cast<TipPanel*>(ctr->getLayerByKey(UILK_TipPanel)); }
+    // Every message box in the scene, registered or not (the error-code boxes are not).
+    std::vector<TipPanel*> boxesInScene() const {
+        std::vector<TipPanel*> out;
+        for (eng::Node* child : scene->getChildren())
+            if (auto* box = dynamic_cast<TipPanel*>(child)) out.push_back(box);
+        return out;
+    }
     void dropMessageBox() {
         if (TipPanel* open = messageBox()) {
             open->removeFromParent();

@@ -30,12 +30,6 @@ const eng::Vec2 kOutside(100, 100);
 class TipPanelTest : public ShellTest {
 protected:
     TipPanel* registered() const { return dynamic_cast<TipPanel*>(ctr->getLayerByKey(UILK_TipPanel)); }
-    std::vector<TipPanel*> boxesInScene() const {
-        std::vector<TipPanel*> out;
-        for (eng::Node* child : scene->getChildren())
-            if (auto* box = dynamic_cast<TipPanel*>(child)) out.push_back(box);
-        return out;
-    }
     void show(const char* text, Receiver* target, TipPanelType type) {
         TipPanel::showTipPanel(text, target, target ? callfuncO_selector(&Receiver::confirm) : nullptr, type);
         run(0.3f);  // the open animation

@@ -5,6 +5,7 @@
 #include "engine/base/Clock.h"
 #include "net/Wire.h"
 #include "net/msg/HallMsgs.h"
+#include "net/msg/AvatarIds.h"
 #include "net/msg/LoginMsgs.h"
 #include "net/msg/TableMsgs.h"
 
@@ -230,6 +231,7 @@ const std::vector<DevServers::Answer>& DevServers::answers() {
         {Side::Hall, HallMsg::HitFish, 0, "hit fish", &hitFish},
         {Side::Hall, HallMsg::GlobalMsgList, requestSize<NetCmd_GlobalMsgList>(), "broadcasts", &broadcasts},
         {Side::Hall, HallMsg::CheckBulletNum, requestSize<NetCmd_CheckBulletNum>(), "bullet count check", &bulletCheck},
+        {Side::Avatar, AvatarMsg::UploadHeadImage, 0, "avatar upload", &DevServers::avatarUpload},
     };
     return table;
 }
@@ -238,6 +240,7 @@ DevServers::DevServers(DevServersOptions options)
     : options_(std::move(options)),
       login_(options_.loginPort),
       hall_(options_.hallPort),
+      avatar_(options_.avatarPort),
       pushTriggers_(pushes().size(), 0),
       pushGeneration_(pushes().size(), 0) {
     for (const Answer& answer : answers()) {
@@ -260,7 +263,7 @@ DevServers::DevServers(DevServersOptions options)
             return outcome.bytes;
         });
     }
-    for (Side side : {Side::Login, Side::Hall}) {
+    for (Side side : {Side::Login, Side::Hall, Side::Avatar}) {
         server(side).onAny().reply([this, side](const Received& r) {
             say(std::string(sideName(side)) + ": " + std::to_string(r.id) + " (" + std::to_string(r.length) +
                 " bytes) not answered");
@@ -299,6 +302,7 @@ void DevServers::poll(int waitMs) {
     runDuePushes();
     login_.poll(waitMs);
     hall_.poll(0);
+    avatar_.poll(0);
 }
 
 void DevServers::say(const std::string& line) const {
@@ -408,6 +412,19 @@ DevServers::Outcome DevServers::signInState(DevServers& s, const Received& r) {
     return {wire::frameOf(reply, r.userId), "44107 group " + std::to_string(p.signInGroup) + ", today day " +
                                                 std::to_string(p.signInToday) + ", " + std::to_string(signedCount) +
                                                 " signed"};
+}
+
+// --- the avatar server ------------------------------------------------------------------------------
+
+DevServers::Outcome DevServers::avatarUpload(DevServers&, const Received& r) {
+    NetCmd_UploadHeadImage upload;
+    if (!wire::readBody(r.payload.data(), r.payload.size(), upload) || wire::bodySize(upload) != r.payload.size()) {
+        return {wire::frameOf(AvatarMsg::UploadHeadImage, wire::Empty(), r.userId, 5001),
+                "4402 status 5001: the pictures do not read whole"};
+    }
+    return {wire::frameOf(AvatarMsg::UploadHeadImage, wire::Empty(), r.userId),
+            "4402 user " + std::to_string(r.userId) + ": small picture " + std::to_string(upload.smallPicture.size()) +
+                " bytes, large picture " + std::to_string(upload.largePicture.size()) + " bytes"};
 }
 
 } // namespace fh_test::fake

@@ -1,6 +1,7 @@
 #pragma once
 // The development servers: a fake login server and a fake hall server on 127.0.0.1 that answer
-// what the road from the title screen to the lobby asks for. The program fishhall_devservers runs
+// what the road from the title screen to the lobby asks for, and a fake avatar server that takes
+// the avatar upload (4402). The program fishhall_devservers runs
 // them for a person at the desktop host; tests run them the same way on free ports:
 //
 //     fake::DevServers servers;                    // free ports; options() for fixed ones
@@ -17,6 +18,9 @@
 // wave of fish (45006) every few seconds, answers the table's periodic requests (44053, 44097),
 // answers shots (44004) and hits (44005, every fish caught), and after some of the player's shots
 // pushes the neighbour's shot (45001) and catch (45002).
+//
+// The avatar server takes an upload (4402) whose two pictures read whole and answers status 0;
+// a broken one is answered with status 5001.
 //
 // Every answer is one row of a table (DevServers::answers(), in DevServers.cpp): to answer a new
 // message, add a row and the function that builds its reply. Pushes that follow an answer are rows
@@ -80,6 +84,7 @@ struct DevPlayer : NetCmd_OnlineLoginReply {
 struct DevServersOptions {
     int loginPort = 0;  // 0: a free port
     int hallPort = 0;   // 0: a free port; the login server hands out whichever it got
+    int avatarPort = 0;  // 0: a free port
     std::string hallAddress = "127.0.0.1";  // handed out as both the numeric and the domain name
     DevPlayer player;
     // Receives one line per message; null: the lines are dropped.
@@ -88,7 +93,7 @@ struct DevServersOptions {
 
 class DevServers {
 public:
-    enum class Side { Login, Hall };
+    enum class Side { Login, Hall, Avatar };
 
     // What one answer sends (nothing when `bytes` is empty) and says in the log.
     struct Outcome {
@@ -137,13 +142,17 @@ public:
     DevServers(const DevServers&) = delete;
     DevServers& operator=(const DevServers&) = delete;
 
-    // Both servers listen (false when a port was taken).
+    // The login and the hall server listen (false when a port was taken).
     bool listening() const { return login_.listening() && hall_.listening(); }
+    // The avatar server listens (false when its port was taken).
+    bool avatarListening() const { return avatar_.listening(); }
     int loginPort() const { return login_.port(); }
     int hallPort() const { return hall_.port(); }
+    int avatarPort() const { return avatar_.port(); }
     FakeServer& login() { return login_; }
     FakeServer& hall() { return hall_; }
-    FakeServer& server(Side side) { return side == Side::Login ? login_ : hall_; }
+    FakeServer& avatar() { return avatar_; }
+    FakeServer& server(Side side) { return side == Side::Login ? login_ : side == Side::Hall ? hall_ : avatar_; }
 
     DevPlayer& player() { return options_.player; }
     const DevServersOptions& options() const { return options_; }
@@ -163,17 +172,21 @@ public:
     static Outcome shopStates(DevServers& s, const Received& r);
     static Outcome lotteryProgress(DevServers& s, const Received& r);
     static Outcome signInState(DevServers& s, const Received& r);
+    static Outcome avatarUpload(DevServers& s, const Received& r);
 
 private:
     void say(const std::string& line) const;
     void handOutSessionKey();
     void schedule(const Push* row, const Received& trigger, int64_t delayMs, int generation);
     void runDuePushes();
-    static const char* sideName(Side side) { return side == Side::Login ? "login" : "hall"; }
+    static const char* sideName(Side side) {
+        return side == Side::Login ? "login" : side == Side::Hall ? "hall" : "avatar";
+    }
 
     DevServersOptions options_;
     FakeServer login_;
     FakeServer hall_;
+    FakeServer avatar_;
     std::array<uint8_t, 16> sessionKey_{};
     int logins_ = 0;
     Room room_;

@@ -412,3 +412,48 @@ TEST_F(PlayerHeadItemTest, VipRowsWithoutUsablePicturesLeaveTheFrameAlone) {
     }
     EXPECT_EQ(PlayerHeadItem::getVipIcon(4), nullptr);
 }
+
+// The player card's large picture: the UI controller hands the reply to the card (key 13) only
+// when the request's tag names the player the card shows; the card keeps a whole PNG as
+// "hi/<id>.png" and marks "<id>" fresh in the dictionary.
+TEST_F(PlayerHeadItemTest, TheLargePictureReachesTheCardOfThePlayerItWasAskedFor) {
+    const std::vector<uint8_t> picture = png(30, 40, 200);
+    const char* const largePath = "/h4/hi/123/1234.png";
+    http.route(largePath, fh_test::HttpReply::bytes(picture));
+    auto ask = [&](const std::string& path, const std::string& tag) {
+        eng::HttpRequest* request = eng::HttpRequest::create();
+        request->setRequestType(eng::HttpRequest::Type::GET);
+        request->setUrl(http.url(path));
+        request->setTag(tag);
+        request->setResponseCallback(ctr, [](eng::HttpClient* c, eng::HttpResponse* r) {
+            UICtr::shareUICtr()->OnBHICompleted(c, r);
+        });
+        eng::HttpClient::getInstance()->send(request);
+        return httpSettled();
+    };
+    // No card: nothing is kept.
+    ASSERT_TRUE(ask(largePath, "1234"));
+    EXPECT_FALSE(PlayerHeadItem::isLocalHaveBigHI(1234));
+
+    auto* card = ctr->openPanel<PlayerCardScreen>(UILK_PlayerInfoPanel_2);
+    ASSERT_NE(card, nullptr);
+    card->setShownPlayer(player);
+    const struct {
+        const char* what;
+        const char* path;
+        const char* tag;
+        bool kept;
+    } cases[] = {
+        {"a picture asked for another player", largePath, "999", false},
+        {"a tag that only begins with the id", largePath, "1234x", false},
+        {"a failed request", "/h4/hi/123/gone.png", "1234", false},
+        {"the card's player", largePath, "1234", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(ask(c.path, c.tag));
+        EXPECT_EQ(PlayerHeadItem::isLocalHaveBigHI(1234), c.kept);
+        EXPECT_EQ(PlayerHeadItem::isHIOutTime(PlayerHeadItem::bigKey(1234)), !c.kept);
+    }
+    EXPECT_EQ(tmp.read("hi/1234.png"), asText(picture));
+}

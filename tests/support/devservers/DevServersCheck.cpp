@@ -250,6 +250,25 @@ TEST_F(DevServersTest, WrongSizesAndUnknownMessagesAreLoggedAndNotAnswered) {
     ASSERT_NE(ask(hall, fake::Frame(44085).user(10001)), nullptr);
 }
 
+// The avatar server answers an upload whose two pictures read whole with status 0 and logs their
+// sizes; one whose counts run past its bytes is refused with 5001.
+TEST_F(DevServersTest, TheAvatarServerTakesWholeUploadsOnly) {
+    fake::DevServers servers(logged());
+    ASSERT_TRUE(servers.avatarListening());
+    Client avatar;
+    ASSERT_TRUE(open(avatar, servers.avatarPort()));
+    const Message* m = ask(avatar, fake::Frame(4402).user(10001).u32(2).bytes("ab", 2).u32(3).bytes("cde", 3));
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->id, 4402);
+    EXPECT_EQ(m->status, 0u);
+    EXPECT_EQ(m->userId, 10001u);
+    EXPECT_EQ(lines.back(), "avatar: 4402 avatar upload (27 bytes) -> 4402 user 10001: small picture 2 bytes, large "
+                            "picture 3 bytes");
+    m = ask(avatar, fake::Frame(4402).user(10001).u32(2).bytes("ab", 2).u32(9).bytes("cde", 3));
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->status, 5001u);
+}
+
 TEST_F(DevServersTest, BackpackAndSignInRepliesCarryThePlayersState) {
     fake::DevServersOptions options = logged();
     options.player.backpack = {{3, 600, 2, 5, 4}, {101, 0, 7, 0, 0}};

@@ -1,6 +1,7 @@
-// fishhall_devservers: the fake login server and hall server on 127.0.0.1, for running the game
-// on a desktop without the real servers. The login server listens on the settings file's
-// "net.loginPort"; the hall server on a free port, which the login server hands out.
+// fishhall_devservers: the fake login server, hall server and avatar server on 127.0.0.1, for
+// running the game on a desktop without the real servers. The login server listens on the
+// settings file's "net.loginPort" and the avatar server on its "net.avatarPort"; the hall server
+// on a free port, which the login server hands out.
 //
 //   fishhall_devservers [--config PATH] [--seconds N]
 //
@@ -48,6 +49,7 @@ int main(int argc, char** argv) {
     Settings::shared()->loadFile(config);
     fh_test::fake::DevServersOptions options;
     options.loginPort = Settings::shared()->getInt("net.loginPort", 8989);
+    options.avatarPort = Settings::shared()->getInt("net.avatarPort", 12671);
     options.log = [](const std::string& line) { std::printf("devservers: %s\n", line.c_str()); };
     fh_test::fake::DevServers servers(options);
     if (!servers.listening()) {
@@ -56,6 +58,13 @@ int main(int argc, char** argv) {
     }
     std::printf("devservers: login server on 127.0.0.1:%d, hall server on 127.0.0.1:%d\n", servers.loginPort(),
                 servers.hallPort());
+    // Without the avatar server only avatar uploads fail.
+    if (servers.avatarListening()) {
+        std::printf("devservers: avatar server on 127.0.0.1:%d\n", servers.avatarPort());
+    } else {
+        std::fprintf(stderr, "devservers: cannot listen on 127.0.0.1:%d (in use?); no avatar server\n",
+                     options.avatarPort);
+    }
 
     std::signal(SIGINT, onSignal);
     std::signal(SIGTERM, onSignal);
@@ -65,6 +74,7 @@ int main(int argc, char** argv) {
         // A long run keeps no history of what it answered.
         servers.login().clearReceived();
         servers.hall().clearReceived();
+        servers.avatar().clearReceived();
     }
     std::printf("devservers: stopped\n");
     return 0;
