@@ -16,6 +16,19 @@ inline bool isBareName(const std::string& name) {
     return true;
 }
 
+// A path below a folder that stays inside it, as a table that keeps files in sub-folders names
+// them: bare names joined by single '/' ("sheets/fish.plist"), never absolute, never "..".
+inline bool isInsidePath(const std::string& path) {
+    size_t start = 0;
+    for (;;) {
+        const size_t slash = path.find('/', start);
+        if (!isBareName(path.substr(start, slash == std::string::npos ? std::string::npos : slash - start)))
+            return false;
+        if (slash == std::string::npos) return true;
+        start = slash + 1;
+    }
+}
+
 // A link that may be opened or downloaded from: a web address, "http://" or "https://" in any case.
 inline bool isWebUrl(const std::string& url) {
     return strncasecmp(url.c_str(), "http://", 7) == 0 || strncasecmp(url.c_str(), "https://", 8) == 0;

@@ -16,6 +16,10 @@ public:
     std::string DownUrl;
     std::vector<std::string> ShowPics;
     std::string ShowWords;
+
+    // Whether every picture name is a bare file name, as the writable folder keeps them; a row
+    // with any other name is never shown.
+    bool hasBarePictureNames() const;
 };
 
 class SpreadList : public ConfigRowList<SpreadConfig> {

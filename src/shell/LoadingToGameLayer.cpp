@@ -6,6 +6,7 @@
 
 #include "data/CConfigDataMgr.h"
 #include "data/NewResourcesConfig.h"
+#include "data/SafePath.h"
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/TransformActions.h"
 #include "engine/base/Clock.h"
@@ -314,6 +315,11 @@ void LoadingToGameLayer::loadUiNewRes() { listNewRes(1, firstList_); }
 void LoadingToGameLayer::listNewRes(int usedType, std::vector<std::string>& out) {
     for (NewResourcesConfig* row : *NewResourcesList::SharedNewResourcesList()) {
         if (!row || row->usedType != usedType) continue;
+        // The sheet lies in the writable folder, perhaps in a sub-folder of it, never elsewhere.
+        if (!isInsidePath(row->resourceName)) {
+            UICtr::MyLog(("LoadingToGameLayer: refused the resource name " + row->resourceName).c_str());
+            continue;
+        }
         const std::string plist = writable(row->resourceName);
         std::string file = replaceLast(plist, ".plist", ".pvr.ccz");
         if (!eng::FileUtils::getInstance()->isFileExist(file)) file = replaceLast(plist, ".plist", ".png");

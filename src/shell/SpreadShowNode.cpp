@@ -30,7 +30,8 @@ bool SpreadShowNode::initWithId(int spreadAppId) {
     for (SpreadConfig* r : *SpreadList::getInstance()) {
         if (r && r->SpreadAppId == spreadAppId) row = r;
     }
-    if (!row) return false;
+    // Its pictures are files of the writable folder: a row naming anything else shows no tile.
+    if (!row || !row->hasBarePictureNames()) return false;
     UICtr* ctr = UICtr::shareUICtr();
     const eng::Vec2 centre(60, 60);
     const std::string url = row->DownUrl;

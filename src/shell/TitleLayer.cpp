@@ -12,6 +12,7 @@
 #include "data/ExchangeConfig.h"
 #include "data/Player.h"
 #include "data/SCConfig.h"
+#include "data/SafePath.h"
 #include "data/SpreadConfig.h"
 #include "engine/actions/ColorActions.h"
 #include "engine/actions/CompositeActions.h"
@@ -364,19 +365,40 @@ void TitleLayer::schduleMusic(float) { UICtr::shareUICtr()->checkBackgroundMusic
 
 void TitleLayer::checkDuiHuanPic() {
     for (ExchangeConfig* row : *ExchangeList::getInstance()) {
-        if (row && !row->ResName.empty() && !UICtr::isLocalHaveFile(row->ResName.c_str())) {
-            CDownloadData::ShareCDownloadData()->GetPicFromNet(1100, row->ResName);
+        if (!row || row->ResName.empty()) continue;
+        // The picture goes into the writable folder under its name: only a bare name is looked for.
+        if (!isBareName(row->ResName)) {
+            UICtr::MyLog(("TitleLayer: refused the exchange picture name " + row->ResName).c_str());
+            continue;
         }
+        if (!UICtr::isLocalHaveFile(row->ResName.c_str())) CDownloadData::ShareCDownloadData()->GetPicFromNet(1100, row->ResName);
     }
 }
+
+namespace {
+
+// The promoted apps whose pictures can be looked for in the writable folder.
+std::vector<SpreadConfig*> spreadRows() {
+    std::vector<SpreadConfig*> rows;
+    for (SpreadConfig* row : *SpreadList::getInstance()) {
+        if (!row) continue;
+        if (row->hasBarePictureNames()) {
+            rows.push_back(row);
+        } else {
+            eng::log("TitleLayer: promoted app %d has a picture name that is not a bare name; not shown", row->SpreadAppId);
+        }
+    }
+    return rows;
+}
+
+} // namespace
 
 // --- promoted-app tiles --------------------------------------------------------------------------
 
 void TitleLayer::checkSpread() {
     if (SCList::getConfigByName("isOpenYXTG")->scValue != "1") return;
     bool missing = false;
-    for (SpreadConfig* row : *SpreadList::getInstance()) {
-        if (!row) continue;
+    for (SpreadConfig* row : spreadRows()) {
         bool rowMissing = false;
         for (const std::string& pic : row->ShowPics) {
             if (!UICtr::isLocalHaveFile(pic.c_str())) {
@@ -392,8 +414,7 @@ void TitleLayer::checkSpread() {
 
 void TitleLayer::showSpreadApp(float) {
     bool allComplete = true;
-    for (SpreadConfig* row : *SpreadList::getInstance()) {
-        if (!row) continue;
+    for (SpreadConfig* row : spreadRows()) {
         bool complete = true;
         for (const std::string& pic : row->ShowPics) complete = complete && UICtr::isLocalHaveFile(pic.c_str());
         if (complete) addSpread(row->SpreadAppId);

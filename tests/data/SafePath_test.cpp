@@ -34,6 +34,25 @@ TEST(SafePath, BareNamesAreOneFileInsideTheFolder) {
     for (const Case& c : cases) EXPECT_EQ(isBareName(c.text), c.safe) << '"' << c.text << '"';
 }
 
+TEST(SafePath, InsidePathsAreBareNamesBelowTheFolder) {
+    const Case cases[] = {
+        {"newRes.plist", true},
+        {"sheets/fish_1.plist", true},
+        {"a/b/c.png", true},
+        {"", false},
+        {"/sheets/a.plist", false},
+        {"sheets/", false},
+        {"sheets//a.plist", false},
+        {"../a.plist", false},
+        {"sheets/../../a.plist", false},
+        {"sheets/./a.plist", false},
+        {"sheets\\a.plist", false},
+        {"C:/a.plist", false},
+        {std::string("a/b\0.plist", 9), false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(isInsidePath(c.text), c.safe) << '"' << c.text << '"';
+}
+
 TEST(SafePath, OnlyWebAddressesAreLinks) {
     const Case cases[] = {
         {"http://127.0.0.1:8090/client/", true},

@@ -92,6 +92,22 @@ TEST_F(SpreadTilesTest, TilesWithAllTheirPicturesAreAddedAtOnceInTheirSlots) {
     EXPECT_EQ(tiles().size(), 2u);
 }
 
+// A picture name that is not a bare name is not looked for: the writable folder keeps the
+// pictures under their bare names, so such a row shows no tile even when the path it names
+// exists, and is not waited for.
+TEST_F(SpreadTilesTest, ARowNamingAPictureOutsideTheWritableFolderShowsNoTile) {
+    SCList::getConfigByName("isOpenYXTG")->scValue = "1";
+    addRow(1001, {"a1.png", "sub/a2.png"}, "");
+    addRow(2002, {"../b1.png"}, "");
+    addRow(3003, {"c1.png"}, "");
+    for (const char* pic : {"a1.png", "sub/a2.png", "c1.png"}) putPicture(pic);
+    title->checkSpread();
+    ASSERT_EQ(tiles().size(), 1u);
+    EXPECT_EQ(tiles()[0]->getSpreadAppId(), 3003);
+    EXPECT_FALSE(title->isScheduled(kTimerKey));
+    EXPECT_EQ(SpreadShowNode::createWithId(1001), nullptr);
+}
+
 TEST_F(SpreadTilesTest, AMissingPictureDelaysItsTileUntilARecheckFindsIt) {
     SCList::getConfigByName("isOpenYXTG")->scValue = "1";
     addRow(1001, {"a1.png", "a2.png"}, "");
