@@ -50,8 +50,8 @@ eng::Node* makeTitle() {
 
 eng::Node* makeGiftPacks() { return MonthlyGiftPanel::creatMonthlyGiftPanel(); }
 
-// Key, factory, z order, long-lived. Screens of keys not listed here are not built yet: asking
-// for them gives null.
+// Key, factory, z order, long-lived. A key not listed here has no screen: asking for it gives
+// null, and whatever would use that screen does nothing.
 const ScreenEntry kScreens[] = {
     {UILK_TitleLayer, &makeTitle, 0, true},
     {UILK_ChooseRoomLayer, &make<ChooseRoomLayer>, 0, true},

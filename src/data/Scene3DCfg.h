@@ -1,5 +1,5 @@
 #pragma once
-// Rows of three-dimensional scenes and their swim lines; no table of this build fills them.
+// Rows of three-dimensional scenes and their swim lines; no table file fills them.
 #include "data/ConfigList.h"
 #include "data/IConfigDataInterface.h"
 

@@ -152,7 +152,7 @@ void LoginFlow::onLoginReply(MsgParam& param, Reply& reply) {
         ctr_.setIsRegisterTipAppear(false);
         ctr_.setIsGetHpylAppear(false);
         ctr_.setPlayerUid(userId);
-        // The rankings panel keeps its time stamps itself; it clears them when it is built.
+        // The rankings panel keeps its time stamps itself and clears them when it is made.
     } else if (ctr_.getPlayerUid() == 0) {
         ctr_.setPlayerUid(userId);
     }
@@ -500,8 +500,8 @@ void LoginFlow::enterMiniGameRoom(OnlineSession* session, int roomKey, MsgParam&
         return;
     removeLastPlayerDirtyData();
     fillPlayerFromLogin(Player::currentPlayer(), reply);
-    // The room-entry request carries the room panel's chosen room type; the room panels send it
-    // when they are built with their games.
+    // No room-entry request is sent from here: it carries the room type chosen on the room panel,
+    // which the controller has no way to ask for.
 }
 
 void LoginFlow::onOnlineLoginSuccess(BlackJackOnline* s, MsgParam& reply) {

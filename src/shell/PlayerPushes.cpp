@@ -64,7 +64,7 @@ bool PlayerPushes::onBackpackListReply(MsgParam& param) {
             me->setJiangquanNum(rec.count);
             if (auto* lobby = dynamic_cast<LobbyScreen*>(ctr_.getLayerByKey(UILK_ChooseRoomLayer))) lobby->updateView();
         } else if (rec.itemId == kTrophies) {
-            // The match panels (keys 510 and 511) that show the trophies are not built yet.
+            // The count alone: the match panels (keys 510 and 511) are not told.
             me->setJiangBeiNum(rec.count);
         } else {
             me->addBackpackNewsToVec(static_cast<int>(rec.itemId), rec.count, rec.time, rec.maxLevel, rec.useLevel);

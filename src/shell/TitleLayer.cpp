@@ -233,7 +233,7 @@ void TitleLayer::activate() {
     FQZSOnline::getInstance()->logoutOnlineServer();
     SGJOnline::getInstance()->logoutOnlineServer();
 
-    // The announcement popup belongs to the support screens; what decides it is kept here.
+    // Whether the announcement popup is due is decided and logged here; no popup is registered to show.
     if (eng::UserDefault::getInstance()->getBoolForKey("isAgreeDeal", false) && firstActivation_ &&
         !AnnouncementList::SharedAnnouncementList()->empty() && !announcementShown_) {
         const int64_t today = eng::Clock::nowMillis() / 86400000;
@@ -293,8 +293,8 @@ void TitleLayer::quickLoginTouched(eng::Ref*) {
 
 void TitleLayer::accountLoginTouched(eng::Ref*) {
     UICtr::playEffect("open_wnd.mp3", false, false);
-    // The account login panel (key 3) is one of the login screens built with the account pages.
-    UICtr::MyLog("TitleLayer: the account login panel is not part of this build");
+    // Through the registry: without a screen under key 3 nothing opens.
+    UICtr::shareUICtr()->openPanel(UILK_AccountLoginPanel);
 }
 
 NetCmd_QuickLogin TitleLayer::quickLoginRecord() {

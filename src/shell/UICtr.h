@@ -166,7 +166,7 @@ public:
     bool isLayerActive(int key) const { return layers_.isActive(key); }
     // The screen registered under `key`, or a new one built by the game's registration table,
     // added to the UI scene and registered (a long-lived one hidden). A key without a row gives
-    // null with one log line, so that screens still to come can be asked for already.
+    // null with one log line, so that asking for a key without a screen does nothing.
     eng::Node* panelAt(int key) { return layers_.panelAt(key, getUIScene()); }
     // The same, shown: back in the scene when it took itself out on closing, then activated.
     eng::Node* openPanel(int key) { return layers_.openPanel(key, getUIScene()); }

@@ -8,7 +8,7 @@ std::string lastProduct;
 
 void ShopItem::buyItemById(const std::string& productId) {
     lastProduct = productId;
-    UICtr::MyLog(("ShopItem::buyItemById " + productId + ": purchases are not built yet").c_str());
+    UICtr::MyLog(("ShopItem::buyItemById " + productId + ": logged, not sent").c_str());
 }
 
 const std::string& ShopItem::getLastProductId() { return lastProduct; }

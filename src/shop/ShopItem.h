@@ -4,8 +4,8 @@
 
 class ShopItem {
 public:
-    // Starts the purchase of that product. The pre-order request belongs to the shop's purchase
-    // road, which is not built yet: for now the request is logged and nothing is sent.
+    // Asks for the purchase of that product: the request is logged and kept as the last one;
+    // nothing is sent.
     static void buyItemById(const std::string& productId);
     // The product of the last purchase asked for (empty before any).
     static const std::string& getLastProductId();

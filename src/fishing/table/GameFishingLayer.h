@@ -133,9 +133,9 @@ public:
     // 60 s timer: the battery bar from the platform's charge level.
     void updateBatteryLevel(float dt);
     void updateGetGlobalMsg(float dt);
-    // 15 s timer: the next queued broadcast scrolls through the news banner (marquee not built: no-op).
+    // 15 s timer: the turn of the next queued broadcast in the news banner (which shows nothing).
     void updateShowMsgTip(float dt);
-    // 0.5 s timer: rising bubbles in the water (not built: no-op).
+    // 0.5 s timer: the turn of the rising bubbles in the water (it adds none).
     void updateAddPaoPao(float dt);
     // 0.1 s timer: the crit badge jitters above my cannon.
     void updateBaojiSPos(float dt);
@@ -167,7 +167,7 @@ public:
     // server sends the scene anew (a purchase under way keeps the scene unless it took long).
     void onAppEnterBg() override;
     void onAppEnterFg() override;
-    // The table background of `backgroundIndex` (scene pictures not built: no-op).
+    // The table background of `backgroundIndex` (no scene picture is changed).
     void changeLayerBg();
     // 1..5, from the scene id at activation.
     int getBackgroundIndex() const { return backgroundIndex; }
@@ -236,9 +236,9 @@ public:
     bool onMessage(int id, MsgParam& param) override;
 
     // --- energy skills and their ends -----------------------------------------------------------
-    // Releases a seat's energy skill (hurricane, laser, electromagnetic): not built here.
+    // Releases a seat's energy skill (hurricane, laser, electromagnetic); it shows nothing.
     void freeTheCannonEnergy(int seat, int cannonType, int bulletId, const eng::Vec2& point);
-    // Hit tests of the sweeping hurricane and laser skills (0.04 s timers): not built here.
+    // Hit tests of the sweeping hurricane and laser skills (0.04 s timers); they find nothing.
     void statisticalFishBeShotByJFP(float dt);
     void statisticalFishBeShotByLSP(float dt);
     // End of one whirlwind piece of a hurricane skill, and end of a laser skill: the swept fish
@@ -268,7 +268,7 @@ public:
     void setTuoguanEnable(bool enabled) override { menus_.setAutoFireEnabled(enabled); }
     bool getTuoguanEnable() const { return menus_.getAutoFireEnabled(); }
     // The item menu: its column toggled (with `closeOnly` only closed), the drill's charge and
-    // icon, the item buttons' counts, and its filling when the table opens (not built: no-op).
+    // icon, the item buttons' counts, and its filling when the table opens (it adds no items).
     void ssdwMenuBeTouched(bool closeOnly) { itemMenu_.toggleColumn(closeOnly); }
     void onSSDWBeTouched() { itemMenu_.chargeDrill(); }
     void setSSDWIconByItemId(int itemId) { itemMenu_.setDrillIcon(itemId); }

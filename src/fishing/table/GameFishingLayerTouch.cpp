@@ -65,8 +65,7 @@ void GameFishingLayer::startShot(float) {
 }
 
 void GameFishingLayer::openRechargeTip() {
-    // The recharge offer panel (layer key 30) belongs to the rewards screens, which have no panel
-    // class here yet; the table only stops firing.
+    // The table stops firing and logs the recharge offer (layer key 30); it opens no panel.
     eng::log("GameFishingLayer: not enough gold for a shot; recharge offer (layer %d)", UILK_RechargeTipPanel);
 }
 

@@ -2,8 +2,8 @@
 // The shows of a catch on the table: the crit badge above my cannon, the items jumping out of a
 // caught fish to the seat, the lightning of an electromagnetic chain and of a same-kind chain,
 // the lucky-box star and the ticket circle at the seat. Each does the least its callers rely on
-// (the sounds, the settlement, the timing), so that the catch keeps its order and its sums while
-// the animations themselves are built with those features.
+// (the sounds, the settlement, the timing), so that the catch keeps its order and its sums; the
+// animations themselves show nothing.
 #include <vector>
 
 namespace eng {

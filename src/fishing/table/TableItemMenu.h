@@ -19,7 +19,7 @@ public:
     // Builds the item buttons and the item-menu button into `buttons` (the table's button menu),
     // then the empty item menu on the table (z-order 9), for a screen W wide.
     void build(eng::Menu* buttons, float W);
-    // Fills the item menu with the items the room allows (item shots not built: nothing yet).
+    // Fills the item menu with the items the room allows; it adds none (no item shots are made).
     void fill() {}
 
     // The buttons an opening table shows; the precise-aim button unless `preciseAim` is false.

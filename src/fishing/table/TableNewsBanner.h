@@ -1,7 +1,7 @@
 #pragma once
 // The broadcast banner across the upper table: a strip whose clipped inside holds the node the
-// broadcast text scrolls in. It is built hidden; the marquee that fills it is not built yet, so
-// the banner's 15 s turn (updateShowMsgTip) shows nothing.
+// broadcast text scrolls in. It is built hidden and nothing fills it: the banner's 15 s turn
+// (updateShowMsgTip) shows nothing.
 namespace eng {
 class Node;
 class Sprite;

@@ -265,7 +265,7 @@ TEST_F(TableTest, UnknownIdsAndThoseLaterScreensReadAreLeftToOthers) {
     MsgParam m = param({});
     EXPECT_FALSE(table->onMessage(44063, m));
     EXPECT_TRUE(table->onMessage(45006, m));
-    EXPECT_TRUE(table->onMessage(45012, m));  // owned, its show not built yet
+    EXPECT_TRUE(table->onMessage(45012, m));  // owned, though it shows nothing
     // Wealth, item use and the match clock and state reach the panels over the table too.
     for (int id : {45010, 44073, 47002, 47007}) EXPECT_FALSE(table->onMessage(id, m)) << id;
 }
