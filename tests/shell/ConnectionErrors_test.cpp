@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "data/MulLanguageCfg.h"
 #include "net/CLoginServer.h"
 #include "shell/LoadingCircleLayer.h"
 #include "shell/LoadingLayer.h"
@@ -210,4 +211,58 @@ TEST_F(ConnectionErrorsTest, TheSessionEndingPushesCloseTheGameSessionsAndLeadTo
     MsgParam fromLogin{7, 0, nullptr, 0, CLoginServer::sharedLoginServer()};
     EXPECT_FALSE(ctr->onMessage(45008, fromLogin));
     EXPECT_EQ(open(), std::vector<bool>(6, true));
+}
+
+// A session login refused: the spinner and that session close, and the status is explained; the
+// hall and the mini-games word the old-client text apart, and only the hall has a text of its own
+// for 9165. A network error (9004) closes everything.
+TEST_F(ConnectionErrorsTest, RefusedSessionLoginsCloseTheSessionAndExplainTheStatus) {
+    MulLanguageList::getConfigById(1507)->SimpleChinese = "text 1507";
+    const char* const kOldHall = "对不起，您的游戏版本过旧，无法正常游戏，点击【确定】下载最新版本";
+    const char* const kOldGame = "对不起，您的游戏版本过旧，无法正常游戏，点击确定下载最新版本。";
+    UICtr* c = ctr;
+    std::vector<bool> hallClosed(6, true), slwhClosed(6, true), none(6, false);
+    hallClosed[1] = false;
+    slwhClosed[3] = false;
+    const struct Case {
+        const char* what;
+        std::function<void()> refuse;
+        std::vector<bool> open;
+        std::string text;
+        bool toDownload;  // the confirm opens the newest client's page
+        bool toTitle;     // the confirm goes back to the title
+    } cases[] = {
+        {"an old client at the hall", [c] { c->onOnlineLoginFailed(COnlineServer::sharedOnlineServer(), 9005); },
+         hallClosed, kOldHall, true, false},
+        {"an old client at a mini-game", [c] { c->onOnlineLoginFailed(SLWHOnline::getInstance(), 9005); }, slwhClosed,
+         kOldGame, true, false},
+        {"a network error", [c] { c->onOnlineLoginFailed(COnlineServer::sharedOnlineServer(), 9004); }, none,
+         TipPanel::kDisconnectText, false, true},
+        {"a network error at a mini-game", [c] { c->onOnlineLoginFailed(SLWHOnline::getInstance(), 9004); }, none,
+         TipPanel::kDisconnectText, false, true},
+        {"9165 at the hall: the language table's text", [c] { c->onOnlineLoginFailed(COnlineServer::sharedOnlineServer(), 9165); },
+         hallClosed, "text 1507", false, false},
+        {"9165 at a mini-game: the generic text", [c] { c->onOnlineLoginFailed(SLWHOnline::getInstance(), 9165); },
+         slwhClosed, "系统繁忙，请联系客服!(9165)", false, false},
+        {"any other status", [c] { c->onOnlineLoginFailed(COnlineServer::sharedOnlineServer(), 9002); }, hallClosed,
+         "系统繁忙，请联系客服!(9002)", false, false},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        ASSERT_TRUE(connectAll());
+        dropMessageBox();
+        for (TipPanel* box : boxesInScene()) box->removeFromParent();
+        LoadingCircleLayer* spinner = ctr->getLoadingCircleLayer();
+        spinner->activate();
+
+        k.refuse();
+
+        EXPECT_EQ(open(), k.open);
+        EXPECT_FALSE(spinner->isActivate());
+        const std::vector<TipPanel*> boxes = boxesInScene();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0]->getText(), k.text);
+        EXPECT_EQ(boxes[0]->getSelector() == callfuncO_selector(&UICtr::downloadLastClient), k.toDownload);
+        EXPECT_EQ(boxes[0]->getSelector() == callfuncO_selector(&UICtr::justShowTitleLayer), k.toTitle);
+    }
 }

@@ -115,3 +115,22 @@ TEST_F(RoomRefusalsTest, TheStatusNamesTheMessageAndTheTableGivesWayToTheLobby) 
     }
     ctr->deleteLayerFromMapByKey(UILK_GameFishingLayer);
 }
+
+// A refused room entry (44063) asks to choose again and joins nothing; an empty one does nothing.
+TEST_F(RoomRefusalsTest, ARefusedRoomEntryAsksToChooseAnotherRoom) {
+    PlainScreen* lobby = addScreen(UILK_ChooseRoomLayer, true);
+    for (uint32_t status : {5001u, 9113u}) {
+        SCOPED_TRACE(status);
+        dropMessageBox();
+        EXPECT_TRUE(refuse(44063, status));
+        ASSERT_NE(messageBox(), nullptr);
+        EXPECT_EQ(messageBox()->getText(), "系统繁忙，请重新选择房间！");
+        EXPECT_TRUE(lobby->isActivate());
+    }
+    dropMessageBox();
+    EXPECT_TRUE(refuse(44063, 0));
+    EXPECT_EQ(messageBox(), nullptr);
+    fake::stepFrames(10, [&] { hall->updateOnlineEvent(); });
+    EXPECT_EQ(server.count(44002), 0);
+    EXPECT_FALSE(ctr->getIsRoomJoinAsked());
+}
