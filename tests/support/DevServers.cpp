@@ -111,6 +111,11 @@ DevServers::Outcome hitFish(DevServers& s, const Received& r) {
     return {wire::frameOf(reply), "44005 caught " + std::to_string(n) + " fish, gold " + std::to_string(p.gold)};
 }
 
+// Leaving the table is not answered; the log says the player left.
+DevServers::Outcome leaveTable(DevServers&, const Received& r) {
+    return {{}, "44003 user " + std::to_string(r.userId) + " left the table (nothing is answered)"};
+}
+
 // The table's periodic requests: no new broadcasts (count 0), and a bullet check that leaves the
 // player all the shots allowed.
 constexpr uint32_t kDevShotsAllowed = 1000;
@@ -229,6 +234,7 @@ const std::vector<DevServers::Answer>& DevServers::answers() {
         {Side::Hall, HallMsg::TableSnapshot, requestSize<NetCmd_TableSnapshot>(), "table snapshot", &tableSnapshot},
         {Side::Hall, HallMsg::Shot, 0, "shot", &shot},
         {Side::Hall, HallMsg::HitFish, 0, "hit fish", &hitFish},
+        {Side::Hall, HallMsg::LeaveTable, requestSize<NetCmd_LeaveTable>(), "leave table", &leaveTable},
         {Side::Hall, HallMsg::GlobalMsgList, requestSize<NetCmd_GlobalMsgList>(), "broadcasts", &broadcasts},
         {Side::Hall, HallMsg::CheckBulletNum, requestSize<NetCmd_CheckBulletNum>(), "bullet count check", &bulletCheck},
         {Side::Avatar, AvatarMsg::UploadHeadImage, 0, "avatar upload", &DevServers::avatarUpload},
