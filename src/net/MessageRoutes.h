@@ -13,7 +13,7 @@
 //
 // A route either consumes its message (the default), passes it on to the delegates after this
 // one, or lets its handler decide. A route without a handler owns its id and does nothing with
-// it yet (consumed), or only documents where it stands (passed on).
+// it (consumed), or only documents where it stands (passed on).
 //
 // A handler may also live in a part the owner keeps as a member; the route then names both:
 //
