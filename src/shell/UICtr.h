@@ -129,6 +129,7 @@ public:
     void joinGameLayer(int value) { room_.joinGameLayer(value); }
     void afterLoadGLS() { room_.afterLoadGLS(); }
     bool getIsRoomJoinAsked() const { return room_.getIsRoomJoinAsked(); }
+    RoomEntry& roomEntry() { return room_; }
 
     // --- the player model and the cannon list ------------------------------------------------
     static int cannonTypeOfBackpackItem(uint32_t itemId) { return PlayerPushes::cannonTypeOfBackpackItem(itemId); }
