@@ -3,6 +3,7 @@
 // through the development login and hall servers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <string>
@@ -354,6 +355,37 @@ TEST_F(StartupTest, ALostLoginConnectionLeadsBackToTheTitle) {
     closeTips();
     EXPECT_TRUE(title()->isActivate());
     EXPECT_FALSE(lobby()->isActivate());
+}
+
+// A hall that never answers its login: the spinner and the session's login time-out both give up
+// around the same time, and the player is told once.
+TEST_F(StartupTest, AHallThatNeverAnswersItsLoginShowsOneTimeOutBox) {
+    fake::DevServers servers;
+    useServers(servers);
+    servers.hall().on(40102).reply(fake::Bytes());
+    launchToTitle();
+    eng::Clock::setMillis(1700000000000);
+    tapTitle();
+    ASSERT_TRUE(fake::runFrames([&] { return servers.hall().count(40102) == 1; }, 3000, [&] { servers.poll(0); }));
+    // Fifty seconds of frames; every message box that opens is counted, and its OK is taken at once
+    // (back to the title screen).
+    std::vector<TipPanel*> seen;
+    std::vector<std::string> shown;
+    for (int i = 0; i < 2000; ++i) {
+        eng::Clock::advanceMillis(25);
+        servers.poll(0);
+        fake::stepFrames(1);
+        for (eng::Node* child : ctr()->getUIScene()->getChildren()) {
+            auto* box = dynamic_cast<TipPanel*>(child);
+            if (!box || !box->isActivate() || std::find(seen.begin(), seen.end(), box) != seen.end()) continue;
+            seen.push_back(box);
+            shown.push_back(box->getText());
+            box->okTouched(nullptr);
+        }
+    }
+    ASSERT_EQ(shown.size(), 1u) << shown.front() << " / " << shown.back();
+    EXPECT_FALSE(COnlineServer::sharedOnlineServer()->isLoginAwaited());
+    EXPECT_TRUE(title()->isActivate());
 }
 
 // A login reply that never comes: the login connection's reply time-out is reported to no one,
