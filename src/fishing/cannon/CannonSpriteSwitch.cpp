@@ -168,13 +168,13 @@ void CannonSprite::setCannonCountdown() {
         return;
     }
 
-    // The hold is over: back to the cannon the timed one replaced. A timed cannon is never
-    // returned to, or its hold would start again for ever.
+    // The hold is over: back to the cannon the timed one replaced. A timed cannon returned to
+    // holds once more and then goes to the normal cannon, never back to itself.
     staticGoldsEnd();
     const CANNOT_TYPE ended = cannonType;
     if (CannonTypes::isSkill(ended) || CannonTypes::isCrab(ended)) removeOwnedType(ended);
     int itemLevel = itemLevelBeforeSkill;
-    if (CannonTypes::isTimed(typeBeforeSkill)) {
+    if (typeBeforeSkill == ended) {
         typeBeforeSkill = CANNON_NORMAL;
         itemLevel = 1;
     }

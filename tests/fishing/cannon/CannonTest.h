@@ -22,6 +22,7 @@
 #include "engine/graphics/Label.h"
 #include "engine/graphics/ProgressTimer.h"
 #include "engine/menu/Menu.h"
+#include "engine/menu/MenuItem.h"
 #include "fishing/cannon/CannonMessages.h"
 #include "fishing/cannon/CannonSprite.h"
 #include "fishing/cannon/CannonTableDelegate.h"
@@ -54,7 +55,18 @@ public:
     using CannonSprite::levelMenu;
     using CannonSprite::nameLabel;
     using CannonSprite::skillItemId;
+    using CannonSprite::switchMenu;
     using CannonSprite::typeBeforeSkill;
+    using CannonSprite::Counter;
+    // Whether a counter frame of the room kinds shows, and where.
+    bool shows(Counter which) const { return counterFrames[which]->isVisible(); }
+    float counterY(Counter which) const { return counterFrames[which]->getPositionY(); }
+    eng::Label* counterLabel(Counter which) const { return counterLabels[which]; }
+    eng::Node* counterFrame(Counter which) const { return counterFrames[which]; }
+    // The entry of the switch popup for a kind ("Backpack" for the backpack), or null.
+    eng::MenuItem* switchEntry(const std::string& kind) const {
+        return switchMenu ? dynamic_cast<eng::MenuItem*>(switchMenu->getChildByName("switchTo" + kind)) : nullptr;
+    }
     eng::Label* goldLabel() const { return counterLabels[GOLD]; }
     eng::Label* playerLevel() const { return playerLevelLabel; }
     eng::ProgressTimer* experience() const { return expBar; }
