@@ -46,6 +46,10 @@ public:
         return eng::createNode<TestCannon>(seat(seatNo), level, BARREL_TWO, type, itemLevel, 0);
     }
     using CannonSprite::aimAngle;
+    using CannonSprite::aimEffectSprite;
+    using CannonSprite::coinPostCount;
+    using CannonSprite::coinPosts;
+    using CannonSprite::coinPostSerial;
     using CannonSprite::barrelBase;
     using CannonSprite::energyMenu;
     using CannonSprite::lastReplayTime;
