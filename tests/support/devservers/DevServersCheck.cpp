@@ -12,6 +12,7 @@
 
 #include "data/CConfigDataMgr.h"
 #include "data/FishTypeConfig.h"
+#include "data/ItemConfig.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Director.h"
 #include "engine/services/FileUtils.h"
@@ -423,6 +424,11 @@ TEST_F(DevServersTest, TheDevelopmentFolderHasARowForEveryFishTheWavesPush) {
     CConfigDataMgr* mgr = CConfigDataMgr::SharedPetDataConfigMgr();
     mgr->LoadFromBinary();
     EXPECT_EQ(mgr->loadFishCfg(), 1) << "no fish table in " << folder;
+    // The backpack's cannon items have their rows, so that the backpack keeps them.
+    EXPECT_EQ(mgr->loadItemConfig(), 1) << "no item table in " << folder;
+    for (const NetCmd_BackpackListReply::Item& item : fake::DevPlayer().backpack) {
+        EXPECT_NE(ItemList::getItemById(static_cast<int>(item.itemId)), nullptr) << item.itemId;
+    }
 
     eng::Clock::setMillis(1700000000000);
     fake::DevServers servers(logged());
