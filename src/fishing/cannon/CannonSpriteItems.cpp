@@ -214,7 +214,7 @@ void CannonSprite::showHJHLFish(eng::Node* conch) {
         conch->removeFromParent();
         return;
     }
-    // The table keeps its own copy of the list: another conch may be thrown from here meanwhile.
+    // The fish are those of the conch data the seat holds as the conch lands.
     t->setCallFishData(conchPayload, conchLength);
     t->showHJHLFish(conch);
 }

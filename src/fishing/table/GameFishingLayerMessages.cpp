@@ -32,7 +32,8 @@ void showErrorBox(uint32_t status) {
 
 // The ids the table owns, in the order they are compared. Those without a handler belong to the
 // table's shows that are not built yet: they are consumed, so that no later delegate acts on them,
-// except the wealth, item and match messages that the screens opened over the table read too.
+// except the wealth and match messages that the screens opened over the table read too (as they
+// read the item replies, which the seats' items leave to them).
 bool GameFishingLayer::onMessage(int id, MsgParam& param) {
     using T = GameFishingLayer;
     using Route = MessageRoute<T>;

@@ -31,6 +31,16 @@ void showErrorBox(uint32_t status) {
     TipPanel::showTPWithErrNo(static_cast<int>(status), nullptr, nullptr, static_cast<TipPanelType>(0));
 }
 
+// The table's rules before a record is read: a refusal shows the error box and an empty payload
+// does nothing (both consumed). Whether the handler goes on.
+bool readable(const MsgParam& param) {
+    if (param.status != 0) {
+        showErrorBox(param.status);
+        return false;
+    }
+    return param.payloadLen > 0;
+}
+
 void showBox(const char* text) { TipPanel::showTipPanel(text, nullptr, nullptr, static_cast<TipPanelType>(0)); }
 
 void refresh(TableItemButton* button) {
@@ -87,13 +97,8 @@ ItemUse useOf(int itemId) {
 // --- 45005 and 44006 -----------------------------------------------------------------------------
 
 void TableSeatItems::onOtherCannonLevel(MsgParam& param) {
-    if (param.status != 0) {
-        showErrorBox(param.status);
-        return;
-    }
-    if (param.payloadLen <= 0) return;
     NetCmd_OtherCannonLevel rec;
-    if (!readMessage(param, rec)) return;
+    if (!readable(param) || !readMessage(param, rec)) return;
     if (CannonSprite* c = table_.getCannonByPos(table_.getGamePosByServerPos(rec.seat))) {
         c->setLevel(static_cast<int>(rec.level));
     }
@@ -104,13 +109,8 @@ void TableSeatItems::onChangeCannonLevel(MsgParam& param) {
     CannonSprite* mine = table_.getMyCannon();
     if (mine) mine->endShot();
     table_.closeTuoguan();
-    if (param.status != 0) {
-        showErrorBox(param.status);
-        return;
-    }
-    if (param.payloadLen <= 0) return;
     NetCmd_ChangeCannonLevel rec;
-    if (!readMessage(param, rec)) return;
+    if (!readable(param) || !readMessage(param, rec)) return;
     if (!mine) return;
     const int level = static_cast<int>(rec.level);
     if (mine->getLevel() != level) UICtr::MyLog("NetCmd_ChangeCannonLevel level error");
