@@ -147,7 +147,9 @@ eng::Node* CannonSprite::effectLayer() const {
 }
 
 bool CannonSprite::isLocalSeat() const {
+    // Before its table opens the cannon already sits on it: room entry seats the players first.
     CannonTableDelegate* t = table();
+    if (!t) t = dynamic_cast<CannonTableDelegate*>(getParent());
     return t && static_cast<int>(t->getMyPostion()) == static_cast<int>(m_TypeByPos);
 }
 

@@ -130,10 +130,7 @@ void GameFishingLayer::openLevelUpPanel(int level) {
 }
 
 void GameFishingLayer::openRenewalPanel(CannonSprite* mine) {
-    const int itemId = UICtr::getCannonIdByCannonType(mine->getCannonType());
-    const int level = Player::currentPlayer()->getitemUseLevelFromBackpackById(itemId);
-    UICtr::shareUICtr()->openPanel<RenewalScreen>(
-        UILK_DaoHuXuQiPanel, [&](RenewalScreen* panel) { panel->setItemCode(itemId * 100 + level); });
+    CannonSprite::openRenewalPanel(UICtr::getCannonIdByCannonType(mine->getCannonType()));
 }
 
 // --- 45003 and 45004 -----------------------------------------------------------------------------

@@ -213,6 +213,18 @@ TEST_F(SeatTest, RoomKindShowsItsCountersOnEachSeat) {
     EXPECT_FALSE(bottom->levelMenu->isVisible());
 }
 
+// Room entry seats the players before the table opens: the local seat is known by its table.
+TEST_F(SeatTest, LocalSeatIsKnownBeforeItsTableOpens) {
+    using C = TestCannon::Counter;
+    FishTableDelegate::setOpenTable(nullptr);
+    TestCannon* c = myCannon();
+    c->setCannonType(CANNON_NORMAL, 1, false, 0);
+    c->setCannonEnvironmentByRoomType(1);
+    EXPECT_EQ(c->getCannonBarrel()->getPictureName(), "PaoTwo.png");  // not another seat's blue one
+    for (C which : {C::GOLD, C::DIAMOND, C::TICKET}) EXPECT_TRUE(c->shows(which)) << which;
+    EXPECT_TRUE(c->levelMenu->isVisible());
+}
+
 TEST_F(SeatTest, AmmunitionDisplaysAndTheirEnds) {
     using C = TestCannon::Counter;
     connectHall();
