@@ -11,8 +11,9 @@
 // The table keeps its seats and coordinates, its timers, the touch routing, the fish and bullet
 // lists, the collision check, its message handlers and the tips of its own rules (idle leave,
 // network quality, countdowns). Everything else it shows is a part that owns its nodes and state:
-// the status box, the menus, the item menu, the aiming aids, the match bar, the catch shows and
-// the news banner. The names other code knows the table by stay here as forwarders.
+// the status box, the menus, the item menu, the aiming aids, the match bar, the catch shows, the
+// news banner and the seats' cannon and item messages. The names other code knows the table by
+// stay here as forwarders.
 #include "data/Property.h"
 #include <cstdint>
 #include <string>
