@@ -75,6 +75,16 @@ protected:
     ~RenewalScreen() = default;
 };
 
+// The backpack (layer key 21).
+class BackpackScreen {
+public:
+    // Shows (true) or hides its equip and use buttons.
+    virtual void setGNPBtnAndXHPBtnIsVisible(bool visible) = 0;
+
+protected:
+    ~BackpackScreen() = default;
+};
+
 // The match hall (layer key 511).
 class MatchHallScreen {
 public:

@@ -8,6 +8,7 @@
 #include "net/msg/AvatarIds.h"
 #include "net/msg/LoginMsgs.h"
 #include "net/msg/TableMsgs.h"
+#include "support/Records.h"
 
 #include <cstring>
 
@@ -114,6 +115,45 @@ DevServers::Outcome hitFish(DevServers& s, const Received& r) {
 // Leaving the table is not answered; the log says the player left.
 DevServers::Outcome leaveTable(DevServers&, const Received& r) {
     return {{}, "44003 user " + std::to_string(r.userId) + " left the table (nothing is answered)"};
+}
+
+// My cannon's level and cannon are taken as asked.
+DevServers::Outcome cannonLevel(DevServers&, const Received& r) {
+    const auto asked = requestOf<NetCmd_ChangeCannonLevel>(r);
+    return {wire::frameOf(asked), "44006 cannon level " + std::to_string(asked.level)};
+}
+
+DevServers::Outcome cannonSwitch(DevServers&, const Received& r) {
+    const auto asked = requestOf<NetCmd_ChangeCannonType>(r);
+    NetCmd_ChangeCannonTypeReply reply;
+    reply.cannonType = asked.cannon;
+    reply.itemLevel = 1;
+    return {wire::frameOf(reply), "44057 cannon " + std::to_string(asked.cannon)};
+}
+
+// Every item is used; the golden conch (item 203) calls two new fish.
+constexpr uint32_t kDevConchItem = 203;
+
+DevServers::Outcome itemUse(DevServers& s, const Received& r) {
+    const auto asked = requestOf<NetCmd_UseItem>(r);
+    NetCmd_UseItemReply reply;
+    reply.itemId = asked.itemId;
+    std::string note = "44073 item " + std::to_string(asked.itemId) + " used";
+    if (asked.itemId == kDevConchItem) {
+        DevServers::Room& room = s.room();
+        CallFishList called;
+        for (int k = 0; k < 2; ++k) {
+            CallFishList::Fish f;
+            f.fishId = static_cast<int32_t>(room.nextFishId++);
+            f.fishType = static_cast<uint16_t>(1 + f.fishId % 4);
+            room.swimming.push_back(static_cast<uint32_t>(f.fishId));
+            called.fish.push_back(f);
+        }
+        reply.data = fh_test::bodyOf(called);
+        note += ", the conch calls fish " + std::to_string(called.fish[0].fishId) + "," +
+                std::to_string(called.fish[1].fishId);
+    }
+    return {wire::frameOf(reply), note};
 }
 
 // The table's periodic requests: no new broadcasts (count 0), and a bullet check that leaves the
@@ -238,6 +278,9 @@ const std::vector<DevServers::Answer>& DevServers::answers() {
         {Side::Hall, HallMsg::GlobalMsgList, requestSize<NetCmd_GlobalMsgList>(), "broadcasts", &broadcasts},
         {Side::Hall, HallMsg::CheckBulletNum, requestSize<NetCmd_CheckBulletNum>(), "bullet count check", &bulletCheck},
         {Side::Avatar, AvatarMsg::UploadHeadImage, 0, "avatar upload", &DevServers::avatarUpload},
+        {Side::Hall, HallMsg::ChangeCannonLevel, requestSize<NetCmd_ChangeCannonLevel>(), "cannon level", &cannonLevel},
+        {Side::Hall, HallMsg::ChangeCannonType, requestSize<NetCmd_ChangeCannonType>(), "cannon switch", &cannonSwitch},
+        {Side::Hall, HallMsg::UseItem, requestSize<NetCmd_UseItem>(), "item use", &itemUse},
     };
     return table;
 }

@@ -16,6 +16,7 @@
 #include "fishing/cannon/BulletSprite.h"
 #include "fishing/cannon/CannonSprite.h"
 #include "fishing/table/TableArt.h"
+#include "fishing/table/TableItemButton.h"
 #include "net/COnlineServer.h"
 #include "shell/LoadingCircleLayer.h"
 #include "shell/TipPanel.h"
@@ -319,6 +320,11 @@ void GameFishingLayer::setTuoGuanZMZXisVisible(bool autoFire, bool preciseAim) {
 }
 
 void GameFishingLayer::showdcpZMZX(BulletSprite*, FishSprite*) {}
+
+bool GameFishingLayer::isZmzxBtnVisible() const {
+    TableItemButton* button = getZmzxBtn();
+    return button && button->isVisible();
+}
 
 void GameFishingLayer::showTipPanel(const std::string& text, int type, std::function<void()>) {
     TipPanel::showTipPanel(text.c_str(), nullptr, nullptr, static_cast<TipPanelType>(type));

@@ -11,8 +11,9 @@
 // The table keeps its seats and coordinates, its timers, the touch routing, the fish and bullet
 // lists, the collision check, its message handlers and the tips of its own rules (idle leave,
 // network quality, countdowns). Everything else it shows is a part that owns its nodes and state:
-// the status box, the menus, the item menu, the aiming aids, the match bar, the catch shows and
-// the news banner. The names other code knows the table by stay here as forwarders.
+// the status box, the menus, the item menu, the aiming aids, the match bar, the catch shows, the
+// news banner and the seats' cannon and item messages. The names other code knows the table by
+// stay here as forwarders.
 #include "data/Property.h"
 #include <cstdint>
 #include <string>
@@ -31,6 +32,7 @@
 #include "fishing/table/TableMatchBar.h"
 #include "fishing/table/TableMenus.h"
 #include "fishing/table/TableNewsBanner.h"
+#include "fishing/table/TableSeatItems.h"
 #include "fishing/table/TableStatusBox.h"
 #include "net/CDrenakServerDelg.h"
 #include "shell/TableScreen.h"
@@ -118,7 +120,7 @@ public:
     // the match messages).
     void setRoomEnvironmentByRoomType(RoomType type) override;
     eng::Sprite* getWaitJoinMarker(int screenSeat) const;
-    void updatePlayerRankByScore(int screenSeat, int score);
+    void updatePlayerRankByScore(int screenSeat, int score) override;
     const std::vector<Pos_Rank>& getRankList() const { return rankList; }
     // My seat's cannon.
     CannonSprite* getMyCannon() const { return getCannonByPos(m_MyPostion); }
@@ -182,6 +184,9 @@ public:
     // Match hooks: the match clock (every second), my rank "rank/total", the 3 s rank query.
     void updateMatchTime(float dt = 0);
     void updatePlayerRanking(int rank, int total) { matchBar_.showRank(rank, total); }
+    // The match clock from `seconds` (negative ones count as 0), shown unless `hideClock`, counting
+    // down once a second.
+    void setMatchTime(int seconds, bool hideClock) override;
     void queryRankingInMatchByState(bool on);
     int getMatchSeconds() const { return matchBar_.getMatchSeconds(); }
     void setMatchSeconds(int seconds) { matchBar_.setMatchSeconds(seconds); }
@@ -210,9 +215,9 @@ public:
     void showBossComingAni(int fishType);
     // Keeps the conch's call-fish data: u8 count, u16 record size, then the records (i32 fish id,
     // u16 fish type, u16 attach type, the rest of the record skipped). False when it does not hold.
-    bool setCallFishData(const uint8_t* data, size_t len);
+    bool setCallFishData(const uint8_t* data, size_t len) override;
     // The stored call fish appear at `at`, swim out and circle; `at` is then removed.
-    void showHJHLFish(eng::Node* at);
+    void showHJHLFish(eng::Node* at) override;
     eng::Action* getCallFishMove(FishSprite* fish);
     // Timer callback ending the freeze bomb.
     void resumeFishs(float dt);
@@ -286,6 +291,12 @@ public:
     void setTuoGuanZMZXisVisible(bool autoFire, bool preciseAim) override;
     // The catch shows: the crit badge above my cannon.
     void showBaoji() { catchShows_.showBaoji(); }
+    // The seats' items: the freeze bomb used from a screen seat, the alloy drill's vortex.
+    void showDPZD(int screenSeat) { seatItems_.showDPZD(screenSeat); }
+    void showAndKFSSDWS(const eng::Vec2& point, int itemId) override { seatItems_.showAndKFSSDWS(point, itemId); }
+    void justShowSSDWS(const eng::Vec2& point, int itemOrBulletType) override {
+        seatItems_.justShowSSDWS(point, itemOrBulletType);
+    }
 
     // --- what the fish and cannons ask of the table ---------------------------------------------
     eng::Node* getTableNode() override { return this; }
@@ -300,6 +311,7 @@ public:
     const eng::Vector<FishSprite*>& getFishVector() const override { return fishVector; }
     eng::Sprite* getStartS() override { return matchBar_.getStartS(); }
     void closeJiNengScreenEffect() override {}
+    void showJiNengScreenEffect() override {}
     void showdcpZMZX(BulletSprite* bullet, FishSprite* goalFish) override;
     void showTipPanel(const std::string& text, int type, std::function<void()> onOk) override;
     std::string getMLWById(int id) override;
@@ -348,7 +360,9 @@ public:
     eng::Sprite* getNewsTipBg() const { return news_.getNewsTipBg(); }
     eng::Node* getNewsTextNode() const { return news_.getNewsTextNode(); }
     eng::Sprite* getLeftGameTipBg() const { return LeftGameTipBg; }
-    eng::Label* getCountdownL() const { return CountdownL; }
+    eng::Label* getCountdownL() const override { return CountdownL; }
+    bool isZmzxBtnVisible() const override;
+    void setZmzxBtnVisible(bool visible) override { itemMenu_.showPreciseAim(visible); }
     LoadingCircleLayer* getWaitLoading() const { return WaitLoading; }
     bool getLevelUpPending() const { return levelUpPending; }
     bool getLevelUpShown() const { return levelUpShown; }
@@ -413,6 +427,7 @@ protected:
     TableMatchBar matchBar_;
     TableCatchShows catchShows_{*this};
     TableNewsBanner news_;
+    TableSeatItems seatItems_{*this};
 
     // --- seats, touch and firing -----------------------------------------------------------------
     CannonSprite* seatCannons[4] = {};

@@ -341,9 +341,16 @@ void GameFishingLayer::onAppEnterFg() {
 
 // --- match hooks -----------------------------------------------------------------------------------
 
+void GameFishingLayer::setMatchTime(int seconds, bool hideClock) {
+    matchBar_.setMatchTime(seconds, hideClock);
+    schedule(&GameFishingLayer::updateMatchTime, 1);
+}
+
 void GameFishingLayer::updateMatchTime(float) {
-    // The match is over when the clock runs out: no more shots.
-    if (!matchBar_.countDown()) shootingEnabled = false;
+    // The match is over when the clock runs out: no more shots, and the clock stops.
+    if (matchBar_.countDown()) return;
+    shootingEnabled = false;
+    unschedule(&GameFishingLayer::updateMatchTime);
 }
 
 void GameFishingLayer::queryRankingInMatchByState(bool on) {

@@ -30,9 +30,10 @@ void showErrorBox(uint32_t status) {
 
 } // namespace
 
-// The ids the table owns, in the order they are compared. Those without a handler do nothing
-// here: they are consumed, so that no later delegate acts on them, except the wealth, item and
-// match messages that the screens opened over the table read too.
+// The ids the table owns, in the order they are compared. Those without a handler belong to the
+// table's shows that are not built yet: they are consumed, so that no later delegate acts on them,
+// except the wealth and match messages that the screens opened over the table read too (as they
+// read the item replies, which the seats' items leave to them).
 bool GameFishingLayer::onMessage(int id, MsgParam& param) {
     using T = GameFishingLayer;
     using Route = MessageRoute<T>;
@@ -44,18 +45,18 @@ bool GameFishingLayer::onMessage(int id, MsgParam& param) {
         {HallMsg::HitFish, &T::onHitFishReply},
         {HallMsg::OtherCatch, &T::onOtherCatch},
         {HallMsg::AddFish, &T::onAddFish},
-        {HallMsg::OtherCannonLevel, nullptr},
+        {HallMsg::OtherCannonLevel, Route::inPart<&T::seatItems_, &TableSeatItems::onOtherCannonLevel>},
         {HallMsg::SwitchScene, &T::onSwitchScene},
-        {HallMsg::ChangeCannonLevel, nullptr},
+        {HallMsg::ChangeCannonLevel, Route::inPart<&T::seatItems_, &TableSeatItems::onChangeCannonLevel>},
         {HallMsg::MoneyRefresh, nullptr, Route::kPassOn},
         {HallMsg::TableChat, nullptr},
         {HallMsg::GlobalMsgList, nullptr},
         {HallMsg::ForceLeaveTable, nullptr},
-        {HallMsg::ChangeCannonType, nullptr},
-        {HallMsg::OtherCannonType, nullptr},
+        {HallMsg::ChangeCannonType, Route::inPart<&T::seatItems_, &TableSeatItems::onChangeCannonType>},
+        {HallMsg::OtherCannonType, Route::inPart<&T::seatItems_, &TableSeatItems::onOtherCannonChange>},
         {HallMsg::ReliefGold, nullptr},
         {HallMsg::SceneFishData, nullptr},
-        {HallMsg::UseItem, nullptr, Route::kPassOn},
+        Route::deciding(HallMsg::UseItem, Route::inPart<&T::seatItems_, &TableSeatItems::onUseItem>),
         {HallMsg::TreasureProgress, nullptr},
         {HallMsg::CheckBulletNum, nullptr},
         {HallMsg::JoinMatch, nullptr},
@@ -129,10 +130,7 @@ void GameFishingLayer::openLevelUpPanel(int level) {
 }
 
 void GameFishingLayer::openRenewalPanel(CannonSprite* mine) {
-    const int itemId = UICtr::getCannonIdByCannonType(mine->getCannonType());
-    const int level = Player::currentPlayer()->getitemUseLevelFromBackpackById(itemId);
-    UICtr::shareUICtr()->openPanel<RenewalScreen>(
-        UILK_DaoHuXuQiPanel, [&](RenewalScreen* panel) { panel->setItemCode(itemId * 100 + level); });
+    CannonSprite::openRenewalPanel(UICtr::getCannonIdByCannonType(mine->getCannonType()));
 }
 
 // --- 45003 and 45004 -----------------------------------------------------------------------------

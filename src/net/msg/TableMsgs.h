@@ -138,7 +138,7 @@ struct NetCmd_ShotReply {
     }
 };
 
-// 44004 with status 9167 or 9169: the cannon to return to.
+// 44004 with status 9167 or 9169: the cannon to return to (`extra` is its energy percentage).
 struct NetCmd_ShotCannonRecord {
     static constexpr uint16_t kId = HallMsg::Shot;
     uint16_t cannonType = 0;
@@ -150,6 +150,62 @@ struct NetCmd_ShotCannonRecord {
         v.u16(cannonType);
         v.u8(extra);
         v.u16(itemLevel);
+    }
+};
+
+// 44057, read whatever the status: the cannon the server holds for me, in the shot's error record.
+struct NetCmd_ChangeCannonTypeReply : NetCmd_ShotCannonRecord {
+    static constexpr uint16_t kId = HallMsg::ChangeCannonType;
+};
+
+// 44006's reply carries the request's one field: NetCmd_ChangeCannonLevel.
+
+// 45005: another seat's cannon level.
+struct NetCmd_OtherCannonLevel {
+    static constexpr uint16_t kId = HallMsg::OtherCannonLevel;
+    int8_t seat = 1;
+    uint32_t level = 0;
+
+    template <class V>
+    void fields(V& v) {
+        v.seat(seat);
+        v.u32(level);
+    }
+};
+
+// 45013: another seat switched its cannon or used an item. The kind is a cannon kind, a skill or
+// crab item, or one of the two below; the conch data follows only the conch.
+struct NetCmd_OtherCannonChange {
+    static constexpr uint16_t kId = HallMsg::OtherCannonType;
+    static constexpr uint16_t kKindFreezeBomb = 100;
+    static constexpr uint16_t kKindConch = 101;
+    int8_t seat = 1;
+    uint16_t kind = 0;
+    uint8_t itemLevel = 0;
+    uint8_t energy = 0;
+    std::vector<uint8_t> conch;  // CallFishList's bytes
+
+    template <class V>
+    void fields(V& v) {
+        v.seat(seat);
+        v.u16(kind);
+        v.u8(itemLevel);
+        v.u8(energy);
+        v.skip(6);
+        v.restBytes(conch);
+    }
+};
+
+// 44073: the item I used, and what the item brings (the golden conch its CallFishList's bytes).
+struct NetCmd_UseItemReply {
+    static constexpr uint16_t kId = HallMsg::UseItem;
+    uint32_t itemId = 0;
+    std::vector<uint8_t> data;
+
+    template <class V>
+    void fields(V& v) {
+        v.u32(itemId);
+        v.restBytes(data);
     }
 };
 
@@ -351,8 +407,9 @@ struct NetCmd_SwitchScene {
     }
 };
 
-// The called-fish list the conch brings (45014): a byte count, a u16 record size, then records
-// of at least a fish id, its type and its attach type (the rest of each record not read).
+// The fish a golden conch calls (its data in 45013 and 44073): a byte count, a u16 record size,
+// then records of at least a fish id, its type and its attach type (the rest of each record not
+// read). A record size below 8 or records past the bytes refuse the whole list.
 struct CallFishList {
     struct Fish {
         int32_t fishId = 0;
@@ -379,5 +436,6 @@ using TableRecords =
     Records<NetCmd_Shot, NetCmd_HitFish, NetCmd_ChangeCannonLevel, NetCmd_ChangeCannonType, NetCmd_LeaveTable,
             NetCmd_GlobalMsgList, NetCmd_GlobalMsgListReply, NetCmd_CheckBulletNum, NetCmd_CheckBulletNumReply,
             NetCmd_MatchRanking, NetCmd_ShotReply, NetCmd_ShotCannonRecord, NetCmd_PlayerSitDown, NetCmd_PlayerLeave,
-            NetCmd_OtherShot, NetCmd_HitFishReply, NetCmd_OtherCatch, NetCmd_AddFish, NetCmd_SwitchScene, CallFishList>;
+            NetCmd_OtherShot, NetCmd_HitFishReply, NetCmd_OtherCatch, NetCmd_AddFish, NetCmd_SwitchScene, CallFishList,
+            NetCmd_ChangeCannonTypeReply, NetCmd_OtherCannonLevel, NetCmd_OtherCannonChange, NetCmd_UseItemReply>;
 } // namespace wire

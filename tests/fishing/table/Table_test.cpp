@@ -290,6 +290,10 @@ TEST_F(TableTest, EveryOwnedMessageCutShortIsConsumedAndSeatsNobody) {
     cutEverywhere(NetCmd_OtherCatch());
     cutEverywhere(NetCmd_AddFish());
     cutEverywhere(NetCmd_SwitchScene());
+    cutEverywhere(NetCmd_OtherCannonLevel());
+    cutEverywhere(NetCmd_ChangeCannonLevel());
+    cutEverywhere(NetCmd_ChangeCannonTypeReply());
+    cutEverywhere(NetCmd_OtherCannonChange());
     for (int seat : {1, 2, 4}) EXPECT_EQ(table->getCannonByPos(seat)->getPlayer(), nullptr) << seat;
     EXPECT_TRUE(table->getFishVector().empty());
 }
