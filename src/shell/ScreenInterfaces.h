@@ -8,7 +8,9 @@
 namespace eng {
 struct Vec2;
 }
+class LoadingCircleLayer;
 class Player;
+struct Rece_GetShareState;
 
 // A screen of one room kind: the fishing table, the crab game over a fishing room, the betting
 // tables of the mini-games.
@@ -29,6 +31,8 @@ public:
     virtual void yxscZSCZTouched() = 0;
     // Starts the store purchase of a product of the catalogue (a decimal id).
     virtual void buyProduct(const std::string& productId) = 0;
+    // Sends the receipts of the player's purchases that the hall has not confirmed yet.
+    virtual void zzbdBtnTouched() = 0;
 
 protected:
     ~ShopScreen() = default;
@@ -84,4 +88,52 @@ public:
 
 protected:
     ~LuckyDrawScreen() = default;
+};
+
+// The friends window (layer key 11): the badge of its requests tab.
+class FriendsScreen {
+public:
+    virtual void updateApplyCount(int count) = 0;
+
+protected:
+    ~FriendsScreen() = default;
+};
+
+// The mailbox (layer key 12): the unread system and private message counts it opens with, and
+// its own busy spinner.
+class MailScreen {
+public:
+    virtual void updateNewXTXXNum(int count) = 0;
+    virtual void updateNewHYSXNum(int count) = 0;
+    virtual LoadingCircleLayer* getLoadingLayer() = 0;
+
+protected:
+    ~MailScreen() = default;
+};
+
+// The share and gift-code panel (layer key 77): shows the three counters of a share state.
+class ShareScreen {
+public:
+    virtual void refreshLayer(const Rece_GetShareState* state) = 0;
+
+protected:
+    ~ShareScreen() = default;
+};
+
+// The match screens with the player's bar of trophies (layer keys 510 and 511).
+class MatchBarScreen {
+public:
+    virtual void updateBarView() = 0;
+
+protected:
+    ~MatchBarScreen() = default;
+};
+
+// The backpack (layer key 21), opened from the lobby with its function-cannon and consumable tabs.
+class BackpackScreen {
+public:
+    virtual void setGNPBtnAndXHPBtnIsVisible(bool visible) = 0;
+
+protected:
+    ~BackpackScreen() = default;
 };

@@ -16,6 +16,8 @@ public:
     void yxscZSCZTouched() override { page_ = PAGE_DIAMOND; }
     // The purchase goes through the shop item of that product.
     void buyProduct(const std::string& productId) override;
+    // No purchase waits for its receipt yet: nothing to send.
+    void zzbdBtnTouched() override {}
     // The page on show.
     Page getShownPage() const { return page_; }
 

@@ -83,11 +83,18 @@ protected:
     bool pump(const std::function<bool()>& done, int frames = 400) {
         return fake::runFrames(done, frames, [this] { online->updateOnlineEvent(); });
     }
-    // Opens the lobby and lets the carousel come to rest.
+    // Opens the lobby, lets the carousel come to rest and the lobby's own requests of its opening
+    // arrive.
     void open() {
         lobby->activate();
         step(20);
         ASSERT_TRUE(lobby->getIsRoomIdle());
+        ASSERT_TRUE(pump([&] { return hall.count(44053) == 1; }));
+        openedAt = hall.receivedIds().size();
+    }
+    // What arrived after the requests of the opening.
+    std::vector<uint16_t> sinceOpen(const std::vector<uint16_t>& ids) const {
+        return std::vector<uint16_t>(ids.begin() + static_cast<long>(openedAt), ids.end());
     }
     // The entry handler of a card, as a tap on it runs it.
     void touchRoom(RoomType room) {
@@ -125,6 +132,7 @@ protected:
     fake::FakeServer hall;
     COnlineServer* online = nullptr;
     ChooseRoomLayer* lobby = nullptr;
+    size_t openedAt = 0;
 };
 
 TEST_F(ChooseRoomLayerTest, ATapOnTheCentredCardSendsTheBackpackRequestThenTheRoomEntry) {
@@ -135,7 +143,7 @@ TEST_F(ChooseRoomLayerTest, ATapOnTheCentredCardSendsTheBackpackRequestThenTheRo
     EXPECT_FALSE(lobby->getNewbeeRoom()->getIsCanTouch());
     tap(screenPointOf(beginner));
     ASSERT_TRUE(pump([&] { return hall.count(44063) == 1; }));
-    EXPECT_EQ(hall.receivedIds(), (std::vector<uint16_t>{44100, 44063}));
+    EXPECT_EQ(sinceOpen(hall.receivedIds()), (std::vector<uint16_t>{44100, 44063}));
     EXPECT_EQ(hall.last(44100).raw, wire::frameOf(NetCmd_BackpackList(), kUser));
     EXPECT_EQ(hall.last(44063).raw, enterRoomBytes(2));
 }
@@ -147,7 +155,7 @@ TEST_F(ChooseRoomLayerTest, ATapOnASideCardOrOutsideTheCarouselDoesNothing) {
     tap(eng::Vec2(640, 40));
     step(20);
     EXPECT_TRUE(lobby->getBeginnerRoom()->getIsCanTouch());
-    EXPECT_EQ(idsUpToMarker(), (std::vector<uint16_t>{44100, 44063}));
+    EXPECT_EQ(sinceOpen(idsUpToMarker()), (std::vector<uint16_t>{44100, 44063}));
     EXPECT_EQ(hall.last(44063).raw, enterRoomBytes(2));  // the marker's kind, not the middle room's
 }
 

@@ -159,12 +159,13 @@ TEST_F(StartupTest, LaunchTapAndLoginReachTheLobby) {
     EXPECT_FALSE(title()->isActivate());
     EXPECT_EQ(store->getIntegerForKey("UserId", 0), static_cast<int>(servers.player().userId));
 
-    // The requests that follow the login, in order; the sign-in calendar's digit is consumed.
+    // The requests that follow the login, in order: the lobby's as it opens (the prize wheel, the
+    // share state, the broadcasts), then the login's; the sign-in calendar's digit is consumed.
     std::vector<uint16_t> after;
     for (uint16_t id : servers.hall().receivedIds()) {
         if (id != 40102) after.push_back(id);
     }
-    EXPECT_EQ(after, (std::vector<uint16_t>{44100, 44078, 44107}));
+    EXPECT_EQ(after, (std::vector<uint16_t>{44105, 44112, 44053, 44100, 44078, 44107}));
     EXPECT_EQ(ctr()->getIsPanelAppear(), "000000");
     EXPECT_FALSE(CLoginServer::sharedLoginServer()->isConnected());
 }

@@ -344,7 +344,7 @@ TEST_F(DevServersTest, TheRoomRoadPushesFishAndTheNeighboursShotsAndCatches) {
     send(fake::Frame(44053).user(10001).u32(0));
     const Message* reply = nextOf(44053, from);
     ASSERT_NE(reply, nullptr);
-    EXPECT_EQ(reply->body, fake::Bytes{0});  // no broadcasts
+    EXPECT_EQ(reply->body, (fake::Bytes{0, 0, 0, 0, 0}));  // no broadcasts; the newest id stays the one asked about
     from = hall.got.size();
     send(fake::Frame(44097).user(10001));
     reply = nextOf(44097, from);
