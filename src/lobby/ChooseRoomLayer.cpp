@@ -97,14 +97,12 @@ void showText(const std::string& text, eng::Ref* target, SEL_CallFuncO selector,
 
 const std::string& switchText(const char* name) { return SCList::getConfigByName(name)->scValue; }
 
-// A glow that loops its five frames behind a button.
-eng::Sprite* glowBehind(eng::Node* parent, const eng::Vec2& at, float scale) {
+// A glow behind a button that loops its five frames; it shows and hides with the button.
+void addGlowBehind(eng::Node* button) {
     eng::Sprite* glow = TableArt::sprite("kuaisuKS_tx1.png");
-    glow->setPosition(at);
-    glow->setScale(scale);
+    glow->setPosition(TableArt::middleOf(button));
     TableArt::runIf(glow, TableArt::loopedFrames("kuaisuKS_tx%d.png", 1, 5, 0.15f));
-    parent->addChild(glow, 4);
-    return glow;
+    button->addChild(glow, -1);
 }
 
 // Two pictures in turn, `delay` each, forever; null when neither has a frame.
@@ -179,10 +177,10 @@ void ChooseRoomLayer::buildCarousel(const eng::Size& size, bool narrow) {
 
 void ChooseRoomLayer::buildStartButtons(const eng::Size& size) {
     const eng::Vec2 start(size.width - kStartFromRight, kStartY);
-    glowBehind(this, start, 1);
     startBtnSprite_ = TableArt::sprite("kaishiN.png");
     startBtnSprite_->setName("startBtn");
     startBtnSprite_->setPosition(start);
+    addGlowBehind(startBtnSprite_);
     addChild(startBtnSprite_, 5);
     if (eng::ParticleSystemQuad* sparkle = eng::ParticleSystemQuad::create("kuaisukaishi.plist")) {
         sparkle->setPosition(start);
@@ -191,8 +189,8 @@ void ChooseRoomLayer::buildStartButtons(const eng::Size& size) {
     runStartLoop();
 
     const eng::Vec2 station(size.width - kStationFromRight, kStationY);
-    glowBehind(this, station, kStationScale);
     stationBtnSprite_ = TableArt::sprite("qzBisanN.png");
+    addGlowBehind(stationBtnSprite_);
     stationBtnSprite_->setName("stationBtn");
     stationBtnSprite_->setScale(kStationScale);
     stationBtnSprite_->setPosition(station);

@@ -277,6 +277,37 @@ TEST_F(ChooseRoomLayerTest, ADragMovesTheCardsAndTheNearestOneSnapsToTheCentre) 
     EXPECT_EQ(hall.count(44063), 1);  // a drag enters no room
 }
 
+// From the beginner room in the centre, a drag of a card's width or two, either way and round the
+// ring, brings the nearest card to the centre.
+TEST_F(ChooseRoomLayerTest, ADragOfAboutACardOrTwoSnapsToTheCardItBrings) {
+    struct Case {
+        float dx;
+        RoomSprite* (ChooseRoomLayer::*centred)() const;
+    };
+    const Case cases[] = {
+        {-320, &ChooseRoomLayer::getMiddleRoom},  {320, &ChooseRoomLayer::getNewbeeRoom},
+        {-640, &ChooseRoomLayer::getExpertRoom},  {640, &ChooseRoomLayer::getVipRoom},
+        {-100, &ChooseRoomLayer::getBeginnerRoom},
+    };
+    open();
+    eng::EventDispatcher* events = director->getEventDispatcher();
+    int id = 10;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dx);
+        lobby->confirmRSByGolds();  // the beginner room in the centre again
+        ASSERT_TRUE(lobby->getBeginnerRoom()->getIsCanTouch());
+        const eng::Vec2 start(640, 300);
+        events->injectTouchBegan(++id, start);
+        for (int i = 1; i <= 8; ++i) events->injectTouchMoved(id, start + eng::Vec2(c.dx * static_cast<float>(i) / 8, 0));
+        events->injectTouchEnded(id, start + eng::Vec2(c.dx, 0));
+        step(20);
+        RoomSprite* card = (lobby->*c.centred)();
+        EXPECT_NEAR(card->getPositionX(), ChooseRoomLayer::kCentreX, 0.1);
+        EXPECT_TRUE(card->getIsCanTouch());
+    }
+    EXPECT_EQ(hall.count(44063), 0);
+}
+
 TEST_F(ChooseRoomLayerTest, TheConditionTextFollowsTheLowerLimitAndLoadsOnce) {
     const std::pair<int, const char*> cases[] = {{-1, ""},          {0, "无限制"},     {4999, "无限制"},
                                                  {5000, "5000以上"}, {9999, "9999以上"}, {10000, "1万以上"},
