@@ -9,6 +9,7 @@
 #include "data/NewRoomConfig.h"
 #include "data/Player.h"
 #include "data/SCConfig.h"
+#include "data/Saturate.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Director.h"
@@ -268,31 +269,25 @@ void ChooseRoomLayer::deactivate() {
     isDraggingRoom_ = false;
 }
 
-// Each runs once at once and then at its interval: the broadcast request, the three tips (each
-// put in front of the queue), the ticker, the decorative fish.
+// The timers of an open lobby, in the order they start; each runs once at once and then at its
+// interval: the broadcast request, the three tips (each put in front of the queue), the ticker, the
+// decorative fish. The free-gold and prize-wheel countdowns are not among them: they go on while
+// the lobby is closed.
+const ChooseRoomLayer::Timer ChooseRoomLayer::kTimers[] = {
+    {&ChooseRoomLayer::updateGetGlobalMsg, kBroadcastInterval}, {&ChooseRoomLayer::updateTipMsg101, kTip101Interval},
+    {&ChooseRoomLayer::updateTipMsg102, kTip102Interval},       {&ChooseRoomLayer::updateTipMsg103, kTip103Interval},
+    {&ChooseRoomLayer::updateShowMsgTip, kTickerInterval},      {&ChooseRoomLayer::addRandomFish, kFishInterval},
+};
+
 void ChooseRoomLayer::startTimers() {
-    updateGetGlobalMsg(0);
-    schedule(&ChooseRoomLayer::updateGetGlobalMsg, kBroadcastInterval);
-    updateTipMsg101(0);
-    schedule(&ChooseRoomLayer::updateTipMsg101, kTip101Interval);
-    updateTipMsg102(0);
-    schedule(&ChooseRoomLayer::updateTipMsg102, kTip102Interval);
-    updateTipMsg103(0);
-    schedule(&ChooseRoomLayer::updateTipMsg103, kTip103Interval);
-    updateShowMsgTip(0);
-    schedule(&ChooseRoomLayer::updateShowMsgTip, kTickerInterval);
-    addRandomFish(0);
-    schedule(&ChooseRoomLayer::addRandomFish, kFishInterval);
+    for (const Timer& t : kTimers) {
+        (this->*t.tick)(0);
+        schedule(t.tick, t.interval);
+    }
 }
 
-// The free-gold and prize-wheel countdowns go on while the lobby is closed.
 void ChooseRoomLayer::stopTimers() {
-    unschedule(&ChooseRoomLayer::updateGetGlobalMsg);
-    unschedule(&ChooseRoomLayer::updateTipMsg101);
-    unschedule(&ChooseRoomLayer::updateTipMsg102);
-    unschedule(&ChooseRoomLayer::updateTipMsg103);
-    unschedule(&ChooseRoomLayer::updateShowMsgTip);
-    unschedule(&ChooseRoomLayer::addRandomFish);
+    for (const Timer& t : kTimers) unschedule(t.tick);
 }
 
 void ChooseRoomLayer::loadRoomView(int card, unsigned roomId, unsigned short onlineId) {
@@ -316,7 +311,7 @@ void ChooseRoomLayer::updateView() {
     if (switchText("isOpenDuiHuan") == "0") {
         buttons_.setExchangeVisible(false);
     } else {
-        buttons_.setExchangeVisible(me->getJiangquanNum() >= std::atoi(switchText("LotteryTicketLimit").c_str()));
+        buttons_.setExchangeVisible(me->getJiangquanNum() >= SCList::getNumberByName("LotteryTicketLimit"));
     }
 }
 
@@ -333,13 +328,13 @@ void ChooseRoomLayer::updateCardLocks() {
     }
     RoomSprite* vip = rooms_[4];
     vip->baoIsOrNoVisible(false);
-    const std::string& level = switchText("vipRoomCondition");
-    const int needed = level.empty() ? kDefaultVipRoomLevel : std::atoi(level.c_str());
+    const int needed =
+        switchText("vipRoomCondition").empty() ? kDefaultVipRoomLevel : SCList::getNumberByName("vipRoomCondition");
     vip->suoIsOrNoVisible(me->getUserType() < needed);
 }
 
 void ChooseRoomLayer::updateGoldnumL(int delta) {
-    const int gold = delta + header_.shownGold();
+    const int gold = saturateToInt(static_cast<int64_t>(delta) + header_.shownGold());
     if (!UICtr::shareUICtr()->isLayerActive(UILK_GameFishingLayer)) Player::currentPlayer()->setGameGold(gold);
     header_.showGold(gold);
 }

@@ -204,6 +204,11 @@ private:
     void runStationLoop();
     void updateCardLocks();
     // The timers of an open lobby.
+    struct Timer {
+        void (ChooseRoomLayer::*tick)(float);
+        float interval;
+    };
+    static const Timer kTimers[];
     void startTimers();
     void stopTimers();
 

@@ -5,6 +5,7 @@
 
 #include "data/ItemConfig.h"
 #include "data/Player.h"
+#include "data/Saturate.h"
 #include "engine/graphics/Label.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/menu/Menu.h"
@@ -109,7 +110,9 @@ void LobbyHeader::updateHeadItem() {
     if (headItem_) headItem_->updatePlayer(Player::currentPlayer());
 }
 
-int LobbyHeader::shownGold() const { return std::atoi(goldNumL_->getString().c_str()); }
+int LobbyHeader::shownGold() const {
+    return saturateToInt(static_cast<int64_t>(std::strtoll(goldNumL_->getString().c_str(), nullptr, 10)));
+}
 
 void LobbyHeader::showGold(int gold) { goldNumL_->setString(std::to_string(gold)); }
 

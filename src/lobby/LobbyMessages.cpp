@@ -1,11 +1,11 @@
 #include "lobby/LobbyMessages.h"
 
-#include <climits>
-#include <cstdlib>
+#include <cstdint>
 #include <string>
 
 #include "data/Player.h"
 #include "data/SCConfig.h"
+#include "data/Saturate.h"
 #include "data/VipLevel.h"
 #include "engine/base/Log.h"
 #include "lobby/ChooseRoomLayer.h"
@@ -37,7 +37,8 @@ void showError(const MsgParam& param) {
 
 void showText(const std::string& text) { TipPanel::showTipPanel(text.c_str(), nullptr, nullptr, TipPanelType_OK); }
 
-int asInt(uint32_t n) { return n > static_cast<uint32_t>(INT_MAX) ? INT_MAX : static_cast<int>(n); }
+// A number of the server as an int, held to what an int keeps.
+int asInt(uint32_t n) { return saturateToInt(static_cast<int64_t>(n)); }
 
 template <size_t N>
 int claimable(const uint8_t (&states)[N]) {
@@ -137,7 +138,8 @@ bool LobbyMessages::onFreeGold(MsgParam& param) {
         showText("您好，还需再过" + UICtr::secondToString(seconds, true) + "才能领取免费金币。");
         lobby_.header().showGold(goldAfter);
     } else {
-        lobby_.addFlyGoldA(goldAfter - lobby_.header().shownGold(), kFreeGoldCoins, kFreeGoldFrom);
+        lobby_.addFlyGoldA(saturateToInt(static_cast<int64_t>(goldAfter) - lobby_.header().shownGold()), kFreeGoldCoins,
+                           kFreeGoldFrom);
     }
     buttons.startChestCountdown(seconds);
     return true;
@@ -163,8 +165,8 @@ bool LobbyMessages::onShareReport(MsgParam& param) {
     if (freeGoldCentreReads()) return false;
     NetCmd_ShareReportReply reply;
     if (!readMessage(param, reply)) return true;
-    const std::string& allowed = SCList::getConfigByName("WXshareCount")->scValue;
-    const int n = allowed.empty() ? kDefaultShareCount : std::atoi(allowed.c_str());
+    const int n = SCList::getConfigByName("WXshareCount")->scValue.empty() ? kDefaultShareCount
+                                                                           : SCList::getNumberByName("WXshareCount");
     if (reply.pairs.empty()) {
         lobby_.setHdfxNewNum(kUnsharedRewards);
     } else {
@@ -173,7 +175,7 @@ bool LobbyMessages::onShareReport(MsgParam& param) {
         for (const NetCmd_ShareReportReply::Pair& p : reply.pairs) {
             if (p.kind >= 1 && p.kind <= 3) done[p.kind] = p.value;
         }
-        lobby_.setHdfxNewNum((n - done[1]) + (n - done[2]) + done[3]);
+        lobby_.setHdfxNewNum(saturateToInt(static_cast<int64_t>(n) - done[1] + n - done[2] + done[3]));
     }
     lobby_.updateChestNewNum();
     return true;

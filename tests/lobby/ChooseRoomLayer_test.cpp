@@ -1,6 +1,7 @@
 // The lobby's room carousel and the room entry rules, against a fake hall on loopback: a tap on
 // the centred card sends the backpack request and the room entry request; a failed rule shows its
 // text and sends nothing.
+#include "LobbyTest.h"
 #include "support/EngineFixture.h"
 #include "support/FakeServer.h"
 
@@ -32,31 +33,14 @@ namespace {
 constexpr uint32_t kUser = 10001;
 constexpr unsigned short kLine = 1;
 
-struct RoomRow {
-    int roomId, entryCoins, busrtCoins;
-};
-// newbee, beginner, middle, expert, VIP
-const RoomRow kRows[5] = {{1, -1, 20000}, {2, 5000, 200000}, {3, 100000, 2000000}, {4, 1000000, -1}, {13, 0, -1}};
-
 class ChooseRoomLayerTest : public fh_test::EngineTest {
 protected:
     void SetUp() override {
         fh_test::EngineTest::SetUp();
         CConfigDataMgr::resetAll();
-        for (const RoomRow& r : kRows) {
-            auto* row = new NewRoomConfig();
-            row->RoomId = r.roomId;
-            row->OnlineId = kLine;
-            row->EntryCoins = r.entryCoins;
-            row->BusrtCoins = r.busrtCoins;
-            NewRoomList::getInstance()->adopt(row);
-        }
-        for (auto [id, text] : {std::pair<int, const char*>{1003, "gold too low"}, {7016, "gold too high"}}) {
-            auto* row = new MulLanguageCfg();
-            row->WordsID = id;
-            row->SimpleChinese = text;
-            MulLanguageList::getInstance()->adopt(row);
-        }
+        addLobbyRoomRows(kLine);
+        addLanguageText(1003, "gold too low");
+        addLanguageText(7016, "gold too high");
         Player* me = Player::currentPlayer();
         me->setUserId(static_cast<int>(kUser));
         me->setGameGold(50000);
@@ -69,7 +53,7 @@ protected:
         ctr->getUIScene()->addChild(lobby, 1);
         RoomSprite* cards[] = {lobby->getNewbeeRoom(), lobby->getBeginnerRoom(), lobby->getMiddleRoom(),
                                lobby->getExpertRoom(), lobby->getVipRoom()};
-        for (int i = 0; i < 5; ++i) cards[i]->loadView(static_cast<unsigned>(kRows[i].roomId), kLine);
+        for (int i = 0; i < 5; ++i) cards[i]->loadView(static_cast<unsigned>(kLobbyRooms[i].roomId), kLine);
         online = COnlineServer::sharedOnlineServer();
         online->connect("127.0.0.1", hall.port(), false);
         ASSERT_TRUE(pump([&] { return online->isConnected() && hall.accepted() == 1; }));

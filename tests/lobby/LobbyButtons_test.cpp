@@ -4,6 +4,8 @@
 // buttons; and the view the player model gives (counters, name colour, card locks, badges).
 #include "LobbyTest.h"
 
+#include <climits>
+
 #include "engine/events/EventDispatcher.h"
 #include "engine/graphics/Sprite.h"
 #include "data/CUtility.h"
@@ -333,6 +335,9 @@ TEST_F(LobbyButtonsTest, TheGoldCounterAddsItsShareAndThePlayerFollowsWithNoTabl
     lobby->updateGoldnumL(500);
     EXPECT_EQ(lobby->header().getGoldNumL()->getString(), "2000");
     EXPECT_EQ(me->getGameGold(), 1500);
+    // A share past what the counter holds stops at its largest number.
+    lobby->updateGoldnumL(INT_MAX);
+    EXPECT_EQ(lobby->header().getGoldNumL()->getString(), std::to_string(INT_MAX));
     lobby->updateDiamondNumL(33);
     EXPECT_EQ(me->getDimondNum(), 33);
     EXPECT_EQ(lobby->header().getDiamondNumL()->getString(), "33");

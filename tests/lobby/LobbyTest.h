@@ -27,30 +27,42 @@
 
 namespace fh_test {
 
+// The room rows of the lobby's five cards: newbee, beginner, middle, expert, VIP.
+struct LobbyRoomRow {
+    int roomId, entryCoins, busrtCoins;
+};
+inline constexpr LobbyRoomRow kLobbyRooms[5] = {
+    {1, -1, 20000}, {2, 5000, 200000}, {3, 100000, 2000000}, {4, 1000000, -1}, {13, 0, -1}};
+
+inline void addLobbyRoomRows(unsigned short line) {
+    for (const LobbyRoomRow& r : kLobbyRooms) {
+        auto* row = new NewRoomConfig();
+        row->RoomId = r.roomId;
+        row->OnlineId = line;
+        row->EntryCoins = r.entryCoins;
+        row->BusrtCoins = r.busrtCoins;
+        NewRoomList::getInstance()->adopt(row);
+    }
+}
+
+inline void addLanguageText(int id, const char* text) {
+    auto* row = new MulLanguageCfg();
+    row->WordsID = id;
+    row->SimpleChinese = text;
+    MulLanguageList::getInstance()->adopt(row);
+}
+
 class LobbyTest : public ShellTest {
 protected:
     static constexpr uint32_t kUser = 10001;
     static constexpr unsigned short kLine = 1;
-
-    struct RoomRow {
-        int roomId, entryCoins, busrtCoins;
-    };
 
     void SetUp() override {
         ShellTest::SetUp();
         // The key-value store of this test's device folder: the analytics markers start empty.
         eng::UserDefault::destroyInstance();
         CConfigDataMgr::resetAll();
-        // newbee, beginner, middle, expert, VIP
-        const RoomRow rows[5] = {{1, -1, 20000}, {2, 5000, 200000}, {3, 100000, 2000000}, {4, 1000000, -1}, {13, 0, -1}};
-        for (const RoomRow& r : rows) {
-            auto* row = new NewRoomConfig();
-            row->RoomId = r.roomId;
-            row->OnlineId = kLine;
-            row->EntryCoins = r.entryCoins;
-            row->BusrtCoins = r.busrtCoins;
-            NewRoomList::getInstance()->adopt(row);
-        }
+        addLobbyRoomRows(kLine);
         Player* me = Player::currentPlayer();
         me->setUserId(static_cast<int>(kUser));
         me->setNickName("tester");
@@ -66,7 +78,7 @@ protected:
         ctr->setIsPanelAppear("000000");
         lobby = ctr->panelAt<ChooseRoomLayer>(UILK_ChooseRoomLayer);
         ASSERT_NE(lobby, nullptr);
-        for (int i = 0; i < 5; ++i) lobby->loadRoomView(i, static_cast<unsigned>(rows[i].roomId), kLine);
+        for (int i = 0; i < 5; ++i) lobby->loadRoomView(i, static_cast<unsigned>(kLobbyRooms[i].roomId), kLine);
         hall = COnlineServer::sharedOnlineServer();
         hall->connect("127.0.0.1", server.port(), false);
         ASSERT_TRUE(pump([&] { return hall->isConnected() && server.accepted() == 1; }));
@@ -106,12 +118,6 @@ protected:
         return box && box->isActivate() ? box->getText() : std::string();
     }
     static void setSwitch(const char* name, const std::string& value) { SCList::getConfigByName(name)->scValue = value; }
-    static void addText(int id, const char* text) {
-        auto* row = new MulLanguageCfg();
-        row->WordsID = id;
-        row->SimpleChinese = text;
-        MulLanguageList::getInstance()->adopt(row);
-    }
 
     fake::FakeServer server;
     COnlineServer* hall = nullptr;

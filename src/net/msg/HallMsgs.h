@@ -428,9 +428,8 @@ struct NetCmd_GetFreeGoldReply {
     }
 };
 
-// The free-gold centre's reward states. A status byte is 0 while that reward can be claimed.
-struct NetCmd_VipLoginRewardReply {
-    static constexpr uint16_t kId = HallMsg::VipLoginReward;
+// A reward of gold: what was won and the gold balance after it.
+struct GoldRewardRecord {
     uint32_t goldWon = 0;
     uint32_t goldAfter = 0;
 
@@ -439,6 +438,11 @@ struct NetCmd_VipLoginRewardReply {
         v.u32(goldWon);
         v.u32(goldAfter);
     }
+};
+
+// The free-gold centre's reward states. A status byte is 0 while that reward can be claimed.
+struct NetCmd_VipLoginRewardReply : GoldRewardRecord {
+    static constexpr uint16_t kId = HallMsg::VipLoginReward;
 };
 
 struct NetCmd_OnlineTimeRewardReply {
@@ -489,16 +493,8 @@ struct NetCmd_GoodReviewReward : wire::Empty {
 };
 using NetCmd_ReviewReward = NetCmd_GoodReviewReward;
 
-struct NetCmd_GoodReviewRewardReply {
+struct NetCmd_GoodReviewRewardReply : GoldRewardRecord {
     static constexpr uint16_t kId = HallMsg::GoodReviewReward;
-    uint32_t goldWon = 0;
-    uint32_t goldAfter = 0;
-
-    template <class V>
-    void fields(V& v) {
-        v.u32(goldWon);
-        v.u32(goldAfter);
-    }
 };
 
 struct NetCmd_MonthLoginBoxesReply {
