@@ -9,6 +9,7 @@
 #include "net/SLWHOnline.h"
 #include "net/msg/HallMsgs.h"
 #include "net/msg/TableMsgs.h"
+#include "shell/LoadingToGameLayer.h"
 #include "shell/ScreenInterfaces.h"
 #include "social/SendGift.h"
 
@@ -34,9 +35,16 @@ NetCmd_GlobalMsgListReply broadcasts(const std::vector<std::pair<uint32_t, std::
 class LobbyMessagesTest : public LobbyTest {};
 
 TEST_F(LobbyMessagesTest, OpeningAsksForTheWheelTheShareStateAndTheBroadcastsAndRepeatsTheBroadcastRequest) {
+    auto* loading = ctr->panelAt<LoadingToGameLayer>(UILK_LoadingToGameLayer);
+    ASSERT_NE(loading, nullptr);
     ctr->setMaxRGMId(77);
     open();
-    ASSERT_EQ(settledIds(), (std::vector<uint16_t>{44105, 44112, 44053}));
+    // The first opening starts the loading screen's background loading; later ones do not.
+    EXPECT_TRUE(loading->isScheduled("schdeleLoadResInGame"));
+    loading->unschedule("schdeleLoadResInGame");
+    lobby->activate();
+    EXPECT_FALSE(loading->isScheduled("schdeleLoadResInGame"));
+    ASSERT_EQ(settledIds(), (std::vector<uint16_t>{44105, 44112, 44053, 44105, 44112, 44053}));
     // Typed by hand: header (length, id, user 10001, status 0) and body.
     EXPECT_EQ(server.last(44105).raw, (fake::Bytes{14, 0, 0, 0, 0x49, 0xAC, 0x11, 0x27, 0, 0, 0, 0, 0, 0}));
     EXPECT_EQ(server.last(44112).raw, (fake::Bytes{15, 0, 0, 0, 0x50, 0xAC, 0x11, 0x27, 0, 0, 0, 0, 0, 0, 1}));
@@ -45,10 +53,10 @@ TEST_F(LobbyMessagesTest, OpeningAsksForTheWheelTheShareStateAndTheBroadcastsAnd
     // The broadcast request goes again every 120 s while the lobby is open, and stops with it.
     run(120);
     settledIds();
-    EXPECT_EQ(server.count(44053), 2);
+    EXPECT_EQ(server.count(44053), 3);
     lobby->deactivate();
     run(240);
-    EXPECT_EQ(settledIds().size(), 4u);
+    EXPECT_EQ(settledIds().size(), 7u);
 }
 
 TEST_F(LobbyMessagesTest, TheMoneyPushSetsTheWealthAndTheVipLevelAndIsLeftToLaterDelegates) {

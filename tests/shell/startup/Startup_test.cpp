@@ -21,6 +21,8 @@
 #include "lobby/RoomSprite.h"
 #include "net/CLoginServer.h"
 #include "net/SocketCtr.h"
+#include "net/msg/HallMsgs.h"
+#include "net/msg/TableMsgs.h"
 #include "platform/PlatformAPI.h"
 #include "shell/AppDelegate.h"
 #include "shell/LoadingCircleLayer.h"
@@ -166,6 +168,10 @@ TEST_F(StartupTest, LaunchTapAndLoginReachTheLobby) {
         if (id != 40102) after.push_back(id);
     }
     EXPECT_EQ(after, (std::vector<uint16_t>{44105, 44112, 44053, 44100, 44078, 44107}));
+    const uint32_t user = servers.player().userId;
+    EXPECT_EQ(servers.hall().last(44105).raw, wire::frameOf(NetCmd_WheelState(), user));
+    EXPECT_EQ(servers.hall().last(44112).raw, wire::frameOf(NetCmd_GetShareState(), user));
+    EXPECT_EQ(servers.hall().last(44053).raw, wire::frameOf(NetCmd_GlobalMsgList(), user));
     EXPECT_EQ(ctr()->getIsPanelAppear(), "000000");
     EXPECT_FALSE(CLoginServer::sharedLoginServer()->isConnected());
 }
