@@ -94,8 +94,13 @@ void PlayerPushes::onShopStatusReply(MsgParam& param) {
     Player* me = Player::currentPlayer();
     me->setHaveJinBShopStatus(leadingNumber(reply.goldShop));
     me->setHaveDimondShopStatus(leadingNumber(reply.diamondShop));
-    // The shop's own spinner and gold and diamond view, and the top-up offer's first-purchase
-    // mark, refresh here once those panels carry them.
+    // The open shop stops waiting and marks its tiles. (The table's top-up offer, which shows the
+    // first-purchase mark too, is not built yet.)
+    if (!ctr_.isLayerActive(UILK_ShopPanel)) return;
+    if (auto* shop = dynamic_cast<ShopScreen*>(ctr_.getLayerByKey(UILK_ShopPanel))) {
+        if (LoadingCircleLayer* spinner = shop->getLoadingLayer()) spinner->deactivate();
+        shop->updateGoldAndDimondView();
+    }
 }
 
 void PlayerPushes::insertCannonIdToVecByTxt() {

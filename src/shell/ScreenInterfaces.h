@@ -33,6 +33,10 @@ public:
     virtual void buyProduct(const std::string& productId) = 0;
     // Sends the receipts of the player's purchases that the hall has not confirmed yet.
     virtual void zzbdBtnTouched() = 0;
+    // The first-purchase marks of the gold and diamond tiles from the player model.
+    virtual void updateGoldAndDimondView() = 0;
+    // The shop's own busy spinner, null while it has none.
+    virtual LoadingCircleLayer* getLoadingLayer() = 0;
 
 protected:
     ~ShopScreen() = default;

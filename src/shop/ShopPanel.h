@@ -18,6 +18,9 @@ public:
     void buyProduct(const std::string& productId) override;
     // No purchase waits for its receipt yet: nothing to send.
     void zzbdBtnTouched() override {}
+    // The catalogue's tiles carry no first-purchase marks yet, and the shop no spinner.
+    void updateGoldAndDimondView() override {}
+    LoadingCircleLayer* getLoadingLayer() override { return nullptr; }
     // The page on show.
     Page getShownPage() const { return page_; }
 

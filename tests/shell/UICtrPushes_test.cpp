@@ -15,6 +15,7 @@
 #include "lobby/ChooseRoomLayer.h"
 #include "net/MsgParam.h"
 #include "net/msg/HallMsgs.h"
+#include "shell/ScreenInterfaces.h"
 #include "shell/LoadingCircleLayer.h"
 #include "shell/UILayerKey.h"
 #include "support/FakeServer.h"
@@ -306,6 +307,37 @@ TEST_F(UICtrPushesTest, ARefusedTableChatShowsItsTextOnlyForItsStatus) {
     EXPECT_TRUE(deliver(44009, fake::Frame(44009).user(kMe), 9166));
     ASSERT_NE(messageBox(), nullptr);
     EXPECT_EQ(messageBox()->getText(), "chat later");
+}
+
+// An open shop stops its spinner and marks its tiles when the purchase states arrive.
+class MarkingShop : public PlainScreen, public ShopScreen {
+public:
+    static MarkingShop* create() { return eng::createNode<MarkingShop>(); }
+    void yxscJBCZTouched() override {}
+    void yxscZSCZTouched() override {}
+    void buyProduct(const std::string&) override {}
+    void zzbdBtnTouched() override {}
+    void updateGoldAndDimondView() override { ++marked; }
+    LoadingCircleLayer* getLoadingLayer() override { return spinner; }
+    int marked = 0;
+    LoadingCircleLayer* spinner = nullptr;
+};
+
+TEST_F(UICtrPushesTest, ShopStatesReachTheOpenShop) {
+    MarkingShop* shop = MarkingShop::create();
+    scene->addChild(shop);
+    ctr->insertLayerToMap(UILK_ShopPanel, shop);
+    shop->spinner = LoadingCircleLayer::createWithSize(eng::Size(100, 100), eng::Color4B(0, 0, 0, 0));
+    shop->addChild(shop->spinner);
+    shop->spinner->activate();
+    const fake::Bytes states = fake::Frame(44085).user(kMe).text("3", 32).text("4", 32);
+    EXPECT_TRUE(deliver(44085, states));
+    EXPECT_EQ(shop->marked, 0);  // closed: nothing to mark
+    EXPECT_TRUE(shop->spinner->isActivate());
+    shop->activate();
+    EXPECT_TRUE(deliver(44085, states));
+    EXPECT_EQ(shop->marked, 1);
+    EXPECT_FALSE(shop->spinner->isActivate());
 }
 
 } // namespace
