@@ -52,7 +52,8 @@ constexpr int kIds[] = {44004, 44005, 45001, 45002, 45003, 45004, 45006, 45007, 
                         44063, 44002, 44046, 44010, 44100, 44085,                // room entry, refreshes
                         45005, 44006, 45010, 45009, 44053, 45012, 44057, 45013,  // seat cannons; the rest owned only
                         44015, 45014, 44073, 45015, 44097, 46007, 47007, 46010, 47002,
-                        45008, 45011, 4402};                                     // session ends, avatar
+                        45008, 45011, 4402,                                      // session ends, avatar
+                        44078, 45016, 44009, 44116};                             // controller pushes
 constexpr size_t kIdCount = sizeof kIds / sizeof kIds[0];
 
 // Statuses the handlers tell apart; the rest of the selector's range means success.

@@ -1,7 +1,8 @@
 #pragma once
-// What the shell asks of the lobby (layer key 4): the hall login fills its room cards and
-// counters, the player-model replies refresh its view, and the fishing table's offer to move to a
-// room that fits the player's gold confirms on it. The lobby implements it.
+// What the shell and the other screens ask of the lobby (layer key 4): the hall login fills its room
+// cards and counters, the player-model replies and the panels it opens refresh its view and badges,
+// and the fishing table's offer to move to a room that fits the player's gold confirms on it. The
+// lobby implements it.
 #include "engine/scene/Layer.h"
 #include "shell/DRBasePanelDelegate.h"
 
@@ -12,9 +13,14 @@ public:
     virtual void loadRoomView(int card, unsigned roomId, unsigned short onlineId) = 0;
     virtual void updateHeadItem() = 0;
     virtual void updateFriendApplyNum(int count) = 0;
+    // The unread system messages and private messages from friends; the mail badge shows their
+    // sum after updateNewMsgNum.
+    virtual void setUndelSysMsgNum(int count) = 0;
     virtual void setUndelFriPriMsgNum(int count) = 0;
     virtual void updateNewMsgNum() = 0;
     virtual void updateLibaoNum(int count) = 0;
+    // Shows or hides the launch gift-pack button.
+    virtual void setLHLBBtnVisible(bool visible) = 0;
     // The free-gold countdown (updateChestL) stops.
     virtual void stopChestCountdown() = 0;
     virtual void resetChest() = 0;

@@ -1,6 +1,7 @@
 #include "support/DevServers.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "engine/base/Clock.h"
 #include "net/Wire.h"
@@ -161,8 +162,9 @@ DevServers::Outcome itemUse(DevServers& s, const Received& r) {
 constexpr uint32_t kDevShotsAllowed = 1000;
 
 DevServers::Outcome broadcasts(DevServers&, const Received& r) {
-    return {wire::frameOf(NetCmd_GlobalMsgListReply()),
-            "44053 no broadcasts after " + std::to_string(requestOf<NetCmd_GlobalMsgList>(r).newestId)};
+    NetCmd_GlobalMsgListReply reply;
+    reply.closing = requestOf<NetCmd_GlobalMsgList>(r).newestId;
+    return {wire::frameOf(reply), "44053 no broadcasts after " + std::to_string(reply.closing)};
 }
 
 DevServers::Outcome bulletCheck(DevServers&, const Received&) {
@@ -269,6 +271,11 @@ const std::vector<DevServers::Answer>& DevServers::answers() {
         {Side::Hall, HallMsg::LotteryProgress, requestSize<NetCmd_LotteryProgress>(), "lottery progress",
          &DevServers::lotteryProgress},
         {Side::Hall, HallMsg::SignInState, requestSize<NetCmd_SignInState>(), "sign-in state", &DevServers::signInState},
+        {Side::Hall, HallMsg::WheelState, requestSize<NetCmd_WheelState>(), "prize wheel state", &DevServers::wheelState},
+        {Side::Hall, HallMsg::GetShareState, requestSize<NetCmd_GetShareState>(), "share state", &DevServers::shareState},
+        {Side::Hall, HallMsg::GetMyInfo, requestSize<NetCmd_GetMyInfo>(), "own info", &DevServers::myInfo},
+        {Side::Hall, HallMsg::PrivateMessages, requestSize<NetCmd_PrivateMessages>(), "private messages",
+         &DevServers::privateMessages},
         {Side::Hall, HallMsg::EnterRoom, 0, "room entry", &enterRoom},
         {Side::Hall, HallMsg::JoinTable, requestSize<NetCmd_JoinTable>(), "join table", &joinTable},
         {Side::Hall, HallMsg::TableSnapshot, requestSize<NetCmd_TableSnapshot>(), "table snapshot", &tableSnapshot},
@@ -474,6 +481,43 @@ DevServers::Outcome DevServers::avatarUpload(DevServers&, const Received& r) {
     return {wire::frameOf(AvatarMsg::UploadHeadImage, wire::Empty(), r.userId),
             "4402 user " + std::to_string(r.userId) + ": small picture " + std::to_string(upload.smallPicture.size()) +
                 " bytes, large picture " + std::to_string(upload.largePicture.size()) + " bytes"};
+}
+
+} // namespace fh_test::fake
+
+namespace fh_test::fake {
+
+// The wheel's eight prizes: gold in rising amounts.
+DevServers::Outcome DevServers::wheelState(DevServers& s, const Received& r) {
+    NetCmd_WheelStateReply reply;
+    reply.noSpinLeft = s.player().wheelSeconds;
+    for (uint32_t i = 0; i < 8; ++i) {
+        reply.itemIds[i] = 102;
+        reply.counts[i] = 1000 * (i + 1);
+    }
+    return {wire::frameOf(reply, r.userId),
+            "44105 " + (reply.noSpinLeft ? "next free spin in " + std::to_string(reply.noSpinLeft) + " s"
+                                         : std::string("a free spin waits"))};
+}
+
+DevServers::Outcome DevServers::shareState(DevServers& s, const Received& r) {
+    Rece_GetShareState reply;
+    std::copy(std::begin(s.player().shareCounters), std::end(s.player().shareCounters), reply.counters);
+    return {wire::frameOf(reply, r.userId), "44112 share rewards waiting " + std::to_string(reply.counters[2])};
+}
+
+DevServers::Outcome DevServers::myInfo(DevServers& s, const Received& r) {
+    const DevPlayer& p = s.player();
+    NetCmd_GetMyInfoReply reply;
+    reply.userType = p.userType;
+    reply.gold = p.gold;
+    reply.diamonds = p.diamonds;
+    return {wire::frameOf(reply, r.userId), "44010 gold " + std::to_string(p.gold) + ", diamonds " +
+                                                std::to_string(p.diamonds)};
+}
+
+DevServers::Outcome DevServers::privateMessages(DevServers&, const Received& r) {
+    return {wire::frameOf(NetCmd_PrivateMessagesReply(), r.userId), "44120 no private messages"};
 }
 
 } // namespace fh_test::fake

@@ -79,15 +79,32 @@ struct NetCmd_GlobalMsgList {
     }
 };
 
-// The answer's records are read by the broadcast screens; its count leads.
+// The broadcasts after the newest one asked about, oldest first, and one more u32 that ends the
+// body. Each record's text is its bytes without a terminating zero; the u32 after a record's text
+// (the next record's kind, or the closing u32) is taken as the newest broadcast id received.
 struct NetCmd_GlobalMsgListReply {
     static constexpr uint16_t kId = HallMsg::GlobalMsgList;
-    int8_t count = 0;
+    struct Broadcast {
+        uint32_t kind = 0;  // 1..7 are shown in the lobby's ticker
+        std::vector<uint8_t> text;
+
+        template <class V>
+        void fields(V& v) {
+            v.u32(kind);
+            v.listI8(text);
+        }
+    };
+    std::vector<Broadcast> broadcasts;
+    uint32_t closing = 0;
 
     template <class V>
     void fields(V& v) {
-        v.i8(count);
+        v.listI8(broadcasts);
+        v.u32(closing);
     }
+
+    // The u32 that follows the text of broadcast `i`.
+    uint32_t idAfter(size_t i) const { return i + 1 < broadcasts.size() ? broadcasts[i + 1].kind : closing; }
 };
 
 struct NetCmd_CheckBulletNum : wire::Empty {

@@ -22,6 +22,8 @@
 #include "lobby/RoomSprite.h"
 #include "net/CLoginServer.h"
 #include "net/SocketCtr.h"
+#include "net/msg/HallMsgs.h"
+#include "net/msg/TableMsgs.h"
 #include "platform/PlatformAPI.h"
 #include "shell/AppDelegate.h"
 #include "shell/LoadingCircleLayer.h"
@@ -160,12 +162,17 @@ TEST_F(StartupTest, LaunchTapAndLoginReachTheLobby) {
     EXPECT_FALSE(title()->isActivate());
     EXPECT_EQ(store->getIntegerForKey("UserId", 0), static_cast<int>(servers.player().userId));
 
-    // The requests that follow the login, in order; the sign-in calendar's digit is consumed.
+    // The requests that follow the login, in order: the lobby's as it opens (the prize wheel, the
+    // share state, the broadcasts), then the login's; the sign-in calendar's digit is consumed.
     std::vector<uint16_t> after;
     for (uint16_t id : servers.hall().receivedIds()) {
         if (id != 40102) after.push_back(id);
     }
-    EXPECT_EQ(after, (std::vector<uint16_t>{44100, 44078, 44107}));
+    EXPECT_EQ(after, (std::vector<uint16_t>{44105, 44112, 44053, 44100, 44078, 44107}));
+    const uint32_t user = servers.player().userId;
+    EXPECT_EQ(servers.hall().last(44105).raw, wire::frameOf(NetCmd_WheelState(), user));
+    EXPECT_EQ(servers.hall().last(44112).raw, wire::frameOf(NetCmd_GetShareState(), user));
+    EXPECT_EQ(servers.hall().last(44053).raw, wire::frameOf(NetCmd_GlobalMsgList(), user));
     EXPECT_EQ(ctr()->getIsPanelAppear(), "000000");
     EXPECT_FALSE(CLoginServer::sharedLoginServer()->isConnected());
 }

@@ -298,6 +298,37 @@ TEST_F(DevServersTest, BackpackAndSignInRepliesCarryThePlayersState) {
     EXPECT_EQ(fake::Bytes(m->body.begin() + 3, m->body.begin() + 8), (fake::Bytes{1, 1, 0, 1, 0}));
 }
 
+// What the lobby asks as it opens and from its buttons, answered with the player's state.
+TEST_F(DevServersTest, TheLobbysRequestsAreAnsweredWithThePlayersState) {
+    fake::DevServersOptions options = logged();
+    options.player.wheelSeconds = 90;
+    options.player.shareCounters[2] = 1;
+    fake::DevServers servers(options);
+    Client hall;
+    ASSERT_TRUE(open(hall, servers.hallPort()));
+    struct Case {
+        fake::Bytes request;
+        size_t bodySize;
+        size_t at;       // a field of the reply
+        uint32_t value;  // its u32 value
+    };
+    const Case cases[] = {
+        {fake::Frame(44105).user(10001), 78, 2, 90},                      // seconds to the next free spin
+        {fake::Frame(44112).user(10001).u8(1), 13, 9, 1},                 // share rewards waiting
+        {fake::Frame(44010).user(10001), 142, 134, 100000},               // the player's gold
+        {fake::Frame(44120).user(10001).u32(0).u32(0), 5, 0, 0},          // no private messages
+        {fake::Frame(44053).user(10001).u32(33), 5, 1, 33},               // no broadcasts after 33
+    };
+    for (const Case& c : cases) {
+        const Message* m = ask(hall, c.request);
+        ASSERT_NE(m, nullptr);
+        SCOPED_TRACE(m->id);
+        EXPECT_EQ(m->status, 0u);
+        ASSERT_EQ(m->body.size(), c.bodySize);
+        EXPECT_EQ(m->u32(c.at), c.value);
+    }
+}
+
 TEST_F(DevServersTest, FixedPortsAreUsedAndATakenPortIsReported) {
     int freePort = 0;
     {
@@ -364,7 +395,7 @@ TEST_F(DevServersTest, TheRoomRoadPushesFishAndTheNeighboursShotsAndCatches) {
     send(fake::Frame(44053).user(10001).u32(0));
     const Message* reply = nextOf(44053, from);
     ASSERT_NE(reply, nullptr);
-    EXPECT_EQ(reply->body, fake::Bytes{0});  // no broadcasts
+    EXPECT_EQ(reply->body, (fake::Bytes{0, 0, 0, 0, 0}));  // no broadcasts; the newest id stays the one asked about
     from = hall.got.size();
     send(fake::Frame(44097).user(10001));
     reply = nextOf(44097, from);
