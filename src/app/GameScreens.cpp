@@ -10,6 +10,7 @@
 #include "fishing/fish/RotateMoveTo.h"
 #include "fishing/fish/SwimFish.h"
 #include "fishing/table/GameFishingLayer.h"
+#include "fishing/table/GameOverPanel.h"
 #include "lobby/ChooseRoomLayer.h"
 #include "lobby/PlayerUpgradePanel.h"
 #include "match/NBisaiPanel.h"
@@ -72,6 +73,7 @@ const ScreenEntry kScreens[] = {
     {UILK_CatchCrabLayer, &make<CatchCrabLayer>, 2, false},
     {UILK_CrabXuanShangPanel, &make<CrabXuanShangPanel>, 2, false},
     {UILK_NBisaiPanel, &make<NBisaiPanel>, 2, false},
+    {UILK_GameOverPanel, &make<GameOverPanel>, 3, false},
 };
 
 TableItemButton* makeItemButton(int itemId) { return ItemMIInGL::createItemMI(itemId); }

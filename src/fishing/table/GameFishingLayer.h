@@ -162,6 +162,8 @@ public:
 
     // --- life cycle and leaving ------------------------------------------------------------------
     void leftGameLayer() override;
+    // Back to the hall: the lobby shows, and the table leaves when it is given and open.
+    static void returnToHall(GameFishingLayer* table);
     void onAppEnterFg();
     // The table background of `backgroundIndex` (scene pictures not built: no-op).
     void changeLayerBg();

@@ -233,9 +233,7 @@ void GameFishingLayer::showLeftGameTip() {
             if (left <= 0) {
                 unschedule("updateLeftGameTL");
                 deactivateKey(UILK_GameOverPanel, false);
-                UICtr::shareUICtr()->setIsLeaveFishGameRoom(true);
-                activateLobby();
-                leftGameLayer();
+                returnToHall(this);
             }
         },
         1.0f, 59, 1.0f, "updateLeftGameTL");
@@ -254,6 +252,12 @@ void GameFishingLayer::leftGameLayer() {
     }
     deactivateKey(UILK_TalkPanel, true);
     sendLeaveTable();
+}
+
+void GameFishingLayer::returnToHall(GameFishingLayer* table) {
+    UICtr::shareUICtr()->setIsLeaveFishGameRoom(true);
+    activateLobby();
+    if (table && table->isActivate()) table->leftGameLayer();
 }
 
 void GameFishingLayer::onBackMenuTouched() {
