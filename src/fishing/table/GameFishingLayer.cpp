@@ -320,6 +320,18 @@ void GameFishingLayer::setTuoGuanZMZXisVisible(bool autoFire, bool preciseAim) {
 
 void GameFishingLayer::showdcpZMZX(BulletSprite*, FishSprite*) {}
 
+void GameFishingLayer::changeBg(eng::Node* node) {
+    shootingEnabled = true;
+    deleteNode(node);
+}
+
+void GameFishingLayer::closeCannonStaticGolds() {
+    for (const Pos_Rank& e : rankList) {
+        CannonSprite* c = getCannonByPos(e.seat);
+        if (c && c->isHavePlayer()) c->staticGoldsEnd();
+    }
+}
+
 void GameFishingLayer::showTipPanel(const std::string& text, int type, std::function<void()>) {
     TipPanel::showTipPanel(text.c_str(), nullptr, nullptr, static_cast<TipPanelType>(type));
 }

@@ -11,8 +11,9 @@
 // The table keeps its seats and coordinates, its timers, the touch routing, the fish and bullet
 // lists, the collision check, its message handlers and the tips of its own rules (idle leave,
 // network quality, countdowns). Everything else it shows is a part that owns its nodes and state:
-// the status box, the menus, the item menu, the aiming aids, the match bar, the catch shows and
-// the news banner. The names other code knows the table by stay here as forwarders.
+// the status box, the menus, the item menu, the aiming aids, the match bar, the table-wide
+// effects, the catch shows and the news banner. The names other code knows the table by stay
+// here as forwarders.
 #include "data/Property.h"
 #include <cstdint>
 #include <string>
@@ -27,6 +28,7 @@
 #include "fishing/table/FishGrid.h"
 #include "fishing/table/TableAimingAids.h"
 #include "fishing/table/TableCatchShows.h"
+#include "fishing/table/TableEffects.h"
 #include "fishing/table/TableItemMenu.h"
 #include "fishing/table/TableMatchBar.h"
 #include "fishing/table/TableMenus.h"
@@ -135,8 +137,8 @@ public:
     void updateGetGlobalMsg(float dt);
     // 15 s timer: the next queued broadcast scrolls through the news banner (marquee not built: no-op).
     void updateShowMsgTip(float dt);
-    // 0.5 s timer: rising bubbles in the water (not built: no-op).
-    void updateAddPaoPao(float dt);
+    // 0.5 s timer: one more bubble emitter rising in the water.
+    void updateAddPaoPao(float) { effects_.addBubbles(); }
     // 0.1 s timer: the crit badge jitters above my cannon.
     void updateBaojiSPos(float dt);
     void sendCheckBulletNum(float dt);
@@ -157,7 +159,8 @@ public:
     // A scene change keeps the check's state aside and stops it; the restore brings it back.
     void saveCrashCheckAndStop();
     void restoreCrashCheck();
-    // Action callback: takes a node off the table.
+    // Action callbacks: a node shown, a node taken off its parent (nothing for null).
+    void showNode(eng::Node* node);
     void deleteNode(eng::Node* node);
 
     // --- life cycle and leaving ------------------------------------------------------------------
@@ -165,9 +168,9 @@ public:
     // Back to the hall: the lobby shows, and the table leaves when it is given and open.
     static void returnToHall(GameFishingLayer* table);
     void onAppEnterFg();
-    // The table background of `backgroundIndex` (scene pictures not built: no-op).
-    void changeLayerBg();
-    // 1..5, from the scene id at activation.
+    // The table background with its decorations, built anew.
+    void changeLayerBg() { effects_.changeBackground(); }
+    // 1..5, from the scene id at activation and at a scene change.
     int getBackgroundIndex() const { return backgroundIndex; }
     int getMaxBulletNum() const { return maxBulletNum; }
     // The device back key while the table shows: asks whether to go back to the lobby.
@@ -204,8 +207,8 @@ public:
     void clearFishNotCallFish();
     // The boss's circling path through the four corners.
     eng::Action* getBossAction();
-    // The boss warning: red overlay and boss banner; here only its sound.
-    void showBossComingAni(int fishType);
+    // The boss warning: its sound, the red overlay and the boss banner.
+    void showBossComingAni(int fishType) { effects_.showBossWarning(fishType); }
     // Keeps the conch's call-fish data: u8 count, u16 record size, then the records (i32 fish id,
     // u16 fish type, u16 attach type, the rest of the record skipped). False when it does not hold.
     bool setCallFishData(const uint8_t* data, size_t len);
@@ -281,6 +284,19 @@ public:
     void setTuoGuanZMZXisVisible(bool autoFire, bool preciseAim) override;
     // The catch shows: the crit badge above my cannon.
     void showBaoji() { catchShows_.showBaoji(); }
+    // The table-wide effects: the skill overlay, the shakes (and the table back at the window's
+    // centre), the end of the new background's wipe (firing allowed again, the wipe removed), and
+    // the boss banner's caption and end.
+    void showJiNengScreenEffect() { effects_.showSkillOverlay(); }
+    void closeJiNengScreenEffect() override { effects_.closeSkillOverlay(); }
+    void shakeScreen() override { effects_.shake(); }
+    void playDPZDEffect() { effects_.shakeForFreeze(); }
+    void resetPosition() { effects_.resetPosition(); }
+    void changeBg(eng::Node* node);
+    void showBossFont(eng::Node* banner) { effects_.showBossFont(banner); }
+    void endShowBossCome(eng::Node* banner) { effects_.endBossWarning(banner); }
+    // Every occupied seat ends its gold statistic.
+    void closeCannonStaticGolds();
 
     // --- what the fish and cannons ask of the table ---------------------------------------------
     eng::Node* getTableNode() override { return this; }
@@ -294,7 +310,6 @@ public:
     void removeBullet(BulletSprite* bullet) override;
     const eng::Vector<FishSprite*>& getFishVector() const override { return fishVector; }
     eng::Sprite* getStartS() override { return matchBar_.getStartS(); }
-    void closeJiNengScreenEffect() override {}
     void showdcpZMZX(BulletSprite* bullet, FishSprite* goalFish) override;
     void showTipPanel(const std::string& text, int type, std::function<void()> onOk) override;
     std::string getMLWById(int id) override;
@@ -340,6 +355,13 @@ public:
     eng::Scale9Sprite* getMatchTimeBg() const { return matchBar_.getMatchTimeBg(); }
     eng::Label* getMatchTimeL() const { return matchBar_.getMatchTimeL(); }
     eng::Sprite* getBaojiS() const { return catchShows_.getBaojiS(); }
+    eng::Sprite* getSkillOverlayLeft() const { return effects_.getSkillOverlayLeft(); }
+    eng::Sprite* getSkillOverlayRight() const { return effects_.getSkillOverlayRight(); }
+    eng::Sprite* getBackgroundSprite() const { return effects_.getBackgroundSprite(); }
+    eng::Sprite* getBossWarningOverlay() const { return effects_.getBossWarningOverlay(); }
+    // The sound of the boss warning, stopped when its banner ends and when the table closes.
+    unsigned getSoundId() const { return soundId; }
+    void setSoundId(unsigned id) { soundId = id; }
     eng::Sprite* getNewsTipBg() const { return news_.getNewsTipBg(); }
     eng::Node* getNewsTextNode() const { return news_.getNewsTextNode(); }
     eng::Sprite* getLeftGameTipBg() const { return LeftGameTipBg; }
@@ -406,6 +428,7 @@ protected:
     TableItemMenu itemMenu_{*this};
     TableAimingAids aims_{*this};
     TableMatchBar matchBar_;
+    TableEffects effects_{*this};
     TableCatchShows catchShows_{*this};
     TableNewsBanner news_;
 

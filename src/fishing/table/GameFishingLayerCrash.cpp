@@ -152,6 +152,10 @@ void GameFishingLayer::deleteNode(eng::Node* node) {
     if (node) node->removeFromParent();
 }
 
+void GameFishingLayer::showNode(eng::Node* node) {
+    if (node) node->setVisible(true);
+}
+
 void GameFishingLayer::saveCrashCheckAndStop() {
     savedCrashCheckOn = isCrashCheckOn;
     isCrashCheckOn = false;

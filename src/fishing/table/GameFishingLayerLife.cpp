@@ -200,8 +200,6 @@ void GameFishingLayer::schduleQueryRanking(float) {
 }
 
 void GameFishingLayer::updateShowMsgTip(float) { news_.showNext(); }
-void GameFishingLayer::updateAddPaoPao(float) {}
-void GameFishingLayer::changeLayerBg() {}
 
 void GameFishingLayer::reconnectOnline(float) { COnlineServer::sharedOnlineServer()->setIsAutoRelogin(true); }
 

@@ -50,8 +50,8 @@ bool GameOverPanel::initGameOverPanel() {
     };
     for (const Button& b : buttons) {
         auto touched = b.touched;
-        MyMenuItemSprite* item =
-            MyMenuItemSprite::createByType(b.look, b.title, nullptr, [this, touched](eng::Ref* s) { (this->*touched)(s); });
+        MyMenuItemSprite* item = MyMenuItemSprite::createByType(b.look, b.title, nullptr,
+                                                                [this, touched](eng::Ref* s) { (this->*touched)(s); });
         if (!item) continue;
         item->setName(b.name);
         item->setPosition(b.at);
@@ -78,7 +78,8 @@ void GameOverPanel::openTreasureTouched(eng::Ref*) {
 void GameOverPanel::backToHallTouched(eng::Ref*) {
     UICtr::playEffect("close_wnd.mp3", false, false);
     deactivate();
-    GameFishingLayer::returnToHall(dynamic_cast<GameFishingLayer*>(UICtr::shareUICtr()->getLayerByKey(GameFishingLayer::kLayerKey)));
+    GameFishingLayer::returnToHall(
+        dynamic_cast<GameFishingLayer*>(UICtr::shareUICtr()->getLayerByKey(GameFishingLayer::kLayerKey)));
 }
 
 void GameOverPanel::closeTouched(eng::Ref*) { deactivate(); }

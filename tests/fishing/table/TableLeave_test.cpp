@@ -32,7 +32,7 @@ protected:
         HallTableFixture::SetUp();
         connectHall();
         UICtr* ctr = UICtr::shareUICtr();
-        scene->addChild(ctr->getUIScene());  // the panels' closing animations run
+        scene->addChild(ctr->getUIScene()); // the panels' closing animations run
         lobby = ctr->panelAt<DRBasePanelDelegate>(UILK_ChooseRoomLayer);
         ASSERT_NE(lobby, nullptr);
         buildTable();
@@ -93,7 +93,7 @@ TEST_F(TableLeaveTest, AnOrdinaryRoomGoesStraightBackUnlessADrawWaitsAndTheTreas
     struct Case {
         const char* what;
         bool unopenedDraw;
-        const char* hds;  // null: no such switch
+        const char* hds; // null: no such switch
         bool reminds;
     } cases[] = {
         {"nothing waits", false, "1", false},
