@@ -12,7 +12,7 @@
 // lists, the collision check, its message handlers and the tips of its own rules (idle leave,
 // network quality, countdowns). Everything else it shows is a part that owns its nodes and state:
 // the status box, the menus, the item menu, the aiming aids, the match bar, the table-wide
-// effects, the catch shows and the news banner. The names other code knows the table by stay
+// effects, the effects of dying fish, the catch shows and the news banner. The names other code knows the table by stay
 // here as forwarders.
 #include "data/Property.h"
 #include <cstdint>
@@ -28,6 +28,7 @@
 #include "fishing/table/FishGrid.h"
 #include "fishing/table/TableAimingAids.h"
 #include "fishing/table/TableCatchShows.h"
+#include "fishing/table/TableDeathEffects.h"
 #include "fishing/table/TableEffects.h"
 #include "fishing/table/TableItemMenu.h"
 #include "fishing/table/TableMatchBar.h"
@@ -297,6 +298,19 @@ public:
     void endShowBossCome(eng::Node* banner) { effects_.endBossWarning(banner); }
     // Every occupied seat ends its gold statistic.
     void closeCannonStaticGolds();
+    // The effects a dying fish asks for.
+    void showMiddeFishStatisticTXByParameter(int fishType, int attachType, const eng::Vec2& position,
+                                             const eng::Vec2& target, int gold, float delay) override {
+        deathEffects_.showMidFishBanner(fishType, attachType, position, target, gold, delay);
+    }
+    void showGoldNumRollTx(int gold, const eng::Vec2& from, const eng::Vec2& to, float seconds, int pulse) override {
+        deathEffects_.showGoldNumberRoll(gold, from, to, seconds, pulse);
+    }
+    void showGoldTx2(int tag) override { deathEffects_.showCoinBurst(tag); }
+    void showJBBombAnimation(const eng::Vec2& point) override { deathEffects_.showCoinExplosion(point); }
+    void showExplosionEffect() override { deathEffects_.showFullScreenBomb(); }
+    void showFishDieRedLightTx(const eng::Vec2& point) override { deathEffects_.showRedFlash(point); }
+    void showFishDieRippleTx(const eng::Vec2& point) override { deathEffects_.showRipple(point); }
 
     // --- what the fish and cannons ask of the table ---------------------------------------------
     eng::Node* getTableNode() override { return this; }
@@ -429,6 +443,7 @@ protected:
     TableAimingAids aims_{*this};
     TableMatchBar matchBar_;
     TableEffects effects_{*this};
+    TableDeathEffects deathEffects_{*this};
     TableCatchShows catchShows_{*this};
     TableNewsBanner news_;
 
