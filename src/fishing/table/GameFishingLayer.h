@@ -283,8 +283,11 @@ public:
     eng::Vec2 getSightPoint() const { return aims_.getSightPoint(); }
     // The auto-fire and precise-aim buttons' visibility.
     void setTuoGuanZMZXisVisible(bool autoFire, bool preciseAim) override;
-    // The catch shows: the crit badge above my cannon.
+    // The catch shows: the crit badge above my cannon, and the part itself for the shows' ends.
     void showBaoji() { catchShows_.showBaoji(); }
+    TableCatchShows& getCatchShows() { return catchShows_; }
+    eng::Sprite* getLuckyStarS() const { return catchShows_.getLuckyStarS(); }
+    eng::Sprite* getLuckyDustS() const { return catchShows_.getLuckyDustS(); }
     // The table-wide effects: the skill overlay, the shakes (and the table back at the window's
     // centre), the end of the new background's wipe (firing allowed again, the wipe removed), and
     // the boss banner's caption and end.

@@ -112,7 +112,7 @@ void GameFishingLayer::checkCrash(float) {
     }
     for (FishSprite* fish : hitFish) {
         fish->beShotAni(fish->getKillBulletTypeLevel());
-        if (fish->getKillBulletType() == BARREL_ELECTRO) catchShows_.drawChainLightning(fish, chain);
+        if (fish->getKillBulletType() == BARREL_ELECTRO) catchShows_.drawChainLightning(fish, chain, false);
     }
 }
 

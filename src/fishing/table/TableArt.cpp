@@ -2,6 +2,7 @@
 
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/InstantActions.h"
+#include "engine/actions/TransformActions.h"
 #include "engine/base/Clock.h"
 #include "engine/graphics/Animate.h"
 #include "engine/graphics/Animation.h"
@@ -83,6 +84,12 @@ eng::FiniteTimeAction* TableArt::hideIt() {
 
 eng::FiniteTimeAction* TableArt::removeIt() {
     return eng::CallFuncN::create([](eng::Node* n) { UICtr::shareUICtr()->deleteNode(n); });
+}
+
+eng::FiniteTimeAction* TableArt::popIn() {
+    eng::Vector<eng::FiniteTimeAction*> steps;
+    for (float s : {1.15f, 0.96f, 1.05f, 0.98f, 1.01f, 1.0f}) steps.pushBack(eng::ScaleTo::create(0.15f, s));
+    return eng::Sequence::create(steps);
 }
 
 eng::FiniteTimeAction* TableArt::sound(const char* file) {

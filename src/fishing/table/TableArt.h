@@ -45,6 +45,8 @@ public:
     static eng::FiniteTimeAction* showIt();
     static eng::FiniteTimeAction* hideIt();
     static eng::FiniteTimeAction* removeIt();
+    // Six scale steps of 0.15 s that make a banner pop in (1.15, 0.96, 1.05, 0.98, 1.01, 1.0).
+    static eng::FiniteTimeAction* popIn();
     // A sound effect as an action step.
     static eng::FiniteTimeAction* sound(const char* file);
     // A digit label from a character-map picture of the writable folder ('0' first), showing `text`.

@@ -43,12 +43,6 @@ const char* midFishIcon(int fishType) {
     }
 }
 
-// Six scale steps of 0.15 s that make a banner pop in.
-eng::FiniteTimeAction* popIn() {
-    eng::Vector<eng::FiniteTimeAction*> steps;
-    for (float s : {1.15f, 0.96f, 1.05f, 0.98f, 1.01f, 1.0f}) steps.pushBack(eng::ScaleTo::create(0.15f, s));
-    return eng::Sequence::create(steps);
-}
 
 // A coin sprite showing the first frame of the first sheet.
 eng::Sprite* coinOf(const eng::Vector<eng::Animation*>& sheets) {
@@ -180,7 +174,7 @@ void TableDeathEffects::showMidFishBanner(int fishType, int attachType, const en
     const float flight = table_.getPosition().distance(target) / 1000;
     banner->runAction(
         TableArt::sequence({eng::DelayTime::create(delay), eng::Show::create(), TableArt::sound("dongdongdong.mp3"),
-                            popIn(), eng::DelayTime::create(1.0f),
+                            TableArt::popIn(), eng::DelayTime::create(1.0f),
                             eng::EaseIn::create(eng::MoveTo::create(flight, target), 3), TableArt::removeIt()}));
 }
 
