@@ -148,6 +148,10 @@ void ChooseRoomLayer::loadRoomView(int card, unsigned roomId, unsigned short onl
     rooms_[card]->loadView(roomId, onlineId);
 }
 
+unsigned ChooseRoomLayer::getRoomCardId(int card) const {
+    return card >= 0 && card < 5 && rooms_[card] ? rooms_[card]->getRoomId() : 0;
+}
+
 void ChooseRoomLayer::updateHeadItem() {}
 
 std::string ChooseRoomLayer::describe() const { return active_ ? "open" : "closed"; }

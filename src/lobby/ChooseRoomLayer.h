@@ -73,6 +73,7 @@ public:
     void chooseShorterRoom(eng::Ref* sender);
 
     void loadRoomView(int card, unsigned roomId, unsigned short onlineId) override;
+    unsigned getRoomCardId(int card) const override;
     void updateHeadItem() override;
     void updateFriendApplyNum(int count) override { friendApplyNum_ = count; }
     void setUndelFriPriMsgNum(int count) override { unreadPrivateMsgNum_ = count; }
