@@ -43,7 +43,6 @@ const char* midFishIcon(int fishType) {
     }
 }
 
-
 // A coin sprite showing the first frame of the first sheet.
 eng::Sprite* coinOf(const eng::Vector<eng::Animation*>& sheets) {
     if (!sheets.empty() && !sheets.at(0)->getFrames().empty()) {
@@ -52,9 +51,41 @@ eng::Sprite* coinOf(const eng::Vector<eng::Animation*>& sheets) {
     return eng::Sprite::create();
 }
 
-void playForever(eng::Node* node, const eng::Vector<eng::Animation*>& sheets, size_t sheet) {
-    if (sheet < sheets.size() && !sheets.at(sheet)->getFrames().empty()) {
-        TableArt::runIf(node, TableArt::forever(sheets.at(sheet)));
+// The step that shows a coin and starts its sheet's animation: a coin waits hidden without
+// animating, so that a big catch builds its many coins quickly.
+eng::FiniteTimeAction* showAndSpin(const eng::Vector<eng::Animation*>& sheets, size_t sheet) {
+    eng::Animation* frames = sheet < sheets.size() && !sheets.at(sheet)->getFrames().empty() ? sheets.at(sheet)
+                                                                                             : nullptr;
+    eng::RefPtr<eng::Animation> keep(frames);
+    return eng::CallFuncN::create([keep](eng::Node* coin) {
+        coin->setVisible(true);
+        TableArt::runIf(coin, TableArt::forever(keep.get()));
+    });
+}
+
+// The coins of a mid-size banner: each flies out from the gold plate after a wait of up to 0.9 s,
+// shrinking or growing to a scale of its own, and goes.
+void addBannerCoins(eng::Node* banner, const eng::Vector<eng::Animation*>& sheets) {
+    const float w = banner->getContentSize().width;
+    for (int i = 0; i < TableDeathEffects::kBannerCoins; ++i) {
+        const float a = static_cast<float>(rnd(320));
+        const float x = rnd(2) == 1 ? a : -a;
+        const float b = static_cast<float>(rnd(200));
+        const float y = rnd(2) == 1 ? 200 + b : 200 - b;
+        for (int skip = 0; skip < 4; ++skip) rnd(2);
+        const float scale = static_cast<float>(std::max(rnd(15), 9u)) * 0.1f;
+        const float finalScale = static_cast<float>(rnd(50)) * 0.01f;
+        const float extra = static_cast<float>(rnd(10)) * 0.1f;
+        const size_t sheet = rnd(6);
+        eng::Sprite* coin = coinOf(sheets);
+        coin->setPosition(w / 2, 30);
+        coin->setScale(scale);
+        coin->setVisible(false);
+        coin->runAction(eng::Sequence::create(eng::DelayTime::create(extra), showAndSpin(sheets, sheet),
+                                              eng::Spawn::create(eng::MoveBy::create(0.5f, eng::Vec2(x, y)),
+                                                                 eng::ScaleTo::create(0.5f, finalScale), nullptr),
+                                              TableArt::removeIt(), nullptr));
+        banner->addChild(coin, -1);
     }
 }
 
@@ -103,6 +134,15 @@ const eng::Vector<eng::Animation*>& TableDeathEffects::burstSheets() {
     return burstSheets_;
 }
 
+eng::Animation* TableDeathEffects::framesOf(const char* pattern, int first, int last, float delay) {
+    if (!frames_.contains(pattern)) {
+        eng::Animation* built = TableArt::frames(pattern, first, last, delay);
+        frames_.insert(pattern, built ? built : eng::Animation::create());
+    }
+    eng::Animation* a = frames_.at(pattern);
+    return a->getFrames().empty() ? nullptr : a;
+}
+
 // --- the mid-size banner ------------------------------------------------------------------------
 
 void TableDeathEffects::showMidFishBanner(int fishType, int attachType, const eng::Vec2& position,
@@ -121,9 +161,9 @@ void TableDeathEffects::showMidFishBanner(int fishType, int attachType, const en
 
     eng::Sprite* ring = TableArt::sprite("JS_midFishBg_0.png");
     ring->setPosition(w / 2, h / 2);
-    TableArt::runIf(ring, TableArt::loopedFrames("JS_midFishBg_%d.png", 0, 2, 0.1f));
+    TableArt::runIf(ring, TableArt::forever(framesOf("JS_midFishBg_%d.png", 0, 2, 0.1f)));
     banner->addChild(ring);
-    eng::Animation* lampFrames = TableArt::frames("JS_midFishBg_deng_%d.png", 0, 3, 0.1f);
+    eng::Animation* lampFrames = framesOf("JS_midFishBg_deng_%d.png", 0, 3, 0.1f);
     for (int k = 0; k < 16; ++k) {
         eng::Sprite* lamp = TableArt::sprite("JS_midFishBg_deng_0.png");
         lamp->setPosition(w / 2 + 104 * std::cos(k * 0.3925f), h / 2 + 104 * std::sin(k * 0.3925f));
@@ -140,7 +180,7 @@ void TableDeathEffects::showMidFishBanner(int fishType, int attachType, const en
     eng::Sprite* plate = TableArt::sprite("JS_midFishJB_Bg_0.png");
     plate->setAnchorPoint({0.5f, 0.5f});
     plate->setPosition(w / 2, 30);
-    TableArt::runIf(plate, TableArt::loopedFrames("JS_midFishJB_Bg_%d.png", 0, 6, 0.1f));
+    TableArt::runIf(plate, TableArt::forever(framesOf("JS_midFishJB_Bg_%d.png", 0, 6, 0.1f)));
     eng::Label* number = TableArt::digits("staticGoldNum.png", 43, 70, std::to_string(gold));
     number->setScale(0.55f);
     number->setAnchorPoint({0.5f, 0.5f});
@@ -148,33 +188,14 @@ void TableDeathEffects::showMidFishBanner(int fishType, int attachType, const en
     plate->addChild(number);
     banner->addChild(plate, 2);
 
-    const eng::Vector<eng::Animation*>& sheets = coinSheets();
-    for (int i = 0; i < kBannerCoins; ++i) {
-        const float a = static_cast<float>(rnd(320));
-        const float x = rnd(2) == 1 ? a : -a;
-        const float bDraw = static_cast<float>(rnd(200));
-        const float y = rnd(2) == 1 ? 200 + bDraw : 200 - bDraw;
-        for (int skip = 0; skip < 4; ++skip) rnd(2);
-        const float scale = static_cast<float>(std::max(rnd(15), 9u)) * 0.1f;
-        const float finalScale = static_cast<float>(rnd(50)) * 0.01f;
-        const float extra = static_cast<float>(rnd(10)) * 0.1f;
-        const size_t sheet = rnd(6);
-        eng::Sprite* coin = coinOf(sheets);
-        coin->setPosition(w / 2, 30);
-        coin->setScale(scale);
-        coin->setVisible(false);
-        playForever(coin, sheets, sheet);
-        coin->runAction(eng::Sequence::create(eng::DelayTime::create(delay + extra), eng::Show::create(),
-                                              eng::Spawn::create(eng::MoveBy::create(0.5f, eng::Vec2(x, y)),
-                                                                 eng::ScaleTo::create(0.5f, finalScale), nullptr),
-                                              TableArt::removeIt(), nullptr));
-        banner->addChild(coin, -1);
-    }
+    // The coins burst out when the banner shows: they are made then.
+    const eng::Vector<eng::Animation*> sheets = coinSheets();
+    auto coins = eng::CallFuncN::create([sheets](eng::Node* n) { addBannerCoins(n, sheets); });
 
     const float flight = table_.getPosition().distance(target) / 1000;
     banner->runAction(
-        TableArt::sequence({eng::DelayTime::create(delay), eng::Show::create(), TableArt::sound("dongdongdong.mp3"),
-                            TableArt::popIn(), eng::DelayTime::create(1.0f),
+        TableArt::sequence({eng::DelayTime::create(delay), eng::Show::create(), coins,
+                            TableArt::sound("dongdongdong.mp3"), TableArt::popIn(), eng::DelayTime::create(1.0f),
                             eng::EaseIn::create(eng::MoveTo::create(flight, target), 3), TableArt::removeIt()}));
 }
 
@@ -192,7 +213,7 @@ void TableDeathEffects::showGoldNumberRoll(int gold, const eng::Vec2& from, cons
     glow->setPosition(from);
     glow->setAnchorPoint({0.5f, 0.5f});
     glow->setScaleX(1.2f);
-    TableArt::runIf(glow, TableArt::loopedFrames("font_light_%d.png", 0, 3, 0.05f));
+    TableArt::runIf(glow, TableArt::forever(framesOf("font_light_%d.png", 0, 3, 0.05f)));
     glow->runAction(eng::Sequence::create(eng::DelayTime::create(1.0f), move(), eng::DelayTime::create(7.5f), end(),
                                           TableArt::removeIt(), nullptr));
     table_.addChild(glow, 8);
@@ -273,12 +294,11 @@ void TableDeathEffects::showCoinBurst(int tag) {
         coin->runAction(eng::Sequence::create(
             eng::DelayTime::create(wait), follow,
             eng::Spawn::create(eng::EaseOut::create(eng::MoveBy::create(1.111111f, offset), 2.5f),
-                               eng::Sequence::create(eng::DelayTime::create(0.03f), eng::Show::create(),
+                               eng::Sequence::create(eng::DelayTime::create(0.03f), showAndSpin(sheets, sheet),
                                                      eng::DelayTime::create(0.55f), eng::FadeTo::create(0.511111f, 100),
                                                      nullptr),
                                eng::ScaleTo::create(0.511111f, finalScale), nullptr),
             TableArt::removeIt(), nullptr));
-        playForever(coin, sheets, sheet);
         table_.addChild(coin, 5);
     }
 }
@@ -294,9 +314,8 @@ void TableDeathEffects::showCoinExplosion(const eng::Vec2& point) {
         const float wait = static_cast<float>(rnd(50)) * 0.01f;
         const float r = static_cast<float>(std::max(rnd(800), 400u));
         const float angle = i * 0.0628f;
-        playForever(coin, sheets, sheet);
         coin->runAction(
-            eng::Sequence::create(eng::DelayTime::create(wait), eng::Show::create(),
+            eng::Sequence::create(eng::DelayTime::create(wait), showAndSpin(sheets, sheet),
                                   eng::MoveBy::create(0.5f, eng::Vec2(r * std::cos(angle), r * std::sin(angle))),
                                   TableArt::removeIt(), nullptr));
         table_.addChild(coin, 6);
@@ -307,7 +326,7 @@ void TableDeathEffects::showCoinExplosion(const eng::Vec2& point) {
 
 void TableDeathEffects::showFullScreenBomb() {
     UICtr::playEffect("bomb_screen.mp3", false, false);
-    eng::Animation* frames = TableArt::frames("fullScreenBomb_%d.png", 0, 22, 0.04f);
+    eng::Animation* frames = framesOf("fullScreenBomb_%d.png", 0, 22, 0.04f);
     const eng::Size s = table_.getContentSize();
     // Where each blast stands (a share of the table, moved by up to `jitter` points the same way
     // on both axes, or not at all), its scale (`scale` plus up to 0.9 when `varied`) and its wait.
@@ -336,13 +355,9 @@ void TableDeathEffects::showFullScreenBomb() {
     }
 }
 
-namespace {
-
-// Sprites drawn additively at a point, visible at once with their first frame; each waits, plays
-// the frames once and goes.
-void flashes(GameFishingLayer& table, const char* first, const char* pattern, int last, float scale,
-             std::initializer_list<float> waits, const eng::Vec2& point) {
-    eng::Animation* frames = TableArt::frames(pattern, 0, last, 0.08f);
+void TableDeathEffects::flashes(const char* first, const char* pattern, int last, float scale,
+                                std::initializer_list<float> waits, const eng::Vec2& point) {
+    eng::Animation* frames = framesOf(pattern, 0, last, 0.08f);
     for (float wait : waits) {
         eng::Sprite* s = TableArt::sprite(first);
         s->setBlendFunc(eng::BlendFunc{eng::blend::ONE, eng::blend::ONE});
@@ -350,16 +365,14 @@ void flashes(GameFishingLayer& table, const char* first, const char* pattern, in
         s->setScale(scale);
         s->runAction(TableArt::sequence(
             {eng::DelayTime::create(wait), eng::Show::create(), TableArt::once(frames), TableArt::removeIt()}));
-        table.addChild(s, 6);
+        table_.addChild(s, 6);
     }
 }
 
-} // namespace
-
 void TableDeathEffects::showRedFlash(const eng::Vec2& point) {
-    flashes(table_, "fishDieMediumTx_0.png", "fishDieMediumTx_%d.png", 10, 4.0f, {0, 0.3f, 0.6f}, point);
+    flashes("fishDieMediumTx_0.png", "fishDieMediumTx_%d.png", 10, 4.0f, {0, 0.3f, 0.6f}, point);
 }
 
 void TableDeathEffects::showRipple(const eng::Vec2& point) {
-    flashes(table_, "fishDieRippleTx_0.png", "fishDieRippleTx_%d.png", 15, 2.0f, {0}, point);
+    flashes("fishDieRippleTx_0.png", "fishDieRippleTx_%d.png", 15, 2.0f, {0}, point);
 }

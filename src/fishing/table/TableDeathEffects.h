@@ -2,11 +2,15 @@
 // The effects a dying fish asks the table for: the banner of a mid-size catch flying to the seat,
 // the counting gold number, the coin burst around a spinning death copy, the coin explosion, the
 // full-screen bomb, and the flash and ripple at the fish. Every node is a child of the table and
-// removes itself when its actions end. The coin animations are built once per table and every
-// coin plays its own copy.
+// removes itself when its actions end. The animations are built once per table (a big catch asks
+// for many of these at once) and every sprite plays its own copy.
+#include "engine/base/Map.h"
 #include "engine/base/Types.h"
 #include "engine/base/Vector.h"
 #include "engine/graphics/Animation.h"
+
+#include <initializer_list>
+#include <string>
 
 namespace eng {
 class Label;
@@ -49,8 +53,15 @@ private:
     // The six coin sheets (11 frames of 90.5 x 112 each) and the six burst patterns.
     const eng::Vector<eng::Animation*>& coinSheets();
     const eng::Vector<eng::Animation*>& burstSheets();
+    // The frames `pattern` first..last at `delay` each, built on first use; null without frames.
+    eng::Animation* framesOf(const char* pattern, int first, int last, float delay);
+    // Sprites drawn additively at a point, visible at once with their first frame; each waits,
+    // plays the frames once and goes.
+    void flashes(const char* first, const char* pattern, int last, float scale, std::initializer_list<float> waits,
+                 const eng::Vec2& point);
 
     GameFishingLayer& table_;
     eng::Vector<eng::Animation*> coinSheets_;
     eng::Vector<eng::Animation*> burstSheets_;
+    eng::Map<std::string, eng::Animation*> frames_;
 };
