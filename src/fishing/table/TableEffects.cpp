@@ -114,21 +114,18 @@ eng::ActionInterval* TableEffects::shakeSteps(float first, float big, float mid,
     return eng::Sequence::create(steps);
 }
 
-void TableEffects::shake() {
+void TableEffects::startShake(eng::ActionInterval* steps) {
     table_.stopActionByTag(kShakeTag);
     resetPosition();
-    eng::ActionInterval* steps = shakeSteps(10, 10, 5, 2, 1);
     steps->setTag(kShakeTag);
     table_.runAction(steps);
 }
 
+void TableEffects::shake() { startShake(shakeSteps(10, 10, 5, 2, 1)); }
+
 void TableEffects::shakeForFreeze() {
     UICtr::playEffect("freeze.mp3", false, false);
-    table_.stopActionByTag(kShakeTag);
-    resetPosition();
-    eng::ActionInterval* steps = shakeSteps(7, 7, 3, 1, 0);
-    steps->setTag(kShakeTag);
-    table_.runAction(steps);
+    startShake(shakeSteps(7, 7, 3, 1, 0));
 }
 
 void TableEffects::resetPosition() {

@@ -56,6 +56,8 @@ private:
     // Moves by (0, first), six squares of `big`, three of `mid`, back to the centre, two squares
     // of `small`, the centre, one square of `small`, (0, -last), the centre; 0.03 s a move.
     eng::ActionInterval* shakeSteps(float first, float big, float mid, float small, float last);
+    // Stops the running shake and runs these steps from the centre instead.
+    void startShake(eng::ActionInterval* steps);
 
     GameFishingLayer& table_;
     eng::Sprite* skillOverlayLeft = nullptr;

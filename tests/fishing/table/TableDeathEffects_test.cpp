@@ -34,23 +34,9 @@ protected:
         openAt(3);
         eng::AudioEngine::getInstance()->clearCalls();
     }
-    std::vector<eng::Sprite*> picturesNamed(const std::string& name) const {
-        std::vector<eng::Sprite*> out;
-        for (eng::Node* n : table->getChildren()) {
-            auto* s = dynamic_cast<eng::Sprite*>(n);
-            if (s && s->getPictureName() == name) out.push_back(s);
-        }
-        return out;
-    }
+    std::vector<eng::Sprite*> picturesNamed(const std::string& name) const { return fh_test::picturesOn(table, name); }
     size_t childCount() const { return table->getChildren().size(); }
     void wait(float seconds) { step(static_cast<int>(std::lround(seconds / 0.025f))); }
-    static int effectsNamed(const char* part) {
-        int n = 0;
-        for (const auto& call : eng::AudioEngine::getInstance()->getCalls("playEffect")) {
-            n += call.path.find(part) != std::string::npos;
-        }
-        return n;
-    }
 };
 
 TEST_F(TableDeathEffectsTest, MidFishBannerStaysOnScreenAndFliesToItsTarget) {
@@ -84,10 +70,10 @@ TEST_F(TableDeathEffectsTest, MidFishBannerStaysOnScreenAndFliesToItsTarget) {
         EXPECT_EQ(banner->getPosition(), c.placed) << c.what;
         EXPECT_FALSE(banner->isVisible()) << c.what;
         EXPECT_EQ(banner->getLocalZOrder(), 7);
-        EXPECT_EQ(effectsNamed("dongdongdong"), 0);
+        EXPECT_EQ(fh_test::effectsNamed("dongdongdong"), 0);
         wait(2.05f);
         EXPECT_TRUE(banner->isVisible()) << c.what;
-        EXPECT_EQ(effectsNamed("dongdongdong"), 1);
+        EXPECT_EQ(fh_test::effectsNamed("dongdongdong"), 1);
         // 150 coins, the ring, 16 lamps, the icon and the gold plate with "1234".
         EXPECT_EQ(banner->getChildren().size(), 150u + 1 + 16 + 1 + 1) << c.what;
         bool gold = false;
@@ -174,7 +160,7 @@ TEST_F(TableDeathEffectsTest, CoinShowsLeaveTheTableWhenDone) {
     table->showFishDieRedLightTx({300, 300});
     table->showFishDieRippleTx({300, 300});
     EXPECT_EQ(childCount(), before + 120 + 7 + 3 + 1);
-    EXPECT_EQ(effectsNamed("bomb_screen"), 1);
+    EXPECT_EQ(fh_test::effectsNamed("bomb_screen"), 1);
     std::vector<eng::Sprite*> flashes = picturesNamed("fishDieMediumTx_0.png");
     ASSERT_EQ(flashes.size(), 3u);
     EXPECT_TRUE(flashes[0]->isVisible()); // visible from the start with its first frame

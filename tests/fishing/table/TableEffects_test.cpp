@@ -39,12 +39,7 @@ protected:
         audio()->clearCalls();
     }
     static eng::AudioEngine* audio() { return eng::AudioEngine::getInstance(); }
-    static int effectsNamed(const char* part) {
-        int n = 0;
-        for (const auto& call : audio()->getCalls("playEffect")) n += call.path.find(part) != std::string::npos;
-        return n;
-    }
-    // The table's children of a kind, and those showing a picture.
+    // The table's children of a kind.
     template <class T>
     std::vector<T*> childrenOf() const {
         std::vector<T*> out;
@@ -53,13 +48,7 @@ protected:
         }
         return out;
     }
-    std::vector<eng::Sprite*> picturesNamed(const std::string& name) const {
-        std::vector<eng::Sprite*> out;
-        for (eng::Sprite* s : childrenOf<eng::Sprite>()) {
-            if (s->getPictureName() == name) out.push_back(s);
-        }
-        return out;
-    }
+    std::vector<eng::Sprite*> picturesNamed(const std::string& name) const { return fh_test::picturesOn(table, name); }
     FishSprite* addFish(int id) {
         FishSprite* f = FishSprite::createFish(5, 0, id);
         f->setPosition({300, 300});
@@ -118,7 +107,7 @@ TEST_F(TableEffectsTest, ShakesStartFromTheCentreAndEndThere) {
     EXPECT_EQ(table->getActionByTag(999), nullptr);
 
     table->playDPZDEffect();
-    EXPECT_EQ(effectsNamed("freeze"), 1);
+    EXPECT_EQ(fh_test::effectsNamed("freeze"), 1);
     step(1, 0.03f); // the first move
     EXPECT_FLOAT_EQ(table->getPositionY(), centre().y + 7);
     wait(2);
@@ -181,7 +170,7 @@ TEST_F(TableEffectsTest, SceneChangeWipesTheBackgroundInAndReplacesEveryFish) {
 TEST_F(TableEffectsTest, BossWarningShowsItsOverlayAndBannerAndEndsItsSound) {
     openAt(3);
     table->showBossComingAni(21);
-    EXPECT_EQ(effectsNamed("warningBoss"), 1);
+    EXPECT_EQ(fh_test::effectsNamed("warningBoss"), 1);
     eng::Sprite* overlay = table->getBossWarningOverlay();
     ASSERT_NE(overlay, nullptr);
     EXPECT_TRUE(overlay->isVisible());

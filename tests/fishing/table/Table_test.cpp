@@ -962,23 +962,6 @@ FishSprite* kindFish(GameFishingLayer* table, int id, int type, int attach, cons
     return f;
 }
 
-std::vector<eng::Sprite*> picturesOn(eng::Node* parent, const std::string& name) {
-    std::vector<eng::Sprite*> out;
-    for (eng::Node* n : parent->getChildren()) {
-        auto* s = dynamic_cast<eng::Sprite*>(n);
-        if (s && s->getPictureName() == name) out.push_back(s);
-    }
-    return out;
-}
-
-int effectsNamed(const char* part) {
-    int n = 0;
-    for (const auto& call : eng::AudioEngine::getInstance()->getCalls("playEffect")) {
-        n += call.path.find(part) != std::string::npos;
-    }
-    return n;
-}
-
 } // namespace
 
 // A caught chain fish strikes every plain fish of its kind, from fish to fish, and takes them
