@@ -247,12 +247,18 @@ void GameFishingLayer::showSceneAnim() {
     if (isVisible()) UICtr::shareUICtr()->playBackgroundMusic("senceConver.mp3", false);
     savedShootingEnabled = shootingEnabled;
     shootingEnabled = false;
-    saveCrashCheckAndStop();
+    // A change that comes while the wave still runs keeps the collision check's state from
+    // before the first one.
+    eng::Sprite* wave = ensureWaterWave();
+    if (wave->getActionByTag(kWaveMoveTag)) {
+        isCrashCheckOn = false;
+    } else {
+        saveCrashCheckAndStop();
+    }
     backgroundIndex = m_SceneID % 5 == 0 ? 5 : m_SceneID % 5;
     clearFishNotCallFish();
     // The new background wipes in while the wave runs from the right edge to the left one; the
     // new scene starts when the wave has passed.
-    eng::Sprite* wave = ensureWaterWave();
     const eng::Size screen = getTableScreenSize();
     const float w = wave->getContentSize().width;
     effects_.revealNewBackground(w);

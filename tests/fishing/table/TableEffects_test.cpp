@@ -165,6 +165,17 @@ TEST_F(TableEffectsTest, SceneChangeWipesTheBackgroundInAndReplacesEveryFish) {
         table->deactivate();
         buildTable();
     }
+
+    // A second change while the wave runs: the check comes back as it was before the first.
+    openAt(3);
+    table->setIsCrashCheckOn(true);
+    switchScene(7);
+    wait(1.0f);
+    switchScene(7);
+    EXPECT_FALSE(table->getIsCrashCheckOn());
+    wait((table->getTableScreenSize().width + table->getWaterWaveS()->getContentSize().width) / 350 + 0.1f);
+    EXPECT_TRUE(table->getIsCrashCheckOn());
+    EXPECT_TRUE(table->getIsShotEnabled());
 }
 
 TEST_F(TableEffectsTest, BossWarningShowsItsOverlayAndBannerAndEndsItsSound) {
