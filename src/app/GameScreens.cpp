@@ -11,6 +11,7 @@
 #include "fishing/fish/RotateMoveTo.h"
 #include "fishing/fish/SwimFish.h"
 #include "fishing/table/GameFishingLayer.h"
+#include "fishing/table/GameOverPanel.h"
 #include "lobby/ChooseRoomLayer.h"
 #include "lobby/PlayerUpgradePanel.h"
 #include "match/BiSaiChooseRoomPanel.h"
@@ -94,6 +95,7 @@ const ScreenEntry kScreens[] = {
     {UILK_SendGift, &make<SendGift>, 2, false},
     {UILK_BiSaiChooseRoomPanel, &make<BiSaiChooseRoomPanel>, 0, false},
     {UILK_NBisaiPanel, &make<NBisaiPanel>, 2, false},
+    {UILK_GameOverPanel, &make<GameOverPanel>, 3, false},
 };
 
 TableItemButton* makeItemButton(int itemId) { return ItemMIInGL::createItemMI(itemId); }

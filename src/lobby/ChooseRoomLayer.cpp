@@ -302,6 +302,10 @@ void ChooseRoomLayer::backBtnTouched(eng::Ref*) {
         title->activate();
 }
 
+unsigned ChooseRoomLayer::getRoomCardId(int card) const {
+    return card >= 0 && card < 5 && rooms_[card] ? rooms_[card]->getRoomId() : 0;
+}
+
 // --- the view ------------------------------------------------------------------------------------
 
 void ChooseRoomLayer::updateView() {

@@ -175,6 +175,7 @@ public:
     // Enters the first of middle, beginner, newbee whose lower limit the gold reaches.
     void chooseShorterRoom(eng::Ref* sender);
     void loadRoomView(int card, unsigned roomId, unsigned short onlineId) override;
+    unsigned getRoomCardId(int card) const override;
 
     eng::Sprite* getStartBtnSprite() const { return startBtnSprite_; }
     eng::Sprite* getStationBtnSprite() const { return stationBtnSprite_; }

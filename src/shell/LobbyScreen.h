@@ -11,6 +11,8 @@ public:
     // The room card `card` (0 newbee, 1 beginner, 2 middle, 3 expert, 4 VIP) fills from the room
     // table row of that room id and online id.
     virtual void loadRoomView(int card, unsigned roomId, unsigned short onlineId) = 0;
+    // The room id that card shows (0 for a card that is not there).
+    virtual unsigned getRoomCardId(int card) const = 0;
     virtual void updateHeadItem() = 0;
     virtual void updateFriendApplyNum(int count) = 0;
     // The unread system messages and private messages from friends; the mail badge shows their

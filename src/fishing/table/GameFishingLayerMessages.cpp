@@ -329,14 +329,18 @@ void GameFishingLayer::runCatch(bool mine, CannonSprite* c, const CatchRecord& r
         ratioSum += r;
         // Every plain fish of the chain fish's type goes with it; without one it dies at once.
         std::vector<FishSprite*> linked;
-        for (FishSprite* f : fishVector) {
-            if (f->getFishType() == x.type && f->getAttachFishType() == 0) linked.push_back(f);
+        std::vector<int> indices;
+        for (size_t i = 0; i < fishVector.size(); ++i) {
+            FishSprite* f = fishVector.at(i);
+            if (f->getFishType() != x.type || f->getAttachFishType() != 0) continue;
+            linked.push_back(f);
+            indices.push_back(static_cast<int>(i));
         }
         FishSprite* source = getFishById(x.id);
         if (linked.empty()) {
             if (source) source->dead(level, c, r, kind);
         } else {
-            catchShows_.showChainLink(source, linked, static_cast<int>(rec.caught.size()), level, c, r, kind, mine);
+            catchShows_.showChainLink(source, linked, indices, level, c, r, kind, mine);
         }
     }
 
@@ -394,7 +398,7 @@ void GameFishingLayer::runCatch(bool mine, CannonSprite* c, const CatchRecord& r
 }
 
 void GameFishingLayer::runCatchDrops(bool mine, CannonSprite* c, const CatchRecord& rec) {
-    float delay = 1.0f;
+    TableCatchShows::DropShow show = TableCatchShows::beginDrops(rec.drops);
     for (const auto& d : rec.drops) {
         FishSprite* f = getFishById(static_cast<int>(d.fishId));
         if (!f) continue;
@@ -405,7 +409,7 @@ void GameFishingLayer::runCatchDrops(bool mine, CannonSprite* c, const CatchReco
             if (d.count > 0) catchShows_.showTicketCircle(c, d.count, 4.0f);
             if (mine) c->updateJQ(saturateToInt(static_cast<int64_t>(me->getJiangquanNum()) + d.count));
         }
-        catchShows_.showDropIcons(f, itemId, d.count, c, delay);
+        catchShows_.showDropIcons(f, itemId, d.count, c, show);
     }
     updateItemCount();
 }
