@@ -10,6 +10,7 @@
 #include "net/msg/HallMsgs.h"
 #include "shell/LoadingCircleLayer.h"
 #include "shell/LobbyScreen.h"
+#include "shell/ScreenInterfaces.h"
 #include "shell/UICtr.h"
 #include "shell/UILayerKey.h"
 
@@ -45,7 +46,13 @@ bool PlayerPushes::onBackpackListReply(MsgParam& param) {
     if (ctr_.isLayerActive(UILK_PlayBackpackPanel)) return false;
     NetCmd_BackpackListReply reply;
     if (!readMessage(param, reply)) return true;
+    rebuildBackpack(reply);
+    ctr_.setIsRecPropMsg(true);
+    COnlineServer::sharedOnlineServer()->sendOnlineRecord(NetCmd_ShopStatus());
+    return true;
+}
 
+void PlayerPushes::rebuildBackpack(const NetCmd_BackpackListReply& reply, const Admit& admit) {
     Player* me = Player::currentPlayer();
     std::vector<int>& cannons = me->getCannonTypeList();
     cannons.clear();
@@ -54,6 +61,7 @@ bool PlayerPushes::onBackpackListReply(MsgParam& param) {
     me->clearBackpack();
 
     for (const NetCmd_BackpackListReply::Item& rec : reply.items) {
+        if (admit && !admit(rec)) continue;
         if (rec.itemId <= kLastCannonItem) {
             if (const int type = cannonTypeOfBackpackItem(rec.itemId)) cannons.push_back(type);
             ItemConfig* row = ItemList::getItemById(static_cast<int>(rec.itemId));
@@ -71,9 +79,6 @@ bool PlayerPushes::onBackpackListReply(MsgParam& param) {
         }
     }
     insertCannonIdToVecByTxt();
-    ctr_.setIsRecPropMsg(true);
-    COnlineServer::sharedOnlineServer()->sendOnlineRecord(NetCmd_ShopStatus());
-    return true;
 }
 
 void PlayerPushes::onShopStatusReply(MsgParam& param) {
@@ -83,8 +88,13 @@ void PlayerPushes::onShopStatusReply(MsgParam& param) {
     Player* me = Player::currentPlayer();
     me->setHaveJinBShopStatus(leadingNumber(reply.goldShop));
     me->setHaveDimondShopStatus(leadingNumber(reply.diamondShop));
-    // The shop's own spinner and gold and diamond view, and the top-up offer's first-purchase
-    // mark, refresh here once those panels carry them.
+    // The top-up offer's first-purchase mark refreshes here once that panel carries it.
+    if (ctr_.isLayerActive(UILK_ShopPanel)) {
+        if (auto* shop = dynamic_cast<ShopScreen*>(ctr_.getLayerByKey(UILK_ShopPanel))) {
+            if (LoadingCircleLayer* spinner = shop->getLoadingLayer()) spinner->deactivate();
+            shop->updateGoldAndDimondView();
+        }
+    }
 }
 
 void PlayerPushes::insertCannonIdToVecByTxt() {

@@ -3,9 +3,11 @@
 // rebuilds the backpack and the cannon types the player owns, and the shop purchase states (44085)
 // that the backpack list asks for. It keeps the list of cannon types the player may switch to.
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "net/MsgParam.h"
+#include "net/msg/HallMsgs.h"
 
 class UICtr;
 
@@ -20,6 +22,11 @@ public:
     bool onBackpackListReply(MsgParam& param);
     // The shop states, from the hall only.
     void onShopStatusReply(MsgParam& param);
+    // Rebuilds the backpack and the owned cannon types from a backpack list: the one rebuild of
+    // the player model, for the controller and for the open backpack panel, which may leave out
+    // records that `admit` refuses.
+    using Admit = std::function<bool(const NetCmd_BackpackListReply::Item&)>;
+    void rebuildBackpack(const NetCmd_BackpackListReply& reply, const Admit& admit = nullptr);
 
     // The cannon type a backpack item id grants (0: none).
     static int cannonTypeOfBackpackItem(uint32_t itemId);

@@ -4,6 +4,7 @@
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Scene.h"
+#include "shell/ScreenInterfaces.h"
 #include "shell/TitleLayer.h"
 #include "shell/UICtr.h"
 #include "shell/UILayerKey.h"
@@ -60,7 +61,12 @@ void TitleLayer::onKeyReleased(eng::EventKeyboard::KeyCode code, eng::Event*) {
     }
     if (DRBasePanelDelegate* shop = panelAt(UILK_ShopPanel)) {
         if (shop->isActivate()) {
-            shop->deactivate();
+            // The shop asks first while a purchase waits.
+            if (auto* asking = dynamic_cast<ShopScreen*>(shop)) {
+                asking->onBackMenuTouched();
+            } else {
+                shop->deactivate();
+            }
             return;
         }
     }

@@ -21,6 +21,7 @@
 #include "net/CLoginServer.h"
 #include "net/MessageRoutes.h"
 #include "net/msg/HallIds.h"
+#include "net/msg/HallMsgs.h"
 #include "net/msg/LoginIds.h"
 #include "platform/DJZipArchive.h"
 #include "platform/PlatformAPI.h"
@@ -335,9 +336,12 @@ eng::Scene* UICtr::initScene() {
 }
 
 void UICtr::onAppEnterBg() {
-    // The shop's top-up check and the game screens' own background handling come with those
-    // screens; the controller's part here is the matchmaking room's and theirs to add.
-    if (getIsBuying() != 0) MyLog("UICtr::onAppEnterBg: a purchase is under way");
+    // A purchase under way ends its wait (the store's own screen may be what sent the game
+    // away); its order stays open for the store's answer. The game screens' own background
+    // handling comes with those screens.
+    if (getIsBuying() != 0) {
+        if (auto* shop = dynamic_cast<ShopScreen*>(getLayerByKey(UILK_ShopPanel))) shop->getRechargeFeedback(0);
+    }
 }
 
 void UICtr::onAppEnterFg() {
@@ -395,6 +399,13 @@ void UICtr::tipDiamondNoEnough(eng::Ref*) {
 }
 
 void UICtr::tipVipLevelNoEnough(eng::Ref*) { openPanel(UILK_VipLayer); }
+
+void UICtr::openPlayerBackpack(eng::Ref*) {
+    auto* backpack = openPanel<BackpackScreen>(UILK_PlayBackpackPanel);
+    if (!backpack) return;
+    backpack->setGNPBtnAndXHPBtnIsVisible(true);
+    COnlineServer::sharedOnlineServer()->sendOnlineRecord(NetCmd_BackpackList());
+}
 
 void UICtr::openTXLBPanel(eng::Ref*) { openPanel(UILK_MonthlyGiftPanel); }
 

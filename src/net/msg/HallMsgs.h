@@ -408,6 +408,49 @@ struct NetCmd_BuyItemByDiamond {
     }
 };
 
+// The item used (one piece); what follows it belongs to the item (the conch's fish data).
+struct NetCmd_UseItemReply {
+    static constexpr uint16_t kId = HallMsg::UseItem;
+    uint32_t itemId = 0;
+    std::vector<uint8_t> extra;
+
+    template <class V>
+    void fields(V& v) {
+        v.u32(itemId);
+        v.restBytes(extra);
+    }
+};
+
+// Every purchase with diamonds is answered with the items bought and the diamonds left.
+struct NetCmd_BuyItemByDiamondReply {
+    static constexpr uint16_t kId = HallMsg::BuyItemByDiamond;
+    uint32_t itemId = 0;
+    uint32_t count = 0;
+    uint32_t diamonds = 0;
+
+    template <class V>
+    void fields(V& v) {
+        v.u32(itemId);
+        v.u32(count);
+        v.u32(diamonds);
+    }
+};
+
+// The server's money push: gold, the recharge sum in fen and diamonds.
+struct NetCmd_MoneyRefresh {
+    static constexpr uint16_t kId = HallMsg::MoneyRefresh;
+    uint32_t gold = 0;
+    uint32_t recharge = 0;
+    uint32_t diamonds = 0;
+
+    template <class V>
+    void fields(V& v) {
+        v.u32(gold);
+        v.u32(recharge);
+        v.u32(diamonds);
+    }
+};
+
 namespace wire {
 using HallRecords =
     Records<NetCmd_OnlineLogin, NetCmd_OnlineLoginReply, NetCmd_EnterRoom, NetCmd_EnterRoomReply, NetCmd_JoinTable,
@@ -415,5 +458,5 @@ using HallRecords =
             NetCmd_TableSnapshotReply, AliveFishList, NetCmd_BackpackList, NetCmd_BackpackListReply, NetCmd_ShopStatus,
             NetCmd_ShopStatusReply, NetCmd_LotteryProgress, NetCmd_LotteryProgressReply, NetCmd_SignInState,
             NetCmd_SignInStateReply, NetCmd_NewPlayerGiftOffer, NetCmd_LhlbState, NetCmd_GetPlayerInfo, NetCmd_UseItem,
-            NetCmd_BuyItemByDiamond>;
+            NetCmd_BuyItemByDiamond, NetCmd_UseItemReply, NetCmd_BuyItemByDiamondReply, NetCmd_MoneyRefresh>;
 } // namespace wire
