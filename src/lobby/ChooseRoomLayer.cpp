@@ -22,6 +22,7 @@
 #include "shell/LoadingToGameLayer.h"
 #include "shell/Selectors.h"
 #include "shell/TipPanel.h"
+#include "shell/ScreenInterfaces.h"
 #include "shell/UICtr.h"
 #include "shell/UILayerKey.h"
 
@@ -128,6 +129,8 @@ void ChooseRoomLayer::activate() {
     if (auto* loading = dynamic_cast<LoadingToGameLayer*>(ctr->getLayerByKey(UILK_LoadingToGameLayer))) {
         loading->startLoadResInGame();
     }
+    // The store purchases the hall server has not confirmed go again at every opening.
+    if (auto* shop = ctr->panelAt<ShopScreen>(UILK_ShopPanel)) shop->zzbdBtnTouched();
     eng::log("ChooseRoomLayer: the lobby is open");
 }
 
