@@ -252,6 +252,8 @@ bool PlayBackpackPanel::init() {
 
 void PlayBackpackPanel::activate() {
     COnlineServer::sharedOnlineServer()->addMessageDelegate(this);
+    // A closing that has not ended yet would hide the panel after it opened.
+    getContentNode()->stopAllActions();
     BaseTouchPanel::activate();
     pauseTableIdleCheck(true);
     applyExchangeVisibility();

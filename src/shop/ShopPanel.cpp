@@ -360,6 +360,8 @@ void ShopPanel::updateGoldAndDimondView() {
 
 void ShopPanel::activate() {
     loadingLayer_->activateWithTip("正在加载！");
+    // A closing that has not ended yet would hide the shop after it opened.
+    getContentNode()->stopAllActions();
     BaseTouchPanel::activate();
     writeCounters();
     rebuildVipRow();
@@ -618,7 +620,21 @@ bool ShopPanel::onMessage(int id, MsgParam& param) {
     return routeMessage(*this, kRoutes, id, param);
 }
 
+// The table's item buttons that wait for the answer to their purchase with diamonds.
+static void answerTablePurchases() {
+    GameFishingLayer* table = openTable();
+    if (!table) return;
+    std::vector<eng::Node*> buttons = {table->getJmzbBtn(), table->getZmzxBtn(), table->getHjhlBtn()};
+    if (eng::Menu* column = table->getSsdwMenu()) {
+        for (eng::Node* entry : column->getChildren()) buttons.push_back(entry);
+    }
+    for (eng::Node* b : buttons) {
+        if (auto* mi = dynamic_cast<ItemMIInGL*>(b)) mi->onPurchaseAnswered();
+    }
+}
+
 void ShopPanel::onBuyItemReply(MsgParam& param) {
+    answerTablePurchases();
     if (param.status == 9124) {
         TipPanel::showTipPanel(kDiamondShortText, UICtr::shareUICtr(), callfuncO_selector(&UICtr::tipDiamondNoEnough),
                                TipPanelType_OKAtOnce);

@@ -11,6 +11,7 @@
 #include "data/ItemConfig.h"
 #include "data/Player.h"
 #include "engine/services/FileUtils.h"
+#include "fishing/table/GameFishingLayer.h"
 #include "net/COnlineServer.h"
 #include "net/MsgParam.h"
 #include "net/msg/ShopMsgs.h"
@@ -22,9 +23,10 @@
 namespace fh_test {
 
 class ShopTest : public ShellTest {
-protected:
+public:
     static constexpr uint32_t kMe = 10001;
 
+protected:
     void SetUp() override {
         ShellTest::SetUp();
         Player* me = Player::currentPlayer();
@@ -109,6 +111,23 @@ protected:
         row->ItemID = itemId;
         row->DiamondValue = diamonds;
         return CommodityList::getInstance()->adopt(row);
+    }
+
+    // The fishing table under its key, open with me at server seat 3 in a room type, its item
+    // buttons built for the table's items (201..217) of the item table.
+    GameFishingLayer* openTable(int roomType = 1) {
+        for (int id = 201; id <= 217; ++id) {
+            if (!ItemList::getItemById(id)) addItem(id, 11);
+        }
+        if (!ItemList::getItemById(103)) addItem(103, 0);
+        GameFishingLayer* table = GameFishingLayer::create();
+        if (!table) return nullptr;
+        ctr->insertLayerToScene(UILK_GameFishingLayer, table, 0);
+        table->setRoomType(roomType);
+        table->setServerPostion(3);
+        table->activate();
+        table->playerComeIn(Player::currentPlayer(), 3, 10, static_cast<CANNOT_TYPE>(0), 1, 0);
+        return table;
     }
 
     fake::FakeServer server;
