@@ -278,6 +278,57 @@ TEST_F(DevServersTest, BackpackAndSignInRepliesCarryThePlayersState) {
     EXPECT_EQ(fake::Bytes(m->body.begin() + 3, m->body.begin() + 8), (fake::Bytes{1, 1, 0, 1, 0}));
 }
 
+TEST_F(DevServersTest, TheShopsRequestsAreAnsweredWithThePlayersState) {
+    fake::DevServersOptions options = logged();
+    options.player.diamonds = 50;
+    fake::DevServers servers(options);
+    Client hall;
+    ASSERT_TRUE(open(hall, servers.hallPort()));
+    const uint32_t me = 10001;
+    const uint32_t gold = servers.player().gold;
+
+    // A store purchase: the order handed out, the receipt credited, then the money push.
+    const Message* m = ask(hall, fake::Frame(44083).user(me).u32(4).text("device", 64).u32(11020103));
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->u32(0), 4u);
+    EXPECT_EQ(m->u32(4), 5001u);
+    m = ask(hall, fake::Frame(44084).user(me).u32(5001).u16(2).bytes("{}", 2).u16(1).bytes("s", 1));
+    ASSERT_NE(m, nullptr);
+    ASSERT_EQ(m->body.size(), 5u);
+    EXPECT_EQ(m->body[0], 0);
+    EXPECT_EQ(m->u32(1), 5001u);
+    ASSERT_TRUE(fake::runFrames([&] { return hall.got.back().id == 45010; }, 400, [&] {
+        servers.poll();
+        stepAll();
+    }));
+    EXPECT_EQ(hall.got.back().u32(0), gold + 350000);
+    EXPECT_EQ(hall.got.back().u32(4), 3000u);
+    // The same order again is not credited twice.
+    ask(hall, fake::Frame(44084).user(me).u32(5001).u16(2).bytes("{}", 2).u16(1).bytes("s", 1));
+    EXPECT_EQ(servers.player().gold, gold + 350000);
+
+    // Diamonds buy items into the backpack, and a use takes one out.
+    m = ask(hall, fake::Frame(44074).user(me).u32(201).u32(2));
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->status, 0u);
+    EXPECT_EQ(m->u32(0), 201u);
+    EXPECT_EQ(m->u32(4), 2u);
+    EXPECT_EQ(m->u32(8), 30u);
+    m = ask(hall, fake::Frame(44074).user(me).u32(203).u32(2));  // 60 of the 30 left
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->status, 9124u);
+    m = ask(hall, fake::Frame(44073).user(me).u32(201));
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->status, 0u);
+    EXPECT_EQ(m->u32(0), 201u);
+    m = ask(hall, fake::Frame(44073).user(me).u32(203));
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->status, 9144u);
+    m = ask(hall, fake::Frame(44101).user(me).u32(2).u8(3));
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->status, 0u);
+}
+
 TEST_F(DevServersTest, FixedPortsAreUsedAndATakenPortIsReported) {
     int freePort = 0;
     {
