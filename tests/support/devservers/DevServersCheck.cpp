@@ -11,7 +11,9 @@
 #include <vector>
 
 #include "data/CConfigDataMgr.h"
+#include "data/CommodityConfig.h"
 #include "data/FishTypeConfig.h"
+#include "data/ItemConfig.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Director.h"
 #include "engine/services/FileUtils.h"
@@ -424,6 +426,34 @@ TEST_F(DevServersTest, TheRoomRoadPushesFishAndTheNeighboursShotsAndCatches) {
     int neighbourShots = 0;
     for (size_t i = beforeShots; i < hall.got.size(); ++i) neighbourShots += hall.got[i].id == 45001;
     EXPECT_EQ(neighbourShots, 2);  // after the third and the sixth shot
+}
+
+// The shop road buys the table's items with diamonds: the development folder's item and commodity
+// tables must hold every item the servers sell, at the servers' prices.
+TEST_F(DevServersTest, TheDevelopmentFolderSellsTheServersItemsAtTheirPrices) {
+    const char* root = std::getenv("FISHHALL_SOURCE_DIR");
+    const std::string folder =
+        std::filesystem::absolute(std::filesystem::path(root && *root ? root : ".") / "devassets").string();
+    fh_test::TempDir device;
+    struct Restore {
+        ~Restore() {
+            CConfigDataMgr::resetAll();
+            eng::FileUtils::destroyInstance();
+        }
+    } restore;
+    eng::FileUtils* files = eng::FileUtils::getInstance();
+    files->setWritablePath(device.path());
+    files->addSearchPath(folder);
+    CConfigDataMgr* mgr = CConfigDataMgr::SharedPetDataConfigMgr();
+    ASSERT_EQ(mgr->loadItemConfig(), 1);
+    ASSERT_EQ(mgr->loadCommodityConfig(), 1);
+    for (const auto& sold : fake::DevPlayer().itemPrices) {
+        ASSERT_NE(ItemList::getItemById(static_cast<int>(sold.first)), nullptr) << sold.first;
+        const CommodityConfig* offer = CommodityList::getItemById(static_cast<int>(sold.first));
+        ASSERT_NE(offer, nullptr) << sold.first;
+        EXPECT_EQ(offer->DiamondValue, static_cast<int>(sold.second)) << sold.first;
+    }
+    EXPECT_NE(ItemList::getItemById(103), nullptr);  // the diamond of the buttons' prices
 }
 
 // scripts/run.sh gives the host devassets/ as its resource folder: the game's start-up loader must
