@@ -8,6 +8,8 @@
 //
 // Input: one byte of set-up (a fishing table or not), then steps, each a three-byte head (kind,
 // status, payload size selectors) and its payload.
+#include "fuzz/GameFuzzing.h"
+
 #include "app/GameScreens.h"
 #include "data/CConfigDataMgr.h"
 #include "data/ItemConfig.h"
@@ -55,8 +57,6 @@ constexpr uint32_t kStatuses[] = {9124, 9161, 9144, 9001, 1};
 constexpr size_t kStatusCount = sizeof kStatuses / sizeof kStatuses[0];
 const char* const kCommands[] = {"paySuccess", "payError", "payCancel", "other"};
 
-std::unique_ptr<std::string> g_scratch;
-
 void addItems() {
     const struct {
         int id, type, charm;
@@ -83,29 +83,8 @@ void addItems() {
 }
 
 void setUpOnce() {
-    installGameScreens();
-    char dir[] = "/tmp/fuzz_shop_messages.XXXXXX";
-    if (!mkdtemp(dir)) abort();
-    g_scratch = std::make_unique<std::string>(dir);
-    std::atexit([] {
-        std::error_code ignored;
-        std::filesystem::remove_all(*g_scratch, ignored);
-    });
-    eng::FileUtils::getInstance()->setWritablePath(*g_scratch + "/");
-    eng::Director* director = eng::Director::getInstance();
-    director->setFrameSize(1280, 720);
-    director->setDesignResolutionSize(1280, 720, eng::ResolutionPolicy::NO_BORDER);
-    director->runWithScene(eng::Scene::create());
-    eng::Clock::setMillis(kStartMillis);
-    CConfigDataMgr::resetAll();
+    fuzzing::startGame("fuzz_shop_messages", kStartMillis);
     addItems();
-}
-
-void makeController() {
-    UICtr* ctr = UICtr::shareUICtr();
-    ctr->setScreenSize();
-    eng::Scene* ui = ctr->getUIScene();
-    if (!ui->getParent()) eng::Director::getInstance()->getRunningScene()->addChild(ui);
 }
 
 GameFishingLayer* table() {
@@ -183,20 +162,8 @@ void callback(int kind, uint8_t selector, const uint8_t* bytes, size_t size) {
 
 extern "C" const char* __ubsan_default_options() { return "halt_on_error=1:print_stacktrace=1"; }
 
-// The engine and the controller live across inputs, so an input that leaves panels behind is no
-// leak: libFuzzer's per-input leak check is off unless the command line sets it.
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    static std::vector<char*> args;
-    bool leaksGiven = false;
-    for (int i = 0; i < *argc; ++i) {
-        args.push_back((*argv)[i]);
-        leaksGiven = leaksGiven || std::strncmp((*argv)[i], "-detect_leaks=", 14) == 0;
-    }
-    static char noLeakCheck[] = "-detect_leaks=0";
-    if (!leaksGiven) args.push_back(noLeakCheck);
-    args.push_back(nullptr);
-    *argc = static_cast<int>(args.size()) - 1;
-    *argv = args.data();
+    fuzzing::defaultArgs(argc, argv, false);
     return 0;
 }
 
@@ -209,14 +176,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 1) return 0;
     eng::Random::seed(12345);
     eng::Clock::setMillis(kStartMillis);
-    makeController();
+    fuzzing::makeController();
     UICtr* ctr = UICtr::shareUICtr();
     if (ctr->getUIScene()->getChildrenCount() > kUiChildrenCap) {
         setTable(false);
         ctr->getUIScene()->removeFromParent();
         UICtr::destroyInstance();
         step(1);
-        makeController();
+        fuzzing::makeController();
         ctr = UICtr::shareUICtr();
     }
     Player* me = Player::currentPlayer();

@@ -8,6 +8,7 @@
 #include "data/NewRoomConfig.h"
 #include "data/Player.h"
 #include "data/SCConfig.h"
+#include "data/Saturate.h"
 #include "engine/actions/ActionEase.h"
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/InstantActions.h"
@@ -594,14 +595,15 @@ void PlayBackpackPanel::onUpgradeReply(MsgParam& param) {
     NetCmd_UpgradeCannonReply up;
     if (!readMessage(param, up)) return;
     deactivate();
-    if (up.newLevel < 2 || up.newLevel > 10) {
+    // Only a cannon item (1..99) at a level of 2..10 has an item code.
+    if (up.newLevel < 2 || up.newLevel > 10 || up.itemId < 1 || up.itemId > 99) {
         TipPanel::showTipPanel("升级数据异常！", nullptr, nullptr, TipPanelType_OK);
         return;
     }
     const int itemId = static_cast<int>(up.itemId);
     upgradedCode_ = itemId * 100 + up.newLevel;
     Player* me = Player::currentPlayer();
-    me->setDimondNum(me->getDimondNum() - static_cast<int>(up.diamondsSpent));
+    me->setDimondNum(saturateToInt(static_cast<int64_t>(me->getDimondNum()) - up.diamondsSpent));
     if (auto* lobby = dynamic_cast<LobbyScreen*>(ctr->getLayerByKey(UILK_ChooseRoomLayer))) lobby->updateView();
     if (GameFishingLayer* table = activeTable()) {
         if (CannonSprite* mine = table->getMyCannon()) {

@@ -30,13 +30,6 @@ protected:
         table = openTable(1);
         ASSERT_NE(table, nullptr);
     }
-    static fake::Bytes bought(uint32_t item, uint32_t count, uint32_t diamonds) {
-        NetCmd_BuyItemByDiamondReply reply;
-        reply.itemId = item;
-        reply.count = count;
-        reply.diamonds = diamonds;
-        return wire::frameOf(reply, kMe);
-    }
     ItemMIInGL* button(int id) const {
         if (id >= 204) return dynamic_cast<ItemMIInGL*>(table->getSsdwMenu()->getChildByTag(id));
         TableItemButton* b = id == 201 ? table->getJmzbBtn() : id == 202 ? table->getZmzxBtn() : table->getHjhlBtn();
@@ -130,7 +123,7 @@ TEST_F(ItemButtonTest, WithNoneLeftTheButtonBuysOneAndTheReplyUsesItExactlyOnce)
     EXPECT_EQ(server.last(44074).raw, fake::Frame(44074).user(kMe).u32(201).u32(1).build());
     EXPECT_FALSE(conch->isEnabled());
     // The shop hears the reply: the conch is credited and used at once, and rests.
-    EXPECT_FALSE(deliver(bought(201, 1, 490)));
+    EXPECT_FALSE(deliver(boughtReply(201, 1, 490)));
     ASSERT_TRUE(waitFor(44073, 1));
     EXPECT_EQ(settledCount(44073), 1);
     EXPECT_EQ(settledCount(44074), 1);
@@ -144,7 +137,7 @@ TEST_F(ItemButtonTest, AnItemThatDidNotArriveIsNotBoughtAgainAndAFailedPurchaseF
     ItemList::getItemById(202)->ItemType = 5;  // a kind the backpack does not keep
     aim->activate();
     ASSERT_TRUE(waitFor(44074, 1));
-    EXPECT_FALSE(deliver(bought(202, 1, 480)));
+    EXPECT_FALSE(deliver(boughtReply(202, 1, 480)));
     EXPECT_EQ(settledCount(44074), 1);  // no second purchase
     EXPECT_EQ(settledCount(44073), 0);
     EXPECT_TRUE(aim->isEnabled());

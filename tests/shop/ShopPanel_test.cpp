@@ -254,14 +254,7 @@ TEST_F(ShopPanelTest, TheMoneyPushSetsTheWealthAndTheVipLevelAndGoesOnToOthers) 
 TEST_F(ShopPanelTest, ADiamondPurchaseReplyCreditsTheItemAndTheHiddenShopUsesATableConsumableAtOnce) {
     addItem(300, 11);
     // In the lobby (no table): the items-received panel.
-    const auto bought = [](uint32_t item, uint32_t count, uint32_t diamonds) {
-        NetCmd_BuyItemByDiamondReply reply;
-        reply.itemId = item;
-        reply.count = count;
-        reply.diamonds = diamonds;
-        return wire::frameOf(reply, kMe);
-    };
-    EXPECT_FALSE(deliver(bought(300, 2, 480)));
+    EXPECT_FALSE(deliver(boughtReply(300, 2, 480)));
     EXPECT_EQ(Player::currentPlayer()->getDimondNum(), 480);
     EXPECT_EQ(Player::currentPlayer()->getNumfromBackpackById(300), 2);
     EXPECT_EQ(shop->getDiamondL()->getString(), "480");
@@ -272,7 +265,7 @@ TEST_F(ShopPanelTest, ADiamondPurchaseReplyCreditsTheItemAndTheHiddenShopUsesATa
     // At a table with the shop hidden the bought conch goes into play at once, once.
     GameFishingLayer* table = openTable();
     ASSERT_NE(table, nullptr);
-    EXPECT_FALSE(deliver(bought(201, 1, 470)));
+    EXPECT_FALSE(deliver(boughtReply(201, 1, 470)));
     ASSERT_TRUE(waitFor(44073, 1));
     EXPECT_EQ(server.last(44073).raw, fake::Frame(44073).user(kMe).u32(201).build());
     EXPECT_EQ(settledCount(44073), 1);

@@ -72,6 +72,13 @@ protected:
         reply.orderNumber = order;
         return wire::frameOf(reply, kMe);
     }
+    static fake::Bytes boughtReply(uint32_t item, uint32_t count, uint32_t diamonds) {
+        NetCmd_BuyItemByDiamondReply reply;
+        reply.itemId = item;
+        reply.count = count;
+        reply.diamonds = diamonds;
+        return wire::frameOf(reply, kMe);
+    }
     static fake::Bytes receiptReply(uint8_t result, uint32_t order) {
         NetCmd_VerifyReceiptReply reply;
         reply.result = result;

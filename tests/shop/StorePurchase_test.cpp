@@ -60,13 +60,7 @@ protected:
 
     // A new engine, controller and shop on the same device folder, as the next start of the game.
     void restart() {
-        eng::Director::destroyInstance();
-        director = eng::Director::getInstance();
-        director->setFrameSize(1280, 720);
-        ctr = UICtr::shareUICtr();
-        ctr->setScreenSize();
-        scene = ctr->getUIScene();
-        director->runWithScene(scene);
+        startEngine();
         ctr->wireConnections();
         shop = ctr->panelAt<ShopPanel>(UILK_ShopPanel);
         ASSERT_NE(shop, nullptr);

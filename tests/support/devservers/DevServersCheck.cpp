@@ -110,6 +110,26 @@ protected:
     std::vector<Client*> clients;
 };
 
+// The development resource folder as the game's loader finds it (a packaged folder behind a fresh
+// writable one), for the tests of its tables; the tables and the file lookup go back to a fresh
+// start however the test ends.
+struct DevelopmentFolder {
+    DevelopmentFolder() {
+        const char* root = std::getenv("FISHHALL_SOURCE_DIR");
+        // The engine looks relative names up in its search folders, so the folder goes in absolute.
+        folder = std::filesystem::absolute(std::filesystem::path(root && *root ? root : ".") / "devassets").string();
+        eng::FileUtils* files = eng::FileUtils::getInstance();
+        files->setWritablePath(device.path());
+        files->addSearchPath(folder);
+    }
+    ~DevelopmentFolder() {
+        CConfigDataMgr::resetAll();
+        eng::FileUtils::destroyInstance();
+    }
+    std::string folder;
+    fh_test::TempDir device;
+};
+
 } // namespace
 
 TEST_F(DevServersTest, TheRoadToTheLobbyIsAnsweredAsTheClientReadsIt) {
@@ -431,19 +451,7 @@ TEST_F(DevServersTest, TheRoomRoadPushesFishAndTheNeighboursShotsAndCatches) {
 // The shop road buys the table's items with diamonds: the development folder's item and commodity
 // tables must hold every item the servers sell, at the servers' prices.
 TEST_F(DevServersTest, TheDevelopmentFolderSellsTheServersItemsAtTheirPrices) {
-    const char* root = std::getenv("FISHHALL_SOURCE_DIR");
-    const std::string folder =
-        std::filesystem::absolute(std::filesystem::path(root && *root ? root : ".") / "devassets").string();
-    fh_test::TempDir device;
-    struct Restore {
-        ~Restore() {
-            CConfigDataMgr::resetAll();
-            eng::FileUtils::destroyInstance();
-        }
-    } restore;
-    eng::FileUtils* files = eng::FileUtils::getInstance();
-    files->setWritablePath(device.path());
-    files->addSearchPath(folder);
+    DevelopmentFolder devassets;
     CConfigDataMgr* mgr = CConfigDataMgr::SharedPetDataConfigMgr();
     ASSERT_EQ(mgr->loadItemConfig(), 1);
     ASSERT_EQ(mgr->loadCommodityConfig(), 1);
@@ -460,24 +468,10 @@ TEST_F(DevServersTest, TheDevelopmentFolderSellsTheServersItemsAtTheirPrices) {
 // find its fish table there, with a row that can swim and be hit for every kind of fish the
 // servers' waves push (a fish without its row is never built, so nothing could be hit).
 TEST_F(DevServersTest, TheDevelopmentFolderHasARowForEveryFishTheWavesPush) {
-    const char* root = std::getenv("FISHHALL_SOURCE_DIR");
-    // The engine looks relative names up in its search folders, so the folder goes in absolute.
-    const std::string folder =
-        std::filesystem::absolute(std::filesystem::path(root && *root ? root : ".") / "devassets").string();
-    fh_test::TempDir device;
-    // The tables and the file lookup go back to a fresh start however the test ends.
-    struct Restore {
-        ~Restore() {
-            CConfigDataMgr::resetAll();
-            eng::FileUtils::destroyInstance();
-        }
-    } restore;
-    eng::FileUtils* files = eng::FileUtils::getInstance();
-    files->setWritablePath(device.path());
-    files->addSearchPath(folder);
+    DevelopmentFolder devassets;
     CConfigDataMgr* mgr = CConfigDataMgr::SharedPetDataConfigMgr();
     mgr->LoadFromBinary();
-    EXPECT_EQ(mgr->loadFishCfg(), 1) << "no fish table in " << folder;
+    EXPECT_EQ(mgr->loadFishCfg(), 1) << "no fish table in " << devassets.folder;
 
     eng::Clock::setMillis(1700000000000);
     fake::DevServers servers(logged());
