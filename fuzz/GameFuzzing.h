@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -47,6 +48,23 @@ inline void makeController() {
     ctr->setScreenSize();
     eng::Scene* ui = ctr->getUIScene();
     if (!ui->getParent()) eng::Director::getInstance()->getRunningScene()->addChild(ui);
+}
+
+// The start of one input: the same random numbers and clock each time, and the controller made
+// again when screens piled up under its scene past `childrenCap` (`closeScreens` first closes what
+// must close with it).
+inline void beginInput(int64_t startMillis, size_t childrenCap, const std::function<void()>& closeScreens) {
+    eng::Random::seed(12345);
+    eng::Clock::setMillis(startMillis);
+    makeController();
+    if (UICtr::shareUICtr()->getUIScene()->getChildrenCount() <= childrenCap) return;
+    closeScreens();
+    UICtr::shareUICtr()->getUIScene()->removeFromParent();
+    UICtr::destroyInstance();
+    // One frame lets the pool take what the old controller held.
+    eng::Clock::advanceMillis(25);
+    eng::Director::getInstance()->mainLoop(1 / 40.f);
+    makeController();
 }
 
 // The engine and the controller live across inputs, so an input that leaves screens behind is no

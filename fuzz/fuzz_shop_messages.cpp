@@ -174,18 +174,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         ready = true;
     }
     if (size < 1) return 0;
-    eng::Random::seed(12345);
-    eng::Clock::setMillis(kStartMillis);
-    fuzzing::makeController();
+    fuzzing::beginInput(kStartMillis, kUiChildrenCap, [] { setTable(false); });
     UICtr* ctr = UICtr::shareUICtr();
-    if (ctr->getUIScene()->getChildrenCount() > kUiChildrenCap) {
-        setTable(false);
-        ctr->getUIScene()->removeFromParent();
-        UICtr::destroyInstance();
-        step(1);
-        fuzzing::makeController();
-        ctr = UICtr::shareUICtr();
-    }
     Player* me = Player::currentPlayer();
     me->setUserId(kMe);
     me->setDimondNum(500);

@@ -187,16 +187,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         ready = true;
     }
     if (size < 1) return 0;
-    eng::Random::seed(12345);
-    eng::Clock::setMillis(kStartMillis);
-    fuzzing::makeController();
-    if (UICtr::shareUICtr()->getUIScene()->getChildrenCount() > kUiChildrenCap) {
-        closeTable();
-        UICtr::shareUICtr()->getUIScene()->removeFromParent();
-        UICtr::destroyInstance();
-        step(1);  // lets the pool take what the old controller held
-        fuzzing::makeController();
-    }
+    fuzzing::beginInput(kStartMillis, kUiChildrenCap, [] { closeTable(); });
     resetMe();
     // The table is built once and kept while it stays open (building one is slow); a message that
     // closed or replaced it leaves a new one for the next input.
