@@ -330,6 +330,18 @@ TEST_F(StorePurchaseTest, TheNextStartSendsOnlyThisPlayersPendingPurchases) {
     EXPECT_EQ(boxText(), ShopPanel::kNoPendingText);
 }
 
+TEST_F(StorePurchaseTest, TheStoreKeepsEveryCharacterOfAPurchaseAcrossAStart) {
+    const std::string data = "{\"a\":\"<&>'\\\"\", \"b\":\"  two  spaces\t\"}\n  金币🐟 ";
+    const std::string signature = " sig+/=\r\n";
+    ASSERT_TRUE(shop->purchases().pending().put(9, kMe, data, signature));
+    restart();
+    const std::vector<PendingPurchases::Entry> entries = shop->purchases().pending().entriesOf(kMe);
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].orderNumber, 9u);
+    EXPECT_EQ(entries[0].purchaseData, data);
+    EXPECT_EQ(entries[0].signature, signature);
+}
+
 TEST_F(StorePurchaseTest, AKillBetweenRecordAndReceiptLosesNothing) {
     preOrdered(77);
     shop->recordGooglePay(purchaseOf(77), "s77");
