@@ -3,7 +3,6 @@
 #include "data/LotteryConfig.h"
 #include "data/Player.h"
 #include "data/Saturate.h"
-#include "data/VipLevel.h"
 #include "engine/actions/CompositeActions.h"
 #include "engine/graphics/Label.h"
 #include "engine/graphics/Scale9Sprite.h"
@@ -62,10 +61,7 @@ bool TableWealth::onWealthUpdate(MsgParam& param) {
     NetCmd_WealthUpdate money;
     if (!readMessage(param, money)) return false;
     Player* me = Player::currentPlayer();
-    me->setGameGold(asInt(money.gold));
-    me->setRechargeCom(asInt(money.rechargeFen));
-    me->setDimondNum(asInt(money.diamonds));
-    me->setUserType(VipLevel::fromRecharge(money.rechargeFen, me->getUserType()));
+    me->setWealth(money.gold, money.rechargeFen, money.diamonds);
     if (CannonSprite* mine = table_.getMyCannon()) {
         mine->updateGold(me->getGameGold());
         mine->updateZS(me->getDimondNum());

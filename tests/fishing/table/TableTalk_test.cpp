@@ -49,6 +49,14 @@ protected:
         buildTable();
         ctr->insertLayerToMap(GameFishingLayer::kLayerKey, table);
     }
+    // A table that was never opened leaves the map here: the controller's end would close it.
+    void TearDown() override {
+        UICtr* ctr = UICtr::shareUICtr();
+        if (table && !table->isActivate() && ctr->getLayerByKey(GameFishingLayer::kLayerKey) == table) {
+            ctr->deleteLayerFromMapByKey(GameFishingLayer::kLayerKey);
+        }
+        HallTableFixture::TearDown();
+    }
 
     bool deliver(int id, const fake::Bytes& body, uint32_t status = 0) {
         payloads.push_back(body);
