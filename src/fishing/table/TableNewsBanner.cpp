@@ -42,7 +42,6 @@ struct Piece {
 constexpr Piece text(const char* t) { return {From::Text, t, 0, false, 0}; }
 constexpr Piece yellowText(const char* t) { return {From::Text, t, 0, true, 0}; }
 constexpr Piece field(int f, const char* suffix = "") { return {From::Field, suffix, f, true, 0}; }
-constexpr Piece plainField(int f) { return {From::Field, "", f, false, 0}; }
 constexpr Piece room(int f) { return {From::Room, "", f, true, 0}; }
 constexpr Piece fish(int f) { return {From::Fish, "", f, true, 0}; }
 constexpr Piece item(int f) { return {From::Item, "", f, true, 0}; }

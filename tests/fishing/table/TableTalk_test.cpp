@@ -11,6 +11,8 @@
 #include "data/SCConfig.h"
 #include "data/SensitiveWordsConfig.h"
 #include "data/VipLevelConfig.h"
+#include "engine/base/Director.h"
+#include "engine/events/EventDispatcher.h"
 #include "engine/graphics/Label.h"
 #include "engine/graphics/Scale9Sprite.h"
 #include "engine/graphics/Sprite.h"
@@ -47,7 +49,10 @@ protected:
         UICtr* ctr = UICtr::shareUICtr();
         scene->addChild(ctr->getUIScene());  // the panels' animations run
         buildTable();
+        // Under the UI scene at z-order 0 as room entry puts it, below the panels.
         ctr->insertLayerToMap(GameFishingLayer::kLayerKey, table);
+        table->removeFromParent();
+        ctr->getUIScene()->addChild(table, 0);
     }
     // A table that was never opened leaves the map here: the controller's end would close it.
     void TearDown() override {
@@ -309,6 +314,30 @@ TEST_F(TableTalkTest, AnEmptyLineSendsNothingAndKeepsThePanelOpen) {
     step(40);
     EXPECT_EQ(settledCount(HallMsg::SendTableChat), 0);
     EXPECT_EQ(UICtr::shareUICtr()->getLayerByKey(TalkPanel::kLayerKey), panel);
+}
+
+TEST_F(TableTalkTest, ATapOnAnEmoticonSendsItAndATapBesideTheTilesKeepsThePanelOpen) {
+    connectHall();
+    openAt(3);
+    TalkPanel* panel = openChat();
+    ASSERT_NE(panel, nullptr);
+    eng::EventDispatcher* events = director->getEventDispatcher();
+    const auto tap = [&](const eng::Vec2& p) {
+        events->injectTouchBegan(1, p);
+        events->injectTouchEnded(1, p);
+    };
+    // Between the first two tiles of the top row (columns 141 apart, tiles 132 wide when scaled).
+    tap(panel->getFaceGrid()->convertToWorldSpace(eng::Vec2(80 + 141 / 2.f, 320)));
+    step(10);
+    EXPECT_EQ(UICtr::shareUICtr()->getLayerByKey(TalkPanel::kLayerKey), panel);
+    EXPECT_EQ(settledCount(HallMsg::SendTableChat), 0);
+
+    tap(panel->getFaceGrid()->convertToWorldSpace(eng::Vec2(80, 320)));  // face 1
+    ASSERT_TRUE(waitFor(HallMsg::SendTableChat, 1));
+    EXPECT_EQ(hall.last(HallMsg::SendTableChat).raw.size(), 21u);
+    EXPECT_EQ(hall.last(HallMsg::SendTableChat).payload.back(), '1');
+    step(10);
+    EXPECT_EQ(UICtr::shareUICtr()->getLayerByKey(TalkPanel::kLayerKey), nullptr);
 }
 
 TEST_F(TableTalkTest, AnotherSeatsLineShowsMaskedAtItsSeatWhileTheSwitchAllowsIt) {
