@@ -101,17 +101,7 @@ bool TalkPanel::init() {
     title->setPosition(centre + eng::Vec2(0, 242));
     content->addChild(title);
 
-    eng::Menu* menu = eng::Menu::create();
-    menu->setPosition(0, 0);
-    content->addChild(menu, 2);
-    if (MyMenuItemSprite* close = MyMenuItemSprite::createByType(MMIS_CLOSE, nullptr, nullptr, [this](eng::Ref*) {
-            UICtr::playEffect("close_wnd.mp3", false, false);
-            deactivate();
-        })) {
-        close->setName("CloseBtn");
-        close->setPosition(centre + eng::Vec2(363, 256));
-        menu->addChild(close);
-    }
+    eng::Menu* menu = addMenuWithCloseButton(centre + eng::Vec2(363, 256));
 
     eng::Node* bar = TableArt::nine("ltxm9gg.png", eng::Rect(25, 25, 78, 37), eng::Size(773, 90));
     bar->setPosition(533, 95);
