@@ -164,11 +164,10 @@ void TableNewsBanner::onBroadcasts(MsgParam& param) {
     if (!readMessage(param, reply)) return;
     UICtr* ctr = UICtr::shareUICtr();
     for (size_t i = 0; i < reply.broadcasts.size(); ++i) {
-        queue_.push_back(reply.broadcasts[i].textToZero());
+        queue(reply.broadcasts[i].textToZero());
         const int64_t id = reply.idAfter(i);
         if (id > ctr->getMaxRGMId() && id <= INT32_MAX) ctr->setMaxRGMId(static_cast<int>(id));
     }
-    while (queue_.size() > kMaxQueued) queue_.pop_front();
 }
 
 void TableNewsBanner::queue(const std::string& text) {

@@ -6,6 +6,7 @@
 #include "support/FakeServer.h"
 #include "support/Records.h"
 
+#include "data/ItemConfig.h"
 #include "data/LotteryConfig.h"
 #include "data/Player.h"
 #include "data/SCConfig.h"
@@ -211,6 +212,35 @@ TEST_F(TableTalkTest, TheVipOfferShowsItsButtonOnlyToPlayersWhoAreNotVip) {
         EXPECT_EQ(table->getNewsTipBg()->getChildByTag(TableNewsBanner::kButtonTag) != nullptr, c.shown) << c.vip;
     }
     Player::currentPlayer()->setUserType(0);
+}
+
+TEST_F(TableTalkTest, ItemBroadcastsNameTheItemAndTheirButtonsOpenTheirPanels) {
+    auto* pearl = new ItemConfig();
+    pearl->ItemID = 501;
+    pearl->ItemName = "珍珠";
+    ItemList::SharedItemList()->adopt(pearl);
+    struct Case {
+        const char* text;
+        std::vector<std::string> pieces;
+        int opens;  // the layer key the button opens, 0 without a button
+    } cases[] = {
+        {"6,Ann,Bo,3,501", {"太令人羡慕了，", "*Ann", "给", "*Bo", "赠送了", "*珍珠x3"}, 0},
+        {"6,Ann,Bo,3,999", {"太令人羡慕了，", "*Ann", "给", "*Bo", "赠送了", "*x3"}, 0},  // no such item
+        {"11,Ann,5,501,0", {"恭喜", "*Ann", "在", "*哪吒闹海", "渔场捕获了", "*珍珠"}, UILK_CrabXuanShangPanel},
+        {"7,Ann,手表", {"太厉害了，", "*Ann", "在礼品商城成功兑换了", "*手表！"}, UILK_DuihuanLayer},
+        {"5,Ann", {"恭喜", "*Ann", "开通VIP，永久享受特权福利！"}, UILK_VipLayer},
+    };
+    for (const Case& c : cases) {
+        table->resetTip();
+        table->showMsgTip(c.text);
+        EXPECT_EQ(line(), c.pieces) << c.text;
+        auto* menu = dynamic_cast<eng::Menu*>(table->getNewsTipBg()->getChildByTag(TableNewsBanner::kButtonTag));
+        ASSERT_EQ(menu != nullptr, c.opens != 0) << c.text;
+        if (!menu) continue;
+        ASSERT_EQ(menu->getChildrenCount(), 1u);
+        dynamic_cast<eng::MenuItem*>(menu->getChildren().at(0))->activate();
+        EXPECT_TRUE(UICtr::shareUICtr()->isLayerActive(c.opens)) << c.text;
+    }
 }
 
 TEST_F(TableTalkTest, TheBroadcastListKeepsTheNewest50AndTheHighestId) {
