@@ -13,7 +13,10 @@
 #include "data/FishTypeConfig.h"
 #include "data/GlobalParamConfig.h"
 #include "data/ItemConfig.h"
+#include "data/LotteryConfig.h"
+#include "data/NewRoomConfig.h"
 #include "data/Player.h"
+#include "data/SCConfig.h"
 #include "data/SceneConfig.h"
 #include "data/SceneTroopConfig.h"
 #include "data/TroopConfig.h"
@@ -51,14 +54,14 @@ constexpr size_t kUiChildrenCap = 64;
 // The ids the table and the controller own (their dispatch tables), the handled ones first.
 constexpr int kIds[] = {44004, 44005, 45001, 45002, 45003, 45004, 45006, 45007,  // table handlers
                         44063, 44002, 44046, 44010, 44100, 44085,                // room entry, refreshes
-                        45005, 44006, 45010, 45009, 44053, 45012, 44057, 45013,  // seat cannons; the rest owned only
-                        44015, 45014, 44073, 45015, 44097, 46007, 47007, 46010, 47002,
+                        45005, 44006, 45010, 45009, 44053, 45012, 44057, 45013,  // seat cannons, wealth, chat,
+                        44015, 45014, 44073, 45015, 44097, 46007, 47007, 46010, 47002,  // broadcasts, treasure
                         45008, 45011, 4402,                                      // session ends, avatar
                         44078, 45016, 44009, 44116};                             // controller pushes
 constexpr size_t kIdCount = sizeof kIds / sizeof kIds[0];
 
 // Statuses the handlers tell apart; the rest of the selector's range means success.
-constexpr uint32_t kStatuses[] = {9167, 9168, 9169, 9113, 9114, 9101, 9154, 9156, 1};
+constexpr uint32_t kStatuses[] = {9167, 9168, 9169, 9113, 9114, 9101, 9154, 9156, 9115, 9166, 1};
 constexpr size_t kStatusCount = sizeof kStatuses / sizeof kStatuses[0];
 
 constexpr int kRoomTypes[] = {1, 2, 13, 22, 31};
@@ -116,12 +119,32 @@ void addItemRows() {
     ItemList::SharedItemList()->adopt(pack);
 }
 
+// The switch that shows the seats' typed chat lines, the treasure chests' lottery rows and the rule
+// row of a match room, so that the chat, treasure and room environment paths run their whole way.
+void addTalkAndTreasureRows() {
+    SCList::getConfigByName("isShowPlayerInfo")->scValue = "1";
+    for (int tier = 1; tier <= 5; ++tier) {
+        auto* row = new LotteryConfig();
+        row->LotteryID = tier;
+        row->NeedItemNums = {tier * 10, tier * 1000};
+        LotteryList::getInstance()->adopt(row);
+    }
+    auto* room = new NewRoomConfig();
+    room->RoomId = 22;
+    room->OnlineId = 1;
+    room->ShootType = 1;
+    room->AllowItem = {202, 203, 204};
+    room->Name = "match";
+    NewRoomList::getInstance()->adopt(room);
+}
+
 void setUpOnce() {
     // The table's close flushes the key-value store: into a scratch folder, not the real one.
     fuzzing::startGame("fuzz_table_messages", kStartMillis);
     addFishRows();
     addSceneRows();
     addItemRows();
+    addTalkAndTreasureRows();
 }
 
 GameFishingLayer* openTable() {
@@ -151,6 +174,7 @@ void buildTable(uint8_t setup) {
     table->setRoomType(roomType);
     table->setServerPostion(seat);
     table->activate();
+    table->setRoomEnvironmentByRoomType(static_cast<RoomType>(roomType));
     table->playerComeIn(Player::currentPlayer(), seat, 10, CANNON_NORMAL, 1, 0);
 }
 

@@ -218,6 +218,13 @@ void CUtility::md5_16to32(const unsigned char (&digest)[16], char (&out)[33], bo
     out[32] = '\0';
 }
 
+std::string CUtility::cutAtCharacter(const std::string& text, size_t bytes) {
+    if (bytes >= text.size()) return text;
+    // Back over the continuation bytes (0x80..0xBF) of the character the cut would split.
+    while (bytes > 0 && (static_cast<unsigned char>(text[bytes]) & 0xC0) == 0x80) --bytes;
+    return text.substr(0, bytes);
+}
+
 std::string CUtility::interceptionStringByBytes(const std::string& text, int n) {
     size_t kept = 0;
     while (kept < text.size()) {

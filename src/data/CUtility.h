@@ -49,6 +49,8 @@ public:
     static float GetLabelWidth(const std::string& text, float charWidth, float newlineWidth);
     // 16 digest bytes as 32 hexadecimal digits and a terminating zero.
     static void md5_16to32(const unsigned char (&digest)[16], char (&out)[33], bool upper);
+    // At most `bytes` bytes of the text, never ending inside a UTF-8 character.
+    static std::string cutAtCharacter(const std::string& text, size_t bytes);
     // The text cut to fewer than n bytes without splitting a three-byte character.
     static std::string interceptionStringByBytes(const std::string& text, int n);
     // Turns every backslash-n pair into a line feed and drops other backslash pairs.

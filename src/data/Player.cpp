@@ -1,6 +1,8 @@
 #include "data/Player.h"
 
 #include "data/ItemConfig.h"
+#include "data/Saturate.h"
+#include "data/VipLevel.h"
 
 #include <algorithm>
 
@@ -136,4 +138,11 @@ std::vector<BackpackNews*>& Player::getGiftItems() {
         if (type == 12 || type == 13 || type == 15) giftItems_.push_back(entry);
     }
     return giftItems_;
+}
+
+void Player::setWealth(uint32_t gold, uint32_t rechargeFen, uint32_t diamonds) {
+    setGameGold(saturateToInt(static_cast<int64_t>(gold)));
+    setRechargeCom(saturateToInt(static_cast<int64_t>(rechargeFen)));
+    setDimondNum(saturateToInt(static_cast<int64_t>(diamonds)));
+    setUserType(VipLevel::fromRecharge(rechargeFen, getUserType()));
 }

@@ -121,6 +121,10 @@ public:
     // Rebuilds and returns the gift list: the entries of item types 12, 13 and 15 in backpack order.
     std::vector<BackpackNews*>& getGiftItems();
 
+    // The money push: gold, the cumulative recharge (fen) and diamonds as the server counts them
+    // (held to what an int keeps), and the VIP level the recharge earns (VipLevel).
+    void setWealth(uint32_t gold, uint32_t rechargeFen, uint32_t diamonds);
+
     // Owned entries in backpack order (the backpack panel reads them directly).
     std::vector<BackpackNews*>& getBackpack() { return backpack_; }
     // The owned cannon types (CANNOT_TYPE values) that the table's cannons maintain.

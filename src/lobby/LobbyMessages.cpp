@@ -97,7 +97,7 @@ bool LobbyMessages::onMoneyRefresh(MsgParam& param) {
     }
     NetCmd_MoneyRefresh money;
     if (!readMessage(param, money)) return false;
-    PlayerPushes::applyMoneyRefresh(money);
+    Player::currentPlayer()->setWealth(money.gold, money.rechargeFen, money.diamonds);
     lobby_.updateView();
     ctr()->refreshMatchBars();
     return false;

@@ -27,6 +27,7 @@
 //   restText(s) / restBytes(b)              everything up to the end of the payload
 //   bytes(array)                            raw bytes of a fixed count
 //   blob32(b)                               a u32 byte count, then that many bytes
+//   tailU32(x, present)                     a u32 that ends the payload when it is there at all
 //   skip(n)                                 n bytes not read (written as zeros)
 //   record(r)                               a nested record with its own fields()
 //   list8/listI8/list16/listI16/list32/listI32(items[, between[, mode]])
@@ -151,6 +152,10 @@ public:
         const size_t n = r_.checkCount(r_.u32(), 1);
         b.resize(n);
         if (n) r_.bytes(b.data(), n);
+    }
+    void tailU32(uint32_t& x, bool& present) {
+        present = r_.remaining() >= 4;
+        x = present ? r_.u32() : 0;
     }
     void skip(size_t n) { r_.skip(n); }
     void require(bool condition) {
@@ -286,6 +291,9 @@ public:
         put(static_cast<uint32_t>(b.size()));
         raw(b.data(), b.size());
     }
+    void tailU32(const uint32_t& x, const bool& present) {
+        if (present) put(x);
+    }
     void skip(size_t n) { zeros(n); }
     void require(bool) {}
 
@@ -391,6 +399,10 @@ public:
     template <size_t N>
     void bytes(const std::array<uint8_t, N>&) { add(N); }
     void blob32(const std::vector<uint8_t>& b) { add(4 + b.size()); }
+    void tailU32(const uint32_t&, const bool& present) {
+        open();
+        if (present) add(4);
+    }
     void skip(size_t n) { add(n); }
     void require(bool) {}
 

@@ -7,7 +7,9 @@
 #include "engine/base/Director.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/Touch.h"
+#include "engine/menu/Menu.h"
 #include "net/COnlineServer.h"
+#include "shell/MyMenuItemSprite.h"
 #include "shell/UICtr.h"
 
 BaseTouchPanel::~BaseTouchPanel() {
@@ -116,3 +118,18 @@ void BaseTouchPanel::onTouchEnded(eng::Touch* touch, eng::Event*) {
 }
 
 void BaseTouchPanel::onTouchCancelled(eng::Touch* touch, eng::Event* event) { onTouchEnded(touch, event); }
+
+eng::Menu* BaseTouchPanel::addMenuWithCloseButton(const eng::Vec2& at) {
+    eng::Menu* menu = eng::Menu::create();
+    menu->setPosition(0, 0);
+    contentNode_->addChild(menu, 2);
+    if (MyMenuItemSprite* close = MyMenuItemSprite::createByType(MMIS_CLOSE, nullptr, nullptr, [this](eng::Ref*) {
+            UICtr::playEffect("close_wnd.mp3", false, false);
+            deactivate();
+        })) {
+        close->setName("CloseBtn");
+        close->setPosition(at);
+        menu->addChild(close);
+    }
+    return menu;
+}

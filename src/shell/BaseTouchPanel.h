@@ -13,6 +13,7 @@
 
 namespace eng {
 class Event;
+class Menu;
 class Touch;
 }
 
@@ -37,6 +38,10 @@ public:
     virtual void setShowSize(const eng::Size& size);
     virtual bool getIsCloseTouchInOutsize() const { return closeOnOutsideTouch_; }
     virtual void setIsCloseTouchInOutsize(bool close) { closeOnOutsideTouch_ = close; }
+
+    // A menu of the panel's own on the content node (z-order 2) holding the close button at `at`
+    // (named "CloseBtn": the close sound, then deactivate()); the menu, for the panel's other buttons.
+    eng::Menu* addMenuWithCloseButton(const eng::Vec2& at);
 
     eng::Node* getContentNode() const { return contentNode_; }
     eng::EventListenerTouchOneByOne* getTouchListener() const { return touchListener_.get(); }

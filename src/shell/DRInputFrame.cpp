@@ -34,13 +34,6 @@ size_t nextCharacterEnd(const std::string& s, size_t at) {
     return end;
 }
 
-// At most `bytes` bytes of `s`, never ending inside a character.
-std::string cutOnCharacterBoundary(const std::string& s, size_t bytes) {
-    if (bytes >= s.size()) return s;
-    while (bytes > 0 && isContinuationByte(s[bytes])) --bytes;
-    return s.substr(0, bytes);
-}
-
 std::string dots(size_t count) {
     std::string out;
     for (size_t i = 0; i < count; ++i) out += DRInputFrame::kPasswordDot;
@@ -205,7 +198,7 @@ std::vector<DRInputFrame::Pending> DRInputFrame::insertPiece(const std::string& 
     std::string piece = input;
     if (used + piece.size() > limit) {
         if (used >= limit) return {};
-        piece = cutOnCharacterBoundary(piece, limit - used);
+        piece = CUtility::cutAtCharacter(piece, limit - used);
     }
     if (piece.empty()) return {};
 

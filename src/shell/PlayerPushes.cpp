@@ -6,8 +6,6 @@
 #include "data/ItemConfig.h"
 #include "data/LotteryConfig.h"
 #include "data/Player.h"
-#include "data/Saturate.h"
-#include "data/VipLevel.h"
 #include "engine/base/Log.h"
 #include "net/COnlineServer.h"
 #include "net/msg/HallMsgs.h"
@@ -47,14 +45,6 @@ int64_t leadingNumber(const std::string& text) { return std::strtoll(text.c_str(
 } // namespace
 
 int PlayerPushes::cannonTypeOfBackpackItem(uint32_t itemId) { return CannonTypes::typeGrantedByItem(itemId); }
-
-void PlayerPushes::applyMoneyRefresh(const NetCmd_MoneyRefresh& money) {
-    Player* me = Player::currentPlayer();
-    me->setGameGold(saturateToInt(static_cast<int64_t>(money.gold)));
-    me->setRechargeCom(saturateToInt(static_cast<int64_t>(money.rechargeFen)));
-    me->setDimondNum(saturateToInt(static_cast<int64_t>(money.diamonds)));
-    me->setUserType(VipLevel::fromRecharge(money.rechargeFen, me->getUserType()));
-}
 
 bool PlayerPushes::onBackpackListReply(MsgParam& param) {
     if (param.status != 0) return true;

@@ -41,9 +41,6 @@ public:
 
     // The cannon type a backpack item id grants (0: none).
     static int cannonTypeOfBackpackItem(uint32_t itemId);
-    // The money push (45010) into the player model: gold, recharge, diamonds and the VIP level
-    // the recharge earns. Every screen that reads the push applies it through here.
-    static void applyMoneyRefresh(const NetCmd_MoneyRefresh& money);
 
     // Rebuilds the list of cannon types the player may switch to, sorted, without duplicates.
     void insertCannonIdToVecByTxt();

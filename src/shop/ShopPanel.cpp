@@ -689,7 +689,7 @@ void ShopPanel::onMoneyRefresh(MsgParam& param) {
     }
     NetCmd_MoneyRefresh money;
     if (!readMessage(param, money)) return;
-    PlayerPushes::applyMoneyRefresh(money);
+    Player::currentPlayer()->setWealth(money.gold, money.rechargeFen, money.diamonds);
     writeCounters();
 }
 

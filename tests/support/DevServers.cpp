@@ -352,16 +352,48 @@ DevServers::Outcome realPrizeClaim(DevServers& s, const Received& r) {
     return statusOnly(HallMsg::RealPrizeClaim, r, 0, "44122 prize of item " + std::to_string(request.itemId) + " claimed");
 }
 
+// The player's chat line is taken; nothing comes back but the status.
+DevServers::Outcome chatLine(DevServers&, const Received& r) {
+    NetCmd_TableChat line;
+    if (!wire::readBody(r.payload.data(), r.payload.size(), line)) return {{}, "44009 a broken chat line"};
+    return {wire::frameOf(HallMsg::SendTableChat, wire::Empty()),
+            "44009 chat line of kind " + std::to_string(line.kind) + ", " + std::to_string(line.text.size()) + " bytes"};
+}
+
+// A hall-wide broadcast while the player is at the table: the neighbour's big catch.
+DevServers::Outcome broadcastPush(DevServers&, const Received&) {
+    const std::string text = "1,dev" + std::to_string(kDevNeighbourId) + ",2,15,800";
+    NetCmd_GlobalMsgListReply push;
+    push.broadcasts.push_back({1, std::vector<uint8_t>(text.begin(), text.end())});
+    push.closing = 1;
+    return {wire::frameOf(push), "44053 broadcast \"" + text + "\""};
+}
+
+// The neighbour says something, then sends an emoticon.
+DevServers::Outcome neighbourChat(uint16_t kind, const std::string& text) {
+    NetCmd_TableChatPush push;
+    push.seat = 4;
+    push.kind = kind;
+    push.text.assign(text.begin(), text.end());
+    return {wire::frameOf(push), "45009 user " + std::to_string(kDevNeighbourId) + " says \"" + text + "\""};
+}
+DevServers::Outcome neighbourLine(DevServers&, const Received&) { return neighbourChat(NetCmd_TableChat::kKindText, "hello"); }
+DevServers::Outcome neighbourFace(DevServers&, const Received&) { return neighbourChat(NetCmd_TableChat::kKindFace, "3"); }
+
 } // namespace
 
 // Pushes that follow answers: a wave of fish every 4 s from half a second after the snapshot, the
-// neighbour's shot after every third shot of the player and a catch after every sixth.
+// neighbour's shot after every third shot of the player and a catch after every sixth; after the
+// snapshot also a broadcast (2 s), the neighbour's chat line (3 s) and emoticon (5 s).
 const std::vector<DevServers::Push>& DevServers::pushes() {
     static const std::vector<Push> table = {
         {Side::Hall, HallMsg::TableSnapshot, 1, 500, 4000, "fish wave", &fishWave},
         {Side::Hall, HallMsg::Shot, 3, 300, 0, "neighbour's shot", &neighbourShot},
         {Side::Hall, HallMsg::Shot, 6, 600, 0, "neighbour's catch", &neighbourCatch},
         {Side::Hall, HallMsg::VerifyReceipt, 1, 100, 0, "money", &moneyPush},
+        {Side::Hall, HallMsg::TableSnapshot, 1, 2000, 0, "broadcast", &broadcastPush},
+        {Side::Hall, HallMsg::TableSnapshot, 1, 3000, 0, "neighbour's chat line", &neighbourLine},
+        {Side::Hall, HallMsg::TableSnapshot, 1, 5000, 0, "neighbour's emoticon", &neighbourFace},
     };
     return table;
 }
@@ -406,6 +438,7 @@ const std::vector<DevServers::Answer>& DevServers::answers() {
         {Side::Hall, HallMsg::EquipCannonLevel, requestSize<NetCmd_EquipCannonLevel>(), "equip cannon level",
          &equipCannonLevel},
         {Side::Hall, HallMsg::RealPrizeClaim, requestSize<NetCmd_RealPrizeClaim>(), "real-prize claim", &realPrizeClaim},
+        {Side::Hall, HallMsg::SendTableChat, 0, "chat line", &chatLine},
     };
     return table;
 }

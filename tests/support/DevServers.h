@@ -26,8 +26,9 @@
 // wave of fish (45006) every few seconds, answers the table's periodic requests (44053, 44097),
 // answers shots (44004) and hits (44005, every fish caught), takes the cannon's level and cannon
 // as asked (44006, 44057), uses every item (44073; the golden conch calls two new fish), and after
-// some of the player's shots pushes the neighbour's shot (45001) and catch (45002). Leaving the
-// table (44003) is logged and not answered.
+// some of the player's shots pushes the neighbour's shot (45001) and catch (45002); after the
+// snapshot it pushes a broadcast (44053) and the neighbour's chat line and emoticon (45009), and it
+// takes the player's chat lines (44009). Leaving the table (44003) is logged and not answered.
 //
 // The avatar server takes an upload (4402) whose two pictures read whole and answers status 0;
 // a broken one is answered with status 5001.

@@ -271,8 +271,7 @@ void GameFishingLayer::endMyShot() {
     if (CannonSprite* mine = getMyCannon()) mine->endShot();
 }
 
-// The buttons and panels of each room type, fitted by the room environment.
-void GameFishingLayer::setRoomEnvironmentByRoomType(RoomType) {}
+void GameFishingLayer::setRoomEnvironmentByRoomType(RoomType type) { environment_.apply(static_cast<int>(type)); }
 
 void GameFishingLayer::updatePlayerRankByScore(int screenSeat, int score) {
     if (rankList.size() != 4 || m_RoomType < 61 || m_RoomType > 64) return;

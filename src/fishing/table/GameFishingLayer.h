@@ -12,10 +12,11 @@
 // lists, the collision check, its message handlers and the tips of its own rules (idle leave,
 // network quality, countdowns). Everything else it shows is a part that owns its nodes and state:
 // the status box, the menus, the item menu, the aiming aids, the match bar, the table-wide
-// effects, the effects of dying fish, the catch shows, the news banner and the seats' cannon and
-// item messages. The names other code knows the table by stay here as forwarders.
+// effects, the effects of dying fish, the catch shows, the broadcast marquee, the seats' chat
+// bubbles, the wealth messages, the room environment and the seats' cannon and item messages. The names other code knows the table by stay here as forwarders.
 #include "data/Property.h"
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -27,15 +28,18 @@
 #include "fishing/fish/FishSprite.h"
 #include "fishing/table/FishGrid.h"
 #include "fishing/table/TableAimingAids.h"
+#include "fishing/table/TableChat.h"
 #include "fishing/table/TableCatchShows.h"
 #include "fishing/table/TableDeathEffects.h"
 #include "fishing/table/TableEffects.h"
+#include "fishing/table/TableEnvironment.h"
 #include "fishing/table/TableItemMenu.h"
 #include "fishing/table/TableMatchBar.h"
 #include "fishing/table/TableMenus.h"
 #include "fishing/table/TableNewsBanner.h"
 #include "fishing/table/TableSeatItems.h"
 #include "fishing/table/TableStatusBox.h"
+#include "fishing/table/TableWealth.h"
 #include "net/CDrenakServerDelg.h"
 #include "shell/TableScreen.h"
 
@@ -137,13 +141,15 @@ public:
     // 60 s timer: the battery bar from the platform's charge level.
     void updateBatteryLevel(float dt);
     void updateGetGlobalMsg(float dt);
-    // 15 s timer: the turn of the next queued broadcast in the news banner (which shows nothing).
+    // 15 s timer: the turn of the next queued broadcast in the marquee.
     void updateShowMsgTip(float dt);
     // 0.5 s timer: one more bubble emitter rising in the water.
     void updateAddPaoPao(float) { effects_.addBubbles(); }
     // 0.1 s timer: the crit badge jitters above my cannon.
     void updateBaojiSPos(float dt);
     void sendCheckBulletNum(float dt);
+    // The periodic shot check stops (no shots are left today).
+    void stopBulletCheck();
     void checkLeftGame(float dt);
     void schduleQueryRanking(float dt);
     void showLeftGameTip();
@@ -179,6 +185,7 @@ public:
     // 1..5, from the scene id at activation and at a scene change.
     int getBackgroundIndex() const { return backgroundIndex; }
     int getMaxBulletNum() const { return maxBulletNum; }
+    void setMaxBulletNum(int n) { maxBulletNum = n; }
     // The device back key while the table shows: asks whether to go back to the lobby.
     void onBackMenuTouched() override;
     void deactivateByTip(eng::Ref* sender);
@@ -195,6 +202,13 @@ public:
     void queryRankingInMatchByState(bool on);
     int getMatchSeconds() const { return matchBar_.getMatchSeconds(); }
     void setMatchSeconds(int seconds) { matchBar_.setMatchSeconds(seconds); }
+    // The match caption steps that the match messages place in their action sequences: the start
+    // caption ready to scale up, the match running (firing allowed, the clock shown), the caption
+    // fading away, and the result panel the step was given opened.
+    void showMatchStartCaption() { matchBar_.readyStartCaption(); }
+    void startMatchRunning();
+    void fadeMatchCaption() { matchBar_.fadeCaption(); }
+    static void openMatchResult(DRBasePanelDelegate* panel);
     static bool sortByScore(const Pos_Rank& a, const Pos_Rank& b) { return a.score > b.score; }
     static bool sortByPlayer(const Pos_Rank& a, const Pos_Rank& b) { return a.hasPlayer && !b.hasPlayer; }
 
@@ -261,6 +275,14 @@ public:
     void setStatPieceCount(int n) { statPieceCount = n; }
 
     // --- the parts' operations by the names the table is known by --------------------------------
+    // The marquee: the broadcast queue (oldest first, the newest 50), one broadcast built and
+    // scrolled, and the end of a scroll.
+    const std::deque<std::string>& getBroadcastQueue() const { return news_.getQueue(); }
+    void showMsgTip(const std::string& text) { news_.showMsgTip(text); }
+    void resetTip() { news_.resetTip(); }
+    // The chat bubbles at a screen seat: a text, an emoticon (nothing above face 15).
+    void showFontTip(int screenSeat, const std::string& text) { chat_.showFontTip(screenSeat, text); }
+    void showFaceTip(int screenSeat, int face) { chat_.showFaceTip(screenSeat, face); }
     // The status box: the remaining-shots bar (the count and its share of the room's maximum) and
     // the ring of my last shots behind the ping.
     void updateBulletNum() override;
@@ -365,6 +387,7 @@ public:
     eng::Menu* getSideMenu() const { return menus_.getSideMenu(); }
     eng::MenuItemSprite* getSideArrowBtn() const { return menus_.getSideArrowBtn(); }
     eng::MenuItemSprite* getShopBtn() const { return menus_.getShopBtn(); }
+    eng::MenuItemSprite* getTalkBtn() const { return menus_.getTalkBtn(); }
     eng::MenuItemSprite* getTuoguanBtn() const { return menus_.getTuoguanBtn(); }
     eng::MenuItemSprite* getBcjbBtn() const { return menus_.getBcjbBtn(); }
     LoadingCircleLayer* getBcjbLoading() const { return menus_.getBcjbLoading(); }
@@ -442,6 +465,8 @@ protected:
     void onOtherShot(MsgParam& param);
     void onHitFishReply(MsgParam& param);
     void onOtherCatch(MsgParam& param);
+    // 45012: the server sends this table's players back to the hall.
+    void onForceLeaveTable(MsgParam& param);
     void runCatch(bool mine, CannonSprite* cannon, const CatchRecord& rec);
     // Catch steps shared by my catch and another seat's.
     void runCatchDrops(bool mine, CannonSprite* c, const CatchRecord& rec);
@@ -469,6 +494,9 @@ protected:
     TableCatchShows catchShows_{*this};
     TableNewsBanner news_;
     TableSeatItems seatItems_{*this};
+    TableChat chat_{*this};
+    TableWealth wealth_{*this};
+    TableEnvironment environment_{*this};
 
     // --- seats, touch and firing -----------------------------------------------------------------
     CannonSprite* seatCannons[4] = {};

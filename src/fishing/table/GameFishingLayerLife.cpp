@@ -4,11 +4,14 @@
 
 #include "data/Player.h"
 #include "data/SCConfig.h"
+#include "engine/actions/CompositeActions.h"
+#include "engine/actions/InstantActions.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Director.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListener.h"
 #include "engine/graphics/Label.h"
+#include "engine/graphics/Scale9Sprite.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/SpriteFrameCache.h"
 #include "engine/services/AudioEngine.h"
@@ -204,6 +207,8 @@ void GameFishingLayer::schduleQueryRanking(float) {
 
 void GameFishingLayer::updateShowMsgTip(float) { news_.showNext(); }
 
+void GameFishingLayer::stopBulletCheck() { unschedule("sendCheckBulletNum"); }
+
 void GameFishingLayer::reconnectOnline(float) { COnlineServer::sharedOnlineServer()->setIsAutoRelogin(true); }
 
 void GameFishingLayer::resetLayerFromBuy(float) {
@@ -343,16 +348,30 @@ void GameFishingLayer::onAppEnterFg() {
 
 // --- match hooks -----------------------------------------------------------------------------------
 
+// The clock's box counts down: a tick at once and then one a second, as many as there are seconds.
 void GameFishingLayer::setMatchTime(int seconds, bool hideClock) {
     matchBar_.setMatchTime(seconds, hideClock);
-    schedule(&GameFishingLayer::updateMatchTime, 1);
+    eng::Node* clock = matchBar_.getMatchTimeBg();
+    clock->stopAllActions();
+    const int ticks = matchBar_.getMatchSeconds();
+    if (ticks <= 0) return;
+    clock->runAction(eng::Repeat::create(
+        eng::Sequence::create(eng::CallFunc::create([this] { updateMatchTime(); }), eng::DelayTime::create(1.0f), nullptr),
+        static_cast<unsigned>(ticks)));
 }
 
 void GameFishingLayer::updateMatchTime(float) {
-    // The match is over when the clock runs out: no more shots, and the clock stops.
-    if (matchBar_.countDown()) return;
-    shootingEnabled = false;
-    unschedule(&GameFishingLayer::updateMatchTime);
+    // The match is over when the clock runs out: no more shots.
+    if (!matchBar_.countDown()) shootingEnabled = false;
+}
+
+void GameFishingLayer::startMatchRunning() {
+    shootingEnabled = true;
+    matchBar_.getMatchTimeBg()->setVisible(true);
+}
+
+void GameFishingLayer::openMatchResult(DRBasePanelDelegate* panel) {
+    if (panel) panel->activate();
 }
 
 void GameFishingLayer::queryRankingInMatchByState(bool on) {

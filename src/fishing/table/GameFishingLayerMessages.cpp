@@ -32,8 +32,8 @@ void showErrorBox(uint32_t status) {
 
 // The ids the table owns, in the order they are compared. Those without a handler belong to the
 // table's shows that are not built yet: they are consumed, so that no later delegate acts on them,
-// except the wealth and match messages that the screens opened over the table read too (as they
-// read the item replies, which the seats' items leave to them).
+// except the match messages that the screens opened over the table read too. The money push, the
+// item replies and (while the lucky draw is open) the treasure progress are left to them as well.
 bool GameFishingLayer::onMessage(int id, MsgParam& param) {
     using T = GameFishingLayer;
     using Route = MessageRoute<T>;
@@ -48,17 +48,17 @@ bool GameFishingLayer::onMessage(int id, MsgParam& param) {
         {HallMsg::OtherCannonLevel, Route::inPart<&T::seatItems_, &TableSeatItems::onOtherCannonLevel>},
         {HallMsg::SwitchScene, &T::onSwitchScene},
         {HallMsg::ChangeCannonLevel, Route::inPart<&T::seatItems_, &TableSeatItems::onChangeCannonLevel>},
-        {HallMsg::MoneyRefresh, nullptr, Route::kPassOn},
-        {HallMsg::TableChat, nullptr},
-        {HallMsg::GlobalMsgList, nullptr},
-        {HallMsg::ForceLeaveTable, nullptr},
+        Route::deciding(HallMsg::MoneyRefresh, Route::inPart<&T::wealth_, &TableWealth::onWealthUpdate>),
+        {HallMsg::TableChat, Route::inPart<&T::chat_, &TableChat::onTableChat>},
+        {HallMsg::GlobalMsgList, Route::inPart<&T::news_, &TableNewsBanner::onBroadcasts>},
+        {HallMsg::ForceLeaveTable, &T::onForceLeaveTable},
         {HallMsg::ChangeCannonType, Route::inPart<&T::seatItems_, &TableSeatItems::onChangeCannonType>},
         {HallMsg::OtherCannonType, Route::inPart<&T::seatItems_, &TableSeatItems::onOtherCannonChange>},
-        {HallMsg::ReliefGold, nullptr},
+        {HallMsg::ReliefGold, Route::inPart<&T::wealth_, &TableWealth::onReliefGold>},
         {HallMsg::SceneFishData, nullptr},
         Route::deciding(HallMsg::UseItem, Route::inPart<&T::seatItems_, &TableSeatItems::onUseItem>),
-        {HallMsg::TreasureProgress, nullptr},
-        {HallMsg::CheckBulletNum, nullptr},
+        Route::deciding(HallMsg::TreasureProgress, Route::inPart<&T::wealth_, &TableWealth::onTreasureProgress>),
+        {HallMsg::CheckBulletNum, Route::inPart<&T::wealth_, &TableWealth::onCheckBulletNum>},
         {HallMsg::JoinMatch, nullptr},
         {HallMsg::MatchState, nullptr, Route::kPassOn},
         {HallMsg::MatchRanking, nullptr},
@@ -458,6 +458,20 @@ void GameFishingLayer::endLaser(int seat, unsigned bulletId) {
     statFishIds.erase(std::unique(statFishIds.begin(), statFishIds.end()), statFishIds.end());
     if (seat == m_MyPostion) endSkillForMe(NEXTSHOT_LASER_SKILL, false, bulletId);
     statFishIds.clear();
+}
+
+// --- 45012 ---------------------------------------------------------------------------------------
+
+void GameFishingLayer::onForceLeaveTable(MsgParam& param) {
+    if (param.status != 0 || param.payloadLen <= 0) return;
+    NetCmd_ForceLeaveTable push;
+    if (!readMessage(param, push)) return;
+    UICtr* ctr = UICtr::shareUICtr();
+    if (static_cast<int64_t>(push.roomId) != ctr->getGameRoomId() ||
+        static_cast<int64_t>(push.tableId) != ctr->getGameTableId()) {
+        return;
+    }
+    returnToHall(this);
 }
 
 // --- requests ------------------------------------------------------------------------------------

@@ -220,17 +220,7 @@ bool HelpPanel::init() {
     eng::Sprite* bg = TableArt::sprite("backp_bg.png");
     bg->setPosition(w / 2, h / 2);
     content->addChild(bg);
-    eng::Menu* menu = eng::Menu::create();
-    menu->setPosition(0, 0);
-    content->addChild(menu, 2);
-    if (MyMenuItemSprite* close = MyMenuItemSprite::createByType(MMIS_CLOSE, nullptr, nullptr, [this](eng::Ref*) {
-            UICtr::playEffect("close_wnd.mp3", false, false);
-            deactivate();
-        })) {
-        close->setName("CloseBtn");
-        close->setPosition(1011, 603);
-        menu->addChild(close);
-    }
+    addMenuWithCloseButton(eng::Vec2(1011, 603));
     eng::Sprite* title = TableArt::sprite("font_ybl.png");
     title->setPosition(172, 628);
     content->addChild(title);

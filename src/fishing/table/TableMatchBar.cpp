@@ -1,5 +1,6 @@
 #include "fishing/table/TableMatchBar.h"
 
+#include "engine/actions/ColorActions.h"
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/TransformActions.h"
 #include "engine/graphics/Label.h"
@@ -62,8 +63,16 @@ void TableMatchBar::showClock() {
 void TableMatchBar::setMatchTime(int seconds, bool hideClock) {
     matchSeconds = seconds < 0 ? 0 : seconds;
     showClock();
-    if (!hideClock) MatchTimeBg->setVisible(true);
+    MatchTimeBg->setVisible(!hideClock);
 }
+
+void TableMatchBar::readyStartCaption() {
+    StartS->setSpriteFrame(std::string("font_match_start.png"));
+    StartS->setScale(0);
+    StartS->setOpacity(255);
+}
+
+void TableMatchBar::fadeCaption() { StartS->runAction(eng::FadeOut::create(0.3f)); }
 
 bool TableMatchBar::countDown() {
     if (matchSeconds > 1) {
@@ -73,6 +82,7 @@ bool TableMatchBar::countDown() {
         return true;
     }
     MatchTimeBg->setVisible(false);
+    MatchTimeBg->stopAllActions();
     showEndBanner();
     return false;
 }

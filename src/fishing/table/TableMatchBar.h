@@ -2,7 +2,8 @@
 // The match rooms' bar at the top centre of the table: the box with the room's name and my rank
 // "rank/total", the match clock with its animation, and the banner that starts and ends a match.
 // All of it stays hidden outside the match rooms (the banner at scale 0); the match messages and
-// the room environment start the clock, name the room and show the bar.
+// the room environment start the clock, name the room and show the bar. The clock shows minutes
+// and seconds as "0%d:%d" (the seconds padded below 10, the minutes never: 12 minutes show 012).
 namespace eng {
 class Label;
 class Node;
@@ -19,8 +20,11 @@ public:
     // (the last five seconds with a tick) and true comes back; at the end the clock hides, the end
     // banner pops up and false comes back.
     bool countDown();
-    // The clock at `seconds` (negative ones count as 0), shown unless `hideClock`.
+    // The clock at `seconds` (negative ones count as 0), hidden with `hideClock`, shown otherwise.
     void setMatchTime(int seconds, bool hideClock);
+    // The match captions: the start caption at scale 0 ready to pop up, and the caption fading out.
+    void readyStartCaption();
+    void fadeCaption();
     // My rank "rank/total"; negative values change nothing.
     void showRank(int rank, int total);
     void showRankLabel(bool shown);

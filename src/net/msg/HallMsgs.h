@@ -10,6 +10,14 @@
 #include <string>
 #include <vector>
 
+namespace wire {
+// The bytes of a text field up to their first zero.
+inline std::string textToZero(const std::vector<uint8_t>& bytes) {
+    std::string s(bytes.begin(), bytes.end());
+    return s.substr(0, s.find('\0'));
+}
+} // namespace wire
+
 // --- the hall session's login (40102) -----------------------------------------------------------
 
 struct NetCmd_OnlineLogin {
@@ -410,6 +418,56 @@ struct NetCmd_MoneyRefresh {
     }
 };
 using NetCmd_WealthRefresh = NetCmd_MoneyRefresh;
+using NetCmd_WealthUpdate = NetCmd_MoneyRefresh;
+
+// 44053: the broadcasts after the newest one already received (UICtr's highest broadcast id),
+// asked for by the lobby and by the fishing table.
+struct NetCmd_GlobalMsgList {
+    static constexpr uint16_t kId = HallMsg::GlobalMsgList;
+    uint32_t newestId = 0;  // the id of the newest broadcast already received
+
+    template <class V>
+    void fields(V& v) {
+        v.u32(newestId);
+    }
+};
+using NetCmd_GetGlobalMsg = NetCmd_GlobalMsgList;
+
+// Its reply: the broadcasts, oldest first. Each record is 4 leading bytes, a text length of one
+// byte (0..127; a longer one refuses the reply) and the text without a terminating zero. The u32
+// that follows a record's text (the next record's leading bytes, or one closing u32 when the server
+// sends it) is the newest broadcast id received.
+struct NetCmd_GlobalMsgListReply {
+    static constexpr uint16_t kId = HallMsg::GlobalMsgList;
+    static constexpr size_t kMaxText = 127;
+    struct Broadcast {
+        uint32_t kind = 0;  // 1..7 are shown in the lobby's ticker
+        std::vector<uint8_t> text;
+
+        template <class V>
+        void fields(V& v) {
+            v.u32(kind);
+            v.list8(text);
+            v.require(text.size() <= kMaxText);
+        }
+        std::string textToZero() const { return wire::textToZero(text); }
+    };
+    std::vector<Broadcast> broadcasts;
+    uint32_t closing = 0;
+    bool hasClosing = true;
+
+    template <class V>
+    void fields(V& v) {
+        v.listI8(broadcasts);
+        v.tailU32(closing, hasClosing);
+    }
+
+    // The u32 that follows the text of broadcast `i` (0 after the last when none came).
+    uint32_t idAfter(size_t i) const {
+        if (i + 1 < broadcasts.size()) return broadcasts[i + 1].kind;
+        return hasClosing ? closing : 0;
+    }
+};
 
 // 42000, a push: the friend requests waiting for an answer.
 struct NetCmd_FriendApplyCount {
@@ -437,6 +495,8 @@ struct NetCmd_GetFreeGoldReply {
         v.u32(goldAfter);
     }
 };
+
+using NetCmd_GetFreeGold = NetCmd_GetFreeGoldReply;
 
 // A reward of gold: what was won and the gold balance after it.
 struct GoldRewardRecord {
@@ -695,5 +755,6 @@ using HallRecords =
             NetCmd_FriendApplyCount, NetCmd_GetFreeGoldReply, NetCmd_VipLoginRewardReply, NetCmd_OnlineTimeRewardReply,
             NetCmd_ShareReportReply, NetCmd_GoodReviewReward, NetCmd_GoodReviewRewardReply, NetCmd_MonthLoginBoxesReply,
             NetCmd_WheelState, NetCmd_WheelStateReply, NetCmd_GetShareState, Rece_GetShareState,
-            NetCmd_PrivateMessages, NetCmd_PrivateMessagesReply, NetCmd_GiftPackStatus, NetCmd_LhlbStateReply>;
+            NetCmd_PrivateMessages, NetCmd_PrivateMessagesReply, NetCmd_GiftPackStatus, NetCmd_LhlbStateReply,
+            NetCmd_GlobalMsgList, NetCmd_GlobalMsgListReply>;
 } // namespace wire

@@ -5,6 +5,7 @@
 // byte is checked to lie in 1..4.
 #include "net/Wire.h"
 #include "net/msg/HallIds.h"
+#include "net/msg/HallMsgs.h"
 
 #include <cstdint>
 #include <string>
@@ -69,57 +70,37 @@ struct NetCmd_LeaveTable : wire::Empty {
     static constexpr uint16_t kId = HallMsg::LeaveTable;
 };
 
-struct NetCmd_GlobalMsgList {
-    static constexpr uint16_t kId = HallMsg::GlobalMsgList;
-    uint32_t newestId = 0;  // the id of the newest broadcast already received
-
-    template <class V>
-    void fields(V& v) {
-        v.u32(newestId);
-    }
-};
-
-// The broadcasts after the newest one asked about, oldest first, and one more u32 that ends the
-// body. Each record's text is its bytes without a terminating zero; the u32 after a record's text
-// (the next record's kind, or the closing u32) is taken as the newest broadcast id received.
-struct NetCmd_GlobalMsgListReply {
-    static constexpr uint16_t kId = HallMsg::GlobalMsgList;
-    struct Broadcast {
-        uint32_t kind = 0;  // 1..7 are shown in the lobby's ticker
-        std::vector<uint8_t> text;
-
-        template <class V>
-        void fields(V& v) {
-            v.u32(kind);
-            v.listI8(text);
-        }
-    };
-    std::vector<Broadcast> broadcasts;
-    uint32_t closing = 0;
-
-    template <class V>
-    void fields(V& v) {
-        v.listI8(broadcasts);
-        v.u32(closing);
-    }
-
-    // The u32 that follows the text of broadcast `i`.
-    uint32_t idAfter(size_t i) const { return i + 1 < broadcasts.size() ? broadcasts[i + 1].kind : closing; }
-};
-
 struct NetCmd_CheckBulletNum : wire::Empty {
     static constexpr uint16_t kId = HallMsg::CheckBulletNum;
 };
 
+// 0 or fewer shots left: the day's shots are used up.
 struct NetCmd_CheckBulletNumReply {
     static constexpr uint16_t kId = HallMsg::CheckBulletNum;
-    uint32_t shotsLeft = 0;
-    uint32_t shotsAllowed = 0;
+    int32_t shotsLeft = 0;
+    int32_t shotsAllowed = 0;
 
     template <class V>
     void fields(V& v) {
-        v.u32(shotsLeft);
-        v.u32(shotsAllowed);
+        v.i32(shotsLeft);
+        v.i32(shotsAllowed);
+    }
+};
+
+// A chat line said at the table: a typed text (kind 1, masked, at most 60 bytes) or an emoticon
+// (kind 11, its number in decimal). The text goes without a terminating zero, after its length.
+struct NetCmd_TableChat {
+    static constexpr uint16_t kId = HallMsg::SendTableChat;
+    static constexpr uint16_t kKindText = 1;
+    static constexpr uint16_t kKindFace = 11;
+    static constexpr size_t kMaxText = 60;
+    uint16_t kind = kKindText;
+    std::vector<uint8_t> text;
+
+    template <class V>
+    void fields(V& v) {
+        v.u16(kind);
+        v.blob32(text);
     }
 };
 
@@ -187,6 +168,51 @@ struct NetCmd_OtherCannonLevel {
     void fields(V& v) {
         v.seat(seat);
         v.u32(level);
+    }
+};
+
+// 45009: a chat line of a seat at the table, in the request's kinds. The text is read as long as
+// its length says (a length past the bytes refuses the push), up to its first zero.
+struct NetCmd_TableChatPush {
+    static constexpr uint16_t kId = HallMsg::TableChat;
+    int8_t seat = 1;
+    uint16_t kind = NetCmd_TableChat::kKindText;
+    std::vector<uint8_t> text;
+
+    template <class V>
+    void fields(V& v) {
+        v.skip(4);
+        v.seat(seat);
+        v.u16(kind);
+        v.blob32(text);
+    }
+    std::string textToZero() const { return wire::textToZero(text); }
+};
+
+// 45015: the progress towards the treasure chests.
+struct NetCmd_TreasureProgress {
+    static constexpr uint16_t kId = HallMsg::TreasureProgress;
+    uint16_t fish = 0;  // treasure fish caught
+    uint32_t gold = 0;  // treasure gold won
+
+    template <class V>
+    void fields(V& v) {
+        v.u16(fish);
+        v.u32(gold);
+    }
+};
+
+// 45012: the server sends a table's players back to the hall.
+struct NetCmd_ForceLeaveTable {
+    static constexpr uint16_t kId = HallMsg::ForceLeaveTable;
+    uint32_t tableId = 0;
+    uint32_t roomId = 0;
+
+    template <class V>
+    void fields(V& v) {
+        v.skip(1);
+        v.u32(tableId);
+        v.u32(roomId);
     }
 };
 
@@ -451,8 +477,9 @@ struct CallFishList {
 namespace wire {
 using TableRecords =
     Records<NetCmd_Shot, NetCmd_HitFish, NetCmd_ChangeCannonLevel, NetCmd_ChangeCannonType, NetCmd_LeaveTable,
-            NetCmd_GlobalMsgList, NetCmd_GlobalMsgListReply, NetCmd_CheckBulletNum, NetCmd_CheckBulletNumReply,
+            NetCmd_CheckBulletNum, NetCmd_CheckBulletNumReply,
             NetCmd_MatchRanking, NetCmd_ShotReply, NetCmd_ShotCannonRecord, NetCmd_PlayerSitDown, NetCmd_PlayerLeave,
             NetCmd_OtherShot, NetCmd_HitFishReply, NetCmd_OtherCatch, NetCmd_AddFish, NetCmd_SwitchScene, CallFishList,
-            NetCmd_ChangeCannonTypeReply, NetCmd_OtherCannonLevel, NetCmd_OtherCannonChange, NetCmd_UseItemReply>;
+            NetCmd_ChangeCannonTypeReply, NetCmd_OtherCannonLevel, NetCmd_OtherCannonChange, NetCmd_UseItemReply,
+            NetCmd_TableChat, NetCmd_TableChatPush, NetCmd_TreasureProgress, NetCmd_ForceLeaveTable>;
 } // namespace wire

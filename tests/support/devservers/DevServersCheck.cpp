@@ -459,6 +459,19 @@ TEST_F(DevServersTest, TheRoomRoadPushesFishAndTheNeighboursShotsAndCatches) {
     ASSERT_TRUE(wire::readBody(wave->body.data(), wave->body.size(), second));
     ASSERT_EQ(second.fish.size(), 4u);
     EXPECT_EQ(second.fish[0].fishId, 5u);
+    // Between the waves: a broadcast and the neighbour's chat line.
+    const Message* news = nextOf(44053, 0);
+    ASSERT_NE(news, nullptr);
+    NetCmd_GlobalMsgListReply broadcast;
+    ASSERT_TRUE(wire::readBody(news->body.data(), news->body.size(), broadcast));
+    ASSERT_EQ(broadcast.broadcasts.size(), 1u);
+    EXPECT_EQ(broadcast.broadcasts[0].textToZero(), "1,dev20002,2,15,800");
+    const Message* chat = nextOf(45009, 0);
+    ASSERT_NE(chat, nullptr);
+    NetCmd_TableChatPush line;
+    ASSERT_TRUE(wire::readBody(chat->body.data(), chat->body.size(), line));
+    EXPECT_EQ(line.seat, 4);
+    EXPECT_EQ(line.textToZero(), "hello");
 
     auto send = [&](const fake::Bytes& frame) {
         hall.conn.sendMsg(reinterpret_cast<const char*>(frame.data()), static_cast<int>(frame.size()), false);
@@ -513,6 +526,9 @@ TEST_F(DevServersTest, CannonAndItemRequestsAreTakenAsAsked) {
     ASSERT_TRUE(wire::readBody(cannon->body.data(), cannon->body.size(), switched));
     EXPECT_EQ(switched.cannonType, 14);
     EXPECT_EQ(switched.itemLevel, 1);
+    const Message* chat = ask(hall, fake::Frame(44009).user(10001).u16(1).u32(2).bytes("hi", 2));
+    ASSERT_NE(chat, nullptr);
+    EXPECT_TRUE(chat->body.empty());
     const Message* conch = ask(hall, fake::Frame(44073).user(10001).u32(203));
     ASSERT_NE(conch, nullptr);
     NetCmd_UseItemReply used;

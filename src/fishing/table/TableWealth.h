@@ -1,0 +1,29 @@
+#pragma once
+// What the hall tells the table about my wealth: the money push (gold, recharge total and with it
+// the VIP level, diamonds), the free gold granted, the shots left in a room with a daily allowance,
+// and the progress towards the treasure chests with the treasure button's bubble.
+class GameFishingLayer;
+struct MsgParam;
+
+class TableWealth {
+public:
+    // The bubble of the treasure button hides this long after a push shows it.
+    static constexpr float kTreasureBubbleSeconds = 5;
+    static constexpr int kTreasureBubbleHideTag = 1515;
+
+    explicit TableWealth(GameFishingLayer& table) : table_(table) {}
+
+    // 45010: the player model and my seat's counters follow; the screens after the table read the
+    // push too (never consumed). An error status shows the generic error box and changes nothing.
+    bool onWealthUpdate(MsgParam& param);
+    // 44015: the free gold granted (the refusal of a rich player has its own box). Consumed.
+    void onReliefGold(MsgParam& param);
+    // 44097: the shots left and allowed today; with none left the periodic check stops. Consumed.
+    void onCheckBulletNum(MsgParam& param);
+    // 45015: the treasure counters, the lucky conditions and the chest tier reached; left to the
+    // lucky draw while it is open.
+    bool onTreasureProgress(MsgParam& param);
+
+private:
+    GameFishingLayer& table_;
+};
