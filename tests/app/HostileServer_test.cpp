@@ -119,12 +119,8 @@ protected:
     }
     void TearDown() override {
         if (GameFishingLayer* t = table(); t && t->isActivate()) t->deactivate();
-        eng::Director::destroyInstance();
-        eng::UserDefault::destroyInstance();
-        eng::FileUtils::destroyInstance();
-        eng::Clock::useRealTime();
         servers.reset();
-        fh_test::closeGameData();
+        fh_test::closeLaunch();
     }
 
     static UICtr* ctr() { return UICtr::shareUICtr(); }

@@ -6,9 +6,6 @@
 #include "support/FakeServer.h"
 #include "support/Records.h"
 
-#include "data/SceneConfig.h"
-#include "data/SceneTroopConfig.h"
-#include "data/TroopConfig.h"
 #include "engine/base/Clock.h"
 #include "engine/events/Touch.h"
 #include "engine/scene/Scene.h"
@@ -159,21 +156,7 @@ TEST_F(UnrulyHallTest, AFloodOfSpawnPushesFillsTheTableOnlyToItsCap) {
 
 TEST_F(UnrulyHallTest, AFishWhoseIdAlreadySwimsIsRefusedOnEveryWayIn) {
     // Scene 1's troop of three fish (ids 11..13), for the fish still alive in a snapshot.
-    auto* scene = new SceneConfig();
-    scene->sceneId = 1;
-    SceneList::SharedSceneList()->adopt(scene);
-    auto* troop = new SceneTroopConfig();
-    troop->sceneId = 1;
-    troop->troopId = 1;
-    troop->swimLineId = 1;
-    SceneTroopList::SharedSceneTroopList()->adopt(troop);
-    for (int id = 11; id <= 13; ++id) {
-        auto* row = new TroopConfig();
-        row->troopId = 1;
-        row->fishId = id;
-        row->fishType = kFishType;
-        TroopList::SharedTroopList()->adopt(row);
-    }
+    fh_test::addSceneTroop(1, 1, {11, 12, 13}, kFishType);
     openAt(3);
     table->setSceneID(1);
 

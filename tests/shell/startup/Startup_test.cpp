@@ -51,11 +51,7 @@ protected:
         fh_test::prepareLaunch(device, package, kPassword);
     }
     void TearDown() override {
-        eng::Director::destroyInstance();
-        eng::UserDefault::destroyInstance();
-        eng::FileUtils::destroyInstance();
-        eng::Clock::useRealTime();
-        fh_test::closeGameData();
+        fh_test::closeLaunch();
     }
 
     void useServers(fake::DevServers& servers) {
