@@ -1,6 +1,6 @@
 // The game against servers that break the replies of its road, on loopback sockets: the launched
-// game is tapped from its title screen towards a table through the development servers, and one
-// reply of the road comes as random bytes, with a bad length field, cut after each of its bytes
+// game is tapped from its title screen to a table and a shot through the development servers, and
+// one reply of the road comes as random bytes, with a bad length field, cut after each of its bytes
 // with the connection closed, half sent and then never finished, or not at all. Whatever comes,
 // once its time-outs have run the game shows the title, the lobby or the table, with no message box,
 // spinner or loading screen left up. Time is the engine's: frames are stepped with the clock
@@ -51,21 +51,24 @@ constexpr int kBoundFrames = 120000 / kFrameMs;
 // A case is over once the game has stayed settled this long after the broken reply went out.
 constexpr int kSettledFrames = 1000 / kFrameMs;
 
-// The replies the road waits for, in its order; the room's come after a tap on the lobby's card.
+// The replies the road waits for, in its order: those of the login, then of the room after a tap
+// on the lobby's card, then the shot's after a touch held on the table.
+enum class Stage { kLogin, kRoom, kTable };
 struct RoadReply {
     Side side;
     uint16_t id;
-    bool inRoom;
+    Stage stage;
     const char* name;
 };
 const RoadReply kRoad[] = {
-    {Side::Login, LoginMsg::QuickLogin, false, "QuickLogin"},
-    {Side::Login, LoginMsg::GetOnlineAddr, false, "HallAddress"},
-    {Side::Hall, HallMsg::Login, false, "HallLogin"},
-    {Side::Hall, HallMsg::BackpackList, false, "BackpackList"},
-    {Side::Hall, HallMsg::EnterRoom, true, "RoomEntry"},
-    {Side::Hall, HallMsg::JoinTable, true, "JoinTable"},
-    {Side::Hall, HallMsg::TableSnapshot, true, "TableSnapshot"},
+    {Side::Login, LoginMsg::QuickLogin, Stage::kLogin, "QuickLogin"},
+    {Side::Login, LoginMsg::GetOnlineAddr, Stage::kLogin, "HallAddress"},
+    {Side::Hall, HallMsg::Login, Stage::kLogin, "HallLogin"},
+    {Side::Hall, HallMsg::BackpackList, Stage::kLogin, "BackpackList"},
+    {Side::Hall, HallMsg::EnterRoom, Stage::kRoom, "RoomEntry"},
+    {Side::Hall, HallMsg::JoinTable, Stage::kRoom, "JoinTable"},
+    {Side::Hall, HallMsg::TableSnapshot, Stage::kRoom, "TableSnapshot"},
+    {Side::Hall, HallMsg::Shot, Stage::kTable, "Shot"},
 };
 
 // How the reply is broken. `length`: the value put in its length field (kLength). `waits`: the
@@ -182,13 +185,18 @@ protected:
     }
 
     // One frame of the game as a player lives it: the servers and the clock move, any message box
-    // is confirmed, and on the way to a room the lobby's centred card is tapped once it rests.
-    void frame(bool toRoom) {
+    // is confirmed, on the way to a room the lobby's centred card is tapped once it rests, and on
+    // the way to a shot a touch is held on the table once it opens.
+    void frame(Stage toward) {
         servers->poll(0);
         eng::Clock::advanceMillis(kFrameMs);
         eng::Director::getInstance()->mainLoop(kFrameMs / 1000.0f);
         for (TipPanel* box : openBoxes()) box->okTouched(nullptr);
-        if (toRoom && !cardTapped && lobby() && lobby()->isActivate() && lobby()->getIsRoomIdle()) {
+        if (toward == Stage::kTable && !touchHeld && table() && table()->isActivate()) {
+            touchHeld = true;
+            eng::Director::getInstance()->getEventDispatcher()->injectTouchBegan(3, eng::Vec2(640, 500));
+        }
+        if (toward != Stage::kLogin && !cardTapped && lobby() && lobby()->isActivate() && lobby()->getIsRoomIdle()) {
             for (RoomSprite* card : {lobby()->getNewbeeRoom(), lobby()->getBeginnerRoom(), lobby()->getMiddleRoom(),
                                      lobby()->getExpertRoom(), lobby()->getVipRoom()}) {
                 if (!card->getIsCanTouch()) continue;
@@ -204,12 +212,13 @@ protected:
     // has come to rest, or the bound. Returns the frames it took.
     int playRoad(const RoadReply& r, const BreakRow& b) {
         cardTapped = false;
+        touchHeld = false;
         fake::FakeServer& server = servers->server(r.side);
         const int asked = server.count(r.id);
         eng::Director::getInstance()->getEventDispatcher()->injectTap(1, eng::Vec2(640, 360));
         int quietFrames = 0;
         for (int i = 0; i < kBoundFrames; ++i) {
-            frame(r.inRoom);
+            frame(r.stage);
             const bool rest = server.count(r.id) > asked && (b.waits ? atTitle() : atRest());
             quietFrames = rest ? quietFrames + 1 : 0;
             if (quietFrames >= kSettledFrames) return i;
@@ -220,7 +229,8 @@ protected:
     // Back to the title screen, as the lost connection's message box leads there.
     void backToTitle() {
         if (!(title() && title()->isActivate())) ctr()->justShowTitleLayer(nullptr);
-        for (int i = 0; i < kSettledFrames; ++i) frame(false);
+        if (touchHeld) eng::Director::getInstance()->getEventDispatcher()->injectTouchEnded(3, eng::Vec2(640, 500));
+        for (int i = 0; i < kSettledFrames; ++i) frame(Stage::kLogin);
     }
 
     fh_test::TempDir device;
@@ -228,6 +238,7 @@ protected:
     std::unique_ptr<fake::DevServers> servers;
     AppDelegate app;
     bool cardTapped = false;
+    bool touchHeld = false;
     size_t realSize = 0;
 };
 
