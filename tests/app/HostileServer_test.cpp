@@ -44,7 +44,9 @@ namespace {
 using Side = fake::DevServers::Side;
 
 const char* const kPassword = "start-archive-pw";
-constexpr int kFrameMs = 25;
+// Frames of a tenth of a second: every exchange of the road takes a few, far below its time-outs,
+// and the waits for those time-outs take few frames to run.
+constexpr int kFrameMs = 100;
 // Two minutes of game time: past the longest chain of time-outs on the road (the login server's
 // hosts one after the other, the hall login's own time-out, the spinners').
 constexpr int kBoundFrames = 120000 / kFrameMs;
