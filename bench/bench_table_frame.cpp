@@ -1,7 +1,8 @@
 // A full fishing-table frame: 200 fish on mixed paths (three-point swims, straight turns and
 // ellipses), 160 bullets of the four seats in flight, the table's 0.02 s bullet update and its
 // 0.05 s collision check, stepped at 0.02 s a frame. Goal: under 1 ms per frame. Prints the time
-// per frame and the collision check's share of it.
+// per frame and the collision check's share of it. The same frame with the table full (its cap of
+// fish, as a server flooding it with spawn pushes leaves it) has the same goal.
 //
 // The catch spike: 50 fish caught in one hit reply, with item drops, a chain fish that strikes
 // the plain fish of its kind and the death shows of small, spinning and mid-size fish, handled
@@ -67,9 +68,9 @@ void topUpBullets(GameFishingLayer* table) {
     }
 }
 
-void topUpFish(GameFishingLayer* table, int& nextId) {
+void topUpFish(GameFishingLayer* table, int& nextId, int fishCount) {
     const eng::Size s = table->getTableScreenSize();
-    for (int i = static_cast<int>(table->getFishVector().size()); i < kFish; ++i) {
+    for (int i = static_cast<int>(table->getFishVector().size()); i < fishCount; ++i) {
         const int id = nextId++;
         FishSprite* f = FishSprite::createFish(1 + id % 4, 0, id);
         if (!f) continue;
@@ -118,12 +119,13 @@ void closeTable(GameFishingLayer* table) {
 }
 
 void BM_TableFrame(benchmark::State& state) {
+    const int fishCount = static_cast<int>(state.range(0));
     GameFishingLayer* table = openTable();
     eng::Director* director = eng::Director::getInstance();
     // The collision check is run and timed here at its 0.05 s rate instead of by its timer.
     table->setIsCrashCheckOn(false);
     int nextFish = 1;
-    topUpFish(table, nextFish);
+    topUpFish(table, nextFish, fishCount);
     topUpBullets(table);
     director->mainLoop(kFrame);
 
@@ -147,20 +149,21 @@ void BM_TableFrame(benchmark::State& state) {
         ++frames;
         // Caught fish and spent bullets are replaced outside the measured time.
         state.PauseTiming();
-        topUpFish(table, nextFish);
+        topUpFish(table, nextFish, fishCount);
         topUpBullets(table);
         state.ResumeTiming();
     }
     const double ms = std::chrono::duration<double, std::milli>(total).count() / static_cast<double>(frames);
     const double share = total.count() > 0 ? 100.0 * static_cast<double>(inCheck.count()) / static_cast<double>(total.count()) : 0;
-    std::printf("table frame: %.4f ms per frame (goal < 1 ms), collision check %.1f %% of it, %d fish, %d bullets\n",
-                ms, share, kFish, kBullets);
+    std::printf("table frame: %.4f ms per frame (goal < 1 ms), collision check %.1f %% of it, %d fish%s, %d bullets\n",
+                ms, share, static_cast<int>(table->getFishVector().size()),
+                table->getFishVector().size() >= GameFishingLayer::kMaxFish ? " (the table full)" : "", kBullets);
     state.counters["ms_per_frame"] = ms;
     state.counters["collision_share_pct"] = share;
     closeTable(table);
 }
 
-BENCHMARK(BM_TableFrame)->Iterations(5000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TableFrame)->Arg(kFish)->Arg(static_cast<int>(GameFishingLayer::kMaxFish))->Iterations(5000)->Unit(benchmark::kMicrosecond);
 
 // The 50 caught fish of the spike, in the record's order: 40 small fish (types 1 to 4), one of
 // them spinning to the cannon (a multiplier of 150), 8 mid-size fish (type 12), and a chain fish

@@ -1,5 +1,5 @@
 // Random server messages through the fishing table's and the UI controller's handlers: each input
-// is cut into a few messages (an id from the ids the two handle, a status, a payload of the
+// is cut into messages (an id from the ids the two handle, a status, a payload of the
 // input's own bytes in a buffer of exactly that size), delivered as the hall session would, with a
 // few frames stepped after each so that the actions and timers they start run too.
 //
@@ -44,9 +44,6 @@ namespace {
 constexpr int64_t kStartMillis = 1700000000000;
 constexpr int kMe = 7001;
 constexpr float kFrame = 1 / 40.f;
-constexpr size_t kMaxMessages = 8;
-// Past this many fish the table's list is emptied, so that a run of spawn pushes stays cheap.
-constexpr size_t kFishCap = 300;
 // Past this many nodes under the UI scene (tip panels and the like pile up) the controller is
 // made again.
 constexpr size_t kUiChildrenCap = 64;
@@ -193,9 +190,6 @@ void step(int frames) {
         eng::Clock::advanceMillis(25);
         eng::Director::getInstance()->mainLoop(kFrame);
     }
-    if (GameFishingLayer* t = openTable()) {
-        if (t->getFishVector().size() > kFishCap) t->clearFishVector();
-    }
 }
 
 void deliver(int id, uint32_t status, int source, const uint8_t* bytes, size_t size) {
@@ -247,12 +241,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         buildTable(data[0]);
         table = openTable();
     } else {
-        table->clearFishVector();
+        // The fish of earlier inputs swim on: only the table's own cap bounds them.
         table->setRoomType(kRoomTypes[(data[0] >> 2) % (sizeof kRoomTypes / sizeof kRoomTypes[0])]);
     }
 
     size_t pos = 1;
-    for (size_t n = 0; n < kMaxMessages && pos + 3 <= size; ++n) {
+    while (pos + 3 <= size) {
         const uint8_t idSel = data[pos];
         const uint8_t statusSel = data[pos + 1];
         const uint8_t lenSel = data[pos + 2];
@@ -270,8 +264,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     step(3);
 
-    // Nothing may pile up without bound across inputs: the hall session keeps its delegates (the
-    // controller is none here, the table at most one).
+    // Nothing may pile up without bound: the table holds at most its cap of fish, and the hall
+    // session keeps its delegates (the controller is none here, the table at most one).
+    if (GameFishingLayer* t = openTable(); t && t->getFishVector().size() > GameFishingLayer::kMaxFish) abort();
     if (COnlineServer::sharedOnlineServer()->getDelegateCount() > 4) abort();
     if (COnlineServer::sharedOnlineServer()->isConnected()) abort();
     return 0;

@@ -529,14 +529,17 @@ void LoginFlow::failOnlineLogin(OnlineSession* session, bool hall, int status) {
                                callfuncO_selector(&UICtr::downloadLastClient), TipPanelType_OK);
         break;
     case 9004: getNetErr(); break;
-    case 9165:
-        if (hall) {
-            const std::string text = UICtr::getMLWById(1507);
+    case 9165: {
+        // The hall's own text comes from the language table; without it the box would open
+        // empty, so the status is shown the generic way.
+        const std::string text = hall ? UICtr::getMLWById(1507) : std::string();
+        if (!text.empty()) {
             TipPanel::showTipPanel(text.c_str(), nullptr, nullptr, TipPanelType_OK);
             break;
         }
         TipPanel::showTPWithErrNo(status, nullptr, nullptr, TipPanelType_OK);
         break;
+    }
     default: TipPanel::showTPWithErrNo(status, nullptr, nullptr, TipPanelType_OK); break;
     }
 }

@@ -443,6 +443,13 @@ const std::vector<DevServers::Answer>& DevServers::answers() {
     return table;
 }
 
+DevServers::Outcome DevServers::answerTo(Side side, DevServers& s, const Received& request) {
+    for (const Answer& row : answers()) {
+        if (row.side == side && row.id == request.id) return row.make(s, request);
+    }
+    return {};
+}
+
 DevServers::DevServers(DevServersOptions options)
     : options_(std::move(options)),
       login_(options_.loginPort),

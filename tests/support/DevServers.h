@@ -206,6 +206,9 @@ public:
     static Outcome shareState(DevServers& s, const Received& r);
     static Outcome myInfo(DevServers& s, const Received& r);
     static Outcome privateMessages(DevServers& s, const Received& r);
+    // What the script table's row for this server and id answers to `request` (nothing when no
+    // row has them), for tests that send a real answer broken on purpose.
+    static Outcome answerTo(Side side, DevServers& s, const Received& request);
 
 private:
     void say(const std::string& line) const;

@@ -5,8 +5,10 @@
 #include "app/GameScreens.h"
 #include "data/CConfigDataMgr.h"
 #include "data/Settings.h"
+#include "engine/base/Clock.h"
 #include "engine/base/Director.h"
 #include "engine/services/FileUtils.h"
+#include "engine/services/UserDefault.h"
 #include "net/BlackJackOnline.h"
 #include "net/CLoginServer.h"
 #include "net/COnlineServer.h"
@@ -46,6 +48,16 @@ inline void closeGameData() {
     SLWHOnline::destroyInstance();
     FQZSOnline::destroyInstance();
     SGJOnline::destroyInstance();
+}
+
+// The end of a test of the launched game: the engine, the key-value store and the file services go,
+// the clock runs free again, and the game's data and connections go (closeGameData).
+inline void closeLaunch() {
+    eng::Director::destroyInstance();
+    eng::UserDefault::destroyInstance();
+    eng::FileUtils::destroyInstance();
+    eng::Clock::useRealTime();
+    closeGameData();
 }
 
 } // namespace fh_test

@@ -1,14 +1,18 @@
 #pragma once
 // Pictures and fish kinds for tests and benchmarks that build sprites without the game's art:
-// a placeholder sprite frame of a size, and a fish kind (its table row and its first swim frame)
-// ready for FishSprite::createFish. Header-only and free of any test framework, so that
-// benchmarks can use it too.
+// a placeholder sprite frame of a size, a fish kind (its table row and its first swim frame)
+// ready for FishSprite::createFish, and a scene's troop of fish. Header-only and free of any test
+// framework, so that benchmarks can use it too.
 #include "data/FishTypeConfig.h"
+#include "data/SceneConfig.h"
+#include "data/SceneTroopConfig.h"
+#include "data/TroopConfig.h"
 #include "engine/base/Types.h"
 #include "engine/graphics/SpriteFrame.h"
 #include "engine/graphics/SpriteFrameCache.h"
 #include "engine/graphics/Texture2D.h"
 
+#include <initializer_list>
 #include <string>
 
 namespace fh_test {
@@ -38,6 +42,25 @@ inline FishTypeConfig* addFishKind(int type, int frames, short crashW, short cra
     FishTypeConfig* row = adoptFishRow(type, frames, crashW, crashH);
     addPlaceholderFrame("fish_" + std::to_string(type) + "_0.png", picW, picH);
     return row;
+}
+
+// Scene `sceneId` (its row) with one troop of fish of one kind that all start at once, the rows a
+// scene change and a snapshot's list of fish still alive place fish from. The lists own the rows.
+inline void addSceneTroop(int sceneId, int troopId, std::initializer_list<int> fishIds, int fishType) {
+    auto* scene = new SceneConfig();
+    scene->sceneId = sceneId;
+    SceneList::SharedSceneList()->adopt(scene);
+    auto* troop = new SceneTroopConfig();
+    troop->sceneId = sceneId;
+    troop->troopId = troopId;
+    SceneTroopList::SharedSceneTroopList()->adopt(troop);
+    for (int id : fishIds) {
+        auto* member = new TroopConfig();
+        member->troopId = troopId;
+        member->fishId = id;
+        member->fishType = static_cast<short>(fishType);
+        TroopList::SharedTroopList()->adopt(member);
+    }
 }
 
 } // namespace fh_test

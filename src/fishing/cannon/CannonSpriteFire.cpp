@@ -182,6 +182,11 @@ void CannonSprite::startShot(float interval) {
 void CannonSprite::shot(float) {
     if (!m_CannonBarrel) return;
     CannonTableDelegate* t = table();
+    if (t && !t->isHallConnected()) {
+        unschedule(&CannonSprite::shot);
+        t->closeTuoguan();
+        return;
+    }
     if (!checkIsCanShot()) {
         unschedule(&CannonSprite::shot);
         if (t && t->isTableActive()) t->closeTuoguan();

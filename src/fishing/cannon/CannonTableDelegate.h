@@ -84,6 +84,9 @@ public:
     virtual void setLastShotTime(int64_t millis) = 0;
     // False while the table refuses every shot (a match waiting to start or over).
     virtual bool getIsShotEnabled() const = 0;
+    // False while the server connection that carries the shots is down: a shot no server
+    // receives takes no gold and fires no bullet.
+    virtual bool isHallConnected() const { return true; }
     // Called just before every shot record is sent (send time in ms modulo 1 000 000 000).
     virtual void onCannonShot(unsigned bulletId, int64_t sendTime) = 0;
     // Takes the bullet out of its seat cannon's bullet map and off the table.

@@ -192,6 +192,9 @@ public:
     // Confirmation of the leave button in match rooms: back to the lobby or the match hall.
     void leftGameTouched(eng::Ref* sender);
     void reconnectOnline(float dt);
+    // 0.25 s timer: notes when the hall connection goes down and comes back; down for longer
+    // than a reply may take, the player is told the connection is lost, as in the lobby.
+    void watchHall(float dt);
     void resetLayerFromBuy(float dt);
     // Match hooks: the match clock (every second), my rank "rank/total", the 3 s rank query.
     void updateMatchTime(float dt = 0);
@@ -213,8 +216,16 @@ public:
     static bool sortByPlayer(const Pos_Rank& a, const Pos_Rank& b) { return a.hasPlayer && !b.hasPlayer; }
 
     // --- fish ------------------------------------------------------------------------------------
-    // Puts a fish on the table (z-order 3) at the end of the fish list.
-    void addFish(FishSprite* fish);
+    // The most fish one table holds: more than twice a busy table (about 200 fish), far more than
+    // a scene or the server's waves put on it in play, so that the fish a server sends cannot
+    // grow without bound, and few enough that a full table keeps its frame time.
+    static constexpr size_t kMaxFish = 500;
+    // Whether a fish with this id may join the table: it is not full, and no fish with the id
+    // swims on it (the hits and catches name fish by id).
+    bool hasRoomForFish(int fishId) const;
+    // Puts a fish on the table (z-order 2 for crabs, 3 for the others) at the end of the fish
+    // list; false, and nothing added, when hasRoomForFish says no.
+    bool addFish(FishSprite* fish);
     void clearFishVector();
     FishSprite* getFishById(int fishId) const;
     // One fish of the spawn push: created, placed at `start`, listed and set on its path.
@@ -243,8 +254,8 @@ public:
     eng::Sprite* getWaterWaveS() const { return WaterWaveS; }
 
     // --- touch and aiming ------------------------------------------------------------------------
-    // The table takes a touch (true) unless it falls outside the screen, the table is inactive or
-    // firing is off, or the cannon's own rules leave it alone.
+    // The table takes a touch (true) unless it falls outside the screen, the table is inactive,
+    // firing is off or the hall connection is down, or the cannon's own rules leave it alone.
     bool onTouchBegan(eng::Touch* touch, eng::Event* event);
     void onTouchMoved(eng::Touch* touch, eng::Event* event);
     void onTouchEnded(eng::Touch* touch, eng::Event* event);
@@ -363,6 +374,9 @@ public:
     void removeFish(FishSprite* fish) override;
     int getOnLineId() const override;
     bool getIsShotEnabled() const override { return shootingEnabled; }
+    // Once the hall session has been up while the table is open, it must be connected and
+    // logged in for a shot to go out.
+    bool isHallConnected() const override;
     void removeBullet(BulletSprite* bullet) override;
     const eng::Vector<FishSprite*>& getFishVector() const override { return fishVector; }
     eng::Sprite* getStartS() override { return matchBar_.getStartS(); }
@@ -524,6 +538,11 @@ protected:
         int attachType;
     };
     std::vector<CallFishRecord> callFishRecords;
+
+    // --- the hall connection ---------------------------------------------------------------------
+    bool hallSeenUp_ = false;
+    int64_t hallDownSince_ = -1;
+    bool hallLossTold_ = false;
 
     // --- life cycle and shot replies -------------------------------------------------------------
     bool levelUpPending = false;

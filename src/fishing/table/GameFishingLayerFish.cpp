@@ -38,12 +38,24 @@ bool isBossType(int type) { return type == 21 || type == 22 || type == 25 || typ
 
 bool isCrab(int type, int attach) { return (type >= 39 && type <= 46) || (attach >= 128 && attach <= 131); }
 
+// One line for all the fish of one message that found no room on the table.
+void logRefusedFish(int refused, const char* from, size_t onTable) {
+    if (refused <= 0) return;
+    eng::log("GameFishingLayer: %d fish of the %s refused: %zu fish on the table (at most %zu), or their ids already swim",
+             refused, from, onTable, GameFishingLayer::kMaxFish);
+}
+
 } // namespace
 
-void GameFishingLayer::addFish(FishSprite* fish) {
-    if (!fish) return;
+bool GameFishingLayer::hasRoomForFish(int fishId) const {
+    return fishVector.size() < kMaxFish && !getFishById(fishId);
+}
+
+bool GameFishingLayer::addFish(FishSprite* fish) {
+    if (!fish || !hasRoomForFish(fish->getFishID())) return false;
     fishVector.pushBack(fish);
     addChild(fish, isCrab(fish->getFishType(), fish->getAttachFishType()) ? 2 : 3);
+    return true;
 }
 
 void GameFishingLayer::clearFishVector() {
@@ -124,6 +136,7 @@ void GameFishingLayer::addRandomFish(int fishId, int fishType, int attachType, c
                                      const eng::Vec2& p1, const eng::Vec2& p2, const eng::Vec2& p3, int durationMs,
                                      int delayMs, int lineId) {
     if (fishType == 29 && SCList::getConfigByName("isOpenDuiHuan")->scValue == "0") return;
+    if (!hasRoomForFish(fishId)) return;
     FishSprite* fish = FishSprite::createFish(fishType, attachType, fishId);
     if (!fish) return;
     fish->setPosition(start);
@@ -134,7 +147,7 @@ void GameFishingLayer::addRandomFish(int fishId, int fishType, int attachType, c
         fish->setScaleX(-1);
         fish->setFishScaleX(-1);
     }
-    addFish(fish);
+    if (!addFish(fish)) return;
     if (isBossType(fishType)) {
         // A boss comes back circling the screen when it leaves (removeFish).
         fish->setIsBoss(true);
@@ -158,7 +171,12 @@ bool GameFishingLayer::setCallFishData(const uint8_t* data, size_t len) {
 
 void GameFishingLayer::showHJHLFish(eng::Node* at) {
     if (!at) return;
+    int refused = 0;
     for (const CallFishRecord& rec : callFishRecords) {
+        if (!hasRoomForFish(rec.fishId)) {
+            ++refused;
+            continue;
+        }
         FishSprite* fish = FishSprite::createFish(rec.fishType, rec.attachType, rec.fishId);
         if (!fish) continue;
         fish->setIsCallFish(true);
@@ -169,6 +187,7 @@ void GameFishingLayer::showHJHLFish(eng::Node* at) {
         fish->runAction(eng::Sequence::create(eng::DelayTime::create(kCallFishLife),
                                               eng::CallFunc::create([fish] { fish->removeMySelf(fish); }), nullptr));
     }
+    logRefusedFish(refused, "conch's call", fishVector.size());
     at->removeFromParent();
 }
 
@@ -202,6 +221,7 @@ void GameFishingLayer::placeSceneFish(int elapsedMs, const uint8_t* alive, size_
     const std::vector<uint16_t>& ids = aliveList.fishIds;
     // Copies: creating fish may look rows up again and refill the lists' shared result.
     const std::vector<SceneTroopConfig*> troops = SceneTroopList::getConfigBySceneId(scene->sceneId);
+    int refused = 0;
     for (const SceneTroopConfig* troop : troops) {
         if (!filter && troop->startTime < elapsedMs) break;
         const eng::Vec2 start(static_cast<float>(widthFromServerToClient(troop->p_x)),
@@ -218,9 +238,12 @@ void GameFishingLayer::placeSceneFish(int elapsedMs, const uint8_t* alive, size_
                 }
                 if (!found) continue;
             }
+            if (!hasRoomForFish(row->fishId)) {
+                ++refused;
+                continue;
+            }
             FishSprite* fish = FishSprite::createFish(row->fishType, row->attachFishType, row->fishId);
-            if (!fish) continue;
-            addFish(fish);
+            if (!fish || !addFish(fish)) continue;
             fish->setPosition(start + eng::Vec2(static_cast<float>(widthFromConfigToClient(row->p_x)),
                                                 static_cast<float>(heightFromConfigToClient(row->p_y))));
             fish->swimAsLineCfg(troop->swimLineId, troop->repeatTime, troop->startTime, elapsedMs);
@@ -231,6 +254,7 @@ void GameFishingLayer::placeSceneFish(int elapsedMs, const uint8_t* alive, size_
             }
         }
     }
+    logRefusedFish(refused, "scene", fishVector.size());
 }
 
 void GameFishingLayer::addSceneFish(int elapsedMs, const uint8_t* alive, size_t aliveLen) {
@@ -307,7 +331,12 @@ void GameFishingLayer::onAddFish(MsgParam& param) {
     if (param.payloadLen <= 0) return;
     NetCmd_AddFish msg;
     if (!readMessage(param, msg)) return;
+    int refused = 0;
     for (const NetCmd_AddFish::Fish& f : msg.fish) {
+        if (!hasRoomForFish(static_cast<int>(f.fishId))) {
+            ++refused;
+            continue;
+        }
         auto cfg = [this](int x, int y) {
             return eng::Vec2(static_cast<float>(widthFromConfigToClient(x)), static_cast<float>(heightFromConfigToClient(y)));
         };
@@ -316,6 +345,7 @@ void GameFishingLayer::onAddFish(MsgParam& param) {
         addRandomFish(static_cast<int>(f.fishId), f.fishType, f.attachType, start, cfg(f.p1x, f.p1y), cfg(f.p2x, f.p2y),
                       cfg(f.p3x, f.p3y), f.durationMs, f.delayMs, f.lineId);
     }
+    logRefusedFish(refused, "spawn push", fishVector.size());
 }
 
 void GameFishingLayer::onSwitchScene(MsgParam& param) {

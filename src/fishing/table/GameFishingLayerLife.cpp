@@ -52,7 +52,13 @@ void activateLobby() {
 // The timers the table starts when it opens (and the idle countdown), stopped when it closes.
 const char* const kTimers[] = {"updateGame",     "checkCrash",      "updateNowTime",   "updateBatteryLevel",
                                "updateGetGlobalMsg", "updateShowMsgTip", "checkLeftGame", "updateLeftGameTL",
-                               "updateAddPaoPao", "updateBaojiSPos", "sendCheckBulletNum"};
+                               "updateAddPaoPao", "updateBaojiSPos", "sendCheckBulletNum", "watchHall"};
+
+// The hall session can carry a shot: connected, and not waiting for the answer to its login.
+bool hallSessionUp() {
+    const COnlineServer* hall = COnlineServer::sharedOnlineServer();
+    return hall->isConnected() && !hall->isLoginAwaited();
+}
 
 } // namespace
 
@@ -96,6 +102,10 @@ void GameFishingLayer::activate() {
     schedule([this](float dt) { sendCheckBulletNum(dt); }, 60.0f, "sendCheckBulletNum");
     schedule([this](float dt) { updateAddPaoPao(dt); }, 0.5f, "updateAddPaoPao");
     schedule([this](float dt) { updateBaojiSPos(dt); }, 0.1f, "updateBaojiSPos");
+    hallSeenUp_ = hallSessionUp();
+    hallDownSince_ = -1;
+    hallLossTold_ = false;
+    schedule([this](float dt) { watchHall(dt); }, 0.25f, "watchHall");
 
     // 5.-6. Network icon, background and music.
     checkNetStatus();
@@ -210,6 +220,31 @@ void GameFishingLayer::updateShowMsgTip(float) { news_.showNext(); }
 void GameFishingLayer::stopBulletCheck() { unschedule("sendCheckBulletNum"); }
 
 void GameFishingLayer::reconnectOnline(float) { COnlineServer::sharedOnlineServer()->setIsAutoRelogin(true); }
+
+// --- the hall connection ---------------------------------------------------------------------------
+
+bool GameFishingLayer::isHallConnected() const { return !hallSeenUp_ || hallSessionUp(); }
+
+void GameFishingLayer::watchHall(float) {
+    if (hallSessionUp()) {
+        if (hallDownSince_ >= 0) UICtr::MyLog("GameFishingLayer: the hall connection is back; shots go out again");
+        hallSeenUp_ = true;
+        hallDownSince_ = -1;
+        hallLossTold_ = false;
+        return;
+    }
+    if (!hallSeenUp_) return;  // not up since the table opened: nothing was lost
+    const int64_t now = eng::Clock::nowMillis();
+    if (hallDownSince_ < 0) {
+        hallDownSince_ = now;
+        UICtr::MyLog("GameFishingLayer: the hall connection is down; no shot goes out until it is back");
+        return;
+    }
+    if (hallLossTold_ || now - hallDownSince_ <= CDrenakServer::kReplyTimeoutMs) return;
+    hallLossTold_ = true;
+    UICtr::MyLog("GameFishingLayer: the hall connection did not come back");
+    UICtr::shareUICtr()->getNetErr();
+}
 
 void GameFishingLayer::resetLayerFromBuy(float) {
     if (LoadingCircleLayer* shared = UICtr::shareUICtr()->getLoadingCircleLayer()) shared->deactivate();

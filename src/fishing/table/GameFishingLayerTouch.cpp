@@ -73,7 +73,7 @@ bool GameFishingLayer::onTouchBegan(eng::Touch* touch, eng::Event*) {
     hideMainBtn();
     const eng::Vec2 p = convertToNodeSpace(touch->getLocation());
     const eng::Size screen = getTableScreenSize();
-    if (!active_ || !shootingEnabled) return false;
+    if (!active_ || !shootingEnabled || !isHallConnected()) return false;
     if (itemMenu_.isOnItemButton(p)) return false;
     if (p.x < 0 || p.y < 0 || p.x > screen.width || p.y > screen.height) return false;
     CannonSprite* c = getMyCannon();

@@ -59,11 +59,7 @@ protected:
     }
     void TearDown() override {
         if (GameFishingLayer* t = table(); t && t->isActivate()) t->deactivate();
-        eng::Director::destroyInstance();
-        eng::UserDefault::destroyInstance();
-        eng::FileUtils::destroyInstance();
-        eng::Clock::useRealTime();
-        fh_test::closeGameData();
+        fh_test::closeLaunch();
     }
 
     // Frames until `done`, with the servers' scheduled pushes run; each frame gives the HTTP

@@ -116,20 +116,7 @@ TEST_F(TableEffectsTest, ShakesStartFromTheCentreAndEndThere) {
 
 TEST_F(TableEffectsTest, SceneChangeWipesTheBackgroundInAndReplacesEveryFish) {
     // Scene 7: one troop of two fish starting at once.
-    auto* sceneRow = new SceneConfig();
-    sceneRow->sceneId = 7;
-    SceneList::SharedSceneList()->adopt(sceneRow);
-    auto* troop = new SceneTroopConfig();
-    troop->sceneId = 7;
-    troop->troopId = 70;
-    SceneTroopList::SharedSceneTroopList()->adopt(troop);
-    for (int id : {701, 702}) {
-        auto* member = new TroopConfig();
-        member->troopId = 70;
-        member->fishId = id;
-        member->fishType = 5;
-        TroopList::SharedTroopList()->adopt(member);
-    }
+    fh_test::addSceneTroop(7, 70, {701, 702}, 5);
     struct Case {
         const char* what;
         bool visible;

@@ -34,18 +34,7 @@ protected:
         TableFixture::SetUp();
         director->getRunningScene()->addChild(UICtr::shareUICtr()->getUIScene());
         // Scene 1: one troop of one fish (id 1) starting at once.
-        auto* sceneRow = new SceneConfig();
-        sceneRow->sceneId = 1;
-        SceneList::SharedSceneList()->adopt(sceneRow);
-        auto* troop = new SceneTroopConfig();
-        troop->sceneId = 1;
-        troop->troopId = 1;
-        SceneTroopList::SharedSceneTroopList()->adopt(troop);
-        auto* member = new TroopConfig();
-        member->troopId = 1;
-        member->fishId = 1;
-        member->fishType = 5;
-        TroopList::SharedTroopList()->adopt(member);
+        fh_test::addSceneTroop(1, 1, {1}, 5);
         fh_test::addFishKind(5, 2, 60, 40, 100, 60);
     }
 

@@ -51,11 +51,7 @@ protected:
         fh_test::prepareLaunch(device, package, kPassword);
     }
     void TearDown() override {
-        eng::Director::destroyInstance();
-        eng::UserDefault::destroyInstance();
-        eng::FileUtils::destroyInstance();
-        eng::Clock::useRealTime();
-        fh_test::closeGameData();
+        fh_test::closeLaunch();
     }
 
     void useServers(fake::DevServers& servers) {
@@ -342,6 +338,28 @@ TEST_F(StartupTest, AHallLoginReplyTooShortIsDroppedAndTheTitleStays) {
     EXPECT_TRUE(title()->isActivate());
     EXPECT_FALSE(lobby()->isActivate());
     EXPECT_EQ(servers.hall().count(44100), 0);
+}
+
+// The development hall's login reply with its status turned into 9165, over the open lobby: the
+// language table of this launch has no text 1507, and the box says the status instead of opening
+// empty.
+TEST_F(StartupTest, AHallLoginRefusalWhoseTextIsMissingShowsItsStatus) {
+    fake::DevServers servers;
+    useServers(servers);
+    launchToTitle();
+    tapTitle();
+    ASSERT_TRUE(fake::runFrames([&] { return servers.hall().count(44107) == 1; }, 3000));
+    ASSERT_TRUE(lobby()->isActivate());
+    closeTips();
+
+    fake::Bytes refused = fake::DevServers::hallLogin(servers, servers.hall().last(40102)).bytes;
+    ASSERT_GE(refused.size(), 14u);
+    refused[10] = 9165 & 0xFF;
+    refused[11] = 9165 >> 8;
+    servers.hall().send(refused);
+    ASSERT_TRUE(fake::runFrames([] { return tip() != nullptr; }, 400));
+    EXPECT_EQ(tipText(), "系统繁忙，请联系客服!(9165)");
+    EXPECT_FALSE(COnlineServer::sharedOnlineServer()->isConnected());
 }
 
 TEST_F(StartupTest, ALostLoginConnectionLeadsBackToTheTitle) {

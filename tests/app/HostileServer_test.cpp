@@ -1,0 +1,270 @@
+// The game against servers that break the replies of its road, on loopback sockets: the launched
+// game is tapped from its title screen to a table and a shot through the development servers, and
+// one reply of the road comes as random bytes, with a bad length field, cut after each of its bytes
+// with the connection closed, half sent and then never finished, or not at all. Whatever comes,
+// once its time-outs have run the game shows the title, the lobby or the table, with no message box,
+// spinner or loading screen left up. Time is the engine's: frames are stepped with the clock
+// moved along, so every time-out of the road passes within the bound of a case.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "data/Settings.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Director.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/services/FileUtils.h"
+#include "engine/services/UserDefault.h"
+#include "fishing/table/GameFishingLayer.h"
+#include "lobby/ChooseRoomLayer.h"
+#include "lobby/RoomSprite.h"
+#include "net/CLoginServer.h"
+#include "net/msg/HallIds.h"
+#include "net/msg/LoginIds.h"
+#include "shell/AppDelegate.h"
+#include "shell/LoadingCircleLayer.h"
+#include "shell/TipPanel.h"
+#include "shell/TitleLayer.h"
+#include "shell/UICtr.h"
+#include "shell/UILayerKey.h"
+#include "support/DevServers.h"
+#include "support/FakeServer.h"
+#include "support/LaunchFixture.h"
+#include "support/TempDir.h"
+
+using namespace fh_test;
+
+namespace {
+
+using Side = fake::DevServers::Side;
+
+const char* const kPassword = "start-archive-pw";
+// Frames of a tenth of a second: every exchange of the road takes a few, far below its time-outs,
+// and the waits for those time-outs take few frames to run.
+constexpr int kFrameMs = 100;
+// Two minutes of game time: past the longest chain of time-outs on the road (the login server's
+// hosts one after the other, the hall login's own time-out, the spinners').
+constexpr int kBoundFrames = 120000 / kFrameMs;
+// A case is over once the game has stayed settled this long after the broken reply went out.
+constexpr int kSettledFrames = 1000 / kFrameMs;
+
+// The replies the road waits for, in its order: those of the login, then of the room after a tap
+// on the lobby's card, then the shot's after a touch held on the table.
+enum class Stage { kLogin, kRoom, kTable };
+struct RoadReply {
+    Side side;
+    uint16_t id;
+    Stage stage;
+    const char* name;
+};
+const RoadReply kRoad[] = {
+    {Side::Login, LoginMsg::QuickLogin, Stage::kLogin, "QuickLogin"},
+    {Side::Login, LoginMsg::GetOnlineAddr, Stage::kLogin, "HallAddress"},
+    {Side::Hall, HallMsg::Login, Stage::kLogin, "HallLogin"},
+    {Side::Hall, HallMsg::BackpackList, Stage::kLogin, "BackpackList"},
+    {Side::Hall, HallMsg::EnterRoom, Stage::kRoom, "RoomEntry"},
+    {Side::Hall, HallMsg::JoinTable, Stage::kRoom, "JoinTable"},
+    {Side::Hall, HallMsg::TableSnapshot, Stage::kRoom, "TableSnapshot"},
+    {Side::Hall, HallMsg::Shot, Stage::kTable, "Shot"},
+};
+
+// How the reply is broken. `length`: the value put in its length field (kLength). `waits`: the
+// game is left waiting for the rest, so the case runs to its bound unless it is back at the title.
+enum class Break { kGarbage, kLength, kCutAndClosed, kHalfThenSilence, kSilence };
+struct BreakRow {
+    Break how;
+    uint32_t length;
+    bool waits;
+    const char* name;
+};
+const BreakRow kBreaks[] = {
+    {Break::kGarbage, 0, false, "RandomBytes"},
+    {Break::kLength, 0, false, "Length0"},
+    {Break::kLength, 13, false, "Length13"},
+    {Break::kLength, 14, false, "Length14"},
+    {Break::kLength, 16384, true, "Length16384"},
+    {Break::kLength, 16385, false, "Length16385"},
+    {Break::kLength, 0xFFFFFFFF, false, "LengthFFFFFFFF"},
+    {Break::kCutAndClosed, 0, false, "EveryPrefixThenClosed"},  // one run per prefix length
+    {Break::kHalfThenSilence, 0, true, "HalfThenSilence"},
+    {Break::kSilence, 0, true, "Silence"},
+};
+
+fake::Bytes broken(const fake::Bytes& real, const BreakRow& b, size_t prefix, uint32_t seed) {
+    switch (b.how) {
+    case Break::kGarbage: return fake::garbage(64, seed);
+    case Break::kLength: {
+        fake::Bytes out = real;
+        for (int i = 0; i < 4 && static_cast<size_t>(i) < out.size(); ++i) out[i] = static_cast<uint8_t>(b.length >> (8 * i));
+        return out;
+    }
+    case Break::kCutAndClosed: return fake::Bytes(real.begin(), real.begin() + static_cast<std::ptrdiff_t>(std::min(prefix, real.size())));
+    case Break::kHalfThenSilence: return fake::Bytes(real.begin(), real.begin() + static_cast<std::ptrdiff_t>(real.size() / 2));
+    case Break::kSilence: return {};
+    }
+    return {};
+}
+
+class HostileServerTest : public ::testing::TestWithParam<std::tuple<size_t, size_t>> {
+protected:
+    void SetUp() override {
+        fh_test::prepareLaunch(device, package, kPassword);
+        servers = std::make_unique<fake::DevServers>();
+        ASSERT_TRUE(servers->listening());
+        Settings::shared()->set("net.loginPort", servers->loginPort());
+        ASSERT_TRUE(app.applicationDidFinishLaunching());
+        // The launch's update check fails on a worker thread; the servers' polls give it time.
+        ASSERT_TRUE(fake::runFrames([] { return title() && title()->isActivate(); }, 3000));
+        eng::Clock::setMillis(1700000000000);
+    }
+    void TearDown() override {
+        if (GameFishingLayer* t = table(); t && t->isActivate()) t->deactivate();
+        servers.reset();
+        fh_test::closeLaunch();
+    }
+
+    static UICtr* ctr() { return UICtr::shareUICtr(); }
+    static TitleLayer* title() { return dynamic_cast<TitleLayer*>(ctr()->getLayerByKey(UILK_TitleLayer)); }
+    static ChooseRoomLayer* lobby() { return dynamic_cast<ChooseRoomLayer*>(ctr()->getLayerByKey(UILK_ChooseRoomLayer)); }
+    static GameFishingLayer* table() { return dynamic_cast<GameFishingLayer*>(ctr()->getLayerByKey(UILK_GameFishingLayer)); }
+    static bool isOn(int key) { return ctr()->isLayerActive(key); }
+    static std::vector<TipPanel*> openBoxes() {
+        std::vector<TipPanel*> out;
+        for (eng::Node* child : ctr()->getUIScene()->getChildren()) {
+            auto* box = dynamic_cast<TipPanel*>(child);
+            if (box && box->isActivate()) out.push_back(box);
+        }
+        return out;
+    }
+    static bool spinnerUp() { return ctr()->getLoadingCircleLayer() && ctr()->getLoadingCircleLayer()->isActivate(); }
+
+    // The screen the game shows, or what is wrong with it.
+    static std::string screen() {
+        std::string on;
+        if (title() && title()->isActivate()) on += "title ";
+        if (lobby() && lobby()->isActivate()) on += "lobby ";
+        if (table() && table()->isActivate()) on += "table ";
+        if (isOn(UILK_LoadingToGameLayer)) on += "loading-screen ";
+        if (!openBoxes().empty()) on += "message-box(" + openBoxes().front()->getText() + ") ";
+        if (spinnerUp()) on += "spinner ";
+        return on;
+    }
+    static bool sane() {
+        const std::string s = screen();
+        return s == "title " || s == "lobby " || s == "table ";
+    }
+    // A sane screen at rest: the title with every connection gone (its opening logs the sessions
+    // out, so it is the end), the lobby with its hall gone or logged in and no room asked for, or
+    // the table, where play goes on.
+    static bool atTitle() {
+        return screen() == "title " && CLoginServer::sharedLoginServer()->getState() == CDrenakServer::kClosed &&
+               COnlineServer::sharedOnlineServer()->getState() == CDrenakServer::kClosed;
+    }
+    static bool atRest() {
+        if (!sane()) return false;
+        if (title()->isActivate()) return atTitle();
+        const COnlineServer* hall = COnlineServer::sharedOnlineServer();
+        if (lobby()->isActivate())
+            return hall->getState() == CDrenakServer::kClosed ||
+                   (hall->isConnected() && !hall->isLoginAwaited() && !ctr()->roomEntry().getIsRoomJoinAsked());
+        return true;
+    }
+
+    // The reply `r` broken as `b` from now on (cut after `prefix` bytes for the cut breaks).
+    void breakReply(const RoadReply& r, const BreakRow& b, size_t prefix) {
+        fake::Script& script = servers->server(r.side).on(r.id);
+        script.reply([this, r, b, prefix](const fake::Received& request) {
+            const fake::Bytes real = fake::DevServers::answerTo(r.side, *servers, request).bytes;
+            realSize = real.size();
+            return broken(real, b, prefix, r.id);
+        });
+        if (b.how == Break::kCutAndClosed) script.close();
+    }
+
+    // One frame of the game as a player lives it: the servers and the clock move, any message box
+    // is confirmed, on the way to a room the lobby's centred card is tapped once it rests, and on
+    // the way to a shot a touch is held on the table once it opens.
+    void frame(Stage toward) {
+        servers->poll(0);
+        eng::Clock::advanceMillis(kFrameMs);
+        eng::Director::getInstance()->mainLoop(kFrameMs / 1000.0f);
+        for (TipPanel* box : openBoxes()) box->okTouched(nullptr);
+        if (toward == Stage::kTable && !touchHeld && table() && table()->isActivate()) {
+            touchHeld = true;
+            eng::Director::getInstance()->getEventDispatcher()->injectTouchBegan(3, eng::Vec2(640, 500));
+        }
+        if (toward != Stage::kLogin && !cardTapped && lobby() && lobby()->isActivate() && lobby()->getIsRoomIdle()) {
+            for (RoomSprite* card : {lobby()->getNewbeeRoom(), lobby()->getBeginnerRoom(), lobby()->getMiddleRoom(),
+                                     lobby()->getExpertRoom(), lobby()->getVipRoom()}) {
+                if (!card->getIsCanTouch()) continue;
+                cardTapped = true;
+                eng::Director::getInstance()->getEventDispatcher()->injectTap(
+                    2, card->getParent()->convertToWorldSpace(card->getPosition()));
+                break;
+            }
+        }
+    }
+
+    // From the title screen, a tap and the road until the broken reply has gone out and the game
+    // has come to rest, or the bound. Returns the frames it took.
+    int playRoad(const RoadReply& r, const BreakRow& b) {
+        cardTapped = false;
+        touchHeld = false;
+        fake::FakeServer& server = servers->server(r.side);
+        const int asked = server.count(r.id);
+        eng::Director::getInstance()->getEventDispatcher()->injectTap(1, eng::Vec2(640, 360));
+        int quietFrames = 0;
+        for (int i = 0; i < kBoundFrames; ++i) {
+            frame(r.stage);
+            const bool rest = server.count(r.id) > asked && (b.waits ? atTitle() : atRest());
+            quietFrames = rest ? quietFrames + 1 : 0;
+            if (quietFrames >= kSettledFrames) return i;
+        }
+        return kBoundFrames;
+    }
+
+    // Back to the title screen, as the lost connection's message box leads there.
+    void backToTitle() {
+        if (!(title() && title()->isActivate())) ctr()->justShowTitleLayer(nullptr);
+        if (touchHeld) eng::Director::getInstance()->getEventDispatcher()->injectTouchEnded(3, eng::Vec2(640, 500));
+        for (int i = 0; i < kSettledFrames; ++i) frame(Stage::kLogin);
+    }
+
+    fh_test::TempDir device;
+    fh_test::TempDir package;
+    std::unique_ptr<fake::DevServers> servers;
+    AppDelegate app;
+    bool cardTapped = false;
+    bool touchHeld = false;
+    size_t realSize = 0;
+};
+
+TEST_P(HostileServerTest, TheGameEndsOnATitleLobbyOrTableScreen) {
+    const RoadReply& r = kRoad[std::get<0>(GetParam())];
+    const BreakRow& b = kBreaks[std::get<1>(GetParam())];
+    // The cut breaks run once per prefix length of the real reply, one after the other.
+    for (size_t prefix = 0; prefix == 0 || (b.how == Break::kCutAndClosed && prefix < realSize); ++prefix) {
+        SCOPED_TRACE("cut after " + std::to_string(prefix) + " bytes");
+        breakReply(r, b, prefix);
+        const int frames = playRoad(r, b);
+        ASSERT_GT(servers->server(r.side).count(r.id), 0) << "the road did not reach the reply";
+        ASSERT_TRUE(sane()) << "after " << frames << " frames: " << screen();
+        if (b.how == Break::kCutAndClosed) backToTitle();
+    }
+}
+
+std::string caseName(const ::testing::TestParamInfo<std::tuple<size_t, size_t>>& info) {
+    return std::string(kRoad[std::get<0>(info.param)].name) + "_" + kBreaks[std::get<1>(info.param)].name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Road, HostileServerTest,
+                         ::testing::Combine(::testing::Range<size_t>(0, sizeof kRoad / sizeof kRoad[0]),
+                                            ::testing::Range<size_t>(0, sizeof kBreaks / sizeof kBreaks[0])),
+                         caseName);
+
+} // namespace
