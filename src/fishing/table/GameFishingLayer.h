@@ -155,7 +155,7 @@ public:
     void setAutoShotBtnEnable(float) {}
     // Whether the collision check runs.
     bool getIsCrashCheckOn() const { return isCrashCheckOn; }
-    void setIsCrashCheckOn(bool on) { isCrashCheckOn = on; }
+    void setIsCrashCheckOn(bool on) override { isCrashCheckOn = on; }
 
     // --- collision check ---------------------------------------------------------------------------
     // A scene change keeps the check's state aside and stops it; the restore brings it back.
