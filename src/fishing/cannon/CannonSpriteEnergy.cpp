@@ -328,7 +328,8 @@ void CannonSprite::showSkillName(int type, float delay) {
             }
         }));
     }
-    steps.pushBack(eng::Show::create());
+    if (delay > 0) steps.pushBack(eng::Show::create());
+    else m_CannonName->setVisible(true);
     steps.pushBack(scaleSteps({0.8f, 0.6f, 0.68f, 0.64f, 0.65f}, 0.1f));
     m_CannonName->runAction(eng::Sequence::create(steps));
 }

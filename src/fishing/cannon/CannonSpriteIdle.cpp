@@ -446,27 +446,29 @@ void CannonSprite::reloadBomb() {
     CannonTableDelegate* t = table();
     if (!t || !isLocalSeat() || cannonType != CANNON_BOMB) return;
     setZhaDanPaoWait(0);
-    if (!m_CannonBarrel) return;
     const float wait = std::max(0.0f, static_cast<float>(m_ZDPShotInterval) - 0.2f);
-    m_CannonBarrel->runAction(eng::Sequence::create(eng::DelayTime::create(wait), eng::CallFunc::create([this] {
-        m_IsAcceptTouchLogic = true;
-        CannonTableDelegate* open = table();
-        if (open && open->getRoomType() == 23 && m_RemainBulletByIconNum > 0) {
-            const NewRoomConfig* row = NewRoomList::getConfigByRoomIdOnlineId(23, 1);
-            const int fired = row ? row->ShootNum - m_RemainBulletByIconNum : -1;
-            if (row && m_Cannonlevel != fired + 1 && isLocalSeat()) {
-                if (auto* upgrade = dynamic_cast<eng::ArmatureDisplay*>(upgradeArmature)) {
-                    upgrade->setVisible(true);
-                    upgrade->play("", 1);
+    // The wait runs on the cannon: the step below may rebuild the barrel.
+    scheduleOnce(
+        [this](float) {
+            if (cannonType != CANNON_BOMB) return;
+            m_IsAcceptTouchLogic = true;
+            CannonTableDelegate* open = table();
+            if (open && open->getRoomType() == 23 && m_RemainBulletByIconNum > 0) {
+                const NewRoomConfig* row = NewRoomList::getConfigByRoomIdOnlineId(23, 1);
+                const int fired = row ? row->ShootNum - m_RemainBulletByIconNum : -1;
+                if (row && m_Cannonlevel != fired + 1 && isLocalSeat()) {
+                    if (auto* upgrade = dynamic_cast<eng::ArmatureDisplay*>(upgradeArmature)) {
+                        upgrade->setVisible(true);
+                        upgrade->play("", 1);
+                    }
+                    cannonSwithInBackpackByItemIdAndLevel(CannonTypes::itemOfType(cannonType), m_Cannonlevel + 1);
                 }
-                cannonSwithInBackpackByItemIdAndLevel(CannonTypes::itemOfType(cannonType), m_Cannonlevel + 1);
             }
-        }
-        if (m_CannonBarrel) {
-            if (eng::Node* fire = m_CannonBarrel->getChildByTag(kMuzzleFireTag)) fire->setVisible(true);
-        }
-    }),
-                                                     nullptr));
+            if (m_CannonBarrel) {
+                if (eng::Node* fire = m_CannonBarrel->getChildByTag(kMuzzleFireTag)) fire->setVisible(true);
+            }
+        },
+        wait, "bombLoaded");
 }
 
 // --- the laser cannon's beam ---------------------------------------------------------------------

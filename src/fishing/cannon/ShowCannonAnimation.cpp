@@ -68,8 +68,9 @@ void ShowCannonAnimation::playType(CANNOT_TYPE type, bool showBackground) {
         eng::ActionInterval* flicker = CannonArt::playOnce(CannonArt::animation("sx_%d.png", 18, 23, 0.05f));
         strip->runAction(eng::Sequence::create(eng::Show::create(), flicker ? eng::Repeat::create(flicker, 5) : nullptr,
                                                nullptr));
+        // The strip goes with the banner (a removal of its own would stop the close).
         strip->runAction(eng::Sequence::create(eng::DelayTime::create(1), eng::FadeTo::create(0.5f, 0),
-                                               eng::DelayTime::create(0.5f), eng::RemoveSelf::create(), close, nullptr));
+                                               eng::DelayTime::create(0.5f), close, nullptr));
     } else {
         // Without the strip the banner still closes on time.
         scheduleOnce([this](float) { deactivate(); }, kSeconds, "bannerEnd");
