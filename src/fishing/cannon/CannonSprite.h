@@ -326,6 +326,8 @@ protected:
     // A new tier of a counter: its sound and the label's pop.
     void announceTier(eng::Label* label, int tier);
     void showSkillName(int type, float delay);
+    // The centre pieces of the energy cannons' gauge (slots 4 and 5).
+    void ensureGaugeCentre();
     // The energy gauge of an energy cannon on the barrel, with its bar picture (once).
     void buildEnergyGauge(const char* barPicture);
     // The surface line at the height of a percentage.

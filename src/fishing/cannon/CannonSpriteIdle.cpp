@@ -96,6 +96,13 @@ eng::Sprite* CannonSprite::ensureSlotCentred(int n, const char* picture, int z) 
     return ensureSlot(n, picture, m_CannonBarrel, z, eng::Vec2(b.width / 2, b.height / 2));
 }
 
+void CannonSprite::ensureGaugeCentre() {
+    if (!m_CannonBarrel) return;
+    const eng::Size b = m_CannonBarrel->getContentSize();
+    ensureSlot(4, "dcp_zhongxin.png", m_CannonBarrel, 2, eng::Vec2(b.width / 2, b.height / 2 - 36));
+    ensureSlot(5, "dcp_zhongxin2.png", m_CannonBarrel, 2, eng::Vec2(b.width / 2, b.height / 2 - 36));
+}
+
 void CannonSprite::buildEnergyGauge(const char* barPicture) {
     if (energyBar || !m_CannonBarrel) return;
     eng::Sprite* picture = CannonArt::sprite(barPicture);
@@ -163,10 +170,8 @@ void CannonSprite::setHanbingWait(float) {
 void CannonSprite::setShandianWaite(float) {
     if (family() != CannonFamily::ELECTRO || !m_CannonBarrel) return;
     m_CannonBarrel->stopAllActions();
-    const eng::Size b = m_CannonBarrel->getContentSize();
     loop13(ensureSlotCentred(1, "dcpg_w2_0.png", 2), "dcpg_w2_%d.png");
-    ensureSlot(4, "dcp_zhongxin.png", m_CannonBarrel, 2, eng::Vec2(b.width / 2, b.height / 2 - 36));
-    ensureSlot(5, "dcp_zhongxin2.png", m_CannonBarrel, 2, eng::Vec2(b.width / 2, b.height / 2 - 36));
+    ensureGaugeCentre();
     eng::Sprite* ring = ensureSlotCentred(2, "dcpg_w3_1_0.png", 0);
     const int lv = m_Cannonlevel;
     if (lv <= 3) loop13(ring, "dcpg_w3_1_%d.png");
@@ -208,8 +213,7 @@ void CannonSprite::setJuFengWaite(float) {
     if (family() != CannonFamily::HURRICANE || !m_CannonBarrel) return;
     m_CannonBarrel->stopAllActions();
     const eng::Size b = m_CannonBarrel->getContentSize();
-    ensureSlot(4, "dcp_zhongxin.png", m_CannonBarrel, 2, eng::Vec2(b.width / 2, b.height / 2 - 36));
-    ensureSlot(5, "dcp_zhongxin2.png", m_CannonBarrel, 2, eng::Vec2(b.width / 2, b.height / 2 - 36));
+    ensureGaugeCentre();
     eng::Sprite* ring = ensureSlotCentred(2, "jfp_w2_1_3_0.png", 0);
     if (eng::Sprite* right = ensureSlot(7, "jfp_luoXuanJiang.png", barrelBase, 0, eng::Vec2(155, 33))) {
         right->setFlippedX(true);
@@ -235,12 +239,10 @@ void CannonSprite::setLeisheWait(float) {
     if (cannonType != CANNON_LASER_TIMED && cannonType != CANNON_LASER) return;
     if (!m_CannonBarrel) return;
     m_CannonBarrel->stopAllActions();
-    const eng::Size b = m_CannonBarrel->getContentSize();
     loop13(ensureSlotCentred(1, "lsp_w3_0.png", -1), "lsp_w3_%d.png");
     loop13(ensureSlotCentred(2, "lsp_w4_0.png", 0), "lsp_w4_%d.png");
     ensureSlotCentred(11, "lsp_g9_0.png", 2);
-    ensureSlot(4, "dcp_zhongxin.png", m_CannonBarrel, 2, eng::Vec2(b.width / 2, b.height / 2 - 36));
-    ensureSlot(5, "dcp_zhongxin2.png", m_CannonBarrel, 2, eng::Vec2(b.width / 2, b.height / 2 - 36));
+    ensureGaugeCentre();
     eng::Sprite* third = ensureSlotCentred(3, "lsp_w4_0.png", 0);
     loop13(ensureSlotCentred(7, "lsp_w3_1_0.png", -1), "lsp_w3_1_%d.png");
     loop13(ensureSlotCentred(8, "lsp_w6_0.png", 1), "lsp_w6_%d.png");

@@ -8,6 +8,8 @@
 #include "data/CannonUpgradeConfig.h"
 #include "data/FishTypeConfig.h"
 #include "data/GlobalParamConfig.h"
+#include "data/ItemConfig.h"
+#include "data/NewRoomConfig.h"
 #include "engine/actions/MoveActions.h"
 #include "engine/events/Touch.h"
 #include "engine/menu/Menu.h"
@@ -273,6 +275,35 @@ TEST_F(SkillShotsTest, FreezeBombStopsTheFishAndALaterOneStartsTheTimeAgain) {
     EXPECT_EQ(swimmer->getPosition(), frozen);
     run(0.4f);
     EXPECT_NE(swimmer->getPosition(), frozen);
+}
+
+// The item menu holds the warheads the room's row allows, in its order, hidden until the column
+// opens; the item-menu button shows the drill's picture.
+TEST_F(SkillShotsTest, ItemColumnHoldsTheWarheadsTheRoomAllows) {
+    auto* room = new NewRoomConfig();
+    room->RoomId = 1;
+    room->OnlineId = 1;
+    room->AllowItem = {201, 211, 204, 300, 217};
+    NewRoomList::getInstance()->adopt(room);
+    auto* drill = new ItemConfig();
+    drill->ItemID = 204;
+    drill->ResName = "item_204.png";
+    ItemList::SharedItemList()->adopt(drill);
+    table->createSSDWMenu();
+    table->createSSDWMenu();  // a table opened again fills it afresh
+    eng::Menu* column = table->getSsdwMenu();
+    std::vector<int> tags;
+    for (eng::Node* n : column->getChildren()) {
+        tags.push_back(n->getTag());
+        EXPECT_FALSE(n->isVisible());
+        EXPECT_FLOAT_EQ(n->getPositionX(), table->getTableScreenSize().width / 2 + 50);
+    }
+    EXPECT_EQ(tags, (std::vector<int>{211, 204, 217}));
+    EXPECT_EQ(picturesOn(table->getSsdwBtn(), "item_204.png").size(), 1u);
+    ASSERT_NE(table->getHjdtIcon(), nullptr);
+    EXPECT_EQ(table->getHjdtIcon()->getParent(), table->getSsdwBtn());
+    table->ssdwMenuBeTouched(false);
+    for (eng::Node* n : column->getChildren()) EXPECT_TRUE(n->isVisible());
 }
 
 } // namespace

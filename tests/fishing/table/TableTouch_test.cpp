@@ -106,10 +106,9 @@ TEST_F(TableTouchTest, TouchEndWhileAnItemWaitsUsesItThereAndResetsTheIdleTimer)
     connectHall();
     addRoomRow(1, {201, 211, 212});
     openAt(3);
-    ItemMIInGL* drill = ItemMIInGL::createItemMI(212);
+    // The opening table filled the column with the room's warheads.
+    auto* drill = dynamic_cast<ItemMIInGL*>(table->getSsdwMenu()->getChildByTag(212));
     ASSERT_NE(drill, nullptr);
-    drill->setTag(212);
-    table->getSsdwMenu()->addChild(drill);
     drill->beTouched();  // chosen in the column
     table->setIsHJDTBeUse(true);
     table->setSightingIconVisible(true, true);
@@ -234,12 +233,11 @@ TEST_F(TableTouchTest, ItemColumnOpensInRoomOrderAndClosesOnAnyTouch) {
     addRoomRow(1, {211, 201, 204, 300});
     openAt(3);
     std::vector<ItemMIInGL*> buttons;
+    // The opening table filled the column with the room's warheads, hidden.
     for (int id : {204, 211}) {
-        ItemMIInGL* b = ItemMIInGL::createItemMI(id);
+        auto* b = dynamic_cast<ItemMIInGL*>(table->getSsdwMenu()->getChildByTag(id));
         ASSERT_NE(b, nullptr);
-        b->setTag(id);
-        b->setVisible(false);
-        table->getSsdwMenu()->addChild(b);
+        EXPECT_FALSE(b->isVisible());
         buttons.push_back(b);
     }
     table->ssdwMenuBeTouched(false);
