@@ -11,6 +11,6 @@ ROAD_HOST_ARGS=(
   --tap "640,360@6"          # the title screen is up by then
   --tap "640,490@10"         # the lobby is open and its carousel at rest: the centred room card
   --hold "640,500@16+2"      # the table is up: the laser fires and its shots charge the gauge
-  --tap "170,80@19"          # the energy button beside my cannon (seat 3): the skill is armed
+  --tap "170,130@19"         # the energy button beside my cannon (seat 3): the skill is armed
   --tap "640,420@23"         # the next touch releases the beam towards it
 )
