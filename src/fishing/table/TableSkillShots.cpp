@@ -148,7 +148,7 @@ void TableSkillShots::electromagnetic(Release& r, CannonSprite* c, const eng::Ve
         flash->runAction(TableArt::sequence(
             {TableArt::once(TableArt::frames("dcp_ks_%d.png", 1, 8, 0.04f)), TableArt::removeIt()}));
     }
-    if (isMine(r.seat)) sendShot(c, 102, r.bulletId, target, r.level);
+    if (isMine(r.seat)) sendShot(c, NetCmd_Shot::kKindElectroRelease, r.bulletId, target, r.level);
 
     // The beams by level: horizontal pairs meeting in the middle, vertical pairs from top and bottom.
     const eng::Size s = table_.getTableScreenSize();
@@ -228,7 +228,7 @@ void TableSkillShots::testBeams(Release& r) {
 // --- hurricane -----------------------------------------------------------------------------------
 
 void TableSkillShots::hurricane(Release& r, CannonSprite* c, const eng::Vec2& target) {
-    if (isMine(r.seat)) sendShot(c, 104, r.bulletId, target, r.level);
+    if (isMine(r.seat)) sendShot(c, NetCmd_Shot::kKindHurricaneRelease, r.bulletId, target, r.level);
     eng::Sprite* barrel = c->getCannonBarrel();
     const eng::Vec2 start =
         barrel ? table_.convertToNodeSpace(barrel->convertToWorldSpace(eng::Vec2(90, 115))) : c->getPosition();
@@ -341,7 +341,7 @@ void TableSkillShots::endHurricanePiece(int piece, int seat, unsigned bulletId) 
 
 void TableSkillShots::laser(Release& r, CannonSprite* c, const eng::Vec2& target) {
     sound("skill_ray.mp3");
-    if (isMine(r.seat)) sendShot(c, 103, r.bulletId, target, r.level);
+    if (isMine(r.seat)) sendShot(c, NetCmd_Shot::kKindLaserRelease, r.bulletId, target, r.level);
     eng::Sprite* barrel = c->getCannonBarrel();
     const eng::Vec2 start =
         barrel ? table_.convertToNodeSpace(barrel->convertToWorldSpace(eng::Vec2(90, 50))) : c->getPosition();
