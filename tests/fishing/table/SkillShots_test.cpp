@@ -150,6 +150,30 @@ TEST_F(SkillShotsTest, ElectromagneticBeamsReportEachFishOnceAndOtherSeatsSendNo
     EXPECT_EQ(table->getSkillShots().runningCount(), 0u);
 }
 
+// Another seat's shot record of a release kind plays the release at the table and reports nothing.
+TEST_F(SkillShotsTest, AnotherSeatsReleaseArrivesAsItsShotAndIsOnlyDrawn) {
+    CannonSprite* other = energyCannon(4, CANNON_LASER);
+    NetCmd_OtherShot push;
+    push.seat = 4;
+    push.bulletId = 900;
+    push.kind = static_cast<int8_t>(NetCmd_Shot::kKindLaserRelease);
+    push.target = 1015 * 10000 + 600;
+    const fake::Bytes body = fh_test::bodyOf(push);
+    MsgParam param{kMe, 0, body.data(), static_cast<int>(body.size()), nullptr};
+    EXPECT_TRUE(table->onMessage(NetCmd_OtherShot::kId, param));
+    EXPECT_EQ(table->getSkillShots().runningCount(), 1u);
+    ASSERT_EQ(laserBeams().size(), 1u);
+    addFish(12, onBeam(laserBeams()[0], 60));
+    const auto id = static_cast<unsigned>(other->getStatisticBulletId());
+    run(1.2f);
+    ASSERT_NE(table->getStatFishIds(id), nullptr);
+    EXPECT_FALSE(table->getStatFishIds(id)->empty());  // every client collects what the beam touches
+    run(2.0f);
+    EXPECT_EQ(table->getSkillShots().runningCount(), 0u);
+    EXPECT_EQ(settledCount(44004), 0);
+    EXPECT_EQ(settledCount(44005), 0);
+}
+
 TEST_F(SkillShotsTest, HurricaneReportsWhatItsWhirlsSweptAndEndsEvenWithoutSatellites) {
     const float counts[] = {3, 0};  // 0: the upgrade row gives no satellite
     int sent = 0;
