@@ -311,6 +311,13 @@ const std::vector<DevServers::Answer>& DevServers::answers() {
     return table;
 }
 
+void DevPlayer::seatWithEnergyCannon(int type) {
+    tableCannon = static_cast<int8_t>(type);
+    tableItemLevel = 7;
+    tableEnergy = 40;
+    backpack.push_back({static_cast<uint32_t>(CannonTypes::itemOfType(type)), 86400, 1, 10, 7});
+}
+
 DevServers::DevServers(DevServersOptions options)
     : options_(std::move(options)),
       login_(options_.loginPort),

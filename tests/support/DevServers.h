@@ -92,6 +92,10 @@ struct DevPlayer : NetCmd_OnlineLoginReply {
     int8_t tableCannon = 0;
     uint8_t tableItemLevel = 1;
     uint8_t tableEnergy = 0;
+
+    // Seats the player with an energy cannon (10, 14 or 19) at item level 7, its gauge at 40 %,
+    // and puts the cannon's item in the backpack.
+    void seatWithEnergyCannon(int type);
 };
 
 struct DevServersOptions {

@@ -456,9 +456,7 @@ TEST_F(DevServersTest, CannonAndItemRequestsAreTakenAsAsked) {
 // empties it; other shots leave it. The snapshot seats the player with the cannon asked for.
 TEST_F(DevServersTest, EnergyCannonShotsChargeTheGaugeAndAReleaseEmptiesIt) {
     fake::DevServersOptions options = logged();
-    options.player.tableCannon = 14;
-    options.player.tableItemLevel = 7;
-    options.player.tableEnergy = 40;
+    options.player.seatWithEnergyCannon(14);
     fake::DevServers servers(options);
     Client hall;
     ASSERT_TRUE(open(hall, servers.hallPort()));

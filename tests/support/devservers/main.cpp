@@ -15,7 +15,6 @@
 #include <cstring>
 #include <string>
 
-#include "data/CannonTypes.h"
 #include "data/Settings.h"
 #include "support/DevServers.h"
 
@@ -59,13 +58,7 @@ int main(int argc, char** argv) {
     options.loginPort = Settings::shared()->getInt("net.loginPort", 8989);
     options.avatarPort = Settings::shared()->getInt("net.avatarPort", 12671);
     options.log = [](const std::string& line) { std::printf("devservers: %s\n", line.c_str()); };
-    if (cannon != 0) {
-        options.player.tableCannon = static_cast<int8_t>(cannon);
-        options.player.tableItemLevel = 7;
-        options.player.tableEnergy = 40;
-        const auto item = static_cast<uint32_t>(CannonTypes::itemOfType(static_cast<int>(cannon)));
-        options.player.backpack.push_back({item, 86400, 1, 10, 7});
-    }
+    if (cannon != 0) options.player.seatWithEnergyCannon(static_cast<int>(cannon));
     fh_test::fake::DevServers servers(options);
     if (!servers.listening()) {
         std::fprintf(stderr, "devservers: cannot listen on 127.0.0.1:%d (in use?)\n", options.loginPort);
