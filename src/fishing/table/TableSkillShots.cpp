@@ -121,7 +121,12 @@ void TableSkillShots::release(int seat, int type, int level, const eng::Vec2& ta
     table_.setLastShotTime(eng::Clock::nowMillis());
     const unsigned bulletId = BulletSprite::getNewBulletId();
     c->setStatisticBulletId(static_cast<int>(bulletId));
-    if (type != CANNON_ELECTRO && type != CANNON_HURRICANE && type != CANNON_LASER) return;
+    if (type != CANNON_ELECTRO && type != CANNON_HURRICANE && type != CANNON_LASER) {
+        // Nothing is released (the cannon changed since the skill was armed): my next touch fires
+        // again instead of waiting for a release that never ends.
+        if (mine) table_.setBulletTpye(NEXTSHOT_ORDINARY);
+        return;
+    }
 
     Release& r = releases_[bulletId];
     r.seat = seat;

@@ -240,7 +240,9 @@ TEST_F(SkillShotsTest, ReleaseOfAnotherKindOnlyStartsIt) {
     CannonSprite* mine = table->getCannonByPos(3);
     const int before = mine->getStatisticBulletId();
     eng::Clock::setMillis(kStartMillis + 5000);
+    table->setBulletTpye(static_cast<NEXTSHOT_BULEET_TYPE>(5));  // the touch that released it
     table->freeTheCannonEnergy(3, CANNON_NORMAL, 1, {640, 400});
+    EXPECT_EQ(table->getBulletTpye(), NEXTSHOT_ORDINARY);  // the table takes touches again
     EXPECT_NE(mine->getStatisticBulletId(), before);
     EXPECT_EQ(table->getLastShotTime(), kStartMillis + 5000);
     EXPECT_EQ(table->getSkillShots().runningCount(), 0u);
