@@ -57,6 +57,7 @@ public:
     }
     const eng::Vector<FishSprite*>& getFishVector() const override { return fish_; }
     void setBulletTpye(NEXTSHOT_BULEET_TYPE) override {}
+    void setIsCrashCheckOn(bool) override {}
     void closeTuoguan() override {}
     void tuoguanBtnTouched(eng::Ref*) override {}
     void setTuoguanEnable(bool) override {}

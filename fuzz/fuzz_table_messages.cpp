@@ -10,6 +10,7 @@
 
 #include "app/GameScreens.h"
 #include "data/CConfigDataMgr.h"
+#include "data/CannonUpgradeConfig.h"
 #include "data/FishTypeConfig.h"
 #include "data/GlobalParamConfig.h"
 #include "data/ItemConfig.h"
@@ -135,6 +136,17 @@ void addTalkAndTreasureRows() {
     NewRoomList::getInstance()->adopt(room);
 }
 
+// The hurricane's satellites for the item levels 1 to 9 (10 has none), so that another seat's
+// energy releases (45001 kinds 102 to 104) run their whole way.
+void addCannonRows() {
+    for (int level = 1; level <= 9; ++level) {
+        auto* row = new CannonUpgradeConfig();
+        row->ItemID = 800 + level;
+        row->EffectType = 3;
+        CannonUpgradeList::getInstance()->adopt(row);
+    }
+}
+
 void setUpOnce() {
     // The table's close flushes the key-value store: into a scratch folder, not the real one.
     fuzzing::startGame("fuzz_table_messages", kStartMillis);
@@ -142,6 +154,7 @@ void setUpOnce() {
     addSceneRows();
     addItemRows();
     addTalkAndTreasureRows();
+    addCannonRows();
 }
 
 GameFishingLayer* openTable() {
@@ -173,6 +186,14 @@ void buildTable(uint8_t setup) {
     table->activate();
     table->setRoomEnvironmentByRoomType(static_cast<RoomType>(roomType));
     table->playerComeIn(Player::currentPlayer(), seat, 10, CANNON_NORMAL, 1, 0);
+    // A neighbour across the table with an energy cannon (a cannon push may change its kind).
+    static Player* neighbour = [] {
+        Player* p = Player::create();
+        p->retain();
+        p->setUserId(kMe + 1);
+        return p;
+    }();
+    table->playerComeIn(neighbour, 1 + (seat + 1) % 4, 10, CANNON_LASER, 1 + (setup >> 4) % 10, 0);
 }
 
 void resetMe() {

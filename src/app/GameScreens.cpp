@@ -8,6 +8,7 @@
 #include "account/SetPanel.h"
 #include "crab/CatchCrabLayer.h"
 #include "crab/CrabXuanShangPanel.h"
+#include "fishing/cannon/ShowCannonAnimation.h"
 #include "fishing/fish/RotateMoveTo.h"
 #include "fishing/fish/SwimFish.h"
 #include "fishing/table/GameFishingLayer.h"
@@ -102,6 +103,7 @@ const ScreenEntry kScreens[] = {
     {UILK_NBisaiPanel, &make<NBisaiPanel>, 2, false},
     {UILK_GameOverPanel, &make<GameOverPanel>, 3, false},
     {UILK_SWDHPanel, &make<SWDHPanel>, 3, false},
+    {UILK_ShowCannonAnimation, &make<ShowCannonAnimation>, 3, false},
 };
 
 TableItemButton* makeItemButton(int itemId) { return ItemMIInGL::createItemMI(itemId); }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "data/CannonTypes.h"
 #include "engine/base/Clock.h"
 #include "net/Wire.h"
 #include "net/msg/HallMsgs.h"
@@ -64,6 +65,12 @@ DevServers::Outcome tableSnapshot(DevServers& s, const Received&) {
     reply.cannonLevel = 10;
     reply.tableId = static_cast<uint16_t>(kDevTableId);
     reply.itemLevel = 1;
+    if (p.tableCannon != 0) {
+        reply.cannonType = p.tableCannon;
+        reply.itemLevel = p.tableItemLevel;
+        reply.extra = p.tableEnergy;
+        s.room().energy = p.tableEnergy;
+    }
     NetCmd_TableSnapshotReply::Seat neighbour;
     neighbour.seat = 4;
     neighbour.userId = kDevNeighbourId;
@@ -89,7 +96,19 @@ DevServers::Outcome shot(DevServers& s, const Received& r) {
     reply.levelRatio = p.levelRatio;
     reply.level = p.level;
     reply.bulletId = request.bulletId;
-    return {wire::frameOf(reply), "44004 shot for " + std::to_string(request.level) + ", gold " + std::to_string(p.gold)};
+    std::string note = "44004 shot for " + std::to_string(request.level) + ", gold " + std::to_string(p.gold);
+    // The energy cannons' shots charge the gauge; a release empties it.
+    uint8_t& energy = s.room().energy;
+    const int kind = request.kind;
+    if (kind == CANNON_ELECTRO || kind == CANNON_LASER || kind == CANNON_HURRICANE) {
+        energy = static_cast<uint8_t>(std::min(100, energy + 20));
+        note += ", energy " + std::to_string(energy);
+    } else if (kind >= 102 && kind <= 104) {
+        energy = 0;
+        note += ", energy released (kind " + std::to_string(kind) + ")";
+    }
+    reply.energy = energy;
+    return {wire::frameOf(reply), note};
 }
 
 // Every fish hit is caught, each paying 10 times the shot (none while the room lets every hit miss).
@@ -448,6 +467,13 @@ DevServers::Outcome DevServers::answerTo(Side side, DevServers& s, const Receive
         if (row.side == side && row.id == request.id) return row.make(s, request);
     }
     return {};
+}
+
+void DevPlayer::seatWithEnergyCannon(int type) {
+    tableCannon = static_cast<int8_t>(type);
+    tableItemLevel = 7;
+    tableEnergy = 40;
+    backpack.push_back({static_cast<uint32_t>(CannonTypes::itemOfType(type)), 86400, 1, 10, 7});
 }
 
 DevServers::DevServers(DevServersOptions options)

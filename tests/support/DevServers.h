@@ -24,7 +24,7 @@
 //
 // In a room (44063, 44002, 44046) the hall also plays the table: after the snapshot it pushes a
 // wave of fish (45006) every few seconds, answers the table's periodic requests (44053, 44097),
-// answers shots (44004) and hits (44005, every fish caught), takes the cannon's level and cannon
+// answers shots (44004, charging an energy cannon's gauge) and hits (44005, every fish caught), takes the cannon's level and cannon
 // as asked (44006, 44057), uses every item (44073; the golden conch calls two new fish), and after
 // some of the player's shots pushes the neighbour's shot (45001) and catch (45002); after the
 // snapshot it pushes a broadcast (44053) and the neighbour's chat line and emoticon (45009), and it
@@ -106,6 +106,15 @@ struct DevPlayer : NetCmd_OnlineLoginReply {
     std::vector<Product> products = {{4, 350000, 0, 3000}, {12, 0, 300, 3000}};
     uint8_t receiptResult = 0;
     uint32_t nextOrder = 5001;
+    // The cannon the table snapshot seats the player with, its item level and energy percentage
+    // (0: the normal cannon, as the roads start).
+    int8_t tableCannon = 0;
+    uint8_t tableItemLevel = 1;
+    uint8_t tableEnergy = 0;
+
+    // Seats the player with an energy cannon (10, 14 or 19) at item level 7, its gauge at 40 %,
+    // and puts the cannon's item in the backpack.
+    void seatWithEnergyCannon(int type);
 };
 
 struct DevServersOptions {
@@ -162,6 +171,9 @@ public:
         // Whether the player's hits catch what they name; false makes every hit a miss, so that
         // fish are left for the neighbour.
         bool playerCatches = true;
+        // The energy percentage of the player's energy cannon: each of its shots adds 20, its
+        // release (shot kinds 102 to 104) empties it.
+        uint8_t energy = 0;
     };
     Room& room() { return room_; }
     // The orders handed out, with their products, until a receipt settled them.

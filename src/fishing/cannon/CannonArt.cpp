@@ -3,6 +3,7 @@
 #include "engine/actions/CompositeActions.h"
 #include "engine/graphics/Animate.h"
 #include "engine/graphics/Animation.h"
+#include "engine/graphics/Label.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/SpriteFrame.h"
 #include "engine/services/AudioEngine.h"
@@ -55,6 +56,23 @@ eng::ActionInterval* CannonArt::playOnce(eng::Animation* animation) {
 
 eng::ActionInterval* CannonArt::playForever(eng::Animation* animation) {
     return animation ? eng::RepeatForever::create(eng::Animate::create(animation)) : nullptr;
+}
+
+eng::Label* CannonArt::digits(const char* atlas, int glyphW, int glyphH) {
+    eng::Label* label = eng::Label::createWithCharMap(atlas, glyphW, glyphH, '0');
+    return label ? label : eng::Label::create();
+}
+
+const char* CannonArt::skillNamePicture(int type) {
+    static const struct {
+        int type;
+        const char* picture;
+    } kNames[] = {{5, "name_sdp.png"},  {10, "name_cltd.png"}, {14, "name_hsmc.png"}, {19, "name_wjxf.png"},
+                  {20, "name_lktj.png"}, {22, "name_hyp.png"},  {24, "name_cxhl.png"}};
+    for (const auto& n : kNames) {
+        if (n.type == type) return n.picture;
+    }
+    return nullptr;
 }
 
 unsigned CannonArt::playEffect(const std::string& file, bool loop) { return FishShell::playEffect(file, loop); }

@@ -10,6 +10,7 @@
 namespace eng {
 class ActionInterval;
 class Animation;
+class Label;
 class Sprite;
 class SpriteFrame;
 }
@@ -33,6 +34,11 @@ public:
     // The animation played once / for ever (null without frames).
     static eng::ActionInterval* playOnce(eng::Animation* animation);
     static eng::ActionInterval* playForever(eng::Animation* animation);
+
+    // A digit label of a character-map picture ('0' first); an empty label when it is missing.
+    static eng::Label* digits(const char* atlas, int glyphW, int glyphH);
+    // The skill-name picture of a skill or cannon kind (5, 10, 14, 19, 20, 22, 24); null for others.
+    static const char* skillNamePicture(int type);
 
     // A sound effect (played as ".ogg"); returns its id.
     static unsigned playEffect(const std::string& file, bool loop = false);

@@ -39,10 +39,7 @@ const char* seatFrame(int seat) {
     }
 }
 
-eng::Label* digits(const char* atlas, int w, int h) {
-    eng::Label* label = eng::Label::createWithCharMap(atlas, w, h, '0');
-    return label ? label : eng::Label::create();
-}
+eng::Label* digits(const char* atlas, int w, int h) { return CannonArt::digits(atlas, w, h); }
 
 // The bomb cannon's muzzle fire colour by item level.
 const char* muzzleFirePrefix(int itemLevel) {

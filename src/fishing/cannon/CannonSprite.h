@@ -55,6 +55,17 @@ public:
     static constexpr int kEnergyButtonTag = 20;
     static constexpr int kMuzzleFireTag = 887;
     static constexpr int kVortexBeamTag = 1001;
+    // The laser's aiming line on the table while its skill is armed (the vortex beam's place).
+    static constexpr int kLaserAimTag = 1001;
+    // The mark of an armed skill on the energy button, and the charge particles on the barrel of
+    // the laser and the hurricane cannon.
+    static constexpr int kArmedMarkTag = 100;
+    static constexpr int kLaserParticlesTag = 200;
+    static constexpr int kHurricaneParticlesTag = 201;
+    // The table's icon of a caught full-screen bomb fish, which the bomb settlement moves.
+    static constexpr int kBombIconTag = 1112;
+    // The gauge's fill action on the energy bar.
+    static constexpr int kGaugeFillTag = 301;
     // The speed wrappers of the vortex cannon's idle effect sprites.
     static constexpr int kIdleSpeedTag = 888;
     // Effect-sprite slots 1..11 of the special cannons; slot 6 is the gauge's surface line.
@@ -226,6 +237,7 @@ public:
     virtual void minusCoinPost(float dt);
 
     // --- energy gauge, skill names, gold statistics --------------------------------------------
+    // The statistic label, the skill name and the bomb label, on the table (z 9), hidden.
     virtual void setCannonStaticLAndName();
     virtual void setCannonEnergyPro(float percent, bool showButton);
     virtual void resetCannonEnergyState(CANNOT_TYPE type);
@@ -240,6 +252,15 @@ public:
     virtual void changQPZDLabel(float dt);
     virtual void QPZDStaticGoldsEnd();
     virtual void energyBtnBetouched(eng::Ref* sender);
+    eng::Label* getStatisticLabel() const { return statisticLabel; }
+    eng::Label* getBombLabel() const { return bombLabel; }
+    eng::ProgressTimer* getEnergyBar() const { return energyBar; }
+    eng::Menu* getEnergyMenu() const { return energyMenu; }
+    // Effect slot 1..11 of the special cannons (slot 6 is the gauge's surface line), or null.
+    eng::Sprite* getEffectSprite(int slot) const {
+        return slot >= 1 && slot <= kEffectSlots ? effectSprites[slot - 1] : nullptr;
+    }
+    eng::Sprite* getPedestalSprite() const { return pedestalSprite; }
 
     // --- idle, recoil and beam animations ------------------------------------------------------
     virtual void setSandanWait(float dt);
@@ -288,6 +309,38 @@ public:
 protected:
     // The skill introduction banner of a kind (shown over the whole screen).
     virtual void showCannonAnimation(CANNOT_TYPE type, bool showBackground);
+
+    // Energy and statistics helpers. A point of the cannon's or of the barrel base's space in the
+    // table's space; the sign of the turned seats; the skill-name and label points.
+    eng::Vec2 toTable(const eng::Vec2& cannonPoint) const;
+    eng::Vec2 barrelBaseToTable(const eng::Vec2& point) const;
+    float seatSign() const { return isTurnedSeat() ? -1.0f : 1.0f; }
+    eng::Vec2 skillNamePoint() const;
+    // Where both labels rest; `byScreenWidth` takes the cannon's own position on a 1280-wide screen.
+    eng::Vec2 labelPoint(bool byScreenWidth) const;
+    eng::Node* bombIcon() const;
+    // The digits' prefix glyphs: ":;<", or "=>?" in room kind 22.
+    std::string goldPrefix() const;
+    // The tier of an amount for tiers of `perTier` gold; -1 when a level of 0 leaves no tiers.
+    static int tierOf(int amount, int perTier);
+    // A new tier of a counter: its sound and the label's pop.
+    void announceTier(eng::Label* label, int tier);
+    void showSkillName(int type, float delay);
+    // The centre pieces of the energy cannons' gauge (slots 4 and 5).
+    void ensureGaugeCentre();
+    // The energy gauge of an energy cannon on the barrel, with its bar picture (once).
+    void buildEnergyGauge(const char* barPicture);
+    // The surface line at the height of a percentage.
+    void placeEnergyLine(float percent);
+    // Effect slot n: the sprite, made with `picture` on `parent` at z and `at` the first time.
+    eng::Sprite* ensureSlot(int n, const char* picture, eng::Node* parent, int z, const eng::Vec2& at);
+    eng::Sprite* ensureSlotCentred(int n, const char* picture, int z);
+    eng::Sprite* slot(int n) const { return getEffectSprite(n); }
+    // The bomb cannon's reload after its recoil (the local seat only).
+    void reloadBomb();
+    // The end steps of the laser beam on the local seat.
+    void laserBeamEndA();
+    void laserBeamEndB();
 
     // The row of the current kind in the cannon table.
     const CannonTypeRow& kind() const { return CannonTypes::row(cannonType); }

@@ -94,6 +94,8 @@ public:
     // Every fish on the table, in the order they were added.
     virtual const eng::Vector<FishSprite*>& getFishVector() const = 0;
     virtual void setBulletTpye(NEXTSHOT_BULEET_TYPE type) = 0;
+    // The collision check of bullets against fish runs only while it is on.
+    virtual void setIsCrashCheckOn(bool on) = 0;
 
     // --- buttons and effects -------------------------------------------------------------------
     // Switches auto-fire off.

@@ -38,6 +38,7 @@
 #include "fishing/table/TableMenus.h"
 #include "fishing/table/TableNewsBanner.h"
 #include "fishing/table/TableSeatItems.h"
+#include "fishing/table/TableSkillShots.h"
 #include "fishing/table/TableStatusBox.h"
 #include "fishing/table/TableWealth.h"
 #include "net/CDrenakServerDelg.h"
@@ -161,7 +162,7 @@ public:
     void setAutoShotBtnEnable(float) {}
     // Whether the collision check runs.
     bool getIsCrashCheckOn() const { return isCrashCheckOn; }
-    void setIsCrashCheckOn(bool on) { isCrashCheckOn = on; }
+    void setIsCrashCheckOn(bool on) override { isCrashCheckOn = on; }
 
     // --- collision check ---------------------------------------------------------------------------
     // A scene change keeps the check's state aside and stops it; the restore brings it back.
@@ -270,20 +271,24 @@ public:
     // --- messages --------------------------------------------------------------------------------
     bool onMessage(int id, MsgParam& param) override;
 
-    // --- energy skills and their ends -----------------------------------------------------------
-    // Releases a seat's energy skill (hurricane, laser, electromagnetic); it shows nothing.
-    void freeTheCannonEnergy(int seat, int cannonType, int bulletId, const eng::Vec2& point);
-    // Hit tests of the sweeping hurricane and laser skills (0.04 s timers); they find nothing.
-    void statisticalFishBeShotByJFP(float dt);
-    void statisticalFishBeShotByLSP(float dt);
-    // End of one whirlwind piece of a hurricane skill, and end of a laser skill: the swept fish
-    // are reported for my seat with the skill's bullet id.
-    void endHurricanePiece(int piece, int seat, unsigned bulletId);
-    void endLaser(int seat, unsigned bulletId);
-    // The third end step of the skills: the swept ids sorted and deduplicated for my seat.
-    void sortStatFishIds(int seat);
-    std::vector<uint32_t>& getStatFishIds() { return statFishIds; }
-    void setStatPieceCount(int n) { statPieceCount = n; }
+    // --- energy skills and their ends (TableSkillShots) -----------------------------------------
+    // Releases a seat's energy skill (electromagnetic 10, laser 14, hurricane 19) towards a point,
+    // at the cannon's item level.
+    void freeTheCannonEnergy(int seat, int cannonType, int level, const eng::Vec2& point) {
+        skills_.release(seat, cannonType, level, point);
+    }
+    // Hit tests of the running hurricane and laser releases.
+    void statisticalFishBeShotByJFP(float) { skills_.sweepHurricanes(); }
+    void statisticalFishBeShotByLSP(float) { skills_.sweepLasers(); }
+    // End of one satellite of a hurricane release (the last one ends it), and end of a laser
+    // release: the touched fish are reported for my seat with the release's bullet id.
+    void endHurricanePiece(int piece, int seat, unsigned bulletId) { skills_.endHurricanePiece(piece, seat, bulletId); }
+    void endLaser(int seat, unsigned bulletId) { skills_.endLaser(seat, bulletId); }
+    // A release's touched fish sorted and each once, for my seat.
+    void sortStatFishIds(int seat, unsigned bulletId) { skills_.sortStatFishIds(seat, bulletId); }
+    // The fish a running release has touched so far; null when none runs with that bullet id.
+    std::vector<uint32_t>* getStatFishIds(unsigned bulletId) { return skills_.statFishIdsOf(bulletId); }
+    TableSkillShots& getSkillShots() { return skills_; }
 
     // --- the parts' operations by the names the table is known by --------------------------------
     // The marquee: the broadcast queue (oldest first, the newest 50), one broadcast built and
@@ -487,8 +492,6 @@ protected:
     void sendLeaveTable();
     void openLevelUpPanel(int level);
     void openRenewalPanel(CannonSprite* mine);
-    // The shared end of both skills for my seat; `armed` is the skill's next-shot kind.
-    void endSkillForMe(NEXTSHOT_BULEET_TYPE armed, bool restartAutoFire, unsigned bulletId);
 
     // --- fish helpers (GameFishingLayerFish.cpp) ---------------------------------------------------
     void onAddFish(MsgParam& param);
@@ -511,6 +514,7 @@ protected:
     TableChat chat_{*this};
     TableWealth wealth_{*this};
     TableEnvironment environment_{*this};
+    TableSkillShots skills_{*this};
 
     // --- seats, touch and firing -----------------------------------------------------------------
     CannonSprite* seatCannons[4] = {};
@@ -530,8 +534,6 @@ protected:
     bool isCrashCheckOn = true;
     bool savedCrashCheckOn = true;
     eng::Vec2 tableCenter;
-    std::vector<uint32_t> statFishIds;
-    int statPieceCount = 0;
     struct CallFishRecord {
         int fishId;
         int fishType;

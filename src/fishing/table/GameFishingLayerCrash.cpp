@@ -164,8 +164,3 @@ void GameFishingLayer::saveCrashCheckAndStop() {
 void GameFishingLayer::restoreCrashCheck() { isCrashCheckOn = savedCrashCheckOn; }
 
 // The energy release (hurricane whirls, laser beam, electromagnetic beams) with its shot record.
-void GameFishingLayer::freeTheCannonEnergy(int, int, int, const eng::Vec2&) {}
-
-// The sweep tests of the hurricane and laser releases fill statFishIds.
-void GameFishingLayer::statisticalFishBeShotByJFP(float) {}
-void GameFishingLayer::statisticalFishBeShotByLSP(float) {}

@@ -414,52 +414,6 @@ void GameFishingLayer::runCatchDrops(bool mine, CannonSprite* c, const CatchReco
     updateItemCount();
 }
 
-// --- skill ends ----------------------------------------------------------------------------------
-
-void GameFishingLayer::sortStatFishIds(int seat) {
-    if (seat != m_MyPostion) return;
-    std::sort(statFishIds.begin(), statFishIds.end());
-    statFishIds.erase(std::unique(statFishIds.begin(), statFishIds.end()), statFishIds.end());
-}
-
-void GameFishingLayer::endSkillForMe(NEXTSHOT_BULEET_TYPE armed, bool restartAutoFire, unsigned bulletId) {
-    CannonSprite* c = getMyCannon();
-    if (!c) return;
-    if (m_RoomType == 22) {
-        if (c->getRemainBulletByIconNum() > 0) {
-            m_BulletTpye = armed;
-            setSightingIconVisible(true, false);
-        } else {
-            m_BulletTpye = NEXTSHOT_ORDINARY;
-            isCrashCheckOn = false;
-        }
-    } else {
-        m_BulletTpye = NEXTSHOT_ORDINARY;
-    }
-    if (restartAutoFire && m_IsAutoShotting) c->startShot(0.33f);
-    if (m_RoomType != 22) c->setCannonLevelVisible(true);
-    c->setIsCanStatisticsGoldNum(true);
-    CannonMessages::sendHitFish(bulletId, statFishIds);
-}
-
-void GameFishingLayer::endHurricanePiece(int piece, int seat, unsigned bulletId) {
-    if (piece != statPieceCount - 1) return;
-    unschedule(&GameFishingLayer::statisticalFishBeShotByJFP);
-    std::sort(statFishIds.begin(), statFishIds.end());
-    statFishIds.erase(std::unique(statFishIds.begin(), statFishIds.end()), statFishIds.end());
-    if (seat == m_MyPostion) endSkillForMe(NEXTSHOT_HURRICANE_SKILL, true, bulletId);
-    statFishIds.clear();
-}
-
-void GameFishingLayer::endLaser(int seat, unsigned bulletId) {
-    if (CannonSprite* c = getCannonByPos(seat)) c->setLeisheShotByEnergy(SHOT_STATUE_BEAM_END);
-    unschedule(&GameFishingLayer::statisticalFishBeShotByLSP);
-    std::sort(statFishIds.begin(), statFishIds.end());
-    statFishIds.erase(std::unique(statFishIds.begin(), statFishIds.end()), statFishIds.end());
-    if (seat == m_MyPostion) endSkillForMe(NEXTSHOT_LASER_SKILL, false, bulletId);
-    statFishIds.clear();
-}
-
 // --- 45012 ---------------------------------------------------------------------------------------
 
 void GameFishingLayer::onForceLeaveTable(MsgParam& param) {

@@ -6,6 +6,7 @@
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/MoveActions.h"
+#include "engine/base/Log.h"
 #include "engine/graphics/ProgressActions.h"
 #include "engine/graphics/ProgressTimer.h"
 #include "engine/graphics/Sprite.h"
@@ -21,6 +22,9 @@ namespace {
 
 // The item ids of the room's warhead column, in the room row's order.
 bool isColumnItem(int id) { return id >= 204 && id <= 217; }
+
+// The alloy drill item, whose picture the item-menu button shows.
+constexpr int kDrillItem = 204;
 
 } // namespace
 
@@ -60,6 +64,46 @@ void TableItemMenu::build(eng::Menu* buttons, float W) {
     SsdwMenu = eng::Menu::create();
     SsdwMenu->setPosition(0, 0);
     table_.addChild(SsdwMenu, 9);
+}
+
+void TableItemMenu::fill() {
+    if (!SsdwMenu) return;
+    SsdwMenu->removeAllChildren();
+    const float W = table_.getTableScreenSize().width;
+    if (const NewRoomConfig* row = table_.getRoomTypeRow()) {
+        for (int id : row->AllowItem) {
+            if (!isColumnItem(id)) continue;
+            TableItemButton* button = TableItemButton::create(id);
+            if (!button) continue;
+            button->setPosition(W / 2 + 50, 0);
+            button->setScale(0.88f);
+            button->setVisible(false);
+            SsdwMenu->addChild(button, 0, id);
+        }
+    } else {
+        eng::log("TableItemMenu: room type %d has no rule row: the item column stays empty", table_.getRoomType());
+    }
+    if (!SsdwBtn) return;
+    const eng::Vec2 centre = TableArt::middleOf(SsdwBtn);
+    const ItemConfig* drill = ItemList::getItemById(kDrillItem);
+    // A table opened again keeps one drill icon.
+    if (eng::Node* old = SsdwBtn->getChildByTag(kDrillItem)) old->removeFromParent();
+    if (drill) {
+        eng::Sprite* icon = TableArt::sprite(drill->ResName.c_str());
+        icon->setTag(kDrillItem);
+        icon->setPosition(centre);
+        icon->setScale(0.65f);
+        SsdwBtn->addChild(icon, 1);
+        TableArt::runIf(icon, TableArt::loopedFrames("item_ssdw_%d.png", 0, 3, 0.3f));
+    } else {
+        eng::log("TableItemMenu: item 204 has no row: the item-menu button shows no drill");
+    }
+    if (!HjdtIcon) {
+        HjdtIcon = TableArt::sprite("item_ssdw_zidan.png");
+        HjdtIcon->setPosition(centre);
+        HjdtIcon->setScale(0.65f);
+        SsdwBtn->addChild(HjdtIcon, 1);
+    }
 }
 
 void TableItemMenu::showOnOpen(bool preciseAim) {
@@ -118,35 +162,6 @@ void TableItemMenu::toggleColumn(bool closeOnly) {
             button->runAction(eng::MoveTo::create(0.1f, eng::Vec2(home.x, static_cast<float>(y))));
         }
     }
-}
-
-void TableItemMenu::fill() {
-    if (!SsdwMenu) return;
-    SsdwMenu->removeAllChildren();
-    const double W = table_.getTableScreenSize().width;
-    if (const NewRoomConfig* row = table_.getRoomTypeRow()) {
-        for (int id : row->AllowItem) {
-            if (!isColumnItem(id)) continue;
-            TableItemButton* button = TableItemButton::create(id);
-            if (!button) continue;
-            button->setPosition(static_cast<float>(W / 2 + 50), 0);
-            button->setScale(0.88f);
-            button->setTag(id);
-            button->setVisible(false);
-            SsdwMenu->addChild(button);
-        }
-    }
-    if (!SsdwBtn || HjdtIcon) return;
-    const ItemConfig* drill = ItemList::getItemById(204);
-    eng::Sprite* picture = TableArt::sprite(drill ? drill->ResName.c_str() : "");
-    picture->setScale(0.65f);
-    picture->setPosition(TableArt::middleOf(SsdwBtn));
-    TableArt::runIf(picture, TableArt::loopedFrames("item_ssdw_%d.png", 0, 3, 0.3f));
-    SsdwBtn->addChild(picture, 1);
-    HjdtIcon = TableArt::sprite("item_ssdw_zidan.png");
-    HjdtIcon->setScale(0.65f);
-    HjdtIcon->setPosition(TableArt::middleOf(SsdwBtn));
-    SsdwBtn->addChild(HjdtIcon, 1);
 }
 
 TableItemButton* TableItemMenu::waitingItem() const {

@@ -18,6 +18,10 @@ struct NetCmd_Shot {
     // Shot kinds that are not the cannon's own kind.
     static constexpr uint8_t kKindLockedFish = 51;  // a bullet at a fish locked by the tracking item
     static constexpr uint8_t kKindDrillBlast = 26;  // the drill's explosion
+    // The energy releases: the electromagnetic beams, the laser beam, the hurricane.
+    static constexpr uint8_t kKindElectroRelease = 102;
+    static constexpr uint8_t kKindLaserRelease = 103;
+    static constexpr uint8_t kKindHurricaneRelease = 104;
     uint32_t level = 0;     // gold cost of the shot, or the item's charm value for item shots
     uint8_t kind = 0;       // the cannon kind, or one of the kinds above
     uint32_t bulletId = 0;

@@ -111,6 +111,7 @@ public:
     }
     const eng::Vector<FishSprite*>& getFishVector() const override { return fish; }
     void setBulletTpye(NEXTSHOT_BULEET_TYPE t) override { bulletType = t; }
+    void setIsCrashCheckOn(bool on) override { crashCheckOn = on; }
     void closeTuoguan() override { calls.push_back("closeTuoguan"); }
     void tuoguanBtnTouched(eng::Ref*) override { calls.push_back("tuoguanBtnTouched"); }
     void setTuoguanEnable(bool enabled) override { autoFireEnabled = enabled; }
@@ -179,6 +180,7 @@ public:
     int64_t lastShotTime = 0;
     bool shotEnabled = true;
     NEXTSHOT_BULEET_TYPE bulletType = NEXTSHOT_ORDINARY;
+    bool crashCheckOn = true;
     eng::Vector<FishSprite*> fish;
     CannonSprite* cannons[4] = {};
     std::vector<unsigned> pingIds;

@@ -236,6 +236,7 @@ TEST_F(TableTouchTest, ItemColumnOpensInRoomOrderAndClosesOnAnyTouch) {
     openAt(3);
     // The table filled its column when it opened: hidden buttons of the room's column items.
     std::vector<ItemMIInGL*> buttons;
+    // The opening table filled the column with the room's warheads, hidden.
     for (int id : {204, 211}) {
         auto* b = dynamic_cast<ItemMIInGL*>(table->getSsdwMenu()->getChildByTag(id));
         ASSERT_NE(b, nullptr);

@@ -6,6 +6,7 @@
 #include "support/PictureFixtures.h"
 #include "support/Records.h"
 
+#include "data/CannonUpgradeConfig.h"
 #include "data/FishTypeConfig.h"
 #include "data/ItemConfig.h"
 #include "data/Player.h"
@@ -822,28 +823,42 @@ TEST_F(TableTest, SceneChangeWaveCrossesThenTheNewSceneStarts) {
 TEST_F(TableTest, HurricaneEndReportsTheSweptFishOnceFromTheLastPiece) {
     connectHall();
     openAt(3);
+    auto* satellites = new CannonUpgradeConfig();
+    satellites->ItemID = 801;
+    satellites->EffectType = 3;
+    CannonUpgradeList::getInstance()->adopt(satellites);
+    CannonSprite* mine = table->getCannonByPos(3);
+    mine->setCannonType(CANNON_HURRICANE, 1, true, 100);
     table->setBulletTpye(NEXTSHOT_HURRICANE_SKILL);
-    table->setStatPieceCount(3);
-    table->getStatFishIds() = {9, 4, 9, 7, 4};
-    table->endHurricanePiece(0, 3, 77);  // not the last piece
-    EXPECT_EQ(table->getStatFishIds().size(), 5u);
-    table->endHurricanePiece(2, 3, 77);
+    table->freeTheCannonEnergy(3, CANNON_HURRICANE, 1, {640, 400});
+    const auto id = static_cast<unsigned>(mine->getStatisticBulletId());
+    ASSERT_NE(table->getStatFishIds(id), nullptr);
+    *table->getStatFishIds(id) = {9, 4, 9, 7, 4};
+    table->endHurricanePiece(0, 3, id);  // not the last piece
+    EXPECT_EQ(table->getStatFishIds(id)->size(), 5u);
+    table->endHurricanePiece(2, 3, id);
     ASSERT_TRUE(waitFor(44005, 1));
     const fake::Bytes p = hall.last(44005).payload;
     ASSERT_EQ(p.size(), 2u + 4 + 3 * 4);
     EXPECT_EQ(p[0] | (p[1] << 8), 3);
-    EXPECT_EQ(le32(p, 2), 77u);
+    EXPECT_EQ(le32(p, 2), id);
     EXPECT_EQ(le32(p, 6), 4u);
     EXPECT_EQ(le32(p, 10), 7u);
     EXPECT_EQ(le32(p, 14), 9u);
-    EXPECT_TRUE(table->getStatFishIds().empty());
+    EXPECT_EQ(table->getStatFishIds(id), nullptr);  // the release is over
     EXPECT_EQ(table->getBulletTpye(), NEXTSHOT_ORDINARY);
     EXPECT_TRUE(table->getCannonByPos(3)->getIsCanStatisticsGoldNum());
 
-    // Another seat's skill end sends nothing and still empties the list.
-    table->getStatFishIds() = {5};
-    table->endHurricanePiece(2, 1, 78);
-    EXPECT_TRUE(table->getStatFishIds().empty());
+    // Another seat's skill end sends nothing and still forgets the list.
+    seatOther(1, 9001);
+    CannonSprite* other = table->getCannonByPos(1);
+    other->setCannonType(CANNON_HURRICANE, 1, true, 100);
+    table->freeTheCannonEnergy(1, CANNON_HURRICANE, 1, {640, 400});
+    const auto otherId = static_cast<unsigned>(other->getStatisticBulletId());
+    ASSERT_NE(table->getStatFishIds(otherId), nullptr);
+    *table->getStatFishIds(otherId) = {5};
+    table->endHurricanePiece(2, 1, otherId);
+    EXPECT_EQ(table->getStatFishIds(otherId), nullptr);
     EXPECT_EQ(settledCount(44005), 1);
 }
 
@@ -852,6 +867,7 @@ TEST_F(TableTest, LaserEndInACountedRoomRearmsOrStopsTheCheck) {
     table->setRoomType(22);
     openAt(3);
     CannonSprite* mine = table->getCannonByPos(3);
+    mine->setCannonType(CANNON_LASER, 1, true, 100);
     struct Case {
         int remaining;
         NEXTSHOT_BULEET_TYPE after;
@@ -860,15 +876,18 @@ TEST_F(TableTest, LaserEndInACountedRoomRearmsOrStopsTheCheck) {
     int sent = 0;
     for (const Case& c : cases) {
         table->setIsCrashCheckOn(true);
+        table->freeTheCannonEnergy(3, CANNON_LASER, 1, {640, 400});
+        const auto id = static_cast<unsigned>(mine->getStatisticBulletId());
         mine->setRemainBulletByIconNum(c.remaining);
-        table->getStatFishIds() = {3, 3};
-        table->endLaser(3, 90);
+        ASSERT_NE(table->getStatFishIds(id), nullptr);
+        *table->getStatFishIds(id) = {3, 3};
+        table->endLaser(3, id);
         ASSERT_TRUE(waitFor(44005, ++sent)) << c.remaining;
         EXPECT_EQ(table->getBulletTpye(), c.after) << c.remaining;
         EXPECT_EQ(table->getIsCrashCheckOn(), c.crashCheck) << c.remaining;
         const fake::Bytes p = hall.last(44005).payload;
         EXPECT_EQ(p[0] | (p[1] << 8), 1) << c.remaining;
-        EXPECT_TRUE(table->getStatFishIds().empty());
+        EXPECT_EQ(table->getStatFishIds(id), nullptr);
     }
 }
 

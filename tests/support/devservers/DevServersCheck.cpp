@@ -558,6 +558,36 @@ TEST_F(DevServersTest, TheDevelopmentFolderSellsTheServersItemsAtTheirPrices) {
     EXPECT_NE(ItemList::getItemById(103), nullptr);  // the diamond of the buttons' prices
 }
 
+// The energy cannons' shots charge the gauge in the shot replies, 20 a shot up to 100; a release
+// empties it; other shots leave it. The snapshot seats the player with the cannon asked for.
+TEST_F(DevServersTest, EnergyCannonShotsChargeTheGaugeAndAReleaseEmptiesIt) {
+    fake::DevServersOptions options = logged();
+    options.player.seatWithEnergyCannon(14);
+    fake::DevServers servers(options);
+    Client hall;
+    ASSERT_TRUE(open(hall, servers.hallPort()));
+    const Message* snap = ask(hall, fake::Frame(44046).user(10001));
+    ASSERT_NE(snap, nullptr);
+    NetCmd_TableSnapshotReply seated;
+    ASSERT_TRUE(wire::readBody(snap->body.data(), snap->body.size(), seated));
+    EXPECT_EQ(seated.cannonType, 14);
+    EXPECT_EQ(seated.itemLevel, 7);
+    EXPECT_EQ(seated.extra, 40);
+    const struct {
+        uint8_t kind;
+        uint8_t energy;
+    } shots[] = {{14, 60}, {0, 60}, {14, 80}, {14, 100}, {14, 100}, {103, 0}, {10, 20}};
+    uint32_t bullet = 0;
+    for (const auto& k : shots) {
+        const Message* reply = ask(hall, fake::Frame(44004).user(10001).u32(10).u8(k.kind).u32(++bullet).u32(0).u8(1));
+        ASSERT_NE(reply, nullptr);
+        NetCmd_ShotReply r;
+        ASSERT_TRUE(wire::readBody(reply->body.data(), reply->body.size(), r));
+        EXPECT_EQ(r.energy, k.energy) << static_cast<int>(k.kind) << " bullet " << bullet;
+    }
+    EXPECT_EQ(lines.back(), "hall: 44004 shot (28 bytes) -> 44004 shot for 10, gold 99930, energy 20");
+}
+
 // scripts/run.sh gives the host devassets/ as its resource folder: the game's start-up loader must
 // find its fish table there, with a row that can swim and be hit for every kind of fish the
 // servers' waves push (a fish without its row is never built, so nothing could be hit).

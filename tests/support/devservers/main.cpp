@@ -3,9 +3,11 @@
 // settings file's "net.loginPort" and the avatar server on its "net.avatarPort"; the hall server
 // on a free port, which the login server hands out.
 //
-//   fishhall_devservers [--config PATH] [--seconds N]
+//   fishhall_devservers [--config PATH] [--seconds N] [--cannon TYPE]
 //
 // Runs until stopped (Ctrl-C, SIGTERM) or for N seconds, writing one line per message received.
+// --cannon seats the player at the table with that cannon kind (one of the energy cannons 10, 14
+// and 19, at item level 7 with its gauge at 40 %) and puts its cannon item in the backpack.
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -23,7 +25,7 @@ volatile std::sig_atomic_t g_stop = 0;
 void onSignal(int) { g_stop = 1; }
 
 int usage(const char* program) {
-    std::fprintf(stderr, "usage: %s [--config PATH] [--seconds N]\n", program);
+    std::fprintf(stderr, "usage: %s [--config PATH] [--seconds N] [--cannon TYPE]\n", program);
     return 2;
 }
 
@@ -32,6 +34,7 @@ int usage(const char* program) {
 int main(int argc, char** argv) {
     std::string config = "config/fishhall.json";
     long seconds = 0;
+    long cannon = 0;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--config" && i + 1 < argc) {
@@ -40,6 +43,10 @@ int main(int argc, char** argv) {
             char* end = nullptr;
             seconds = std::strtol(argv[++i], &end, 10);
             if (!end || *end != '\0' || seconds < 0) return usage(argv[0]);
+        } else if (arg == "--cannon" && i + 1 < argc) {
+            char* end = nullptr;
+            cannon = std::strtol(argv[++i], &end, 10);
+            if (!end || *end != '\0' || (cannon != 10 && cannon != 14 && cannon != 19)) return usage(argv[0]);
         } else {
             return usage(argv[0]);
         }
@@ -51,6 +58,7 @@ int main(int argc, char** argv) {
     options.loginPort = Settings::shared()->getInt("net.loginPort", 8989);
     options.avatarPort = Settings::shared()->getInt("net.avatarPort", 12671);
     options.log = [](const std::string& line) { std::printf("devservers: %s\n", line.c_str()); };
+    if (cannon != 0) options.player.seatWithEnergyCannon(static_cast<int>(cannon));
     fh_test::fake::DevServers servers(options);
     if (!servers.listening()) {
         std::fprintf(stderr, "devservers: cannot listen on 127.0.0.1:%d (in use?)\n", options.loginPort);
