@@ -8,11 +8,13 @@
 #include "account/SetPanel.h"
 #include "crab/CatchCrabLayer.h"
 #include "crab/CrabXuanShangPanel.h"
+#include "data/Player.h"
 #include "fishing/fish/RotateMoveTo.h"
 #include "fishing/fish/SwimFish.h"
 #include "fishing/table/GameFishingLayer.h"
 #include "fishing/table/GameOverPanel.h"
 #include "lobby/ChooseRoomLayer.h"
+#include "lobby/NewPlayerLeadPanel.h"
 #include "lobby/PlayerUpgradePanel.h"
 #include "match/BiSaiChooseRoomPanel.h"
 #include "match/NBisaiPanel.h"
@@ -23,11 +25,13 @@
 #include "rewards/MonthlyGiftPanel.h"
 #include "rewards/QiHangLiBaoPanel.h"
 #include "rewards/QiHangQianDaoPanel.h"
+#include "rewards/SuperVipFreeGoldPanel.h"
 #include "rewards/VipLayer.h"
 #include "rewards/ZhuanLunPanel.h"
 #include "shell/LayerRegistry.h"
 #include "shell/LoadingLayer.h"
 #include "shell/LoadingToGameLayer.h"
+#include "shell/UICtr.h"
 #include "shell/TitleLayer.h"
 #include "shell/UILayerKey.h"
 #include "shop/ItemMIInGL.h"
@@ -61,6 +65,12 @@ eng::Node* makeTitle() {
 }
 
 eng::Node* makeGiftPacks() { return MonthlyGiftPanel::creatMonthlyGiftPanel(); }
+
+// The relief-gold notice names the player's VIP level and the relief of the latest hall login.
+eng::Node* makeReliefNotice() {
+    return SuperVipFreeGoldPanel::createSVFGPanelWithVipLevelAndGoldNum(Player::currentPlayer()->getUserType(),
+                                                                        UICtr::shareUICtr()->getVipReliefGold());
+}
 
 // Key, factory, z order, long-lived. A key not listed here has no screen: asking for it gives
 // null, and whatever would use that screen does nothing.
@@ -96,6 +106,8 @@ const ScreenEntry kScreens[] = {
     {UILK_BiSaiChooseRoomPanel, &make<BiSaiChooseRoomPanel>, 0, false},
     {UILK_NBisaiPanel, &make<NBisaiPanel>, 2, false},
     {UILK_GameOverPanel, &make<GameOverPanel>, 3, false},
+    {UILK_SuperVipFreeGoldPanel, &makeReliefNotice, 0, false},
+    {UILK_NewPlayerLeadPanel, &make<NewPlayerLeadPanel>, 0, false},
 };
 
 TableItemButton* makeItemButton(int itemId) { return ItemMIInGL::createItemMI(itemId); }

@@ -689,6 +689,12 @@ void LoginFlow::moveChainOn(std::string& due, size_t position) {
     openPanelFromPriority();
 }
 
+void LoginFlow::chainPanelClosed(size_t position) {
+    if (!ctr_.isLayerActive(UILK_ChooseRoomLayer)) return;
+    std::string due = ctr_.getIsPanelAppear();
+    moveChainOn(due, position);
+}
+
 void LoginFlow::openPanelFromPriority() {
     // Positions 2, 3, 5: a panel that hands the chain on when it closes (its digit cleared, this
     // called again); position 4: the register message box, which does the same; positions 1 and

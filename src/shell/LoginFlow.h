@@ -92,6 +92,9 @@ public:
     // --- the panels due after login and after a table ------------------------------------------
     // Opens the next panel named by IsPanelAppear.
     void openPanelFromPriority();
+    // A panel of the chain closed: closed over the open lobby, its digit `position` is cleared and
+    // the next panel opens; closed with everything on the way back to the title, nothing goes on.
+    void chainPanelClosed(size_t position);
     // Runs the chain of panels due after leaving a fishing table.
     void leaveGameAppearPanel();
 

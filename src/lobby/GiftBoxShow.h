@@ -1,0 +1,67 @@
+#pragma once
+// What the new-player guide and the level-up panel share: the four picture sheets they load in
+// the background when they open and drop when they close, and the gift box that falls into the
+// middle of the screen and opens with its lid, ribbons, sparkles and stars.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/base/Types.h"
+
+namespace eng {
+class Node;
+class Sprite;
+}
+
+// The sheets "ui_19" .. "ui_22" of the writable folder, loaded one after another in the background;
+// each finished load adds the frames of its list when the list is there.
+class GiftSheets {
+public:
+    static constexpr int kSheetCount = 4;
+
+    GiftSheets() = default;
+    ~GiftSheets() { forget(); }
+    GiftSheets(const GiftSheets&) = delete;
+    GiftSheets& operator=(const GiftSheets&) = delete;
+
+    // Starts the four loads; `allDone` runs on the frame loop after the fourth has finished.
+    void load(const std::function<void()>& allDone);
+    // Drops the loads still on their way, then the sheets' frames and pictures.
+    void unload();
+    int getLoadedSheetCount() const { return loadedSheetCount_; }
+    const std::vector<std::string>& getSheetNames() const { return sheetNames_; }
+    // The frame list of a sheet: its last ".pvr.ccz" (or else ".png") replaced by ".plist".
+    static std::string frameListOf(const std::string& sheet);
+
+private:
+    void onLoaded();
+    void forget();
+
+    std::vector<std::string> sheetNames_;
+    int loadedSheetCount_ = 0;
+    std::function<void()> allDone_;
+};
+
+// The gift box: its body (the touch target) with the lid and the two ribbons, hidden above the
+// screen until it falls.
+class GiftBox {
+public:
+    // Builds the box into `parent` at (W/2, H + 300), hidden.
+    void build(eng::Node* parent, const eng::Size& screen);
+    // Shown at `delay`, the box falls by H/2 + 300 into the middle of the screen with its sound;
+    // 0.25 s later the lid dips and comes back.
+    void fall(float delay, const eng::Size& screen, bool soundThroughController);
+    // The opening: the lid flies off, the ribbons open, sparkles and stars come out.
+    void open();
+
+    eng::Sprite* getBody() const { return body_; }
+    eng::Sprite* getLid() const { return lid_; }
+    eng::Sprite* getRibbonLeft() const { return ribbonLeft_; }
+    eng::Sprite* getRibbonRight() const { return ribbonRight_; }
+
+private:
+    eng::Sprite* body_ = nullptr;
+    eng::Sprite* lid_ = nullptr;
+    eng::Sprite* ribbonLeft_ = nullptr;
+    eng::Sprite* ribbonRight_ = nullptr;
+};
