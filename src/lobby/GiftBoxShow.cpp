@@ -8,7 +8,9 @@
 #include "engine/services/AudioEngine.h"
 #include "engine/services/FileUtils.h"
 #include "fishing/table/TableArt.h"
+#include "lobby/ChooseRoomLayer.h"
 #include "shell/UICtr.h"
+#include "shell/UILayerKey.h"
 
 namespace {
 
@@ -111,6 +113,13 @@ void GiftBox::fall(float delay, const eng::Size& screen, bool soundThroughContro
     lid_->runAction(eng::Sequence::create(eng::DelayTime::create(delay + 0.25f),
                                           eng::MoveBy::create(0.1f, eng::Vec2(0, -5)),
                                           eng::MoveBy::create(0.1f, eng::Vec2(0, 5)), nullptr));
+    eng::Sprite* smoke = TableArt::sprite("newPlayer_boxYan_0.png");
+    smoke->setVisible(false);
+    smoke->setPosition(screen.width / 2 + 35, 350);
+    body_->getParent()->addChild(smoke);
+    smoke->runAction(TableArt::sequence({eng::DelayTime::create(delay + 0.3f), TableArt::showIt(),
+                                         TableArt::once(TableArt::frames("newPlayer_boxYan_%d.png", 0, 9, 0.07f)),
+                                         TableArt::removeIt()}));
 }
 
 void GiftBox::open() {
@@ -132,18 +141,42 @@ void GiftBox::open() {
         star->runAction(eng::Sequence::create(eng::JumpBy::create(0.6f, eng::Vec2(dx, dy), 110, 1), TableArt::removeIt(),
                                               nullptr));
     }
+    addTwinkles(body_, 3, eng::Rect(0, 161, 335, 161), eng::Rect(0, 200, 335, 161), 0.03f);
+}
+
+void GiftBox::flyContents(const std::vector<int>& boxIds, const eng::Vec2& to, const std::function<void()>& done) {
+    const eng::Vec2 from = body_->getPosition() + eng::Vec2(0, 50);
+    body_->runAction(eng::Sequence::create(eng::CallFunc::create([from, to, boxIds] {
+                                               auto* lobby = dynamic_cast<ChooseRoomLayer*>(
+                                                   UICtr::shareUICtr()->getLayerByKey(UILK_ChooseRoomLayer));
+                                               if (lobby) lobby->openLiBaoAnimate(from, to, boxIds);
+                                           }),
+                                           eng::DelayTime::create(2), eng::ScaleTo::create(0.2f, 0),
+                                           eng::DelayTime::create(3), eng::CallFunc::create(done), nullptr));
+}
+
+eng::Vec2 GiftBox::backpackButton() {
+    auto* lobby = dynamic_cast<ChooseRoomLayer*>(UICtr::shareUICtr()->getLayerByKey(UILK_ChooseRoomLayer));
+    return lobby ? lobby->getBeibaoP() : eng::Vec2();
+}
+
+void addTwinkles(eng::Node* parent, int z, const eng::Rect& first, const eng::Rect& later, float frameDelay) {
     // Without their frames the twinkles would loop in no time: they are left out.
-    eng::Animation* twinkle = TableArt::frames("newPlayer_lanXing_%d.png", 0, 4, 0.03f);
-    for (int i = 0; twinkle && i < 15; ++i) {
+    eng::Animation* twinkle = TableArt::frames("newPlayer_lanXing_%d.png", 0, 4, frameDelay);
+    if (!twinkle) return;
+    auto pointIn = [](const eng::Rect& r) {
+        return eng::Vec2(r.origin.x + static_cast<float>(TableArt::rnd(static_cast<unsigned>(r.size.width))),
+                         r.origin.y + static_cast<float>(TableArt::rnd(static_cast<unsigned>(r.size.height))));
+    };
+    for (int i = 0; i < 15; ++i) {
         eng::Sprite* spark = TableArt::sprite("newPlayer_lanXing_0.png");
         spark->setVisible(false);
-        spark->setPosition(static_cast<float>(TableArt::rnd(335)), 161.0f + static_cast<float>(TableArt::rnd(161)));
-        body_->addChild(spark, 3);
+        spark->setPosition(pointIn(first));
+        parent->addChild(spark, z);
         eng::Node* at = spark;
         spark->runAction(eng::RepeatForever::create(TableArt::sequence(
             {eng::DelayTime::create(0.1f * static_cast<float>(TableArt::rnd(10))), TableArt::showIt(),
-             TableArt::once(twinkle), TableArt::hideIt(), eng::CallFunc::create([at] {
-                 at->setPosition(static_cast<float>(TableArt::rnd(335)), 200.0f + static_cast<float>(TableArt::rnd(161)));
-             })})));
+             TableArt::once(twinkle), TableArt::hideIt(),
+             eng::CallFunc::create([at, later, pointIn] { at->setPosition(pointIn(later)); })})));
     }
 }

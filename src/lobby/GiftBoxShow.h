@@ -42,6 +42,11 @@ private:
     std::function<void()> allDone_;
 };
 
+// Fifteen twinkles on `parent` at `z`, each looping: a short random wait, shown, its five frames
+// at `frameDelay`, hidden and moved. They start in `first` and move within `later` (a random point
+// of each box, its size counted from its origin).
+void addTwinkles(eng::Node* parent, int z, const eng::Rect& first, const eng::Rect& later, float frameDelay);
+
 // The gift box: its body (the touch target) with the lid and the two ribbons, hidden above the
 // screen until it falls.
 class GiftBox {
@@ -49,10 +54,15 @@ public:
     // Builds the box into `parent` at (W/2, H + 300), hidden.
     void build(eng::Node* parent, const eng::Size& screen);
     // Shown at `delay`, the box falls by H/2 + 300 into the middle of the screen with its sound;
-    // 0.25 s later the lid dips and comes back.
+    // 0.25 s later the lid dips and comes back, 0.3 s later the landing's smoke puffs.
     void fall(float delay, const eng::Size& screen, bool soundThroughController);
     // The opening: the lid flies off, the ribbons open, sparkles and stars come out.
     void open();
+    // After the opening: the boxes' contents fly from the box to `to` (the lobby's gift-box show),
+    // the box shrinks away after 2 s, and `done` runs 3 s after that.
+    void flyContents(const std::vector<int>& boxIds, const eng::Vec2& to, const std::function<void()>& done);
+    // The lobby's backpack button, where the opened items go (the origin without a lobby).
+    static eng::Vec2 backpackButton();
 
     eng::Sprite* getBody() const { return body_; }
     eng::Sprite* getLid() const { return lid_; }

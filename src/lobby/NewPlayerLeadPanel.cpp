@@ -8,7 +8,6 @@
 #include "engine/events/Touch.h"
 #include "engine/graphics/Sprite.h"
 #include "fishing/table/TableArt.h"
-#include "lobby/ChooseRoomLayer.h"
 #include "net/COnlineServer.h"
 #include "net/msg/HallMsgs.h"
 #include "shell/UICtr.h"
@@ -112,14 +111,6 @@ void NewPlayerLeadPanel::addAnimationToPanel() {
     launched->runAction(eng::Sequence::create(eng::DelayTime::create(3.2f), TableArt::showIt(),
                                               eng::MoveBy::create(0.2f, eng::Vec2(0, 300)), TableArt::removeIt(), nullptr));
 
-    eng::Sprite* smoke = TableArt::sprite("newPlayer_boxYan_0.png");
-    smoke->setVisible(false);
-    smoke->setPosition(size.width / 2 + 35, 350);
-    content->addChild(smoke);
-    smoke->runAction(TableArt::sequence({eng::DelayTime::create(6.3f), TableArt::showIt(),
-                                         TableArt::once(TableArt::frames("newPlayer_boxYan_%d.png", 0, 9, 0.07f)),
-                                         TableArt::removeIt()}));
-
     box_.build(content, size);
     eng::Sprite* body = box_.getBody();
     const eng::Size boxSize = body->getContentSize();
@@ -163,16 +154,7 @@ void NewPlayerLeadPanel::openBox() {
     handSprite_->setVisible(false);
     openHintSprite_->setVisible(false);
     box_.open();
-    eng::Sprite* body = box_.getBody();
-    const eng::Vec2 from = body->getPosition() + eng::Vec2(0, 50);
-    body->runAction(eng::Sequence::create(eng::CallFunc::create([from, boxes] {
-                                              auto* lobby = dynamic_cast<ChooseRoomLayer*>(
-                                                  ctr()->getLayerByKey(UILK_ChooseRoomLayer));
-                                              if (lobby) lobby->openLiBaoAnimate(from, lobby->getBeibaoP(), boxes);
-                                          }),
-                                          eng::DelayTime::create(2), eng::ScaleTo::create(0.2f, 0),
-                                          eng::DelayTime::create(3), eng::CallFunc::create([this] { deactivate(); }),
-                                          nullptr));
+    box_.flyContents(boxes, GiftBox::backpackButton(), [this] { deactivate(); });
 }
 
 void NewPlayerLeadPanel::sendMsg_UseItem(float) {
