@@ -669,6 +669,53 @@ struct NetCmd_BuyItemByDiamond {
     }
 };
 
+// --- the table list of a room (44001) -------------------------------------------------------------
+
+struct NetCmd_TableList {
+    static constexpr uint16_t kId = HallMsg::TableList;
+    uint32_t roomId = 0;
+
+    template <class V>
+    void fields(V& v) {
+        v.u32(roomId);
+    }
+};
+
+// The room's tables, each with its seat entries (a user id, 0 for an empty seat, and a look code
+// of the player's picture and sex). A table may list more than four entries; seats 1 to 4 are the
+// first four.
+struct NetCmd_TableListReply {
+    static constexpr uint16_t kId = HallMsg::TableList;
+    struct Seat {
+        int32_t userId = 0;
+        uint8_t look = 0;
+
+        template <class V>
+        void fields(V& v) {
+            v.i32(userId);
+            v.u8(look);
+        }
+    };
+    struct Table {
+        int32_t tableId = 0;
+        std::vector<Seat> seats;
+
+        template <class V>
+        void fields(V& v) {
+            v.i32(tableId);
+            v.listI16(seats);
+        }
+    };
+    int32_t roomId = 0;
+    std::vector<Table> tables;
+
+    template <class V>
+    void fields(V& v) {
+        v.i32(roomId);
+        v.listI16(tables);
+    }
+};
+
 namespace wire {
 using HallRecords =
     Records<NetCmd_OnlineLogin, NetCmd_OnlineLoginReply, NetCmd_EnterRoom, NetCmd_EnterRoomReply, NetCmd_JoinTable,
@@ -680,5 +727,6 @@ using HallRecords =
             NetCmd_FriendApplyCount, NetCmd_GetFreeGoldReply, NetCmd_VipLoginRewardReply, NetCmd_OnlineTimeRewardReply,
             NetCmd_ShareReportReply, NetCmd_GoodReviewReward, NetCmd_GoodReviewRewardReply, NetCmd_MonthLoginBoxesReply,
             NetCmd_WheelState, NetCmd_WheelStateReply, NetCmd_GetShareState, Rece_GetShareState,
-            NetCmd_PrivateMessages, NetCmd_PrivateMessagesReply, NetCmd_GiftPackStatus, NetCmd_LhlbStateReply>;
+            NetCmd_PrivateMessages, NetCmd_PrivateMessagesReply, NetCmd_GiftPackStatus, NetCmd_LhlbStateReply,
+            NetCmd_TableList, NetCmd_TableListReply>;
 } // namespace wire
