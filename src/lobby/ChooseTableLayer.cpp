@@ -224,18 +224,14 @@ bool ChooseTableLayer::init() {
 }
 
 void ChooseTableLayer::buildTabs(const eng::Size& size, bool narrow) {
-    using Handler = void (ChooseTableLayer::*)(eng::Ref*);
-    const Handler handlers[4] = {&ChooseTableLayer::xsqBtnTouched, &ChooseTableLayer::cjqBtnTouched,
-                                 &ChooseTableLayer::zjqBtnTouched, &ChooseTableLayer::gjqBtnTouched};
     eng::Menu* menu = eng::Menu::create();
     menu->setPosition(0, 0);
     addChild(menu, 2);
     for (int i = 0; i < 4; ++i) {
         const TabLook& t = kTabs[i];
-        const Handler h = handlers[i];
         eng::MenuItemSprite* tab = eng::MenuItemSprite::create(
             tabLook("tabBtn_blue.png", t.blueTitle, t.blueIcon), tabLook("tabBtn_yellow.png", t.yellowTitle, t.yellowIcon),
-            tabLook("tabBtn_yellow.png", t.yellowTitle, t.yellowIcon), [this, h](eng::Ref* sender) { (this->*h)(sender); });
+            tabLook("tabBtn_yellow.png", t.yellowTitle, t.yellowIcon), [this, i](eng::Ref*) { tabTouched(i); });
         tab->setPosition(size.width / 2 + (static_cast<float>(i) - 1.5f) * (narrow ? 230 : 280), size.height - 60);
         if (narrow) tab->setScale(0.8f);
         menu->addChild(tab);

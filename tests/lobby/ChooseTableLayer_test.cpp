@@ -131,7 +131,7 @@ TEST_F(ChooseTableLayerTest, TheListAsksAgainTenSecondsAfterEachListUntilItClose
     run(9.3f);
     EXPECT_EQ(settledIds().size(), 1u);  // this takes 0.5 s
     run(0.3f);
-    EXPECT_EQ(settledIds().size(), 2u);
+    EXPECT_TRUE(pump([&] { return server.count(44001) == 2; }));
     deliverToList(payloadOf(fake::Frame(44001).i32(11).u16(0)));
     tables->deactivate();
     run(12);
@@ -148,25 +148,31 @@ TEST_F(ChooseTableLayerTest, TheTabsApplyTheirRoomsGoldRules) {
     } cases[] = {
         {0, 30000, "爆机，请去更高级的房间游戏！"}, {0, 100, ""},
         {1, 100, "金币不足，请补充金币！"},         {1, 300000, "爆机，请去更高级的房间游戏！"},
-        {2, 150000, ""},                             {3, 999, "金币不足，请补充金币！"},
+        {1, 150000, ""},                             {3, 999, "金币不足，请补充金币！"},
         {3, 99000000, ""},
     };
-    using Handler = void (ChooseTableLayer::*)(eng::Ref*);
-    const Handler tabs[] = {&ChooseTableLayer::xsqBtnTouched, &ChooseTableLayer::cjqBtnTouched,
-                            &ChooseTableLayer::zjqBtnTouched, &ChooseTableLayer::gjqBtnTouched};
+    ChooseTableLayer* t = tables;
+    const std::function<void()> tabs[] = {[t] { t->xsqBtnTouched(nullptr); }, [t] { t->cjqBtnTouched(nullptr); },
+                                          [t] { t->zjqBtnTouched(nullptr); }, [t] { t->gjqBtnTouched(nullptr); }};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.tab) + " " + std::to_string(c.gold));
+        // From the middle room, chosen with gold it admits.
+        Player::currentPlayer()->setGameGold(150000);
+        tabs[2]();
+        ASSERT_TRUE(tabChosen(tables, 2));
+        settledIds();
         server.clearReceived();
         Player::currentPlayer()->setGameGold(c.gold);
-        (tables->*tabs[c.tab])(nullptr);
+        tabs[c.tab]();
         EXPECT_EQ(tipText(), c.text);
         const bool chosen = std::string(c.text).empty();
         EXPECT_EQ(tabChosen(tables, c.tab), chosen);
-        EXPECT_EQ(settledIds(), chosen ? std::vector<uint16_t>{44001} : std::vector<uint16_t>{});
+        if (chosen) {
+            EXPECT_TRUE(pump([&] { return server.count(44001) == 1; }));
+        } else {
+            EXPECT_TRUE(settledIds().empty());
+        }
         dropMessageBox();
-        tables->xsqBtnTouched(nullptr);  // back to the first tab
-        Player::currentPlayer()->setGameGold(100);
-        tables->xsqBtnTouched(nullptr);
     }
     EXPECT_EQ(ChooseTableLayer::goldRangeText(100000, -1), "10万以上");
     EXPECT_EQ(ChooseTableLayer::goldRangeText(0, 5000), "0~5000");

@@ -71,6 +71,7 @@ TEST_F(GiftPanelsTest, TheGuideWaitsForTheItemListAndItsHandThenUsesTheBoxesFrom
     run(0.3f);
     std::vector<uint32_t> expected;
     for (uint32_t id = 905; id <= 915; ++id) expected.push_back(id);
+    ASSERT_TRUE(pump([&] { return server.count(44073) == 11; }));
     EXPECT_EQ(usedItems(), expected);
     // The opening show got the eleven boxes: their counts add up.
     ASSERT_EQ(boxIconCount(), 3u);
@@ -146,6 +147,7 @@ TEST_F(GiftPanelsTest, TheLevelUpPanelOpensItsLevelsBoxByItselfAndClosesWhatever
         run(5.0f);
         EXPECT_TRUE(usedItems().empty());  // this takes 0.5 s
         run(0.3f);
+        ASSERT_TRUE(pump([&] { return server.count(44073) == 1; }));
         EXPECT_EQ(usedItems(), std::vector<uint32_t>{static_cast<uint32_t>(900 + c.level)});
         run(0.1f);
         EXPECT_EQ(boxIconCount(), c.icons);

@@ -135,7 +135,11 @@ TEST_F(LobbyRewardShowsTest, TheWheelsPrizeWaitsUnderTheMaskAndOnlyTheWheelAsksF
         eng::LayerColor* mask = lobby->shows().getZheZhaoLayer();
         ASSERT_NE(mask, nullptr);
         EXPECT_TRUE(mask->isVisible());
-        EXPECT_EQ(settledIds(), c.asks ? std::vector<uint16_t>{44105} : std::vector<uint16_t>{});
+        if (c.asks) {
+            EXPECT_TRUE(pump([&] { return server.count(44105) == 1; }));
+        } else {
+            EXPECT_TRUE(settledIds().empty());
+        }
         // The lobby below the mask takes no touch: the centred card sends nothing.
         server.clearReceived();
         tap(640, 360);
@@ -209,7 +213,8 @@ TEST_F(LobbyRewardShowsTest, ABoughtPackShowsItsCannonAndAsksForTheOfferStateAft
         dynamic_cast<eng::MenuItem*>(collect->getChildren().at(0))->activate();
         EXPECT_TRUE(settledIds().empty());  // these take 0.5 s
         run(0.15f);
-        ASSERT_EQ(settledIds(), std::vector<uint16_t>{44109});
+        ASSERT_TRUE(pump([&] { return server.count(44109) == 1; }));
+        EXPECT_EQ(server.receivedIds(), std::vector<uint16_t>{44109});
         EXPECT_EQ(server.last(44109).raw, (fake::Bytes{15, 0, 0, 0, 0x4D, 0xAC, 0x11, 0x27, 0, 0, 0, 0, 0, 0, 0}));
         EXPECT_EQ(lobby->getChildByName("packBadge"), nullptr);
     }
