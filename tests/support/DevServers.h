@@ -13,8 +13,9 @@
 // session key; hall address 110 -> the hall's address and port; then on the hall 40102 (accepted
 // only with the user id and session key just handed out) -> the player's profile; 44100 backpack,
 // 44085 shop states, 44078 lottery progress, 44107 sign-in state. The lobby's requests as it
-// opens and from its buttons: 44105 prize wheel, 44112 share state, 44053 broadcasts, 44010 the
-// player's own info, 44120 private messages (none).
+// opens and from its buttons: 44105 prize wheel, 44112 share state, 44053 broadcasts (those of
+// the player's news newer than asked for), 44010 the player's own info, 44120 private messages
+// (none).
 //
 // In a room (44063, 44002, 44046) the hall also plays the table: after the snapshot it pushes a
 // wave of fish (45006) every few seconds, answers the table's periodic requests (44053, 44097),
@@ -87,6 +88,13 @@ struct DevPlayer : NetCmd_OnlineLoginReply {
     // counters of the share state (the third: share rewards waiting).
     uint32_t wheelSeconds = 0;
     uint32_t shareCounters[3] = {0, 0, 0};
+    // The hall's broadcasts, oldest first: a request gets those newer than the newest it names.
+    struct News {
+        uint32_t id;
+        uint32_t kind;  // 1..7 are the lobby's
+        std::string text;
+    };
+    std::vector<News> news;
 };
 
 struct DevServersOptions {
