@@ -19,14 +19,6 @@ const char* const kSheets[GiftSheets::kSheetCount] = {"ui_19.pvr.ccz", "ui_20.pv
 constexpr float kFallSeconds = 0.2f;
 constexpr float kAboveScreen = 300;
 
-void addParticles(eng::Node* parent, const char* file, const eng::Vec2& at, float scale) {
-    if (eng::ParticleSystemQuad* p = eng::ParticleSystemQuad::create(file)) {
-        p->setPosition(at);
-        p->setScale(scale);
-        parent->addChild(p, 4);
-    }
-}
-
 } // namespace
 
 // --- the sheets ------------------------------------------------------------------------------------
@@ -129,8 +121,8 @@ void GiftBox::open() {
     lid_ = nullptr;
     TableArt::runIf(ribbonLeft_, TableArt::once(TableArt::frames("tieLeft_%d.png", 0, 6, 0.05f)));
     TableArt::runIf(ribbonRight_, TableArt::once(TableArt::frames("tieRight_%d.png", 0, 6, 0.05f)));
-    addParticles(body_, "lihe_penlizi.plist", eng::Vec2(165, 200), 1.5f);
-    addParticles(body_, "lihe_guangxian.plist", eng::Vec2(165, 315), 1.7f);
+    addParticlesAt(body_, "lihe_penlizi.plist", eng::Vec2(165, 200), 1.5f, 4);
+    addParticlesAt(body_, "lihe_guangxian.plist", eng::Vec2(165, 315), 1.7f, 4);
     const eng::Size box = body_->getContentSize();
     for (int i = 0; i < 5; ++i) {
         eng::Sprite* star = TableArt::sprite("newPlayer_Icon_YellowXing.png");
@@ -158,6 +150,14 @@ void GiftBox::flyContents(const std::vector<int>& boxIds, const eng::Vec2& to, c
 eng::Vec2 GiftBox::backpackButton() {
     auto* lobby = dynamic_cast<ChooseRoomLayer*>(UICtr::shareUICtr()->getLayerByKey(UILK_ChooseRoomLayer));
     return lobby ? lobby->getBeibaoP() : eng::Vec2();
+}
+
+void addParticlesAt(eng::Node* parent, const char* file, const eng::Vec2& at, float scale, int z) {
+    if (eng::ParticleSystemQuad* p = eng::ParticleSystemQuad::create(file)) {
+        p->setPosition(at);
+        p->setScale(scale);
+        parent->addChild(p, z);
+    }
 }
 
 void addTwinkles(eng::Node* parent, int z, const eng::Rect& first, const eng::Rect& later, float frameDelay) {

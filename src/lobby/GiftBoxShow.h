@@ -42,6 +42,9 @@ private:
     std::function<void()> allDone_;
 };
 
+// A particle effect of `file` on `parent` at `at`, when its description is there.
+void addParticlesAt(eng::Node* parent, const char* file, const eng::Vec2& at, float scale, int z);
+
 // Fifteen twinkles on `parent` at `z`, each looping: a short random wait, shown, its five frames
 // at `frameDelay`, hidden and moved. They start in `first` and move within `later` (a random point
 // of each box, its size counted from its origin).

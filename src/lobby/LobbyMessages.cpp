@@ -47,13 +47,12 @@ int claimable(const uint8_t (&states)[N]) {
     return n;
 }
 
-// Sets one character of a text of "0"/"1" flags; a text too short for it stays as it is.
-std::string withFlagCleared(std::string flags, size_t index) {
+} // namespace
+
+std::string LobbyMessages::withFlagCleared(std::string flags, size_t index) {
     if (index < flags.size()) flags[index] = '0';
     return flags;
 }
-
-} // namespace
 
 bool LobbyMessages::onMessage(int id, MsgParam& param) {
     if (param.server != COnlineServer::sharedOnlineServer()) return false;

@@ -13,7 +13,6 @@
 #include "engine/graphics/Animate.h"
 #include "engine/graphics/Animation.h"
 #include "engine/graphics/Label.h"
-#include "engine/graphics/ParticleSystem.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/SpriteFrame.h"
 #include "engine/graphics/Texture2D.h"
@@ -21,6 +20,8 @@
 #include "engine/scene/Layer.h"
 #include "fishing/table/TableArt.h"
 #include "lobby/ChooseRoomLayer.h"
+#include "lobby/GiftBoxShow.h"
+#include "lobby/LobbyMessages.h"
 #include "lobby/RewardItemIcon.h"
 #include "net/COnlineServer.h"
 #include "net/msg/HallMsgs.h"
@@ -65,19 +66,6 @@ eng::Size screen() { return ctr()->getMyScreenSize(); }
 eng::Action* popIn() {
     return eng::EaseInOut::create(
         eng::Sequence::create(eng::ScaleTo::create(0.1f, 1.1f), eng::ScaleTo::create(0.02f, 1.0f), nullptr), 1.0f);
-}
-
-void addParticles(eng::Node* parent, const char* file, int z) {
-    if (eng::ParticleSystemQuad* p = eng::ParticleSystemQuad::create(file)) {
-        p->setPosition(TableArt::middleOf(parent));
-        parent->addChild(p, z);
-    }
-}
-
-// Sets one character of a text of "0"/"1" flags; a text too short for it stays as it is.
-std::string withFlagCleared(std::string flags, size_t index) {
-    if (index < flags.size()) flags[index] = '0';
-    return flags;
 }
 
 // The count of pair `pair` of a box's (item, count) list, 0 past its end.
@@ -277,8 +265,8 @@ void LobbyRewardShows::showGotZLPrise(int itemId, int count, int source) {
     icon->setPosition(lobby_.getContentSize().width / 2, kShowIconY);
     lobby_.addChild(icon, kShowZ);
     icon->runAction(popIn());
-    addParticles(icon, "Zpx_tx_star.plist", 0);
-    addParticles(icon, "Zpx_tx.plist", -1);
+    addParticlesAt(icon, "Zpx_tx_star.plist", TableArt::middleOf(icon), 1, 0);
+    addParticlesAt(icon, "Zpx_tx.plist", TableArt::middleOf(icon), 1, -1);
     eng::RefPtr<eng::Node> prize(icon);
     addCollectButton(kWheelCollectTag, [this, prize, source] {
         flyAway(prize.get(), lobby_.getBeibaoP());
@@ -318,10 +306,10 @@ void LobbyRewardShows::showGetNewPlayerGift(const std::vector<int>& itemIds, con
         // The panels after login (or after a table) go on.
         UICtr* c = ctr();
         if (c->getIsLeaveFishGameRoom()) {
-            c->setIsLeaveRoomPanelAppear(withFlagCleared(c->getIsLeaveRoomPanelAppear(), 0));
+            c->setIsLeaveRoomPanelAppear(LobbyMessages::withFlagCleared(c->getIsLeaveRoomPanelAppear(), 0));
             c->leaveGameAppearPanel();
         } else {
-            c->setIsPanelAppear(withFlagCleared(c->getIsPanelAppear(), 0));
+            c->setIsPanelAppear(LobbyMessages::withFlagCleared(c->getIsPanelAppear(), 0));
             c->openPanelFromPriority();
         }
     });

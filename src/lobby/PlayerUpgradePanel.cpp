@@ -3,7 +3,6 @@
 #include "engine/actions/Actions.h"
 #include "engine/graphics/FlipActions.h"
 #include "engine/graphics/Label.h"
-#include "engine/graphics/ParticleSystem.h"
 #include "engine/graphics/Sprite.h"
 #include "fishing/table/TableArt.h"
 #include "net/COnlineServer.h"
@@ -22,14 +21,6 @@ constexpr float kDigitsY = 190;
 constexpr float kTwoDigitScale = 0.8f;
 constexpr float kDigitApart = 50;
 constexpr float kNarrowOneShift = 5;
-
-void addParticles(eng::Node* parent, const char* file, const eng::Vec2& at, float scale) {
-    if (eng::ParticleSystemQuad* p = eng::ParticleSystemQuad::create(file)) {
-        p->setPosition(at);
-        p->setScale(scale);
-        parent->addChild(p, -2);
-    }
-}
 
 } // namespace
 
@@ -101,9 +92,9 @@ void PlayerUpgradePanel::buildBadge(const eng::Size& size) {
         TableArt::sound("upgrade_wingK.mp3"), eng::ScaleTo::create(0.2f, 1), eng::DelayTime::create(kBadgeGoes - 0.2f),
         TableArt::sound("upgrade_wingG.mp3"), eng::ScaleTo::create(0.2f, 0), nullptr));
     const eng::Vec2 centre(bs.width / 2, bs.height / 2 - 10);
-    addParticles(badge_, "ciicle_00.plist", centre, 2);
-    addParticles(badge_, "line_00.plist", centre, 2);
-    addParticles(badge_, "lizishan.plist", centre, 1);
+    addParticlesAt(badge_, "ciicle_00.plist", centre, 2, -2);
+    addParticlesAt(badge_, "line_00.plist", centre, 2, -2);
+    addParticlesAt(badge_, "lizishan.plist", centre, 1, -2);
     addTwinkles(badge_, 2, eng::Rect(60, 0, 356, 300), eng::Rect(60, 50, 356, 300), 0.08f);
     for (const DigitPlace& d : levelDigits(level_, bs.width)) {
         eng::Label* digit = TableArt::digits("playerUpNum.png", kGlyphW, kGlyphH, d.text);
