@@ -41,7 +41,7 @@ constexpr size_t kUiChildrenCap = 48;
 
 // The ids the lobby and the controller's hall pushes own, the lobby's first.
 constexpr int kIds[] = {45010, 42000, 44015, 44072, 44068, 44066, 44065, 44053, 44105, 44107, 44112, 44071,
-                        44100, 44085, 44078, 45016, 44009, 44116, 44001, 44003};
+                        44100, 44085, 44078, 45016, 44009, 44116, 44001, 44003, 44109};
 constexpr size_t kIdCount = sizeof kIds / sizeof kIds[0];
 
 // Statuses the handlers tell apart; the rest of the selector's range means success.

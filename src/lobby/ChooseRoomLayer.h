@@ -144,10 +144,10 @@ public:
         shows_.openLiBaoAnimate(from, to, boxIds);
     }
     void showGotZLPrise(int itemId, int count, int source) { shows_.showGotZLPrise(itemId, count, source); }
-    void showGetNewPlayerGift(const std::vector<int>& itemIds, const std::vector<int>& counts) {
+    void showGetNewPlayerGift(const std::vector<int>& itemIds, const std::vector<int>& counts) override {
         shows_.showGetNewPlayerGift(itemIds, counts);
     }
-    void showBuyNewPlayerGift(int packType) { shows_.showBuyNewPlayerGift(packType); }
+    void showBuyNewPlayerGift(int packType) override { shows_.showBuyNewPlayerGift(packType); }
     // Ends of action sequences: a node removed; a coin shown; a coin landed on the gold counter.
     void deleteNode(eng::Node* node);
     void showCoin(eng::Node* coin) { shows_.showCoin(coin); }

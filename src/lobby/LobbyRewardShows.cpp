@@ -21,7 +21,6 @@
 #include "fishing/table/TableArt.h"
 #include "lobby/ChooseRoomLayer.h"
 #include "lobby/GiftBoxShow.h"
-#include "lobby/LobbyMessages.h"
 #include "lobby/RewardItemIcon.h"
 #include "net/COnlineServer.h"
 #include "net/msg/HallMsgs.h"
@@ -304,14 +303,7 @@ void LobbyRewardShows::showGetNewPlayerGift(const std::vector<int>& itemIds, con
         if (eng::Node* menu = lobby_.getChildByTag(kNewbieCollectTag)) menu->removeFromParent();
         hideMask();
         // The panels after login (or after a table) go on.
-        UICtr* c = ctr();
-        if (c->getIsLeaveFishGameRoom()) {
-            c->setIsLeaveRoomPanelAppear(LobbyMessages::withFlagCleared(c->getIsLeaveRoomPanelAppear(), 0));
-            c->leaveGameAppearPanel();
-        } else {
-            c->setIsPanelAppear(LobbyMessages::withFlagCleared(c->getIsPanelAppear(), 0));
-            c->openPanelFromPriority();
-        }
+        ctr()->starterOfferDone();
     });
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/events/EventDispatcher.h"
 #include "engine/scene/Layer.h"
+#include "data/NewbieGiftCfg.h"
 #include "net/msg/HallMsgs.h"
 
 using namespace fh_test;
@@ -218,6 +219,62 @@ TEST_F(LobbyRewardShowsTest, ABoughtPackShowsItsCannonAndAsksForTheOfferStateAft
         EXPECT_EQ(server.last(44109).raw, (fake::Bytes{15, 0, 0, 0, 0x4D, 0xAC, 0x11, 0x27, 0, 0, 0, 0, 0, 0, 0}));
         EXPECT_EQ(lobby->getChildByName("packBadge"), nullptr);
     }
+}
+
+// The controller's answer to the new-player pack query: the lobby's gift shows half a second
+// later while the lobby is open, or the panels due go on.
+TEST_F(LobbyRewardShowsTest, ThePackQuerysReplyStartsTheLobbysShowsOrMovesThePanelsOn) {
+    for (int id : {5, 201, 202}) addItem(id);
+    auto* gift = new NewbieGiftCfg();
+    gift->GiftID = 1;
+    gift->ItemIDs = {201, 202};
+    gift->ItemNums = {3, 4, 9};
+    NewbieGift::getInstance()->adopt(gift);
+    open();
+    auto reply = [&](uint8_t kind, uint8_t state, uint32_t giftId, uint8_t first, uint8_t second) {
+        NetCmd_NewPlayerGiftOfferReply r;
+        r.kind = kind;
+        r.state = state;
+        r.giftId = giftId;
+        r.firstFlag = first;
+        r.secondFlag = second;
+        const fake::Bytes body = bodyOf(r);
+        MsgParam m{kUser, 0, body.data(), static_cast<int>(body.size()), hall};
+        return ctr->onMessage(HallMsg::NewPlayerGiftOffer, m);
+    };
+    auto collect = [&](int tag) {
+        auto* menu = lobby->getChildByTag(tag);
+        ASSERT_NE(menu, nullptr);
+        dynamic_cast<eng::MenuItem*>(menu->getChildren().at(0))->activate();
+        run(0.6f);
+    };
+    // A bought pack (957: type 2) shows its cannon.
+    EXPECT_TRUE(reply(1, 0, 957, 0, 0));
+    run(0.45f);
+    EXPECT_EQ(lobby->getChildByName("packCannon"), nullptr);
+    run(0.1f);
+    auto* cannon = dynamic_cast<RewardItemIcon*>(lobby->getChildByName("packCannon"));
+    ASSERT_NE(cannon, nullptr);
+    EXPECT_EQ(cannon->getItemId(), 5);
+    collect(LobbyRewardShows::kPackCollectTag);
+    // The newbie gift of pack 956, item by item with its count.
+    ctr->setIsPanelAppear("100000");
+    EXPECT_TRUE(reply(1, 1, 956, 1, 1));
+    run(0.55f);
+    auto* second = dynamic_cast<RewardItemIcon*>(lobby->getChildByTag(LobbyRewardShows::kNewbieIconTag + 1));
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->getCntL()->getString(), "4");
+    EXPECT_EQ(lobby->getChildByTag(LobbyRewardShows::kNewbieIconTag + 2), nullptr);
+    collect(LobbyRewardShows::kNewbieCollectTag);
+    EXPECT_EQ(ctr->getIsPanelAppear(), "000000");
+    // A gift not to be shown moves the panels on at once; a closed lobby shows nothing.
+    ctr->setIsPanelAppear("100000");
+    EXPECT_TRUE(reply(1, 1, 956, 0, 1));
+    EXPECT_EQ(ctr->getIsPanelAppear(), "000000");
+    lobby->deactivate();
+    EXPECT_TRUE(reply(1, 0, 957, 0, 0));
+    run(1);
+    EXPECT_EQ(lobby->getChildByName("packCannon"), nullptr);
 }
 
 } // namespace

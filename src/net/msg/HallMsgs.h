@@ -379,6 +379,26 @@ struct NetCmd_NewPlayerGiftOffer {
     }
 };
 
+// What the new-player pack query found: the offer panel (kind 0) or the lobby's gift show (any
+// other kind), in state 0 or 1, for a pack whose new-player gift row is `giftId` - 955.
+struct NetCmd_NewPlayerGiftOfferReply {
+    static constexpr uint16_t kId = HallMsg::NewPlayerGiftOffer;
+    uint8_t kind = 0;
+    uint8_t state = 0;
+    uint32_t giftId = 0;
+    uint8_t firstFlag = 0;
+    uint8_t secondFlag = 0;
+
+    template <class V>
+    void fields(V& v) {
+        v.u8(kind);
+        v.u8(state);
+        v.u32(giftId);
+        v.u8(firstFlag);
+        v.u8(secondFlag);
+    }
+};
+
 struct NetCmd_LhlbState : wire::Empty {
     static constexpr uint16_t kId = HallMsg::LhlbState;
 };
@@ -728,5 +748,5 @@ using HallRecords =
             NetCmd_ShareReportReply, NetCmd_GoodReviewReward, NetCmd_GoodReviewRewardReply, NetCmd_MonthLoginBoxesReply,
             NetCmd_WheelState, NetCmd_WheelStateReply, NetCmd_GetShareState, Rece_GetShareState,
             NetCmd_PrivateMessages, NetCmd_PrivateMessagesReply, NetCmd_GiftPackStatus, NetCmd_LhlbStateReply,
-            NetCmd_TableList, NetCmd_TableListReply>;
+            NetCmd_TableList, NetCmd_TableListReply, NetCmd_NewPlayerGiftOfferReply>;
 } // namespace wire
