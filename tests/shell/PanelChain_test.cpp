@@ -187,6 +187,16 @@ TEST_F(PanelChainTest, TheGuideThenTheReliefNoticeOpenAndEachHandsTheChainOnWhen
     EXPECT_EQ(ctr->getLayerByKey(UILK_SuperVipFreeGoldPanel), nullptr);
     EXPECT_EQ(ctr->getIsPanelAppear(), "000000");
     EXPECT_EQ(sent(), std::vector<uint16_t>{44107});
+
+    // Closed with everything on the way back to the title, the guide hands nothing on.
+    ctr->setIsPanelAppear("011100");
+    ctr->openPanelFromPriority();
+    ASSERT_TRUE(ctr->isLayerActive(UILK_NewPlayerLeadPanel));
+    ctr->justShowTitleLayer(nullptr);
+    run(0.5f);
+    EXPECT_EQ(ctr->getIsPanelAppear(), "011100");
+    EXPECT_EQ(ctr->getLayerByKey(UILK_NewPlayerLeadPanel), nullptr);
+    EXPECT_EQ(ctr->getLayerByKey(UILK_SuperVipFreeGoldPanel), nullptr);
 }
 
 TEST_F(PanelChainTest, LeavingATableMayOfferTheGoodReviewRewardAndNeverWaitsForIt) {
