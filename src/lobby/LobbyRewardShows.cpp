@@ -81,6 +81,9 @@ LobbyRewardShows::~LobbyRewardShows() {
 eng::Node* LobbyRewardShows::flyingNode() {
     if (!flying_) flying_ = eng::Node::create();
     if (!flying_->getParent()) {
+        // Taken out of the scene, what flew there stopped for good.
+        flying_->removeAllChildren();
+        goldInFlight_ = 0;
         if (eng::Node* frame = ctr()->getLayerByKey(UILK_ScreenFrameLayer)) {
             frame->addChild(flying_.get(), kShowZ);
         } else {

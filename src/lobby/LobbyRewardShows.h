@@ -15,12 +15,12 @@
 
 #include "engine/base/Ref.h"
 #include "engine/base/Types.h"
+#include "engine/scene/Node.h"
 
 class ChooseRoomLayer;
 
 namespace eng {
 class LayerColor;
-class Node;
 }
 
 class LobbyRewardShows {
@@ -57,8 +57,9 @@ public:
     void showCoin(eng::Node* coin);
     void deleteCoin(eng::Node* coin);
 
-    // The gold of the coins still on their way.
-    int getGoldInFlight() const { return goldInFlight_; }
+    // The gold of the coins still on their way (none once their node was taken out of the scene,
+    // which stops them).
+    int getGoldInFlight() const { return flying_ && flying_->getParent() ? goldInFlight_ : 0; }
     // The node the coins and box icons fly in, null before the first show.
     eng::Node* getFlyingNode() const { return flying_.get(); }
     eng::LayerColor* getZheZhaoLayer() const { return mask_; }

@@ -72,6 +72,10 @@ TEST_F(LobbyRewardShowsTest, CoinsCarryTheirSharesInGroupsAndARefreshOnTheWayNev
     lobby->addFlyGoldA(7, 0, eng::Vec2(315, 630));
     ASSERT_EQ(coins().size(), 1u);
     EXPECT_EQ(coins()[0]->getTag(), 7);
+    // Coins taken out of the scene with everything else never land: the counter shows the model.
+    ctr->justShowTitleLayer(nullptr);
+    lobby->updateView();
+    EXPECT_EQ(shownGold(), "51012");
 }
 
 TEST_F(LobbyRewardShowsTest, OpenedBoxesLineUpTheFirstBoxsItemsWithTheCountsOfAll) {
