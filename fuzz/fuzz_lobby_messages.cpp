@@ -1,6 +1,6 @@
 // Random server messages through the open lobby as the hall session delivers them: the UI
 // controller first (its pushes and player-model replies), then the lobby when the controller leaves
-// the message. Each input is cut into a few messages (an id from the ids the two handle, a status,
+// the message, then the open table list of a room. Each input is cut into a few messages (an id from the ids the two handle, a status,
 // a source, a payload of the input's own bytes in a buffer of exactly that size), with frames
 // stepped after each so that the countdowns, shakes and panels they start run too.
 //
@@ -14,6 +14,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/services/FileUtils.h"
 #include "lobby/ChooseRoomLayer.h"
+#include "lobby/ChooseTableLayer.h"
 #include "net/COnlineServer.h"
 #include "net/MsgParam.h"
 #include "net/SLWHOnline.h"
@@ -40,7 +41,7 @@ constexpr size_t kUiChildrenCap = 48;
 
 // The ids the lobby and the controller's hall pushes own, the lobby's first.
 constexpr int kIds[] = {45010, 42000, 44015, 44072, 44068, 44066, 44065, 44053, 44105, 44107, 44112, 44071,
-                        44100, 44085, 44078, 45016, 44009, 44116};
+                        44100, 44085, 44078, 45016, 44009, 44116, 44001, 44003, 44109};
 constexpr size_t kIdCount = sizeof kIds / sizeof kIds[0];
 
 // Statuses the handlers tell apart; the rest of the selector's range means success.
@@ -80,6 +81,24 @@ ChooseRoomLayer* openLobby() {
     return lobby;
 }
 
+// The table list of rooms 1 to 4, open in the controller's scene (made again with the controller).
+ChooseTableLayer* openTableList() {
+    eng::Scene* ui = UICtr::shareUICtr()->getUIScene();
+    auto* list = dynamic_cast<ChooseTableLayer*>(ui->getChildByName("tableList"));
+    if (!list) {
+        list = ChooseTableLayer::create();
+        if (!list) abort();
+        list->setName("tableList");
+        list->setNewBeeRoomId(1);
+        list->setBeginnerRoomId(2);
+        list->setMiddleRoomId(3);
+        list->setExportRoomId(4);
+        ui->addChild(list);
+    }
+    if (!list->isActivate()) list->activate();
+    return list;
+}
+
 void step(int frames) {
     for (int i = 0; i < frames; ++i) {
         eng::Clock::advanceMillis(25);
@@ -95,7 +114,8 @@ void deliver(ChooseRoomLayer* lobby, int id, uint32_t status, bool fromHall, con
                                      : static_cast<CDrenakServer*>(SLWHOnline::getInstance());
     MsgParam param{static_cast<uint32_t>(kMe), status, payload.get(), static_cast<int>(size), server};
     if (UICtr::shareUICtr()->onMessage(id, param)) return;
-    if (lobby->isActivate()) lobby->onMessage(id, param);
+    if (lobby->isActivate() && lobby->onMessage(id, param)) return;
+    openTableList()->onMessage(id, param);
 }
 
 } // namespace

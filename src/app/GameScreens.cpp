@@ -9,11 +9,13 @@
 #include "crab/CatchCrabLayer.h"
 #include "crab/CrabXuanShangPanel.h"
 #include "fishing/cannon/ShowCannonAnimation.h"
+#include "data/Player.h"
 #include "fishing/fish/RotateMoveTo.h"
 #include "fishing/fish/SwimFish.h"
 #include "fishing/table/GameFishingLayer.h"
 #include "fishing/table/GameOverPanel.h"
 #include "lobby/ChooseRoomLayer.h"
+#include "lobby/NewPlayerLeadPanel.h"
 #include "lobby/PlayerUpgradePanel.h"
 #include "match/BiSaiChooseRoomPanel.h"
 #include "match/NBisaiPanel.h"
@@ -24,11 +26,13 @@
 #include "rewards/MonthlyGiftPanel.h"
 #include "rewards/QiHangLiBaoPanel.h"
 #include "rewards/QiHangQianDaoPanel.h"
+#include "rewards/SuperVipFreeGoldPanel.h"
 #include "rewards/VipLayer.h"
 #include "rewards/ZhuanLunPanel.h"
 #include "shell/LayerRegistry.h"
 #include "shell/LoadingLayer.h"
 #include "shell/LoadingToGameLayer.h"
+#include "shell/UICtr.h"
 #include "shell/TitleLayer.h"
 #include "shell/UICtr.h"
 #include "shell/UILayerKey.h"
@@ -67,6 +71,12 @@ eng::Node* makeTitle() {
 
 eng::Node* makeGiftPacks() { return MonthlyGiftPanel::creatMonthlyGiftPanel(); }
 
+// The relief-gold notice names the player's VIP level and the relief of the latest hall login.
+eng::Node* makeReliefNotice() {
+    return SuperVipFreeGoldPanel::createSVFGPanelWithVipLevelAndGoldNum(Player::currentPlayer()->getUserType(),
+                                                                        UICtr::shareUICtr()->getVipReliefGold());
+}
+
 // Key, factory, z order, long-lived. A key not listed here has no screen: asking for it gives
 // null, and whatever would use that screen does nothing.
 const ScreenEntry kScreens[] = {
@@ -104,6 +114,8 @@ const ScreenEntry kScreens[] = {
     {UILK_GameOverPanel, &make<GameOverPanel>, 3, false},
     {UILK_SWDHPanel, &make<SWDHPanel>, 3, false},
     {UILK_ShowCannonAnimation, &make<ShowCannonAnimation>, 3, false},
+    {UILK_SuperVipFreeGoldPanel, &makeReliefNotice, 0, false},
+    {UILK_NewPlayerLeadPanel, &make<NewPlayerLeadPanel>, 0, false},
 };
 
 TableItemButton* makeItemButton(int itemId) { return ItemMIInGL::createItemMI(itemId); }

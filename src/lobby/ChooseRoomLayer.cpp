@@ -312,6 +312,7 @@ unsigned ChooseRoomLayer::getRoomCardId(int card) const {
 
 void ChooseRoomLayer::updateView() {
     header_.refresh();
+    showGoldLessInFlight();
     updateCardLocks();
     const Player* me = Player::currentPlayer();
     if (switchText("isOpenDuiHuan") == "0") {
@@ -352,17 +353,12 @@ void ChooseRoomLayer::updateDiamondNumL(int diamonds) {
 
 // --- reward shows and sequence ends --------------------------------------------------------------
 
-void ChooseRoomLayer::addFlyGoldA(int gold, int, const eng::Vec2&) { updateGoldnumL(gold); }
-
 void ChooseRoomLayer::deleteNode(eng::Node* node) {
     if (node) node->removeFromParent();
 }
 
-void ChooseRoomLayer::deleteCoin(eng::Node* coin) {
-    if (!coin) return;
-    UICtr::playEffect("Hit0.mp3", false, false);
-    updateGoldnumL(coin->getTag());
-    coin->removeFromParent();
+void ChooseRoomLayer::showGoldLessInFlight() {
+    header_.showGold(saturateToInt(static_cast<int64_t>(Player::currentPlayer()->getGameGold()) - shows_.getGoldInFlight()));
 }
 
 // --- decorative fish -------------------------------------------------------------------------------

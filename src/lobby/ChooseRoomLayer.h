@@ -8,7 +8,7 @@
 //
 // The screen grows by parts that own their nodes and state: the header (LobbyHeader), the
 // function buttons with their badges and the free-gold row (LobbyButtons), the messages it sends
-// and reads (LobbyMessages) and the ticker's queue (LobbyTicker). The lobby keeps the carousel,
+// and reads (LobbyMessages), the ticker (LobbyTicker) and the reward shows (LobbyRewardShows). The lobby keeps the carousel,
 // the room entry, its touches, the start and station buttons and the decorative fish, and
 // forwards the operations other screens know it by.
 #include <string>
@@ -17,6 +17,7 @@
 #include "lobby/LobbyButtons.h"
 #include "lobby/LobbyHeader.h"
 #include "lobby/LobbyMessages.h"
+#include "lobby/LobbyRewardShows.h"
 #include "lobby/LobbyTicker.h"
 #include "net/CDrenakServerDelg.h"
 #include "shell/LobbyScreen.h"
@@ -92,6 +93,7 @@ public:
     LobbyButtons& buttons() { return buttons_; }
     LobbyMessages& messages() { return messages_; }
     LobbyTicker& ticker() { return ticker_; }
+    LobbyRewardShows& shows() { return shows_; }
 
     // --- the view ------------------------------------------------------------------------------
     // Header, card locks and the exchange button from the player model.
@@ -134,15 +136,24 @@ public:
     // The broadcast request with the newest broadcast id received.
     void updateGetGlobalMsg(float) { messages_.sendBroadcastRequest(); }
 
-    // --- reward shows --------------------------------------------------------------------------
-    // Gold that flies to the gold counter: `gold` is added to the counter (updateGoldnumL).
-    void addFlyGoldA(int gold, int coins, const eng::Vec2& from);
-    // Ends of action sequences: a node removed; a coin whose tag is added to the gold counter.
+    // --- reward shows (LobbyRewardShows) ------------------------------------------------------
+    // Gold that flies to the gold counter at `target`; the caller has set the player's gold from
+    // the server already, the coins move only the counter.
+    void addFlyGoldA(int gold, int coins, const eng::Vec2& target) { shows_.addFlyGoldA(gold, coins, target); }
+    void openLiBaoAnimate(const eng::Vec2& from, const eng::Vec2& to, const std::vector<int>& boxIds) {
+        shows_.openLiBaoAnimate(from, to, boxIds);
+    }
+    void showGotZLPrise(int itemId, int count, int source) { shows_.showGotZLPrise(itemId, count, source); }
+    void showGetNewPlayerGift(const std::vector<int>& itemIds, const std::vector<int>& counts) override {
+        shows_.showGetNewPlayerGift(itemIds, counts);
+    }
+    void showBuyNewPlayerGift(int packType) override { shows_.showBuyNewPlayerGift(packType); }
+    // Ends of action sequences: a node removed; a coin shown; a coin landed on the gold counter.
     void deleteNode(eng::Node* node);
-    void deleteCoin(eng::Node* coin);
-    // A new-player gift offer shown by the reward shows.
-    void showBuyNewPlayerGift(int) {}
-    void showGetNewPlayerGift(std::vector<int>, std::vector<int>) {}
+    void showCoin(eng::Node* coin) { shows_.showCoin(coin); }
+    void deleteCoin(eng::Node* coin) { shows_.deleteCoin(coin); }
+    // The gold counter shows the player's gold less the gold of the coins still flying.
+    void showGoldLessInFlight();
 
     // --- decorative fish -----------------------------------------------------------------------
     // Two fish swim across the lobby behind the carousel.
@@ -217,6 +228,7 @@ private:
     LobbyButtons buttons_{*this};
     LobbyMessages messages_{*this};
     LobbyTicker ticker_{*this};
+    LobbyRewardShows shows_{*this};
 
     RoomSprite* rooms_[5] = {};
     eng::ClippingNode* roomClip_ = nullptr;

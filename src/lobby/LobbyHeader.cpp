@@ -110,9 +110,18 @@ void LobbyHeader::updateHeadItem() {
     if (headItem_) headItem_->updatePlayer(Player::currentPlayer());
 }
 
-int LobbyHeader::shownGold() const {
-    return saturateToInt(static_cast<int64_t>(std::strtoll(goldNumL_->getString().c_str(), nullptr, 10)));
+namespace {
+
+// The number a counter shows, its text read as a decimal number.
+int shownNumber(const eng::Label* label) {
+    return saturateToInt(static_cast<int64_t>(std::strtoll(label->getString().c_str(), nullptr, 10)));
 }
+
+} // namespace
+
+int LobbyHeader::shownGold() const { return shownNumber(goldNumL_); }
+
+int LobbyHeader::shownDiamonds() const { return shownNumber(diamondNumL_); }
 
 void LobbyHeader::showGold(int gold) { goldNumL_->setString(std::to_string(gold)); }
 

@@ -40,6 +40,7 @@ public:
 
     // The number the gold counter shows (its text read as a decimal number).
     int shownGold() const;
+    int shownDiamonds() const;
     void showGold(int gold);
     void showDiamonds(int diamonds);
 

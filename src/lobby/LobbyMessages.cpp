@@ -46,13 +46,12 @@ int claimable(const uint8_t (&states)[N]) {
     return n;
 }
 
-// Sets one character of a text of "0"/"1" flags; a text too short for it stays as it is.
-std::string withFlagCleared(std::string flags, size_t index) {
+} // namespace
+
+std::string LobbyMessages::withFlagCleared(std::string flags, size_t index) {
     if (index < flags.size()) flags[index] = '0';
     return flags;
 }
-
-} // namespace
 
 bool LobbyMessages::onMessage(int id, MsgParam& param) {
     if (param.server != COnlineServer::sharedOnlineServer()) return false;
@@ -206,6 +205,11 @@ bool LobbyMessages::onBroadcasts(MsgParam& param) {
     if (param.status != 0 || param.payloadLen <= 0) return true;
     NetCmd_GlobalMsgListReply reply;
     if (!readMessage(param, reply)) return true;
+    // The lobby's reply always ends with the newest id; one without it is cut short.
+    if (!reply.hasClosing) {
+        eng::log("LobbyMessages: a broadcast list without its closing id is dropped");
+        return true;
+    }
     LobbyTicker& ticker = lobby_.ticker();
     for (size_t i = 0; i < reply.broadcasts.size(); ++i) {
         const NetCmd_GlobalMsgListReply::Broadcast& b = reply.broadcasts[i];

@@ -5,6 +5,7 @@
 // button up to date. It acts only on messages of the hall session.
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 #include "net/MsgParam.h"
 
@@ -28,6 +29,10 @@ public:
 
     // True when the message is consumed.
     bool onMessage(int id, MsgParam& param);
+
+    // A text of "0"/"1" flags (the panels due after login or after a table) with one character
+    // cleared; a text too short for it stays as it is.
+    static std::string withFlagCleared(std::string flags, size_t index);
 
     void sendWheelState();
     void sendShareState();

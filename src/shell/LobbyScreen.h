@@ -3,6 +3,8 @@
 // cards and counters, the player-model replies and the panels it opens refresh its view and badges,
 // and the fishing table's offer to move to a room that fits the player's gold confirms on it. The
 // lobby implements it.
+#include <vector>
+
 #include "engine/scene/Layer.h"
 #include "shell/DRBasePanelDelegate.h"
 
@@ -31,6 +33,10 @@ public:
     virtual void confirmRSByGolds() = 0;
     // The confirm of the table's "too rich for this room" box: leaves the table and moves up.
     virtual void chooseTRFromGL(eng::Ref* sender) = 0;
+    // The reward shows of the new-player pack: the cannon of a bought pack (pack type 1..5), the
+    // items of the newbie gift with their counts.
+    virtual void showBuyNewPlayerGift(int packType) = 0;
+    virtual void showGetNewPlayerGift(const std::vector<int>& itemIds, const std::vector<int>& counts) = 0;
 
 protected:
     ~LobbyScreen() override = default;

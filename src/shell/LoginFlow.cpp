@@ -6,14 +6,17 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <vector>
 
 #include "data/CUtility.h"
 #include "data/GiftConfig.h"
 #include "data/ItemConfig.h"
+#include "data/NewbieGiftCfg.h"
 #include "data/Player.h"
 #include "data/SCConfig.h"
 #include "data/Settings.h"
+#include "engine/actions/Actions.h"
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Scene.h"
@@ -692,6 +695,12 @@ void LoginFlow::moveChainOn(std::string& due, size_t position) {
     openPanelFromPriority();
 }
 
+void LoginFlow::chainPanelClosed(size_t position) {
+    if (!ctr_.isLayerActive(UILK_ChooseRoomLayer)) return;
+    std::string due = ctr_.getIsPanelAppear();
+    moveChainOn(due, position);
+}
+
 void LoginFlow::openPanelFromPriority() {
     // Positions 2, 3, 5: a panel that hands the chain on when it closes (its digit cleared, this
     // called again); position 4: the register message box, which does the same; positions 1 and
@@ -731,6 +740,90 @@ void LoginFlow::openPanelFromPriority() {
         setDigit(due, 0);
         ctr_.setIsPanelAppear(due);
     }
+}
+
+void LoginFlow::starterOfferDone() {
+    if (ctr_.getIsLeaveFishGameRoom()) {
+        std::string due = ctr_.getIsLeaveRoomPanelAppear();
+        setDigit(due, 0);
+        ctr_.setIsLeaveRoomPanelAppear(due);
+        leaveGameAppearPanel();
+        return;
+    }
+    std::string due = ctr_.getIsPanelAppear();
+    moveChainOn(due, 0);
+}
+
+namespace {
+
+// The new-player packs' ids count from this one: pack 956 is pack type 1 and gift row 1.
+constexpr uint32_t kFirstPackId = 955;
+// Owning a special cannon of these items means the offer is not for the player.
+constexpr int kFirstOfferCannon = 3;
+constexpr int kLastOfferCannon = 12;
+constexpr float kShowDelay = 0.5f;
+
+// Runs `show` on the open lobby half a second from now; nothing when the lobby is not open.
+void showOnLobby(UICtr& ctr, const std::function<void(LobbyScreen*)>& show) {
+    auto* lobby = dynamic_cast<LobbyScreen*>(ctr.getLayerByKey(UILK_ChooseRoomLayer));
+    if (!lobby || !lobby->isActivate()) return;
+    lobby->runAction(eng::Sequence::create(eng::DelayTime::create(kShowDelay),
+                                           eng::CallFunc::create([lobby, show] { show(lobby); }), nullptr));
+}
+
+bool ownsAnOfferCannon() {
+    const Player* me = Player::currentPlayer();
+    for (int id = kFirstOfferCannon; id <= kLastOfferCannon; ++id) {
+        if (me->getItemMaxLevelFromBackpackById(id) != 0) return true;
+    }
+    return false;
+}
+
+} // namespace
+
+void LoginFlow::onNewPlayerGiftOfferReply(MsgParam& param) {
+    if (param.status != 0) {
+        TipPanel::showTPWithErrNo(static_cast<int>(param.status), nullptr, nullptr, TipPanelType_OK);
+        return;
+    }
+    if (param.payloadLen <= 0) return;
+    NetCmd_NewPlayerGiftOfferReply reply;
+    if (!readMessage(param, reply)) return;
+    const int gift = static_cast<int>(reply.giftId - kFirstPackId);
+    if (reply.state != 0 && reply.state != 1) return;
+    if (reply.kind != 0) {
+        if (reply.state == 0) {
+            showOnLobby(ctr_, [gift](LobbyScreen* lobby) { lobby->showBuyNewPlayerGift(gift); });
+            return;
+        }
+        if (reply.firstFlag == 0 || reply.secondFlag == 0) {
+            starterOfferDone();
+            return;
+        }
+        const NewbieGiftCfg* row = NewbieGift::getNBGiftById(gift);
+        if (!row) {
+            eng::log("UICtr: the new-player gift %d has no row; the panels due go on", gift);
+            starterOfferDone();
+            return;
+        }
+        // Item by item with its count; the counts a row lacks end the list there.
+        std::vector<int> items, counts;
+        for (size_t i = 0; i < row->ItemIDs.size() && i < row->ItemNums.size(); ++i) {
+            items.push_back(row->ItemIDs[i]);
+            counts.push_back(row->ItemNums[i]);
+        }
+        showOnLobby(ctr_, [items, counts](LobbyScreen* lobby) { lobby->showGetNewPlayerGift(items, counts); });
+        return;
+    }
+    // The offer panel: shown once, and not to a player who owns one of its cannons already. It
+    // hands the chain on when it closes.
+    const bool offer = reply.state == 0 ? !ownsAnOfferCannon() : reply.secondFlag == 0 && reply.firstFlag != 0;
+    if (!offer && reply.state == 1) {
+        starterOfferDone();
+        return;
+    }
+    if (!offer || ctr_.getLayerByKey(UILK_QzlbPanel)) return;
+    if (!ctr_.openPanel(UILK_QzlbPanel)) eng::log("UICtr: no new-player pack offer %d to show", reply.giftId);
 }
 
 void LoginFlow::leaveGameAppearPanel() {

@@ -74,6 +74,9 @@ public:
     // 45008, the account logged in on another device: the game sessions close, the title shows
     // with the reason. 45011, the server closed the session: the sessions close, and the message
     // leads back to the title.
+    // The new-player pack query's reply: the lobby's gift show, the offer panel, or the chain of
+    // panels goes on.
+    void onNewPlayerGiftOfferReply(MsgParam& param);
     void onKickedOut(MsgParam& param);
     void onServerClosed(MsgParam& param);
     // 4402 from the avatar connection: accepted, the connection closes and the profile is told;
@@ -92,6 +95,12 @@ public:
     // --- the panels due after login and after a table ------------------------------------------
     // Opens the next panel named by IsPanelAppear.
     void openPanelFromPriority();
+    // A panel of the chain closed: closed over the open lobby, its digit `position` is cleared and
+    // the next panel opens; closed with everything on the way back to the title, nothing goes on.
+    void chainPanelClosed(size_t position);
+    // The new-player pack is done with: its digit of the panels due after a table (when one was
+    // left) or after login is cleared, and that chain goes on.
+    void starterOfferDone();
     // Runs the chain of panels due after leaving a fishing table.
     void leaveGameAppearPanel();
 

@@ -190,6 +190,7 @@ bool UICtr::onHallMessage(int id, MsgParam& param) {
         {HallMsg::ShopStatus, Route::inPart<&UICtr::pushes_, &PlayerPushes::onShopStatusReply>},
         {HallMsg::SendTableChat, Route::inPart<&UICtr::pushes_, &PlayerPushes::onTableChatReply>},
         {HallMsg::LhlbState, Route::inPart<&UICtr::pushes_, &PlayerPushes::onLhlbStateReply>},
+        {HallMsg::NewPlayerGiftOffer, Route::inPart<&UICtr::login_, &LoginFlow::onNewPlayerGiftOfferReply>},
         // The profile and the rankings read the player's own info too.
         {HallMsg::GetMyInfo, Route::inPart<&UICtr::room_, &RoomEntry::onMyInfoReply>, Route::kPassOn},
     };

@@ -113,6 +113,8 @@ public:
     void tipServerIsMaintain() { login_.tipServerIsMaintain(); }
     void tipServerDataErr() { login_.tipServerDataErr(); }
     void openPanelFromPriority() { login_.openPanelFromPriority(); }
+    void chainPanelClosed(size_t position) { login_.chainPanelClosed(position); }
+    void starterOfferDone() { login_.starterOfferDone(); }
     void leaveGameAppearPanel() { login_.leaveGameAppearPanel(); }
 
     // --- the avatar ---------------------------------------------------------------------------

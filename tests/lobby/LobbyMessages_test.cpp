@@ -325,8 +325,9 @@ TEST_F(LobbyMessagesTest, FreeGoldFliesToTheCounterOrSaysWhenAndCountsDownToTheN
     reply.secondsToNext = 2;
     reply.goldAfter = 8000;
     deliverRecord(reply);
-    EXPECT_EQ(lobby->header().getGoldNumL()->getString(), "8000");
+    // The player has the server's gold at once; the counter rises as the coins land.
     EXPECT_EQ(Player::currentPlayer()->getGameGold(), 8000);
+    EXPECT_EQ(lobby->header().getGoldNumL()->getString(), "5000");
     EXPECT_EQ(tipText(), "");
     // The countdown ends and the button shakes.
     eng::Node* chest = lobby->buttons().getChestBtn();
@@ -335,6 +336,9 @@ TEST_F(LobbyMessagesTest, FreeGoldFliesToTheCounterOrSaysWhenAndCountsDownToTheN
     run(1.0f);
     EXPECT_FALSE(lobby->isScheduled(&ChooseRoomLayer::updateChestL));
     EXPECT_EQ(chest->getNumberOfRunningActions(), 1u);
+    run(1.5f);
+    EXPECT_EQ(lobby->header().getGoldNumL()->getString(), "8000");
+    EXPECT_EQ(Player::currentPlayer()->getGameGold(), 8000);
 
     // Too rich: its text, and the countdown and the shaking stop.
     lobby->buttons().startChestCountdown(100);

@@ -9,6 +9,11 @@
 
 #include "data/Player.h"
 #include "engine/base/Clock.h"
+#include "engine/graphics/Label.h"
+#include "engine/graphics/Sprite.h"
+#include "engine/menu/MenuItem.h"
+#include "lobby/NewPlayerLeadPanel.h"
+#include "rewards/SuperVipFreeGoldPanel.h"
 #include "support/FakeServer.h"
 #include "support/HallLoopback.h"
 
@@ -34,6 +39,14 @@ protected:
     fake::FakeServer hall;
 };
 
+eng::Node* findByName(eng::Node* node, const std::string& name) {
+    if (node->getName() == name) return node;
+    for (eng::Node* child : node->getChildren()) {
+        if (eng::Node* found = findByName(child, name)) return found;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 TEST_F(PanelChainTest, EachPositionOpensItsPanelOrGoesOn) {
@@ -45,6 +58,7 @@ TEST_F(PanelChainTest, EachPositionOpensItsPanelOrGoesOn) {
         bool registerTip;
         std::vector<uint16_t> sent;
         std::string after;
+        bool noGuideOrNotice = false;  // the game has no screens for the guide and the notice
     } cases[] = {
         {"nothing due", "000000", {}, 0, false, {}, "000000"},
         {"an empty text", "", {}, 0, false, {}, ""},
@@ -53,7 +67,7 @@ TEST_F(PanelChainTest, EachPositionOpensItsPanelOrGoesOn) {
          "100000"},
         {"the starter offer alone", "100000", {}, 0, false, {44109}, "000000"},
         {"a guide and a relief panel without screens are passed over up to the register tip", "011111", {}, 0, true,
-         {}, "010011"},
+         {}, "010011", true},
         {"a guide with a screen opens and is waited for", "011111", {UILK_NewPlayerLeadPanel}, UILK_NewPlayerLeadPanel,
          false, {}, "011111"},
         {"the VIP relief gold with a screen opens", "010100", {UILK_SuperVipFreeGoldPanel}, UILK_SuperVipFreeGoldPanel,
@@ -65,8 +79,13 @@ TEST_F(PanelChainTest, EachPositionOpensItsPanelOrGoesOn) {
         hall.clearReceived();
         for (int key : c.screens) addScreen(key, false);
         ctr->setIsPanelAppear(c.due);
+        if (c.noGuideOrNotice) {
+            static const ScreenEntry realNameOnly[] = {*LayerRegistry::entryOf(UILK_RealNameAuthentication)};
+            LayerRegistry::install(realNameOnly, 1);
+        }
 
         ctr->openPanelFromPriority();
+        installGameScreens();
         EXPECT_EQ(ctr->getIsPanelAppear(), c.after);
         EXPECT_EQ(sent(), c.sent);
         if (c.opened != 0) {
@@ -113,6 +132,71 @@ TEST_F(PanelChainTest, TheRealNameFormHandsTheChainOnWhenItClosesOverTheLobby) {
     EXPECT_FALSE(lobby->isActivate());
     EXPECT_EQ(ctr->getIsPanelAppear(), "010001");
     EXPECT_TRUE(sent().empty());
+}
+
+// The guide and the relief notice are the first two of the chain: the guide opens, waits for its
+// box to be opened and closes by itself; the notice follows and waits for its close button; then
+// the chain asks for the sign-in state.
+TEST_F(PanelChainTest, TheGuideThenTheReliefNoticeOpenAndEachHandsTheChainOnWhenItCloses) {
+    addScreen(UILK_ChooseRoomLayer, true);
+    Player* me = Player::currentPlayer();
+    me->setLevel(3);
+    me->setUserType(12);
+    ctr->setVipReliefGold(3456789);
+    ctr->setIsRecPropMsg(true);
+    ctr->setIsPanelAppear("011100");
+    ctr->openPanelFromPriority();
+    auto* guide = dynamic_cast<NewPlayerLeadPanel*>(ctr->getLayerByKey(UILK_NewPlayerLeadPanel));
+    ASSERT_NE(guide, nullptr);
+    EXPECT_TRUE(guide->isActivate());
+    EXPECT_EQ(ctr->getLayerByKey(UILK_SuperVipFreeGoldPanel), nullptr);
+    auto pump = [] { COnlineServer::sharedOnlineServer()->updateOnlineEvent(); };
+    ASSERT_TRUE(fake::runFrames([&] { return guide->getHandSprite() && guide->getHandSprite()->isVisible(); }, 1000, pump));
+    // A touch beside the box does nothing; one on it opens it.
+    tap(100, 100);
+    EXPECT_TRUE(sent().empty());
+    tap(640, 360);
+    ASSERT_TRUE(fake::runFrames([&] { return hall.count(44073) == 3; }, 200, pump));
+    std::vector<uint32_t> boxes;
+    for (const auto& r : hall.received()) {
+        if (r.id == 44073 && r.payload.size() == 4)
+            boxes.push_back(r.payload[0] | r.payload[1] << 8 | r.payload[2] << 16 | static_cast<uint32_t>(r.payload[3]) << 24);
+    }
+    EXPECT_EQ(boxes, (std::vector<uint32_t>{901, 902, 903}));
+    EXPECT_EQ(ctr->getIsPanelAppear(), "011100");
+
+    // The guide closes 5 s after the opening; the notice takes its place.
+    run(5.5f);
+    EXPECT_EQ(ctr->getLayerByKey(UILK_NewPlayerLeadPanel), nullptr);
+    EXPECT_EQ(ctr->getIsPanelAppear(), "010100");
+    auto* notice = dynamic_cast<SuperVipFreeGoldPanel*>(ctr->getLayerByKey(UILK_SuperVipFreeGoldPanel));
+    ASSERT_NE(notice, nullptr);
+    EXPECT_TRUE(notice->isActivate());
+    auto* text = dynamic_cast<eng::Label*>(notice->getBackground()->getChildByName("notice"));
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->getString(), "亲爱的王者VIP玩家，您的金币已不足345万,救援中心已给您补充至345万,祝您今日捕鱼大丰收！");
+    hall.clearReceived();
+    // A touch outside its window leaves it open; its close button closes it and the chain goes on.
+    tap(20, 20);
+    run(0.5f);
+    EXPECT_TRUE(notice->isActivate());
+    EXPECT_TRUE(sent().empty());
+    auto* close = dynamic_cast<eng::MenuItem*>(findByName(notice, "closeBtn"));
+    ASSERT_NE(close, nullptr);
+    close->activate();
+    EXPECT_EQ(ctr->getLayerByKey(UILK_SuperVipFreeGoldPanel), nullptr);
+    EXPECT_EQ(ctr->getIsPanelAppear(), "000000");
+    EXPECT_EQ(sent(), std::vector<uint16_t>{44107});
+
+    // Closed with everything on the way back to the title, the guide hands nothing on.
+    ctr->setIsPanelAppear("011100");
+    ctr->openPanelFromPriority();
+    ASSERT_TRUE(ctr->isLayerActive(UILK_NewPlayerLeadPanel));
+    ctr->justShowTitleLayer(nullptr);
+    run(0.5f);
+    EXPECT_EQ(ctr->getIsPanelAppear(), "011100");
+    EXPECT_EQ(ctr->getLayerByKey(UILK_NewPlayerLeadPanel), nullptr);
+    EXPECT_EQ(ctr->getLayerByKey(UILK_SuperVipFreeGoldPanel), nullptr);
 }
 
 TEST_F(PanelChainTest, LeavingATableMayOfferTheGoodReviewRewardAndNeverWaitsForIt) {

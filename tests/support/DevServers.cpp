@@ -155,14 +155,23 @@ DevServers::Outcome cannonSwitch(DevServers&, const Received& r) {
 // Every item is used; the golden conch (item 203) calls two new fish.
 constexpr uint32_t kDevConchItem = 203;
 
-// The table's periodic requests: no new broadcasts (count 0), and a bullet check that leaves the
-// player all the shots allowed.
+// The lobby's and the table's periodic requests: the broadcasts newer than the one asked about
+// (the closing id: the newest of them), and a bullet check that leaves the player all the shots
+// allowed.
 constexpr uint32_t kDevShotsAllowed = 1000;
 
-DevServers::Outcome broadcasts(DevServers&, const Received& r) {
+DevServers::Outcome broadcasts(DevServers& s, const Received& r) {
     NetCmd_GlobalMsgListReply reply;
-    reply.closing = requestOf<NetCmd_GlobalMsgList>(r).newestId;
-    return {wire::frameOf(reply), "44053 no broadcasts after " + std::to_string(reply.closing)};
+    const uint32_t asked = requestOf<NetCmd_GlobalMsgList>(r).newestId;
+    reply.closing = asked;
+    for (const DevPlayer::News& n : s.player().news) {
+        if (n.id <= asked) continue;
+        reply.broadcasts.push_back({n.kind, std::vector<uint8_t>(n.text.begin(), n.text.end())});
+        reply.closing = std::max(reply.closing, n.id);
+    }
+    if (reply.broadcasts.empty()) return {wire::frameOf(reply), "44053 no broadcasts after " + std::to_string(asked)};
+    return {wire::frameOf(reply), "44053 " + std::to_string(reply.broadcasts.size()) + " broadcasts after " +
+                                      std::to_string(asked) + ", newest " + std::to_string(reply.closing)};
 }
 
 DevServers::Outcome bulletCheck(DevServers&, const Received&) {

@@ -13,8 +13,9 @@
 // session key; hall address 110 -> the hall's address and port; then on the hall 40102 (accepted
 // only with the user id and session key just handed out) -> the player's profile; 44100 backpack,
 // 44085 shop states, 44078 lottery progress, 44107 sign-in state. The lobby's requests as it
-// opens and from its buttons: 44105 prize wheel, 44112 share state, 44053 broadcasts, 44010 the
-// player's own info, 44120 private messages (none).
+// opens and from its buttons: 44105 prize wheel, 44112 share state, 44053 broadcasts (those of
+// the player's news newer than asked for), 44010 the player's own info, 44120 private messages
+// (none).
 //
 // The shop: a pre-order (44083) is given the next order number; a receipt (44084) gets the
 // player's receipt result, and with 0 the product's gold or diamonds and its price in the
@@ -115,6 +116,13 @@ struct DevPlayer : NetCmd_OnlineLoginReply {
     // Seats the player with an energy cannon (10, 14 or 19) at item level 7, its gauge at 40 %,
     // and puts the cannon's item in the backpack.
     void seatWithEnergyCannon(int type);
+    // The hall's broadcasts, oldest first: a request gets those newer than the newest it names.
+    struct News {
+        uint32_t id;
+        uint32_t kind;  // 1..7 are the lobby's
+        std::string text;
+    };
+    std::vector<News> news;
 };
 
 struct DevServersOptions {

@@ -9,6 +9,9 @@ constexpr uint16_t Login = 40102;
 // The friends' push of pending friend requests.
 constexpr uint16_t FriendApplyCount = 42000;
 
+// The tables of a room, with the players seated at each.
+constexpr uint16_t TableList = 44001;
+
 // Room entry and the table's own requests.
 constexpr uint16_t JoinTable = 44002;
 constexpr uint16_t LeaveTable = 44003;

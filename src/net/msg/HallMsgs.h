@@ -387,6 +387,26 @@ struct NetCmd_NewPlayerGiftOffer {
     }
 };
 
+// What the new-player pack query found: the offer panel (kind 0) or the lobby's gift show (any
+// other kind), in state 0 or 1, for a pack whose new-player gift row is `giftId` - 955.
+struct NetCmd_NewPlayerGiftOfferReply {
+    static constexpr uint16_t kId = HallMsg::NewPlayerGiftOffer;
+    uint8_t kind = 0;
+    uint8_t state = 0;
+    uint32_t giftId = 0;
+    uint8_t firstFlag = 0;
+    uint8_t secondFlag = 0;
+
+    template <class V>
+    void fields(V& v) {
+        v.u8(kind);
+        v.u8(state);
+        v.u32(giftId);
+        v.u8(firstFlag);
+        v.u8(secondFlag);
+    }
+};
+
 struct NetCmd_LhlbState : wire::Empty {
     static constexpr uint16_t kId = HallMsg::LhlbState;
 };
@@ -744,6 +764,53 @@ struct NetCmd_BuyItemByDiamondReply {
     }
 };
 
+// --- the table list of a room (44001) -------------------------------------------------------------
+
+struct NetCmd_TableList {
+    static constexpr uint16_t kId = HallMsg::TableList;
+    uint32_t roomId = 0;
+
+    template <class V>
+    void fields(V& v) {
+        v.u32(roomId);
+    }
+};
+
+// The room's tables, each with its seat entries (a user id, 0 for an empty seat, and a look code
+// of the player's picture and sex). A table may list more than four entries; seats 1 to 4 are the
+// first four.
+struct NetCmd_TableListReply {
+    static constexpr uint16_t kId = HallMsg::TableList;
+    struct Seat {
+        int32_t userId = 0;
+        uint8_t look = 0;
+
+        template <class V>
+        void fields(V& v) {
+            v.i32(userId);
+            v.u8(look);
+        }
+    };
+    struct Table {
+        int32_t tableId = 0;
+        std::vector<Seat> seats;
+
+        template <class V>
+        void fields(V& v) {
+            v.i32(tableId);
+            v.listI16(seats);
+        }
+    };
+    int32_t roomId = 0;
+    std::vector<Table> tables;
+
+    template <class V>
+    void fields(V& v) {
+        v.i32(roomId);
+        v.listI16(tables);
+    }
+};
+
 namespace wire {
 using HallRecords =
     Records<NetCmd_OnlineLogin, NetCmd_OnlineLoginReply, NetCmd_EnterRoom, NetCmd_EnterRoomReply, NetCmd_JoinTable,
@@ -756,5 +823,6 @@ using HallRecords =
             NetCmd_ShareReportReply, NetCmd_GoodReviewReward, NetCmd_GoodReviewRewardReply, NetCmd_MonthLoginBoxesReply,
             NetCmd_WheelState, NetCmd_WheelStateReply, NetCmd_GetShareState, Rece_GetShareState,
             NetCmd_PrivateMessages, NetCmd_PrivateMessagesReply, NetCmd_GiftPackStatus, NetCmd_LhlbStateReply,
-            NetCmd_GlobalMsgList, NetCmd_GlobalMsgListReply>;
+            NetCmd_GlobalMsgList, NetCmd_GlobalMsgListReply, NetCmd_TableList, NetCmd_TableListReply,
+            NetCmd_NewPlayerGiftOfferReply>;
 } // namespace wire

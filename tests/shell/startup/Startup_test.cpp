@@ -19,6 +19,7 @@
 #include "engine/services/FileUtils.h"
 #include "engine/services/UserDefault.h"
 #include "lobby/ChooseRoomLayer.h"
+#include "lobby/NewPlayerLeadPanel.h"
 #include "lobby/RoomSprite.h"
 #include "net/CLoginServer.h"
 #include "net/SocketCtr.h"
@@ -244,9 +245,10 @@ TEST_F(StartupTest, BackgroundAndForegroundCallbacks) {
     EXPECT_TRUE(director->isAnimating());
 }
 
-// The panels due after the hall login open one at a time in their order: the guide and the VIP
-// relief gold (no screens of theirs are registered) are passed over, then the register message
-// box, then the real-name form; the sign-in calendar's request goes out only once those are done.
+// The panels due after the hall login open one at a time in their order: the guide (which waits
+// for its box to be opened and uses the player's level boxes), the VIP relief gold (which waits
+// for its close button), then the register message box, then the real-name form; the sign-in
+// calendar's request goes out only once those are done.
 TEST_F(StartupTest, ThePanelsDueAfterLoginOpenInTheirOrder) {
     fake::DevServersOptions options;
     options.player.guest = 1;
@@ -258,6 +260,17 @@ TEST_F(StartupTest, ThePanelsDueAfterLoginOpenInTheirOrder) {
     launchToTitle();
     tapTitle();
     ASSERT_TRUE(fake::runFrames([] { return lobby() && lobby()->isActivate(); }, 3000));
+    auto* guide = dynamic_cast<NewPlayerLeadPanel*>(ctr()->getLayerByKey(UILK_NewPlayerLeadPanel));
+    ASSERT_NE(guide, nullptr);
+    ASSERT_TRUE(fake::runFrames([&] { return guide->getHandSprite() && guide->getHandSprite()->isVisible(); }, 1000));
+    EXPECT_EQ(tipText(), "");
+    eng::Director::getInstance()->getEventDispatcher()->injectTap(1, eng::Vec2(640, 360));
+    // The development player is at level 5 and owns no level box: boxes 901 to 905.
+    ASSERT_TRUE(fake::runFrames([&] { return servers.hall().count(44073) == 5; }, 400));
+    ASSERT_TRUE(fake::runFrames([] { return ctr()->isLayerActive(UILK_SuperVipFreeGoldPanel); }, 400));
+    EXPECT_EQ(ctr()->getLayerByKey(UILK_NewPlayerLeadPanel), nullptr);
+    EXPECT_EQ(ctr()->getIsPanelAppear(), "010111");
+    dynamic_cast<DRBasePanelDelegate*>(ctr()->getLayerByKey(UILK_SuperVipFreeGoldPanel))->deactivate();
     fake::stepFrames(20);
     EXPECT_EQ(tipText(), "您现在使用的是临时账号，为免数据丢失，建议您立即注册账号。");
     EXPECT_EQ(ctr()->getIsPanelAppear(), "010011");

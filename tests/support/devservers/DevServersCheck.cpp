@@ -401,6 +401,33 @@ TEST_F(DevServersTest, TheShopsRequestsAreAnsweredWithThePlayersState) {
     EXPECT_EQ(m->status, 0u);
 }
 
+// The hall's broadcasts: those newer than the one asked about, the newest id closing the reply.
+TEST_F(DevServersTest, TheBroadcastsNewerThanTheOneAskedAboutAreSent) {
+    fake::DevServersOptions options = logged();
+    options.player.news = {{3, 4, "4,a,50"}, {8, 101, "101,x"}};
+    fake::DevServers servers(options);
+    Client hall;
+    ASSERT_TRUE(open(hall, servers.hallPort()));
+    const struct {
+        uint32_t asked;
+        fake::Bytes body;
+        const char* line;
+    } cases[] = {
+        {0,
+         {2, 4, 0, 0, 0, 6, '4', ',', 'a', ',', '5', '0', 101, 0, 0, 0, 5, '1', '0', '1', ',', 'x', 8, 0, 0, 0},
+         "2 broadcasts after 0, newest 8"},
+        {3, {1, 101, 0, 0, 0, 5, '1', '0', '1', ',', 'x', 8, 0, 0, 0}, "1 broadcasts after 3, newest 8"},
+        {8, {0, 8, 0, 0, 0}, "no broadcasts after 8"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.asked);
+        const Message* m = ask(hall, fake::Frame(44053).user(10001).u32(c.asked));
+        ASSERT_NE(m, nullptr);
+        EXPECT_EQ(m->body, c.body);
+        EXPECT_EQ(lines.back(), std::string("hall: 44053 broadcasts (18 bytes) -> 44053 ") + c.line);
+    }
+}
+
 TEST_F(DevServersTest, FixedPortsAreUsedAndATakenPortIsReported) {
     int freePort = 0;
     {

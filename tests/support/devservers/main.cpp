@@ -3,11 +3,13 @@
 // settings file's "net.loginPort" and the avatar server on its "net.avatarPort"; the hall server
 // on a free port, which the login server hands out.
 //
-//   fishhall_devservers [--config PATH] [--seconds N] [--cannon TYPE]
+//   fishhall_devservers [--config PATH] [--seconds N] [--cannon TYPE] [--new-player]
 //
 // Runs until stopped (Ctrl-C, SIGTERM) or for N seconds, writing one line per message received.
 // --cannon seats the player at the table with that cannon kind (one of the energy cannons 10, 14
 // and 19, at item level 7 with its gauge at 40 %) and puts its cannon item in the backpack.
+// The hall holds one broadcast for the lobby's ticker. With --new-player the player is due the
+// new-player guide after login, and the hall has topped the player's gold up (the relief notice).
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -25,7 +27,7 @@ volatile std::sig_atomic_t g_stop = 0;
 void onSignal(int) { g_stop = 1; }
 
 int usage(const char* program) {
-    std::fprintf(stderr, "usage: %s [--config PATH] [--seconds N] [--cannon TYPE]\n", program);
+    std::fprintf(stderr, "usage: %s [--config PATH] [--seconds N] [--cannon TYPE] [--new-player]\n", program);
     return 2;
 }
 
@@ -35,9 +37,12 @@ int main(int argc, char** argv) {
     std::string config = "config/fishhall.json";
     long seconds = 0;
     long cannon = 0;
+    bool newPlayer = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        if (arg == "--config" && i + 1 < argc) {
+        if (arg == "--new-player") {
+            newPlayer = true;
+        } else if (arg == "--config" && i + 1 < argc) {
             config = argv[++i];
         } else if (arg == "--seconds" && i + 1 < argc) {
             char* end = nullptr;
@@ -59,6 +64,11 @@ int main(int argc, char** argv) {
     options.avatarPort = Settings::shared()->getInt("net.avatarPort", 12671);
     options.log = [](const std::string& line) { std::printf("devservers: %s\n", line.c_str()); };
     if (cannon != 0) options.player.seatWithEnergyCannon(static_cast<int>(cannon));
+    options.player.news = {{1, 4, "4,渔夫小王,50"}};
+    if (newPlayer) {
+        options.player.guideDue = 1;
+        options.player.vipReliefGold = 30000;
+    }
     fh_test::fake::DevServers servers(options);
     if (!servers.listening()) {
         std::fprintf(stderr, "devservers: cannot listen on 127.0.0.1:%d (in use?)\n", options.loginPort);
