@@ -18,13 +18,16 @@
 #include "match/NBisaiPanel.h"
 #include "minigames/station/TolvaneYiZhanPanel.h"
 #include "rewards/DaoHuXuQiPanel.h"
+#include "rewards/DaoJuUpgradePanel.h"
 #include "rewards/DuihuanLayer.h"
 #include "rewards/LuckyDrawPanel.h"
 #include "rewards/MonthlyGiftPanel.h"
 #include "rewards/QiHangLiBaoPanel.h"
 #include "rewards/QiHangQianDaoPanel.h"
 #include "rewards/VipLayer.h"
+#include "rewards/ZDPUpgradePanel.h"
 #include "rewards/ZhuanLunPanel.h"
+#include "shell/CannonPreview.h"
 #include "shell/LayerRegistry.h"
 #include "shell/LoadingLayer.h"
 #include "shell/LoadingToGameLayer.h"
@@ -34,6 +37,7 @@
 #include "platform/JniHelpRira.h"
 #include "shop/ItemMIInGL.h"
 #include "shop/PlayBackpackPanel.h"
+#include "shop/ShowCannonSprite.h"
 #include "shop/SWDHPanel.h"
 #include "shop/ShopPanel.h"
 #include "social/FriendLayer.h"
@@ -102,15 +106,21 @@ const ScreenEntry kScreens[] = {
     {UILK_NBisaiPanel, &make<NBisaiPanel>, 2, false},
     {UILK_GameOverPanel, &make<GameOverPanel>, 3, false},
     {UILK_SWDHPanel, &make<SWDHPanel>, 3, false},
+    {UILK_DaoJuUpgradePanel, &make<DaoJuUpgradePanel>, 2, false},
+    {UILK_DJUpgradeAnimation, &make<DJUpgradeAnimation>, 2, false},
+    {UILK_ZDPUpgradePanel, &make<ZDPUpgradePanel>, 2, false},
 };
 
 TableItemButton* makeItemButton(int itemId) { return ItemMIInGL::createItemMI(itemId); }
+
+eng::Node* makeCannonPreview(int itemId, int level) { return ShowCannonSprite::createCannonSprByIdAndLevel(itemId, level); }
 
 } // namespace
 
 void installGameScreens() {
     LayerRegistry::install(kScreens, std::size(kScreens));
     TableItemButton::setMaker(&makeItemButton);
+    CannonPreview::setMaker(&makeCannonPreview);
     // The Java layer's store callbacks go to the shop registered under its key, shown or not.
     JniHelpRira::setStoreFinder(
         [] { return dynamic_cast<JavaStoreListener*>(UICtr::shareUICtr()->getLayerByKey(UILK_ShopPanel)); });
