@@ -3,6 +3,9 @@
 #include <string>
 
 #include "data/Player.h"
+#include "engine/actions/CompositeActions.h"
+#include "engine/actions/InstantActions.h"
+#include "engine/actions/TransformActions.h"
 #include "fishing/cannon/CannonSprite.h"
 #include "fishing/table/GameFishingLayer.h"
 #include "net/COnlineServer.h"
@@ -11,6 +14,26 @@
 #include "shell/TipPanel.h"
 #include "shell/UICtr.h"
 #include "shell/UILayerKey.h"
+
+void CannonDelegatePanel::activate() {
+    closing_ = false;
+    COnlineServer::sharedOnlineServer()->addMessageDelegate(this);
+    BaseTouchPanel::activate();
+}
+
+void CannonDelegatePanel::deactivate() {
+    if (closing_) return;
+    closing_ = true;
+    UICtr* ctr = UICtr::shareUICtr();
+    // Held while the map lets go of it: the scene may be all that keeps it afterwards.
+    eng::RefPtr<CannonDelegatePanel> keep(this);
+    if (ctr->getLayerByKey(key_) == this) ctr->deleteLayerFromMapByKey(key_);
+    COnlineServer::sharedOnlineServer()->removeMessageDelegate(this);
+    getContentNode()->runAction(eng::Sequence::create(eng::ScaleTo::create(0.1f, 0.01f),
+                                                      eng::CallFunc::create([this] { afterScale(); }), nullptr));
+}
+
+void CannonDelegatePanel::onTouchEnded(eng::Touch*, eng::Event*) { moved_ = false; }
 
 namespace CannonPanelSteps {
 
@@ -33,6 +56,21 @@ void showDiamondShortTip() {
     const std::string text = UICtr::getMLWById(6018);
     UICtr* ctr = UICtr::shareUICtr();
     TipPanel::showTipPanel(text.c_str(), ctr, callfuncO_selector(&UICtr::tipDiamondNoEnough), TipPanelType_OKAtOnce);
+}
+
+void showFragmentsShortTip() {
+    const std::string text = UICtr::getMLWById(6015);
+    TipPanel::showTipPanel(text.c_str(), nullptr, nullptr, TipPanelType_OK);
+}
+
+bool showRefusal(uint32_t status, uint32_t shortage, void (*shortageBox)()) {
+    if (status == 0) return false;
+    if (status == shortage) {
+        shortageBox();
+    } else {
+        TipPanel::showTPWithErrNo(static_cast<int>(status), nullptr, nullptr, TipPanelType_OK);
+    }
+    return true;
 }
 
 void refreshDiamondCounters() {

@@ -99,6 +99,8 @@ bool DaoHuXuQiItem::initXuqiItemWithId(int itemCode) {
 
 // --- the panel -------------------------------------------------------------------------------------
 
+DaoHuXuQiPanel::DaoHuXuQiPanel() : CannonDelegatePanel(UILK_DaoHuXuQiPanel) {}
+
 DaoHuXuQiPanel* DaoHuXuQiPanel::createDaoHuXuQiPanelWith(int itemCode) {
     return eng::createNode<DaoHuXuQiPanel>(itemCode);
 }
@@ -185,25 +187,12 @@ void DaoHuXuQiPanel::setItemCode(int itemCode) {
 }
 
 void DaoHuXuQiPanel::activate() {
-    COnlineServer::sharedOnlineServer()->addMessageDelegate(this);
-    BaseTouchPanel::activate();
+    CannonDelegatePanel::activate();
     NetCmd_RenewItem ask;
     ask.option = 0;
     ask.itemId = static_cast<uint32_t>(itemCode_ / 100);
     COnlineServer::sharedOnlineServer()->sendOnlineRecord(ask);
 }
-
-void DaoHuXuQiPanel::deactivate() {
-    UICtr* ctr = UICtr::shareUICtr();
-    // Held while the map lets go of it: the scene may be all that keeps it afterwards.
-    eng::RefPtr<DaoHuXuQiPanel> keep(this);
-    if (ctr->getLayerByKey(UILK_DaoHuXuQiPanel) == this) ctr->deleteLayerFromMapByKey(UILK_DaoHuXuQiPanel);
-    COnlineServer::sharedOnlineServer()->removeMessageDelegate(this);
-    getContentNode()->runAction(eng::Sequence::create(eng::ScaleTo::create(0.1f, 0.01f),
-                                                      eng::CallFunc::create([this] { afterScale(); }), nullptr));
-}
-
-void DaoHuXuQiPanel::onTouchEnded(eng::Touch*, eng::Event*) { moved_ = false; }
 
 void DaoHuXuQiPanel::chooseOption(int option) {
     if (option < 1 || option > 3) return;
@@ -249,14 +238,7 @@ bool DaoHuXuQiPanel::onMessage(int id, MsgParam& param) {
 }
 
 void DaoHuXuQiPanel::onRenewReply(MsgParam& param) {
-    if (param.status == 9124) {
-        CannonPanelSteps::showDiamondShortTip();
-        return;
-    }
-    if (param.status != 0) {
-        TipPanel::showTPWithErrNo(static_cast<int>(param.status), nullptr, nullptr, TipPanelType_OK);
-        return;
-    }
+    if (CannonPanelSteps::showRefusal(param.status, 9124, &CannonPanelSteps::showDiamondShortTip)) return;
     NetCmd_RenewItemReply reply;
     // A price list cut short or with rows of another size is dropped: it is no finished renewal.
     if (!readMessage(param, reply)) return;

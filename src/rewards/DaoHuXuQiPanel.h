@@ -7,8 +7,7 @@
 // list it asks for when it opens and the answer to its order; every other message passes on.
 // A touch outside never closes it.
 #include "engine/scene/Node.h"
-#include "net/CDrenakServerDelg.h"
-#include "shell/BaseTouchPanel.h"
+#include "rewards/CannonPanelSteps.h"
 #include "shell/ScreenInterfaces.h"
 
 namespace eng {
@@ -33,8 +32,9 @@ private:
     eng::Node* preview_ = nullptr;
 };
 
-class DaoHuXuQiPanel : public BaseTouchPanel, public CDrenakServerDelg, public RenewalScreen {
+class DaoHuXuQiPanel : public CannonDelegatePanel, public RenewalScreen {
 public:
+    DaoHuXuQiPanel();
     // What each option adds to the item's time, in seconds.
     static constexpr int kOptionSeconds[3] = {259200, 604800, 2592000};
     static constexpr int kOptionDays[3] = {3, 7, 30};
@@ -48,9 +48,8 @@ public:
     bool init(int itemCode) { return initDaoHuXuQiPanelWith(itemCode); }
     void setItemCode(int itemCode) override;
 
+    // Opens and asks for the item's price list.
     void activate() override;
-    void deactivate() override;
-    void onTouchEnded(eng::Touch* touch, eng::Event* event) override;
     bool onMessage(int id, MsgParam& param) override;
 
     // The option rows' buttons (1, 2, 3), the OK button and the close button.

@@ -53,20 +53,11 @@ eng::Label* titleOn(eng::Node* frame, const std::string& text, float size) {
     return title;
 }
 
-// The deactivate of the cannon panels: out of the map and the delegates, then a quick shrink.
-template <class Panel>
-void shrinkAndClose(Panel* panel, int key) {
-    UICtr* ctr = UICtr::shareUICtr();
-    eng::RefPtr<Panel> keep(panel);
-    if (ctr->getLayerByKey(key) == panel) ctr->deleteLayerFromMapByKey(key);
-    COnlineServer::sharedOnlineServer()->removeMessageDelegate(panel);
-    panel->getContentNode()->runAction(eng::Sequence::create(
-        eng::ScaleTo::create(0.1f, 0.01f), eng::CallFunc::create([panel] { panel->afterScale(); }), nullptr));
-}
-
 } // namespace
 
 // --- the upgrade panel -----------------------------------------------------------------------------
+
+DaoJuUpgradePanel::DaoJuUpgradePanel() : CannonDelegatePanel(UILK_DaoJuUpgradePanel) {}
 
 DaoJuUpgradePanel* DaoJuUpgradePanel::create() {
     auto* panel = new DaoJuUpgradePanel();
@@ -141,21 +132,6 @@ void DaoJuUpgradePanel::setItemCode(int itemCode) {
     window_->addChild(arrow);
 }
 
-void DaoJuUpgradePanel::activate() {
-    closing_ = false;
-    COnlineServer::sharedOnlineServer()->addMessageDelegate(this);
-    BaseTouchPanel::activate();
-}
-
-void DaoJuUpgradePanel::deactivate() {
-    // The upgraded tip may have closed the panel already when the show's end comes.
-    if (closing_) return;
-    closing_ = true;
-    shrinkAndClose(this, UILK_DaoJuUpgradePanel);
-}
-
-void DaoJuUpgradePanel::onTouchEnded(eng::Touch*, eng::Event*) { moved_ = false; }
-
 void DaoJuUpgradePanel::upgradeBtnTouched(eng::Ref*) {
     if (!window_) return;
     UICtr::playEffect("open_wnd.mp3", false, false);
@@ -184,14 +160,7 @@ bool DaoJuUpgradePanel::onMessage(int id, MsgParam& param) {
 }
 
 void DaoJuUpgradePanel::onUpgradeReply(MsgParam& param) {
-    if (param.status == 9124) {
-        CannonPanelSteps::showDiamondShortTip();
-        return;
-    }
-    if (param.status != 0) {
-        TipPanel::showTPWithErrNo(static_cast<int>(param.status), nullptr, nullptr, TipPanelType_OK);
-        return;
-    }
+    if (CannonPanelSteps::showRefusal(param.status, 9124, &CannonPanelSteps::showDiamondShortTip)) return;
     setVisible(false);
     Player* me = Player::currentPlayer();
     me->setDimondNum(saturateToInt(static_cast<int64_t>(me->getDimondNum()) - cost_));

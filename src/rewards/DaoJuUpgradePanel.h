@@ -7,7 +7,7 @@
 // The panel is a message delegate of the hall session while open and consumes only 44086; a
 // backpack opened before it stands earlier in the list and answers the reply itself with the
 // same show. A touch outside never closes the panel.
-#include "net/CDrenakServerDelg.h"
+#include "rewards/CannonPanelSteps.h"
 #include "shell/BaseTouchPanel.h"
 #include "shell/ScreenInterfaces.h"
 
@@ -16,8 +16,9 @@ class Label;
 class Sprite;
 }
 
-class DaoJuUpgradePanel : public BaseTouchPanel, public CDrenakServerDelg, public UpgradeScreen {
+class DaoJuUpgradePanel : public CannonDelegatePanel, public UpgradeScreen {
 public:
+    DaoJuUpgradePanel();
     // The panel before it is told the cannon (the layer registry builds it so).
     static DaoJuUpgradePanel* create();
     // Null unless the cannon-upgrade table has rows for the code and the code + 1 and the item
@@ -30,9 +31,6 @@ public:
     // upgrade button does nothing.
     void setItemCode(int itemCode) override;
 
-    void activate() override;
-    void deactivate() override;
-    void onTouchEnded(eng::Touch* touch, eng::Event* event) override;
     bool onMessage(int id, MsgParam& param) override;
 
     void upgradeBtnTouched(eng::Ref* sender);
@@ -50,7 +48,6 @@ private:
 
     int itemCode_ = 0;
     int cost_ = 0;
-    bool closing_ = false;
     eng::Node* window_ = nullptr;
 };
 

@@ -27,12 +27,9 @@ namespace {
 const eng::Size kShow(1080, 720);
 const eng::Size kFrame(700, 435);
 const eng::Color4B kOutline(9, 0, 70, 255);
-
-void showFragmentsShortTip() {
-    const std::string text = UICtr::getMLWById(6015);
-    TipPanel::showTipPanel(text.c_str(), nullptr, nullptr, TipPanelType_OK);
-}
 } // namespace
+
+ZDPUpgradePanel::ZDPUpgradePanel() : CannonDelegatePanel(UILK_ZDPUpgradePanel) {}
 
 ZDPUpgradePanel* ZDPUpgradePanel::createZDPUpgradePanelWith(int itemCode) {
     return eng::createNode<ZDPUpgradePanel>(itemCode);
@@ -123,29 +120,10 @@ bool ZDPUpgradePanel::initZDPUpgradePanelWith(int itemCode) {
     return true;
 }
 
-void ZDPUpgradePanel::activate() {
-    closing_ = false;
-    COnlineServer::sharedOnlineServer()->addMessageDelegate(this);
-    BaseTouchPanel::activate();
-}
-
-void ZDPUpgradePanel::deactivate() {
-    if (closing_) return;
-    closing_ = true;
-    UICtr* ctr = UICtr::shareUICtr();
-    eng::RefPtr<ZDPUpgradePanel> keep(this);
-    if (ctr->getLayerByKey(UILK_ZDPUpgradePanel) == this) ctr->deleteLayerFromMapByKey(UILK_ZDPUpgradePanel);
-    COnlineServer::sharedOnlineServer()->removeMessageDelegate(this);
-    getContentNode()->runAction(eng::Sequence::create(eng::ScaleTo::create(0.1f, 0.01f),
-                                                      eng::CallFunc::create([this] { afterScale(); }), nullptr));
-}
-
-void ZDPUpgradePanel::onTouchEnded(eng::Touch*, eng::Event*) { moved_ = false; }
-
 void ZDPUpgradePanel::upgradeBtnTouched(eng::Ref*) {
     UICtr::playEffect("open_wnd.mp3", false, false);
     if (Player::currentPlayer()->getNumfromBackpackById(kFragmentItem) < fragmentsNeeded()) {
-        showFragmentsShortTip();
+        CannonPanelSteps::showFragmentsShortTip();
         return;
     }
     COnlineServer::sharedOnlineServer()->sendOnlineRecord(NetCmd_BombCannonUpgrade());
@@ -165,14 +143,7 @@ bool ZDPUpgradePanel::onMessage(int id, MsgParam& param) {
 }
 
 void ZDPUpgradePanel::onBombReply(MsgParam& param) {
-    if (param.status == 9174) {
-        showFragmentsShortTip();
-        return;
-    }
-    if (param.status != 0) {
-        TipPanel::showTPWithErrNo(static_cast<int>(param.status), nullptr, nullptr, TipPanelType_OK);
-        return;
-    }
+    if (CannonPanelSteps::showRefusal(param.status, 9174, &CannonPanelSteps::showFragmentsShortTip)) return;
     setVisible(false);
     CannonPanelSteps::refreshDiamondCounters();
     UICtr::playEffect("close_wnd.mp3", false, false);

@@ -3,15 +3,15 @@
 // bomb cannon, and a button that turns them in (44115). On success the backpack opens on the bomb
 // cannon with a fresh item list. A message delegate of the hall session while open that consumes
 // only 44115; a touch outside never closes it.
-#include "net/CDrenakServerDelg.h"
-#include "shell/BaseTouchPanel.h"
+#include "rewards/CannonPanelSteps.h"
 
 namespace eng {
 class Label;
 }
 
-class ZDPUpgradePanel : public BaseTouchPanel, public CDrenakServerDelg {
+class ZDPUpgradePanel : public CannonDelegatePanel {
 public:
+    ZDPUpgradePanel();
     static constexpr int kFragmentItem = 411;
     static constexpr int kBombCannonItem = 13;
     static constexpr int kBombCannonCode = 1301;
@@ -25,9 +25,6 @@ public:
     bool initZDPUpgradePanelWith(int itemCode);
     bool init(int itemCode) { return initZDPUpgradePanelWith(itemCode); }
 
-    void activate() override;
-    void deactivate() override;
-    void onTouchEnded(eng::Touch* touch, eng::Event* event) override;
     bool onMessage(int id, MsgParam& param) override;
 
     void upgradeBtnTouched(eng::Ref* sender);
@@ -43,7 +40,6 @@ private:
     static int fragmentsNeeded();
 
     int itemCode_ = 0;
-    bool closing_ = false;
     eng::Label* ownedL_ = nullptr;
     eng::Label* missingL_ = nullptr;
 };

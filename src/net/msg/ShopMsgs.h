@@ -125,18 +125,10 @@ struct NetCmd_UpgradeCannonReply {
     }
 };
 
-// 19 bytes: the cannon item and the highest level it has, the level it is raised from. The
-// reply is NetCmd_UpgradeCannonReply.
-struct NetCmd_UpgradeCannon {
+// 19 bytes: the cannon item and the highest level it has, the level it is raised from: the
+// equip request's fields under its own id. The reply is NetCmd_UpgradeCannonReply.
+struct NetCmd_UpgradeCannon : NetCmd_EquipCannonLevel {
     static constexpr uint16_t kId = HallMsg::UpgradeCannon;
-    uint32_t itemId = 0;
-    uint8_t level = 0;
-
-    template <class V>
-    void fields(V& v) {
-        v.u32(itemId);
-        v.u8(level);
-    }
 };
 
 // --- renewals and the bomb cannon (44081, 44115) ----------------------------------------------------
