@@ -132,6 +132,20 @@ void DaoJuUpgradePanel::setItemCode(int itemCode) {
     window_->addChild(arrow);
 }
 
+void DaoJuUpgradePanel::activate() {
+    if (window_) {
+        CannonDelegatePanel::activate();
+        return;
+    }
+    UICtr::MyLog(("DaoJuUpgradePanel: no upgrade rows for " + std::to_string(itemCode_) + ", not opened").c_str());
+    // Kept to the end of the frame: the opener still holds the pointer.
+    retain();
+    autorelease();
+    UICtr* ctr = UICtr::shareUICtr();
+    if (ctr->getLayerByKey(UILK_DaoJuUpgradePanel) == this) ctr->deleteLayerFromMapByKey(UILK_DaoJuUpgradePanel);
+    if (getParent()) removeFromParent();
+}
+
 void DaoJuUpgradePanel::upgradeBtnTouched(eng::Ref*) {
     if (!window_) return;
     UICtr::playEffect("open_wnd.mp3", false, false);

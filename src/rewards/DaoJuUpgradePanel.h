@@ -31,6 +31,8 @@ public:
     // upgrade button does nothing.
     void setItemCode(int itemCode) override;
 
+    // A panel told a code without its rows does not open: it leaves the map and the scene.
+    void activate() override;
     bool onMessage(int id, MsgParam& param) override;
 
     void upgradeBtnTouched(eng::Ref* sender);

@@ -242,8 +242,15 @@ TEST_F(CannonPanelsTest, AnUpgradeRefusedForDiamondsLeavesThePanelOpen) {
     EXPECT_TRUE(panel->isVisible());
     EXPECT_EQ(Player::currentPlayer()->getDimondNum(), 599);
     EXPECT_EQ(ctr->getLayerByKey(UILK_DJUpgradeAnimation), nullptr);
-    // A code without the rows of its level and the next has no upgrade panel.
+    // A code without the rows of its level and the next has no upgrade panel, also when an opener
+    // asks for one under its key.
     EXPECT_EQ(DaoJuUpgradePanel::createDaoJuUpgradePanelWith(310), nullptr);
+    panel->closeBtnTouched(nullptr);
+    run(0.3f);
+    ctr->openPanel<UpgradeScreen>(UILK_DaoJuUpgradePanel, [](UpgradeScreen* p) { p->setItemCode(310); });
+    EXPECT_EQ(ctr->getLayerByKey(UILK_DaoJuUpgradePanel), nullptr);
+    run(0.1f);
+    for (eng::Node* n : scene->getChildren()) EXPECT_EQ(dynamic_cast<DaoJuUpgradePanel*>(n), nullptr);
 }
 
 TEST_F(CannonPanelsTest, FragmentsBecomeTheBombCannonAndTheBackpackOpensOnIt) {
