@@ -441,7 +441,7 @@ void BatterySprite::jihuoBtnTouched(bool fromButton) {
         return;
     }
     if (itemId_ == 13) {
-        if (!ctr->getLayerByKey(UILK_ZDPUpgradePanel)) ctr->openPanel(UILK_ZDPUpgradePanel);
+        ctr->openPanel(UILK_ZDPUpgradePanel);
         return;
     }
     const std::string product = productOf(itemId_);
