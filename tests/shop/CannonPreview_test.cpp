@@ -69,6 +69,40 @@ TEST_F(CannonPreviewTest, TheElectromagneticCannonReleasesItsSkillOnTheFourthSho
     EXPECT_FALSE(energyIcon(p)->isVisible());
 }
 
+TEST_F(CannonPreviewTest, EachEnergySkillEndsWithTheWholeWaveDead) {
+    const struct Case {
+        int item;
+        float fourthShot;  // when the second burst fires, from the wave's start
+        float allDead;     // by when the skill has killed every fish
+        bool aliveAfterShot;
+    } cases[] = {
+        {5, 7.6f, 7.65f, false},  // at once
+        {7, 6.8f, 8.55f, true},   // when the beam's 0.6 s and 22 frames have run
+        {8, 6.5f, 8.05f, true},   // each fish after up to 0.49 s and four shakes 0.25 s apart
+    };
+    for (const Case& c : cases) {
+        ShowCannonSprite* p = preview(c.item, 1);
+        ASSERT_NE(p, nullptr) << c.item;
+        for (FishSprite* fish : p->getFishes()) park(fish, 20, fish->getPositionY());
+        run(c.fourthShot - 0.05f);
+        EXPECT_FLOAT_EQ(p->getEnergy(), 99) << c.item;
+        for (FishSprite* fish : p->getFishes()) EXPECT_TRUE(fish->isVisible()) << c.item;
+        run(0.1f);
+        EXPECT_FLOAT_EQ(p->getEnergy(), 0) << c.item;
+        for (FishSprite* fish : p->getFishes()) EXPECT_EQ(fish->isVisible(), c.aliveAfterShot) << c.item;
+        if (c.item == 8) {
+            // As many tornado pieces as the level's row says (3 here).
+            for (int tag = ShowCannonSprite::kFirstPieceTag; tag < ShowCannonSprite::kFirstPieceTag + 3; ++tag) {
+                EXPECT_NE(p->getClip()->getChildByTag(tag), nullptr) << tag;
+            }
+            EXPECT_EQ(p->getClip()->getChildByTag(ShowCannonSprite::kFirstPieceTag + 3), nullptr);
+        }
+        run(c.allDead - c.fourthShot - 0.05f);
+        for (FishSprite* fish : p->getFishes()) EXPECT_FALSE(fish->isVisible()) << c.item;
+        p->removeFromParent();
+    }
+}
+
 TEST_F(CannonPreviewTest, AChainOfLightningRunsToFishByLevelFarthestFirst) {
     const struct Case {
         int level;
