@@ -190,3 +190,40 @@ TEST_F(CannonPreviewTest, TheLookFollowsTheLevelAndStaysWithoutAnUpgradeRow) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(CannonPreviewTest, TheBombKillsTheWaveAndBringsTheNextSevenSecondsAfterItsBurst) {
+    ShowCannonSprite* p = preview(13, 1);
+    ASSERT_NE(p, nullptr);
+    ASSERT_EQ(p->getFishes().size(), 4u);
+    // Held facing right: only the bomb's own timer brings a new wave.
+    for (FishSprite* fish : p->getFishes()) park(fish, 20, fish->getPositionY());
+    run(2.45f);  // the bomb rises for 1 s from the burst at 1.5 s
+    for (FishSprite* fish : p->getFishes()) EXPECT_TRUE(fish->isVisible());
+    run(0.1f);
+    for (FishSprite* fish : p->getFishes()) EXPECT_FALSE(fish->isVisible());
+    EXPECT_TRUE(p->getBullets().empty());  // a bomb is no bullet of the collision check
+    // The first burst ended at 2.0 s: 7 s later the next wave swims (the second burst, at 6.3 s,
+    // asks for the same new wave, which is already due).
+    run(8.9f - 2.55f);
+    for (FishSprite* fish : p->getFishes()) EXPECT_FALSE(fish->isVisible());
+    run(0.2f);
+    for (FishSprite* fish : p->getFishes()) EXPECT_TRUE(fish->isVisible());
+}
+
+TEST_F(CannonPreviewTest, TheSniperFiresSideBulletsFromLevelFour) {
+    const std::pair<int, size_t> cases[] = {{1, 1}, {4, 3}, {7, 3}};
+    for (const auto& [level, bullets] : cases) {
+        ShowCannonSprite* p = preview(9, level);
+        ASSERT_NE(p, nullptr);
+        for (FishSprite* fish : p->getFishes()) park(fish, 20, fish->getPositionY());
+        // The series starts 2.5 - lead s in and shoots every 0.5 s (the level's row).
+        const float lead = level >= 7 ? 0.4f : 0.8f;
+        run(2.5f - lead + 0.5f + 0.05f);
+        EXPECT_EQ(p->getBullets().size(), bullets) << "level " << level;
+        p->removeFromParent();
+    }
+}
+
+} // namespace
