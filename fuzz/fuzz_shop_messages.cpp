@@ -1,17 +1,18 @@
-// Random server messages and store callbacks through the shop's, the backpack's and the
-// real-prize form's handlers: each input is cut into a few steps, each a message of an id these
+// Random server messages and store callbacks through the shop's, the backpack's, the real-prize
+// form's and the cannon renewal and upgrade panels' handlers: each input is cut into a few steps, each a message of an id these
 // screens handle (a status, a payload of the input's own bytes in a buffer of exactly that size)
-// delivered as the hall session would (the UI controller first, then the shop, the backpack and the
-// form), or a callback of the Java layer's store with texts from the input, or an entry of the
+// delivered as the hall session would (the UI controller first, then the shop, the backpack, the
+// form and the cannon panels), or a callback of the Java layer's store with texts from the input, or an entry of the
 // pending-purchase store that the re-delivery then reads. A purchase waits for its pre-order at
 // the start of every input, so that pre-order replies take the awaited path too.
 //
-// Input: one byte of set-up (a fishing table or not), then steps, each a three-byte head (kind,
+// Input: one byte of set-up (a fishing table or not, which panels are open), then steps, each a three-byte head (kind,
 // status, payload size selectors) and its payload.
 #include "fuzz/GameFuzzing.h"
 
 #include "app/GameScreens.h"
 #include "data/CConfigDataMgr.h"
+#include "data/CannonUpgradeConfig.h"
 #include "data/ItemConfig.h"
 #include "data/NewRoomConfig.h"
 #include "data/Player.h"
@@ -25,6 +26,8 @@
 #include "net/MsgParam.h"
 #include "platform/JniHelpRira.h"
 #include "shell/UICtr.h"
+#include "shell/DRBasePanelDelegate.h"
+#include "shell/ScreenInterfaces.h"
 #include "shell/UILayerKey.h"
 #include "shop/PlayBackpackPanel.h"
 #include "shop/SWDHPanel.h"
@@ -49,7 +52,7 @@ constexpr size_t kMaxSteps = 8;
 constexpr size_t kUiChildrenCap = 64;
 
 // The ids these screens handle, then the kinds of step that are no message.
-constexpr int kIds[] = {44083, 44084, 44007, 44074, 45010, 44073, 44100, 44101, 44086, 44122, 44085};
+constexpr int kIds[] = {44083, 44084, 44007, 44074, 45010, 44073, 44100, 44101, 44086, 44122, 44085, 44081, 44115};
 constexpr size_t kIdCount = sizeof kIds / sizeof kIds[0];
 enum Extra { RECORD = 0, DELIVER, PAY_TYPE, COMMAND, STORE_ENTRY, EXTRA_COUNT };
 
@@ -64,7 +67,8 @@ void addItems() {
     } items[] = {{1, 14, 0, "i1.png"},     {2, 14, 0, "i2.png"},       {3, 14, 0, "i3.png"},    {102, 0, 0, "i102.png"},
                  {103, 0, 0, "i103.png"},  {201, 11, 0, "i201.png"},   {202, 11, 0, "i202.png"}, {203, 11, 0, "i203.png"},
                  {204, 11, 0, "i204.png"}, {212, 11, 0, "i212.png"},   {401, 11, 0, "i401.png"}, {510, 15, 5, "1,0"},
-                 {701, 18, 0, "i701.png"}, {901, 11, 0, "i901.png"},   {905, 11, 0, "i905.png"}};
+                 {701, 18, 0, "i701.png"}, {901, 11, 0, "i901.png"},   {905, 11, 0, "i905.png"},
+                 {13, 14, 0, "i13.png"},   {411, 11, 50, "i411.png"}};
     for (const auto& it : items) {
         auto* row = new ItemConfig();
         row->ItemID = it.id;
@@ -73,6 +77,15 @@ void addItems() {
         row->ResName = it.res;
         if (it.id == 401) row->AppendageItems = {102, 100};
         ItemList::SharedItemList()->adopt(row);
+    }
+    // The cannon levels the renewal and upgrade panels show.
+    for (int code : {301, 302, 303, 1301, 1302}) {
+        auto* row = new CannonUpgradeConfig();
+        row->ItemID = code;
+        row->UpgradeDiamond = 100;
+        row->ItemDesc = "a#b";
+        row->EffectType = 1;
+        CannonUpgradeList::getInstance()->adopt(row);
     }
     auto* room = new NewRoomConfig();
     room->RoomId = 1;
@@ -133,7 +146,8 @@ void deliver(int id, uint32_t status, const uint8_t* bytes, size_t size) {
     MsgParam param{static_cast<uint32_t>(kMe), status, payload.get(), static_cast<int>(size),
                    COnlineServer::sharedOnlineServer()};
     if (ctr->onMessage(id, param)) return;
-    for (int key : {UILK_ShopPanel, UILK_PlayBackpackPanel, UILK_SWDHPanel}) {
+    for (int key : {UILK_ShopPanel, UILK_PlayBackpackPanel, UILK_SWDHPanel, UILK_DaoHuXuQiPanel, UILK_DaoJuUpgradePanel,
+                    UILK_ZDPUpgradePanel}) {
         auto* delegate = dynamic_cast<CDrenakServerDelg*>(ctr->getLayerByKey(key));
         if (!delegate) continue;
         eng::RefPtr<eng::Node> keep(ctr->getLayerByKey(key));
@@ -192,6 +206,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     shop->purchases().begin("4", true);
     ctr->openPlayerBackpack(nullptr);
     if (data[0] & 2) ctr->openPanel<SWDHPanel>(UILK_SWDHPanel, [](SWDHPanel* form) { form->setItemId(701); });
+    // The cannon panels of the input before close; those of this input open.
+    for (int key : {UILK_DaoHuXuQiPanel, UILK_DaoJuUpgradePanel, UILK_ZDPUpgradePanel}) {
+        if (auto* panel = dynamic_cast<DRBasePanelDelegate*>(ctr->getLayerByKey(key))) panel->deactivate();
+    }
+    if (data[0] & 4) ctr->openPanel<RenewalScreen>(UILK_DaoHuXuQiPanel, [](RenewalScreen* p) { p->setItemCode(302); });
+    if (data[0] & 8) ctr->openPanel<UpgradeScreen>(UILK_DaoJuUpgradePanel, [](UpgradeScreen* p) { p->setItemCode(302); });
+    if (data[0] & 16) ctr->openPanel(UILK_ZDPUpgradePanel);
 
     size_t pos = 1;
     for (size_t n = 0; n < kMaxSteps && pos + 3 <= size; ++n) {
@@ -213,9 +234,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     step(3);
 
-    // The session, the table, the shop, the backpack and the form stay one delegate each; nothing
-    // connects.
-    if (COnlineServer::sharedOnlineServer()->getDelegateCount() > 5) abort();
+    // The session, the table, the shop, the backpack, the form and the three cannon panels stay
+    // one delegate each; nothing connects.
+    if (COnlineServer::sharedOnlineServer()->getDelegateCount() > 8) abort();
     if (COnlineServer::sharedOnlineServer()->isConnected()) abort();
     return 0;
 }

@@ -21,6 +21,7 @@
 #include "match/NBisaiPanel.h"
 #include "minigames/station/TolvaneYiZhanPanel.h"
 #include "rewards/DaoHuXuQiPanel.h"
+#include "rewards/DaoJuUpgradePanel.h"
 #include "rewards/DuihuanLayer.h"
 #include "rewards/LuckyDrawPanel.h"
 #include "rewards/MonthlyGiftPanel.h"
@@ -28,7 +29,9 @@
 #include "rewards/QiHangQianDaoPanel.h"
 #include "rewards/SuperVipFreeGoldPanel.h"
 #include "rewards/VipLayer.h"
+#include "rewards/ZDPUpgradePanel.h"
 #include "rewards/ZhuanLunPanel.h"
+#include "shell/CannonPreview.h"
 #include "shell/LayerRegistry.h"
 #include "shell/LoadingLayer.h"
 #include "shell/LoadingToGameLayer.h"
@@ -39,6 +42,7 @@
 #include "platform/JniHelpRira.h"
 #include "shop/ItemMIInGL.h"
 #include "shop/PlayBackpackPanel.h"
+#include "shop/ShowCannonSprite.h"
 #include "shop/SWDHPanel.h"
 #include "shop/ShopPanel.h"
 #include "social/FriendLayer.h"
@@ -116,15 +120,21 @@ const ScreenEntry kScreens[] = {
     {UILK_ShowCannonAnimation, &make<ShowCannonAnimation>, 3, false},
     {UILK_SuperVipFreeGoldPanel, &makeReliefNotice, 0, false},
     {UILK_NewPlayerLeadPanel, &make<NewPlayerLeadPanel>, 0, false},
+    {UILK_DaoJuUpgradePanel, &make<DaoJuUpgradePanel>, 2, false},
+    {UILK_DJUpgradeAnimation, &make<DJUpgradeAnimation>, 2, false},
+    {UILK_ZDPUpgradePanel, &make<ZDPUpgradePanel>, 2, false},
 };
 
 TableItemButton* makeItemButton(int itemId) { return ItemMIInGL::createItemMI(itemId); }
+
+eng::Node* makeCannonPreview(int itemId, int level) { return ShowCannonSprite::createCannonSprByIdAndLevel(itemId, level); }
 
 } // namespace
 
 void installGameScreens() {
     LayerRegistry::install(kScreens, std::size(kScreens));
     TableItemButton::setMaker(&makeItemButton);
+    CannonPreview::setMaker(&makeCannonPreview);
     // The Java layer's store callbacks go to the shop registered under its key, shown or not.
     JniHelpRira::setStoreFinder(
         [] { return dynamic_cast<JavaStoreListener*>(UICtr::shareUICtr()->getLayerByKey(UILK_ShopPanel)); });

@@ -612,7 +612,11 @@ void PlayBackpackPanel::onUpgradeReply(MsgParam& param) {
             if (me->getItemTimeFromBackpackById(itemId) > 0) mine->cannonSwithInBackpackByItemIdAndLevel(itemId, up.newLevel);
         }
     }
-    if (!ctr->getLayerByKey(UILK_DJUpgradeAnimation)) ctr->openPanel(UILK_DJUpgradeAnimation);
+    if (!ctr->getLayerByKey(UILK_DJUpgradeAnimation)) {
+        const int level = up.newLevel;
+        ctr->openPanel<UpgradeShowScreen>(UILK_DJUpgradeAnimation,
+                                          [itemId, level](UpgradeShowScreen* show) { show->setCannon(itemId, level); });
+    }
     UICtr::playEffect("shengji_yinxiao.mp3", false, false);
     scheduleOnce([this](float dt) { closeAnimationLayer(dt); }, 3.0f, "closeAnimationLayer");
 }
@@ -620,8 +624,10 @@ void PlayBackpackPanel::onUpgradeReply(MsgParam& param) {
 void PlayBackpackPanel::closeAnimationLayer(float) {
     UICtr* ctr = UICtr::shareUICtr();
     if (!ctr->isLayerActive(UILK_DJUpgradeAnimation)) return;
-    if (auto* show = dynamic_cast<DRBasePanelDelegate*>(ctr->getLayerByKey(UILK_DJUpgradeAnimation))) show->deactivate();
-    // The upgraded tip comes with the upgrade panels.
+    // The show gives way to the upgraded tip of the level the cannon had before.
+    if (auto* show = dynamic_cast<UpgradeShowScreen*>(ctr->getLayerByKey(UILK_DJUpgradeAnimation))) {
+        show->closeWithUpgradedTip(upgradedCode_ - 1);
+    }
 }
 
 void PlayBackpackPanel::sendZhuangbeiMsgByItemIdAndLevel(int itemId, int level) {

@@ -407,6 +407,78 @@ DevServers::Outcome neighbourChat(uint16_t kind, const std::string& text) {
 }
 DevServers::Outcome neighbourLine(DevServers&, const Received&) { return neighbourChat(NetCmd_TableChat::kKindText, "hello"); }
 DevServers::Outcome neighbourFace(DevServers&, const Received&) { return neighbourChat(NetCmd_TableChat::kKindFace, "3"); }
+// --- the special cannons: renewals, upgrades and the bomb cannon -----------------------------------
+
+// The renewal options every timed cannon has (diamonds, days), the diamonds an upgrade costs per
+// level reached, the fragments (item 411) that make the bomb cannon (item 13).
+constexpr uint32_t kDevRenewPrice[3] = {50, 100, 300};
+constexpr uint8_t kDevRenewDays[3] = {3, 7, 30};
+constexpr uint32_t kDevUpgradeDiamondsPerLevel = 100;
+constexpr uint32_t kDevFragmentItem = 411;
+constexpr int32_t kDevFragmentsForBomb = 50;
+
+DevServers::Outcome renewItem(DevServers& s, const Received& r) {
+    DevPlayer& p = s.player();
+    const auto request = requestOf<NetCmd_RenewItem>(r);
+    const std::string what = "item " + std::to_string(request.itemId);
+    NetCmd_RenewItemReply reply;
+    reply.itemId = request.itemId;
+    if (request.option == 0) {
+        NetCmd_RenewItemReply::Prices row;
+        for (int i = 0; i < 3; ++i) {
+            row.price[i] = kDevRenewPrice[i];
+            row.days[i] = kDevRenewDays[i];
+        }
+        reply.rows.push_back(row);
+        return {wire::frameOf(reply, r.userId), "44081 prices of " + what};
+    }
+    NetCmd_BackpackListReply::Item* entry = backpackEntry(p, request.itemId);
+    if (!entry || request.option > 3) return statusOnly(HallMsg::RenewItem, r, 1, "44081 " + what + " not renewable");
+    const uint32_t price = kDevRenewPrice[request.option - 1];
+    if (price > p.diamonds) return statusOnly(HallMsg::RenewItem, r, 9124, "44081 " + what + ": too few diamonds (9124)");
+    p.diamonds -= price;
+    entry->time += kDevRenewDays[request.option - 1] * 86400;
+    reply.kind = request.option;
+    return {wire::frameOf(reply, r.userId), "44081 " + what + " renewed by " + std::to_string(kDevRenewDays[request.option - 1]) +
+                                                " days for " + std::to_string(price) + " diamonds"};
+}
+
+DevServers::Outcome upgradeCannon(DevServers& s, const Received& r) {
+    DevPlayer& p = s.player();
+    const auto request = requestOf<NetCmd_UpgradeCannon>(r);
+    const std::string what = "item " + std::to_string(request.itemId);
+    NetCmd_BackpackListReply::Item* entry = backpackEntry(p, request.itemId);
+    const int last = request.itemId == 2 ? 7 : 10;
+    if (!entry || entry->maxLevel != request.level || entry->maxLevel >= last) {
+        return statusOnly(HallMsg::UpgradeCannon, r, 1, "44086 " + what + " at level " + std::to_string(request.level) +
+                                                            " cannot be upgraded");
+    }
+    const uint32_t cost = kDevUpgradeDiamondsPerLevel * static_cast<uint32_t>(entry->maxLevel + 1);
+    if (cost > p.diamonds) return statusOnly(HallMsg::UpgradeCannon, r, 9124, "44086 " + what + ": too few diamonds (9124)");
+    p.diamonds -= cost;
+    ++entry->maxLevel;
+    NetCmd_UpgradeCannonReply reply;
+    reply.diamondsSpent = cost;
+    reply.itemId = request.itemId;
+    reply.newLevel = static_cast<uint8_t>(entry->maxLevel);
+    return {wire::frameOf(reply, r.userId), "44086 " + what + " upgraded to level " + std::to_string(reply.newLevel) +
+                                                " for " + std::to_string(cost) + " diamonds"};
+}
+
+DevServers::Outcome bombCannonUpgrade(DevServers& s, const Received& r) {
+    DevPlayer& p = s.player();
+    NetCmd_BackpackListReply::Item* fragments = backpackEntry(p, kDevFragmentItem);
+    if (!fragments || fragments->count < kDevFragmentsForBomb) {
+        return statusOnly(HallMsg::BombCannonUpgrade, r, 9174, "44115 too few fragments (9174)");
+    }
+    fragments->count -= kDevFragmentsForBomb;
+    if (NetCmd_BackpackListReply::Item* bomb = backpackEntry(p, 13)) {
+        ++bomb->count;
+    } else {
+        p.backpack.push_back({13, 0, 1, 1, 1});
+    }
+    return statusOnly(HallMsg::BombCannonUpgrade, r, 0, "44115 the bomb cannon made from fragments");
+}
 
 } // namespace
 
@@ -422,6 +494,8 @@ const std::vector<DevServers::Push>& DevServers::pushes() {
         {Side::Hall, HallMsg::TableSnapshot, 1, 2000, 0, "broadcast", &broadcastPush},
         {Side::Hall, HallMsg::TableSnapshot, 1, 3000, 0, "neighbour's chat line", &neighbourLine},
         {Side::Hall, HallMsg::TableSnapshot, 1, 5000, 0, "neighbour's emoticon", &neighbourFace},
+        {Side::Hall, HallMsg::UpgradeCannon, 1, 100, 0, "money", &moneyPush},
+        {Side::Hall, HallMsg::RenewItem, 1, 100, 0, "money", &moneyPush},
     };
     return table;
 }
@@ -467,6 +541,9 @@ const std::vector<DevServers::Answer>& DevServers::answers() {
          &equipCannonLevel},
         {Side::Hall, HallMsg::RealPrizeClaim, requestSize<NetCmd_RealPrizeClaim>(), "real-prize claim", &realPrizeClaim},
         {Side::Hall, HallMsg::SendTableChat, 0, "chat line", &chatLine},
+        {Side::Hall, HallMsg::RenewItem, requestSize<NetCmd_RenewItem>(), "cannon renewal", &renewItem},
+        {Side::Hall, HallMsg::UpgradeCannon, requestSize<NetCmd_UpgradeCannon>(), "cannon upgrade", &upgradeCannon},
+        {Side::Hall, HallMsg::BombCannonUpgrade, requestSize<NetCmd_BombCannonUpgrade>(), "bomb cannon", &bombCannonUpgrade},
     };
     return table;
 }

@@ -21,7 +21,10 @@
 // player's receipt result, and with 0 the product's gold or diamonds and its price in the
 // recharge sum, followed by the money push (45010); items bought with diamonds (44074) go into the
 // backpack, item uses (44073) take them out again; equipping a cannon level (44101) and a
-// real-prize claim (44122) are accepted.
+// real-prize claim (44122) are accepted. A timed cannon's renewal (44081) gives its price list,
+// or with an option charges its diamonds and adds its days; an upgrade (44086) charges 100
+// diamonds a level and raises the cannon's highest level; 50 fragments (item 411) make the bomb
+// cannon (44115). Upgrades and renewals are followed by the money push.
 //
 // In a room (44063, 44002, 44046) the hall also plays the table: after the snapshot it pushes a
 // wave of fish (45006) every few seconds, answers the table's periodic requests (44053, 44097),

@@ -125,6 +125,66 @@ struct NetCmd_UpgradeCannonReply {
     }
 };
 
+// 19 bytes: the cannon item and the highest level it has, the level it is raised from: the
+// equip request's fields under its own id. The reply is NetCmd_UpgradeCannonReply.
+struct NetCmd_UpgradeCannon : NetCmd_EquipCannonLevel {
+    static constexpr uint16_t kId = HallMsg::UpgradeCannon;
+};
+
+// --- renewals and the bomb cannon (44081, 44115) ----------------------------------------------------
+
+// 19 bytes: option 0 asks for the price list of a timed cannon item, 1..3 renew it by that option.
+struct NetCmd_RenewItem {
+    static constexpr uint16_t kId = HallMsg::RenewItem;
+    uint8_t option = 0;
+    uint32_t itemId = 0;
+
+    template <class V>
+    void fields(V& v) {
+        v.u8(option);
+        v.u32(itemId);
+    }
+};
+
+// Kind 0: the price list of the item, rows of exactly kRowSize bytes (a list with rows of any
+// other size is refused whole); any other kind: the renewal is done, nothing follows.
+struct NetCmd_RenewItemReply {
+    static constexpr uint16_t kId = HallMsg::RenewItem;
+    static constexpr uint16_t kRowSize = 15;
+    struct Prices {
+        uint32_t price[3] = {};
+        uint8_t days[3] = {};
+
+        template <class V>
+        void fields(V& v) {
+            for (int i = 0; i < 3; ++i) {
+                v.u32(price[i]);
+                v.u8(days[i]);
+            }
+        }
+    };
+    uint8_t kind = 0;
+    uint32_t itemId = 0;
+    uint16_t rowSize = kRowSize;
+    std::vector<Prices> rows;
+
+    template <class V>
+    void fields(V& v) {
+        v.u8(kind);
+        v.u32(itemId);
+        if (kind != 0) return;
+        v.list8(rows, [this](auto& w) {
+            w.u16(rowSize);
+            w.require(rowSize == kRowSize);
+        });
+    }
+};
+
+// 14 bytes: turns the player's bomb-cannon fragments into the bomb cannon. The reply is a status.
+struct NetCmd_BombCannonUpgrade : wire::Empty {
+    static constexpr uint16_t kId = HallMsg::BombCannonUpgrade;
+};
+
 // 22 bytes: the header and two numbers that the backpack's give button sends as zeros.
 struct NetCmd_FriendList {
     static constexpr uint16_t kId = HallMsg::FriendList;
@@ -167,5 +227,6 @@ namespace wire {
 using ShopRecords =
     Records<NetCmd_PreOrder, NetCmd_PreOrderReply, NetCmd_VerifyReceipt, NetCmd_VerifyReceiptReply,
             NetCmd_StoreNotice, NetCmd_RegionPreOrder, NetCmd_EquipCannonLevel, NetCmd_UpgradeCannonReply,
-            NetCmd_FriendList, NetCmd_RealPrizeClaim>;
+            NetCmd_FriendList, NetCmd_RealPrizeClaim, NetCmd_UpgradeCannon, NetCmd_RenewItem,
+            NetCmd_RenewItemReply, NetCmd_BombCannonUpgrade>;
 } // namespace wire

@@ -19,6 +19,7 @@
 #include "engine/services/FileUtils.h"
 #include "net/CDrenakServer.h"
 #include "net/Wire.h"
+#include "net/msg/ShopMsgs.h"
 #include "net/msg/TableMsgs.h"
 #include "shell/UICtr.h"
 #include "support/DevServers.h"
@@ -571,6 +572,64 @@ TEST_F(DevServersTest, CannonAndItemRequestsAreTakenAsAsked) {
 
 // The shop road buys the table's items with diamonds: the development folder's item and commodity
 // tables must hold every item the servers sell, at the servers' prices.
+TEST_F(DevServersTest, CannonRenewalsUpgradesAndTheBombCannonAreAnsweredAsTheClientReadsThem) {
+    fake::DevServersOptions options = logged();
+    options.player.diamonds = 250;
+    options.player.backpack = {{3, 0, 1, 2, 2}, {411, 0, 60, 1, 1}};
+    fake::DevServers servers(options);
+    Client hall;
+    ASSERT_TRUE(open(hall, servers.hallPort()));
+    const uint32_t me = 10001;
+    auto reply = [](const Message* m, NetCmd_RenewItemReply& out) {
+        MsgParam p{m->userId, m->status, m->body.data(), static_cast<int>(m->body.size()), nullptr};
+        return readMessage(p, out);
+    };
+
+    // The price list, read by the panel's own record; then 7 days for 100 of the 250 diamonds.
+    const Message* m = ask(hall, fake::Frame(44081).user(me).u8(0).u32(3));
+    ASSERT_NE(m, nullptr);
+    NetCmd_RenewItemReply prices;
+    ASSERT_TRUE(reply(m, prices));
+    EXPECT_EQ(prices.kind, 0);
+    ASSERT_EQ(prices.rows.size(), 1u);
+    EXPECT_EQ(prices.rows[0].price[1], 100u);
+    EXPECT_EQ(prices.rows[0].days[2], 30);
+    m = ask(hall, fake::Frame(44081).user(me).u8(2).u32(3));
+    ASSERT_NE(m, nullptr);
+    NetCmd_RenewItemReply done;
+    ASSERT_TRUE(reply(m, done));
+    EXPECT_EQ(done.kind, 2);
+    EXPECT_EQ(servers.player().backpack[0].time, 7 * 86400);
+    m = ask(hall, fake::Frame(44081).user(me).u8(3).u32(3));  // 300 of the 150 left
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->status, 9124u);
+
+    // An upgrade from the level the cannon has: 300 diamonds for level 3 are more than 150; then
+    // with diamonds enough the level rises. From another level it is refused.
+    m = ask(hall, fake::Frame(44086).user(me).u32(3).u8(2));
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->status, 9124u);
+    servers.player().diamonds = 1000;
+    m = ask(hall, fake::Frame(44086).user(me).u32(3).u8(2));
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->status, 0u);
+    EXPECT_EQ(m->u32(0), 300u);
+    EXPECT_EQ(m->u32(4), 3u);
+    EXPECT_EQ(m->body.at(8), 3);
+    m = ask(hall, fake::Frame(44086).user(me).u32(3).u8(2));
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->status, 1u);
+
+    // 50 of the 60 fragments make the bomb cannon; the 10 left do not.
+    m = ask(hall, fake::Frame(44115).user(me));
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->status, 0u);
+    EXPECT_EQ(servers.player().backpack.back().itemId, 13u);
+    m = ask(hall, fake::Frame(44115).user(me));
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->status, 9174u);
+}
+
 TEST_F(DevServersTest, TheDevelopmentFolderSellsTheServersItemsAtTheirPrices) {
     DevelopmentFolder devassets;
     CConfigDataMgr* mgr = CConfigDataMgr::SharedPetDataConfigMgr();
