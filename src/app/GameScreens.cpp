@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "account/AccountLoginPanel.h"
 #include "account/AddRegisterPanel.h"
 #include "account/RealNameAuthentication.h"
 #include "account/SetPanel.h"
@@ -67,6 +68,7 @@ const ScreenEntry kScreens[] = {
     {UILK_SetPanel, &make<SetPanel>, 2, false},
     {UILK_AddRegisterPanel, &make<AddRegisterPanel>, 3, false},
     {UILK_RealNameAuthentication, &make<RealNameAuthentication>, 3, false},
+    {UILK_AccountLoginPanel, &make<AccountLoginPanel>, 0, false},
     {UILK_VipLayer, &make<VipLayer>, 3, false},
     {UILK_PlayerUpgradePanel, &make<PlayerUpgradePanel>, 2, false},
     {UILK_CatchCrabLayer, &make<CatchCrabLayer>, 2, false},
