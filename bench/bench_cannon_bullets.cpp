@@ -69,6 +69,17 @@ public:
     std::string getMLWById(int) override { return {}; }
     void chooseTRFromGL() override {}
     void showPlayerInfoPanel(Player*) override {}
+    void setIsAutoShotStats(bool) override {}
+    eng::Label* getCountdownL() const override { return nullptr; }
+    bool isZmzxBtnVisible() const override { return false; }
+    void setZmzxBtnVisible(bool) override {}
+    void showJiNengScreenEffect() override {}
+    void setMatchTime(int, bool) override {}
+    void updatePlayerRankByScore(int, int) override {}
+    void showAndKFSSDWS(const eng::Vec2&, int) override {}
+    void justShowSSDWS(const eng::Vec2&, int) override {}
+    bool setCallFishData(const uint8_t*, size_t) override { return false; }
+    void showHJHLFish(eng::Node*) override {}
 
     CannonSprite* cannons[4] = {};
     long bounces = 0;

@@ -2,10 +2,17 @@
 // ellipses), 160 bullets of the four seats in flight, the table's 0.02 s bullet update and its
 // 0.05 s collision check, stepped at 0.02 s a frame. Goal: under 1 ms per frame. Prints the time
 // per frame and the collision check's share of it.
+//
+// The catch spike: 50 fish caught in one hit reply, with item drops, a chain fish that strikes
+// the plain fish of its kind and the death shows of small, spinning and mid-size fish, handled
+// through the table's dispatch. Goal: the frame that handles the reply under 4 ms, and the mean
+// frame of the shows that follow still under 1 ms. Prints both.
 #include <benchmark/benchmark.h>
 
 #include "app/GameScreens.h"
 #include "data/CConfigDataMgr.h"
+#include "data/FishTypeConfig.h"
+#include "data/ItemConfig.h"
 #include "data/Player.h"
 #include "engine/actions/MoveActions.h"
 #include "engine/base/Clock.h"
@@ -17,13 +24,18 @@
 #include "fishing/fish/FishSprite.h"
 #include "fishing/fish/RotateMoveTo.h"
 #include "fishing/table/GameFishingLayer.h"
+#include "net/MsgParam.h"
+#include "net/msg/TableMsgs.h"
 #include "shell/UICtr.h"
 #include "support/PictureFixtures.h"
+#include "support/Records.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -73,7 +85,9 @@ void topUpFish(GameFishingLayer* table, int& nextId) {
     }
 }
 
-void BM_TableFrame(benchmark::State& state) {
+// A fresh engine with the screen of a 1280 x 720 phone, the small fish kinds 1 to 4 and me, and
+// an open table with my server seat 3.
+GameFishingLayer* openTable() {
     installGameScreens();
     eng::Director::destroyInstance();
     CConfigDataMgr::resetAll();
@@ -94,6 +108,18 @@ void BM_TableFrame(benchmark::State& state) {
     scene->addChild(table);
     table->setServerPostion(3);
     table->activate();
+    return table;
+}
+
+void closeTable(GameFishingLayer* table) {
+    table->deactivate();
+    eng::Director::destroyInstance();
+    CConfigDataMgr::resetAll();
+}
+
+void BM_TableFrame(benchmark::State& state) {
+    GameFishingLayer* table = openTable();
+    eng::Director* director = eng::Director::getInstance();
     // The collision check is run and timed here at its 0.05 s rate instead of by its timer.
     table->setIsCrashCheckOn(false);
     int nextFish = 1;
@@ -131,12 +157,110 @@ void BM_TableFrame(benchmark::State& state) {
                 ms, share, kFish, kBullets);
     state.counters["ms_per_frame"] = ms;
     state.counters["collision_share_pct"] = share;
-    table->deactivate();
-    eng::Director::destroyInstance();
-    CConfigDataMgr::resetAll();
+    closeTable(table);
 }
 
 BENCHMARK(BM_TableFrame)->Iterations(5000)->Unit(benchmark::kMicrosecond);
+
+// The 50 caught fish of the spike, in the record's order: 40 small fish (types 1 to 4), one of
+// them spinning to the cannon (a multiplier of 150), 8 mid-size fish (type 12), and a chain fish
+// (type 6 with attach type 102) whose 6 plain fish of type 6 swim on the table; 10 of the small
+// fish drop two items each.
+constexpr int kCaught = 50;
+constexpr int kChainFish = 1000;
+constexpr int kLinked = 6;
+
+NetCmd_HitFishReply spikeRecord() {
+    NetCmd_HitFishReply rec;
+    rec.gold = 100000;
+    rec.level = 3;
+    rec.shotLevel = 10;
+    rec.kind = 0;
+    for (int i = 0; i < kCaught - 1; ++i) {
+        const int16_t ratio = i < 40 ? (i == 0 ? 150 : 5) : 20;
+        rec.caught.push_back({static_cast<uint32_t>(1 + i), ratio});
+    }
+    rec.caught.push_back({kChainFish, 10});
+    for (int i = 0; i < 10; ++i) rec.drops.push_back({static_cast<uint32_t>(2 + i), 402, 2});
+    return rec;
+}
+
+void placeSpikeFish(GameFishingLayer* table) {
+    auto put = [table](int id, int type, int attach, float x, float y) {
+        if (FishSprite* f = FishSprite::createFish(type, attach, id)) {
+            f->setPosition(x, y);
+            table->addFish(f);
+        }
+    };
+    for (int i = 0; i < kCaught - 1; ++i) {
+        const int type = i < 40 ? 1 + i % 4 : 12;
+        put(1 + i, type, 0, 150.0f + static_cast<float>((i * 97) % 1000), 150.0f + static_cast<float>((i * 53) % 450));
+    }
+    put(kChainFish, 6, 102, 640, 360);
+    for (int k = 0; k < kLinked; ++k) put(kChainFish + 1 + k, 6, 0, 300.0f + 120.0f * static_cast<float>(k), 500);
+}
+
+void BM_TableCatchSpike(benchmark::State& state) {
+    GameFishingLayer* table = openTable();
+    table->playerComeIn(Player::currentPlayer(), 3, 10, CANNON_NORMAL, 1, 0);
+    eng::Director* director = eng::Director::getInstance();
+    fh_test::addFishKind(12, 2, 100, 60, 160, 100);
+    fh_test::addFishKind(6, 2, 60, 40, 100, 60);
+    FishTypeConfig* chain = fh_test::adoptFishRow(6, 2, 60, 40);
+    chain->attachFishType = 102;
+    auto* item = new ItemConfig();
+    item->ItemID = 402;
+    item->ResName = "item_402.png";
+    ItemList::SharedItemList()->adopt(item);
+    const std::vector<uint8_t> body = fh_test::bodyOf(spikeRecord());
+    // Long enough for every show of the catch to end (the spinning copy's is the longest).
+    constexpr int kShowFrames = static_cast<int>(14 / kFrame);
+
+    using Clock = std::chrono::steady_clock;
+    Clock::duration spikeTotal{}, spikeWorst{}, showTotal{}, showWorst{};
+    long spikes = 0, showFrames = 0;
+    // One catch and its shows before the measured ones: the first fills the picture caches.
+    auto catchAndShow = [&](bool measured) {
+        table->clearFishVector();
+        placeSpikeFish(table);
+        director->mainLoop(kFrame);
+        const Clock::time_point start = Clock::now();
+        MsgParam param{7001, 0, body.data(), static_cast<int>(body.size()), nullptr};
+        table->onMessage(NetCmd_HitFishReply::kId, param);
+        director->mainLoop(kFrame);
+        const Clock::duration spike = Clock::now() - start;
+        for (int i = 0; i < kShowFrames; ++i) {
+            const Clock::time_point f = Clock::now();
+            director->mainLoop(kFrame);
+            const Clock::duration frame = Clock::now() - f;
+            if (!measured) continue;
+            showTotal += frame;
+            showWorst = std::max(showWorst, frame);
+        }
+        if (!measured) return;
+        spikeTotal += spike;
+        spikeWorst = std::max(spikeWorst, spike);
+        ++spikes;
+        showFrames += kShowFrames;
+    };
+    catchAndShow(false);
+    for (auto _ : state) catchAndShow(true);
+    auto ms = [](Clock::duration d, long n) { return std::chrono::duration<double, std::milli>(d).count() / static_cast<double>(n); };
+    const double spikeMs = ms(spikeTotal, spikes);
+    const double worstMs = ms(spikeWorst, 1);
+    const double meanMs = ms(showTotal, showFrames);
+    const double showWorstMs = ms(showWorst, 1);
+    std::printf("catch spike: %.3f ms for the frame of the reply (worst %.3f ms, goal < 4 ms), %.4f ms per frame of "
+                "its shows (goal < 1 ms, worst %.3f ms), %d fish caught\n",
+                spikeMs, worstMs, meanMs, showWorstMs, kCaught);
+    state.counters["spike_ms"] = spikeMs;
+    state.counters["spike_worst_ms"] = worstMs;
+    state.counters["show_frame_ms"] = meanMs;
+    state.counters["show_frame_worst_ms"] = showWorstMs;
+    closeTable(table);
+}
+
+BENCHMARK(BM_TableCatchSpike)->Iterations(20)->Unit(benchmark::kMillisecond);
 
 } // namespace
 BENCHMARK_MAIN();

@@ -10,6 +10,8 @@
 #include "app/GameScreens.h"
 #include "data/CConfigDataMgr.h"
 #include "data/FishTypeConfig.h"
+#include "data/GlobalParamConfig.h"
+#include "data/ItemConfig.h"
 #include "data/Player.h"
 #include "data/SceneConfig.h"
 #include "data/SceneTroopConfig.h"
@@ -48,9 +50,10 @@ constexpr size_t kUiChildrenCap = 64;
 // The ids the table and the controller own (their dispatch tables), the handled ones first.
 constexpr int kIds[] = {44004, 44005, 45001, 45002, 45003, 45004, 45006, 45007,  // table handlers
                         44063, 44002, 44046, 44010, 44100, 44085,                // room entry, refreshes
-                        45005, 44006, 45010, 45009, 44053, 45012, 44057, 45013,  // table, consumed only
+                        45005, 44006, 45010, 45009, 44053, 45012, 44057, 45013,  // seat cannons; the rest owned only
                         44015, 45014, 44073, 45015, 44097, 46007, 47007, 46010, 47002,
-                        45008, 45011, 4402};                                     // session ends, avatar
+                        45008, 45011, 4402,                                      // session ends, avatar
+                        44078, 45016, 44009, 44116};                             // controller pushes
 constexpr size_t kIdCount = sizeof kIds / sizeof kIds[0];
 
 // Statuses the handlers tell apart; the rest of the selector's range means success.
@@ -97,6 +100,23 @@ void addSceneRows() {
     }
 }
 
+// The freeze bomb's time, a skill item and an item pack, so that the item replies and the other
+// seats' item pushes run their whole way.
+void addItemRows() {
+    auto* freeze = new GlobalParamConfig();
+    freeze->paramName = "dingpingzhadanTime";
+    freeze->paramValue = 500;
+    GlobalParamList::SharedGlobalParamList()->adopt(freeze);
+    auto* scatter = new ItemConfig();
+    scatter->ItemID = 501;
+    scatter->CharmValue = 20;
+    ItemList::SharedItemList()->adopt(scatter);
+    auto* pack = new ItemConfig();
+    pack->ItemID = 901;
+    pack->AppendageItems = {201, 2, 203, 1};
+    ItemList::SharedItemList()->adopt(pack);
+}
+
 void setUpOnce() {
     installGameScreens();
     // The table's close flushes the key-value store: into a scratch folder, not the real one.
@@ -117,6 +137,7 @@ void setUpOnce() {
     CConfigDataMgr::resetAll();
     addFishRows();
     addSceneRows();
+    addItemRows();
 }
 
 // The controller with its scene under the running one and the screen size, as start-up leaves it.

@@ -4,6 +4,7 @@
 
 #include "account/AccountLoginPanel.h"
 #include "account/AddRegisterPanel.h"
+#include "account/MyInfoLayer.h"
 #include "account/RealNameAuthentication.h"
 #include "account/SetPanel.h"
 #include "crab/CatchCrabLayer.h"
@@ -11,13 +12,20 @@
 #include "fishing/fish/RotateMoveTo.h"
 #include "fishing/fish/SwimFish.h"
 #include "fishing/table/GameFishingLayer.h"
+#include "fishing/table/GameOverPanel.h"
 #include "lobby/ChooseRoomLayer.h"
 #include "lobby/PlayerUpgradePanel.h"
+#include "match/BiSaiChooseRoomPanel.h"
 #include "match/NBisaiPanel.h"
+#include "minigames/station/TolvaneYiZhanPanel.h"
 #include "rewards/DaoHuXuQiPanel.h"
+#include "rewards/DuihuanLayer.h"
 #include "rewards/LuckyDrawPanel.h"
 #include "rewards/MonthlyGiftPanel.h"
+#include "rewards/QiHangLiBaoPanel.h"
+#include "rewards/QiHangQianDaoPanel.h"
 #include "rewards/VipLayer.h"
+#include "rewards/ZhuanLunPanel.h"
 #include "shell/LayerRegistry.h"
 #include "shell/LoadingLayer.h"
 #include "shell/LoadingToGameLayer.h"
@@ -25,7 +33,11 @@
 #include "shell/UILayerKey.h"
 #include "shop/ItemMIInGL.h"
 #include "shop/ShopPanel.h"
+#include "social/FriendLayer.h"
+#include "social/NewsLayer.h"
 #include "social/PlayerInfoPanel_2.h"
+#include "social/RankLayer.h"
+#include "social/SendGift.h"
 #include "social/TalkPanel.h"
 
 namespace {
@@ -60,8 +72,12 @@ const ScreenEntry kScreens[] = {
     {UILK_LoadingToGameLayer, &make<LoadingToGameLayer>, 2, true},
     {UILK_ShopPanel, &make<ShopPanel>, 3, true},
     {UILK_LoadingLayer, &make<LoadingLayer>, 4, true},
+    {UILK_MyInfoLayer, &make<MyInfoLayer>, 0, false},
+    {UILK_FriendLayer, &make<FriendLayer>, 0, false},
+    {UILK_NewsLayer, &make<NewsLayer>, 0, false},
     {UILK_PlayerInfoPanel_2, &make<PlayerInfoPanel_2>, 2, false},
     {UILK_TalkPanel, &make<TalkPanel>, 2, false},
+    {UILK_DuihuanLayer, &make<DuihuanLayer>, 2, false},
     {UILK_MonthlyGiftPanel, &makeGiftPacks, 0, false},
     {UILK_LuckyDrawPanel, &make<LuckyDrawPanel>, 2, false},
     {UILK_DaoHuXuQiPanel, &make<DaoHuXuQiPanel>, 2, false},
@@ -69,11 +85,19 @@ const ScreenEntry kScreens[] = {
     {UILK_AddRegisterPanel, &make<AddRegisterPanel>, 3, false},
     {UILK_RealNameAuthentication, &make<RealNameAuthentication>, 3, false},
     {UILK_AccountLoginPanel, &make<AccountLoginPanel>, 0, false},
+    {UILK_RankLayer, &make<RankLayer>, 0, false},
+    {UILK_TolvaneYiZhanPanel, &make<TolvaneYiZhanPanel>, 0, false},
     {UILK_VipLayer, &make<VipLayer>, 3, false},
+    {UILK_QiHangLiBaoPanel, &make<QiHangLiBaoPanel>, 0, false},
     {UILK_PlayerUpgradePanel, &make<PlayerUpgradePanel>, 2, false},
     {UILK_CatchCrabLayer, &make<CatchCrabLayer>, 2, false},
     {UILK_CrabXuanShangPanel, &make<CrabXuanShangPanel>, 2, false},
+    {UILK_QiHangQianDaoPanel, &make<QiHangQianDaoPanel>, 0, false},
+    {UILK_ZhuanLunPanel, &make<ZhuanLunPanel>, 2, false},
+    {UILK_SendGift, &make<SendGift>, 2, false},
+    {UILK_BiSaiChooseRoomPanel, &make<BiSaiChooseRoomPanel>, 0, false},
     {UILK_NBisaiPanel, &make<NBisaiPanel>, 2, false},
+    {UILK_GameOverPanel, &make<GameOverPanel>, 3, false},
 };
 
 TableItemButton* makeItemButton(int itemId) { return ItemMIInGL::createItemMI(itemId); }

@@ -134,6 +134,29 @@ struct CannonNodeArt {
     const char* labelPlate = nullptr;
 };
 
+// The kind's entry in the seat's switch popup (name null: the popup offers none).
+struct CannonSwitchEntry {
+    const char* name = nullptr;  // the name picture above the icon
+    const char* icon = nullptr;
+    bool locked = false;         // a lock shows while the player holds none of the kind's cannon item
+    bool inMatches = true;       // offered in the match rooms (kinds 11 and 12)
+    bool equipsByKind = false;   // the renewal panel may equip the kind once its item is renewed
+};
+
+// What a seat offers for a kind whose cannon item the player lacks.
+enum class CannonOffer : uint8_t {
+    STORE,          // the store purchase of the row's product
+    VIP_PANEL,      // the kind comes with a VIP level
+    UPGRADE_PANEL,  // the bomb cannon's upgrade panel
+};
+
+// How a switch of another seat to the kind, pushed by the server, is taken.
+enum class CannonPush : uint8_t {
+    NONE,           // not taken
+    PLAIN,          // at item level 1, without energy
+    AT_ITEM_LEVEL,  // at the pushed item level and energy
+};
+
 struct CannonTypeRow {
     // Muzzle distance of kinds whose bullets leave at the top of the barrel sprite.
     static constexpr float kAtBarrelTop = -1.0e6f;
@@ -174,6 +197,13 @@ struct CannonTypeRow {
     int grantItem = 0;
     // The skill or crab items that turn a seat into this kind.
     int firstSkillItem = 0, lastSkillItem = -1;
+
+    CannonSwitchEntry switchEntry;
+    CannonOffer offer = CannonOffer::STORE;
+    const char* product = "105";
+    CannonPush pushed = CannonPush::NONE;
+    // The precise-aim item button hides while the local seat holds the kind.
+    bool hidesPreciseAim = false;
 };
 
 class CannonTypes {
@@ -188,6 +218,14 @@ public:
     static const CannonTypeRow& row(int type);
     static CannonFamily familyOf(int type) { return row(type).family; }
     static CannonGroup groupOf(int type) { return row(type).group; }
+    // Kinds a seat holds for 60 seconds.
+    static bool isTimed(int type);
+    // Kinds that a skill or crab item gives for its time or its shot.
+    static bool isSkill(int type);
+    // Kinds a crab gives.
+    static bool isCrab(int type);
+    // The items that turn a seat into a skill cannon (isSkill).
+    static bool isSkillItem(int itemId);
 
     // The kind a cannon, skill or crab item stands for; 0 for any other item.
     static int typeOfItem(int itemId);

@@ -1,7 +1,10 @@
 #include "data/SCConfig.h"
 
+#include <cstdlib>
+
 #include "data/CConfigReader.h"
 #include "data/CUtility.h"
+#include "data/Saturate.h"
 
 void SCConfig::ParseItem(CReaderRow& row) {
     scId = row.CellOrEmpty("scId").IntValue();
@@ -37,6 +40,10 @@ SCConfig* SCList::getConfigByName(const char* name) {
     SCConfig* row = new SCConfig;
     row->scName = wanted;
     return list->adopt(row);
+}
+
+int SCList::getNumberByName(const char* name) {
+    return saturateToInt(static_cast<int64_t>(std::strtoll(getConfigByName(name)->scValue.c_str(), nullptr, 10)));
 }
 
 int SCList::readSwitchFile(FILE* f) {

@@ -29,6 +29,9 @@ public:
     // The first row of that name (exact bytes); never null: an unknown name gets a new row with id 0
     // and an empty value, appended to the table, which later lookups and writers then find.
     static SCConfig* getConfigByName(const char* name);
+    // The switch's value read as a decimal number by its leading digits (an optional sign first),
+    // held to what an int keeps; an empty or other value reads 0.
+    static int getNumberByName(const char* name);
     // Reads the switch file's records (count, then records) and appends them; always 1. Reading
     // stops at the end of the data, keeping the records read whole.
     static int readSwitchFile(FILE* f);

@@ -2,26 +2,43 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
 #include "data/NewRoomConfig.h"
 #include "data/Player.h"
+#include "data/SCConfig.h"
+#include "data/Saturate.h"
 #include "engine/actions/Actions.h"
+#include "engine/base/Clock.h"
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListener.h"
 #include "engine/events/Touch.h"
+#include "engine/graphics/Animate.h"
+#include "engine/graphics/Animation.h"
 #include "engine/graphics/ClippingNode.h"
 #include "engine/graphics/DrawNode.h"
+#include "engine/graphics/Label.h"
+#include "engine/graphics/ParticleSystem.h"
+#include "engine/graphics/Sprite.h"
+#include "engine/menu/Menu.h"
+#include "fishing/fish/RotateMoveTo.h"
+#include "fishing/fish/SwimFish.h"
+#include "fishing/table/TableArt.h"
 #include "lobby/RoomSprite.h"
 #include "net/COnlineServer.h"
 #include "net/msg/HallMsgs.h"
 #include "net/msg/TableMsgs.h"
+#include "platform/PlatformAPI.h"
 #include "shell/LoadingToGameLayer.h"
+#include "shell/MediaKit.h"
+#include "shell/ScreenInterfaces.h"
 #include "shell/Selectors.h"
 #include "shell/TipPanel.h"
+#include "shell/TitleBackground.h"
 #include "shell/UICtr.h"
 #include "shell/UILayerKey.h"
 
@@ -43,6 +60,28 @@ constexpr float kRingRight = 1365;
 constexpr float kSnapDistance = 153;
 constexpr float kSlideSeconds = 0.3f;
 
+// The carousel's place and scale, the narrow screens' smaller scale.
+constexpr float kCarouselY = 350;
+constexpr float kCarouselScale = 1.05f;
+constexpr float kNarrowCarouselScale = 0.86f;
+// The start and station buttons stand this far from the right edge.
+constexpr float kStartFromRight = 110;
+constexpr float kStartY = 90;
+constexpr float kStationFromRight = 290;
+constexpr float kStationY = 78;
+constexpr float kStationScale = 0.75f;
+
+// The lobby's timers while it is open: the decorative fish, the broadcast request, the three
+// local tips and the ticker.
+constexpr float kFishInterval = 8;
+constexpr float kBroadcastInterval = 120;
+constexpr float kTip101Interval = 1020;
+constexpr float kTip102Interval = 300;
+constexpr float kTip103Interval = 660;
+constexpr float kTickerInterval = 25;
+// The VIP card is locked below this level when the switch "vipRoomCondition" is empty.
+constexpr int kDefaultVipRoomLevel = 7;
+
 struct RoomKind {
     RoomType type;
     const char* centredSound;
@@ -57,59 +96,131 @@ void showText(const std::string& text, eng::Ref* target, SEL_CallFuncO selector,
     TipPanel::showTipPanel(text.c_str(), target, selector, type);
 }
 
+const std::string& switchText(const char* name) { return SCList::getConfigByName(name)->scValue; }
+
+// A glow behind a button that loops its five frames; it shows and hides with the button.
+void addGlowBehind(eng::Node* button) {
+    eng::Sprite* glow = TableArt::sprite("kuaisuKS_tx1.png");
+    glow->setPosition(TableArt::middleOf(button));
+    TableArt::runIf(glow, TableArt::loopedFrames("kuaisuKS_tx%d.png", 1, 5, 0.15f));
+    button->addChild(glow, -1);
+}
+
+// Two pictures in turn, `delay` each, forever; null when neither has a frame.
+eng::Action* alternating(const std::vector<std::string>& names, float delay) {
+    eng::Animation* animation = MediaKit::animationOf(names, delay);
+    return animation ? eng::RepeatForever::create(eng::Animate::create(animation)) : nullptr;
+}
+
 } // namespace
 
 ChooseRoomLayer* ChooseRoomLayer::create() { return eng::createNode<ChooseRoomLayer>(); }
 
 ChooseRoomLayer::~ChooseRoomLayer() {
+    if (isDelegate_) COnlineServer::sharedOnlineServer()->removeMessageDelegate(this);
     if (touchListener_) {
         if (eng::Director* d = eng::Director::getInstance()) d->getEventDispatcher()->removeEventListener(touchListener_);
         touchListener_->release();
     }
 }
 
+// --- building -----------------------------------------------------------------------------------
+
 bool ChooseRoomLayer::init() {
     if (!eng::Layer::init()) return false;
-    const eng::Size size = UICtr::shareUICtr()->getMyScreenSize();
-    const eng::Size win = eng::Director::getInstance()->getWinSize();
-    setIgnoreAnchorPointForPosition(false);
-    setAnchorPoint(eng::Vec2(0.5f, 0.5f));
-    setContentSize(size);
-    setPosition(win.width / 2, win.height / 2);
+    placeAsScreen(this);
+    const eng::Size size = getContentSize();
+    const bool narrow = size.width == kNarrowWidth;
+    buildBackground(size);
+    ticker_.build(size);
+    buildCarousel(size, narrow);
+    if (!rooms_[4]) return false;
+    buttons_.build(size, narrow);
+    header_.build(buttons_.getFuncMenu(), narrow);
+    buildStartButtons(size);
+    if (eng::MenuItem* backpack = buttons_.button("backpackBtn")) beibaoP_ = backpack->getPosition();
+    confirmRoomSpritePos();
+    return true;
+}
 
+void ChooseRoomLayer::buildBackground(const eng::Size&) {
+    addTitleBackground(this);
+    addTitleRaysAndWater(this, 0, 1.2f, 1);
+}
+
+void ChooseRoomLayer::buildCarousel(const eng::Size& size, bool narrow) {
     // The carousel window shows the cards inside its 860 x 452 rectangle.
     eng::DrawNode* window = eng::DrawNode::create();
     window->drawSolidRect(eng::Vec2::ZERO, eng::Vec2(kRoomWindowWidth, kRoomWindowHeight), eng::Color4F(1, 1, 1, 1));
     roomClip_ = eng::ClippingNode::create(window);
     roomClip_->setContentSize(eng::Size(kRoomWindowWidth, kRoomWindowHeight));
     roomClip_->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
-    roomClip_->setScale(1.05f);
-    roomClip_->setPosition(size.width / 2, 350);
+    roomClip_->setScale(narrow ? kNarrowCarouselScale : kCarouselScale);
+    roomClip_->setPosition(size.width / 2, kCarouselY);
     addChild(roomClip_, 3);
     roomContainer_ = eng::Node::create();
     roomContainer_->setContentSize(eng::Size(kRoomWindowWidth, kRoomWindowHeight));
     roomClip_->addChild(roomContainer_);
 
-    const float y = win.height / 2;
+    const float y = eng::Director::getInstance()->getWinSize().height / 2;
     for (int i = 0; i < 5; ++i) {
         rooms_[i] = RoomSprite::createWithType(kKinds[i].type);
         if (!rooms_[i]) {
             eng::log("ChooseRoomLayer: the card of room kind %d has no background picture", kKinds[i].type);
-            return false;
+            return;
         }
         rooms_[i]->setPosition(125 + kCardSpacing * i, y);
         rooms_[i]->setSpritePositionY(static_cast<int>(y));
         roomContainer_->addChild(rooms_[i]);
         checkRoomSpritePos(rooms_[i]);
     }
-    confirmRoomSpritePos();
-    return true;
 }
+
+void ChooseRoomLayer::buildStartButtons(const eng::Size& size) {
+    const eng::Vec2 start(size.width - kStartFromRight, kStartY);
+    startBtnSprite_ = TableArt::sprite("kaishiN.png");
+    startBtnSprite_->setName("startBtn");
+    startBtnSprite_->setPosition(start);
+    addGlowBehind(startBtnSprite_);
+    addChild(startBtnSprite_, 5);
+    if (eng::ParticleSystemQuad* sparkle = eng::ParticleSystemQuad::create("kuaisukaishi.plist")) {
+        sparkle->setPosition(start);
+        addChild(sparkle, 6);
+    }
+    runStartLoop();
+
+    const eng::Vec2 station(size.width - kStationFromRight, kStationY);
+    stationBtnSprite_ = TableArt::sprite("qzBisanN.png");
+    addGlowBehind(stationBtnSprite_);
+    stationBtnSprite_->setName("stationBtn");
+    stationBtnSprite_->setScale(kStationScale);
+    stationBtnSprite_->setPosition(station);
+    stationBtnSprite_->setVisible(false);
+    addChild(stationBtnSprite_, 5);
+    runStationLoop();
+}
+
+void ChooseRoomLayer::runStartLoop() {
+    startBtnSprite_->stopAllActions();
+    TableArt::runIf(startBtnSprite_, alternating({"kaishiP.png", "kaishiN.png", "kaishiP.png", "kaishiN.png"}, 0.4f));
+}
+
+void ChooseRoomLayer::runStationLoop() {
+    stationBtnSprite_->stopAllActions();
+    TableArt::runIf(stationBtnSprite_, alternating({"qzBisanN.png", "qzBisanP.png"}, 0.6f));
+}
+
+std::string ChooseRoomLayer::describe() const { return active_ ? "open" : "closed"; }
+
+// --- opening and closing --------------------------------------------------------------------------
 
 void ChooseRoomLayer::activate() {
     active_ = true;
     setVisible(true);
+    COnlineServer::sharedOnlineServer()->addMessageDelegate(this);
+    isDelegate_ = true;
     confirmRSByGolds();
+    updateView();
     if (!touchListener_) {
         touchListener_ = eng::EventListenerTouchOneByOne::create();
         touchListener_->retain();
@@ -120,13 +231,22 @@ void ChooseRoomLayer::activate() {
         touchListener_->onTouchCancelled = [this](eng::Touch* t, eng::Event* e) { onTouchCancelled(t, e); };
         getEventDispatcher()->addEventListenerWithSceneGraphPriority(touchListener_, this);
     }
+    messages_.sendWheelState();
+    messages_.sendShareState();
+    startTimers();
     UICtr* ctr = UICtr::shareUICtr();
+    if (auto* shop = dynamic_cast<ShopScreen*>(ctr->getLayerByKey(UILK_ShopPanel))) shop->zzbdBtnTouched();
+    if (switchText("isOpenQZYZ") == "1") isStationOpen_ = true;
+    stationBtnSprite_->setVisible(isStationOpen_);
+    if (!hasStartedResLoad_) {
+        if (auto* loading = dynamic_cast<LoadingToGameLayer*>(ctr->getLayerByKey(UILK_LoadingToGameLayer))) {
+            hasStartedResLoad_ = true;
+            loading->startLoadResInGame();
+        }
+    }
     if (ctr->getIsLeaveFishGameRoom()) {
         ctr->setIsLeaveRoomPanelAppear(Player::currentPlayer()->getIsHaoPing() == 0 ? "01" : "00");
         ctr->leaveGameAppearPanel();
-    }
-    if (auto* loading = dynamic_cast<LoadingToGameLayer*>(ctr->getLayerByKey(UILK_LoadingToGameLayer))) {
-        loading->startLoadResInGame();
     }
     eng::log("ChooseRoomLayer: the lobby is open");
 }
@@ -139,8 +259,35 @@ void ChooseRoomLayer::deactivate() {
         touchListener_->release();
         touchListener_ = nullptr;
     }
+    stopTimers();
+    ticker_.resetTip();
+    if (isDelegate_) {
+        COnlineServer::sharedOnlineServer()->removeMessageDelegate(this);
+        isDelegate_ = false;
+    }
     isTouchEnded_ = true;
     isDraggingRoom_ = false;
+}
+
+// The timers of an open lobby, in the order they start; each runs once at once and then at its
+// interval: the broadcast request, the three tips (each put in front of the queue), the ticker, the
+// decorative fish. The free-gold and prize-wheel countdowns are not among them: they go on while
+// the lobby is closed.
+const ChooseRoomLayer::Timer ChooseRoomLayer::kTimers[] = {
+    {&ChooseRoomLayer::updateGetGlobalMsg, kBroadcastInterval}, {&ChooseRoomLayer::updateTipMsg101, kTip101Interval},
+    {&ChooseRoomLayer::updateTipMsg102, kTip102Interval},       {&ChooseRoomLayer::updateTipMsg103, kTip103Interval},
+    {&ChooseRoomLayer::updateShowMsgTip, kTickerInterval},      {&ChooseRoomLayer::addRandomFish, kFishInterval},
+};
+
+void ChooseRoomLayer::startTimers() {
+    for (const Timer& t : kTimers) {
+        (this->*t.tick)(0);
+        schedule(t.tick, t.interval);
+    }
+}
+
+void ChooseRoomLayer::stopTimers() {
+    for (const Timer& t : kTimers) unschedule(t.tick);
 }
 
 void ChooseRoomLayer::loadRoomView(int card, unsigned roomId, unsigned short onlineId) {
@@ -148,9 +295,112 @@ void ChooseRoomLayer::loadRoomView(int card, unsigned roomId, unsigned short onl
     rooms_[card]->loadView(roomId, onlineId);
 }
 
-void ChooseRoomLayer::updateHeadItem() {}
+void ChooseRoomLayer::backBtnTouched(eng::Ref*) {
+    UICtr::playEffect("close_wnd.mp3", false, false);
+    deactivate();
+    if (auto* title = dynamic_cast<DRBasePanelDelegate*>(UICtr::shareUICtr()->getLayerByKey(UILK_TitleLayer)))
+        title->activate();
+}
 
-std::string ChooseRoomLayer::describe() const { return active_ ? "open" : "closed"; }
+unsigned ChooseRoomLayer::getRoomCardId(int card) const {
+    return card >= 0 && card < 5 && rooms_[card] ? rooms_[card]->getRoomId() : 0;
+}
+
+// --- the view ------------------------------------------------------------------------------------
+
+void ChooseRoomLayer::updateView() {
+    header_.refresh();
+    updateCardLocks();
+    const Player* me = Player::currentPlayer();
+    if (switchText("isOpenDuiHuan") == "0") {
+        buttons_.setExchangeVisible(false);
+    } else {
+        buttons_.setExchangeVisible(me->getJiangquanNum() >= SCList::getNumberByName("LotteryTicketLimit"));
+    }
+}
+
+// The gold rooms are locked below their lower limit and marked above their upper one; the VIP
+// room is locked below its VIP level.
+void ChooseRoomLayer::updateCardLocks() {
+    const Player* me = Player::currentPlayer();
+    const int gold = me->getGameGold();
+    for (int i = 0; i < 4; ++i) {
+        const Limits l = limitsOf(rooms_[i]);
+        const bool tooRich = l.busrtCoins > 0 && gold > l.busrtCoins;
+        rooms_[i]->baoIsOrNoVisible(tooRich);
+        rooms_[i]->suoIsOrNoVisible(!tooRich && gold < l.entryCoins);
+    }
+    RoomSprite* vip = rooms_[4];
+    vip->baoIsOrNoVisible(false);
+    const int needed =
+        switchText("vipRoomCondition").empty() ? kDefaultVipRoomLevel : SCList::getNumberByName("vipRoomCondition");
+    vip->suoIsOrNoVisible(me->getUserType() < needed);
+}
+
+void ChooseRoomLayer::updateGoldnumL(int delta) {
+    const int gold = saturateToInt(static_cast<int64_t>(delta) + header_.shownGold());
+    if (!UICtr::shareUICtr()->isLayerActive(UILK_GameFishingLayer)) Player::currentPlayer()->setGameGold(gold);
+    header_.showGold(gold);
+}
+
+void ChooseRoomLayer::updateDiamondNumL(int diamonds) {
+    header_.showDiamonds(diamonds);
+    Player::currentPlayer()->setDimondNum(diamonds);
+}
+
+// --- reward shows and sequence ends --------------------------------------------------------------
+
+void ChooseRoomLayer::addFlyGoldA(int gold, int, const eng::Vec2&) { updateGoldnumL(gold); }
+
+void ChooseRoomLayer::deleteNode(eng::Node* node) {
+    if (node) node->removeFromParent();
+}
+
+void ChooseRoomLayer::deleteCoin(eng::Node* coin) {
+    if (!coin) return;
+    UICtr::playEffect("Hit0.mp3", false, false);
+    updateGoldnumL(coin->getTag());
+    coin->removeFromParent();
+}
+
+// --- decorative fish -------------------------------------------------------------------------------
+
+void ChooseRoomLayer::addRandomFish(float) {
+    for (int n = 0; n < 2; ++n) {
+        SwimFish* fish = SwimFish::createWithType(static_cast<int>(eng::Random::next() % 9u), 0);
+        if (!fish) continue;
+        if (fish->getFishShadow()) fish->getFishShadow()->setVisible(false);
+        fish->setVisible(false);
+        fish->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
+        addChild(fish, 2);
+        auto r = [] { return eng::Random::next(); };
+        const bool leftToRight = (r() & 1u) != 0;
+        eng::Vec2 path[4];
+        if (leftToRight) {
+            path[0] = eng::Vec2(-100, static_cast<float>((r() & 7u) * 100u));
+            path[1] = eng::Vec2(static_cast<float>(r() % 200u + 200u), static_cast<float>(r() % 720u));
+            path[2] = eng::Vec2(static_cast<float>(r() % 200u + 500u), static_cast<float>(r() % 720u));
+            path[3] = eng::Vec2(1380, static_cast<float>(r() % 720u));
+        } else {
+            path[0] = eng::Vec2(1380, static_cast<float>((r() & 7u) * 100u));
+            path[1] = eng::Vec2(static_cast<float>(r() % 200u + 700u), static_cast<float>(r() % 720u));
+            path[2] = eng::Vec2(static_cast<float>(r() % 200u + 300u), static_cast<float>(r() % 720u));
+            path[3] = eng::Vec2(-100, static_cast<float>(r() % 720u));
+        }
+        fish->setPosition(path[0]);
+        // The heading of a leg in degrees (with pi as 3.14); a turn lasts heading / 60 s, a
+        // negative heading turns at once.
+        auto turnTo = [](const eng::Vec2& from, const eng::Vec2& to) {
+            const float heading = std::atan2(to.x - from.x, to.y - from.y) * 180.0f / 3.14f;
+            return eng::RotateTo::create(heading / 60.0f, heading);
+        };
+        fish->runAction(eng::Sequence::create(
+            eng::Show::create(), eng::DelayTime::create(static_cast<float>(r() % 5u)),
+            RotateMoveTo::create(5, path[1]), turnTo(path[1], path[2]), RotateMoveTo::create(5, path[2]),
+            turnTo(path[2], path[3]), RotateMoveTo::create(5, path[3]),
+            eng::CallFuncN::create([this](eng::Node* node) { deleteNode(node); }), nullptr));
+    }
+}
 
 // --- carousel ---------------------------------------------------------------------------------
 
@@ -248,18 +498,45 @@ bool ChooseRoomLayer::insideRoomWindow(eng::Touch* touch) const {
     return eng::Rect(0, 0, kRoomWindowWidth, kRoomWindowHeight).containsPoint(p);
 }
 
+bool ChooseRoomLayer::insideButton(const eng::Sprite* button, eng::Touch* touch) const {
+    return button->isVisible() && button->getBoundingBox().containsPoint(convertTouchToNodeSpace(touch));
+}
+
+// The lobby's own listener takes touches that begin in the carousel window (while it is at rest)
+// or on the start or station button; the function buttons are the menu's. A touch refused here
+// leaves the function buttons working: only a touch the lobby took holds them.
 bool ChooseRoomLayer::onTouchBegan(eng::Touch* touch, eng::Event*) {
-    isTouchEnded_ = false;
+    if (buttons_.getIsChestMenuOpen()) chestBtnTouched(nullptr);
     if (!active_) return false;
     touchInWindow_ = insideRoomWindow(touch);
-    if (!(touchInWindow_ && isRoomIdle_)) return false;
+    pressingStart_ = insideButton(startBtnSprite_, touch);
+    pressingStation_ = insideButton(stationBtnSprite_, touch);
+    if (!(touchInWindow_ && isRoomIdle_) && !pressingStart_ && !pressingStation_) return false;
+    isTouchEnded_ = false;
     touchStart_ = roomContainer_->convertTouchToNodeSpace(touch);
     touchLast_ = touchStart_;
+    touchStartInLayer_ = convertTouchToNodeSpace(touch);
     isDraggingRoom_ = false;
+    if (pressingStart_) {
+        startBtnSprite_->stopAllActions();
+        if (eng::SpriteFrame* pressed = UICtr::shareUICtr()->getSpriteFrameByName("kaishiP.png"))
+            startBtnSprite_->setSpriteFrame(pressed);
+    }
+    if (pressingStation_ && isStationOpen_) {
+        stationBtnSprite_->stopAllActions();
+        if (eng::SpriteFrame* pressed = UICtr::shareUICtr()->getSpriteFrameByName("qzBisanP.png"))
+            stationBtnSprite_->setSpriteFrame(pressed);
+    }
     return true;
 }
 
 void ChooseRoomLayer::onTouchMoved(eng::Touch* touch, eng::Event*) {
+    // A press that strays gives up its look (the button still works when the touch ends on it).
+    const float strayed = convertTouchToNodeSpace(touch).distance(touchStartInLayer_);
+    if (pressingStart_ && strayed > kPressSlack && !startBtnSprite_->getNumberOfRunningActions()) runStartLoop();
+    if (pressingStation_ && isStationOpen_ && strayed > kPressSlack && !stationBtnSprite_->getNumberOfRunningActions())
+        runStationLoop();
+
     const eng::Vec2 p = roomContainer_->convertTouchToNodeSpace(touch);
     if (!isDraggingRoom_) {
         if (p.distance(touchStart_) < kDragThreshold || !touchInWindow_) return;
@@ -275,9 +552,21 @@ void ChooseRoomLayer::onTouchMoved(eng::Touch* touch, eng::Event*) {
 
 void ChooseRoomLayer::onTouchEnded(eng::Touch* touch, eng::Event*) {
     isTouchEnded_ = true;
+    const bool menuBusy = buttons_.getFuncMenu()->isTrackingTouch();
     if (isDraggingRoom_) {
         confirmRoomSpritePos();
     } else {
+        if (pressingStart_) runStartLoop();
+        if (pressingStation_ && isStationOpen_) runStationLoop();
+        if (insideButton(startBtnSprite_, touch) && !menuBusy) {
+            UICtr::playEffect("open_wnd.mp3", false, false);
+            quickStartGame();
+        }
+        if (insideButton(stationBtnSprite_, touch) && isStationOpen_ && !menuBusy) {
+            UICtr::playEffect("open_wnd.mp3", false, false);
+            UICtr::shareUICtr()->openPanel(UILK_TolvaneYiZhanPanel);
+            PlatformAPI::TDSDEvent("大厅-Tolvane驿站");
+        }
         const eng::Vec2 p = roomContainer_->convertTouchToNodeSpace(touch);
         for (RoomSprite* card : rooms_) {
             if (card->getIsCanTouch() && card->getBoundingBox().containsPoint(p)) {
@@ -287,9 +576,15 @@ void ChooseRoomLayer::onTouchEnded(eng::Touch* touch, eng::Event*) {
         }
     }
     isDraggingRoom_ = false;
+    pressingStart_ = pressingStation_ = false;
 }
 
-void ChooseRoomLayer::onTouchCancelled(eng::Touch*, eng::Event*) { isTouchEnded_ = true; }
+void ChooseRoomLayer::onTouchCancelled(eng::Touch*, eng::Event*) {
+    isTouchEnded_ = true;
+    if (pressingStart_) runStartLoop();
+    if (pressingStation_ && isStationOpen_) runStationLoop();
+    pressingStart_ = pressingStation_ = false;
+}
 
 // --- room entry ---------------------------------------------------------------------------------
 

@@ -220,7 +220,9 @@ void RoomSprite::loadView(unsigned int roomId, unsigned short onlineId) {
         halo_->runAction(eng::RepeatForever::create(eng::RotateBy::create(6, 360)));
     }
     lock_ = addPart("room_s.png", eng::Vec2(w / 2, h / 2), 2, true);
+    if (lock_) lock_->setName("lock");
     bao_ = addPart("room_bao.png", eng::Vec2(w / 2, h / 2), 2, true);
+    if (bao_) bao_->setName("bao");
     if (bao_) {
         bao_->setScale(0.8f);
         bao_->setVisible(false);

@@ -3,7 +3,7 @@
 #include "shell/BaseTouchPanel.h"
 #include "shell/ScreenInterfaces.h"
 
-class NBisaiPanel : public BaseTouchPanel, public MatchHallScreen {
+class NBisaiPanel : public BaseTouchPanel, public MatchHallScreen, public MatchBarScreen {
 public:
     static NBisaiPanel* create();
     bool init() override;
@@ -13,6 +13,8 @@ public:
         page_ = page;
         kind_ = kind;
     }
+    // The bar is drawn with the panel's content; nothing to refresh yet.
+    void updateBarView() override {}
     int getPage() const { return page_; }
     int getKind() const { return kind_; }
 

@@ -86,6 +86,7 @@ void OnlineSession::setIsAutoRelogin(bool on) {
 void OnlineSession::closeConnect() {
     CDrenakServer::closeConnect();
     autoRelogin_ = false;
+    loginSent_ = -1;  // a closed session awaits no login answer: its time-out would tell twice
 }
 
 void OnlineSession::resetOnlineData() {

@@ -52,8 +52,7 @@ bool LayerRegistry::isActive(int key) const {
     return panel && panel->isActivate();
 }
 
-eng::Node* LayerRegistry::panelAt(int key, eng::Scene* scene, bool forOpening) {
-    if (eng::Node* node = at(key)) return node;
+eng::Node* LayerRegistry::build(int key, eng::Scene* scene) {
     const ScreenEntry* row = entryOf(key);
     if (!row || !row->create) {
         eng::log("UICtr: no screen is registered for key %d", key);
@@ -65,10 +64,25 @@ eng::Node* LayerRegistry::panelAt(int key, eng::Scene* scene, bool forOpening) {
         return nullptr;
     }
     scene->addChild(node, row->z);
-    if (row->longLived && !forOpening) {
+    return node;
+}
+
+eng::Node* LayerRegistry::panelAt(int key, eng::Scene* scene, bool forOpening) {
+    if (eng::Node* node = at(key)) return node;
+    eng::Node* node = build(key, scene);
+    if (!node) return nullptr;
+    if (entryOf(key)->longLived && !forOpening) {
         if (auto* panel = dynamic_cast<DRBasePanelDelegate*>(node)) panel->deactivate();
     }
     insert(key, node);
+    return node;
+}
+
+eng::Node* LayerRegistry::openNewPanel(int key, eng::Scene* scene) {
+    eng::Node* node = build(key, scene);
+    if (!node) return nullptr;
+    insert(key, node);
+    if (auto* panel = dynamic_cast<DRBasePanelDelegate*>(node)) panel->activate();
     return node;
 }
 

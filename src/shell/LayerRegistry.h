@@ -52,6 +52,11 @@ public:
     // panelAt, then the panel back in `scene` at its z when it took itself out on closing, then
     // activate() on it.
     eng::Node* openPanel(int key, eng::Scene* scene);
+    // For the panels that are made afresh at every opening: a new screen built by the key's row,
+    // added to `scene` at the row's z, registered under `key` in place of the one registered
+    // before (which is left as it is), then activated. Null, with one log line, when the key has
+    // no row or its screen cannot be built.
+    eng::Node* openNewPanel(int key, eng::Scene* scene);
 
     // Closes every panel among the scene's children; of the other children only the registered
     // ones and the cameras stay.
@@ -60,5 +65,8 @@ public:
     void closeAll();
 
 private:
+    // A new screen of the key's row added to `scene`, not registered; null with one log line.
+    static eng::Node* build(int key, eng::Scene* scene);
+
     eng::Map<int, eng::Node*> layers_;
 };

@@ -1,7 +1,8 @@
 #pragma once
-// What the shell asks of the lobby (layer key 4): the hall login fills its room cards and
-// counters, the player-model replies refresh its view, and the fishing table's offer to move to a
-// room that fits the player's gold confirms on it. The lobby implements it.
+// What the shell and the other screens ask of the lobby (layer key 4): the hall login fills its room
+// cards and counters, the player-model replies and the panels it opens refresh its view and badges,
+// and the fishing table's offer to move to a room that fits the player's gold confirms on it. The
+// lobby implements it.
 #include "engine/scene/Layer.h"
 #include "shell/DRBasePanelDelegate.h"
 
@@ -10,11 +11,18 @@ public:
     // The room card `card` (0 newbee, 1 beginner, 2 middle, 3 expert, 4 VIP) fills from the room
     // table row of that room id and online id.
     virtual void loadRoomView(int card, unsigned roomId, unsigned short onlineId) = 0;
+    // The room id that card shows (0 for a card that is not there).
+    virtual unsigned getRoomCardId(int card) const = 0;
     virtual void updateHeadItem() = 0;
     virtual void updateFriendApplyNum(int count) = 0;
+    // The unread system messages and private messages from friends; the mail badge shows their
+    // sum after updateNewMsgNum.
+    virtual void setUndelSysMsgNum(int count) = 0;
     virtual void setUndelFriPriMsgNum(int count) = 0;
     virtual void updateNewMsgNum() = 0;
     virtual void updateLibaoNum(int count) = 0;
+    // Shows or hides the launch gift-pack button.
+    virtual void setLHLBBtnVisible(bool visible) = 0;
     // The free-gold countdown (updateChestL) stops.
     virtual void stopChestCountdown() = 0;
     virtual void resetChest() = 0;

@@ -663,7 +663,9 @@ void LoginFlow::onConnectOuttime(CDrenakServer* server) {
 }
 
 void LoginFlow::onConnectLost(CDrenakServer* server, E_ConnectLostReason) {
-    if (server == COnlineServer::sharedOnlineServer() && ctr_.isLayerActive(UILK_ShopPanel)) getNetErr();
+    if (server != COnlineServer::sharedOnlineServer()) return;
+    ctr_.roomEntry().onHallLost();
+    if (ctr_.isLayerActive(UILK_ShopPanel)) getNetErr();
 }
 
 // --- panels due after login ----------------------------------------------------------------------

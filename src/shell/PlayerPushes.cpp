@@ -4,12 +4,15 @@
 
 #include "data/CannonTypes.h"
 #include "data/ItemConfig.h"
+#include "data/LotteryConfig.h"
 #include "data/Player.h"
 #include "engine/base/Log.h"
 #include "net/COnlineServer.h"
 #include "net/msg/HallMsgs.h"
 #include "shell/LoadingCircleLayer.h"
 #include "shell/LobbyScreen.h"
+#include "shell/ScreenInterfaces.h"
+#include "shell/TipPanel.h"
 #include "shell/UICtr.h"
 #include "shell/UILayerKey.h"
 
@@ -26,6 +29,14 @@ constexpr uint32_t kPrizeTickets = 101;
 constexpr uint32_t kTrophies = 104;
 // The item type that marks an item row as a cannon the player owns.
 constexpr int kOwnedCannonItemType = 14;
+// The lottery whose progress the controller keeps: the treasure chests' stars and gold sand.
+constexpr int kTreasureLottery = 1;
+// The one refusal of the lottery progress that is shown.
+constexpr uint32_t kLotteryStatusShown = 5001;
+constexpr uint16_t kGiftPackRecordSize = 4;
+// A table chat refused (the player may not chat yet) and its text.
+constexpr uint32_t kChatRefused = 9166;
+constexpr int kChatRefusedText = 1503;
 
 // A decimal text read by its leading digits (an optional sign first); no digits read as 0, and
 // a number past the 64-bit range stops at its end.
@@ -64,8 +75,8 @@ bool PlayerPushes::onBackpackListReply(MsgParam& param) {
             me->setJiangquanNum(rec.count);
             if (auto* lobby = dynamic_cast<LobbyScreen*>(ctr_.getLayerByKey(UILK_ChooseRoomLayer))) lobby->updateView();
         } else if (rec.itemId == kTrophies) {
-            // The count alone: the match panels (keys 510 and 511) are not told.
             me->setJiangBeiNum(rec.count);
+            refreshMatchBars();
         } else {
             me->addBackpackNewsToVec(static_cast<int>(rec.itemId), rec.count, rec.time, rec.maxLevel, rec.useLevel);
         }
@@ -83,8 +94,13 @@ void PlayerPushes::onShopStatusReply(MsgParam& param) {
     Player* me = Player::currentPlayer();
     me->setHaveJinBShopStatus(leadingNumber(reply.goldShop));
     me->setHaveDimondShopStatus(leadingNumber(reply.diamondShop));
-    // The shop's own spinner and gold and diamond view, and the top-up offer's first-purchase
-    // mark, refresh here once those panels carry them.
+    // The open shop stops waiting and marks its tiles. (The table's top-up offer, which shows the
+    // first-purchase mark too, is not built yet.)
+    if (!ctr_.isLayerActive(UILK_ShopPanel)) return;
+    if (auto* shop = dynamic_cast<ShopScreen*>(ctr_.getLayerByKey(UILK_ShopPanel))) {
+        if (LoadingCircleLayer* spinner = shop->getLoadingLayer()) spinner->deactivate();
+        shop->updateGoldAndDimondView();
+    }
 }
 
 void PlayerPushes::insertCannonIdToVecByTxt() {
@@ -103,4 +119,64 @@ void PlayerPushes::insertCannonIdToVecByTxt() {
     for (int type : player->getCannonTypeList()) cannonIds_.push_back(type);
     std::sort(cannonIds_.begin(), cannonIds_.end());
     cannonIds_.erase(std::unique(cannonIds_.begin(), cannonIds_.end()), cannonIds_.end());
+}
+
+void PlayerPushes::refreshMatchBars() {
+    for (int key : {UILK_BiSaiChooseRoomPanel, UILK_NBisaiPanel}) {
+        if (!ctr_.isLayerActive(key)) continue;
+        if (auto* bar = dynamic_cast<MatchBarScreen*>(ctr_.getLayerByKey(key))) bar->updateBarView();
+    }
+}
+
+bool PlayerPushes::onLotteryProgressReply(MsgParam& param) {
+    if (param.status != 0) {
+        if (param.status == kLotteryStatusShown)
+            TipPanel::showTPWithErrNo(static_cast<int>(param.status), nullptr, nullptr, TipPanelType_OK);
+        return true;
+    }
+    if (param.payloadLen <= 0) {
+        if (LoadingCircleLayer* spinner = ctr_.getLoadingCircleLayer()) spinner->deactivate();
+        return true;
+    }
+    // The table and the lucky draw show the progress themselves.
+    if (ctr_.isLayerActive(UILK_GameFishingLayer) || ctr_.isLayerActive(UILK_LuckyDrawPanel)) return false;
+    NetCmd_LotteryProgressReply reply;
+    if (!readMessage(param, reply) || reply.lotteryId != kTreasureLottery) return true;
+    Player* me = Player::currentPlayer();
+    me->setJinxingFishNum(reply.fishCounter);
+    me->setJinxingGoldNum(static_cast<int>(reply.goldCounter));
+    const LotteryConfig* row = LotteryList::getLotteryById(kTreasureLottery);
+    if (!row || row->NeedItemNums.size() < 2) {
+        eng::log("UICtr: lottery %d has no stars and sand needed; the conditions stay", kTreasureLottery);
+        return true;
+    }
+    if (me->getJinxingFishNum() >= row->NeedItemNums[0]) me->setIsJinxingFishCondition(true);
+    if (me->getJinxingGoldNum() >= row->NeedItemNums[1]) me->setIsJinxingGoldCondition(true);
+    return true;
+}
+
+void PlayerPushes::onGiftPackStatus(MsgParam& param) {
+    if (param.status != 0 || param.payloadLen <= 0) return;
+    NetCmd_GiftPackStatus push;
+    if (!readMessage(param, push) || push.recordSize != kGiftPackRecordSize) return;
+    std::vector<LiBaoStatus>& kept = Player::currentPlayer()->getLiBaoStatusList();
+    for (const NetCmd_GiftPackStatus::Record& rec : push.records) {
+        LiBaoStatus status;
+        std::memcpy(status.bytes, rec.bytes, sizeof status.bytes);
+        kept.push_back(status);
+    }
+}
+
+void PlayerPushes::onTableChatReply(MsgParam& param) {
+    if (param.status == kChatRefused) {
+        TipPanel::showTipPanel(UICtr::getMLWById(kChatRefusedText).c_str(), nullptr, nullptr, TipPanelType_OK);
+    }
+}
+
+void PlayerPushes::onLhlbStateReply(MsgParam& param) {
+    if (param.status != 0 || param.payloadLen <= 0) return;
+    NetCmd_LhlbStateReply reply;
+    if (!readMessage(param, reply)) return;
+    if (auto* lobby = dynamic_cast<LobbyScreen*>(ctr_.getLayerByKey(UILK_ChooseRoomLayer)))
+        lobby->setLHLBBtnVisible(reply.show == 1);
 }

@@ -1,7 +1,10 @@
 #pragma once
-// The replies that refresh the local player model after login: the backpack list (44100), which
-// rebuilds the backpack and the cannon types the player owns, and the shop purchase states (44085)
-// that the backpack list asks for. It keeps the list of cannon types the player may switch to.
+// The replies and pushes of the hall that refresh the local player model after login: the
+// backpack list (44100), which rebuilds the backpack and the cannon types the player owns, the shop
+// purchase states (44085) that the backpack list asks for, the lottery progress (44078) and the
+// gift-pack statuses (45016); and the two small answers the controller owns besides: a refused
+// table chat (44009) and the state of the lobby's launch gift-pack button (44116). It keeps the
+// list of cannon types the player may switch to.
 #include <cstdint>
 #include <vector>
 
@@ -20,6 +23,14 @@ public:
     bool onBackpackListReply(MsgParam& param);
     // The shop states, from the hall only.
     void onShopStatusReply(MsgParam& param);
+    // The lottery progress; false when it is left to the open fishing table or lucky draw.
+    bool onLotteryProgressReply(MsgParam& param);
+    void onGiftPackStatus(MsgParam& param);
+    void onTableChatReply(MsgParam& param);
+    void onLhlbStateReply(MsgParam& param);
+
+    // The trophies bars of the open match screens show the model again.
+    void refreshMatchBars();
 
     // The cannon type a backpack item id grants (0: none).
     static int cannonTypeOfBackpackItem(uint32_t itemId);

@@ -19,6 +19,7 @@
 #include "shell/UILayerKey.h"
 
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -28,6 +29,11 @@ const char* const kBurstText = "爆机，请去更高级的房间游戏！";
 const char* const kRoomFullText = "对不起，这个房间满了，请换个其它的房间。";
 
 COnlineServer* hall() { return COnlineServer::sharedOnlineServer(); }
+
+// The snapshot wait runs on the loading screen that shows it, or on the title screen, the one node
+// that always exists.
+constexpr const char* kSnapshotWaitKey = "snapshotWait";
+constexpr int kSnapshotWaitHosts[] = {UILK_LoadingToGameLayer, UILK_TitleLayer};
 
 DRBasePanelDelegate* panelUnder(const UICtr& ctr, int key) {
     return dynamic_cast<DRBasePanelDelegate*>(ctr.getLayerByKey(key));
@@ -174,12 +180,45 @@ void RoomEntry::onJoinTableReply(MsgParam& param) {
 void RoomEntry::afterLoadGLS() {
     roomJoinAsked_ = true;
     hall()->sendOnlineRecord(NetCmd_TableSnapshot());
+    for (int key : kSnapshotWaitHosts) {
+        if (eng::Node* host = ctr_.getLayerByKey(key)) {
+            host->scheduleOnce([this](float) { snapshotFailed("did not come"); }, kSnapshotWaitSeconds,
+                               kSnapshotWaitKey);
+            break;
+        }
+    }
+}
+
+void RoomEntry::stopSnapshotWait() {
+    for (int key : kSnapshotWaitHosts) {
+        if (eng::Node* host = ctr_.getLayerByKey(key)) host->unschedule(kSnapshotWaitKey);
+    }
+}
+
+void RoomEntry::onHallLost() {
+    if (roomJoinAsked_) snapshotFailed("cannot come: the hall is lost");
+}
+
+void RoomEntry::snapshotFailed(const char* why) {
+    stopSnapshotWait();
+    if (!roomJoinAsked_) return;
+    roomJoinAsked_ = false;
+    UICtr::MyLog((std::string("UICtr: the table snapshot ") + why + "; back to the lobby").c_str());
+    if (TableScreen* table = registeredTable(ctr_)) {
+        backToLobby(ctr_, table);
+    } else {
+        activatePanel(ctr_, UILK_ChooseRoomLayer);
+    }
+    deactivatePanel(ctr_, UILK_LoadingToGameLayer);
+    if (LoadingCircleLayer* spinner = ctr_.getLoadingCircleLayer()) spinner->deactivate();
+    TipPanel::showTipPanel(kJoinFailedText, nullptr, nullptr, TipPanelType_OK);
 }
 
 void RoomEntry::onTableSnapshotReply(MsgParam& param) {
     TableScreen* table = registeredTable(ctr_);
     if (param.status != 0) {
         const uint32_t status = param.status;
+        stopSnapshotWait();
         roomJoinAsked_ = false;
         if (table) {
             backToLobby(ctr_, table);
@@ -192,13 +231,17 @@ void RoomEntry::onTableSnapshotReply(MsgParam& param) {
         TipPanel::showTipPanel(roomFull ? kRoomFullText : kJoinFailedText, nullptr, nullptr, TipPanelType_OK);
         return;
     }
-    if (param.payloadLen <= 0) return;
     if (!roomJoinAsked_) {
         UICtr::MyLog("UICtr: table snapshot without a join request dropped");
         return;
     }
+    // An empty or cut snapshot seats nobody, and no second one follows it.
     NetCmd_TableSnapshotReply snap;
-    if (!readMessage(param, snap)) return;
+    if (param.payloadLen <= 0 || !readMessage(param, snap)) {
+        snapshotFailed("came cut short");
+        return;
+    }
+    stopSnapshotWait();
     roomJoinAsked_ = false;
 
     const bool existing = table != nullptr;

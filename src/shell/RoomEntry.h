@@ -22,6 +22,13 @@ public:
     // Whether a table snapshot was asked for and has not come yet.
     bool getIsRoomJoinAsked() const { return roomJoinAsked_; }
 
+    // The hall connection was lost: a snapshot still awaited will never come.
+    void onHallLost();
+
+    // How long the loading screen waits for the table snapshot before it gives up: the reply
+    // time-out of the connection.
+    static constexpr float kSnapshotWaitSeconds = 30.0f;
+
     void onEnterRoomReply(MsgParam& param);
     void onJoinTableReply(MsgParam& param);
     void onTableSnapshotReply(MsgParam& param);
@@ -29,6 +36,11 @@ public:
     void onMyInfoReply(MsgParam& param);
 
 private:
+    // The snapshot did not come, came cut short or the hall is gone: back to the lobby with the
+    // join-failed text, the loading screen closed.
+    void snapshotFailed(const char* why);
+    void stopSnapshotWait();
+
     UICtr& ctr_;
     // A snapshot builds a table only after this session asked for one.
     bool roomJoinAsked_ = false;

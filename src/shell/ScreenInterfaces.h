@@ -13,6 +13,7 @@ struct Vec2;
 }
 class LoadingCircleLayer;
 class Player;
+struct Rece_GetShareState;
 
 // A screen of one room kind: the fishing table, the crab game over a fishing room, the betting
 // tables of the mini-games.
@@ -37,6 +38,12 @@ public:
     virtual void onBackMenuTouched() = 0;
     // Ends the wait for a purchase's result (the application left the foreground during one).
     virtual void getRechargeFeedback(float dt) = 0;
+    // Sends the receipts of the player's purchases that the hall has not confirmed yet.
+    virtual void zzbdBtnTouched() = 0;
+    // The first-purchase marks of the gold and diamond tiles from the player model.
+    virtual void updateGoldAndDimondView() = 0;
+    // The shop's own busy spinner, null while it has none.
+    virtual LoadingCircleLayer* getLoadingLayer() = 0;
 
 protected:
     ~ShopScreen() = default;
@@ -73,6 +80,16 @@ public:
 
 protected:
     ~RenewalScreen() = default;
+};
+
+// The backpack (layer key 21).
+class BackpackScreen {
+public:
+    // Shows (true) or hides its equip and use buttons.
+    virtual void setGNPBtnAndXHPBtnIsVisible(bool visible) = 0;
+
+protected:
+    ~BackpackScreen() = default;
 };
 
 // The match hall (layer key 511).
@@ -161,4 +178,43 @@ public:
 
 protected:
     ~AppLifeScreen() = default;
+};
+
+// The friends window (layer key 11): the badge of its requests tab.
+class FriendsScreen {
+public:
+    virtual void updateApplyCount(int count) = 0;
+
+protected:
+    ~FriendsScreen() = default;
+};
+
+// The mailbox (layer key 12): the unread system and private message counts it opens with, and
+// its own busy spinner.
+class MailScreen {
+public:
+    virtual void updateNewXTXXNum(int count) = 0;
+    virtual void updateNewHYSXNum(int count) = 0;
+    virtual LoadingCircleLayer* getLoadingLayer() = 0;
+
+protected:
+    ~MailScreen() = default;
+};
+
+// The share and gift-code panel (layer key 77): shows the three counters of a share state.
+class ShareScreen {
+public:
+    virtual void refreshLayer(const Rece_GetShareState* state) = 0;
+
+protected:
+    ~ShareScreen() = default;
+};
+
+// The match screens with the player's bar of trophies (layer keys 510 and 511).
+class MatchBarScreen {
+public:
+    virtual void updateBarView() = 0;
+
+protected:
+    ~MatchBarScreen() = default;
 };

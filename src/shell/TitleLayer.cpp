@@ -69,13 +69,6 @@ eng::MenuItemSprite* makeButton(const char* picture, const eng::MenuItem::Callba
     return eng::MenuItemSprite::create(normal, pressed, callback);
 }
 
-// A sprite that plays `pattern` frames first..last at 0.1 s each, forever.
-void playFramesForever(eng::Sprite* sprite, const char* pattern, int last) {
-    if (eng::ActionInterval* frames = UICtr::shareUICtr()->createAnimateAction(10, pattern, 1, last, 1)) {
-        sprite->runAction(eng::RepeatForever::create(frames));
-    }
-}
-
 eng::ActionInterval* bobForever(float distance) {
     return eng::RepeatForever::create(eng::Sequence::create(eng::MoveBy::create(2, eng::Vec2(0, -distance)),
                                                             eng::MoveBy::create(2, eng::Vec2(0, distance)), nullptr));
@@ -133,23 +126,7 @@ bool TitleLayer::init() {
             logo->addChild(glint, 5);
         }
     }
-    const float rays[9][2] = {{0, 30},  {50, 15},  {100, 0},   {150, 0},  {200, -15},
-                              {-50, 45}, {-100, 60}, {-150, 75}, {-200, 85}};
-    for (const auto& ray : rays) {
-        if (eng::Sprite* line = ctr->createSpriteByName("titleLine_1.png")) {
-            line->setAnchorPoint(eng::Vec2(0, 1));
-            line->setPosition(w / 2 + ray[0], h);
-            line->setRotation(ray[1]);
-            playFramesForever(line, "titleLine_%d.png", 3);
-            addChild(line, 5);
-        }
-    }
-    if (eng::Sprite* water = ctr->createSpriteByName("titleWater_1.png")) {
-        water->setAnchorPoint(eng::Vec2(0.5f, 0));
-        water->setPosition(w / 2, 35);
-        playFramesForever(water, "titleWater_%d.png", 8);
-        addChild(water, 5);
-    }
+    addTitleRaysAndWater(this, 35, 1, 5);
     if (eng::Sprite* hint = ctr->createSpriteByName("cmpmksyx.png")) {
         hint->setPosition(w / 2, 140);
         hint->runAction(eng::RepeatForever::create(

@@ -183,7 +183,12 @@ bool UICtr::onHallMessage(int id, MsgParam& param) {
         {HallMsg::ServerClosed, Route::inPart<&UICtr::login_, &LoginFlow::onServerClosed>},
         // Left to the backpack panel while it is open.
         Route::deciding(HallMsg::BackpackList, Route::inPart<&UICtr::pushes_, &PlayerPushes::onBackpackListReply>),
+        // Left to the fishing table and the lucky draw while they are open.
+        Route::deciding(HallMsg::LotteryProgress, Route::inPart<&UICtr::pushes_, &PlayerPushes::onLotteryProgressReply>),
+        {HallMsg::GiftPackStatus, Route::inPart<&UICtr::pushes_, &PlayerPushes::onGiftPackStatus>},
         {HallMsg::ShopStatus, Route::inPart<&UICtr::pushes_, &PlayerPushes::onShopStatusReply>},
+        {HallMsg::SendTableChat, Route::inPart<&UICtr::pushes_, &PlayerPushes::onTableChatReply>},
+        {HallMsg::LhlbState, Route::inPart<&UICtr::pushes_, &PlayerPushes::onLhlbStateReply>},
         // The profile and the rankings read the player's own info too.
         {HallMsg::GetMyInfo, Route::inPart<&UICtr::room_, &RoomEntry::onMyInfoReply>, Route::kPassOn},
     };

@@ -129,10 +129,13 @@ public:
     void joinGameLayer(int value) { room_.joinGameLayer(value); }
     void afterLoadGLS() { room_.afterLoadGLS(); }
     bool getIsRoomJoinAsked() const { return room_.getIsRoomJoinAsked(); }
+    RoomEntry& roomEntry() { return room_; }
 
     // --- the player model and the cannon list ------------------------------------------------
     static int cannonTypeOfBackpackItem(uint32_t itemId) { return PlayerPushes::cannonTypeOfBackpackItem(itemId); }
     void insertCannonIdToVecByTxt() { pushes_.insertCannonIdToVecByTxt(); }
+    // The trophies bars of the open match screens (layer keys 510 and 511) show the model again.
+    void refreshMatchBars() { pushes_.refreshMatchBars(); }
     const std::vector<int>& getCannonIdVec() const { return pushes_.getCannonIdVec(); }
     // Length of a bullet's straight flight; the bullets a seat may have in flight.
     static int getBulletSpeed() { return CannonTypes::kBulletSpeed; }
@@ -170,6 +173,9 @@ public:
     eng::Node* panelAt(int key) { return layers_.panelAt(key, getUIScene()); }
     // The same, shown: back in the scene when it took itself out on closing, then activated.
     eng::Node* openPanel(int key) { return layers_.openPanel(key, getUIScene()); }
+    // A new screen of the key's row, added, registered in place of the one before and activated:
+    // the panels that are made afresh at every opening.
+    eng::Node* openNewPanel(int key) { return layers_.openNewPanel(key, getUIScene()); }
     // Both as a class or interface of the screen; null when the screen is not one.
     template <class T>
     T* panelAt(int key) {
@@ -178,6 +184,10 @@ public:
     template <class T>
     T* openPanel(int key) {
         return dynamic_cast<T*>(openPanel(key));
+    }
+    template <class T>
+    T* openNewPanel(int key) {
+        return dynamic_cast<T*>(openNewPanel(key));
     }
     // The screen as T, handed to `prepare` (what it is to show) and then shown; null, and nothing
     // shown, when there is none.

@@ -50,6 +50,7 @@ enum UILayerKey : int {
     UILK_CatchCrabLayer = 73,
     UILK_CrabXuanShangPanel = 74,
     UILK_QiHangQianDaoPanel = 75,       // the sign-in calendar
+    UILK_ZhuanLunPanel = 76,            // the prize wheel
     UILK_SendGift = 77,
     UILK_ShowCannonAnimation = 78,
     UILK_ZDPUpgradePanel = 80,

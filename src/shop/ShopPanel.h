@@ -20,6 +20,11 @@ public:
     void onBackMenuTouched() override;
     // The wait for a top-up ends: the open fishing table's top-up spinner closes.
     void getRechargeFeedback(float dt) override;
+    // No purchase waits for its receipt yet: nothing to send.
+    void zzbdBtnTouched() override {}
+    // The catalogue's tiles carry no first-purchase marks yet, and the shop no spinner.
+    void updateGoldAndDimondView() override {}
+    LoadingCircleLayer* getLoadingLayer() override { return nullptr; }
     // The page on show.
     Page getShownPage() const { return page_; }
 

@@ -1,6 +1,7 @@
 // The lobby's room carousel and the room entry rules, against a fake hall on loopback: a tap on
 // the centred card sends the backpack request and the room entry request; a failed rule shows its
 // text and sends nothing.
+#include "LobbyTest.h"
 #include "support/EngineFixture.h"
 #include "support/FakeServer.h"
 
@@ -32,31 +33,14 @@ namespace {
 constexpr uint32_t kUser = 10001;
 constexpr unsigned short kLine = 1;
 
-struct RoomRow {
-    int roomId, entryCoins, busrtCoins;
-};
-// newbee, beginner, middle, expert, VIP
-const RoomRow kRows[5] = {{1, -1, 20000}, {2, 5000, 200000}, {3, 100000, 2000000}, {4, 1000000, -1}, {13, 0, -1}};
-
 class ChooseRoomLayerTest : public fh_test::EngineTest {
 protected:
     void SetUp() override {
         fh_test::EngineTest::SetUp();
         CConfigDataMgr::resetAll();
-        for (const RoomRow& r : kRows) {
-            auto* row = new NewRoomConfig();
-            row->RoomId = r.roomId;
-            row->OnlineId = kLine;
-            row->EntryCoins = r.entryCoins;
-            row->BusrtCoins = r.busrtCoins;
-            NewRoomList::getInstance()->adopt(row);
-        }
-        for (auto [id, text] : {std::pair<int, const char*>{1003, "gold too low"}, {7016, "gold too high"}}) {
-            auto* row = new MulLanguageCfg();
-            row->WordsID = id;
-            row->SimpleChinese = text;
-            MulLanguageList::getInstance()->adopt(row);
-        }
+        addLobbyRoomRows(kLine);
+        addLanguageText(1003, "gold too low");
+        addLanguageText(7016, "gold too high");
         Player* me = Player::currentPlayer();
         me->setUserId(static_cast<int>(kUser));
         me->setGameGold(50000);
@@ -69,7 +53,7 @@ protected:
         ctr->getUIScene()->addChild(lobby, 1);
         RoomSprite* cards[] = {lobby->getNewbeeRoom(), lobby->getBeginnerRoom(), lobby->getMiddleRoom(),
                                lobby->getExpertRoom(), lobby->getVipRoom()};
-        for (int i = 0; i < 5; ++i) cards[i]->loadView(static_cast<unsigned>(kRows[i].roomId), kLine);
+        for (int i = 0; i < 5; ++i) cards[i]->loadView(static_cast<unsigned>(kLobbyRooms[i].roomId), kLine);
         online = COnlineServer::sharedOnlineServer();
         online->connect("127.0.0.1", hall.port(), false);
         ASSERT_TRUE(pump([&] { return online->isConnected() && hall.accepted() == 1; }));
@@ -83,11 +67,18 @@ protected:
     bool pump(const std::function<bool()>& done, int frames = 400) {
         return fake::runFrames(done, frames, [this] { online->updateOnlineEvent(); });
     }
-    // Opens the lobby and lets the carousel come to rest.
+    // Opens the lobby, lets the carousel come to rest and the lobby's own requests of its opening
+    // arrive.
     void open() {
         lobby->activate();
         step(20);
         ASSERT_TRUE(lobby->getIsRoomIdle());
+        ASSERT_TRUE(pump([&] { return hall.count(44053) == 1; }));
+        openedAt = hall.receivedIds().size();
+    }
+    // What arrived after the requests of the opening.
+    std::vector<uint16_t> sinceOpen(const std::vector<uint16_t>& ids) const {
+        return std::vector<uint16_t>(ids.begin() + static_cast<long>(openedAt), ids.end());
     }
     // The entry handler of a card, as a tap on it runs it.
     void touchRoom(RoomType room) {
@@ -125,6 +116,7 @@ protected:
     fake::FakeServer hall;
     COnlineServer* online = nullptr;
     ChooseRoomLayer* lobby = nullptr;
+    size_t openedAt = 0;
 };
 
 TEST_F(ChooseRoomLayerTest, ATapOnTheCentredCardSendsTheBackpackRequestThenTheRoomEntry) {
@@ -135,7 +127,7 @@ TEST_F(ChooseRoomLayerTest, ATapOnTheCentredCardSendsTheBackpackRequestThenTheRo
     EXPECT_FALSE(lobby->getNewbeeRoom()->getIsCanTouch());
     tap(screenPointOf(beginner));
     ASSERT_TRUE(pump([&] { return hall.count(44063) == 1; }));
-    EXPECT_EQ(hall.receivedIds(), (std::vector<uint16_t>{44100, 44063}));
+    EXPECT_EQ(sinceOpen(hall.receivedIds()), (std::vector<uint16_t>{44100, 44063}));
     EXPECT_EQ(hall.last(44100).raw, wire::frameOf(NetCmd_BackpackList(), kUser));
     EXPECT_EQ(hall.last(44063).raw, enterRoomBytes(2));
 }
@@ -147,7 +139,7 @@ TEST_F(ChooseRoomLayerTest, ATapOnASideCardOrOutsideTheCarouselDoesNothing) {
     tap(eng::Vec2(640, 40));
     step(20);
     EXPECT_TRUE(lobby->getBeginnerRoom()->getIsCanTouch());
-    EXPECT_EQ(idsUpToMarker(), (std::vector<uint16_t>{44100, 44063}));
+    EXPECT_EQ(sinceOpen(idsUpToMarker()), (std::vector<uint16_t>{44100, 44063}));
     EXPECT_EQ(hall.last(44063).raw, enterRoomBytes(2));  // the marker's kind, not the middle room's
 }
 
@@ -267,6 +259,37 @@ TEST_F(ChooseRoomLayerTest, ADragMovesTheCardsAndTheNearestOneSnapsToTheCentre) 
     EXPECT_TRUE(lobby->getMiddleRoom()->getIsCanTouch());
     EXPECT_FALSE(lobby->getBeginnerRoom()->getIsCanTouch());
     EXPECT_EQ(hall.count(44063), 1);  // a drag enters no room
+}
+
+// From the beginner room in the centre, a drag of a card's width or two, either way and round the
+// ring, brings the nearest card to the centre.
+TEST_F(ChooseRoomLayerTest, ADragOfAboutACardOrTwoSnapsToTheCardItBrings) {
+    struct Case {
+        float dx;
+        RoomSprite* (ChooseRoomLayer::*centred)() const;
+    };
+    const Case cases[] = {
+        {-320, &ChooseRoomLayer::getMiddleRoom},  {320, &ChooseRoomLayer::getNewbeeRoom},
+        {-640, &ChooseRoomLayer::getExpertRoom},  {640, &ChooseRoomLayer::getVipRoom},
+        {-100, &ChooseRoomLayer::getBeginnerRoom},
+    };
+    open();
+    eng::EventDispatcher* events = director->getEventDispatcher();
+    int id = 10;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dx);
+        lobby->confirmRSByGolds();  // the beginner room in the centre again
+        ASSERT_TRUE(lobby->getBeginnerRoom()->getIsCanTouch());
+        const eng::Vec2 start(640, 300);
+        events->injectTouchBegan(++id, start);
+        for (int i = 1; i <= 8; ++i) events->injectTouchMoved(id, start + eng::Vec2(c.dx * static_cast<float>(i) / 8, 0));
+        events->injectTouchEnded(id, start + eng::Vec2(c.dx, 0));
+        step(20);
+        RoomSprite* card = (lobby->*c.centred)();
+        EXPECT_NEAR(card->getPositionX(), ChooseRoomLayer::kCentreX, 0.1);
+        EXPECT_TRUE(card->getIsCanTouch());
+    }
+    EXPECT_EQ(hall.count(44063), 0);
 }
 
 TEST_F(ChooseRoomLayerTest, TheConditionTextFollowsTheLowerLimitAndLoadsOnce) {

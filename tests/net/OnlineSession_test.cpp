@@ -205,6 +205,21 @@ TEST_F(SessionTest, MissingLoginReplyTimesOutAfter40s) {
     hall()->removeMessageDelegate(&screen);
 }
 
+// A session closed while its login is awaited awaits nothing: its time-out does not tell the player
+// a second time after whatever closed it.
+TEST_F(SessionTest, ClosingASessionEndsItsLoginWait) {
+    ASSERT_TRUE(connectHall());
+    ui.events.clear();
+    login();
+    ASSERT_TRUE(framesUntil([&] { return server.count(40102) == 1; }));
+    ASSERT_TRUE(hall()->isLoginAwaited());
+    hall()->closeConnect();
+    EXPECT_FALSE(hall()->isLoginAwaited());
+    eng::Clock::advanceMillis(40001);
+    frames(2);
+    EXPECT_TRUE(ui.events.empty());
+}
+
 TEST_F(SessionTest, FrameSentWhileDownGoesOutOnceAfterTheNextLogin) {
     server.on(40102).reply(wire::frameOf(NetCmd_OnlineLoginReply()));
     ASSERT_TRUE(connectHall());

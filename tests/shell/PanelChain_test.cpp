@@ -48,9 +48,10 @@ TEST_F(PanelChainTest, EachPositionOpensItsPanelOrGoesOn) {
     } cases[] = {
         {"nothing due", "000000", {}, 0, false, {}, "000000"},
         {"an empty text", "", {}, 0, false, {}, ""},
-        {"the sign-in state, then at once the starter offer: no calendar to wait for", "110000", {}, 0, false,
-         {44107, 44109}, "000000"},
-        {"the sign-in calendar is waited for", "110000", {UILK_QiHangQianDaoPanel}, 0, false, {44107}, "100000"},
+        {"the sign-in calendar the reply opens is waited for", "110000", {}, 0, false, {44107}, "100000"},
+        {"the sign-in calendar already built is waited for", "110000", {UILK_QiHangQianDaoPanel}, 0, false, {44107},
+         "100000"},
+        {"the starter offer alone", "100000", {}, 0, false, {44109}, "000000"},
         {"a guide and a relief panel without screens are passed over up to the register tip", "011111", {}, 0, true,
          {}, "010011"},
         {"a guide with a screen opens and is waited for", "011111", {UILK_NewPlayerLeadPanel}, UILK_NewPlayerLeadPanel,

@@ -73,6 +73,9 @@ public:
     void buyProduct(const std::string&) override {}
     void onBackMenuTouched() override { note("onBackMenuTouched"); }
     void getRechargeFeedback(float) override { note("getRechargeFeedback"); }
+    void zzbdBtnTouched() override { note("zzbdBtnTouched"); }
+    void updateGoldAndDimondView() override { note("updateGoldAndDimondView"); }
+    LoadingCircleLayer* getLoadingLayer() override { return nullptr; }
     void closeBtnTouched(eng::Ref* sender) override { note(sender ? "closeBtnTouched(sender)" : "closeBtnTouched"); }
     void backBtnTouched(eng::Ref*) override { note("backBtnTouched"); }
     void onButtonClicked(eng::Ref* sender, bool touchEnded) override {

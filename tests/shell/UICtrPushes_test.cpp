@@ -8,9 +8,14 @@
 #include <utility>
 
 #include "data/ItemConfig.h"
+#include "data/LotteryConfig.h"
+#include "data/MulLanguageCfg.h"
 #include "data/Player.h"
+#include "engine/menu/MenuItem.h"
+#include "lobby/ChooseRoomLayer.h"
 #include "net/MsgParam.h"
 #include "net/msg/HallMsgs.h"
+#include "shell/ScreenInterfaces.h"
 #include "shell/LoadingCircleLayer.h"
 #include "shell/UILayerKey.h"
 #include "support/FakeServer.h"
@@ -205,6 +210,136 @@ TEST_F(UICtrPushesTest, ShopStatesAreReadByTheirLeadingDigits) {
         EXPECT_EQ(Player::currentPlayer()->getHaveJinBShopStatus(), c.gold);
         EXPECT_EQ(Player::currentPlayer()->getHaveDimondShopStatus(), c.diamond);
     }
+}
+
+// The lottery progress sets the stars and the gold sand and lights the draw's conditions by the
+// lottery row's needs; the open table or lucky draw takes it instead; another lottery is ignored.
+TEST_F(UICtrPushesTest, TheTreasureLotteryProgressSetsTheCountersAndTheConditionsItReaches) {
+    auto* lottery = new LotteryConfig();
+    lottery->LotteryID = 1;
+    lottery->NeedItemNums = {30, 5000};
+    LotteryList::getInstance()->adopt(lottery);
+    Player* me = Player::currentPlayer();
+    const auto progress = [](uint8_t id, uint16_t fish, uint32_t gold) {
+        NetCmd_LotteryProgressReply r;
+        r.lotteryId = id;
+        r.fishCounter = fish;
+        r.goldCounter = gold;
+        return wire::frameOf(r, kMe);
+    };
+    struct Case {
+        const char* what;
+        fake::Bytes frame;
+        int openKey;  // 0: none
+        bool consumed;
+        int fish, gold;
+        bool fishCondition, goldCondition;
+    };
+    const Case cases[] = {
+        {"below both needs", progress(1, 29, 4999), 0, true, 29, 4999, false, false},
+        {"the stars reach theirs", progress(1, 30, 4999), 0, true, 30, 4999, true, false},
+        {"another lottery", progress(2, 99, 99999), 0, true, 30, 4999, true, false},
+        {"the sand reaches its need too", progress(1, 10, 5000), 0, true, 10, 5000, true, true},
+        {"at a table", progress(1, 1, 1), UILK_GameFishingLayer, false, 10, 5000, true, true},
+        {"over the lucky draw", progress(1, 1, 1), UILK_LuckyDrawPanel, false, 10, 5000, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PlainScreen* open = c.openKey ? addScreen(c.openKey, true) : nullptr;
+        EXPECT_EQ(deliver(44078, c.frame), c.consumed);
+        EXPECT_EQ(me->getJinxingFishNum(), c.fish);
+        EXPECT_EQ(me->getJinxingGoldNum(), c.gold);
+        EXPECT_EQ(me->getIsJinxingFishCondition(), c.fishCondition);
+        EXPECT_EQ(me->getIsJinxingGoldCondition(), c.goldCondition);
+        if (open) open->deactivate();
+    }
+    // Of the refusals only 5001 is told, with the generic text.
+    const auto shownText = [this] {
+        std::string text;
+        for (eng::Node* child : scene->getChildren()) {
+            if (auto* box = dynamic_cast<TipPanel*>(child); box && box->isActivate()) text = box->getText();
+        }
+        return text;
+    };
+    EXPECT_TRUE(deliver(44078, fake::Frame(44078).user(kMe), 5002));
+    EXPECT_EQ(shownText(), "");
+    EXPECT_TRUE(deliver(44078, fake::Frame(44078).user(kMe), 5001));
+    EXPECT_EQ(shownText(), "系统繁忙，请联系客服!(5001)");
+}
+
+TEST_F(UICtrPushesTest, GiftPackStatusesOfFourBytesAreKeptAndTheLaunchPackButtonFollowsItsState) {
+    std::vector<LiBaoStatus>& kept = Player::currentPlayer()->getLiBaoStatusList();
+    kept.clear();
+    NetCmd_GiftPackStatus push;
+    push.recordSize = 4;
+    push.records = {{{1, 2, 3, 4}}, {{5, 6, 7, 8}}};
+    EXPECT_TRUE(deliver(45016, wire::frameOf(push, kMe)));
+    ASSERT_EQ(kept.size(), 2u);
+    EXPECT_EQ(kept[1].bytes[0], 5);
+    EXPECT_EQ(kept[1].bytes[3], 8);
+    // Any other record size: nothing kept, and still consumed.
+    push.recordSize = 8;
+    push.records = {{{9, 9, 9, 9}}, {{9, 9, 9, 9}}};
+    EXPECT_TRUE(deliver(45016, wire::frameOf(push, kMe)));
+    EXPECT_EQ(kept.size(), 2u);
+    kept.clear();
+
+    auto* lobby = dynamic_cast<ChooseRoomLayer*>(ctr->panelAt(UILK_ChooseRoomLayer));
+    ASSERT_NE(lobby, nullptr);
+    eng::MenuItem* button = lobby->buttons().button("lhlbBtn");
+    for (auto [state, shown] : {std::pair<uint8_t, bool>{1, true}, {2, false}, {1, true}, {0, false}}) {
+        NetCmd_LhlbStateReply reply;
+        reply.show = state;
+        EXPECT_TRUE(deliver(44116, wire::frameOf(reply, kMe)));
+        EXPECT_EQ(button->isVisible(), shown) << int(state);
+    }
+}
+
+TEST_F(UICtrPushesTest, ARefusedTableChatShowsItsTextOnlyForItsStatus) {
+    auto* row = new MulLanguageCfg();
+    row->WordsID = 1503;
+    row->SimpleChinese = "chat later";
+    MulLanguageList::getInstance()->adopt(row);
+    EXPECT_TRUE(deliver(44009, fake::Frame(44009).user(kMe), 0));
+    EXPECT_EQ(messageBox(), nullptr);
+    EXPECT_TRUE(deliver(44009, fake::Frame(44009).user(kMe), 9001));
+    EXPECT_EQ(messageBox(), nullptr);
+    EXPECT_TRUE(deliver(44009, fake::Frame(44009).user(kMe), 9166));
+    ASSERT_NE(messageBox(), nullptr);
+    EXPECT_EQ(messageBox()->getText(), "chat later");
+}
+
+// An open shop stops its spinner and marks its tiles when the purchase states arrive.
+class MarkingShop : public PlainScreen, public ShopScreen {
+public:
+    static MarkingShop* create() { return eng::createNode<MarkingShop>(); }
+    void yxscJBCZTouched() override {}
+    void yxscZSCZTouched() override {}
+    void buyProduct(const std::string&) override {}
+    void onBackMenuTouched() override {}
+    void getRechargeFeedback(float) override {}
+    void zzbdBtnTouched() override {}
+    void updateGoldAndDimondView() override { ++marked; }
+    LoadingCircleLayer* getLoadingLayer() override { return spinner; }
+    int marked = 0;
+    LoadingCircleLayer* spinner = nullptr;
+};
+
+TEST_F(UICtrPushesTest, ShopStatesReachTheOpenShop) {
+    MarkingShop* shop = MarkingShop::create();
+    scene->addChild(shop);
+    ctr->insertLayerToMap(UILK_ShopPanel, shop);
+    shop->spinner = LoadingCircleLayer::createWithSize(eng::Size(100, 100), eng::Color4B(0, 0, 0, 0));
+    shop->addChild(shop->spinner);
+    shop->spinner->activate();
+    const fake::Bytes states = fake::Frame(44085).user(kMe).text("3", 32).text("4", 32);
+    EXPECT_TRUE(deliver(44085, states));
+    EXPECT_EQ(shop->marked, 0);  // closed: nothing to mark
+    EXPECT_TRUE(shop->spinner->isActivate());
+    shop->activate();
+    EXPECT_TRUE(deliver(44085, states));
+    EXPECT_EQ(shop->marked, 1);
+    EXPECT_FALSE(shop->spinner->isActivate());
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "support/DevServers.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "engine/base/Clock.h"
 #include "net/Wire.h"
@@ -8,6 +9,7 @@
 #include "net/msg/AvatarIds.h"
 #include "net/msg/LoginMsgs.h"
 #include "net/msg/TableMsgs.h"
+#include "support/Records.h"
 
 #include <cstring>
 
@@ -116,13 +118,53 @@ DevServers::Outcome leaveTable(DevServers&, const Received& r) {
     return {{}, "44003 user " + std::to_string(r.userId) + " left the table (nothing is answered)"};
 }
 
+// My cannon's level and cannon are taken as asked.
+DevServers::Outcome cannonLevel(DevServers&, const Received& r) {
+    const auto asked = requestOf<NetCmd_ChangeCannonLevel>(r);
+    return {wire::frameOf(asked), "44006 cannon level " + std::to_string(asked.level)};
+}
+
+DevServers::Outcome cannonSwitch(DevServers&, const Received& r) {
+    const auto asked = requestOf<NetCmd_ChangeCannonType>(r);
+    NetCmd_ChangeCannonTypeReply reply;
+    reply.cannonType = asked.cannon;
+    reply.itemLevel = 1;
+    return {wire::frameOf(reply), "44057 cannon " + std::to_string(asked.cannon)};
+}
+
+// Every item is used; the golden conch (item 203) calls two new fish.
+constexpr uint32_t kDevConchItem = 203;
+
+DevServers::Outcome itemUse(DevServers& s, const Received& r) {
+    const auto asked = requestOf<NetCmd_UseItem>(r);
+    NetCmd_UseItemReply reply;
+    reply.itemId = asked.itemId;
+    std::string note = "44073 item " + std::to_string(asked.itemId) + " used";
+    if (asked.itemId == kDevConchItem) {
+        DevServers::Room& room = s.room();
+        CallFishList called;
+        for (int k = 0; k < 2; ++k) {
+            CallFishList::Fish f;
+            f.fishId = static_cast<int32_t>(room.nextFishId++);
+            f.fishType = static_cast<uint16_t>(1 + f.fishId % 4);
+            room.swimming.push_back(static_cast<uint32_t>(f.fishId));
+            called.fish.push_back(f);
+        }
+        reply.data = fh_test::bodyOf(called);
+        note += ", the conch calls fish " + std::to_string(called.fish[0].fishId) + "," +
+                std::to_string(called.fish[1].fishId);
+    }
+    return {wire::frameOf(reply), note};
+}
+
 // The table's periodic requests: no new broadcasts (count 0), and a bullet check that leaves the
 // player all the shots allowed.
 constexpr uint32_t kDevShotsAllowed = 1000;
 
 DevServers::Outcome broadcasts(DevServers&, const Received& r) {
-    return {wire::frameOf(NetCmd_GlobalMsgListReply()),
-            "44053 no broadcasts after " + std::to_string(requestOf<NetCmd_GlobalMsgList>(r).newestId)};
+    NetCmd_GlobalMsgListReply reply;
+    reply.closing = requestOf<NetCmd_GlobalMsgList>(r).newestId;
+    return {wire::frameOf(reply), "44053 no broadcasts after " + std::to_string(reply.closing)};
 }
 
 DevServers::Outcome bulletCheck(DevServers&, const Received&) {
@@ -218,8 +260,7 @@ const std::vector<DevServers::Push>& DevServers::pushes() {
 const std::vector<DevServers::Answer>& DevServers::answers() {
     static const std::vector<Answer> table = {
         {Side::Login, LoginMsg::QuickLogin, requestSize<NetCmd_QuickLogin>(), "quick login", &DevServers::quickLogin},
-        // The account login carries the same device tail as the quick login, and its size.
-        {Side::Login, LoginMsg::AccountLogin, requestSize<NetCmd_QuickLogin>(), "account login",
+        {Side::Login, LoginMsg::AccountLogin, requestSize<NetCmd_AccountLogin>(), "account login",
          &DevServers::accountLogin},
         {Side::Login, LoginMsg::GetOnlineAddr, requestSize<NetCmd_GetOnlineAddr>(), "hall address",
          &DevServers::hallAddress},
@@ -229,6 +270,11 @@ const std::vector<DevServers::Answer>& DevServers::answers() {
         {Side::Hall, HallMsg::LotteryProgress, requestSize<NetCmd_LotteryProgress>(), "lottery progress",
          &DevServers::lotteryProgress},
         {Side::Hall, HallMsg::SignInState, requestSize<NetCmd_SignInState>(), "sign-in state", &DevServers::signInState},
+        {Side::Hall, HallMsg::WheelState, requestSize<NetCmd_WheelState>(), "prize wheel state", &DevServers::wheelState},
+        {Side::Hall, HallMsg::GetShareState, requestSize<NetCmd_GetShareState>(), "share state", &DevServers::shareState},
+        {Side::Hall, HallMsg::GetMyInfo, requestSize<NetCmd_GetMyInfo>(), "own info", &DevServers::myInfo},
+        {Side::Hall, HallMsg::PrivateMessages, requestSize<NetCmd_PrivateMessages>(), "private messages",
+         &DevServers::privateMessages},
         {Side::Hall, HallMsg::EnterRoom, 0, "room entry", &enterRoom},
         {Side::Hall, HallMsg::JoinTable, requestSize<NetCmd_JoinTable>(), "join table", &joinTable},
         {Side::Hall, HallMsg::TableSnapshot, requestSize<NetCmd_TableSnapshot>(), "table snapshot", &tableSnapshot},
@@ -238,6 +284,9 @@ const std::vector<DevServers::Answer>& DevServers::answers() {
         {Side::Hall, HallMsg::GlobalMsgList, requestSize<NetCmd_GlobalMsgList>(), "broadcasts", &broadcasts},
         {Side::Hall, HallMsg::CheckBulletNum, requestSize<NetCmd_CheckBulletNum>(), "bullet count check", &bulletCheck},
         {Side::Avatar, AvatarMsg::UploadHeadImage, 0, "avatar upload", &DevServers::avatarUpload},
+        {Side::Hall, HallMsg::ChangeCannonLevel, requestSize<NetCmd_ChangeCannonLevel>(), "cannon level", &cannonLevel},
+        {Side::Hall, HallMsg::ChangeCannonType, requestSize<NetCmd_ChangeCannonType>(), "cannon switch", &cannonSwitch},
+        {Side::Hall, HallMsg::UseItem, requestSize<NetCmd_UseItem>(), "item use", &itemUse},
     };
     return table;
 }
@@ -340,10 +389,10 @@ DevServers::Outcome DevServers::quickLogin(DevServers& s, const Received&) {
 }
 
 DevServers::Outcome DevServers::accountLogin(DevServers& s, const Received& r) {
-    // Any account and password are accepted; the account is the text at the start of the body.
-    const size_t n = std::min<size_t>(64, r.payload.size());
-    const auto* text = reinterpret_cast<const char*>(r.payload.data());
-    const std::string account(text, strnlen(text, n));
+    // Any account and password are accepted. The log names the account, never the digest.
+    NetCmd_AccountLogin request;
+    wire::readBody(r.payload.data(), r.payload.size(), request);
+    const std::string& account = request.account;
     s.handOutSessionKey();
     const DevPlayer& p = s.player();
     NetCmd_AccountLoginReply reply;
@@ -431,6 +480,43 @@ DevServers::Outcome DevServers::avatarUpload(DevServers&, const Received& r) {
     return {wire::frameOf(AvatarMsg::UploadHeadImage, wire::Empty(), r.userId),
             "4402 user " + std::to_string(r.userId) + ": small picture " + std::to_string(upload.smallPicture.size()) +
                 " bytes, large picture " + std::to_string(upload.largePicture.size()) + " bytes"};
+}
+
+} // namespace fh_test::fake
+
+namespace fh_test::fake {
+
+// The wheel's eight prizes: gold in rising amounts.
+DevServers::Outcome DevServers::wheelState(DevServers& s, const Received& r) {
+    NetCmd_WheelStateReply reply;
+    reply.noSpinLeft = s.player().wheelSeconds;
+    for (uint32_t i = 0; i < 8; ++i) {
+        reply.itemIds[i] = 102;
+        reply.counts[i] = 1000 * (i + 1);
+    }
+    return {wire::frameOf(reply, r.userId),
+            "44105 " + (reply.noSpinLeft ? "next free spin in " + std::to_string(reply.noSpinLeft) + " s"
+                                         : std::string("a free spin waits"))};
+}
+
+DevServers::Outcome DevServers::shareState(DevServers& s, const Received& r) {
+    Rece_GetShareState reply;
+    std::copy(std::begin(s.player().shareCounters), std::end(s.player().shareCounters), reply.counters);
+    return {wire::frameOf(reply, r.userId), "44112 share rewards waiting " + std::to_string(reply.counters[2])};
+}
+
+DevServers::Outcome DevServers::myInfo(DevServers& s, const Received& r) {
+    const DevPlayer& p = s.player();
+    NetCmd_GetMyInfoReply reply;
+    reply.head.userType = p.userType;
+    reply.head.gold = p.gold;
+    reply.head.diamonds = p.diamonds;
+    return {wire::frameOf(reply, r.userId), "44010 gold " + std::to_string(p.gold) + ", diamonds " +
+                                                std::to_string(p.diamonds)};
+}
+
+DevServers::Outcome DevServers::privateMessages(DevServers&, const Received& r) {
+    return {wire::frameOf(NetCmd_PrivateMessagesReply(), r.userId), "44120 no private messages"};
 }
 
 } // namespace fh_test::fake

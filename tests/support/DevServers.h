@@ -12,13 +12,16 @@
 // The road: quick login 112 (or account login 103) -> 112/103 with the user id and a new
 // session key; hall address 110 -> the hall's address and port; then on the hall 40102 (accepted
 // only with the user id and session key just handed out) -> the player's profile; 44100 backpack,
-// 44085 shop states, 44078 lottery progress, 44107 sign-in state.
+// 44085 shop states, 44078 lottery progress, 44107 sign-in state. The lobby's requests as it
+// opens and from its buttons: 44105 prize wheel, 44112 share state, 44053 broadcasts, 44010 the
+// player's own info, 44120 private messages (none).
 //
 // In a room (44063, 44002, 44046) the hall also plays the table: after the snapshot it pushes a
 // wave of fish (45006) every few seconds, answers the table's periodic requests (44053, 44097),
-// answers shots (44004) and hits (44005, every fish caught), and after some of the player's shots
-// pushes the neighbour's shot (45001) and catch (45002). Leaving the table (44003) is logged and
-// not answered.
+// answers shots (44004) and hits (44005, every fish caught), takes the cannon's level and cannon
+// as asked (44006, 44057), uses every item (44073; the golden conch calls two new fish), and after
+// some of the player's shots pushes the neighbour's shot (45001) and catch (45002). Leaving the
+// table (44003) is logged and not answered.
 //
 // The avatar server takes an upload (4402) whose two pictures read whole and answers status 0;
 // a broken one is answered with status 5001.
@@ -39,7 +42,7 @@
 namespace fh_test::fake {
 
 // The player the servers hand out: the hall login reply's profile (40102) with the defaults of a
-// registered player with nothing due after login but the sign-in calendar, so that the lobby opens
+// registered player with nothing due after login (today's sign-in is done), so that the lobby opens
 // on its own, and what the other replies carry.
 struct DevPlayer : NetCmd_OnlineLoginReply {
     DevPlayer() {
@@ -78,8 +81,12 @@ struct DevPlayer : NetCmd_OnlineLoginReply {
     uint32_t lotteryGold = 0;
     uint8_t signInGroup = 1;
     uint8_t signInToday = 1;
-    std::vector<uint8_t> signedDays;  // days 1.. already signed (1) or not (0); the rest 0
+    std::vector<uint8_t> signedDays = {1};  // days 1.. already signed (1) or not (0); the rest 0
     uint8_t signInPrizeTaken = 0;
+    // The seconds until the prize wheel's next free spin (0: one is free now) and the three
+    // counters of the share state (the third: share rewards waiting).
+    uint32_t wheelSeconds = 0;
+    uint32_t shareCounters[3] = {0, 0, 0};
 };
 
 struct DevServersOptions {
@@ -174,6 +181,10 @@ public:
     static Outcome lotteryProgress(DevServers& s, const Received& r);
     static Outcome signInState(DevServers& s, const Received& r);
     static Outcome avatarUpload(DevServers& s, const Received& r);
+    static Outcome wheelState(DevServers& s, const Received& r);
+    static Outcome shareState(DevServers& s, const Received& r);
+    static Outcome myInfo(DevServers& s, const Received& r);
+    static Outcome privateMessages(DevServers& s, const Received& r);
 
 private:
     void say(const std::string& line) const;

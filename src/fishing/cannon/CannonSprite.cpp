@@ -19,6 +19,7 @@
 #include "fishing/cannon/CannonArt.h"
 #include "fishing/cannon/CannonTableDelegate.h"
 #include "net/COnlineServer.h"
+#include "shell/PlayerHeadItem.h"
 
 #include <cstdio>
 
@@ -146,7 +147,9 @@ eng::Node* CannonSprite::effectLayer() const {
 }
 
 bool CannonSprite::isLocalSeat() const {
+    // Before its table opens the cannon already sits on it: room entry seats the players first.
     CannonTableDelegate* t = table();
+    if (!t) t = dynamic_cast<CannonTableDelegate*>(getParent());
     return t && static_cast<int>(t->getMyPostion()) == static_cast<int>(m_TypeByPos);
 }
 
@@ -181,17 +184,19 @@ void CannonSprite::buildSeat() {
         playerPlate->addChild(expBar);
     }
 
-    // The head button; the avatar picture itself comes with the seated player.
-    eng::MenuItem* head = eng::MenuItem::create([this](eng::Ref* sender) { headItemTouched(sender); });
-    head->setContentSize(eng::Size(100, 100));
-    head->setAnchorPoint(eng::Vec2(0, 0));
-    head->setScale(0.5f);
-    const float headY = turned ? 8 - head->getContentSize().height * 0.5f / 2 : 20;
-    head->setPosition(5, headY);
-    m_PlayerHI = head;
-    headMenu = eng::Menu::createWithItem(head);
-    headMenu->setPosition(0, 0);
-    playerPlate->addChild(headMenu);
+    // The head button: the avatar with its VIP frame, bound to the seated player.
+    PlayerHeadItem* head =
+        PlayerHeadItem::createWithPlayer(nullptr, [this](eng::Ref* sender) { headItemTouched(sender); }, true, true);
+    const float headY = turned ? 8 - (head ? head->getContentSize().height : 0) * 0.5f / 2 : 20;
+    if (head) {
+        head->setAnchorPoint(eng::Vec2(0, 0));
+        head->setScale(0.5f);
+        head->setPosition(5, headY);
+        m_PlayerHI = head;
+        headMenu = eng::Menu::createWithItem(head);
+        headMenu->setPosition(0, 0);
+        playerPlate->addChild(headMenu);
+    }
 
     nameLabel = eng::Label::createWithSystemFont("", "Helvetica", 18, eng::Size(98, 20));
     nameLabel->setAnchorPoint(eng::Vec2(0, 0));

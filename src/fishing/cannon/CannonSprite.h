@@ -33,6 +33,7 @@ class CannonTableDelegate;
 class FishSprite;
 class NewRoomConfig;
 class Player;
+class PlayerHeadItem;
 enum WallSide : int;
 
 class CannonSprite : public eng::Sprite, public FishCannonDelegate {
@@ -58,6 +59,17 @@ public:
     static constexpr int kIdleSpeedTag = 888;
     // Effect-sprite slots 1..11 of the special cannons; slot 6 is the gauge's surface line.
     static constexpr int kEffectSlots = 11;
+    // The 60 s hold of another seat's timed cannon.
+    static constexpr int kTimedHoldTag = 7101;
+    // The golden conch's data kept for the table: the buffer and the most a message fills of it.
+    static constexpr size_t kConchBufferSize = 120;
+    static constexpr size_t kConchCopyLimit = 100;
+    // Seconds a timed cannon lasts on the local seat before its countdown, and the countdown's
+    // steps of 0.05 s.
+    static constexpr float kTimedHoldSeconds = 50;
+    static constexpr int kCountdownSteps = 200;
+    // At most this many coins stand in one coin post.
+    static constexpr int kCoinPostMaxCoins = 50;
 
     static CannonSprite* createCannon(PlayerPos seat, int level, BarrelNum barrels, CANNOT_TYPE type, int itemLevel,
                                       int energyPercent);
@@ -83,7 +95,7 @@ protected:
     FH_PROPERTY(int, Cannonlevel, 1)
     FH_PROPERTY(int, CannonEnergyPer, 0)
     FH_PROPERTY(int, ZmzxFishId, 0)
-    FH_PROPERTY(eng::MenuItem*, PlayerHI, nullptr)
+    FH_PROPERTY(PlayerHeadItem*, PlayerHI, nullptr)
     FH_PROPERTY(eng::Sprite*, CannonName, nullptr)
     FH_PROPERTY(eng::Sprite*, CannonBarrel, nullptr)
     FH_PROPERTY(bool, IsAcceptTouchLogic, true)
@@ -179,6 +191,11 @@ public:
     bool isHaveCannonById(int itemId) const;
     // Removes every 5 and 22 from the local player's owned cannon kinds.
     void removeCannonTypeFromPlayerCannonTypeVec();
+    // Removes every `type` from the local player's owned cannon kinds, clearing the skill-item
+    // kind in use for each.
+    static void removeOwnedType(int type);
+    // The renewal panel of an expired cannon item, at the item's level in use.
+    static void openRenewalPanel(int itemId);
     // Back from the drill cannon after its shot.
     virtual void afterZuanTouPaoShot();
     virtual void changeCannonBtnTouched(eng::Ref* sender);
@@ -248,6 +265,11 @@ public:
     virtual void throwHailuoAni(PlayerPos seat);
     virtual void showMusic(eng::Node* conch);
     virtual void showHJHLFish(eng::Node* conch);
+    // Clears the conch buffer and copies the conch data of a message into it (at most
+    // kConchCopyLimit bytes). False, with the buffer left clear, when the called-fish list in the
+    // copied bytes does not hold (a record size below 8, or records past the copy).
+    bool setConchPayload(const uint8_t* data, size_t len);
+    const uint8_t* getConchPayload() const { return conchPayload; }
 
     // --- gold effects at the seat --------------------------------------------------------------
     virtual void addCoinPost(int gold, int coins);
@@ -328,6 +350,22 @@ protected:
     void shakeTableForDrill();
     void rescheduleShot(float interval);
 
+    // Switching.
+    // The local seat's countdown of a timed cannon, or another seat's 60 s hold.
+    void startTimedHold(bool local);
+    void playChangeAnimation();
+    // A popup entry touched: the checks of its kind, then the switch.
+    void chooseSwitchEntry(CANNOT_TYPE type);
+    void openBackpackFromPopup();
+    // Tells the server of a switch and makes it: the kind at an item level.
+    void switchAndSend(CANNOT_TYPE type, int itemLevel);
+    // If the open table's auto-fire is on, it starts again for the new cannon.
+    void restartAutoFire();
+
+    // Seat display.
+    // The match-room waiting banner on the table's start banner.
+    void showWaitingBanner();
+    void placeCoinPost(int slot, int gold, int coins, bool delayed);
     CANNOT_TYPE cannonType = CANNON_NORMAL;
     CANNOT_TYPE typeBeforeSkill = CANNON_NORMAL;
     int itemLevelBeforeSkill = 1;
@@ -370,7 +408,9 @@ protected:
     int coinPostCount = 0;
     int coinPostSerial = 0;
 
-    uint8_t conchPayload[120] = {};
+    uint8_t conchPayload[kConchBufferSize] = {};
+    size_t conchLength = 0;
+    eng::Sprite* jmzbBanner = nullptr;
     int countdownCentis = 1000;
     int skillItemId = 0;
     unsigned int soundId = 0;

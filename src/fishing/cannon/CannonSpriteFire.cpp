@@ -470,17 +470,13 @@ void CannonSprite::returnFromItemShot(BulletSprite* bullet) {
     eng::RefPtr<BulletSprite> keep(bullet);
     endShot();
     m_IsAcceptTouchLogic = true;
-    CannonMessages::sendChangeCannonType(typeBeforeSkill);
-    setCannonType(typeBeforeSkill, itemLevelBeforeSkill, true, 0);
+    switchAndSend(typeBeforeSkill, itemLevelBeforeSkill);
     setLevel(levelBeforeSkill);
     sendLevelChangeMsg(levelBeforeSkill);
     bullet->showNet(0);
     CannonTableDelegate* t = table();
     if (t && t->isTableActive()) {
-        if (t->getIsAutoShotStats()) {
-            t->closeTuoguan();
-            t->tuoguanBtnTouched(nullptr);
-        }
+        restartAutoFire();
         t->setTuoGuanZMZXisVisible(true, zmzxVisibleBeforeSkill);
         t->setBulletTpye(NEXTSHOT_ORDINARY);
     }

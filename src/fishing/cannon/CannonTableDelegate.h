@@ -9,11 +9,14 @@
 #include "fishing/cannon/CannonKinds.h"
 #include "fishing/fish/FishTableDelegate.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
 
 namespace eng {
+class Label;
+class Node;
 class Ref;
 class Sprite;
 }
@@ -76,6 +79,7 @@ public:
     virtual void setIsAutoShotting(bool on) = 0;
     // Auto-fire switched on by the player.
     virtual bool getIsAutoShotStats() const = 0;
+    virtual void setIsAutoShotStats(bool on) = 0;
     virtual void setIsLSLZPCacShot(bool on) = 0;
     virtual void setLastShotTime(int64_t millis) = 0;
     // False while the table refuses every shot (a match waiting to start or over).
@@ -101,6 +105,26 @@ public:
     virtual void closeJiNengScreenEffect() = 0;
     // The electromagnetic chain hit from a goal fish (it also reports the hit fish).
     virtual void showdcpZMZX(BulletSprite* bullet, FishSprite* goalFish) = 0;
+
+    // --- what the seats' switches, items and counters show on the table -------------------------
+    // The label of the local seat's timed-cannon countdown.
+    virtual eng::Label* getCountdownL() const = 0;
+    // The precise-aim item button.
+    virtual bool isZmzxBtnVisible() const = 0;
+    virtual void setZmzxBtnVisible(bool visible) = 0;
+    // The full-screen overlay of a skill cannon.
+    virtual void showJiNengScreenEffect() = 0;
+    // The match clock set to `seconds` (negative ones count as 0); `hideClock` keeps it hidden.
+    virtual void setMatchTime(int seconds, bool hideClock) = 0;
+    // A seat's new match score re-ranks the seats.
+    virtual void updatePlayerRankByScore(int screenSeat, int score) = 0;
+    // The alloy drill's vortex at a point: with the local seat's shot and hit reports, or shown only.
+    virtual void showAndKFSSDWS(const eng::Vec2& point, int itemOrBulletType) = 0;
+    virtual void justShowSSDWS(const eng::Vec2& point, int itemOrBulletType) = 0;
+    // A landed golden conch: the table takes its data (false when the list does not hold), then
+    // calls its fish at the conch and removes the conch.
+    virtual bool setCallFishData(const uint8_t* data, size_t len) = 0;
+    virtual void showHJHLFish(eng::Node* conch) = 0;
 
     // --- shell services the table passes on ----------------------------------------------------
     // The shared message box with a button layout; `onOk` (may be empty) runs on its OK button.

@@ -14,8 +14,10 @@
 #include "engine/graphics/Sprite.h"
 #include "engine/menu/MenuItem.h"
 #include "fishing/cannon/BulletSprite.h"
+#include "fishing/cannon/CannonMessages.h"
 #include "fishing/cannon/CannonSprite.h"
 #include "fishing/table/TableArt.h"
+#include "fishing/table/TableItemButton.h"
 #include "net/COnlineServer.h"
 #include "shell/LoadingCircleLayer.h"
 #include "shell/TipPanel.h"
@@ -318,7 +320,39 @@ void GameFishingLayer::setTuoGuanZMZXisVisible(bool autoFire, bool preciseAim) {
     itemMenu_.showPreciseAim(preciseAim);
 }
 
-void GameFishingLayer::showdcpZMZX(BulletSprite*, FishSprite*) {}
+// A tracking electromagnetic bullet reached its goal fish: the fish and the chain that jumps on
+// from it are reported together, for my own bullets only (another seat's bullet ids are not
+// mine to report), and the lightning hops along the chain.
+void GameFishingLayer::showdcpZMZX(BulletSprite* bullet, FishSprite* goalFish) {
+    if (!bullet || !goalFish) return;
+    std::vector<uint32_t> ids{static_cast<uint32_t>(goalFish->getFishID())};
+    std::vector<FishSprite*> chain;
+    std::vector<FishSprite*> candidates;
+    if (CannonTypes::familyOf(bullet->getCannonType()) == CannonFamily::ELECTRO && bullet->getIsCountSecondFish()) {
+        chainSearch(bullet, goalFish, chain, candidates);
+        for (FishSprite* f : chain) ids.push_back(static_cast<uint32_t>(f->getFishID()));
+    }
+    bullet->setIsCountSecondFish(false);
+    if (bullet->getPlayerPos() == static_cast<int>(m_MyPostion)) CannonMessages::sendHitFish(bullet->getID(), ids);
+    if (goalFish->getKillBulletType() == BARREL_ELECTRO) catchShows_.drawChainLightning(goalFish, chain, true);
+}
+
+void GameFishingLayer::changeBg(eng::Node* node) {
+    shootingEnabled = true;
+    deleteNode(node);
+}
+
+void GameFishingLayer::closeCannonStaticGolds() {
+    for (const Pos_Rank& e : rankList) {
+        CannonSprite* c = getCannonByPos(e.seat);
+        if (c && c->isHavePlayer()) c->staticGoldsEnd();
+    }
+}
+
+bool GameFishingLayer::isZmzxBtnVisible() const {
+    TableItemButton* button = getZmzxBtn();
+    return button && button->isVisible();
+}
 
 void GameFishingLayer::showTipPanel(const std::string& text, int type, std::function<void()>) {
     TipPanel::showTipPanel(text.c_str(), nullptr, nullptr, static_cast<TipPanelType>(type));

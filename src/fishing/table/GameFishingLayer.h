@@ -11,8 +11,9 @@
 // The table keeps its seats and coordinates, its timers, the touch routing, the fish and bullet
 // lists, the collision check, its message handlers and the tips of its own rules (idle leave,
 // network quality, countdowns). Everything else it shows is a part that owns its nodes and state:
-// the status box, the menus, the item menu, the aiming aids, the match bar, the catch shows and
-// the news banner. The names other code knows the table by stay here as forwarders.
+// the status box, the menus, the item menu, the aiming aids, the match bar, the table-wide
+// effects, the effects of dying fish, the catch shows, the news banner and the seats' cannon and
+// item messages. The names other code knows the table by stay here as forwarders.
 #include "data/Property.h"
 #include <cstdint>
 #include <string>
@@ -27,10 +28,13 @@
 #include "fishing/table/FishGrid.h"
 #include "fishing/table/TableAimingAids.h"
 #include "fishing/table/TableCatchShows.h"
+#include "fishing/table/TableDeathEffects.h"
+#include "fishing/table/TableEffects.h"
 #include "fishing/table/TableItemMenu.h"
 #include "fishing/table/TableMatchBar.h"
 #include "fishing/table/TableMenus.h"
 #include "fishing/table/TableNewsBanner.h"
+#include "fishing/table/TableSeatItems.h"
 #include "fishing/table/TableStatusBox.h"
 #include "net/CDrenakServerDelg.h"
 #include "shell/TableScreen.h"
@@ -118,7 +122,7 @@ public:
     // the match messages).
     void setRoomEnvironmentByRoomType(RoomType type) override;
     eng::Sprite* getWaitJoinMarker(int screenSeat) const;
-    void updatePlayerRankByScore(int screenSeat, int score);
+    void updatePlayerRankByScore(int screenSeat, int score) override;
     const std::vector<Pos_Rank>& getRankList() const { return rankList; }
     // My seat's cannon.
     CannonSprite* getMyCannon() const { return getCannonByPos(m_MyPostion); }
@@ -135,8 +139,8 @@ public:
     void updateGetGlobalMsg(float dt);
     // 15 s timer: the turn of the next queued broadcast in the news banner (which shows nothing).
     void updateShowMsgTip(float dt);
-    // 0.5 s timer: the turn of the rising bubbles in the water (it adds none).
-    void updateAddPaoPao(float dt);
+    // 0.5 s timer: one more bubble emitter rising in the water.
+    void updateAddPaoPao(float) { effects_.addBubbles(); }
     // 0.1 s timer: the crit badge jitters above my cannon.
     void updateBaojiSPos(float dt);
     void sendCheckBulletNum(float dt);
@@ -157,19 +161,22 @@ public:
     // A scene change keeps the check's state aside and stops it; the restore brings it back.
     void saveCrashCheckAndStop();
     void restoreCrashCheck();
-    // Action callback: takes a node off the table.
+    // Action callbacks: a node shown, a node taken off its parent (nothing for null).
+    void showNode(eng::Node* node);
     void deleteNode(eng::Node* node);
 
     // --- life cycle and leaving ------------------------------------------------------------------
     void leftGameLayer() override;
+    // Back to the hall: the lobby shows, and the table leaves when it is given and open.
+    static void returnToHall(GameFishingLayer* table);
     // The application leaves the foreground: the fish go and the hall connection closes; coming
     // back, the table waits under the shared spinner while the session logs in again and the
     // server sends the scene anew (a purchase under way keeps the scene unless it took long).
     void onAppEnterBg() override;
     void onAppEnterFg() override;
-    // The table background of `backgroundIndex` (no scene picture is changed).
-    void changeLayerBg();
-    // 1..5, from the scene id at activation.
+    // The table background with its decorations, built anew.
+    void changeLayerBg() { effects_.changeBackground(); }
+    // 1..5, from the scene id at activation and at a scene change.
     int getBackgroundIndex() const { return backgroundIndex; }
     int getMaxBulletNum() const { return maxBulletNum; }
     // The device back key while the table shows: asks whether to go back to the lobby.
@@ -182,6 +189,9 @@ public:
     // Match hooks: the match clock (every second), my rank "rank/total", the 3 s rank query.
     void updateMatchTime(float dt = 0);
     void updatePlayerRanking(int rank, int total) { matchBar_.showRank(rank, total); }
+    // The match clock from `seconds` (negative ones count as 0), shown unless `hideClock`, counting
+    // down once a second.
+    void setMatchTime(int seconds, bool hideClock) override;
     void queryRankingInMatchByState(bool on);
     int getMatchSeconds() const { return matchBar_.getMatchSeconds(); }
     void setMatchSeconds(int seconds) { matchBar_.setMatchSeconds(seconds); }
@@ -206,13 +216,13 @@ public:
     void clearFishNotCallFish();
     // The boss's circling path through the four corners.
     eng::Action* getBossAction();
-    // The boss warning: red overlay and boss banner; here only its sound.
-    void showBossComingAni(int fishType);
+    // The boss warning: its sound, the red overlay and the boss banner.
+    void showBossComingAni(int fishType) { effects_.showBossWarning(fishType); }
     // Keeps the conch's call-fish data: u8 count, u16 record size, then the records (i32 fish id,
     // u16 fish type, u16 attach type, the rest of the record skipped). False when it does not hold.
-    bool setCallFishData(const uint8_t* data, size_t len);
+    bool setCallFishData(const uint8_t* data, size_t len) override;
     // The stored call fish appear at `at`, swim out and circle; `at` is then removed.
-    void showHJHLFish(eng::Node* at);
+    void showHJHLFish(eng::Node* at) override;
     eng::Action* getCallFishMove(FishSprite* fish);
     // Timer callback ending the freeze bomb.
     void resumeFishs(float dt);
@@ -284,8 +294,43 @@ public:
     eng::Vec2 getSightPoint() const { return aims_.getSightPoint(); }
     // The auto-fire and precise-aim buttons' visibility.
     void setTuoGuanZMZXisVisible(bool autoFire, bool preciseAim) override;
-    // The catch shows: the crit badge above my cannon.
+    // The catch shows: the crit badge above my cannon, and the part itself for the shows' ends.
     void showBaoji() { catchShows_.showBaoji(); }
+    // The seats' items: the freeze bomb used from a screen seat, the alloy drill's vortex.
+    void showDPZD(int screenSeat) { seatItems_.showDPZD(screenSeat); }
+    void showAndKFSSDWS(const eng::Vec2& point, int itemId) override { seatItems_.showAndKFSSDWS(point, itemId); }
+    void justShowSSDWS(const eng::Vec2& point, int itemOrBulletType) override {
+        seatItems_.justShowSSDWS(point, itemOrBulletType);
+    }
+    TableCatchShows& getCatchShows() { return catchShows_; }
+    eng::Sprite* getLuckyStarS() const { return catchShows_.getLuckyStarS(); }
+    eng::Sprite* getLuckyDustS() const { return catchShows_.getLuckyDustS(); }
+    // The table-wide effects: the skill overlay, the shakes (and the table back at the window's
+    // centre), the end of the new background's wipe (firing allowed again, the wipe removed), and
+    // the boss banner's caption and end.
+    void showJiNengScreenEffect() { effects_.showSkillOverlay(); }
+    void closeJiNengScreenEffect() override { effects_.closeSkillOverlay(); }
+    void shakeScreen() override { effects_.shake(); }
+    void playDPZDEffect() { effects_.shakeForFreeze(); }
+    void resetPosition() { effects_.resetPosition(); }
+    void changeBg(eng::Node* node);
+    void showBossFont(eng::Node* banner) { effects_.showBossFont(banner); }
+    void endShowBossCome(eng::Node* banner) { effects_.endBossWarning(banner); }
+    // Every occupied seat ends its gold statistic.
+    void closeCannonStaticGolds();
+    // The effects a dying fish asks for.
+    void showMiddeFishStatisticTXByParameter(int fishType, int attachType, const eng::Vec2& position,
+                                             const eng::Vec2& target, int gold, float delay) override {
+        deathEffects_.showMidFishBanner(fishType, attachType, position, target, gold, delay);
+    }
+    void showGoldNumRollTx(int gold, const eng::Vec2& from, const eng::Vec2& to, float seconds, int pulse) override {
+        deathEffects_.showGoldNumberRoll(gold, from, to, seconds, pulse);
+    }
+    void showGoldTx2(int tag) override { deathEffects_.showCoinBurst(tag); }
+    void showJBBombAnimation(const eng::Vec2& point) override { deathEffects_.showCoinExplosion(point); }
+    void showExplosionEffect() override { deathEffects_.showFullScreenBomb(); }
+    void showFishDieRedLightTx(const eng::Vec2& point) override { deathEffects_.showRedFlash(point); }
+    void showFishDieRippleTx(const eng::Vec2& point) override { deathEffects_.showRipple(point); }
 
     // --- what the fish and cannons ask of the table ---------------------------------------------
     eng::Node* getTableNode() override { return this; }
@@ -299,7 +344,6 @@ public:
     void removeBullet(BulletSprite* bullet) override;
     const eng::Vector<FishSprite*>& getFishVector() const override { return fishVector; }
     eng::Sprite* getStartS() override { return matchBar_.getStartS(); }
-    void closeJiNengScreenEffect() override {}
     void showdcpZMZX(BulletSprite* bullet, FishSprite* goalFish) override;
     void showTipPanel(const std::string& text, int type, std::function<void()> onOk) override;
     std::string getMLWById(int id) override;
@@ -345,10 +389,19 @@ public:
     eng::Scale9Sprite* getMatchTimeBg() const { return matchBar_.getMatchTimeBg(); }
     eng::Label* getMatchTimeL() const { return matchBar_.getMatchTimeL(); }
     eng::Sprite* getBaojiS() const { return catchShows_.getBaojiS(); }
+    eng::Sprite* getSkillOverlayLeft() const { return effects_.getSkillOverlayLeft(); }
+    eng::Sprite* getSkillOverlayRight() const { return effects_.getSkillOverlayRight(); }
+    eng::Sprite* getBackgroundSprite() const { return effects_.getBackgroundSprite(); }
+    eng::Sprite* getBossWarningOverlay() const { return effects_.getBossWarningOverlay(); }
+    // The sound of the boss warning, stopped when its banner ends and when the table closes.
+    unsigned getSoundId() const { return soundId; }
+    void setSoundId(unsigned id) { soundId = id; }
     eng::Sprite* getNewsTipBg() const { return news_.getNewsTipBg(); }
     eng::Node* getNewsTextNode() const { return news_.getNewsTextNode(); }
     eng::Sprite* getLeftGameTipBg() const { return LeftGameTipBg; }
-    eng::Label* getCountdownL() const { return CountdownL; }
+    eng::Label* getCountdownL() const override { return CountdownL; }
+    bool isZmzxBtnVisible() const override;
+    void setZmzxBtnVisible(bool visible) override { itemMenu_.showPreciseAim(visible); }
     LoadingCircleLayer* getWaitLoading() const { return WaitLoading; }
     bool getLevelUpPending() const { return levelUpPending; }
     bool getLevelUpShown() const { return levelUpShown; }
@@ -411,8 +464,11 @@ protected:
     TableItemMenu itemMenu_{*this};
     TableAimingAids aims_{*this};
     TableMatchBar matchBar_;
+    TableEffects effects_{*this};
+    TableDeathEffects deathEffects_{*this};
     TableCatchShows catchShows_{*this};
     TableNewsBanner news_;
+    TableSeatItems seatItems_{*this};
 
     // --- seats, touch and firing -----------------------------------------------------------------
     CannonSprite* seatCannons[4] = {};

@@ -112,7 +112,7 @@ void GameFishingLayer::checkCrash(float) {
     }
     for (FishSprite* fish : hitFish) {
         fish->beShotAni(fish->getKillBulletTypeLevel());
-        if (fish->getKillBulletType() == BARREL_ELECTRO) catchShows_.drawChainLightning(fish, chain);
+        if (fish->getKillBulletType() == BARREL_ELECTRO) catchShows_.drawChainLightning(fish, chain, false);
     }
 }
 
@@ -150,6 +150,10 @@ void GameFishingLayer::chainSearch(BulletSprite* bullet, FishSprite* hit, std::v
 
 void GameFishingLayer::deleteNode(eng::Node* node) {
     if (node) node->removeFromParent();
+}
+
+void GameFishingLayer::showNode(eng::Node* node) {
+    if (node) node->setVisible(true);
 }
 
 void GameFishingLayer::saveCrashCheckAndStop() {

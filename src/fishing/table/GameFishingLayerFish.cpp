@@ -29,8 +29,6 @@ namespace {
 
 // The tag of the speed wrapper the fish's own speed control looks for.
 constexpr int kSwimSpeedTag = 889;
-// The scene-change wave crosses the screen at this many points a second.
-constexpr float kWaveSpeed = 350;
 // A called fish leaves the table this long after it appears, whatever its path.
 constexpr float kCallFishLife = 60;
 // The tag of the wave's crossing.
@@ -121,9 +119,6 @@ eng::Action* GameFishingLayer::getBossAction() {
     speed->setTag(kSwimSpeedTag);
     return speed;
 }
-
-// The boss warning overlay and banner; the warning sound plays already.
-void GameFishingLayer::showBossComingAni(int) { soundId = UICtr::playEffect("warningBoss.mp3", false, false); }
 
 void GameFishingLayer::addRandomFish(int fishId, int fishType, int attachType, const eng::Vec2& start,
                                      const eng::Vec2& p1, const eng::Vec2& p2, const eng::Vec2& p3, int durationMs,
@@ -252,15 +247,24 @@ void GameFishingLayer::showSceneAnim() {
     if (isVisible()) UICtr::shareUICtr()->playBackgroundMusic("senceConver.mp3", false);
     savedShootingEnabled = shootingEnabled;
     shootingEnabled = false;
+    // A change that comes while the wave still runs keeps the collision check's state from
+    // before the first one.
+    eng::Sprite* wave = ensureWaterWave();
+    if (wave->getActionByTag(kWaveMoveTag)) {
+        isCrashCheckOn = false;
+    } else {
+        saveCrashCheckAndStop();
+    }
     backgroundIndex = m_SceneID % 5 == 0 ? 5 : m_SceneID % 5;
     clearFishNotCallFish();
-    // The wave runs from the right edge to the left one; the new scene starts when it has passed.
-    eng::Sprite* wave = ensureWaterWave();
+    // The new background wipes in while the wave runs from the right edge to the left one; the
+    // new scene starts when the wave has passed.
     const eng::Size screen = getTableScreenSize();
     const float w = wave->getContentSize().width;
+    effects_.revealNewBackground(w);
     wave->stopActionByTag(kWaveMoveTag);
     wave->setVisible(true);
-    eng::Action* move = eng::Sequence::create(eng::MoveTo::create((screen.width + w) / kWaveSpeed, {-w / 2, screen.height / 2}),
+    eng::Action* move = eng::Sequence::create(eng::MoveTo::create((screen.width + w) / TableEffects::kWaveSpeed, {-w / 2, screen.height / 2}),
                                               eng::CallFunc::create([this] { resetSceneAnim(); }), nullptr);
     move->setTag(kWaveMoveTag);
     wave->runAction(move);
@@ -288,6 +292,7 @@ void GameFishingLayer::resetSceneAnim() {
     changeLayerBg();
     clearFishVector();
     shootingEnabled = savedShootingEnabled;
+    restoreCrashCheck();
     showSceneFish(0);
 }
 

@@ -203,8 +203,6 @@ void GameFishingLayer::schduleQueryRanking(float) {
 }
 
 void GameFishingLayer::updateShowMsgTip(float) { news_.showNext(); }
-void GameFishingLayer::updateAddPaoPao(float) {}
-void GameFishingLayer::changeLayerBg() {}
 
 void GameFishingLayer::reconnectOnline(float) { COnlineServer::sharedOnlineServer()->setIsAutoRelogin(true); }
 
@@ -236,9 +234,7 @@ void GameFishingLayer::showLeftGameTip() {
             if (left <= 0) {
                 unschedule("updateLeftGameTL");
                 deactivateKey(UILK_GameOverPanel, false);
-                UICtr::shareUICtr()->setIsLeaveFishGameRoom(true);
-                activateLobby();
-                leftGameLayer();
+                returnToHall(this);
             }
         },
         1.0f, 59, 1.0f, "updateLeftGameTL");
@@ -257,6 +253,12 @@ void GameFishingLayer::leftGameLayer() {
     }
     deactivateKey(UILK_TalkPanel, true);
     sendLeaveTable();
+}
+
+void GameFishingLayer::returnToHall(GameFishingLayer* table) {
+    UICtr::shareUICtr()->setIsLeaveFishGameRoom(true);
+    activateLobby();
+    if (table && table->isActivate()) table->leftGameLayer();
 }
 
 void GameFishingLayer::onBackMenuTouched() {
@@ -341,9 +343,16 @@ void GameFishingLayer::onAppEnterFg() {
 
 // --- match hooks -----------------------------------------------------------------------------------
 
+void GameFishingLayer::setMatchTime(int seconds, bool hideClock) {
+    matchBar_.setMatchTime(seconds, hideClock);
+    schedule(&GameFishingLayer::updateMatchTime, 1);
+}
+
 void GameFishingLayer::updateMatchTime(float) {
-    // The match is over when the clock runs out: no more shots.
-    if (!matchBar_.countDown()) shootingEnabled = false;
+    // The match is over when the clock runs out: no more shots, and the clock stops.
+    if (matchBar_.countDown()) return;
+    shootingEnabled = false;
+    unschedule(&GameFishingLayer::updateMatchTime);
 }
 
 void GameFishingLayer::queryRankingInMatchByState(bool on) {

@@ -30,9 +30,10 @@ void showErrorBox(uint32_t status) {
 
 } // namespace
 
-// The ids the table owns, in the order they are compared. Those without a handler do nothing
-// here: they are consumed, so that no later delegate acts on them, except the wealth, item and
-// match messages that the screens opened over the table read too.
+// The ids the table owns, in the order they are compared. Those without a handler belong to the
+// table's shows that are not built yet: they are consumed, so that no later delegate acts on them,
+// except the wealth and match messages that the screens opened over the table read too (as they
+// read the item replies, which the seats' items leave to them).
 bool GameFishingLayer::onMessage(int id, MsgParam& param) {
     using T = GameFishingLayer;
     using Route = MessageRoute<T>;
@@ -44,18 +45,18 @@ bool GameFishingLayer::onMessage(int id, MsgParam& param) {
         {HallMsg::HitFish, &T::onHitFishReply},
         {HallMsg::OtherCatch, &T::onOtherCatch},
         {HallMsg::AddFish, &T::onAddFish},
-        {HallMsg::OtherCannonLevel, nullptr},
+        {HallMsg::OtherCannonLevel, Route::inPart<&T::seatItems_, &TableSeatItems::onOtherCannonLevel>},
         {HallMsg::SwitchScene, &T::onSwitchScene},
-        {HallMsg::ChangeCannonLevel, nullptr},
+        {HallMsg::ChangeCannonLevel, Route::inPart<&T::seatItems_, &TableSeatItems::onChangeCannonLevel>},
         {HallMsg::MoneyRefresh, nullptr, Route::kPassOn},
         {HallMsg::TableChat, nullptr},
         {HallMsg::GlobalMsgList, nullptr},
         {HallMsg::ForceLeaveTable, nullptr},
-        {HallMsg::ChangeCannonType, nullptr},
-        {HallMsg::OtherCannonType, nullptr},
+        {HallMsg::ChangeCannonType, Route::inPart<&T::seatItems_, &TableSeatItems::onChangeCannonType>},
+        {HallMsg::OtherCannonType, Route::inPart<&T::seatItems_, &TableSeatItems::onOtherCannonChange>},
         {HallMsg::ReliefGold, nullptr},
         {HallMsg::SceneFishData, nullptr},
-        {HallMsg::UseItem, nullptr, Route::kPassOn},
+        Route::deciding(HallMsg::UseItem, Route::inPart<&T::seatItems_, &TableSeatItems::onUseItem>),
         {HallMsg::TreasureProgress, nullptr},
         {HallMsg::CheckBulletNum, nullptr},
         {HallMsg::JoinMatch, nullptr},
@@ -129,10 +130,7 @@ void GameFishingLayer::openLevelUpPanel(int level) {
 }
 
 void GameFishingLayer::openRenewalPanel(CannonSprite* mine) {
-    const int itemId = UICtr::getCannonIdByCannonType(mine->getCannonType());
-    const int level = Player::currentPlayer()->getitemUseLevelFromBackpackById(itemId);
-    UICtr::shareUICtr()->openPanel<RenewalScreen>(
-        UILK_DaoHuXuQiPanel, [&](RenewalScreen* panel) { panel->setItemCode(itemId * 100 + level); });
+    CannonSprite::openRenewalPanel(UICtr::getCannonIdByCannonType(mine->getCannonType()));
 }
 
 // --- 45003 and 45004 -----------------------------------------------------------------------------
@@ -331,14 +329,18 @@ void GameFishingLayer::runCatch(bool mine, CannonSprite* c, const CatchRecord& r
         ratioSum += r;
         // Every plain fish of the chain fish's type goes with it; without one it dies at once.
         std::vector<FishSprite*> linked;
-        for (FishSprite* f : fishVector) {
-            if (f->getFishType() == x.type && f->getAttachFishType() == 0) linked.push_back(f);
+        std::vector<int> indices;
+        for (size_t i = 0; i < fishVector.size(); ++i) {
+            FishSprite* f = fishVector.at(i);
+            if (f->getFishType() != x.type || f->getAttachFishType() != 0) continue;
+            linked.push_back(f);
+            indices.push_back(static_cast<int>(i));
         }
         FishSprite* source = getFishById(x.id);
         if (linked.empty()) {
             if (source) source->dead(level, c, r, kind);
         } else {
-            catchShows_.showChainLink(source, linked, static_cast<int>(rec.caught.size()), level, c, r, kind, mine);
+            catchShows_.showChainLink(source, linked, indices, level, c, r, kind, mine);
         }
     }
 
@@ -396,7 +398,7 @@ void GameFishingLayer::runCatch(bool mine, CannonSprite* c, const CatchRecord& r
 }
 
 void GameFishingLayer::runCatchDrops(bool mine, CannonSprite* c, const CatchRecord& rec) {
-    float delay = 1.0f;
+    TableCatchShows::DropShow show = TableCatchShows::beginDrops(rec.drops);
     for (const auto& d : rec.drops) {
         FishSprite* f = getFishById(static_cast<int>(d.fishId));
         if (!f) continue;
@@ -407,7 +409,7 @@ void GameFishingLayer::runCatchDrops(bool mine, CannonSprite* c, const CatchReco
             if (d.count > 0) catchShows_.showTicketCircle(c, d.count, 4.0f);
             if (mine) c->updateJQ(saturateToInt(static_cast<int64_t>(me->getJiangquanNum()) + d.count));
         }
-        catchShows_.showDropIcons(f, itemId, d.count, c, delay);
+        catchShows_.showDropIcons(f, itemId, d.count, c, show);
     }
     updateItemCount();
 }

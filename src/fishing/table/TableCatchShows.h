@@ -1,20 +1,42 @@
 #pragma once
-// The shows of a catch on the table: the crit badge above my cannon, the items jumping out of a
-// caught fish to the seat, the lightning of an electromagnetic chain and of a same-kind chain,
-// the lucky-box star and the ticket circle at the seat. Each does the least its callers rely on
-// (the sounds, the settlement, the timing), so that the catch keeps its order and its sums; the
-// animations themselves show nothing.
+// The shows of a catch that run on after its record: the crit badge above my cannon, the items
+// that jump out of caught fish and fly to the catching seat, the chain link by which a caught
+// chain fish strikes every plain fish of its kind with lightning and takes them with it (and its
+// same-fish bubble with the gold), the lightning of an electromagnetic chain, the lucky-box star
+// and star dust flying into the treasure button, and the ticket circle at the seat.
+//
+// Every node is a child of the table (the chain ball a child of its linked fish) and removes
+// itself. Callbacks that run later find their table through the node they run on and their fish
+// by id, so a fish that has gone in the meantime, or a closed table, is never touched.
+#include "engine/base/Types.h"
+#include "net/msg/TableMsgs.h"
+
+#include <cstdint>
 #include <vector>
 
 namespace eng {
+class Node;
 class Sprite;
-}
+} // namespace eng
 class CannonSprite;
 class FishSprite;
 class GameFishingLayer;
 
 class TableCatchShows {
 public:
+    // The most item icons one catch record flies to its seat, whatever counts the server sends
+    // (the backpack still gets every unit).
+    static constexpr int kMaxDropIcons = 40;
+
+    // The running state of one record's drop show: the icon total that chooses how widely the
+    // icons scatter, the wait between the icons' two jumps (0.1 s longer for each icon), and the
+    // icons still allowed.
+    struct DropShow {
+        int64_t total = 0;
+        float delay = 1.0f;
+        int iconsLeft = kMaxDropIcons;
+    };
+
     explicit TableCatchShows(GameFishingLayer& table) : table_(table) {}
     // Builds the crit badge on the table (z-order 7), hidden.
     void build();
@@ -23,21 +45,44 @@ public:
     void showBaoji();
     void hideBaoji();
     void jitterBaoji();
-    // Items jumping out of a caught fish and flying to the seat; `delay` runs on per icon.
-    void showDropIcons(FishSprite* from, int itemId, int count, CannonSprite* seat, float& delay);
-    // The same-kind chain: lightning from the chain fish over its victims, then their settlement.
-    void showChainLink(FishSprite* source, const std::vector<FishSprite*>& victims, int entries, int level,
-                       CannonSprite* seat, int ratio, int kind, bool mine);
-    // The bolts of an electromagnetic chain from the hit fish to each chained fish; uses the list up.
-    void drawChainLightning(FishSprite* from, std::vector<FishSprite*>& chain);
-    // The lucky-box star and star dust flying from a caught fish to the treasure button.
-    void showLuckyStar(FishSprite*) {}
+
+    // The drop show of a record's drop entries: the icon total (the counts, a ticket entry as one).
+    static DropShow beginDrops(const std::vector<CatchRecord::Drop>& drops);
+    // The icons of one entry jumping out of `from` and flying to `seat`: one ticket icon with its
+    // count for item 101, else one icon per unit, each sounding when it arrives. An item without
+    // an icon shows nothing for the rest of its entry.
+    void showDropIcons(FishSprite* from, int itemId, int count, CannonSprite* seat, DropShow& show);
+
+    // The chain link of a caught chain fish: it and `linked` (the plain fish of its type, in fish
+    // list order, at their fish list indices) stop; lightning runs from fish to fish, and at each
+    // line's end the chain fish dies paying `ratio` (with its same-fish bubble, once) and the
+    // linked fish dies paying nothing. Another seat's catch (mine false) strikes a second earlier.
+    void showChainLink(FishSprite* chainFish, const std::vector<FishSprite*>& linked, const std::vector<int>& indices,
+                       int level, CannonSprite* seat, int ratio, int kind, bool mine);
+    // The bolts of an electromagnetic chain, the farthest chained fish first, a tenth of a second
+    // apart; the list is used up. `hopping`: each bolt starts at the fish the one before reached
+    // (the chain of a tracking bullet), else every bolt starts at `from`, drawn 1.5 times as thick.
+    void drawChainLightning(FishSprite* from, std::vector<FishSprite*>& chain, bool hopping);
+    // The lucky-box star and star dust flying from a caught fish to the treasure button; at most
+    // one of each flies at a time.
+    void showLuckyStar(FishSprite* from);
     // The ticket count circles at the seat once the tickets have flown there.
     void showTicketCircle(CannonSprite* seat, int count, float extraDelay);
 
     eng::Sprite* getBaojiS() const { return BaojiS; }
+    eng::Sprite* getLuckyStarS() const { return LuckyStarS; }
+    eng::Sprite* getLuckyDustS() const { return LuckyDustS; }
 
 private:
+    // The same-fish bubble with the gold a chain fish paid, flying to the seat.
+    void showSameFishBubble(const eng::Vec2& at, int gold, CannonSprite* seat);
+    // The end of one line of a chain link, run on the line: the chain fish (once) and the linked
+    // fish die.
+    static void endChainLink(eng::Node* line, int chainFishId, int linkedFishId, const eng::Vec2& chainFishAt,
+                             int level, int seat, int ratio, int kind);
+
     GameFishingLayer& table_;
     eng::Sprite* BaojiS = nullptr;
+    eng::Sprite* LuckyStarS = nullptr;
+    eng::Sprite* LuckyDustS = nullptr;
 };

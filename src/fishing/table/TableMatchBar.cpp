@@ -51,15 +51,25 @@ void TableMatchBar::build(eng::Node* table, float W, float H) {
     table->addChild(StartS, 8);
 }
 
+void TableMatchBar::showClock() {
+    const int minutes = matchSeconds / 60;
+    const int seconds = matchSeconds % 60;
+    char text[32];
+    std::snprintf(text, sizeof text, seconds > 9 ? "0%d:%d" : "0%d:0%d", minutes, seconds);
+    MatchTimeL->setString(text);
+}
+
+void TableMatchBar::setMatchTime(int seconds, bool hideClock) {
+    matchSeconds = seconds < 0 ? 0 : seconds;
+    showClock();
+    if (!hideClock) MatchTimeBg->setVisible(true);
+}
+
 bool TableMatchBar::countDown() {
     if (matchSeconds > 1) {
         if (matchSeconds <= 5) UICtr::playEffect("fqzs_countDown.mp3", false, false);
         --matchSeconds;
-        const int minutes = matchSeconds / 60;
-        const int seconds = matchSeconds % 60;
-        char text[32];
-        std::snprintf(text, sizeof text, seconds > 9 ? "0%d:%d" : "0%d:0%d", minutes, seconds);
-        MatchTimeL->setString(text);
+        showClock();
         return true;
     }
     MatchTimeBg->setVisible(false);

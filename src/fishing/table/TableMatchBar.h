@@ -19,6 +19,8 @@ public:
     // (the last five seconds with a tick) and true comes back; at the end the clock hides, the end
     // banner pops up and false comes back.
     bool countDown();
+    // The clock at `seconds` (negative ones count as 0), shown unless `hideClock`.
+    void setMatchTime(int seconds, bool hideClock);
     // My rank "rank/total"; negative values change nothing.
     void showRank(int rank, int total);
     void showRankLabel(bool shown);
@@ -34,6 +36,8 @@ public:
 
 private:
     void showEndBanner();
+    // The clock shows the seconds left as minutes and seconds.
+    void showClock();
 
     int matchSeconds = 0;
     eng::Scale9Sprite* MatchInfoBg = nullptr;

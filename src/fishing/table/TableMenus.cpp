@@ -274,6 +274,8 @@ void TableMenus::showTreasureDecorations() {
     if (LuckyBoxFlashS) LuckyBoxFlashS->setVisible(on);
 }
 
+bool TableMenus::treasureDecorationsShown() const { return LuckyBoxFlashS && LuckyBoxFlashS->isVisible(); }
+
 void TableMenus::showTopUp(bool shortOfGold) {
     if (BcjbBtn) BcjbBtn->setVisible(shortOfGold);
     setAutoFireEnabled(!shortOfGold);
@@ -341,15 +343,22 @@ void TableMenus::settingsTouched(eng::Ref*) {
     UICtr::shareUICtr()->openPanel(UILK_SetPanel);
 }
 
+// An ordinary room goes back to the hall, by way of the reminder while a treasure draw waits
+// unopened; a match room asks first and goes back to the match hall.
 void TableMenus::backTouched(eng::Ref*) {
     UICtr::playEffect("close_wnd.mp3", false, false);
     table_.ssdwMenuBeTouched(true);
-    if (table_.currentRoomBelongToRoomType() == 1) {
-        table_.onBackMenuTouched();
+    if (table_.currentRoomBelongToRoomType() != 1) {
+        TipPanel::showTipPanel(UICtr::getMLWById(1041).c_str(), &table_,
+                               callfuncO_selector(&GameFishingLayer::leftGameTouched), static_cast<TipPanelType>(1));
         return;
     }
-    TipPanel::showTipPanel("返回游戏大厅？", &table_, callfuncO_selector(&GameFishingLayer::leftGameTouched),
-                           static_cast<TipPanelType>(1));
+    const SCConfig* hds = findSwitch("isOpenHDS");
+    if (treasureDecorationsShown() && hds && std::atoi(hds->scValue.c_str()) == 1) {
+        UICtr::shareUICtr()->openPanel(UILK_GameOverPanel);
+        return;
+    }
+    GameFishingLayer::returnToHall(&table_);
 }
 
 // --- the column's buttons ----------------------------------------------------------------------------

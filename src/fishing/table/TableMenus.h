@@ -37,6 +37,8 @@ public:
     void closeSidePanel();
     // The treasure button's pirate-shark decorations show while both lucky conditions hold.
     void showTreasureDecorations();
+    // Whether the treasure's animated decoration shows (a draw waits unopened).
+    bool treasureDecorationsShown() const;
     // The top-up button shows when I am short of gold for a shot, and auto-fire is disabled then.
     void showTopUp(bool shortOfGold);
     void stopTopUpSpinner();

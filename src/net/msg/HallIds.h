@@ -6,12 +6,16 @@
 namespace HallMsg {
 constexpr uint16_t Login = 40102;
 
+// The friends' push of pending friend requests.
+constexpr uint16_t FriendApplyCount = 42000;
+
 // Room entry and the table's own requests.
 constexpr uint16_t JoinTable = 44002;
 constexpr uint16_t LeaveTable = 44003;
 constexpr uint16_t Shot = 44004;
 constexpr uint16_t HitFish = 44005;
 constexpr uint16_t ChangeCannonLevel = 44006;
+constexpr uint16_t SendTableChat = 44009;
 constexpr uint16_t GetMyInfo = 44010;
 constexpr uint16_t ChangeMyInfo = 44011;
 constexpr uint16_t SupplementRegister = 44012;
@@ -23,6 +27,11 @@ constexpr uint16_t HeadIconUploaded = 44050;
 constexpr uint16_t GlobalMsgList = 44053;
 constexpr uint16_t ChangeCannonType = 44057;
 constexpr uint16_t EnterRoom = 44063;
+constexpr uint16_t VipLoginReward = 44065;
+constexpr uint16_t OnlineTimeReward = 44066;
+constexpr uint16_t ShareReport = 44068;
+constexpr uint16_t GoodReviewReward = 44071;
+constexpr uint16_t MonthLoginBoxes = 44072;
 constexpr uint16_t UseItem = 44073;
 constexpr uint16_t BuyItemByDiamond = 44074;
 constexpr uint16_t LotteryProgress = 44078;
@@ -30,9 +39,12 @@ constexpr uint16_t ShopStatus = 44085;
 constexpr uint16_t RealNameCheck = 44096;
 constexpr uint16_t CheckBulletNum = 44097;
 constexpr uint16_t BackpackList = 44100;
+constexpr uint16_t WheelState = 44105;
 constexpr uint16_t SignInState = 44107;
 constexpr uint16_t NewPlayerGiftOffer = 44109;
+constexpr uint16_t GetShareState = 44112;
 constexpr uint16_t LhlbState = 44116;
+constexpr uint16_t PrivateMessages = 44120;
 
 // Pushes of the fishing table.
 constexpr uint16_t OtherShot = 45001;
@@ -48,6 +60,7 @@ constexpr uint16_t ForceLeaveTable = 45012;
 constexpr uint16_t OtherCannonType = 45013;
 constexpr uint16_t SceneFishData = 45014;
 constexpr uint16_t TreasureProgress = 45015;
+constexpr uint16_t GiftPackStatus = 45016;
 
 // Pushes that end the session: the account logged in elsewhere, the server closed the session.
 constexpr uint16_t KickedOut = 45008;

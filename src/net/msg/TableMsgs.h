@@ -79,15 +79,32 @@ struct NetCmd_GlobalMsgList {
     }
 };
 
-// The answer's records are read by the broadcast screens; its count leads.
+// The broadcasts after the newest one asked about, oldest first, and one more u32 that ends the
+// body. Each record's text is its bytes without a terminating zero; the u32 after a record's text
+// (the next record's kind, or the closing u32) is taken as the newest broadcast id received.
 struct NetCmd_GlobalMsgListReply {
     static constexpr uint16_t kId = HallMsg::GlobalMsgList;
-    int8_t count = 0;
+    struct Broadcast {
+        uint32_t kind = 0;  // 1..7 are shown in the lobby's ticker
+        std::vector<uint8_t> text;
+
+        template <class V>
+        void fields(V& v) {
+            v.u32(kind);
+            v.listI8(text);
+        }
+    };
+    std::vector<Broadcast> broadcasts;
+    uint32_t closing = 0;
 
     template <class V>
     void fields(V& v) {
-        v.i8(count);
+        v.listI8(broadcasts);
+        v.u32(closing);
     }
+
+    // The u32 that follows the text of broadcast `i`.
+    uint32_t idAfter(size_t i) const { return i + 1 < broadcasts.size() ? broadcasts[i + 1].kind : closing; }
 };
 
 struct NetCmd_CheckBulletNum : wire::Empty {
@@ -138,7 +155,7 @@ struct NetCmd_ShotReply {
     }
 };
 
-// 44004 with status 9167 or 9169: the cannon to return to.
+// 44004 with status 9167 or 9169: the cannon to return to (`extra` is its energy percentage).
 struct NetCmd_ShotCannonRecord {
     static constexpr uint16_t kId = HallMsg::Shot;
     uint16_t cannonType = 0;
@@ -150,6 +167,62 @@ struct NetCmd_ShotCannonRecord {
         v.u16(cannonType);
         v.u8(extra);
         v.u16(itemLevel);
+    }
+};
+
+// 44057, read whatever the status: the cannon the server holds for me, in the shot's error record.
+struct NetCmd_ChangeCannonTypeReply : NetCmd_ShotCannonRecord {
+    static constexpr uint16_t kId = HallMsg::ChangeCannonType;
+};
+
+// 44006's reply carries the request's one field: NetCmd_ChangeCannonLevel.
+
+// 45005: another seat's cannon level.
+struct NetCmd_OtherCannonLevel {
+    static constexpr uint16_t kId = HallMsg::OtherCannonLevel;
+    int8_t seat = 1;
+    uint32_t level = 0;
+
+    template <class V>
+    void fields(V& v) {
+        v.seat(seat);
+        v.u32(level);
+    }
+};
+
+// 45013: another seat switched its cannon or used an item. The kind is a cannon kind, a skill or
+// crab item, or one of the two below; the conch data follows only the conch.
+struct NetCmd_OtherCannonChange {
+    static constexpr uint16_t kId = HallMsg::OtherCannonType;
+    static constexpr uint16_t kKindFreezeBomb = 100;
+    static constexpr uint16_t kKindConch = 101;
+    int8_t seat = 1;
+    uint16_t kind = 0;
+    uint8_t itemLevel = 0;
+    uint8_t energy = 0;
+    std::vector<uint8_t> conch;  // CallFishList's bytes
+
+    template <class V>
+    void fields(V& v) {
+        v.seat(seat);
+        v.u16(kind);
+        v.u8(itemLevel);
+        v.u8(energy);
+        v.skip(6);
+        v.restBytes(conch);
+    }
+};
+
+// 44073: the item I used, and what the item brings (the golden conch its CallFishList's bytes).
+struct NetCmd_UseItemReply {
+    static constexpr uint16_t kId = HallMsg::UseItem;
+    uint32_t itemId = 0;
+    std::vector<uint8_t> data;
+
+    template <class V>
+    void fields(V& v) {
+        v.u32(itemId);
+        v.restBytes(data);
     }
 };
 
@@ -351,8 +424,9 @@ struct NetCmd_SwitchScene {
     }
 };
 
-// The called-fish list the conch brings (45014): a byte count, a u16 record size, then records
-// of at least a fish id, its type and its attach type (the rest of each record not read).
+// The fish a golden conch calls (its data in 45013 and 44073): a byte count, a u16 record size,
+// then records of at least a fish id, its type and its attach type (the rest of each record not
+// read). A record size below 8 or records past the bytes refuse the whole list.
 struct CallFishList {
     struct Fish {
         int32_t fishId = 0;
@@ -379,5 +453,6 @@ using TableRecords =
     Records<NetCmd_Shot, NetCmd_HitFish, NetCmd_ChangeCannonLevel, NetCmd_ChangeCannonType, NetCmd_LeaveTable,
             NetCmd_GlobalMsgList, NetCmd_GlobalMsgListReply, NetCmd_CheckBulletNum, NetCmd_CheckBulletNumReply,
             NetCmd_MatchRanking, NetCmd_ShotReply, NetCmd_ShotCannonRecord, NetCmd_PlayerSitDown, NetCmd_PlayerLeave,
-            NetCmd_OtherShot, NetCmd_HitFishReply, NetCmd_OtherCatch, NetCmd_AddFish, NetCmd_SwitchScene, CallFishList>;
+            NetCmd_OtherShot, NetCmd_HitFishReply, NetCmd_OtherCatch, NetCmd_AddFish, NetCmd_SwitchScene, CallFishList,
+            NetCmd_ChangeCannonTypeReply, NetCmd_OtherCannonLevel, NetCmd_OtherCannonChange, NetCmd_UseItemReply>;
 } // namespace wire

@@ -22,6 +22,7 @@
 #include "engine/graphics/Label.h"
 #include "engine/graphics/ProgressTimer.h"
 #include "engine/menu/Menu.h"
+#include "engine/menu/MenuItem.h"
 #include "fishing/cannon/CannonMessages.h"
 #include "fishing/cannon/CannonSprite.h"
 #include "fishing/cannon/CannonTableDelegate.h"
@@ -45,6 +46,10 @@ public:
         return eng::createNode<TestCannon>(seat(seatNo), level, BARREL_TWO, type, itemLevel, 0);
     }
     using CannonSprite::aimAngle;
+    using CannonSprite::aimEffectSprite;
+    using CannonSprite::coinPostCount;
+    using CannonSprite::coinPosts;
+    using CannonSprite::coinPostSerial;
     using CannonSprite::barrelBase;
     using CannonSprite::energyMenu;
     using CannonSprite::lastReplayTime;
@@ -54,7 +59,18 @@ public:
     using CannonSprite::levelMenu;
     using CannonSprite::nameLabel;
     using CannonSprite::skillItemId;
+    using CannonSprite::switchMenu;
     using CannonSprite::typeBeforeSkill;
+    using CannonSprite::Counter;
+    // Whether a counter frame of the room kinds shows, and where.
+    bool shows(Counter which) const { return counterFrames[which]->isVisible(); }
+    float counterY(Counter which) const { return counterFrames[which]->getPositionY(); }
+    eng::Label* counterLabel(Counter which) const { return counterLabels[which]; }
+    eng::Node* counterFrame(Counter which) const { return counterFrames[which]; }
+    // The entry of the switch popup for a kind ("Backpack" for the backpack), or null.
+    eng::MenuItem* switchEntry(const std::string& kind) const {
+        return switchMenu ? dynamic_cast<eng::MenuItem*>(switchMenu->getChildByName("switchTo" + kind)) : nullptr;
+    }
     eng::Label* goldLabel() const { return counterLabels[GOLD]; }
     eng::Label* playerLevel() const { return playerLevelLabel; }
     eng::ProgressTimer* experience() const { return expBar; }
@@ -84,6 +100,7 @@ public:
     bool getIsAutoShotting() const override { return autoShotting; }
     void setIsAutoShotting(bool on) override { autoShotting = on; }
     bool getIsAutoShotStats() const override { return autoShotStats; }
+    void setIsAutoShotStats(bool on) override { autoShotStats = on; }
     void setIsLSLZPCacShot(bool on) override { lslzp = on; }
     void setLastShotTime(int64_t ms) override { lastShotTime = ms; }
     bool getIsShotEnabled() const override { return shotEnabled; }
@@ -96,10 +113,12 @@ public:
     void setBulletTpye(NEXTSHOT_BULEET_TYPE t) override { bulletType = t; }
     void closeTuoguan() override { calls.push_back("closeTuoguan"); }
     void tuoguanBtnTouched(eng::Ref*) override { calls.push_back("tuoguanBtnTouched"); }
-    void setTuoguanEnable(bool) override {}
-    void setTuoGuanZMZXisVisible(bool, bool) override {}
+    void setTuoguanEnable(bool enabled) override { autoFireEnabled = enabled; }
+    void setTuoGuanZMZXisVisible(bool autoFire, bool aim) override {
+        autoFireShown = autoFire;
+        preciseAimShown = aim;
+    }
     void setSightingIconVisible(bool, bool) override {}
-    eng::Sprite* getStartS() override { return nullptr; }
     void closeJiNengScreenEffect() override { calls.push_back("closeJiNengScreenEffect"); }
     void showdcpZMZX(BulletSprite*, FishSprite*) override { calls.push_back("showdcpZMZX"); }
     void showTipPanel(const std::string& text, int type, std::function<void()>) override {
@@ -108,12 +127,43 @@ public:
     std::string getMLWById(int id) override { return "text " + std::to_string(id); }
     void chooseTRFromGL() override {}
     void showPlayerInfoPanel(Player*) override { calls.push_back("playerInfo"); }
+    eng::Label* getCountdownL() const override { return countdown; }
+    bool isZmzxBtnVisible() const override { return preciseAimShown; }
+    void setZmzxBtnVisible(bool visible) override { preciseAimShown = visible; }
+    void showJiNengScreenEffect() override { calls.push_back("showJiNengScreenEffect"); }
+    void setMatchTime(int seconds, bool hide) override {
+        calls.push_back("setMatchTime " + std::to_string(seconds) + (hide ? " hidden" : ""));
+    }
+    void updatePlayerRankByScore(int s, int score) override {
+        calls.push_back("rank " + std::to_string(s) + " " + std::to_string(score));
+    }
+    void showAndKFSSDWS(const eng::Vec2&, int id) override { calls.push_back("showAndKFSSDWS " + std::to_string(id)); }
+    void justShowSSDWS(const eng::Vec2&, int id) override { calls.push_back("justShowSSDWS " + std::to_string(id)); }
+    bool setCallFishData(const uint8_t* data, size_t len) override {
+        callFishData.assign(data, data + len);
+        return true;
+    }
+    void showHJHLFish(eng::Node* conch) override {
+        calls.push_back("showHJHLFish");
+        conch->removeFromParent();
+    }
+    eng::Sprite* getStartS() override { return startBanner; }
 
     // Seats a cannon on the table at its seat.
     void place(CannonSprite* cannon, const eng::Vec2& at) {
         cannons[static_cast<int>(cannon->getTypeByPos()) - 1] = cannon;
         cannon->setPosition(at);
         addChild(cannon, 4);
+    }
+
+    // The countdown label and start banner of the table.
+    bool init() override {
+        if (!eng::Layer::init()) return false;
+        countdown = eng::Label::create();
+        addChild(countdown);
+        startBanner = eng::Sprite::create();
+        addChild(startBanner);
+        return true;
     }
 
     bool active = true;
@@ -134,6 +184,12 @@ public:
     std::vector<unsigned> pingIds;
     std::vector<std::string> calls;
     std::vector<std::string> tips;
+    eng::Label* countdown = nullptr;
+    eng::Sprite* startBanner = nullptr;
+    bool autoFireEnabled = true;
+    bool autoFireShown = true;
+    bool preciseAimShown = true;
+    std::vector<uint8_t> callFishData;
 
 protected:
     CannonSprite* seatCannon(int s) const override { return cannons[s - 1]; }

@@ -2,11 +2,22 @@
 // of the local player, the turned top seats, the head button, and the table's seat lookups.
 #include "CannonTest.h"
 
+#include "shell/PlayerHeadItem.h"
+
+#include <algorithm>
+
 using namespace fh_test;
 
 namespace {
 
-class SeatTest : public CannonTest {};
+class SeatTest : public CannonTest {
+protected:
+    // A cannon item in the backpack at level 1 in use.
+    static void own(int itemId) {
+        if (!ItemList::getItemById(itemId)) addItem(itemId, 0);
+        Player::currentPlayer()->addBackpackNewsToVec(itemId, 1, 100, 10, 1);
+    }
+};
 
 TEST_F(SeatTest, LevelButtonsShowOnlyForTheLocalPlayer) {
     TestCannon* mine = TestCannon::make(3);
@@ -158,6 +169,152 @@ TEST_F(SeatTest, SeatLookupsRefuseNumbersOutside1To4) {
     for (const Case& k : cases) {
         table->serverSeat = k.localServerSeat;
         EXPECT_EQ(table->getGamePosByServerPos(k.server), k.screen) << k.localServerSeat << " " << k.server;
+    }
+}
+
+// Which counter frames a room kind shows on the local seat and on the others, and where.
+TEST_F(SeatTest, RoomKindShowsItsCountersOnEachSeat) {
+    using C = TestCannon::Counter;
+    const C all[] = {C::GOLD,         C::DIAMOND,      C::TICKET,     C::MATCH_SCORE,
+                     C::BULLET_ICONS, C::BULLET_COUNT, C::SHOT_COUNT, C::DRILL_RINGS};
+    struct Case {
+        int room;
+        std::vector<C> mine, others;
+    };
+    const Case cases[] = {
+        {1, {C::GOLD, C::DIAMOND, C::TICKET}, {C::GOLD}},
+        {13, {C::GOLD, C::DIAMOND, C::TICKET}, {C::GOLD}},
+        {24, {C::GOLD, C::DIAMOND, C::MATCH_SCORE}, {C::GOLD, C::MATCH_SCORE}},
+        {62, {C::DIAMOND, C::MATCH_SCORE, C::BULLET_COUNT}, {C::MATCH_SCORE, C::BULLET_COUNT}},
+        {22, {C::DIAMOND, C::MATCH_SCORE, C::BULLET_ICONS}, {C::MATCH_SCORE, C::BULLET_ICONS}},
+        {63, {C::DIAMOND, C::MATCH_SCORE, C::SHOT_COUNT}, {C::MATCH_SCORE, C::SHOT_COUNT}},
+        {64, {C::DIAMOND, C::MATCH_SCORE, C::DRILL_RINGS}, {C::MATCH_SCORE, C::DRILL_RINGS}},
+        {40, {C::DIAMOND}, {}},
+    };
+    TestCannon* mine = myCannon();
+    TestCannon* bottom = otherCannon(4);
+    TestCannon* top = otherCannon(1, CANNON_NORMAL, 10, {320, 670});
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.room);
+        table->roomType = k.room;
+        for (TestCannon* c : {mine, bottom, top}) c->setCannonEnvironmentByRoomType(k.room);
+        for (C which : all) {
+            const auto in = [which](const std::vector<C>& v) { return std::find(v.begin(), v.end(), which) != v.end(); };
+            EXPECT_EQ(mine->shows(which), in(k.mine)) << which;
+            EXPECT_EQ(bottom->shows(which), in(k.others)) << which;
+            EXPECT_EQ(top->shows(which), in(k.others)) << which;
+        }
+    }
+    // The other seats move their match score next to the gold, the top ones below the cannon.
+    EXPECT_FLOAT_EQ(mine->counterY(C::MATCH_SCORE), 90);
+    EXPECT_FLOAT_EQ(bottom->counterY(C::MATCH_SCORE), 45);
+    EXPECT_FLOAT_EQ(top->counterY(C::MATCH_SCORE), -90);
+    EXPECT_FLOAT_EQ(top->counterY(C::SHOT_COUNT), -45);
+    EXPECT_FALSE(bottom->levelMenu->isVisible());
+}
+
+// Room entry seats the players before the table opens: the local seat is known by its table.
+TEST_F(SeatTest, LocalSeatIsKnownBeforeItsTableOpens) {
+    using C = TestCannon::Counter;
+    FishTableDelegate::setOpenTable(nullptr);
+    TestCannon* c = myCannon();
+    c->setCannonType(CANNON_NORMAL, 1, false, 0);
+    c->setCannonEnvironmentByRoomType(1);
+    EXPECT_EQ(c->getCannonBarrel()->getPictureName(), "PaoTwo.png");  // not another seat's blue one
+    for (C which : {C::GOLD, C::DIAMOND, C::TICKET}) EXPECT_TRUE(c->shows(which)) << which;
+    EXPECT_TRUE(c->levelMenu->isVisible());
+}
+
+TEST_F(SeatTest, AmmunitionDisplaysAndTheirEnds) {
+    using C = TestCannon::Counter;
+    connectHall();
+    TestCannon* c = myCannon(CANNON_NORMAL, 50);
+    auto icons = [&] {
+        std::vector<int> shown;
+        for (int tag = 1; tag <= 91; tag += 10) {
+            if (c->counterFrame(C::BULLET_ICONS)->getChildByTag(tag)->isVisible()) shown.push_back(tag);
+        }
+        return shown;
+    };
+    // Ten bullet icons.
+    c->updateBulletNumIcon(3);
+    EXPECT_EQ(icons(), (std::vector<int>{1, 11, 21}));
+    c->updateBulletNumIcon(11);
+    EXPECT_EQ(c->getRemainBulletByIconNum(), 0);
+    EXPECT_EQ(icons(), (std::vector<int>{1, 11, 21}));
+    c->updateBulletNumIcon(0);  // the last one: the match is over for the seat a moment later
+    run(1.4f);
+    EXPECT_TRUE(table->calls.empty());
+    run(0.2f);
+    EXPECT_EQ(table->calls, std::vector<std::string>{"setMatchTime 0 hidden"});
+
+    // A bullet-gold budget lowers the level to what it pays for, or ends the seat's play.
+    table->roomType = 61;
+    addRoom(61, 1, {10, 20, 50});
+    c->updateBulletNumLabel(30);
+    EXPECT_EQ(c->getLevel(), 20);
+    EXPECT_EQ(c->counterLabel(C::BULLET_COUNT)->getString(), "30");
+    ASSERT_TRUE(waitFor(NetCmd_ChangeCannonLevel::kId, 1));
+    EXPECT_EQ(netle::readU32(hall.last(NetCmd_ChangeCannonLevel::kId).payload.data()), 20u);
+    c->updateBulletNumLabel(5);
+    EXPECT_EQ(c->getRemainBulletNum(), 0);
+    EXPECT_EQ(table->startBanner->getPictureName(), "font_match_waiteOther.png");
+
+    // A shot budget raises the cannon an item level every ten shots; none left stops firing.
+    table->roomType = 63;
+    addRoom(63, 1, {10}, 0, 100);
+    own(3);
+    c->setCannonType(CANNON_ICE, 1, true, 0);
+    c->updateShotsNumLabel(90);
+    EXPECT_EQ(c->counterLabel(C::SHOT_COUNT)->getString(), "90/100");
+    EXPECT_EQ(c->getCannonlevel(), 2);
+    c->updateShotsNumLabel(80);
+    EXPECT_EQ(c->getCannonlevel(), 3);
+    c->updateShotsNumLabel(75);
+    EXPECT_EQ(c->getCannonlevel(), 3);
+    c->startShot(0.33f);
+    c->updateShotsNumLabel(0);
+    EXPECT_FALSE(c->isScheduled(&CannonSprite::shot));
+
+    // In another room kind the displays change nothing.
+    table->roomType = 1;
+    c->updateShotsNumLabel(50);
+    c->updateBulletNumLabel(50);
+    EXPECT_EQ(c->getRemainShotNum(), 0);
+    EXPECT_EQ(c->getRemainBulletNum(), 0);
+    Player::currentPlayer()->clearBackpack();
+}
+
+TEST_F(SeatTest, HeadButtonShowsTheSeatedPlayersAvatar) {
+    TestCannon* top = TestCannon::make(1);
+    table->place(top, {320, 670});
+    PlayerHeadItem* head = top->getPlayerHI();
+    ASSERT_NE(head, nullptr);
+    EXPECT_EQ(head->getPlayer(), nullptr);
+    Player* vip = Player::create();
+    vip->setUserType(3);
+    top->setPlayer(vip);
+    top->showPlayerInfo();
+    EXPECT_EQ(head->getPlayer(), vip);
+    EXPECT_TRUE(head->getIsVipDown());  // a top seat hangs the VIP frame's lower form
+    top->setPlayer(nullptr);
+    top->showPlayerInfo();
+    EXPECT_EQ(head->getPlayer(), nullptr);
+    EXPECT_FALSE(head->getIsVipDown());
+}
+
+TEST_F(SeatTest, RankBadgeAndMatchScore) {
+    using C = TestCannon::Counter;
+    TestCannon* c = otherCannon(4);
+    c->updateMatchScore(1200);
+    EXPECT_EQ(c->getMatchScore(), 1200);
+    EXPECT_EQ(c->counterLabel(C::MATCH_SCORE)->getString(), "1200");
+    EXPECT_EQ(table->calls, std::vector<std::string>{"rank 4 1200"});
+    auto* badge = dynamic_cast<eng::Sprite*>(c->counterFrame(C::MATCH_SCORE)->getChildByTag(2));
+    ASSERT_NE(badge, nullptr);
+    for (const auto& k : {std::make_pair(2, "match_rank_2.png"), std::make_pair(5, "matchScoreIcon.png")}) {
+        c->setRankingInDKSRoom(k.first);
+        EXPECT_EQ(badge->getPictureName(), k.second);
     }
 }
 

@@ -20,6 +20,8 @@
 #include "net/msg/HallMsgs.h"
 #include "net/MsgParam.h"
 #include "shell/LoadingToGameLayer.h"
+#include "shell/RoomEntry.h"
+#include "shell/TipPanel.h"
 #include "shell/UICtr.h"
 #include "shell/UILayerKey.h"
 
@@ -51,8 +53,17 @@ protected:
         ctr->insertLayerToMap(UILK_LoadingToGameLayer, screen);
         hall = COnlineServer::sharedOnlineServer();
         hall->addMessageDelegate(ctr);
+        ASSERT_TRUE(connectHall());
+    }
+    // Connects the hall; the controller hears its connection events from then on (it would log
+    // in on the connection itself).
+    bool connectHall() {
+        hall->setOnlineDelg(nullptr);
+        const size_t accepted = servers.hall().accepted();
         hall->connect("127.0.0.1", servers.hallPort(), false);
-        ASSERT_TRUE(pump([&] { return hall->isConnected() && servers.hall().accepted() == 1; }));
+        const bool up = pump([&] { return hall->isConnected() && servers.hall().accepted() == accepted + 1; });
+        hall->setOnlineDelg(UICtr::shareUICtr());
+        return up;
     }
     void TearDown() override {
         if (GameFishingLayer* t = table(); t && t->isActivate()) t->deactivate();
@@ -225,6 +236,60 @@ TEST_F(RoomEntryTest, MyInfoReplyRefreshesThePlayerAndIsNeverConsumed) {
 }
 
 // A join reply whose body cannot hold the two bullet counts is dropped: no loading starts.
+// The room-loading screen never stays up for good: a snapshot that never comes ends after the reply
+// time-out, a lost hall or a cut snapshot at once; each leads back to the lobby with its text.
+TEST_F(RoomEntryTest, ASnapshotThatIsLostOrCutLeadsBackToTheLobby) {
+    struct Case {
+        const char* what;
+        std::function<void()> answer;  // how the hall answers the snapshot request
+        float secondsToWait;            // engine time until the lobby must be back
+    };
+    // A snapshot of my seat and one other player (80 bytes), cut after n of them.
+    const auto cut = [this](size_t n) {
+        return [this, n] {
+            NetCmd_TableSnapshotReply snap;
+            snap.mySeat = 3;
+            snap.seats.resize(1);
+            snap.seats[0].seat = 4;
+            snap.alive = {0, 0};
+            fake::Bytes frame = wire::frameOf(snap);
+            frame.resize(14 + n);
+            frame[0] = static_cast<uint8_t>(frame.size());
+            servers.hall().on(44046).reply(frame);
+        };
+    };
+    const Case cases[] = {
+        {"silence", [this] { servers.hall().on(44046).reply(fake::Bytes()); }, RoomEntry::kSnapshotWaitSeconds + 1},
+        {"the hall closes", [this] { servers.hall().on(44046).close(); }, 1},
+        {"no body", cut(0), 1},
+        {"one byte", cut(1), 1},
+        {"forty bytes", cut(40), 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (!hall->isConnected()) {
+            ASSERT_TRUE(connectHall());
+        }
+        c.answer();
+        enterRoom();
+        ASSERT_TRUE(pump([&] { return loading()->isActivate(); }));
+        ASSERT_TRUE(pump([&] { return servers.hall().count(44046) > 0; }, 1200));
+        const int frames = static_cast<int>(c.secondsToWait * 40);
+        ASSERT_TRUE(pump([&] { return !loading()->isActivate(); }, frames + 40)) << "the loading screen stays up";
+        EXPECT_FALSE(UICtr::shareUICtr()->getIsRoomJoinAsked());
+        EXPECT_EQ(table(), nullptr);
+        auto* lobby = dynamic_cast<DRBasePanelDelegate*>(UICtr::shareUICtr()->getLayerByKey(UILK_ChooseRoomLayer));
+        if (lobby) {
+            EXPECT_TRUE(lobby->isActivate());
+        }
+        TipPanel* box = dynamic_cast<TipPanel*>(UICtr::shareUICtr()->getLayerByKey(UILK_TipPanel));
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->getText(), "加入房间失败，请重新选择。");
+        box->deactivate();
+        servers.hall().clearReceived();
+    }
+}
+
 // Room-entry replies cut anywhere are consumed and lead nowhere: no join, no loading, no table.
 TEST_F(RoomEntryTest, RoomEntryRepliesCutShortAreConsumedAndStartNothing) {
     auto cutEverywhere = [&](auto rec) {

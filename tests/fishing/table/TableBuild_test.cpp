@@ -476,14 +476,18 @@ TEST_F(TableBuildTest, EachButtonOpensItsPanel) {
     }
     EXPECT_EQ(helpPanels, 1);
 
+    // With a treasure draw waiting, the back button reminds of it before anything leaves.
+    setSwitch("isOpenHDS", "1");
+    Player::currentPlayer()->setIsJinxingFishCondition(true);
+    Player::currentPlayer()->setIsJinxingGoldCondition(true);
+    table->changeHaidaoshaItemStatus();
     eng::MenuItem* back = named(table->getSideMenu(), "BackBtn");
     ASSERT_NE(back, nullptr);
     back->activate();
-    auto* box = dynamic_cast<TipPanel*>(ctr->getLayerByKey(UILK_TipPanel));
-    ASSERT_NE(box, nullptr);
-    EXPECT_EQ(box->getText(), "返回游戏大厅？");
-    EXPECT_EQ(box->getTarget(), table);
+    EXPECT_TRUE(ctr->isLayerActive(UILK_GameOverPanel));
     EXPECT_TRUE(table->isActivate());
+    Player::currentPlayer()->setIsJinxingFishCondition(false);
+    Player::currentPlayer()->setIsJinxingGoldCondition(false);
 }
 
 TEST_F(TableBuildTest, ItemButtonRestsTenSecondsAfterAUse) {

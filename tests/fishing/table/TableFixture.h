@@ -15,6 +15,8 @@
 #include "data/CConfigDataMgr.h"
 #include "data/Player.h"
 #include "engine/base/Clock.h"
+#include "engine/graphics/Sprite.h"
+#include "engine/services/AudioEngine.h"
 #include "engine/services/FileUtils.h"
 #include "fishing/cannon/CannonKinds.h"
 #include "fishing/table/GameFishingLayer.h"
@@ -27,6 +29,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace fh_test {
 
@@ -35,6 +38,25 @@ constexpr int64_t kStartMillis = 1700000000000;
 // The little-endian 32-bit number at `at` of a received payload.
 inline uint32_t le32(const fake::Bytes& b, size_t at) {
     return b[at] | (b[at + 1] << 8) | (b[at + 2] << 16) | (static_cast<uint32_t>(b[at + 3]) << 24);
+}
+
+// The children of `parent` showing the picture `name`.
+inline std::vector<eng::Sprite*> picturesOn(eng::Node* parent, const std::string& name) {
+    std::vector<eng::Sprite*> out;
+    for (eng::Node* n : parent->getChildren()) {
+        auto* s = dynamic_cast<eng::Sprite*>(n);
+        if (s && s->getPictureName() == name) out.push_back(s);
+    }
+    return out;
+}
+
+// How many sound effects played so far have `part` in their file name.
+inline int effectsNamed(const char* part) {
+    int n = 0;
+    for (const auto& call : eng::AudioEngine::getInstance()->getCalls("playEffect")) {
+        n += call.path.find(part) != std::string::npos;
+    }
+    return n;
 }
 
 enum class Store { Default, Scratch };

@@ -9,6 +9,7 @@
 #include "data/FishTypeConfig.h"
 #include "data/ItemConfig.h"
 #include "data/Player.h"
+#include "data/SCConfig.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Director.h"
 #include "engine/events/EventDispatcher.h"
@@ -19,7 +20,9 @@
 #include "fishing/cannon/BulletSprite.h"
 #include "fishing/cannon/CannonSprite.h"
 #include "fishing/fish/FishSprite.h"
+#include "engine/menu/MenuItem.h"
 #include "fishing/table/GameFishingLayer.h"
+#include "fishing/table/TableCatchShows.h"
 #include "lobby/PlayerUpgradePanel.h"
 #include "net/msg/TableMsgs.h"
 #include "rewards/DaoHuXuQiPanel.h"
@@ -30,6 +33,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <map>
 #include <string>
 #include <vector>
@@ -290,6 +294,10 @@ TEST_F(TableTest, EveryOwnedMessageCutShortIsConsumedAndSeatsNobody) {
     cutEverywhere(NetCmd_OtherCatch());
     cutEverywhere(NetCmd_AddFish());
     cutEverywhere(NetCmd_SwitchScene());
+    cutEverywhere(NetCmd_OtherCannonLevel());
+    cutEverywhere(NetCmd_ChangeCannonLevel());
+    cutEverywhere(NetCmd_ChangeCannonTypeReply());
+    cutEverywhere(NetCmd_OtherCannonChange());
     for (int seat : {1, 2, 4}) EXPECT_EQ(table->getCannonByPos(seat)->getPlayer(), nullptr) << seat;
     EXPECT_TRUE(table->getFishVector().empty());
 }
@@ -904,6 +912,7 @@ TEST_F(TableTest, SameKindChainTakesThePlainFishOfItsTypeUnlessABombIsCaught) {
             caught.push_back({54, 0});
         }
         EXPECT_TRUE(deliver(kindCatch(0, caught)));
+        step(140);  // the lightning lines end and take their fish
         EXPECT_EQ(table->getFishById(50), nullptr) << c.withBomb;
         EXPECT_EQ(table->getFishById(51) == nullptr, c.victimsDie) << c.withBomb;
         EXPECT_EQ(table->getFishById(52) == nullptr, c.victimsDie) << c.withBomb;
@@ -938,4 +947,265 @@ TEST_F(TableTest, DropsReachMyBackpackOnlyFromMyOwnCatchOfAFishStillHere) {
         sounds += call.path.find("item_goPlayIcon") != std::string::npos;
     }
     EXPECT_EQ(sounds, 5);
+}
+
+// --- the catch's shows: chain links, drops and the lucky-box star ----------------------------------
+
+namespace {
+
+// A fish of a kind with an attached kind (0: a plain fish), its kind registered on first use.
+FishSprite* kindFish(GameFishingLayer* table, int id, int type, int attach, const eng::Vec2& at) {
+    if (!FishList::getFishConfigByTypeAndAFType(type, 0)) fh_test::addFishKind(type, 2, 60, 40, 100, 60);
+    if (attach != 0 && !FishList::getFishConfigByTypeAndAFType(type, attach)) {
+        FishTypeConfig* row = fh_test::adoptFishRow(type, 2, 60, 40);
+        row->attachFishType = static_cast<short>(attach);
+    }
+    FishSprite* f = FishSprite::createFish(type, attach, id);
+    f->setPosition(at);
+    table->addFish(f);
+    return f;
+}
+
+} // namespace
+
+// A caught chain fish strikes every plain fish of its kind, from fish to fish, and takes them
+// with it when the lines end: the chain fish pays once (its bubble shows the gold), the struck
+// fish pay nothing. My catch ends its lines after 3.23 s, another seat's a second earlier; struck
+// fish far down the fish list wait for their own lines to stretch.
+TEST_F(TableTest, ChainCatchStrikesEveryPlainFishOfItsKindAndPaysOnce) {
+    openAt(3);
+    seatOther(1, 9001);  // screen seat 4
+    struct Case {
+        const char* what;
+        bool mine;
+        int fillers;     // plain fish of another kind listed before the struck ones
+        float lineEnd;   // when the first struck fish dies
+        float lastEnd;   // when the last one dies
+    } cases[] = {
+        {"my catch", true, 0, 3.23f, 3.23f},
+        {"another seat's", false, 0, 2.23f, 2.23f},
+        {"struck fish at indices 40 and 41", true, 39, 4.03f, 4.13f},
+    };
+    for (const Case& c : cases) {
+        table->clearFishVector();
+        FishSprite* chain = kindFish(table, 50, 6, 102, {400, 300});
+        for (int k = 0; k < c.fillers; ++k) kindFish(table, 100 + k, 5, 0, {900, 600});
+        kindFish(table, 51, 6, 0, {500, 300});
+        kindFish(table, 52, 6, 0, {600, 420});
+        kindFish(table, 53, 5, 0, {700, 200});
+        const eng::Vec2 chainAt = chain->getPosition();
+        eng::AudioEngine::getInstance()->clearCalls();
+        if (c.mine) {
+            EXPECT_TRUE(deliver(kindCatch(0, {{50, 3}})));
+        } else {
+            EXPECT_TRUE(deliver(kindCatch<NetCmd_OtherCatch>(1, {{50, 3}})));
+        }
+        // Two lines, the first from the chain fish, the second from the first struck fish on.
+        std::vector<eng::Sprite*> lines = picturesOn(table, "Tly_lx_0.png");
+        ASSERT_EQ(lines.size(), 2u) << c.what;
+        EXPECT_EQ(lines[0]->getPosition(), chainAt) << c.what;
+        EXPECT_EQ(lines[1]->getPosition(), eng::Vec2(500, 300)) << c.what;
+        EXPECT_NEAR(lines[0]->getRotation(), std::atan2(-100, 0) * 180 / 3.14 + 90, 1e-3) << c.what;
+        EXPECT_EQ(picturesOn(table->getFishById(51), "Tly_q_0.png").size(), 1u) << c.what;
+        step(static_cast<int>(c.lineEnd / 0.025f) - 2);
+        EXPECT_NE(table->getFishById(50), nullptr) << c.what;
+        EXPECT_NE(table->getFishById(51), nullptr) << c.what;
+        step(4);
+        EXPECT_EQ(table->getFishById(50), nullptr) << c.what;
+        EXPECT_EQ(table->getFishById(51), nullptr) << c.what;
+        EXPECT_EQ(table->getFishById(52) == nullptr, c.lastEnd == c.lineEnd) << c.what;
+        step(static_cast<int>((c.lastEnd - c.lineEnd) / 0.025f) + 2);
+        EXPECT_EQ(table->getFishById(52), nullptr) << c.what;
+        EXPECT_NE(table->getFishById(53), nullptr) << c.what;
+        // One bubble with the chain fish's gold: 3 x 10 x 0.9.
+        int bubbles = 0;
+        int golds = 0;
+        for (eng::Node* n : table->getChildren()) {
+            if (n->getName() != "SameFishBubble") continue;
+            ++bubbles;
+            for (eng::Node* m : n->getChildren()) {
+                auto* l = dynamic_cast<eng::Label*>(m);
+                golds += l && l->getString() == "27";
+            }
+        }
+        EXPECT_EQ(bubbles, 1) << c.what;
+        EXPECT_EQ(golds, 1) << c.what;
+        EXPECT_EQ(effectsNamed("line_connect"), 2) << c.what;
+        step(200);  // the bubble flies to the seat and goes
+        EXPECT_EQ(table->getChildByName("SameFishBubble"), nullptr) << c.what;
+    }
+}
+
+// The lines' ends find their fish by id and their table through the line: fish that went in the
+// meantime and a table that closed are left alone.
+TEST_F(TableTest, ChainLinkEndsFindNothingOnceTheirFishOrTableHaveGone) {
+    openAt(3);
+    kindFish(table, 50, 6, 102, {400, 300});
+    kindFish(table, 51, 6, 0, {500, 300});
+    EXPECT_TRUE(deliver(kindCatch(0, {{50, 3}})));
+    table->clearFishVector();
+    step(140);
+    EXPECT_EQ(table->getChildByName("SameFishBubble"), nullptr);
+
+    kindFish(table, 60, 6, 102, {400, 300});
+    kindFish(table, 61, 6, 0, {500, 300});
+    EXPECT_TRUE(deliver(kindCatch(0, {{60, 3}})));
+    table->deactivate();
+    table = nullptr;  // goes with the frame, its lines with it
+    step(140);
+}
+
+// Dropped items jump out of their fish and fly to the catching seat: one icon per unit, each
+// waiting 0.1 s longer between its jumps than the one before across the record's entries, and
+// sounding when it arrives. A ticket drop flies as one icon.
+TEST_F(TableTest, DropIconsFlyToTheCatchingSeatEachWaitingLonger) {
+    openAt(3);
+    seatOther(1, 9001);  // screen seat 1
+    for (int id : {402, 403, 101}) {
+        auto* row = new ItemConfig();
+        row->ItemID = id;
+        row->ResName = "item_" + std::to_string(id) + ".png";
+        ItemList::SharedItemList()->adopt(row);
+    }
+    struct Case {
+        const char* what;
+        bool mine;
+        int seat;  // screen seat of the catch
+    } cases[] = {{"mine", true, 3}, {"another seat's", false, 1}};
+    for (const Case& c : cases) {
+        FishSprite* fish = addFish(70, {640, 360});
+        const eng::Vec2 from = fish->getPosition();
+        const eng::Vec2 to = table->getCannonByPos(c.seat)->getPosition();
+        const std::vector<std::array<uint32_t, 3>> drops = {{{70, 402, 3}}, {{70, 403, 1}}, {{70, 101, 0}}};
+        eng::AudioEngine::getInstance()->clearCalls();
+        if (c.mine) {
+            EXPECT_TRUE(deliver(kindCatch(0, {{70, 2}}, drops)));
+        } else {
+            EXPECT_TRUE(deliver(kindCatch<NetCmd_OtherCatch>(1, {{70, 2}}, drops)));
+        }
+        std::vector<eng::Sprite*> icons = picturesOn(table, "item_402.png");
+        ASSERT_EQ(icons.size(), 3u) << c.what;
+        ASSERT_EQ(picturesOn(table, "item_403.png").size(), 1u) << c.what;
+        ASSERT_EQ(picturesOn(table, "item_101.png").size(), 1u) << c.what;  // count 0: still one icon
+        icons.push_back(picturesOn(table, "item_403.png")[0]);
+        for (eng::Sprite* icon : icons) {
+            const eng::Vec2 off = icon->getPosition() - from;
+            EXPECT_TRUE(off.x >= -114 && off.x <= 66 && off.y >= -114 && off.y <= 156) << off.x << "," << off.y;
+        }
+        EXPECT_FLOAT_EQ(icons[0]->getScale(), 1.1f);
+        EXPECT_FLOAT_EQ(icons[3]->getScale(), 1.18f);
+        std::vector<eng::RefPtr<eng::Sprite>> keep(icons.begin(), icons.end());
+        const float flight = from.distance(to) / 700;
+        float elapsed = 0;
+        for (size_t k = 0; k < icons.size(); ++k) {
+            const float arrives = 0.6f + 1.0f + 0.1f * static_cast<float>(k) + flight;
+            step(static_cast<int>((arrives - elapsed) / 0.025f) - 1);
+            elapsed = arrives - 0.025f;
+            EXPECT_EQ(icons[k]->getParent(), table) << c.what << " icon " << k;
+            EXPECT_LT(icons[k]->getPosition().distance(to), 40) << c.what << " icon " << k;
+            EXPECT_EQ(effectsNamed("item_goPlayIcon"), static_cast<int>(k)) << c.what;
+            step(2);
+            elapsed += 0.05f;
+            EXPECT_EQ(icons[k]->getParent(), nullptr) << c.what << " icon " << k;
+            EXPECT_EQ(icons[k]->getPosition(), to) << c.what << " icon " << k;
+        }
+        EXPECT_EQ(effectsNamed("item_goPlayIcon"), 4) << c.what;
+        step(40);
+    }
+    EXPECT_EQ(Player::currentPlayer()->getNumfromBackpackById(402), 3);
+}
+
+// A server count far above what the table can show flies a bounded number of icons, scattered
+// widely; the backpack still gets every unit.
+TEST_F(TableTest, DropIconsOfAHugeCountAreCapped) {
+    openAt(3);
+    auto* row = new ItemConfig();
+    row->ItemID = 402;
+    row->ResName = "item_402.png";
+    ItemList::SharedItemList()->adopt(row);
+    FishSprite* fish = addFish(71, {640, 360});
+    const eng::Vec2 from = fish->getPosition();
+    EXPECT_TRUE(deliver(kindCatch(0, {{71, 2}}, {{{71, 402, 65535}}, {{71, 402, 65535}}})));
+    std::vector<eng::Sprite*> icons = picturesOn(table, "item_402.png");
+    EXPECT_EQ(static_cast<int>(icons.size()), TableCatchShows::kMaxDropIcons);
+    for (eng::Sprite* icon : icons) {
+        const eng::Vec2 off = icon->getPosition() - from;
+        EXPECT_TRUE(off.x >= -200 && off.x <= 310 && off.y >= -200 && off.y <= 70) << off.x << "," << off.y;
+    }
+    EXPECT_EQ(Player::currentPlayer()->getNumfromBackpackById(402), 2 * 65535);
+    step(400);
+    EXPECT_TRUE(picturesOn(table, "item_402.png").empty());
+}
+
+// Treasure fish of my catch send one star and one star dust into the treasure button while the
+// treasure is on; another seat's catch sends none.
+TEST_F(TableTest, TreasureFishSendOneStarAndOneStarDustToTheTreasureButton) {
+    auto* hds = new SCConfig();
+    hds->scName = "isOpenHDS";
+    hds->scValue = "1";
+    SCList::SharedSCList()->adopt(hds);
+    openAt(3);
+    seatOther(1, 9001);
+    kindFish(table, 80, 47, 0, {600, 300});
+    kindFish(table, 81, 51, 0, {700, 300});
+    EXPECT_TRUE(deliver(kindCatch<NetCmd_OtherCatch>(1, {{80, 1}})));
+    EXPECT_EQ(table->getLuckyStarS(), nullptr);
+    kindFish(table, 80, 47, 0, {600, 300});
+    EXPECT_TRUE(deliver(kindCatch(0, {{80, 1}, {81, 1}})));
+    ASSERT_NE(table->getLuckyStarS(), nullptr);
+    ASSERT_NE(table->getLuckyDustS(), nullptr);
+    EXPECT_EQ(picturesOn(table, "LuckyBox_5jiaojinxing.png").size(), 1u);
+    EXPECT_EQ(picturesOn(table, "LuckyBox_xingjinsha.png").size(), 1u);
+    EXPECT_EQ(table->getLuckyStarS()->getLocalZOrder(), 9);
+    eng::RefPtr<eng::Sprite> star(table->getLuckyStarS());
+    const eng::Vec2 box = table->getLuckyBoxBtn()->getPosition();
+    const float flight = eng::Vec2(600, 300).distance(box) / 700;
+    step(static_cast<int>((0.6f + 1.0f + flight) / 0.025f) + 2);
+    EXPECT_EQ(star->getParent(), nullptr);
+    EXPECT_LT(star->getPosition().distance(box), 1);
+    EXPECT_EQ(table->getLuckyStarS(), nullptr);
+    EXPECT_NE(table->getLuckyDustS(), nullptr);  // half a second behind
+    step(24);
+    EXPECT_EQ(table->getLuckyDustS(), nullptr);
+}
+
+// A tracking electromagnetic bullet at its goal: the fish and its chain in one hit report, the
+// lightning hopping from fish to fish; another seat's bullet reports nothing.
+TEST_F(TableTest, TrackingElectroBulletReportsItsFishAndChainOnce) {
+    connectHall();
+    openAt(3);
+    seatOther(1, 9001);
+    FishSprite* goal = addFish(90, {400, 300});
+    addFish(91, {500, 300});
+    addFish(92, {600, 300});
+    addFish(93, {1100, 650});  // out of reach
+    goal->setKillBulletType(BARREL_ELECTRO);
+    BulletSprite* bullet = BulletSprite::createBullet(10, static_cast<PlayerPos>(3), BARREL_ELECTRO, CANNON_ELECTRO, 1);
+    bullet->setID(555);
+    bullet->setCannonLevel(10);
+    table->addChild(bullet);
+    table->showdcpZMZX(bullet, goal);
+    EXPECT_FALSE(bullet->getIsCountSecondFish());
+    const size_t bolts = picturesOn(table, "dcp_zd_tt0.png").size();
+    ASSERT_TRUE(waitFor(44005, 1));
+    const fake::Bytes p = hall.last(44005).payload;
+    const size_t n = p[0] | (p[1] << 8);
+    ASSERT_GE(n, 2u);
+    EXPECT_EQ(le32(p, 2), 555u);
+    EXPECT_EQ(le32(p, 6), 90u);
+    std::vector<uint32_t> chained;
+    for (size_t i = 1; i < n; ++i) chained.push_back(le32(p, 6 + 4 * i));
+    for (uint32_t id : chained) EXPECT_TRUE(id >= 90 && id <= 92) << id;
+    EXPECT_EQ(bolts, n - 1);
+
+    // Spent: a second arrival reports the goal alone.
+    table->showdcpZMZX(bullet, goal);
+    ASSERT_TRUE(waitFor(44005, 2));
+    EXPECT_EQ(hall.last(44005).payload.size(), 2u + 4 + 4);
+
+    BulletSprite* theirs = BulletSprite::createBullet(10, static_cast<PlayerPos>(4), BARREL_ELECTRO, CANNON_ELECTRO, 1);
+    theirs->setCannonLevel(10);
+    table->addChild(theirs);
+    table->showdcpZMZX(theirs, goal);
+    EXPECT_EQ(settledCount(44005), 2);
 }

@@ -3,6 +3,7 @@
 // through the development login and hall servers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <string>
@@ -21,6 +22,8 @@
 #include "lobby/RoomSprite.h"
 #include "net/CLoginServer.h"
 #include "net/SocketCtr.h"
+#include "net/msg/HallMsgs.h"
+#include "net/msg/TableMsgs.h"
 #include "platform/PlatformAPI.h"
 #include "shell/AppDelegate.h"
 #include "shell/LoadingCircleLayer.h"
@@ -159,12 +162,17 @@ TEST_F(StartupTest, LaunchTapAndLoginReachTheLobby) {
     EXPECT_FALSE(title()->isActivate());
     EXPECT_EQ(store->getIntegerForKey("UserId", 0), static_cast<int>(servers.player().userId));
 
-    // The requests that follow the login, in order; the sign-in calendar's digit is consumed.
+    // The requests that follow the login, in order: the lobby's as it opens (the prize wheel, the
+    // share state, the broadcasts), then the login's; the sign-in calendar's digit is consumed.
     std::vector<uint16_t> after;
     for (uint16_t id : servers.hall().receivedIds()) {
         if (id != 40102) after.push_back(id);
     }
-    EXPECT_EQ(after, (std::vector<uint16_t>{44100, 44078, 44107}));
+    EXPECT_EQ(after, (std::vector<uint16_t>{44105, 44112, 44053, 44100, 44078, 44107}));
+    const uint32_t user = servers.player().userId;
+    EXPECT_EQ(servers.hall().last(44105).raw, wire::frameOf(NetCmd_WheelState(), user));
+    EXPECT_EQ(servers.hall().last(44112).raw, wire::frameOf(NetCmd_GetShareState(), user));
+    EXPECT_EQ(servers.hall().last(44053).raw, wire::frameOf(NetCmd_GlobalMsgList(), user));
     EXPECT_EQ(ctr()->getIsPanelAppear(), "000000");
     EXPECT_FALSE(CLoginServer::sharedLoginServer()->isConnected());
 }
@@ -354,6 +362,37 @@ TEST_F(StartupTest, ALostLoginConnectionLeadsBackToTheTitle) {
     closeTips();
     EXPECT_TRUE(title()->isActivate());
     EXPECT_FALSE(lobby()->isActivate());
+}
+
+// A hall that never answers its login: the spinner and the session's login time-out both give up
+// around the same time, and the player is told once.
+TEST_F(StartupTest, AHallThatNeverAnswersItsLoginShowsOneTimeOutBox) {
+    fake::DevServers servers;
+    useServers(servers);
+    servers.hall().on(40102).reply(fake::Bytes());
+    launchToTitle();
+    eng::Clock::setMillis(1700000000000);
+    tapTitle();
+    ASSERT_TRUE(fake::runFrames([&] { return servers.hall().count(40102) == 1; }, 3000, [&] { servers.poll(0); }));
+    // Fifty seconds of frames; every message box that opens is counted, and its OK is taken at once
+    // (back to the title screen).
+    std::vector<TipPanel*> seen;
+    std::vector<std::string> shown;
+    for (int i = 0; i < 2000; ++i) {
+        eng::Clock::advanceMillis(25);
+        servers.poll(0);
+        fake::stepFrames(1);
+        for (eng::Node* child : ctr()->getUIScene()->getChildren()) {
+            auto* box = dynamic_cast<TipPanel*>(child);
+            if (!box || !box->isActivate() || std::find(seen.begin(), seen.end(), box) != seen.end()) continue;
+            seen.push_back(box);
+            shown.push_back(box->getText());
+            box->okTouched(nullptr);
+        }
+    }
+    ASSERT_EQ(shown.size(), 1u) << shown.front() << " / " << shown.back();
+    EXPECT_FALSE(COnlineServer::sharedOnlineServer()->isLoginAwaited());
+    EXPECT_TRUE(title()->isActivate());
 }
 
 // A login reply that never comes: the login connection's reply time-out is reported to no one,

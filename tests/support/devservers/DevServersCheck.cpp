@@ -12,6 +12,7 @@
 
 #include "data/CConfigDataMgr.h"
 #include "data/FishTypeConfig.h"
+#include "data/ItemConfig.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Director.h"
 #include "engine/services/FileUtils.h"
@@ -297,6 +298,37 @@ TEST_F(DevServersTest, BackpackAndSignInRepliesCarryThePlayersState) {
     EXPECT_EQ(fake::Bytes(m->body.begin() + 3, m->body.begin() + 8), (fake::Bytes{1, 1, 0, 1, 0}));
 }
 
+// What the lobby asks as it opens and from its buttons, answered with the player's state.
+TEST_F(DevServersTest, TheLobbysRequestsAreAnsweredWithThePlayersState) {
+    fake::DevServersOptions options = logged();
+    options.player.wheelSeconds = 90;
+    options.player.shareCounters[2] = 1;
+    fake::DevServers servers(options);
+    Client hall;
+    ASSERT_TRUE(open(hall, servers.hallPort()));
+    struct Case {
+        fake::Bytes request;
+        size_t bodySize;
+        size_t at;       // a field of the reply
+        uint32_t value;  // its u32 value
+    };
+    const Case cases[] = {
+        {fake::Frame(44105).user(10001), 78, 2, 90},                      // seconds to the next free spin
+        {fake::Frame(44112).user(10001).u8(1), 13, 9, 1},                 // share rewards waiting
+        {fake::Frame(44010).user(10001), 142, 134, 100000},               // the player's gold
+        {fake::Frame(44120).user(10001).u32(0).u32(0), 5, 0, 0},          // no private messages
+        {fake::Frame(44053).user(10001).u32(33), 5, 1, 33},               // no broadcasts after 33
+    };
+    for (const Case& c : cases) {
+        const Message* m = ask(hall, c.request);
+        ASSERT_NE(m, nullptr);
+        SCOPED_TRACE(m->id);
+        EXPECT_EQ(m->status, 0u);
+        ASSERT_EQ(m->body.size(), c.bodySize);
+        EXPECT_EQ(m->u32(c.at), c.value);
+    }
+}
+
 TEST_F(DevServersTest, FixedPortsAreUsedAndATakenPortIsReported) {
     int freePort = 0;
     {
@@ -363,7 +395,7 @@ TEST_F(DevServersTest, TheRoomRoadPushesFishAndTheNeighboursShotsAndCatches) {
     send(fake::Frame(44053).user(10001).u32(0));
     const Message* reply = nextOf(44053, from);
     ASSERT_NE(reply, nullptr);
-    EXPECT_EQ(reply->body, fake::Bytes{0});  // no broadcasts
+    EXPECT_EQ(reply->body, (fake::Bytes{0, 0, 0, 0, 0}));  // no broadcasts; the newest id stays the one asked about
     from = hall.got.size();
     send(fake::Frame(44097).user(10001));
     reply = nextOf(44097, from);
@@ -394,6 +426,32 @@ TEST_F(DevServersTest, TheRoomRoadPushesFishAndTheNeighboursShotsAndCatches) {
     EXPECT_EQ(neighbourShots, 2);  // after the third and the sixth shot
 }
 
+TEST_F(DevServersTest, CannonAndItemRequestsAreTakenAsAsked) {
+    fake::DevServers servers(logged());
+    Client hall;
+    ASSERT_TRUE(open(hall, servers.hallPort()));
+    const Message* level = ask(hall, fake::Frame(44006).user(10001).u32(50));
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(level->body, (fake::Bytes{50, 0, 0, 0}));
+    const Message* cannon = ask(hall, fake::Frame(44057).user(10001).u16(14));
+    ASSERT_NE(cannon, nullptr);
+    NetCmd_ChangeCannonTypeReply switched;
+    ASSERT_TRUE(wire::readBody(cannon->body.data(), cannon->body.size(), switched));
+    EXPECT_EQ(switched.cannonType, 14);
+    EXPECT_EQ(switched.itemLevel, 1);
+    const Message* conch = ask(hall, fake::Frame(44073).user(10001).u32(203));
+    ASSERT_NE(conch, nullptr);
+    NetCmd_UseItemReply used;
+    ASSERT_TRUE(wire::readBody(conch->body.data(), conch->body.size(), used));
+    EXPECT_EQ(used.itemId, 203u);
+    CallFishList called;
+    ASSERT_TRUE(wire::readBody(used.data.data(), used.data.size(), called));
+    ASSERT_EQ(called.fish.size(), 2u);
+    EXPECT_EQ(called.fish[1].fishId, called.fish[0].fishId + 1);
+    EXPECT_EQ(lines.back(), "hall: 44073 item use (18 bytes) -> 44073 item 203 used, the conch calls fish " +
+                                std::to_string(called.fish[0].fishId) + "," + std::to_string(called.fish[1].fishId));
+}
+
 // scripts/run.sh gives the host devassets/ as its resource folder: the game's start-up loader must
 // find its fish table there, with a row that can swim and be hit for every kind of fish the
 // servers' waves push (a fish without its row is never built, so nothing could be hit).
@@ -416,6 +474,11 @@ TEST_F(DevServersTest, TheDevelopmentFolderHasARowForEveryFishTheWavesPush) {
     CConfigDataMgr* mgr = CConfigDataMgr::SharedPetDataConfigMgr();
     mgr->LoadFromBinary();
     EXPECT_EQ(mgr->loadFishCfg(), 1) << "no fish table in " << folder;
+    // The backpack's cannon items have their rows, so that the backpack keeps them.
+    EXPECT_EQ(mgr->loadItemConfig(), 1) << "no item table in " << folder;
+    for (const NetCmd_BackpackListReply::Item& item : fake::DevPlayer().backpack) {
+        EXPECT_NE(ItemList::getItemById(static_cast<int>(item.itemId)), nullptr) << item.itemId;
+    }
 
     eng::Clock::setMillis(1700000000000);
     fake::DevServers servers(logged());

@@ -1,0 +1,10 @@
+# The help road: the fishing road's way to the table, then a touch on the fish-kinds button of the
+# table's side panel, which opens the fish help panel. Times are seconds of the run.
+ROAD_FRAMES=880         # 22 s of game time at 40 frames a second, played in real time
+ROAD_SERVER_SECONDS=40  # the servers stop by themselves even if the script is killed
+ROAD_SERVER_ARGS=()
+ROAD_HOST_ARGS=(
+  --tap "640,360@6"          # the title screen is up by then
+  --tap "640,490@10"         # the lobby is open and its carousel at rest: the centred room card
+  --tap "100,25@17"          # the table is up: the fish-kinds button (laid out for my seat 3)
+)

@@ -1,0 +1,378 @@
+#include "fishing/table/TableDeathEffects.h"
+
+#include "engine/actions/ActionEase.h"
+#include "engine/actions/ColorActions.h"
+#include "engine/actions/CompositeActions.h"
+#include "engine/actions/InstantActions.h"
+#include "engine/actions/MoveActions.h"
+#include "engine/actions/TransformActions.h"
+#include "engine/graphics/Animate.h"
+#include "engine/graphics/Animation.h"
+#include "engine/graphics/BlendFunc.h"
+#include "engine/graphics/Label.h"
+#include "engine/graphics/Sprite.h"
+#include "engine/graphics/SpriteFrame.h"
+#include "engine/graphics/Texture2D.h"
+#include "fishing/cannon/CannonArt.h"
+#include "fishing/table/GameFishingLayer.h"
+#include "fishing/table/TableArt.h"
+#include "shell/UICtr.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <initializer_list>
+#include <string>
+
+namespace {
+
+unsigned rnd(unsigned n) { return TableArt::rnd(n); }
+
+// The icon of each fish type that shows a mid-size banner.
+const char* midFishIcon(int fishType) {
+    switch (fishType) {
+    case 9: return "fishIcon_lx.png";
+    case 11: return "fishIcon_dly.png";
+    case 12: return "fishIcon_zy.png";
+    case 13: return "fishIcon_hg.png";
+    case 14: return "fishIcon_jy.png";
+    case 15: return "fishIcon_ys.png";
+    case 16: return "fishIcon_js.png";
+    case 18: return "fishIcon_pfy.png";
+    default: return nullptr;
+    }
+}
+
+// A coin sprite showing the first frame of the first sheet.
+eng::Sprite* coinOf(const eng::Vector<eng::Animation*>& sheets) {
+    if (!sheets.empty() && !sheets.at(0)->getFrames().empty()) {
+        return eng::Sprite::createWithSpriteFrame(sheets.at(0)->getFrames().at(0)->getSpriteFrame());
+    }
+    return eng::Sprite::create();
+}
+
+// The step that shows a coin and starts its sheet's animation: a coin waits hidden without
+// animating, so that a big catch builds its many coins quickly.
+eng::FiniteTimeAction* showAndSpin(const eng::Vector<eng::Animation*>& sheets, size_t sheet) {
+    eng::Animation* frames = sheet < sheets.size() && !sheets.at(sheet)->getFrames().empty() ? sheets.at(sheet)
+                                                                                             : nullptr;
+    eng::RefPtr<eng::Animation> keep(frames);
+    return eng::CallFuncN::create([keep](eng::Node* coin) {
+        coin->setVisible(true);
+        TableArt::runIf(coin, TableArt::forever(keep.get()));
+    });
+}
+
+// The coins of a mid-size banner: each flies out from the gold plate after a wait of up to 0.9 s,
+// shrinking or growing to a scale of its own, and goes.
+void addBannerCoins(eng::Node* banner, const eng::Vector<eng::Animation*>& sheets) {
+    const float w = banner->getContentSize().width;
+    for (int i = 0; i < TableDeathEffects::kBannerCoins; ++i) {
+        const float a = static_cast<float>(rnd(320));
+        const float x = rnd(2) == 1 ? a : -a;
+        const float b = static_cast<float>(rnd(200));
+        const float y = rnd(2) == 1 ? 200 + b : 200 - b;
+        for (int skip = 0; skip < 4; ++skip) rnd(2);
+        const float scale = static_cast<float>(std::max(rnd(15), 9u)) * 0.1f;
+        const float finalScale = static_cast<float>(rnd(50)) * 0.01f;
+        const float extra = static_cast<float>(rnd(10)) * 0.1f;
+        const size_t sheet = rnd(6);
+        eng::Sprite* coin = coinOf(sheets);
+        coin->setPosition(w / 2, 30);
+        coin->setScale(scale);
+        coin->setVisible(false);
+        coin->runAction(eng::Sequence::create(eng::DelayTime::create(extra), showAndSpin(sheets, sheet),
+                                              eng::Spawn::create(eng::MoveBy::create(0.5f, eng::Vec2(x, y)),
+                                                                 eng::ScaleTo::create(0.5f, finalScale), nullptr),
+                                              TableArt::removeIt(), nullptr));
+        banner->addChild(coin, -1);
+    }
+}
+
+// The state of a running count-up, kept on its label.
+class CountUpState : public eng::Ref {
+public:
+    int target = 0;
+    int step = 0;
+    int pulse = 0;
+    int lastPulse = 0;
+};
+
+void pulseLabel(eng::Label* label, float a, float b, float c) {
+    label->runAction(eng::Sequence::create(eng::ScaleTo::create(0.1f, a), eng::ScaleTo::create(0.1f, b),
+                                           eng::ScaleTo::create(0.1f, c), nullptr));
+}
+
+int shownNumber(const eng::Label* label) { return std::atoi(label->getString().c_str()); }
+
+} // namespace
+
+const eng::Vector<eng::Animation*>& TableDeathEffects::coinSheets() {
+    if (coinSheets_.empty()) {
+        for (int sheet = 1; sheet <= 6; ++sheet) {
+            const std::string file = CannonArt::name("goldAnimation_%d.png", sheet);
+            eng::Vector<eng::SpriteFrame*> frames;
+            if (eng::Texture2D* texture = UICtr::shareUICtr()->getTextureByFileName(file.c_str())) {
+                for (int i = 0; i < 11; ++i) {
+                    frames.pushBack(eng::SpriteFrame::createWithTexture(texture, eng::Rect(i * 90.5f, 0, 90.5f, 112)));
+                }
+            }
+            coinSheets_.pushBack(eng::Animation::createWithSpriteFrames(frames, 0.04f));
+        }
+    }
+    return coinSheets_;
+}
+
+const eng::Vector<eng::Animation*>& TableDeathEffects::burstSheets() {
+    if (burstSheets_.empty()) {
+        for (int sheet = 1; sheet <= 6; ++sheet) {
+            const std::string pattern = "jbbz_" + std::to_string(sheet) + "_%d.png";
+            eng::Animation* frames = TableArt::frames(pattern.c_str(), 0, 10, 0.04f);
+            burstSheets_.pushBack(frames ? frames : eng::Animation::create());
+        }
+    }
+    return burstSheets_;
+}
+
+eng::Animation* TableDeathEffects::framesOf(const char* pattern, int first, int last, float delay) {
+    if (!frames_.contains(pattern)) {
+        eng::Animation* built = TableArt::frames(pattern, first, last, delay);
+        frames_.insert(pattern, built ? built : eng::Animation::create());
+    }
+    eng::Animation* a = frames_.at(pattern);
+    return a->getFrames().empty() ? nullptr : a;
+}
+
+// --- the mid-size banner ------------------------------------------------------------------------
+
+void TableDeathEffects::showMidFishBanner(int fishType, int attachType, const eng::Vec2& position,
+                                          const eng::Vec2& target, int gold, float delay) {
+    const char* icon = attachType == 0 ? midFishIcon(fishType) : nullptr;
+    if (!icon) return;
+    const eng::Size screen = UICtr::shareUICtr()->getMyScreenSize();
+    eng::Sprite* banner = TableArt::sprite("fishDieMedium_bg.png");
+    const eng::Size b = banner->getContentSize();
+    const float w = b.width, h = b.height;
+    // No margin at the top: the banner's top edge may meet the screen's.
+    banner->setPosition(TableArt::keepOnScreen(position, w, h, screen, 70, 70, 0));
+    banner->setVisible(false);
+    banner->setScale(0);
+    table_.addChild(banner, 7);
+
+    eng::Sprite* ring = TableArt::sprite("JS_midFishBg_0.png");
+    ring->setPosition(w / 2, h / 2);
+    TableArt::runIf(ring, TableArt::forever(framesOf("JS_midFishBg_%d.png", 0, 2, 0.1f)));
+    banner->addChild(ring);
+    eng::Animation* lampFrames = framesOf("JS_midFishBg_deng_%d.png", 0, 3, 0.1f);
+    for (int k = 0; k < 16; ++k) {
+        eng::Sprite* lamp = TableArt::sprite("JS_midFishBg_deng_0.png");
+        lamp->setPosition(w / 2 + 104 * std::cos(k * 0.3925f), h / 2 + 104 * std::sin(k * 0.3925f));
+        if (lampFrames) {
+            lamp->runAction(eng::Sequence::create(eng::DelayTime::create(k * 0.1f),
+                                                  eng::Repeat::create(TableArt::once(lampFrames), 50), nullptr));
+        }
+        banner->addChild(lamp);
+    }
+    eng::Sprite* fish = TableArt::sprite(icon);
+    fish->setAnchorPoint({0.5f, 0});
+    fish->setPosition(w / 2, 0);
+    banner->addChild(fish, 2);
+    eng::Sprite* plate = TableArt::sprite("JS_midFishJB_Bg_0.png");
+    plate->setAnchorPoint({0.5f, 0.5f});
+    plate->setPosition(w / 2, 30);
+    TableArt::runIf(plate, TableArt::forever(framesOf("JS_midFishJB_Bg_%d.png", 0, 6, 0.1f)));
+    eng::Label* number = TableArt::digits("staticGoldNum.png", 43, 70, std::to_string(gold));
+    number->setScale(0.55f);
+    number->setAnchorPoint({0.5f, 0.5f});
+    number->setPosition(plate->getContentSize().width / 2, 82);
+    plate->addChild(number);
+    banner->addChild(plate, 2);
+
+    // The coins burst out when the banner shows: they are made then.
+    const eng::Vector<eng::Animation*> sheets = coinSheets();
+    auto coins = eng::CallFuncN::create([sheets](eng::Node* n) { addBannerCoins(n, sheets); });
+
+    const float flight = table_.getPosition().distance(target) / 1000;
+    banner->runAction(
+        TableArt::sequence({eng::DelayTime::create(delay), eng::Show::create(), coins,
+                            TableArt::sound("dongdongdong.mp3"), TableArt::popIn(), eng::DelayTime::create(1.0f),
+                            eng::EaseIn::create(eng::MoveTo::create(flight, target), 3), TableArt::removeIt()}));
+}
+
+// --- the gold number --------------------------------------------------------------------------------
+
+void TableDeathEffects::showGoldNumberRoll(int gold, const eng::Vec2& from, const eng::Vec2& to, float seconds,
+                                           int pulse) {
+    auto move = [&] { return eng::EaseInOut::create(eng::MoveTo::create(seconds, to), 2); };
+    auto end = [] {
+        return eng::Sequence::create(
+            eng::ScaleTo::create(0.1f, 0.7f),
+            eng::Spawn::create(eng::ScaleTo::create(0.1f, 1.3f), eng::FadeOut::create(0.1f), nullptr), nullptr);
+    };
+    eng::Sprite* glow = TableArt::sprite("font_light_0.png");
+    glow->setPosition(from);
+    glow->setAnchorPoint({0.5f, 0.5f});
+    glow->setScaleX(1.2f);
+    TableArt::runIf(glow, TableArt::forever(framesOf("font_light_%d.png", 0, 3, 0.05f)));
+    glow->runAction(eng::Sequence::create(eng::DelayTime::create(1.0f), move(), eng::DelayTime::create(7.5f), end(),
+                                          TableArt::removeIt(), nullptr));
+    table_.addChild(glow, 8);
+
+    eng::Label* number = TableArt::digits("fishDieNum.png", 38, 60, "0");
+    number->setAnchorPoint({0.5f, 0.5f});
+    number->setPosition(from);
+    number->runAction(eng::Sequence::create(eng::DelayTime::create(1.0f), move(), eng::DelayTime::create(0.5f),
+                                            eng::DelayTime::create(6.7f), end(), TableArt::removeIt(), nullptr));
+    table_.addChild(number, 8);
+    countUp(number, gold, seconds + 3.5f, pulse);
+}
+
+void TableDeathEffects::countUp(eng::Label* label, int target, float seconds, int pulse) {
+    if (!label) return;
+    if (auto* running = dynamic_cast<CountUpState*>(label->getUserObject())) {
+        if (label->isScheduled(kCountUpKey)) label->setString(std::to_string(running->target));
+        label->unschedule(kCountUpKey);
+    }
+    const int steps = static_cast<int>(seconds * 30);
+    const int shown = shownNumber(label);
+    const int diff = std::abs(target - shown);
+    if (diff == 0) return;
+    const int step = steps > 0 ? diff / steps : 0;
+    if (step == 0) {
+        label->setString(std::to_string(target));
+        return;
+    }
+    auto* state = new CountUpState();
+    state->autorelease();
+    state->target = target;
+    state->step = target > shown ? step : -step;
+    state->pulse = pulse;
+    state->lastPulse = pulse >= 1 ? shown / pulse : 0;
+    label->setUserObject(state);
+    label->schedule(
+        [label, state](float) {
+            const int now = shownNumber(label);
+            if (std::abs(state->target - now) > std::abs(state->step)) {
+                const int next = now + state->step;
+                label->setString(std::to_string(next));
+                if (state->pulse >= 1 && next / state->pulse != state->lastPulse) {
+                    state->lastPulse = next / state->pulse;
+                    pulseLabel(label, 0.5f, 1.5f, 1.0f);
+                }
+                return;
+            }
+            label->setString(std::to_string(state->target));
+            label->unschedule(kCountUpKey);
+            pulseLabel(label, 0.4f, 1.6f, 1.2f);
+        },
+        seconds / static_cast<float>(steps), kCountUpKey);
+}
+
+// --- coins ------------------------------------------------------------------------------------------
+
+void TableDeathEffects::showCoinBurst(int tag) {
+    eng::Node* source = table_.getChildByTag(tag);
+    if (!source) return;
+    const eng::Vec2 at = source->getPosition();
+    const eng::Vector<eng::Animation*>& sheets = burstSheets();
+    GameFishingLayer* table = &table_;
+    for (int i = 1; i <= kBurstCoins; ++i) {
+        eng::Sprite* coin = TableArt::sprite("jbbz_1_0.png");
+        coin->setPosition(at);
+        coin->setScale(static_cast<float>(std::max(rnd(170), 130u)) * 0.01f);
+        coin->setVisible(false);
+        const size_t sheet = rnd(6);
+        const float wait = static_cast<float>(rnd(150)) * 0.01f;
+        const float angle = i * 0.0785f;
+        const eng::Vec2 offset(300 * std::cos(angle), 300 * std::sin(angle));
+        const unsigned drawn = rnd(150);
+        const float finalScale = drawn > 104 ? static_cast<float>(drawn) * 0.01f : 0.75f;
+        // The source is looked up again when the coin starts: it may have moved or gone.
+        auto follow = eng::CallFuncN::create([table, tag](eng::Node* n) {
+            if (eng::Node* now = table->getChildByTag(tag)) n->setPosition(now->getPosition());
+        });
+        coin->runAction(eng::Sequence::create(
+            eng::DelayTime::create(wait), follow,
+            eng::Spawn::create(eng::EaseOut::create(eng::MoveBy::create(1.111111f, offset), 2.5f),
+                               eng::Sequence::create(eng::DelayTime::create(0.03f), showAndSpin(sheets, sheet),
+                                                     eng::DelayTime::create(0.55f), eng::FadeTo::create(0.511111f, 100),
+                                                     nullptr),
+                               eng::ScaleTo::create(0.511111f, finalScale), nullptr),
+            TableArt::removeIt(), nullptr));
+        table_.addChild(coin, 5);
+    }
+}
+
+void TableDeathEffects::showCoinExplosion(const eng::Vec2& point) {
+    const eng::Vector<eng::Animation*>& sheets = coinSheets();
+    for (int i = 1; i <= kExplosionCoins; ++i) {
+        eng::Sprite* coin = coinOf(sheets);
+        coin->setPosition(point);
+        coin->setScale(static_cast<float>(std::max(rnd(15), 5u)) * 0.1f);
+        coin->setVisible(false);
+        const size_t sheet = rnd(6);
+        const float wait = static_cast<float>(rnd(50)) * 0.01f;
+        const float r = static_cast<float>(std::max(rnd(800), 400u));
+        const float angle = i * 0.0628f;
+        coin->runAction(
+            eng::Sequence::create(eng::DelayTime::create(wait), showAndSpin(sheets, sheet),
+                                  eng::MoveBy::create(0.5f, eng::Vec2(r * std::cos(angle), r * std::sin(angle))),
+                                  TableArt::removeIt(), nullptr));
+        table_.addChild(coin, 6);
+    }
+}
+
+// --- bomb, flash and ripple ---------------------------------------------------------------------------
+
+void TableDeathEffects::showFullScreenBomb() {
+    UICtr::playEffect("bomb_screen.mp3", false, false);
+    eng::Animation* frames = framesOf("fullScreenBomb_%d.png", 0, 22, 0.04f);
+    const eng::Size s = table_.getContentSize();
+    // Where each blast stands (a share of the table, moved by up to `jitter` points the same way
+    // on both axes, or not at all), its scale (`scale` plus up to 0.9 when `varied`) and its wait.
+    struct Blast {
+        float x, y;
+        unsigned jitter;
+        float scale;
+        bool varied;
+        float wait;
+    };
+    static const Blast kBlasts[] = {
+        {0.25f, 0.75f, 60, 2.5f, true, 0.8f}, {0.75f, 0.75f, 60, 2.5f, true, 0.6f}, {0.5f, 0.5f, 0, 4.3f, false, 0},
+        {0.25f, 0.25f, 60, 2.5f, true, 0.3f}, {0.75f, 0.25f, 60, 2.5f, true, 0.4f}, {0.2f, 0.2f, 30, 1.0f, true, 0.9f},
+        {0.8f, 0.2f, 30, 1.5f, true, 1.0f},
+    };
+    for (const Blast& b : kBlasts) {
+        const float j = b.jitter ? static_cast<float>(rnd(b.jitter)) * static_cast<float>(1 - static_cast<int>(rnd(3)))
+                                 : 0;
+        eng::Sprite* blast = TableArt::sprite("fullScreenBomb_0.png");
+        blast->setPosition(s.width * b.x + j, s.height * b.y + j);
+        blast->setScale(b.varied ? b.scale + static_cast<float>(rnd(10)) * 0.1f : b.scale);
+        blast->setVisible(false);
+        blast->runAction(TableArt::sequence(
+            {eng::DelayTime::create(b.wait), TableArt::showIt(), TableArt::once(frames), TableArt::removeIt()}));
+        table_.addChild(blast, 7);
+    }
+}
+
+void TableDeathEffects::flashes(const char* first, const char* pattern, int last, float scale,
+                                std::initializer_list<float> waits, const eng::Vec2& point) {
+    eng::Animation* frames = framesOf(pattern, 0, last, 0.08f);
+    for (float wait : waits) {
+        eng::Sprite* s = TableArt::sprite(first);
+        s->setBlendFunc(eng::BlendFunc{eng::blend::ONE, eng::blend::ONE});
+        s->setPosition(point);
+        s->setScale(scale);
+        s->runAction(TableArt::sequence(
+            {eng::DelayTime::create(wait), eng::Show::create(), TableArt::once(frames), TableArt::removeIt()}));
+        table_.addChild(s, 6);
+    }
+}
+
+void TableDeathEffects::showRedFlash(const eng::Vec2& point) {
+    flashes("fishDieMediumTx_0.png", "fishDieMediumTx_%d.png", 10, 4.0f, {0, 0.3f, 0.6f}, point);
+}
+
+void TableDeathEffects::showRipple(const eng::Vec2& point) {
+    flashes("fishDieRippleTx_0.png", "fishDieRippleTx_%d.png", 15, 2.0f, {0}, point);
+}

@@ -1,0 +1,119 @@
+#include "lobby/LobbyHeader.h"
+
+#include <cstdlib>
+#include <string>
+
+#include "data/ItemConfig.h"
+#include "data/Player.h"
+#include "data/Saturate.h"
+#include "engine/graphics/Label.h"
+#include "engine/graphics/Sprite.h"
+#include "engine/menu/Menu.h"
+#include "fishing/table/TableArt.h"
+#include "lobby/ChooseRoomLayer.h"
+#include "shell/PlayerHeadItem.h"
+
+namespace {
+
+constexpr int kGoldItem = 102;
+constexpr int kDiamondItem = 103;
+const eng::Color4B kWhite(255, 255, 255, 255);
+const eng::Color4B kBlack(0, 0, 0, 255);
+const eng::Color4B kRed(255, 0, 0, 255);
+const eng::Color4B kRedOutline(235, 40, 0, 255);
+const eng::Color4B kOrange(255, 153, 0, 255);
+// The VIP levels from which the name shows in red, and in orange.
+constexpr int kRedFrom = 1;
+constexpr int kOrangeFrom = 11;
+
+// The picture of an item of the item table, or an empty sprite when it has no row.
+eng::Sprite* itemIcon(int itemId) {
+    const ItemConfig* row = ItemList::getItemById(itemId);
+    return TableArt::sprite(row ? row->ResName.c_str() : "");
+}
+
+} // namespace
+
+void LobbyHeader::build(eng::Menu* menu, bool narrow) {
+    Player* me = Player::currentPlayer();
+    headItem_ = PlayerHeadItem::createWithPlayer(
+        me, [this](eng::Ref* sender) { lobby_.buttons().avatarTouched(sender); }, false, true);
+    if (headItem_) {
+        headItem_->setName("headItem");
+        headItem_->setScale(0.8f);
+        headItem_->setPosition(75, 650);
+        menu->addChild(headItem_);
+    }
+    nameL_ = TableArt::label("", kFontSize);
+    nameL_->setName("nameL");
+    nameL_->setAnchorPoint(eng::Vec2(0, 0.5f));
+    nameL_->setPosition(145, 690);
+    lobby_.addChild(nameL_, 5);
+    sexIconMale_ = TableArt::sprite("room_nan.png");
+    sexIconFemale_ = TableArt::sprite("roon_nv.png");
+    for (eng::Sprite* icon : {sexIconMale_, sexIconFemale_}) {
+        icon->setPosition(160, 640);
+        icon->setVisible(false);
+        lobby_.addChild(icon, 5);
+    }
+    goldNumL_ = addCounter(kGoldPlateX, itemIcon(kGoldItem), true);
+    goldNumL_->setName("goldNumL");
+    diamondNumL_ = addCounter(kDiamondPlateX, itemIcon(kDiamondItem), true);
+    diamondNumL_->setName("diamondNumL");
+    djNumL_ = addCounter(kTicketPlateX, TableArt::sprite("jiangquanFishIcon.png"), !narrow);
+    djNumL_->setName("DjNumL");
+}
+
+eng::Label* LobbyHeader::addCounter(float plateX, eng::Sprite* icon, bool shown) {
+    eng::Sprite* plate = TableArt::sprite("backp_jbd.png");
+    plate->setPosition(plateX, kPlateY);
+    plate->setVisible(shown);
+    lobby_.addChild(plate, 5);
+    icon->setPosition(0, plate->getContentSize().height / 2);
+    plate->addChild(icon, 1);
+    eng::Label* number = TableArt::label("", kFontSize);
+    number->setPosition(TableArt::middleOf(plate));
+    plate->addChild(number, 1);
+    return number;
+}
+
+void LobbyHeader::refresh() {
+    Player* me = Player::currentPlayer();
+    showGold(me->getGameGold());
+    showDiamonds(me->getDimondNum());
+    djNumL_->setString(std::to_string(me->getJiangquanNum()));
+    nameL_->setString(me->getPlayName());
+    colourName(me->getUserType());
+    sexIconMale_->setVisible(me->getSex() == 1);
+    sexIconFemale_->setVisible(me->getSex() == 2);
+    updateHeadItem();
+}
+
+void LobbyHeader::colourName(int vipLevel) {
+    nameL_->disableEffect();
+    nameL_->setSystemFontSize(kFontSize);
+    if (vipLevel >= kOrangeFrom) {
+        nameL_->setTextColor(kOrange);
+        nameL_->enableGlow(kWhite);
+        nameL_->enableOutline(kOrange, 1);
+    } else if (vipLevel >= kRedFrom) {
+        nameL_->setTextColor(kRed);
+        nameL_->enableGlow(kWhite);
+        nameL_->enableOutline(kRedOutline, 1);
+    } else {
+        nameL_->setTextColor(kWhite);
+        nameL_->enableOutline(kBlack, 1);
+    }
+}
+
+void LobbyHeader::updateHeadItem() {
+    if (headItem_) headItem_->updatePlayer(Player::currentPlayer());
+}
+
+int LobbyHeader::shownGold() const {
+    return saturateToInt(static_cast<int64_t>(std::strtoll(goldNumL_->getString().c_str(), nullptr, 10)));
+}
+
+void LobbyHeader::showGold(int gold) { goldNumL_->setString(std::to_string(gold)); }
+
+void LobbyHeader::showDiamonds(int diamonds) { diamondNumL_->setString(std::to_string(diamonds)); }

@@ -1,0 +1,5 @@
+#include "social/RankLayer.h"
+
+RankLayer* RankLayer::create() { return eng::createNode<RankLayer>(); }
+
+bool RankLayer::init() { return BaseTouchPanel::init(); }
