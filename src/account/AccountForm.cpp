@@ -14,7 +14,8 @@ namespace AccountKit {
 
 eng::Scale9Sprite* addWindow(eng::Node* parent, const eng::Vec2& at, const eng::Size& size) {
     eng::SpriteFrame* frame = UICtr::shareUICtr()->getSpriteFrameByName("backp_tishi.png");
-    eng::Scale9Sprite* window = frame ? eng::Scale9Sprite::createWithSpriteFrame(frame, eng::Rect(25, 72, 115, 50)) : nullptr;
+    eng::Scale9Sprite* window = frame ? eng::Scale9Sprite::createWithSpriteFrame(frame, eng::Rect(25, 72, 115, 50))
+                                      : nullptr;
     if (!window) return nullptr;
     window->setPreferredSize(size);
     window->setPosition(at);
@@ -22,7 +23,8 @@ eng::Scale9Sprite* addWindow(eng::Node* parent, const eng::Vec2& at, const eng::
     return window;
 }
 
-eng::Label* addTitle(eng::Node* parent, const char* text, const eng::Vec2& at, const eng::Color4B& outline, float size) {
+eng::Label* addTitle(eng::Node* parent, const char* text, const eng::Vec2& at, const eng::Color4B& outline,
+                     float size) {
     eng::Label* title = eng::Label::createWithTTF(text, "fzcy.ttf", size);
     if (!title) return nullptr;
     title->setTextColor(eng::Color4B::WHITE);
@@ -63,9 +65,10 @@ eng::ui::EditBox* addEditBox(eng::Node* parent, const BoxLook& look, const eng::
 }
 
 MyMenuItemSprite* addButton(eng::Menu* menu, MMISType look, const char* title, const eng::Vec2& at,
-                            const eng::MenuItem::Callback& callback) {
+                            const eng::MenuItem::Callback& callback, const char* name) {
     MyMenuItemSprite* button = MyMenuItemSprite::createByType(look, title, nullptr, callback);
     if (!button) return nullptr;
+    button->setName(name);
     button->setPosition(at);
     menu->addChild(button);
     return button;
@@ -79,6 +82,21 @@ eng::Menu* addMenu(eng::Node* parent, int z) {
 }
 
 void tip(const char* text) { TipPanel::showTipPanel(text, nullptr, nullptr, TipPanelType_OK); }
+
+void clearDueDigit(int index) {
+    UICtr* ctr = UICtr::shareUICtr();
+    std::string due = ctr->getIsPanelAppear();
+    if (due.size() > static_cast<size_t>(index)) due[static_cast<size_t>(index)] = '0';
+    ctr->setIsPanelAppear(due);
+    ctr->openPanelFromPriority();
+}
+
+bool passes(const AccountRules::Verdict& verdict, eng::ui::EditBox* box) {
+    if (verdict.ok()) return true;
+    tip(verdict.message);
+    if (verdict.emptiesBox && box) box->setText("");
+    return false;
+}
 
 } // namespace AccountKit
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "account/AccountRules.h"
 #include "engine/menu/Menu.h"
 #include "engine/ui/EditBox.h"
 #include "net/CDrenakServerDelg.h"
@@ -50,13 +51,19 @@ struct BoxLook {
 };
 eng::ui::EditBox* addEditBox(eng::Node* parent, const BoxLook& look, const eng::Vec2& at,
                              eng::ui::EditBoxDelegate* delegate);
-// A common button of that look in `menu`; null when its picture is missing.
+// A common button of that look in `menu`, named `name` (found by it in tests); null when its
+// picture is missing.
 MyMenuItemSprite* addButton(eng::Menu* menu, MMISType look, const char* title, const eng::Vec2& at,
-                            const eng::MenuItem::Callback& callback);
+                            const eng::MenuItem::Callback& callback, const char* name = "");
 // A menu at the parent's origin.
 eng::Menu* addMenu(eng::Node* parent, int z = 0);
 // Shows the text in the shared message box with OK and nothing after it.
 void tip(const char* text);
+// Clears digit `index` of the panels due after login and opens the next one due.
+void clearDueDigit(int index);
+// True when the verdict passes; otherwise its message shows, `box` is emptied when the verdict
+// says so, and false.
+bool passes(const AccountRules::Verdict& verdict, eng::ui::EditBox* box);
 
 } // namespace AccountKit
 
@@ -110,7 +117,7 @@ private:
     void showWait(const char* tip);
     void releaseSpinner();
 
-    std::vector<eng::ui::EditBox*> boxes_;  // children of the content node
+    std::vector<eng::ui::EditBox*> boxes_; // children of the content node
     uint16_t awaitedId_ = 0;
-    eng::RefPtr<LoadingCircleLayer> spinner_;  // the shared spinner while it waits for this form
+    eng::RefPtr<LoadingCircleLayer> spinner_; // the shared spinner while it waits for this form
 };

@@ -3,6 +3,7 @@
 #include "account/AccountRules.h"
 #include "account/RememberedAccounts.h"
 #include "data/CUtility.h"
+#include "data/Player.h"
 #include "engine/graphics/Label.h"
 #include "engine/graphics/Scale9Sprite.h"
 #include "engine/graphics/Sprite.h"
@@ -55,15 +56,19 @@ bool AccountLoginPanel::init() {
     if (!accountBox_ || !passwordBox_) return false;
 
     eng::Menu* menu = AccountKit::addMenu(content);
-    AccountKit::addButton(menu, MMIS_CLOSE, nullptr, eng::Vec2(853.5f, 516.5f), [this](eng::Ref* s) { closeTouched(s); });
-    AccountKit::addButton(menu, MMIS_GREEN, "登录", eng::Vec2(436, 185), [this](eng::Ref* s) { loginBtnTouched(s); });
-    AccountKit::addButton(menu, MMIS_RED, "取消", eng::Vec2(653, 185), [this](eng::Ref* s) { closeTouched(s); });
+    AccountKit::addButton(
+        menu, MMIS_CLOSE, nullptr, eng::Vec2(853.5f, 516.5f), [this](eng::Ref* s) { closeTouched(s); }, "close");
+    AccountKit::addButton(
+        menu, MMIS_GREEN, "登录", eng::Vec2(436, 185), [this](eng::Ref* s) { loginBtnTouched(s); }, "login");
+    AccountKit::addButton(
+        menu, MMIS_RED, "取消", eng::Vec2(653, 185), [this](eng::Ref* s) { closeTouched(s); }, "cancel");
 
     // The remember switch: a 280 x 60 item whose box picture carries the check mark.
     eng::MenuItem* rememberItem = eng::MenuItem::create([this](eng::Ref* s) { rememberTouched(s); });
     rememberItem->setContentSize(eng::Size(280, 60));
     rememberItem->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
     rememberItem->setPosition(512, 270);
+    rememberItem->setName("remember");
     if (eng::Sprite* box = ctr->createSpriteByName("s9_fontBg.png")) {
         box->setAnchorPoint(eng::Vec2::ZERO);
         box->setPosition(40, 6);
@@ -93,8 +98,10 @@ bool AccountLoginPanel::init() {
     eng::Sprite* pullNormal = ctr->createSpriteByName("zhdl_xx.png");
     eng::Sprite* pullPressed = ctr->createSpriteByName("zhdl_xx.png");
     if (pullNormal && pullPressed) {
-        pullDown_ = eng::MenuItemSprite::create(pullNormal, pullPressed, [this](eng::Ref* s) { pullDownBtnTouched(s); });
+        pullDown_ = eng::MenuItemSprite::create(pullNormal, pullPressed,
+                                                [this](eng::Ref* s) { pullDownBtnTouched(s); });
         pullDown_->setPosition(733, 405);
+        pullDown_->setName("pullDown");
         arrow_ = ctr->createSpriteByName("zhdl_xs.png");
         if (arrow_) {
             const eng::Size size = pullDown_->getContentSize();
@@ -110,7 +117,8 @@ bool AccountLoginPanel::init() {
         eng::Sprite* normal = ctr->createSpriteByName("zhanghaoxiahuak.png");
         eng::Sprite* pressed = ctr->createSpriteByName("zhanghaoxiahuak.png");
         if (!normal || !pressed) continue;
-        eng::MenuItemSprite* row = eng::MenuItemSprite::create(normal, pressed, [this, i](eng::Ref*) { accountRowTouched(i); });
+        eng::MenuItemSprite* row = eng::MenuItemSprite::create(normal, pressed,
+                                                               [this, i](eng::Ref*) { accountRowTouched(i); });
         row->setPosition(577, kRowY[i]);
         row->setVisible(false);
         eng::Label* label = eng::Label::createWithSystemFont("", "Helvetica", 25);
@@ -171,7 +179,8 @@ bool AccountLoginPanel::checkPasswordInput() {
 void AccountLoginPanel::loginBtnTouched(eng::Ref*) {
     UICtr::playEffect("open_wnd.mp3", false, false);
     if (!checkAccountInput() || !checkPasswordInput()) return;
-    if (LoadingCircleLayer* spinner = UICtr::shareUICtr()->getLoadingCircleLayer()) spinner->activateWithTip("正在登录...");
+    if (LoadingCircleLayer* spinner = UICtr::shareUICtr()->getLoadingCircleLayer())
+        spinner->activateWithTip("正在登录...");
     UICtr::MyLog("AccountLoginPanel: account login, connecting the login server");
     CLoginServer::sharedLoginServer()->connectToLoginServer();
 }
@@ -255,5 +264,7 @@ void AccountLoginPanel::sendAccountLoginMsg() {
 }
 
 void AccountLoginPanel::loginSuccess() {
+    // The account the player is logged in with, until the own info says otherwise.
+    Player::currentPlayer()->setAccount(accountBox_->getText());
     RememberedAccounts::loggedIn(accountBox_->getText(), remember_, passwordBox_->getText());
 }

@@ -8,7 +8,7 @@ namespace AccountRules {
 
 namespace {
 
-const char* const kWeakPasswords[] = {"123123", "123456",  "12345678", "654321", "password",
+const char* const kWeakPasswords[] = {"123123", "123456", "12345678", "654321", "password",
                                       "qwerty", "112233", "QAZWSX",   "qazwsx", "QWERTY"};
 
 bool allSame(const std::string& p) { return p.find_first_not_of(p[0]) == std::string::npos; }
@@ -38,9 +38,7 @@ std::string cutAtFirstRefused(const std::string& text, bool (*keeps)(unsigned ch
     return text;
 }
 
-bool checkAccountIsAllNum(const std::string& text) {
-    return text.find_first_not_of("0123456789") == std::string::npos;
-}
+bool checkAccountIsAllNum(const std::string& text) { return text.find_first_not_of("0123456789") == std::string::npos; }
 
 bool checkPasswordIsNum(const std::string& p) {
     if (p.empty()) return true;

@@ -9,9 +9,9 @@
 namespace AccountRules {
 
 // The bytes each kind of box keeps.
-bool isLetterOrDigit(unsigned char b);  // 0-9, A-Z, a-z: account names
-bool isPrintable(unsigned char b);      // 0x20 to 0x7E: the login's password
-bool isVisible(unsigned char b);        // 0x21 to 0x7E: the passwords of registration and change
+bool isLetterOrDigit(unsigned char b); // 0-9, A-Z, a-z: account names
+bool isPrintable(unsigned char b);     // 0x20 to 0x7E: the login's password
+bool isVisible(unsigned char b);       // 0x21 to 0x7E: the passwords of registration and change
 
 // The text cut before its first byte that `keeps` refuses.
 std::string cutAtFirstRefused(const std::string& text, bool (*keeps)(unsigned char));
@@ -25,7 +25,7 @@ bool checkPasswordIsNum(const std::string& password);
 bool isWeakPassword(const std::string& password);
 
 struct Verdict {
-    const char* message = nullptr;  // null: the input passes
+    const char* message = nullptr; // null: the input passes
     bool emptiesBox = false;
     bool ok() const { return message == nullptr; }
 };

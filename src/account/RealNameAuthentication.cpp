@@ -1,5 +1,6 @@
 #include "account/RealNameAuthentication.h"
 
+#include "account/AccountForm.h"
 #include "engine/scene/Node.h"
 #include "shell/UICtr.h"
 #include "shell/UILayerKey.h"
@@ -15,8 +16,5 @@ void RealNameAuthentication::deactivate() {
     // As with the message box of the chain: only a form closed over the open lobby hands it on,
     // not one closed with everything on the way back to the title.
     if (!wasOpen || !ctr->isLayerActive(UILK_ChooseRoomLayer)) return;
-    std::string due = ctr->getIsPanelAppear();
-    if (due.size() > 5) due[5] = '0';
-    ctr->setIsPanelAppear(due);
-    ctr->openPanelFromPriority();
+    AccountKit::clearDueDigit(5);
 }

@@ -14,9 +14,8 @@ constexpr const char* kMigratedKey = "remember password sealed";
 
 // The settings the game writes under names an account could have; such an entry is a setting, not
 // an old password.
-const char* const kOwnSettings[] = {"musicVol",          "effectVol",        "UserId",     "TipNewsUserId",
-                                    "Time",              "isAgreeDeal",      "hasLoadedStartRes",
-                                    "hasLoadedVersion"};
+const char* const kOwnSettings[] = {"musicVol",    "effectVol",         "UserId",          "TipNewsUserId", "Time",
+                                    "isAgreeDeal", "hasLoadedStartRes", "hasLoadedVersion"};
 
 bool isOwnSetting(const std::string& name) {
     return std::find(std::begin(kOwnSettings), std::end(kOwnSettings), name) != std::end(kOwnSettings);

@@ -34,7 +34,7 @@ public:
     static void forgetPassword(const std::string& account);
 
     // The entry keys.
-    static std::string accountKey(int position);  // 1 .. kCount
+    static std::string accountKey(int position); // 1 .. kCount
     static std::string passwordKey(const std::string& account);
 
 private:

@@ -4,6 +4,7 @@
 
 #include "account/AccountLoginPanel.h"
 #include "account/AddRegisterPanel.h"
+#include "account/ChangePwdPanel.h"
 #include "account/MyInfoLayer.h"
 #include "account/RealNameAuthentication.h"
 #include "account/SetPanel.h"
@@ -85,6 +86,7 @@ const ScreenEntry kScreens[] = {
     {UILK_AddRegisterPanel, &make<AddRegisterPanel>, 3, false},
     {UILK_RealNameAuthentication, &make<RealNameAuthentication>, 3, false},
     {UILK_AccountLoginPanel, &make<AccountLoginPanel>, 0, false},
+    {UILK_ChangePwdPanel, &make<ChangePwdPanel>, 0, false},
     {UILK_RankLayer, &make<RankLayer>, 0, false},
     {UILK_TolvaneYiZhanPanel, &make<TolvaneYiZhanPanel>, 0, false},
     {UILK_VipLayer, &make<VipLayer>, 3, false},

@@ -83,18 +83,19 @@ bool fromHex(const std::string& text, size_t from, Bytes& out) {
 }
 
 // One pass of AES-256-GCM over `in`: encrypting writes the tag into `tag`, decrypting checks it.
-bool gcm(bool encrypt, const Bytes& key, const uint8_t* nonce, const std::string& context, const uint8_t* in,
-         size_t n, uint8_t* out, uint8_t* tag) {
+bool gcm(bool encrypt, const Bytes& key, const uint8_t* nonce, const std::string& context, const uint8_t* in, size_t n,
+         uint8_t* out, uint8_t* tag) {
     CipherContext ctx(EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free);
     if (!ctx) return false;
     auto init = encrypt ? &EVP_EncryptInit_ex : &EVP_DecryptInit_ex;
     auto update = encrypt ? &EVP_EncryptUpdate : &EVP_DecryptUpdate;
     int len = 0;
     if (init(ctx.get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr) != 1) return false;
-    if (EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_IVLEN, static_cast<int>(kNonceBytes), nullptr) != 1) return false;
+    if (EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_IVLEN, static_cast<int>(kNonceBytes), nullptr) != 1)
+        return false;
     if (init(ctx.get(), nullptr, nullptr, key.data(), nonce) != 1) return false;
-    if (!context.empty() &&
-        update(ctx.get(), nullptr, &len, reinterpret_cast<const uint8_t*>(context.data()), static_cast<int>(context.size())) != 1)
+    if (!context.empty() && update(ctx.get(), nullptr, &len, reinterpret_cast<const uint8_t*>(context.data()),
+                                   static_cast<int>(context.size())) != 1)
         return false;
     if (n > 0 && update(ctx.get(), out, &len, in, static_cast<int>(n)) != 1) return false;
     if (encrypt) {

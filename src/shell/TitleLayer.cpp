@@ -170,6 +170,7 @@ bool TitleLayer::init() {
         }
         account->setPosition(190, h - 70);
         menu_->addChild(account);
+        account->setName("accountLogin");
         accountButton_ = account;
     }
     // The language editions, when there are any and this is not the version under the store's

@@ -11,7 +11,7 @@ using namespace AccountRules;
 
 struct Case {
     const char* input;
-    const char* message;  // null: accepted
+    const char* message; // null: accepted
     bool empties;
 };
 
@@ -30,8 +30,8 @@ TEST(AccountRules, SimplePasswordsAreRepeatsAndRunsFromTheThirdCharacter) {
         const char* text;
         bool simple;
     } cases[] = {
-        {"aaaaaaa", true},  {"abcdef", true},  {"fedcba", true},   {"234567", true},  {"aXcdef", true},
-        {"abcdeg", false},  {"abcxef", false}, {"a1b2c3", false},  {"", true},        {"zz", true},
+        {"aaaaaaa", true}, {"abcdef", true},  {"fedcba", true},  {"234567", true}, {"aXcdef", true},
+        {"abcdeg", false}, {"abcxef", false}, {"a1b2c3", false}, {"", true},       {"zz", true},
     };
     for (const auto& c : cases) EXPECT_EQ(checkPasswordIsNum(c.text), c.simple) << c.text;
     EXPECT_TRUE(checkAccountIsAllNum("123456"));
@@ -87,7 +87,9 @@ TEST(AccountRules, FiltersCutTheTextBeforeTheFirstRefusedByte) {
         const char* kept;
     } cases[] = {
         {"ab_cd", &isLetterOrDigit, "ab"},
-        {"ab\xe4\xb8\xad" "cd", &isLetterOrDigit, "ab"},
+        {"ab\xe4\xb8\xad"
+         "cd",
+         &isLetterOrDigit, "ab"},
         {"Az09", &isLetterOrDigit, "Az09"},
         {"pass word", &isPrintable, "pass word"},
         {"pass\xe4\xb8\xad", &isPrintable, "pass"},

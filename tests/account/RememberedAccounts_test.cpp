@@ -45,12 +45,9 @@ TEST_F(RememberedAccountsTest, ALoginMovesItsAccountToTheTopWithoutDuplicates) {
         std::string login;
         List after;
     } cases[] = {
-        {{"", "", ""}, "a", {"a", "", ""}},
-        {{"a", "", ""}, "b", {"b", "a", ""}},
-        {{"a", "b", ""}, "a", {"a", "b", ""}},
-        {{"a", "b", ""}, "b", {"b", "a", ""}},
-        {{"a", "b", "c"}, "c", {"c", "a", "b"}},
-        {{"a", "b", "c"}, "b", {"b", "a", "c"}},
+        {{"", "", ""}, "a", {"a", "", ""}},      {{"a", "", ""}, "b", {"b", "a", ""}},
+        {{"a", "b", ""}, "a", {"a", "b", ""}},   {{"a", "b", ""}, "b", {"b", "a", ""}},
+        {{"a", "b", "c"}, "c", {"c", "a", "b"}}, {{"a", "b", "c"}, "b", {"b", "a", "c"}},
         {{"a", "b", "c"}, "d", {"d", "a", "b"}},
     };
     for (const auto& c : cases) {

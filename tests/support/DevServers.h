@@ -14,7 +14,8 @@
 // only with the user id and session key just handed out) -> the player's profile; 44100 backpack,
 // 44085 shop states, 44078 lottery progress, 44107 sign-in state. The lobby's requests as it
 // opens and from its buttons: 44105 prize wheel, 44112 share state, 44053 broadcasts, 44010 the
-// player's own info, 44120 private messages (none).
+// player's own info, 44120 private messages (none). The account forms' requests are accepted:
+// 44012 registration, 44013 password change, 44096 real-name check, 44011 profile change.
 //
 // In a room (44063, 44002, 44046) the hall also plays the table: after the snapshot it pushes a
 // wave of fish (45006) every few seconds, answers the table's periodic requests (44053, 44097),
@@ -87,6 +88,7 @@ struct DevPlayer : NetCmd_OnlineLoginReply {
     // counters of the share state (the third: share rewards waiting).
     uint32_t wheelSeconds = 0;
     uint32_t shareCounters[3] = {0, 0, 0};
+    std::string signature;  // the profile's, as last saved
 };
 
 struct DevServersOptions {
@@ -185,6 +187,10 @@ public:
     static Outcome shareState(DevServers& s, const Received& r);
     static Outcome myInfo(DevServers& s, const Received& r);
     static Outcome privateMessages(DevServers& s, const Received& r);
+    static Outcome registration(DevServers& s, const Received& r);
+    static Outcome passwordChange(DevServers& s, const Received& r);
+    static Outcome realNameCheck(DevServers& s, const Received& r);
+    static Outcome profileChange(DevServers& s, const Received& r);
 
 private:
     void say(const std::string& line) const;
