@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "data/CUtility.h"
+#include "engine/graphics/TextMetrics.h"
 
 namespace AccountRules {
 
@@ -36,6 +37,15 @@ std::string cutAtFirstRefused(const std::string& text, bool (*keeps)(unsigned ch
         if (!keeps(static_cast<unsigned char>(text[i]))) return text.substr(0, i);
     }
     return text;
+}
+
+std::string cutToBytes(const std::string& text, size_t bytes) {
+    size_t kept = 0;
+    for (const eng::TextMetrics::Glyph& g : eng::TextMetrics::decode(text)) {
+        if (g.offset + g.length > bytes) break;
+        kept = g.offset + g.length;
+    }
+    return text.substr(0, kept);
 }
 
 bool checkAccountIsAllNum(const std::string& text) { return text.find_first_not_of("0123456789") == std::string::npos; }

@@ -16,6 +16,9 @@ bool isVisible(unsigned char b);       // 0x21 to 0x7E: the passwords of registr
 // The text cut before its first byte that `keeps` refuses.
 std::string cutAtFirstRefused(const std::string& text, bool (*keeps)(unsigned char));
 
+// The text cut to at most `bytes` bytes at a character boundary (a record's fixed field).
+std::string cutToBytes(const std::string& text, size_t bytes);
+
 // Every byte an ASCII digit (an empty text too).
 bool checkAccountIsAllNum(const std::string& text);
 // One repeated character, or a run rising or falling by one from the first character at every

@@ -12,5 +12,8 @@ public:
     // A guest registered `account` (the registration form): the player has it from now on.
     void onBuchongzhuceSuccess(const std::string& account);
 
+    // The real-name check passed (the real-name form).
+    void onSMRZSuccess() {}
+
     const char* typeName() const override { return "MyInfoLayer"; }
 };
