@@ -5,6 +5,7 @@
 #include "account/AccountLoginPanel.h"
 #include "account/AddRegisterPanel.h"
 #include "account/ChangePwdPanel.h"
+#include "account/LanguageSwitchPanel.h"
 #include "account/MyInfoLayer.h"
 #include "account/RealNameAuthentication.h"
 #include "account/SetPanel.h"
@@ -59,6 +60,7 @@ eng::Node* makeTitle() {
     };
     fish.swimTo = [](float seconds, const eng::Vec2& to) -> eng::ActionInterval* { return RotateMoveTo::create(seconds, to); };
     title->setBackgroundFish(fish);
+    title->setLanguagePanelMaker([]() -> eng::Node* { return LanguageSwitchPanel::create(); });
     return title;
 }
 

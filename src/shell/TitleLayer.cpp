@@ -186,6 +186,7 @@ bool TitleLayer::init() {
                 language->addChild(icon);
             }
             language->setPosition(340, h - 60);
+            language->setName("language");
             menu_->addChild(language);
         }
     }

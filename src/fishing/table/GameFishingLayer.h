@@ -308,7 +308,7 @@ public:
     // The table-wide effects: the skill overlay, the shakes (and the table back at the window's
     // centre), the end of the new background's wipe (firing allowed again, the wipe removed), and
     // the boss banner's caption and end.
-    void showJiNengScreenEffect() { effects_.showSkillOverlay(); }
+    void showJiNengScreenEffect() override { effects_.showSkillOverlay(); }
     void closeJiNengScreenEffect() override { effects_.closeSkillOverlay(); }
     void shakeScreen() override { effects_.shake(); }
     void playDPZDEffect() { effects_.shakeForFreeze(); }

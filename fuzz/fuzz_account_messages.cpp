@@ -1,0 +1,154 @@
+// Random server messages through the open account screens as the connections deliver them: the
+// own profile, the password change, the registration and the real-name form are open, and each
+// message goes to the hall session's delegates (or the login connection's) in their order. Each
+// input is cut into a few messages (an id from those the screens handle, a status, a source, a
+// payload of the input's own bytes in a buffer of exactly that size), with frames stepped after
+// each so that the closing animations, spinners and tips they start run too.
+//
+// Input: messages, each a three-byte head (id, status and source, payload size selectors) and its
+// payload.
+#include "app/GameScreens.h"
+#include "data/CConfigDataMgr.h"
+#include "data/Player.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Director.h"
+#include "engine/scene/Scene.h"
+#include "engine/services/FileUtils.h"
+#include "net/CLoginServer.h"
+#include "net/COnlineServer.h"
+#include "net/MsgParam.h"
+#include "shell/DRBasePanelDelegate.h"
+#include "shell/UICtr.h"
+#include "shell/UILayerKey.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int64_t kStartMillis = 1700000000000;
+constexpr int kMe = 7001;
+constexpr float kFrame = 1 / 40.f;
+constexpr size_t kMaxMessages = 8;
+constexpr size_t kUiChildrenCap = 48;
+
+// The ids the account screens handle.
+constexpr int kIds[] = {44010, 44011, 44050, 44012, 44013, 44096, 202};
+constexpr size_t kIdCount = sizeof kIds / sizeof kIds[0];
+// Statuses the handlers tell apart; the rest of the selector's range means success.
+constexpr uint32_t kStatuses[] = {9008, 9003, 9009, 5003, 9151, 9152, 9153, 5001, 1};
+constexpr size_t kStatusCount = sizeof kStatuses / sizeof kStatuses[0];
+constexpr int kScreens[] = {UILK_MyInfoLayer, UILK_ChangePwdPanel, UILK_AddRegisterPanel, UILK_RealNameAuthentication};
+
+std::unique_ptr<std::string> g_scratch;
+
+void setUpOnce() {
+    installGameScreens();
+    // The remembered accounts and the picture dictionary write into a scratch folder.
+    char dir[] = "/tmp/fuzz_account_messages.XXXXXX";
+    if (!mkdtemp(dir)) abort();
+    g_scratch = std::make_unique<std::string>(dir);
+    std::atexit([] {
+        std::error_code ignored;
+        std::filesystem::remove_all(*g_scratch, ignored);
+    });
+    eng::FileUtils::getInstance()->setWritablePath(*g_scratch + "/");
+    eng::Director* director = eng::Director::getInstance();
+    director->setFrameSize(1280, 720);
+    director->setDesignResolutionSize(1280, 720, eng::ResolutionPolicy::NO_BORDER);
+    director->runWithScene(eng::Scene::create());
+    eng::Clock::setMillis(kStartMillis);
+    CConfigDataMgr::resetAll();
+}
+
+// The controller's scene under the running one, and every account screen open in it.
+void openScreens() {
+    UICtr* ctr = UICtr::shareUICtr();
+    ctr->setScreenSize();
+    eng::Scene* ui = ctr->getUIScene();
+    if (!ui->getParent()) eng::Director::getInstance()->getRunningScene()->addChild(ui);
+    for (int key : kScreens) {
+        if (!ctr->isLayerActive(key)) ctr->openPanel(key);
+    }
+}
+
+void step(int frames) {
+    for (int i = 0; i < frames; ++i) {
+        eng::Clock::advanceMillis(25);
+        eng::Director::getInstance()->mainLoop(kFrame);
+    }
+}
+
+void deliver(int id, uint32_t status, bool fromHall, const uint8_t* bytes, size_t size) {
+    // The payload in a buffer of exactly its size: a read past it is a heap overflow.
+    std::unique_ptr<uint8_t[]> payload(size ? new uint8_t[size] : nullptr);
+    if (size) std::memcpy(payload.get(), bytes, size);
+    CDrenakServer* server = fromHall ? static_cast<CDrenakServer*>(COnlineServer::sharedOnlineServer())
+                                     : static_cast<CDrenakServer*>(CLoginServer::sharedLoginServer());
+    MsgParam param{static_cast<uint32_t>(kMe), status, payload.get(), static_cast<int>(size), server};
+    server->enumDelegate(id, param);
+}
+
+} // namespace
+
+extern "C" const char* __ubsan_default_options() { return "halt_on_error=1:print_stacktrace=1"; }
+
+// The engine, the controller and the screens live across inputs, so panels an input leaves open
+// are no leak: libFuzzer's per-input leak check is off unless the command line sets it.
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    static std::vector<char*> args;
+    bool leaksGiven = false;
+    for (int i = 0; i < *argc; ++i) {
+        args.push_back((*argv)[i]);
+        leaksGiven = leaksGiven || std::strncmp((*argv)[i], "-detect_leaks=", 14) == 0;
+    }
+    static char noLeakCheck[] = "-detect_leaks=0";
+    if (!leaksGiven) args.push_back(noLeakCheck);
+    args.push_back(nullptr);
+    *argc = static_cast<int>(args.size()) - 1;
+    *argv = args.data();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static bool ready = false;
+    if (!ready) {
+        setUpOnce();
+        ready = true;
+    }
+    eng::Random::seed(12345);
+    eng::Clock::setMillis(kStartMillis);
+    if (UICtr::shareUICtr()->getUIScene()->getChildrenCount() > kUiChildrenCap) {
+        UICtr::shareUICtr()->getUIScene()->removeFromParent();
+        UICtr::destroyInstance();
+        step(1); // lets the pool take what the old controller held
+    }
+    Player::currentPlayer()->setUserId(kMe);
+    openScreens();
+
+    size_t pos = 0;
+    for (size_t n = 0; n < kMaxMessages && pos + 3 <= size; ++n) {
+        const uint8_t idSel = data[pos];
+        const uint8_t statusSel = data[pos + 1];
+        const uint8_t lenSel = data[pos + 2];
+        pos += 3;
+        const int id = kIds[idSel % kIdCount];
+        const uint32_t status = statusSel < 0xC0 ? 0 : kStatuses[(statusSel - 0xC0) % kStatusCount];
+        const bool fromHall = (statusSel & 0x30) != 0x30;
+        size_t len = lenSel == 0xFF ? size - pos : lenSel;
+        if (len > size - pos) len = size - pos;
+        deliver(id, status, fromHall, data + pos, len);
+        pos += len;
+        step(1 + (idSel >> 6) * 10);
+    }
+    step(3);
+
+    // The screens never pile up on the connections.
+    if (COnlineServer::sharedOnlineServer()->getDelegateCount() > 8) abort();
+    return 0;
+}
