@@ -7,27 +7,19 @@
 //
 // Input: messages, each a three-byte head (id, status and source, payload size selectors) and its
 // payload.
-#include "app/GameScreens.h"
-#include "data/CConfigDataMgr.h"
 #include "data/Player.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Director.h"
-#include "engine/scene/Scene.h"
-#include "engine/services/FileUtils.h"
+#include "fuzz/GameFuzzing.h"
 #include "net/CLoginServer.h"
 #include "net/COnlineServer.h"
 #include "net/MsgParam.h"
-#include "shell/DRBasePanelDelegate.h"
 #include "shell/UICtr.h"
 #include "shell/UILayerKey.h"
 
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <memory>
-#include <string>
-#include <vector>
 
 namespace {
 
@@ -45,33 +37,9 @@ constexpr uint32_t kStatuses[] = {9008, 9003, 9009, 5003, 9151, 9152, 9153, 5001
 constexpr size_t kStatusCount = sizeof kStatuses / sizeof kStatuses[0];
 constexpr int kScreens[] = {UILK_MyInfoLayer, UILK_ChangePwdPanel, UILK_AddRegisterPanel, UILK_RealNameAuthentication};
 
-std::unique_ptr<std::string> g_scratch;
-
-void setUpOnce() {
-    installGameScreens();
-    // The remembered accounts and the picture dictionary write into a scratch folder.
-    char dir[] = "/tmp/fuzz_account_messages.XXXXXX";
-    if (!mkdtemp(dir)) abort();
-    g_scratch = std::make_unique<std::string>(dir);
-    std::atexit([] {
-        std::error_code ignored;
-        std::filesystem::remove_all(*g_scratch, ignored);
-    });
-    eng::FileUtils::getInstance()->setWritablePath(*g_scratch + "/");
-    eng::Director* director = eng::Director::getInstance();
-    director->setFrameSize(1280, 720);
-    director->setDesignResolutionSize(1280, 720, eng::ResolutionPolicy::NO_BORDER);
-    director->runWithScene(eng::Scene::create());
-    eng::Clock::setMillis(kStartMillis);
-    CConfigDataMgr::resetAll();
-}
-
-// The controller's scene under the running one, and every account screen open in it.
+// Every account screen open under the controller's scene.
 void openScreens() {
     UICtr* ctr = UICtr::shareUICtr();
-    ctr->setScreenSize();
-    eng::Scene* ui = ctr->getUIScene();
-    if (!ui->getParent()) eng::Director::getInstance()->getRunningScene()->addChild(ui);
     for (int key : kScreens) {
         if (!ctr->isLayerActive(key)) ctr->openPanel(key);
     }
@@ -98,36 +66,18 @@ void deliver(int id, uint32_t status, bool fromHall, const uint8_t* bytes, size_
 
 extern "C" const char* __ubsan_default_options() { return "halt_on_error=1:print_stacktrace=1"; }
 
-// The engine, the controller and the screens live across inputs, so panels an input leaves open
-// are no leak: libFuzzer's per-input leak check is off unless the command line sets it.
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    static std::vector<char*> args;
-    bool leaksGiven = false;
-    for (int i = 0; i < *argc; ++i) {
-        args.push_back((*argv)[i]);
-        leaksGiven = leaksGiven || std::strncmp((*argv)[i], "-detect_leaks=", 14) == 0;
-    }
-    static char noLeakCheck[] = "-detect_leaks=0";
-    if (!leaksGiven) args.push_back(noLeakCheck);
-    args.push_back(nullptr);
-    *argc = static_cast<int>(args.size()) - 1;
-    *argv = args.data();
+    fuzzing::defaultArgs(argc, argv, false);
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static bool ready = false;
     if (!ready) {
-        setUpOnce();
+        fuzzing::startGame("fuzz_account_messages", kStartMillis);
         ready = true;
     }
-    eng::Random::seed(12345);
-    eng::Clock::setMillis(kStartMillis);
-    if (UICtr::shareUICtr()->getUIScene()->getChildrenCount() > kUiChildrenCap) {
-        UICtr::shareUICtr()->getUIScene()->removeFromParent();
-        UICtr::destroyInstance();
-        step(1); // lets the pool take what the old controller held
-    }
+    fuzzing::beginInput(kStartMillis, kUiChildrenCap, [] {});
     Player::currentPlayer()->setUserId(kMe);
     openScreens();
 

@@ -5,6 +5,7 @@
 //
 // Input: one byte of table set-up (the room type, and my seat when a table is built), then messages, each a three-byte head
 // (id, status, source and payload size selectors) and its payload.
+#include "fuzz/GameFuzzing.h"
 #include "tests/support/PictureFixtures.h"
 
 #include "app/GameScreens.h"
@@ -62,8 +63,6 @@ constexpr size_t kStatusCount = sizeof kStatuses / sizeof kStatuses[0];
 
 constexpr int kRoomTypes[] = {1, 2, 13, 22, 31};
 
-std::unique_ptr<std::string> g_scratch;
-
 // Fish kinds for the spawn pushes: plain ones, a boss, a ticket fish, chain and crab attach kinds.
 void addFishRows() {
     const int plain[] = {1, 5, 21, 23, 29, 41};
@@ -118,34 +117,11 @@ void addItemRows() {
 }
 
 void setUpOnce() {
-    installGameScreens();
     // The table's close flushes the key-value store: into a scratch folder, not the real one.
-    char dir[] = "/tmp/fuzz_table_messages.XXXXXX";
-    if (!mkdtemp(dir)) abort();
-    g_scratch = std::make_unique<std::string>(dir);
-    std::atexit([] {
-        std::error_code ignored;
-        std::filesystem::remove_all(*g_scratch, ignored);
-    });
-    eng::FileUtils::getInstance()->setWritablePath(*g_scratch + "/");
-
-    eng::Director* director = eng::Director::getInstance();
-    director->setFrameSize(1280, 720);
-    director->setDesignResolutionSize(1280, 720, eng::ResolutionPolicy::NO_BORDER);
-    director->runWithScene(eng::Scene::create());
-    eng::Clock::setMillis(kStartMillis);
-    CConfigDataMgr::resetAll();
+    fuzzing::startGame("fuzz_table_messages", kStartMillis);
     addFishRows();
     addSceneRows();
     addItemRows();
-}
-
-// The controller with its scene under the running one and the screen size, as start-up leaves it.
-void makeController() {
-    UICtr* ctr = UICtr::shareUICtr();
-    ctr->setScreenSize();
-    eng::Scene* ui = ctr->getUIScene();
-    if (!ui->getParent()) eng::Director::getInstance()->getRunningScene()->addChild(ui);
 }
 
 GameFishingLayer* openTable() {
@@ -223,26 +199,10 @@ void deliver(int id, uint32_t status, int source, const uint8_t* bytes, size_t s
 // Undefined behaviour stops the run like a crash, so that libFuzzer keeps the input.
 extern "C" const char* __ubsan_default_options() { return "halt_on_error=1:print_stacktrace=1"; }
 
-// The engine, the controller and the table live across inputs (building a table is slow), so an
-// input that leaves fish or panels behind is no leak: libFuzzer's per-input leak check is turned
-// off unless the command line sets it. The entropic schedule's bookkeeping over the counters of
-// the whole game costs about ten times the run itself here, so it is off too unless asked for.
+// The engine, the controller and the table live across inputs (building a table is slow); the
+// entropic schedule's bookkeeping costs about ten times the run itself here.
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    static std::vector<char*> args;
-    bool leaksGiven = false;
-    bool entropicGiven = false;
-    for (int i = 0; i < *argc; ++i) {
-        args.push_back((*argv)[i]);
-        leaksGiven = leaksGiven || std::strncmp((*argv)[i], "-detect_leaks=", 14) == 0;
-        entropicGiven = entropicGiven || std::strncmp((*argv)[i], "-entropic=", 10) == 0;
-    }
-    static char noLeakCheck[] = "-detect_leaks=0";
-    static char noEntropic[] = "-entropic=0";
-    if (!leaksGiven) args.push_back(noLeakCheck);
-    if (!entropicGiven) args.push_back(noEntropic);
-    args.push_back(nullptr);
-    *argc = static_cast<int>(args.size()) - 1;
-    *argv = args.data();
+    fuzzing::defaultArgs(argc, argv, true);
     return 0;
 }
 
@@ -253,16 +213,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         ready = true;
     }
     if (size < 1) return 0;
-    eng::Random::seed(12345);
-    eng::Clock::setMillis(kStartMillis);
-    makeController();
-    if (UICtr::shareUICtr()->getUIScene()->getChildrenCount() > kUiChildrenCap) {
-        closeTable();
-        UICtr::shareUICtr()->getUIScene()->removeFromParent();
-        UICtr::destroyInstance();
-        step(1);  // lets the pool take what the old controller held
-        makeController();
-    }
+    fuzzing::beginInput(kStartMillis, kUiChildrenCap, [] { closeTable(); });
     resetMe();
     // The table is built once and kept while it stays open (building one is slow); a message that
     // closed or replaced it leaves a new one for the next input.

@@ -433,7 +433,20 @@ std::string FileUtils::valueMapToXml(const ValueMap& map) {
     plistWrite(doc, plist, root);
     tinyxml2::XMLPrinter printer;
     doc.Print(&printer);
-    return std::string(printer.CStr(), printer.CStrSize() > 0 ? printer.CStrSize() - 1 : 0);
+    const std::string text(printer.CStr(), printer.CStrSize() > 0 ? printer.CStrSize() - 1 : 0);
+    // A reader turns every carriage return of the text into a line feed; written as a character
+    // reference, a string keeps it. The printer ends its own lines with line feeds only, so every
+    // carriage return here belongs to a string.
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        if (c == '\r') {
+            out += "&#13;";
+        } else {
+            out += c;
+        }
+    }
+    return out;
 }
 
 bool FileUtils::writeValueMapToFile(const ValueMap& map, const std::string& fullPath) const {

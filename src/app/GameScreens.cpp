@@ -32,8 +32,12 @@
 #include "shell/LoadingLayer.h"
 #include "shell/LoadingToGameLayer.h"
 #include "shell/TitleLayer.h"
+#include "shell/UICtr.h"
 #include "shell/UILayerKey.h"
+#include "platform/JniHelpRira.h"
 #include "shop/ItemMIInGL.h"
+#include "shop/PlayBackpackPanel.h"
+#include "shop/SWDHPanel.h"
 #include "shop/ShopPanel.h"
 #include "social/FriendLayer.h"
 #include "social/NewsLayer.h"
@@ -81,6 +85,7 @@ const ScreenEntry kScreens[] = {
     {UILK_PlayerInfoPanel_2, &make<PlayerInfoPanel_2>, 2, false},
     {UILK_TalkPanel, &make<TalkPanel>, 2, false},
     {UILK_DuihuanLayer, &make<DuihuanLayer>, 2, false},
+    {UILK_PlayBackpackPanel, &make<PlayBackpackPanel>, 2, true},
     {UILK_MonthlyGiftPanel, &makeGiftPacks, 0, false},
     {UILK_LuckyDrawPanel, &make<LuckyDrawPanel>, 2, false},
     {UILK_DaoHuXuQiPanel, &make<DaoHuXuQiPanel>, 2, false},
@@ -102,6 +107,7 @@ const ScreenEntry kScreens[] = {
     {UILK_BiSaiChooseRoomPanel, &make<BiSaiChooseRoomPanel>, 0, false},
     {UILK_NBisaiPanel, &make<NBisaiPanel>, 2, false},
     {UILK_GameOverPanel, &make<GameOverPanel>, 3, false},
+    {UILK_SWDHPanel, &make<SWDHPanel>, 3, false},
 };
 
 TableItemButton* makeItemButton(int itemId) { return ItemMIInGL::createItemMI(itemId); }
@@ -111,4 +117,7 @@ TableItemButton* makeItemButton(int itemId) { return ItemMIInGL::createItemMI(it
 void installGameScreens() {
     LayerRegistry::install(kScreens, std::size(kScreens));
     TableItemButton::setMaker(&makeItemButton);
+    // The Java layer's store callbacks go to the shop registered under its key, shown or not.
+    JniHelpRira::setStoreFinder(
+        [] { return dynamic_cast<JavaStoreListener*>(UICtr::shareUICtr()->getLayerByKey(UILK_ShopPanel)); });
 }

@@ -39,6 +39,7 @@
 #include "shell/Selectors.h"
 #include "shell/TipPanel.h"
 #include "shell/TitleBackground.h"
+#include "shell/ScreenInterfaces.h"
 #include "shell/UICtr.h"
 #include "shell/UILayerKey.h"
 
@@ -235,7 +236,8 @@ void ChooseRoomLayer::activate() {
     messages_.sendShareState();
     startTimers();
     UICtr* ctr = UICtr::shareUICtr();
-    if (auto* shop = dynamic_cast<ShopScreen*>(ctr->getLayerByKey(UILK_ShopPanel))) shop->zzbdBtnTouched();
+    // The store purchases the hall server has not confirmed go again at every opening.
+    if (auto* shop = ctr->panelAt<ShopScreen>(UILK_ShopPanel)) shop->zzbdBtnTouched();
     if (switchText("isOpenQZYZ") == "1") isStationOpen_ = true;
     stationBtnSprite_->setVisible(isStationOpen_);
     if (!hasStartedResLoad_) {

@@ -6,7 +6,6 @@
 #include "data/Player.h"
 #include "data/SCConfig.h"
 #include "data/Saturate.h"
-#include "data/VipLevel.h"
 #include "engine/base/Log.h"
 #include "lobby/ChooseRoomLayer.h"
 #include "net/COnlineServer.h"
@@ -98,11 +97,7 @@ bool LobbyMessages::onMoneyRefresh(MsgParam& param) {
     }
     NetCmd_MoneyRefresh money;
     if (!readMessage(param, money)) return false;
-    Player* me = Player::currentPlayer();
-    me->setGameGold(asInt(money.gold));
-    me->setRechargeCom(asInt(money.rechargeFen));
-    me->setDimondNum(asInt(money.diamonds));
-    me->setUserType(VipLevel::fromRecharge(money.rechargeFen, me->getUserType()));
+    PlayerPushes::applyMoneyRefresh(money);
     lobby_.updateView();
     ctr()->refreshMatchBars();
     return false;

@@ -6,6 +6,8 @@
 #include "data/ItemConfig.h"
 #include "data/LotteryConfig.h"
 #include "data/Player.h"
+#include "data/Saturate.h"
+#include "data/VipLevel.h"
 #include "engine/base/Log.h"
 #include "net/COnlineServer.h"
 #include "net/msg/HallMsgs.h"
@@ -46,6 +48,14 @@ int64_t leadingNumber(const std::string& text) { return std::strtoll(text.c_str(
 
 int PlayerPushes::cannonTypeOfBackpackItem(uint32_t itemId) { return CannonTypes::typeGrantedByItem(itemId); }
 
+void PlayerPushes::applyMoneyRefresh(const NetCmd_MoneyRefresh& money) {
+    Player* me = Player::currentPlayer();
+    me->setGameGold(saturateToInt(static_cast<int64_t>(money.gold)));
+    me->setRechargeCom(saturateToInt(static_cast<int64_t>(money.rechargeFen)));
+    me->setDimondNum(saturateToInt(static_cast<int64_t>(money.diamonds)));
+    me->setUserType(VipLevel::fromRecharge(money.rechargeFen, me->getUserType()));
+}
+
 bool PlayerPushes::onBackpackListReply(MsgParam& param) {
     if (param.status != 0) return true;
     if (param.payloadLen <= 0) {
@@ -56,7 +66,13 @@ bool PlayerPushes::onBackpackListReply(MsgParam& param) {
     if (ctr_.isLayerActive(UILK_PlayBackpackPanel)) return false;
     NetCmd_BackpackListReply reply;
     if (!readMessage(param, reply)) return true;
+    rebuildBackpack(reply);
+    ctr_.setIsRecPropMsg(true);
+    COnlineServer::sharedOnlineServer()->sendOnlineRecord(NetCmd_ShopStatus());
+    return true;
+}
 
+void PlayerPushes::rebuildBackpack(const NetCmd_BackpackListReply& reply, const Admit& admit) {
     Player* me = Player::currentPlayer();
     std::vector<int>& cannons = me->getCannonTypeList();
     cannons.clear();
@@ -65,6 +81,7 @@ bool PlayerPushes::onBackpackListReply(MsgParam& param) {
     me->clearBackpack();
 
     for (const NetCmd_BackpackListReply::Item& rec : reply.items) {
+        if (admit && !admit(rec)) continue;
         if (rec.itemId <= kLastCannonItem) {
             if (const int type = cannonTypeOfBackpackItem(rec.itemId)) cannons.push_back(type);
             ItemConfig* row = ItemList::getItemById(static_cast<int>(rec.itemId));
@@ -82,9 +99,6 @@ bool PlayerPushes::onBackpackListReply(MsgParam& param) {
         }
     }
     insertCannonIdToVecByTxt();
-    ctr_.setIsRecPropMsg(true);
-    COnlineServer::sharedOnlineServer()->sendOnlineRecord(NetCmd_ShopStatus());
-    return true;
 }
 
 void PlayerPushes::onShopStatusReply(MsgParam& param) {

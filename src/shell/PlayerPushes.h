@@ -6,9 +6,11 @@
 // table chat (44009) and the state of the lobby's launch gift-pack button (44116). It keeps the
 // list of cannon types the player may switch to.
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "net/MsgParam.h"
+#include "net/msg/HallMsgs.h"
 
 class UICtr;
 
@@ -31,9 +33,17 @@ public:
 
     // The trophies bars of the open match screens show the model again.
     void refreshMatchBars();
+    // Rebuilds the backpack and the owned cannon types from a backpack list: the one rebuild of
+    // the player model, for the controller and for the open backpack panel, which may leave out
+    // records that `admit` refuses.
+    using Admit = std::function<bool(const NetCmd_BackpackListReply::Item&)>;
+    void rebuildBackpack(const NetCmd_BackpackListReply& reply, const Admit& admit = nullptr);
 
     // The cannon type a backpack item id grants (0: none).
     static int cannonTypeOfBackpackItem(uint32_t itemId);
+    // The money push (45010) into the player model: gold, recharge, diamonds and the VIP level
+    // the recharge earns. Every screen that reads the push applies it through here.
+    static void applyMoneyRefresh(const NetCmd_MoneyRefresh& money);
 
     // Rebuilds the list of cannon types the player may switch to, sorted, without duplicates.
     void insertCannonIdToVecByTxt();

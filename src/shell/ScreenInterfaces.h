@@ -26,6 +26,8 @@ protected:
     ~RoomScreen() = default;
 };
 
+class LoadingCircleLayer;
+
 // The shop (layer key 8): its top-up pages and the store purchases of its catalogue.
 class ShopScreen {
 public:
@@ -34,19 +36,41 @@ public:
     virtual void yxscZSCZTouched() = 0;
     // Starts the store purchase of a product of the catalogue (a decimal id).
     virtual void buyProduct(const std::string& productId) = 0;
-    // The back key while the shop is open: it closes, or asks first while a purchase is waited for.
-    virtual void onBackMenuTouched() = 0;
-    // Ends the wait for a purchase's result (the application left the foreground during one).
-    virtual void getRechargeFeedback(float dt) = 0;
-    // Sends the receipts of the player's purchases that the hall has not confirmed yet.
-    virtual void zzbdBtnTouched() = 0;
-    // The first-purchase marks of the gold and diamond tiles from the player model.
+    // The first-purchase states arrived: the shop's list spinner and its top-up lists.
+    virtual LoadingCircleLayer* getLoadingLayer() const = 0;
     virtual void updateGoldAndDimondView() = 0;
-    // The shop's own busy spinner, null while it has none.
-    virtual LoadingCircleLayer* getLoadingLayer() = 0;
+    // The end of a purchase attempt: the shop's and the fishing table's purchase spinners close.
+    virtual void getRechargeFeedback(float dt) = 0;
+    // Sends the receipts of the current player's purchases that the hall server has not confirmed.
+    virtual void zzbdBtnTouched() = 0;
+    // The back key while the shop shows.
+    virtual void onBackMenuTouched() = 0;
 
 protected:
     ~ShopScreen() = default;
+};
+
+// The gift-pack panel (layer key 25): told when the hall server confirmed the pack it sold, and
+// when a purchase it started ran out of time.
+class GiftPackScreen {
+public:
+    virtual void buyLiBaoSuccess() = 0;
+    virtual void stopBuyingSpinner() = 0;
+
+protected:
+    ~GiftPackScreen() = default;
+};
+
+// The backpack (layer key 21), opened by the shared opener.
+class BackpackScreen {
+public:
+    // true: the function-cannon and item tabs with the counters; false: the assault cannons alone.
+    virtual void setGNPBtnAndXHPBtnIsVisible(bool show) = 0;
+    // Pages the function-cannon tab to that cannon item.
+    virtual void showCannonItemById(int itemId) = 0;
+
+protected:
+    ~BackpackScreen() = default;
 };
 
 // The card panel of a player (layer key 13).
@@ -82,14 +106,14 @@ protected:
     ~RenewalScreen() = default;
 };
 
-// The backpack (layer key 21).
-class BackpackScreen {
+// The item upgrade panel (layer key 31).
+class UpgradeScreen {
 public:
-    // Shows (true) or hides its equip and use buttons.
-    virtual void setGNPBtnAndXHPBtnIsVisible(bool visible) = 0;
+    // The item id times 100 plus its highest level.
+    virtual void setItemCode(int itemCode) = 0;
 
 protected:
-    ~BackpackScreen() = default;
+    ~UpgradeScreen() = default;
 };
 
 // The match hall (layer key 511).

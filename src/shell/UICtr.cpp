@@ -24,6 +24,7 @@
 #include "net/MessageRoutes.h"
 #include "net/msg/AvatarIds.h"
 #include "net/msg/HallIds.h"
+#include "net/msg/HallMsgs.h"
 #include "net/msg/LoginIds.h"
 #include "platform/DJZipArchive.h"
 #include "platform/PlatformAPI.h"
@@ -479,6 +480,13 @@ void UICtr::tipDiamondNoEnough(eng::Ref*) {
 }
 
 void UICtr::tipVipLevelNoEnough(eng::Ref*) { openPanel(UILK_VipLayer); }
+
+void UICtr::openPlayerBackpack(eng::Ref*) {
+    auto* backpack = openPanel<BackpackScreen>(UILK_PlayBackpackPanel);
+    if (!backpack) return;
+    backpack->setGNPBtnAndXHPBtnIsVisible(true);
+    COnlineServer::sharedOnlineServer()->sendOnlineRecord(NetCmd_BackpackList());
+}
 
 void UICtr::openTXLBPanel(eng::Ref*) { openPanel(UILK_MonthlyGiftPanel); }
 

@@ -136,6 +136,9 @@ public:
     void insertCannonIdToVecByTxt() { pushes_.insertCannonIdToVecByTxt(); }
     // The trophies bars of the open match screens (layer keys 510 and 511) show the model again.
     void refreshMatchBars() { pushes_.refreshMatchBars(); }
+    void rebuildBackpack(const NetCmd_BackpackListReply& reply, const PlayerPushes::Admit& admit = nullptr) {
+        pushes_.rebuildBackpack(reply, admit);
+    }
     const std::vector<int>& getCannonIdVec() const { return pushes_.getCannonIdVec(); }
     // Length of a bullet's straight flight; the bullets a seat may have in flight.
     static int getBulletSpeed() { return CannonTypes::kBulletSpeed; }
@@ -285,6 +288,8 @@ public:
     void tipGoldNoEnough(eng::Ref* sender);
     void tipDiamondNoEnough(eng::Ref* sender);
     void tipVipLevelNoEnough(eng::Ref* sender);
+    // Opens the backpack with all its tabs and asks for the backpack list.
+    void openPlayerBackpack(eng::Ref* sender);
     void openTXLBPanel(eng::Ref* sender);
     void TipRechargeFailed(eng::Ref* sender);
     // The newest client's download page, and the end of the program.

@@ -7,6 +7,7 @@
 #include "net/msg/HallMsgs.h"
 #include "net/msg/LoginMsgs.h"
 #include "net/msg/MiniGameMsgs.h"
+#include "net/msg/ShopMsgs.h"
 #include "net/msg/TableMsgs.h"
 #include "support/Records.h"
 
@@ -46,6 +47,7 @@ void forEveryDeclaredRecord(F&& check) {
     forEachRecord(wire::HallRecords(), check);
     forEachRecord(wire::TableRecords(), check);
     forEachRecord(wire::MiniGameRecords(), check);
+    forEachRecord(wire::ShopRecords(), check);
 }
 
 TEST(Wire, EveryDeclaredRecordReadsBackWhatWasWritten) {

@@ -75,7 +75,7 @@ public:
     void getRechargeFeedback(float) override { note("getRechargeFeedback"); }
     void zzbdBtnTouched() override { note("zzbdBtnTouched"); }
     void updateGoldAndDimondView() override { note("updateGoldAndDimondView"); }
-    LoadingCircleLayer* getLoadingLayer() override { return nullptr; }
+    LoadingCircleLayer* getLoadingLayer() const override { return nullptr; }
     void closeBtnTouched(eng::Ref* sender) override { note(sender ? "closeBtnTouched(sender)" : "closeBtnTouched"); }
     void backBtnTouched(eng::Ref*) override { note("backBtnTouched"); }
     void onButtonClicked(eng::Ref* sender, bool touchEnded) override {
@@ -97,15 +97,20 @@ class ShellTest : public ::testing::Test {
 protected:
     void SetUp() override {
         installGameScreens();
-        eng::Director::destroyInstance();
         eng::FileUtils::getInstance()->setWritablePath(tmp.path());
+        startEngine();
+        audio()->clearCalls();
+    }
+    // A fresh engine and controller with the controller's scene running, on the same device
+    // folder (a second start of the game).
+    void startEngine() {
+        eng::Director::destroyInstance();
         director = eng::Director::getInstance();
         director->setFrameSize(1280, 720);
         ctr = UICtr::shareUICtr();
         ctr->setScreenSize();
         scene = ctr->getUIScene();
         director->runWithScene(scene);
-        audio()->clearCalls();
     }
     void TearDown() override {
         eng::Director::destroyInstance();

@@ -320,7 +320,7 @@ public:
     void getRechargeFeedback(float) override {}
     void zzbdBtnTouched() override {}
     void updateGoldAndDimondView() override { ++marked; }
-    LoadingCircleLayer* getLoadingLayer() override { return spinner; }
+    LoadingCircleLayer* getLoadingLayer() const override { return spinner; }
     int marked = 0;
     LoadingCircleLayer* spinner = nullptr;
 };

@@ -8,6 +8,7 @@
 #include "net/msg/HallMsgs.h"
 #include "net/msg/AvatarIds.h"
 #include "net/msg/LoginMsgs.h"
+#include "net/msg/ShopMsgs.h"
 #include "net/msg/TableMsgs.h"
 #include "support/Records.h"
 
@@ -135,28 +136,6 @@ DevServers::Outcome cannonSwitch(DevServers&, const Received& r) {
 // Every item is used; the golden conch (item 203) calls two new fish.
 constexpr uint32_t kDevConchItem = 203;
 
-DevServers::Outcome itemUse(DevServers& s, const Received& r) {
-    const auto asked = requestOf<NetCmd_UseItem>(r);
-    NetCmd_UseItemReply reply;
-    reply.itemId = asked.itemId;
-    std::string note = "44073 item " + std::to_string(asked.itemId) + " used";
-    if (asked.itemId == kDevConchItem) {
-        DevServers::Room& room = s.room();
-        CallFishList called;
-        for (int k = 0; k < 2; ++k) {
-            CallFishList::Fish f;
-            f.fishId = static_cast<int32_t>(room.nextFishId++);
-            f.fishType = static_cast<uint16_t>(1 + f.fishId % 4);
-            room.swimming.push_back(static_cast<uint32_t>(f.fishId));
-            called.fish.push_back(f);
-        }
-        reply.data = fh_test::bodyOf(called);
-        note += ", the conch calls fish " + std::to_string(called.fish[0].fishId) + "," +
-                std::to_string(called.fish[1].fishId);
-    }
-    return {wire::frameOf(reply), note};
-}
-
 // The table's periodic requests: no new broadcasts (count 0), and a bullet check that leaves the
 // player all the shots allowed.
 constexpr uint32_t kDevShotsAllowed = 1000;
@@ -242,6 +221,137 @@ DevServers::Outcome neighbourCatch(DevServers& s, const Received&) {
                                      ", gold " + std::to_string(room.neighbourGold)};
 }
 
+// --- the shop: store purchases, purchases with diamonds and item uses --------------------------------
+
+// A reply that is its status alone.
+DevServers::Outcome statusOnly(uint16_t id, const Received& r, uint32_t status, const std::string& note) {
+    return {wire::frameOf(id, wire::Empty(), r.userId, status), note};
+}
+
+NetCmd_BackpackListReply::Item* backpackEntry(DevPlayer& p, uint32_t itemId) {
+    for (NetCmd_BackpackListReply::Item& item : p.backpack) {
+        if (item.itemId == itemId) return &item;
+    }
+    return nullptr;
+}
+
+DevServers::Outcome preOrder(DevServers& s, const Received& r) {
+    const auto request = requestOf<NetCmd_PreOrder>(r);
+    NetCmd_PreOrderReply reply;
+    reply.productId = request.productId;
+    reply.orderNumber = s.player().nextOrder++;
+    s.openOrders().emplace_back(reply.orderNumber, reply.productId);
+    return {wire::frameOf(reply, r.userId),
+            "44083 order " + std::to_string(reply.orderNumber) + " for product " + std::to_string(reply.productId)};
+}
+
+DevServers::Outcome verifyReceipt(DevServers& s, const Received& r) {
+    DevPlayer& p = s.player();
+    NetCmd_VerifyReceipt request;
+    if (!wire::readBody(r.payload.data(), r.payload.size(), request)) {
+        return statusOnly(HallMsg::VerifyReceipt, r, 1, "44084 unreadable receipt: status 1");
+    }
+    NetCmd_VerifyReceiptReply reply;
+    reply.result = p.receiptResult;
+    reply.orderNumber = request.orderNumber;
+    std::string note = "44084 order " + std::to_string(request.orderNumber) + ": result " + std::to_string(p.receiptResult);
+    auto& orders = s.openOrders();
+    const auto order = std::find_if(orders.begin(), orders.end(),
+                                    [&](const std::pair<uint32_t, uint32_t>& o) { return o.first == request.orderNumber; });
+    if (reply.result == 0 && order != orders.end()) {
+        for (const DevPlayer::Product& product : p.products) {
+            if (product.id != order->second) continue;
+            p.gold += product.gold;
+            p.diamonds += product.diamonds;
+            p.recharge += product.priceFen;
+            note += ", credited " + std::to_string(product.gold) + " gold and " + std::to_string(product.diamonds) +
+                    " diamonds";
+        }
+        orders.erase(order);
+    }
+    return {wire::frameOf(reply, r.userId), note};
+}
+
+DevServers::Outcome moneyPush(DevServers& s, const Received&) {
+    const DevPlayer& p = s.player();
+    NetCmd_MoneyRefresh money;
+    money.gold = p.gold;
+    money.rechargeFen = p.recharge;
+    money.diamonds = p.diamonds;
+    return {wire::frameOf(money, p.userId), "45010 gold " + std::to_string(p.gold) + ", diamonds " +
+                                                std::to_string(p.diamonds) + ", recharge " + std::to_string(p.recharge)};
+}
+
+DevServers::Outcome buyItemByDiamond(DevServers& s, const Received& r) {
+    DevPlayer& p = s.player();
+    const auto request = requestOf<NetCmd_BuyItemByDiamond>(r);
+    uint32_t price = 0;
+    for (const auto& item : p.itemPrices) {
+        if (item.first == request.itemId) price = item.second;
+    }
+    const std::string what = "item " + std::to_string(request.itemId) + " x" + std::to_string(request.count);
+    if (price == 0 || request.count == 0) return statusOnly(HallMsg::BuyItemByDiamond, r, 1, "44074 " + what + " not sold");
+    const uint64_t cost = static_cast<uint64_t>(price) * request.count;
+    if (cost > p.diamonds) {
+        return statusOnly(HallMsg::BuyItemByDiamond, r, 9124, "44074 " + what + ": too few diamonds (9124)");
+    }
+    p.diamonds -= static_cast<uint32_t>(cost);
+    if (NetCmd_BackpackListReply::Item* entry = backpackEntry(p, request.itemId)) {
+        entry->count += static_cast<int32_t>(request.count);
+    } else {
+        p.backpack.push_back({request.itemId, 0, static_cast<int32_t>(request.count), 1, 1});
+    }
+    NetCmd_BuyItemByDiamondReply reply;
+    reply.itemId = request.itemId;
+    reply.count = request.count;
+    reply.diamonds = p.diamonds;
+    return {wire::frameOf(reply, r.userId),
+            "44074 bought " + what + " for " + std::to_string(cost) + " diamonds, " + std::to_string(p.diamonds) + " left"};
+}
+
+DevServers::Outcome useItem(DevServers& s, const Received& r) {
+    DevPlayer& p = s.player();
+    const auto request = requestOf<NetCmd_UseItem>(r);
+    NetCmd_BackpackListReply::Item* entry = backpackEntry(p, request.itemId);
+    if (!entry || entry->count < 1) {
+        return statusOnly(HallMsg::UseItem, r, 9144, "44073 item " + std::to_string(request.itemId) + " not owned (9144)");
+    }
+    --entry->count;
+    NetCmd_UseItemReply reply;
+    reply.itemId = request.itemId;
+    std::string note = "44073 used item " + std::to_string(request.itemId) + ", " + std::to_string(entry->count) + " left";
+    if (request.itemId == kDevConchItem) {
+        // The conch calls two fish into the room.
+        DevServers::Room& room = s.room();
+        CallFishList called;
+        for (int k = 0; k < 2; ++k) {
+            CallFishList::Fish f;
+            f.fishId = static_cast<int32_t>(room.nextFishId++);
+            f.fishType = static_cast<uint16_t>(1 + f.fishId % 4);
+            room.swimming.push_back(static_cast<uint32_t>(f.fishId));
+            called.fish.push_back(f);
+        }
+        reply.data = fh_test::bodyOf(called);
+        note += ", the conch calls fish " + std::to_string(called.fish[0].fishId) + "," +
+                std::to_string(called.fish[1].fishId);
+    }
+    return {wire::frameOf(reply, r.userId), note};
+}
+
+DevServers::Outcome equipCannonLevel(DevServers&, const Received& r) {
+    const auto request = requestOf<NetCmd_EquipCannonLevel>(r);
+    return statusOnly(HallMsg::EquipCannonLevel, r, 0,
+                      "44101 item " + std::to_string(request.itemId) + " at level " + std::to_string(request.level));
+}
+
+DevServers::Outcome realPrizeClaim(DevServers& s, const Received& r) {
+    const auto request = requestOf<NetCmd_RealPrizeClaim>(r);
+    if (NetCmd_BackpackListReply::Item* entry = backpackEntry(s.player(), request.itemId)) {
+        if (entry->count > 0) --entry->count;
+    }
+    return statusOnly(HallMsg::RealPrizeClaim, r, 0, "44122 prize of item " + std::to_string(request.itemId) + " claimed");
+}
+
 } // namespace
 
 // Pushes that follow answers: a wave of fish every 4 s from half a second after the snapshot, the
@@ -251,6 +361,7 @@ const std::vector<DevServers::Push>& DevServers::pushes() {
         {Side::Hall, HallMsg::TableSnapshot, 1, 500, 4000, "fish wave", &fishWave},
         {Side::Hall, HallMsg::Shot, 3, 300, 0, "neighbour's shot", &neighbourShot},
         {Side::Hall, HallMsg::Shot, 6, 600, 0, "neighbour's catch", &neighbourCatch},
+        {Side::Hall, HallMsg::VerifyReceipt, 1, 100, 0, "money", &moneyPush},
     };
     return table;
 }
@@ -286,7 +397,14 @@ const std::vector<DevServers::Answer>& DevServers::answers() {
         {Side::Avatar, AvatarMsg::UploadHeadImage, 0, "avatar upload", &DevServers::avatarUpload},
         {Side::Hall, HallMsg::ChangeCannonLevel, requestSize<NetCmd_ChangeCannonLevel>(), "cannon level", &cannonLevel},
         {Side::Hall, HallMsg::ChangeCannonType, requestSize<NetCmd_ChangeCannonType>(), "cannon switch", &cannonSwitch},
-        {Side::Hall, HallMsg::UseItem, requestSize<NetCmd_UseItem>(), "item use", &itemUse},
+        {Side::Hall, HallMsg::PreOrder, requestSize<NetCmd_PreOrder>(), "pre-order", &preOrder},
+        {Side::Hall, HallMsg::VerifyReceipt, 0, "receipt check", &verifyReceipt},
+        {Side::Hall, HallMsg::BuyItemByDiamond, requestSize<NetCmd_BuyItemByDiamond>(), "buy with diamonds",
+         &buyItemByDiamond},
+        {Side::Hall, HallMsg::UseItem, requestSize<NetCmd_UseItem>(), "item use", &useItem},
+        {Side::Hall, HallMsg::EquipCannonLevel, requestSize<NetCmd_EquipCannonLevel>(), "equip cannon level",
+         &equipCannonLevel},
+        {Side::Hall, HallMsg::RealPrizeClaim, requestSize<NetCmd_RealPrizeClaim>(), "real-prize claim", &realPrizeClaim},
         {Side::Hall, HallMsg::SupplementRegister, requestSize<NetCmd_SupplementRegister>(), "registration",
          &DevServers::registration},
         {Side::Hall, HallMsg::ChangePassword, requestSize<NetCmd_ChangePassword>(), "password change",

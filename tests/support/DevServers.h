@@ -17,6 +17,12 @@
 // player's own info, 44120 private messages (none). The account forms' requests are accepted:
 // 44012 registration, 44013 password change, 44096 real-name check, 44011 profile change.
 //
+// The shop: a pre-order (44083) is given the next order number; a receipt (44084) gets the
+// player's receipt result, and with 0 the product's gold or diamonds and its price in the
+// recharge sum, followed by the money push (45010); items bought with diamonds (44074) go into the
+// backpack, item uses (44073) take them out again; equipping a cannon level (44101) and a
+// real-prize claim (44122) are accepted.
+//
 // In a room (44063, 44002, 44046) the hall also plays the table: after the snapshot it pushes a
 // wave of fish (45006) every few seconds, answers the table's periodic requests (44053, 44097),
 // answers shots (44004) and hits (44005, every fish caught), takes the cannon's level and cannon
@@ -89,6 +95,18 @@ struct DevPlayer : NetCmd_OnlineLoginReply {
     uint32_t wheelSeconds = 0;
     uint32_t shareCounters[3] = {0, 0, 0};
     std::string signature;  // the profile's, as last saved
+    // The items sold for diamonds (item id, price) and the store's products (product id, gold,
+    // diamonds); the result every receipt gets and the next order number handed out.
+    std::vector<std::pair<uint32_t, uint32_t>> itemPrices = {{201, 10}, {202, 20}, {203, 30}, {204, 30}};
+    struct Product {
+        uint32_t id;
+        uint32_t gold;
+        uint32_t diamonds;
+        uint32_t priceFen;
+    };
+    std::vector<Product> products = {{4, 350000, 0, 3000}, {12, 0, 300, 3000}};
+    uint8_t receiptResult = 0;
+    uint32_t nextOrder = 5001;
 };
 
 struct DevServersOptions {
@@ -147,6 +165,8 @@ public:
         bool playerCatches = true;
     };
     Room& room() { return room_; }
+    // The orders handed out, with their products, until a receipt settled them.
+    std::vector<std::pair<uint32_t, uint32_t>>& openOrders() { return orders_; }
 
     explicit DevServers(DevServersOptions options = DevServersOptions());
     DevServers(const DevServers&) = delete;
@@ -208,6 +228,7 @@ private:
     std::array<uint8_t, 16> sessionKey_{};
     int logins_ = 0;
     Room room_;
+    std::vector<std::pair<uint32_t, uint32_t>> orders_;
     // Per push row: triggers counted so far and the generation of its running schedule.
     std::vector<int> pushTriggers_;
     std::vector<int> pushGeneration_;

@@ -21,7 +21,9 @@ public:
     virtual void beTouched() = 0;
     // The end of the cooldown: the button can be touched again.
     virtual void resetEnable(float dt = 0) = 0;
+    // Set while the button's item of the item column waits for its shot, cleared by the table.
     virtual bool getIsBeTouched() const = 0;
+    virtual void setIsBeTouched(bool touched) = 0;
 
 protected:
     TableItemButton() = default;

@@ -1,5 +1,6 @@
 #include "fishing/table/TableItemMenu.h"
 
+#include "data/ItemConfig.h"
 #include "data/NewRoomConfig.h"
 #include "data/Player.h"
 #include "engine/actions/CompositeActions.h"
@@ -117,6 +118,35 @@ void TableItemMenu::toggleColumn(bool closeOnly) {
             button->runAction(eng::MoveTo::create(0.1f, eng::Vec2(home.x, static_cast<float>(y))));
         }
     }
+}
+
+void TableItemMenu::fill() {
+    if (!SsdwMenu) return;
+    SsdwMenu->removeAllChildren();
+    const double W = table_.getTableScreenSize().width;
+    if (const NewRoomConfig* row = table_.getRoomTypeRow()) {
+        for (int id : row->AllowItem) {
+            if (!isColumnItem(id)) continue;
+            TableItemButton* button = TableItemButton::create(id);
+            if (!button) continue;
+            button->setPosition(static_cast<float>(W / 2 + 50), 0);
+            button->setScale(0.88f);
+            button->setTag(id);
+            button->setVisible(false);
+            SsdwMenu->addChild(button);
+        }
+    }
+    if (!SsdwBtn || HjdtIcon) return;
+    const ItemConfig* drill = ItemList::getItemById(204);
+    eng::Sprite* picture = TableArt::sprite(drill ? drill->ResName.c_str() : "");
+    picture->setScale(0.65f);
+    picture->setPosition(TableArt::middleOf(SsdwBtn));
+    TableArt::runIf(picture, TableArt::loopedFrames("item_ssdw_%d.png", 0, 3, 0.3f));
+    SsdwBtn->addChild(picture, 1);
+    HjdtIcon = TableArt::sprite("item_ssdw_zidan.png");
+    HjdtIcon->setScale(0.65f);
+    HjdtIcon->setPosition(TableArt::middleOf(SsdwBtn));
+    SsdwBtn->addChild(HjdtIcon, 1);
 }
 
 TableItemButton* TableItemMenu::waitingItem() const {

@@ -19,8 +19,9 @@ public:
     // Builds the item buttons and the item-menu button into `buttons` (the table's button menu),
     // then the empty item menu on the table (z-order 9), for a screen W wide.
     void build(eng::Menu* buttons, float W);
-    // Fills the item menu with the items the room allows; it adds none (no item shots are made).
-    void fill() {}
+    // Fills the item menu with a hidden button for each item of the room's list from 204 to 217,
+    // in the list's order, and gives the item-menu button its drill picture and icon (once).
+    void fill();
 
     // The buttons an opening table shows; the precise-aim button unless `preciseAim` is false.
     void showOnOpen(bool preciseAim);

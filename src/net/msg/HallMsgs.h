@@ -772,6 +772,21 @@ struct NetCmd_BuyItemByDiamond {
     }
 };
 
+// Every purchase with diamonds is answered with the items bought and the diamonds left.
+struct NetCmd_BuyItemByDiamondReply {
+    static constexpr uint16_t kId = HallMsg::BuyItemByDiamond;
+    uint32_t itemId = 0;
+    uint32_t count = 0;
+    uint32_t diamonds = 0;
+
+    template <class V>
+    void fields(V& v) {
+        v.u32(itemId);
+        v.u32(count);
+        v.u32(diamonds);
+    }
+};
+
 namespace wire {
 using HallRecords =
     Records<NetCmd_OnlineLogin, NetCmd_OnlineLoginReply, NetCmd_EnterRoom, NetCmd_EnterRoomReply, NetCmd_JoinTable,
@@ -779,7 +794,7 @@ using HallRecords =
             NetCmd_TableSnapshotReply, AliveFishList, NetCmd_BackpackList, NetCmd_BackpackListReply, NetCmd_ShopStatus,
             NetCmd_ShopStatusReply, NetCmd_LotteryProgress, NetCmd_LotteryProgressReply, NetCmd_SignInState,
             NetCmd_SignInStateReply, NetCmd_NewPlayerGiftOffer, NetCmd_LhlbState, NetCmd_GetPlayerInfo, NetCmd_UseItem,
-            NetCmd_BuyItemByDiamond, NetCmd_KickedOut, NetCmd_ServerClosed, NetCmd_MoneyRefresh,
+            NetCmd_BuyItemByDiamond, NetCmd_BuyItemByDiamondReply, NetCmd_KickedOut, NetCmd_ServerClosed, NetCmd_MoneyRefresh,
             NetCmd_FriendApplyCount, NetCmd_GetFreeGoldReply, NetCmd_VipLoginRewardReply, NetCmd_OnlineTimeRewardReply,
             NetCmd_ShareReportReply, NetCmd_GoodReviewReward, NetCmd_GoodReviewRewardReply, NetCmd_MonthLoginBoxesReply,
             NetCmd_WheelState, NetCmd_WheelStateReply, NetCmd_GetShareState, Rece_GetShareState,

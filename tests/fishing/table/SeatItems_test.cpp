@@ -21,6 +21,7 @@
 #include "shell/TipPanel.h"
 #include "shell/UICtr.h"
 #include "shell/UILayerKey.h"
+#include "engine/graphics/Label.h"
 #include "shop/ItemMIInGL.h"
 
 #include <gtest/gtest.h>
@@ -42,6 +43,7 @@ public:
     void activate() override { active_ = true; }
     void deactivate() override { active_ = false; }
     void setGNPBtnAndXHPBtnIsVisible(bool) override {}
+    void showCannonItemById(int) override {}
 };
 
 class SeatItemsTest : public fh_test::HallTableFixture<> {
@@ -302,7 +304,7 @@ TEST_F(SeatItemsTest, ItemUseEffects) {
     own(203, 3);
     EXPECT_FALSE(deliver(used(203, conch(1))));
     EXPECT_EQ(conchesThrown(), 1);
-    EXPECT_EQ(dynamic_cast<ItemMIInGL*>(table->getHjhlBtn())->getCount(), 2);
+    EXPECT_EQ(dynamic_cast<ItemMIInGL*>(table->getHjhlBtn())->getCountL()->getString(), "2");
     run(3.1f);
     ASSERT_NE(table->getFishById(800), nullptr);
     EXPECT_LT(table->getFishById(800)->getPosition().distance({350, 200}), 30.0f);

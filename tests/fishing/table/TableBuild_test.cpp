@@ -494,12 +494,13 @@ TEST_F(TableBuildTest, ItemButtonRestsTenSecondsAfterAUse) {
     auto* item = dynamic_cast<ItemMIInGL*>(table->getHjhlBtn());  // the shop's button
     ASSERT_NE(item, nullptr);
     item->beTouched();
-    EXPECT_TRUE(item->getIsBeTouched());
+    EXPECT_TRUE(item->getCooldownSweep()->isVisible());
     EXPECT_FALSE(item->isEnabled());
     step(396);  // 9.9 s
-    EXPECT_TRUE(item->getIsBeTouched());
+    EXPECT_TRUE(item->getCooldownSweep()->isVisible());
+    EXPECT_FALSE(item->isEnabled());
     step(8);
-    EXPECT_FALSE(item->getIsBeTouched());
+    EXPECT_FALSE(item->getCooldownSweep()->isVisible());
     EXPECT_TRUE(item->isEnabled());
 }
 

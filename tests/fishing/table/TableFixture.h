@@ -13,6 +13,7 @@
 
 #include "app/GameScreens.h"
 #include "data/CConfigDataMgr.h"
+#include "data/ItemConfig.h"
 #include "data/Player.h"
 #include "engine/base/Clock.h"
 #include "engine/graphics/Sprite.h"
@@ -79,6 +80,7 @@ protected:
         UICtr::shareUICtr()->setScreenSize();
         eng::Clock::setMillis(kStartMillis);
         CConfigDataMgr::resetAll();
+        addTableItemRows();
         Player* me = Player::currentPlayer();
         me->setUserId(myId);
         me->setGameGold(100000);
@@ -92,6 +94,21 @@ protected:
         fh_test::EngineTest::TearDown();
         eng::Clock::useRealTime();
         if (store == Store::Scratch) eng::FileUtils::getInstance()->setWritablePath(savedWritable);
+    }
+
+    // The item rows of the table's item buttons (201..217) and the diamond: an item button is
+    // built only for an item of the item table.
+    static void addTableItemRows() {
+        for (int id = 201; id <= 217; ++id) addItemRow(id, 11);
+        addItemRow(103, 0);
+    }
+    static ItemConfig* addItemRow(int id, int type) {
+        auto* row = new ItemConfig();
+        row->ItemID = id;
+        row->ItemType = type;
+        row->ItemName = "item" + std::to_string(id);
+        row->ResName = "item_" + std::to_string(id) + ".png";
+        return ItemList::SharedItemList()->adopt(row);
     }
 
     // A new table for the screen as it is now, under the running scene (replacing the last one).

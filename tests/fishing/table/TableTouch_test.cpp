@@ -106,11 +106,12 @@ TEST_F(TableTouchTest, TouchEndWhileAnItemWaitsUsesItThereAndResetsTheIdleTimer)
     connectHall();
     addRoomRow(1, {201, 211, 212});
     openAt(3);
-    ItemMIInGL* drill = ItemMIInGL::createItemMI(212);
+    // The table's column holds a button for each of the room's column items.
+    auto* drill = dynamic_cast<ItemMIInGL*>(table->getSsdwMenu()->getChildByTag(212));
     ASSERT_NE(drill, nullptr);
-    drill->setTag(212);
-    table->getSsdwMenu()->addChild(drill);
-    drill->beTouched();  // chosen in the column
+    ASSERT_NE(table->getSsdwMenu()->getChildByTag(211), nullptr);
+    EXPECT_EQ(table->getSsdwMenu()->getChildByTag(201), nullptr);
+    drill->setIsBeTouched(true);  // chosen in the column
     table->setIsHJDTBeUse(true);
     table->setSightingIconVisible(true, true);
     table->setLastShotTime(0);
@@ -233,15 +234,15 @@ TEST_F(TableTouchTest, PirateSharkDecorationsNeedBothLuckyConditions) {
 TEST_F(TableTouchTest, ItemColumnOpensInRoomOrderAndClosesOnAnyTouch) {
     addRoomRow(1, {211, 201, 204, 300});
     openAt(3);
+    // The table filled its column when it opened: hidden buttons of the room's column items.
     std::vector<ItemMIInGL*> buttons;
     for (int id : {204, 211}) {
-        ItemMIInGL* b = ItemMIInGL::createItemMI(id);
+        auto* b = dynamic_cast<ItemMIInGL*>(table->getSsdwMenu()->getChildByTag(id));
         ASSERT_NE(b, nullptr);
-        b->setTag(id);
-        b->setVisible(false);
-        table->getSsdwMenu()->addChild(b);
+        EXPECT_FALSE(b->isVisible());
         buttons.push_back(b);
     }
+    EXPECT_EQ(table->getSsdwMenu()->getChildrenCount(), 2u);
     table->ssdwMenuBeTouched(false);
     step(8);
     // 211 comes first in the room's list, 201 and 300 are not column items.

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "data/CConfigDataMgr.h"
+#include "data/CommodityConfig.h"
 #include "data/FishTypeConfig.h"
 #include "data/ItemConfig.h"
 #include "engine/base/Clock.h"
@@ -107,6 +108,26 @@ protected:
 
     std::vector<std::string> lines;
     std::vector<Client*> clients;
+};
+
+// The development resource folder as the game's loader finds it (a packaged folder behind a fresh
+// writable one), for the tests of its tables; the tables and the file lookup go back to a fresh
+// start however the test ends.
+struct DevelopmentFolder {
+    DevelopmentFolder() {
+        const char* root = std::getenv("FISHHALL_SOURCE_DIR");
+        // The engine looks relative names up in its search folders, so the folder goes in absolute.
+        folder = std::filesystem::absolute(std::filesystem::path(root && *root ? root : ".") / "devassets").string();
+        eng::FileUtils* files = eng::FileUtils::getInstance();
+        files->setWritablePath(device.path());
+        files->addSearchPath(folder);
+    }
+    ~DevelopmentFolder() {
+        CConfigDataMgr::resetAll();
+        eng::FileUtils::destroyInstance();
+    }
+    std::string folder;
+    fh_test::TempDir device;
 };
 
 } // namespace
@@ -329,6 +350,57 @@ TEST_F(DevServersTest, TheLobbysRequestsAreAnsweredWithThePlayersState) {
     }
 }
 
+TEST_F(DevServersTest, TheShopsRequestsAreAnsweredWithThePlayersState) {
+    fake::DevServersOptions options = logged();
+    options.player.diamonds = 50;
+    fake::DevServers servers(options);
+    Client hall;
+    ASSERT_TRUE(open(hall, servers.hallPort()));
+    const uint32_t me = 10001;
+    const uint32_t gold = servers.player().gold;
+
+    // A store purchase: the order handed out, the receipt credited, then the money push.
+    const Message* m = ask(hall, fake::Frame(44083).user(me).u32(4).text("device", 64).u32(11020103));
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->u32(0), 4u);
+    EXPECT_EQ(m->u32(4), 5001u);
+    m = ask(hall, fake::Frame(44084).user(me).u32(5001).u16(2).bytes("{}", 2).u16(1).bytes("s", 1));
+    ASSERT_NE(m, nullptr);
+    ASSERT_EQ(m->body.size(), 5u);
+    EXPECT_EQ(m->body[0], 0);
+    EXPECT_EQ(m->u32(1), 5001u);
+    ASSERT_TRUE(fake::runFrames([&] { return hall.got.back().id == 45010; }, 400, [&] {
+        servers.poll();
+        stepAll();
+    }));
+    EXPECT_EQ(hall.got.back().u32(0), gold + 350000);
+    EXPECT_EQ(hall.got.back().u32(4), 3000u);
+    // The same order again is not credited twice.
+    ask(hall, fake::Frame(44084).user(me).u32(5001).u16(2).bytes("{}", 2).u16(1).bytes("s", 1));
+    EXPECT_EQ(servers.player().gold, gold + 350000);
+
+    // Diamonds buy items into the backpack, and a use takes one out.
+    m = ask(hall, fake::Frame(44074).user(me).u32(201).u32(2));
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->status, 0u);
+    EXPECT_EQ(m->u32(0), 201u);
+    EXPECT_EQ(m->u32(4), 2u);
+    EXPECT_EQ(m->u32(8), 30u);
+    m = ask(hall, fake::Frame(44074).user(me).u32(203).u32(2));  // 60 of the 30 left
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->status, 9124u);
+    m = ask(hall, fake::Frame(44073).user(me).u32(201));
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->status, 0u);
+    EXPECT_EQ(m->u32(0), 201u);
+    m = ask(hall, fake::Frame(44073).user(me).u32(203));
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->status, 9144u);
+    m = ask(hall, fake::Frame(44101).user(me).u32(2).u8(3));
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->status, 0u);
+}
+
 TEST_F(DevServersTest, FixedPortsAreUsedAndATakenPortIsReported) {
     int freePort = 0;
     {
@@ -427,7 +499,9 @@ TEST_F(DevServersTest, TheRoomRoadPushesFishAndTheNeighboursShotsAndCatches) {
 }
 
 TEST_F(DevServersTest, CannonAndItemRequestsAreTakenAsAsked) {
-    fake::DevServers servers(logged());
+    fake::DevServersOptions options = logged();
+    options.player.backpack.push_back({203, 0, 1, 1, 1});  // one conch
+    fake::DevServers servers(options);
     Client hall;
     ASSERT_TRUE(open(hall, servers.hallPort()));
     const Message* level = ask(hall, fake::Frame(44006).user(10001).u32(50));
@@ -448,34 +522,36 @@ TEST_F(DevServersTest, CannonAndItemRequestsAreTakenAsAsked) {
     ASSERT_TRUE(wire::readBody(used.data.data(), used.data.size(), called));
     ASSERT_EQ(called.fish.size(), 2u);
     EXPECT_EQ(called.fish[1].fishId, called.fish[0].fishId + 1);
-    EXPECT_EQ(lines.back(), "hall: 44073 item use (18 bytes) -> 44073 item 203 used, the conch calls fish " +
+    EXPECT_EQ(lines.back(), "hall: 44073 item use (18 bytes) -> 44073 used item 203, 0 left, the conch calls fish " +
                                 std::to_string(called.fish[0].fishId) + "," + std::to_string(called.fish[1].fishId));
+}
+
+// The shop road buys the table's items with diamonds: the development folder's item and commodity
+// tables must hold every item the servers sell, at the servers' prices.
+TEST_F(DevServersTest, TheDevelopmentFolderSellsTheServersItemsAtTheirPrices) {
+    DevelopmentFolder devassets;
+    CConfigDataMgr* mgr = CConfigDataMgr::SharedPetDataConfigMgr();
+    ASSERT_EQ(mgr->loadItemConfig(), 1);
+    ASSERT_EQ(mgr->loadCommodityConfig(), 1);
+    for (const auto& sold : fake::DevPlayer().itemPrices) {
+        ASSERT_NE(ItemList::getItemById(static_cast<int>(sold.first)), nullptr) << sold.first;
+        const CommodityConfig* offer = CommodityList::getItemById(static_cast<int>(sold.first));
+        ASSERT_NE(offer, nullptr) << sold.first;
+        EXPECT_EQ(offer->DiamondValue, static_cast<int>(sold.second)) << sold.first;
+    }
+    EXPECT_NE(ItemList::getItemById(103), nullptr);  // the diamond of the buttons' prices
 }
 
 // scripts/run.sh gives the host devassets/ as its resource folder: the game's start-up loader must
 // find its fish table there, with a row that can swim and be hit for every kind of fish the
 // servers' waves push (a fish without its row is never built, so nothing could be hit).
 TEST_F(DevServersTest, TheDevelopmentFolderHasARowForEveryFishTheWavesPush) {
-    const char* root = std::getenv("FISHHALL_SOURCE_DIR");
-    // The engine looks relative names up in its search folders, so the folder goes in absolute.
-    const std::string folder =
-        std::filesystem::absolute(std::filesystem::path(root && *root ? root : ".") / "devassets").string();
-    fh_test::TempDir device;
-    // The tables and the file lookup go back to a fresh start however the test ends.
-    struct Restore {
-        ~Restore() {
-            CConfigDataMgr::resetAll();
-            eng::FileUtils::destroyInstance();
-        }
-    } restore;
-    eng::FileUtils* files = eng::FileUtils::getInstance();
-    files->setWritablePath(device.path());
-    files->addSearchPath(folder);
+    DevelopmentFolder devassets;
     CConfigDataMgr* mgr = CConfigDataMgr::SharedPetDataConfigMgr();
     mgr->LoadFromBinary();
-    EXPECT_EQ(mgr->loadFishCfg(), 1) << "no fish table in " << folder;
+    EXPECT_EQ(mgr->loadFishCfg(), 1) << "no fish table in " << devassets.folder;
     // The backpack's cannon items have their rows, so that the backpack keeps them.
-    EXPECT_EQ(mgr->loadItemConfig(), 1) << "no item table in " << folder;
+    EXPECT_EQ(mgr->loadItemConfig(), 1) << "no item table in " << devassets.folder;
     for (const NetCmd_BackpackListReply::Item& item : fake::DevPlayer().backpack) {
         EXPECT_NE(ItemList::getItemById(static_cast<int>(item.itemId)), nullptr) << item.itemId;
     }

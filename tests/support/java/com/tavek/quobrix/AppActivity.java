@@ -47,6 +47,11 @@ public final class AppActivity {
     public static void onChargeRequstByTDGA(String order, String text, String amount) {
         record("charge", order, text.length(), amount);
     }
+    public static void onChargeSuccessByTDGA(String order) { record("charged", order); }
+    public static void umcRealPay(String text) { record("realPay", text); }
+    // The store: the purchase's parameter text is kept for the test, which then plays the store's
+    // answers through JniHelpRira.
+    public static void tpBuyItem(String params) { record("tpBuyItem", params); }
     public static boolean containsEmoji(String text) { return text.codePoints().anyMatch(c -> c >= 0x1F300); }
     public static void urlDownZip(String url, String path) { record("urlDownZip", url, path); }
     public static void talkingDataStatisticsEvent(String event, String user, String level, String type, String label,

@@ -1,0 +1,221 @@
+// Random server messages and store callbacks through the shop's, the backpack's and the
+// real-prize form's handlers: each input is cut into a few steps, each a message of an id these
+// screens handle (a status, a payload of the input's own bytes in a buffer of exactly that size)
+// delivered as the hall session would (the UI controller first, then the shop, the backpack and the
+// form), or a callback of the Java layer's store with texts from the input, or an entry of the
+// pending-purchase store that the re-delivery then reads. A purchase waits for its pre-order at
+// the start of every input, so that pre-order replies take the awaited path too.
+//
+// Input: one byte of set-up (a fishing table or not), then steps, each a three-byte head (kind,
+// status, payload size selectors) and its payload.
+#include "fuzz/GameFuzzing.h"
+
+#include "app/GameScreens.h"
+#include "data/CConfigDataMgr.h"
+#include "data/ItemConfig.h"
+#include "data/NewRoomConfig.h"
+#include "data/Player.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Director.h"
+#include "engine/scene/Scene.h"
+#include "engine/services/FileUtils.h"
+#include "fishing/cannon/CannonKinds.h"
+#include "fishing/table/GameFishingLayer.h"
+#include "net/COnlineServer.h"
+#include "net/MsgParam.h"
+#include "platform/JniHelpRira.h"
+#include "shell/UICtr.h"
+#include "shell/UILayerKey.h"
+#include "shop/PlayBackpackPanel.h"
+#include "shop/SWDHPanel.h"
+#include "shop/ShopPanel.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int64_t kStartMillis = 1700000000000;
+constexpr int kMe = 7001;
+constexpr float kFrame = 1 / 40.f;
+constexpr size_t kMaxSteps = 8;
+// Past this many nodes under the UI scene (items-received panels and message boxes pile up) the
+// controller is made again.
+constexpr size_t kUiChildrenCap = 64;
+
+// The ids these screens handle, then the kinds of step that are no message.
+constexpr int kIds[] = {44083, 44084, 44007, 44074, 45010, 44073, 44100, 44101, 44086, 44122, 44085};
+constexpr size_t kIdCount = sizeof kIds / sizeof kIds[0];
+enum Extra { RECORD = 0, DELIVER, PAY_TYPE, COMMAND, STORE_ENTRY, EXTRA_COUNT };
+
+constexpr uint32_t kStatuses[] = {9124, 9161, 9144, 9001, 1};
+constexpr size_t kStatusCount = sizeof kStatuses / sizeof kStatuses[0];
+const char* const kCommands[] = {"paySuccess", "payError", "payCancel", "other"};
+
+void addItems() {
+    const struct {
+        int id, type, charm;
+        const char* res;
+    } items[] = {{1, 14, 0, "i1.png"},     {2, 14, 0, "i2.png"},       {3, 14, 0, "i3.png"},    {102, 0, 0, "i102.png"},
+                 {103, 0, 0, "i103.png"},  {201, 11, 0, "i201.png"},   {202, 11, 0, "i202.png"}, {203, 11, 0, "i203.png"},
+                 {204, 11, 0, "i204.png"}, {212, 11, 0, "i212.png"},   {401, 11, 0, "i401.png"}, {510, 15, 5, "1,0"},
+                 {701, 18, 0, "i701.png"}, {901, 11, 0, "i901.png"},   {905, 11, 0, "i905.png"}};
+    for (const auto& it : items) {
+        auto* row = new ItemConfig();
+        row->ItemID = it.id;
+        row->ItemType = it.type;
+        row->CharmValue = it.charm;
+        row->ResName = it.res;
+        if (it.id == 401) row->AppendageItems = {102, 100};
+        ItemList::SharedItemList()->adopt(row);
+    }
+    auto* room = new NewRoomConfig();
+    room->RoomId = 1;
+    room->OnlineId = 1;
+    room->AllowItem = {204, 212};
+    room->CrabCannon = {1, 10};
+    NewRoomList::getInstance()->adopt(room);
+}
+
+void setUpOnce() {
+    fuzzing::startGame("fuzz_shop_messages", kStartMillis);
+    addItems();
+}
+
+GameFishingLayer* table() {
+    return dynamic_cast<GameFishingLayer*>(UICtr::shareUICtr()->getLayerByKey(UILK_GameFishingLayer));
+}
+
+void setTable(bool wanted) {
+    UICtr* ctr = UICtr::shareUICtr();
+    GameFishingLayer* t = table();
+    if (!wanted && t) {
+        t->removeFromParent();
+        ctr->deleteLayerFromMapByKey(UILK_GameFishingLayer);
+    } else if (wanted && (!t || !t->isActivate())) {
+        if (t) {
+            t->removeFromParent();
+            ctr->deleteLayerFromMapByKey(UILK_GameFishingLayer);
+        }
+        t = GameFishingLayer::create();
+        if (!t) abort();
+        ctr->insertLayerToScene(UILK_GameFishingLayer, t, 0);
+        t->setServerPostion(3);
+        t->activate();
+        t->playerComeIn(Player::currentPlayer(), 3, 10, CANNON_NORMAL, 1, 0);
+    }
+}
+
+void step(int frames) {
+    for (int i = 0; i < frames; ++i) {
+        eng::Clock::advanceMillis(25);
+        eng::Director::getInstance()->mainLoop(kFrame);
+    }
+}
+
+// Two texts from the payload, cut at its first byte's place.
+void texts(const uint8_t* bytes, size_t size, std::string& a, std::string& b) {
+    const size_t cut = size ? bytes[0] % size : 0;
+    a.assign(reinterpret_cast<const char*>(bytes), cut);
+    b.assign(reinterpret_cast<const char*>(bytes) + cut, size - cut);
+}
+
+void deliver(int id, uint32_t status, const uint8_t* bytes, size_t size) {
+    // The payload in a buffer of exactly its size: a read past it is a heap overflow.
+    std::unique_ptr<uint8_t[]> payload(size ? new uint8_t[size] : nullptr);
+    if (size) std::memcpy(payload.get(), bytes, size);
+    UICtr* ctr = UICtr::shareUICtr();
+    MsgParam param{static_cast<uint32_t>(kMe), status, payload.get(), static_cast<int>(size),
+                   COnlineServer::sharedOnlineServer()};
+    if (ctr->onMessage(id, param)) return;
+    for (int key : {UILK_ShopPanel, UILK_PlayBackpackPanel, UILK_SWDHPanel}) {
+        auto* delegate = dynamic_cast<CDrenakServerDelg*>(ctr->getLayerByKey(key));
+        if (!delegate) continue;
+        eng::RefPtr<eng::Node> keep(ctr->getLayerByKey(key));
+        if (delegate->onMessage(id, param)) return;
+    }
+}
+
+void callback(int kind, uint8_t selector, const uint8_t* bytes, size_t size) {
+    std::string a, b;
+    texts(bytes, size, a, b);
+    switch (kind) {
+    case RECORD: JniHelpRira::recordGooglePay(a, b); break;
+    case DELIVER: JniHelpRira::onGooglePaySuccess(a, b); break;
+    case PAY_TYPE: JniHelpRira::receiveGMType(selector & 1 ? "GP" : a, b); break;
+    case COMMAND: JniHelpRira::noParamFun(kCommands[selector % 4]); break;
+    case STORE_ENTRY:
+        if (auto* shop = UICtr::shareUICtr()->panelAt<ShopPanel>(UILK_ShopPanel)) {
+            shop->purchases().pending().dictionary()[a] = b;
+            shop->zzbdBtnTouched();
+        }
+        break;
+    }
+}
+
+} // namespace
+
+extern "C" const char* __ubsan_default_options() { return "halt_on_error=1:print_stacktrace=1"; }
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    fuzzing::defaultArgs(argc, argv, false);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static bool ready = false;
+    if (!ready) {
+        setUpOnce();
+        ready = true;
+    }
+    if (size < 1) return 0;
+    fuzzing::beginInput(kStartMillis, kUiChildrenCap, [] { setTable(false); });
+    UICtr* ctr = UICtr::shareUICtr();
+    Player* me = Player::currentPlayer();
+    me->setUserId(kMe);
+    me->setDimondNum(500);
+    me->setGameGold(100000);
+    me->clearBackpack();
+    me->addBackpackNewsToVec(201, 1, 0, 1, 1);
+    me->addBackpackNewsToVec(701, 1, 0, 1, 1);
+    setTable(data[0] & 1);
+
+    auto* shop = ctr->panelAt<ShopPanel>(UILK_ShopPanel);
+    if (!shop) abort();
+    shop->purchases().pending().dictionary().clear();
+    shop->getRechargeFeedback(0);
+    shop->purchases().begin("4", true);
+    ctr->openPlayerBackpack(nullptr);
+    if (data[0] & 2) ctr->openPanel<SWDHPanel>(UILK_SWDHPanel, [](SWDHPanel* form) { form->setItemId(701); });
+
+    size_t pos = 1;
+    for (size_t n = 0; n < kMaxSteps && pos + 3 <= size; ++n) {
+        const uint8_t kindSel = data[pos];
+        const uint8_t statusSel = data[pos + 1];
+        const uint8_t lenSel = data[pos + 2];
+        pos += 3;
+        size_t len = lenSel == 0xFF ? size - pos : lenSel;
+        if (len > size - pos) len = size - pos;
+        const size_t kind = kindSel % (kIdCount + EXTRA_COUNT);
+        if (kind < kIdCount) {
+            const uint32_t status = statusSel < 0xC0 ? 0 : kStatuses[(statusSel - 0xC0) % kStatusCount];
+            deliver(kIds[kind], status, data + pos, len);
+        } else {
+            callback(static_cast<int>(kind - kIdCount), statusSel, data + pos, len);
+        }
+        pos += len;
+        step(1 + (kindSel >> 7) * 8);
+    }
+    step(3);
+
+    // The session, the table, the shop, the backpack and the form stay one delegate each; nothing
+    // connects.
+    if (COnlineServer::sharedOnlineServer()->getDelegateCount() > 5) abort();
+    if (COnlineServer::sharedOnlineServer()->isConnected()) abort();
+    return 0;
+}

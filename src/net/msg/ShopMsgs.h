@@ -1,0 +1,171 @@
+#pragma once
+// The records of the shop and the backpack on the hall game server: the store purchase with its
+// pre-order and receipt check, the store's notice, the region pre-order, the backpack's equip and
+// upgrade replies, the real-prize claim and the friend list the backpack's give button asks for.
+// One struct per message id, each declaring its fields once in wire order (net/Wire.h).
+#include "net/Wire.h"
+#include "net/msg/HallIds.h"
+#include "net/msg/HallMsgs.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// --- the store purchase (44083, 44084, 44085, 44007, 44064) ---------------------------------------
+
+// 86 bytes: the product as a number, the device id and the pre-trading number of the purchase.
+struct NetCmd_PreOrder {
+    static constexpr uint16_t kId = HallMsg::PreOrder;
+    static constexpr size_t kDeviceIdField = 64;
+    uint32_t productId = 0;
+    std::string deviceId;
+    uint32_t preTradingNum = 0;
+
+    template <class V>
+    void fields(V& v) {
+        v.u32(productId);
+        v.text(deviceId, kDeviceIdField);
+        v.u32(preTradingNum);
+    }
+};
+
+struct NetCmd_PreOrderReply {
+    static constexpr uint16_t kId = HallMsg::PreOrder;
+    uint32_t productId = 0;
+    uint32_t orderNumber = 0;
+
+    template <class V>
+    void fields(V& v) {
+        v.u32(productId);
+        v.u32(orderNumber);
+    }
+};
+
+// 22 + J + S bytes: the order, then the store's purchase data and its signature, each with a
+// 16-bit length and sent as the store gave them (no terminating zero).
+struct NetCmd_VerifyReceipt {
+    static constexpr uint16_t kId = HallMsg::VerifyReceipt;
+    // The record's buffer on the servers' side: data and signature together at most 2026 bytes.
+    static constexpr size_t kMaxFrame = 2048;
+    uint32_t orderNumber = 0;
+    std::vector<uint8_t> purchaseData;
+    std::vector<uint8_t> signature;
+
+    template <class V>
+    void fields(V& v) {
+        v.u32(orderNumber);
+        v.list16(purchaseData);
+        v.list16(signature);
+    }
+};
+
+// The server's answer for one receipt (header user id: the player whose purchase it was).
+struct NetCmd_VerifyReceiptReply {
+    static constexpr uint16_t kId = HallMsg::VerifyReceipt;
+    uint8_t result = 0;
+    uint32_t orderNumber = 0;
+
+    template <class V>
+    void fields(V& v) {
+        v.u8(result);
+        v.u32(orderNumber);
+    }
+};
+
+// The first-purchase states are the shop states of the hall's records.
+using NetCmd_FirstPurchaseStatus = NetCmd_ShopStatus;
+
+// Received only: a status, and with status 0 a body whose presence alone is read.
+struct NetCmd_StoreNotice : wire::Empty {
+    static constexpr uint16_t kId = HallMsg::StoreNotice;
+};
+
+// 146 bytes: the product id as text, its price in fen and the device id.
+struct NetCmd_RegionPreOrder {
+    static constexpr uint16_t kId = HallMsg::RegionPreOrder;
+    std::string productId;
+    uint32_t price = 0;
+    std::string deviceId;
+
+    template <class V>
+    void fields(V& v) {
+        v.text(productId, 64);
+        v.u32(price);
+        v.text(deviceId, 64);
+    }
+};
+
+// --- the backpack (44101, 44086, 44075) ------------------------------------------------------------
+
+// 19 bytes: the cannon item and the level to equip. The reply is a status alone.
+struct NetCmd_EquipCannonLevel {
+    static constexpr uint16_t kId = HallMsg::EquipCannonLevel;
+    uint32_t itemId = 0;
+    uint8_t level = 0;
+
+    template <class V>
+    void fields(V& v) {
+        v.u32(itemId);
+        v.u8(level);
+    }
+};
+
+// The diamonds an upgrade cost, the cannon item and its new highest level.
+struct NetCmd_UpgradeCannonReply {
+    static constexpr uint16_t kId = HallMsg::UpgradeCannon;
+    uint32_t diamondsSpent = 0;
+    uint32_t itemId = 0;
+    uint8_t newLevel = 0;
+
+    template <class V>
+    void fields(V& v) {
+        v.u32(diamondsSpent);
+        v.u32(itemId);
+        v.u8(newLevel);
+    }
+};
+
+// 22 bytes: the header and two numbers that the backpack's give button sends as zeros.
+struct NetCmd_FriendList {
+    static constexpr uint16_t kId = HallMsg::FriendList;
+    uint32_t first = 0;
+    uint32_t second = 0;
+
+    template <class V>
+    void fields(V& v) {
+        v.u32(first);
+        v.u32(second);
+    }
+};
+
+// --- the real-prize claim (44122) ------------------------------------------------------------------
+
+// 261 bytes: the voucher item, the count (always 1) and the winner's name, mobile number and
+// e-mail address, each zero-padded to its field. The reply is a status alone.
+struct NetCmd_RealPrizeClaim {
+    static constexpr uint16_t kId = HallMsg::RealPrizeClaim;
+    static constexpr size_t kNameField = 32;
+    static constexpr size_t kMobileField = 15;
+    static constexpr size_t kMailField = 192;
+    uint32_t itemId = 0;
+    uint32_t count = 1;
+    std::string name;
+    std::string mobile;
+    std::string mail;
+
+    template <class V>
+    void fields(V& v) {
+        v.u32(itemId);
+        v.u32(count);
+        v.text(name, kNameField);
+        v.text(mobile, kMobileField);
+        v.text(mail, kMailField);
+    }
+};
+
+namespace wire {
+using ShopRecords =
+    Records<NetCmd_PreOrder, NetCmd_PreOrderReply, NetCmd_VerifyReceipt, NetCmd_VerifyReceiptReply,
+            NetCmd_StoreNotice, NetCmd_RegionPreOrder, NetCmd_EquipCannonLevel, NetCmd_UpgradeCannonReply,
+            NetCmd_FriendList, NetCmd_RealPrizeClaim>;
+} // namespace wire

@@ -1,0 +1,103 @@
+#pragma once
+// The shop's store purchases with real money, one at a time:
+//
+//   1. begin: the pre-order 44083 goes out on the session of the current game;
+//   2. its reply opens the order and hands the order and the product to the Java layer's store;
+//   3. the store returns the purchase data and its signature, whose "developerPayload" names the
+//      order the purchase was made for; the purchase is written to the pending-purchase store
+//      (PendingPurchases) and then sent for checking as 44084 on the hall session;
+//   4. the server's answer closes the order and, when it is final, removes the pending entry.
+//
+// Only a pre-order this shop waits for opens an order: a reply nobody waits for, or one for
+// another product, starts nothing. The receipt names its own order, taken from the purchase's
+// payload; a payload that names an order this run did not open is kept for the next
+// re-delivery but not sent now. Success (its text, the local credit of a gift pack and the charge
+// analytics) follows only the server's result 0. The purchase data and the signature (the purchase
+// token among them) are never logged.
+#include <cstdint>
+#include <map>
+#include <string>
+
+#include "net/MsgParam.h"
+#include "shell/GameId.h"
+#include "shop/PendingPurchases.h"
+
+class OnlineSession;
+class ShopPanel;
+
+class ShopPurchases {
+public:
+    // A purchase without any answer for this long is given up (the purchase spinner's time-out).
+    static constexpr int64_t kInFlightMs = 180000;
+    // A field of the store's parameter text holds at most this many bytes.
+    static constexpr size_t kStoreFieldBytes = 69;
+
+    // The server's answers to a receipt.
+    enum ReceiptResult : int {
+        RECEIPT_OK = 0,
+        RECEIPT_ALREADY_PROCESSED = 1,
+        RECEIPT_NO_PRE_ORDER = 2,
+        RECEIPT_INVALID = 3,
+        RECEIPT_CHECK_FAILED = 4,
+    };
+
+    explicit ShopPurchases(ShopPanel& shop) : shop_(shop) {}
+    ShopPurchases(const ShopPurchases&) = delete;
+    ShopPurchases& operator=(const ShopPurchases&) = delete;
+
+    // The session of a game (1 hall ... 5 fruit machine); null for any other.
+    static OnlineSession* sessionOfGame(GAME_ID game);
+
+    // Sends the pre-order of a product on the current game's session, with the buy time set when
+    // asked; false (nothing sent) while another purchase is under way or there is no session.
+    bool begin(const std::string& productId, bool setsBuyTime);
+    // The attempt is over (cancelled, failed, timed out): no pre-order is awaited any more and
+    // another purchase may start. Orders already opened stay open for their receipts.
+    void endAttempt();
+    bool isInFlight() const;
+    // The order of the purchase in the store, 0 when none.
+    uint32_t getOrderNumber() const { return order_; }
+    uint32_t getProductId() const { return product_; }
+
+    // 44083 and 44084 replies.
+    void onPreOrderReply(MsgParam& param);
+    void onReceiptReply(MsgParam& param);
+
+    // The store's purchase, kept (recordGooglePay) or kept and sent for checking
+    // (onGooglePaySuccess).
+    void record(const std::string& purchaseData, const std::string& signature);
+    void deliver(const std::string& purchaseData, const std::string& signature);
+    // Sends the receipt of every pending purchase of the current player; how many were sent.
+    int redeliver();
+
+    PendingPurchases& pending() { return pending_; }
+
+    // The parameter text of the store call: order, product, user, product name, price in fen,
+    // nickname and 0, joined by commas; in each field '%', ',' and control bytes are written as
+    // "%XX", and a field is cut to kStoreFieldBytes without splitting a character.
+    static std::string storeParameters(uint32_t order, uint32_t productId, int userId, const std::string& name,
+                                       int price, const std::string& nickName);
+    static std::string storeField(const std::string& text);
+    // The order a purchase's data names in its member "developerPayload" (a decimal number);
+    // 0 when the data does not parse or names none.
+    static uint32_t orderOfPurchase(const std::string& purchaseData);
+    // The text shown for a receipt result, empty for none; "%d" is the order.
+    static std::string receiptText(int result, uint32_t order);
+
+private:
+    enum class Step { Idle, AwaitingPreOrder, InStore, Checking };
+
+    // Keeps a purchase of the store; the order it belongs to, 0 when it could not be kept.
+    uint32_t keep(const std::string& purchaseData, const std::string& signature, bool& orderIsOpen);
+    void sendReceipt(uint32_t order, const std::string& purchaseData, const std::string& signature);
+
+    ShopPanel& shop_;
+    PendingPurchases pending_;
+    Step step_ = Step::Idle;
+    int64_t startedMs_ = 0;
+    std::string productText_;
+    uint32_t product_ = 0;
+    uint32_t order_ = 0;
+    // The orders this run opened, with their products, until their final answers.
+    std::map<uint32_t, uint32_t> openOrders_;
+};
