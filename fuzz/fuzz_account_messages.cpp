@@ -8,8 +8,6 @@
 // Input: messages, each a three-byte head (id, status and source, payload size selectors) and its
 // payload.
 #include "data/Player.h"
-#include "engine/base/Clock.h"
-#include "engine/base/Director.h"
 #include "fuzz/GameFuzzing.h"
 #include "net/CLoginServer.h"
 #include "net/COnlineServer.h"
@@ -25,7 +23,6 @@ namespace {
 
 constexpr int64_t kStartMillis = 1700000000000;
 constexpr int kMe = 7001;
-constexpr float kFrame = 1 / 40.f;
 constexpr size_t kMaxMessages = 8;
 constexpr size_t kUiChildrenCap = 48;
 
@@ -42,13 +39,6 @@ void openScreens() {
     UICtr* ctr = UICtr::shareUICtr();
     for (int key : kScreens) {
         if (!ctr->isLayerActive(key)) ctr->openPanel(key);
-    }
-}
-
-void step(int frames) {
-    for (int i = 0; i < frames; ++i) {
-        eng::Clock::advanceMillis(25);
-        eng::Director::getInstance()->mainLoop(kFrame);
     }
 }
 
@@ -81,22 +71,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Player::currentPlayer()->setUserId(kMe);
     openScreens();
 
-    size_t pos = 0;
-    for (size_t n = 0; n < kMaxMessages && pos + 3 <= size; ++n) {
-        const uint8_t idSel = data[pos];
-        const uint8_t statusSel = data[pos + 1];
-        const uint8_t lenSel = data[pos + 2];
-        pos += 3;
-        const int id = kIds[idSel % kIdCount];
-        const uint32_t status = statusSel < 0xC0 ? 0 : kStatuses[(statusSel - 0xC0) % kStatusCount];
-        const bool fromHall = (statusSel & 0x30) != 0x30;
-        size_t len = lenSel == 0xFF ? size - pos : lenSel;
-        if (len > size - pos) len = size - pos;
-        deliver(id, status, fromHall, data + pos, len);
-        pos += len;
-        step(1 + (idSel >> 6) * 10);
-    }
-    step(3);
+    fuzzing::cutMessages(data, size, 0, kMaxMessages, [](const fuzzing::CutMessage& m) {
+        const int id = kIds[m.idSelector % kIdCount];
+        const uint32_t status = m.statusSelector < 0xC0 ? 0 : kStatuses[(m.statusSelector - 0xC0) % kStatusCount];
+        deliver(id, status, (m.statusSelector & 0x30) != 0x30, m.payload, m.size);
+        fuzzing::stepFrames(1 + (m.idSelector >> 6) * 10);
+    });
+    fuzzing::stepFrames(3);
 
     // The screens never pile up on the connections.
     if (COnlineServer::sharedOnlineServer()->getDelegateCount() > 8) abort();

@@ -110,6 +110,28 @@ eng::ui::EditBox* AccountForm::addBox(const AccountKit::BoxLook& look, const eng
     return box;
 }
 
+bool AccountForm::buildThreeBoxForm(const ThreeBoxLook& look, eng::ui::EditBox* (&boxes)[3],
+                                    const eng::MenuItem::Callback& confirm, const eng::MenuItem::Callback& close) {
+    setShowSize(eng::Size(1080, 660));
+    eng::Node* content = contentNode_;
+    AccountKit::addWindow(content, eng::Vec2(540, 330));
+    AccountKit::addTitle(content, look.title, eng::Vec2(540, 500), eng::Color4B(9, 0, 83, 255));
+    const float boxY[] = {414, 344, 274};
+    AccountKit::BoxLook box;
+    box.maxLength = 15;
+    for (int i = 0; i < 3; ++i) {
+        AccountKit::addCaption(content, look.rows[i].caption, look.rows[i].captionAt);
+        box.placeholder = look.rows[i].placeholder;
+        boxes[i] = addBox(box, eng::Vec2(603, boxY[i]));
+        if (!boxes[i]) return false;
+    }
+    eng::Menu* menu = AccountKit::addMenu(content);
+    AccountKit::addButton(menu, MMIS_CLOSE, nullptr, eng::Vec2(look.closeX, 517), close, "close");
+    AccountKit::addButton(menu, MMIS_GREEN, "确定", look.confirmAt, confirm, "confirm");
+    AccountKit::addButton(menu, MMIS_RED, "取消", look.cancelAt, close, "cancel");
+    return true;
+}
+
 void AccountForm::putBack(eng::ui::EditBox* box, const std::string& text, const std::string& filtered) {
     if (filtered != text) box->setText(filtered);
 }

@@ -86,6 +86,21 @@ public:
 protected:
     ~AccountForm() override;
 
+    // The window of the forms with three captioned boxes (registration, password change): the
+    // title, the captions and their boxes of up to 15 characters, the close button and the confirm and
+    // cancel buttons. False when the form cannot be built (a box is missing).
+    struct ThreeBoxLook {
+        const char* title;
+        struct Row {
+            const char* caption;
+            eng::Vec2 captionAt;
+            const char* placeholder;
+        } rows[3];
+        float closeX;
+        eng::Vec2 confirmAt, cancelAt;
+    };
+    bool buildThreeBoxForm(const ThreeBoxLook& look, eng::ui::EditBox* (&boxes)[3],
+                           const eng::MenuItem::Callback& confirm, const eng::MenuItem::Callback& close);
     // Registers a box whose keyboard the form's touches open and close.
     eng::ui::EditBox* addBox(const AccountKit::BoxLook& look, const eng::Vec2& at);
     const std::vector<eng::ui::EditBox*>& boxes() const { return boxes_; }

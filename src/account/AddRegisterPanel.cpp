@@ -61,30 +61,20 @@ AddRegisterPanel* AddRegisterPanel::create() { return eng::createNode<AddRegiste
 
 bool AddRegisterPanel::init() {
     if (!BaseTouchPanel::init()) return false;
-    setShowSize(eng::Size(1080, 660));
-    eng::Node* content = contentNode_;
-    AccountKit::addWindow(content, eng::Vec2(540, 330));
-    AccountKit::addTitle(content, "账号注册", eng::Vec2(540, 500), kTitleOutline);
-    AccountKit::addCaption(content, "游戏账号:", eng::Vec2(336, 413));
-    AccountKit::addCaption(content, "登陆密码:", eng::Vec2(336, 343));
-    AccountKit::addCaption(content, "确认密码:", eng::Vec2(336, 273));
-    AccountKit::BoxLook look;
-    look.maxLength = kMaxLength;
-    look.placeholder = "请输入账号";
-    accountBox_ = addBox(look, eng::Vec2(603, 414));
-    look.placeholder = "请输入密码";
-    passwordBox_ = addBox(look, eng::Vec2(603, 344));
-    look.placeholder = "请再次输入密码";
-    confirmBox_ = addBox(look, eng::Vec2(603, 274));
-    if (!accountBox_ || !passwordBox_ || !confirmBox_) return false;
-
-    eng::Menu* menu = AccountKit::addMenu(content);
-    AccountKit::addButton(
-        menu, MMIS_CLOSE, nullptr, eng::Vec2(854.5f, 517), [this](eng::Ref* s) { closeTouched(s); }, "close");
-    AccountKit::addButton(
-        menu, MMIS_GREEN, "确定", eng::Vec2(710, 180), [this](eng::Ref* s) { registerBtnTouched(s); }, "confirm");
-    AccountKit::addButton(
-        menu, MMIS_RED, "取消", eng::Vec2(450, 180), [this](eng::Ref* s) { closeTouched(s); }, "cancel");
+    static const ThreeBoxLook kLook = {"账号注册",
+                                       {{"游戏账号:", eng::Vec2(336, 413), "请输入账号"},
+                                        {"登陆密码:", eng::Vec2(336, 343), "请输入密码"},
+                                        {"确认密码:", eng::Vec2(336, 273), "请再次输入密码"}},
+                                       854.5f,
+                                       eng::Vec2(710, 180),
+                                       eng::Vec2(450, 180)};
+    eng::ui::EditBox* boxes[3] = {};
+    if (!buildThreeBoxForm(
+            kLook, boxes, [this](eng::Ref* s) { registerBtnTouched(s); }, [this](eng::Ref* s) { closeTouched(s); }))
+        return false;
+    accountBox_ = boxes[0];
+    passwordBox_ = boxes[1];
+    confirmBox_ = boxes[2];
     return true;
 }
 

@@ -15,8 +15,6 @@
 
 class AddRegisterPanel : public AccountForm {
 public:
-    static constexpr int kMaxLength = 15;
-
     static AddRegisterPanel* create();
     bool init() override;
 

@@ -13,31 +13,20 @@ ChangePwdPanel* ChangePwdPanel::create() { return eng::createNode<ChangePwdPanel
 
 bool ChangePwdPanel::init() {
     if (!BaseTouchPanel::init()) return false;
-    setShowSize(eng::Size(1080, 660));
-    eng::Node* content = contentNode_;
-    const eng::Color4B outline(9, 0, 83, 255);
-    AccountKit::addWindow(content, eng::Vec2(540, 330));
-    AccountKit::addTitle(content, "修改密码", eng::Vec2(540, 500), outline);
-    AccountKit::addCaption(content, "当前密码:", eng::Vec2(348, 408));
-    AccountKit::addCaption(content, "新密码:", eng::Vec2(366, 343));
-    AccountKit::addCaption(content, "确认密码:", eng::Vec2(350, 278));
-    AccountKit::BoxLook look;
-    look.maxLength = kMaxPasswordLength;
-    look.placeholder = "请输入当前密码";
-    oldBox_ = addBox(look, eng::Vec2(603, 414));
-    look.placeholder = "请输入新密码";
-    newBox_ = addBox(look, eng::Vec2(603, 344));
-    look.placeholder = "请再次输入新密码";
-    confirmBox_ = addBox(look, eng::Vec2(603, 274));
-    if (!oldBox_ || !newBox_ || !confirmBox_) return false;
-
-    eng::Menu* menu = AccountKit::addMenu(content);
-    AccountKit::addButton(
-        menu, MMIS_CLOSE, nullptr, eng::Vec2(859, 517), [this](eng::Ref* s) { closeTouched(s); }, "close");
-    AccountKit::addButton(
-        menu, MMIS_GREEN, "确定", eng::Vec2(436, 185), [this](eng::Ref* s) { confirmBtnTouched(s); }, "confirm");
-    AccountKit::addButton(
-        menu, MMIS_RED, "取消", eng::Vec2(653, 185), [this](eng::Ref* s) { closeTouched(s); }, "cancel");
+    static const ThreeBoxLook kLook = {"修改密码",
+                                       {{"当前密码:", eng::Vec2(348, 408), "请输入当前密码"},
+                                        {"新密码:", eng::Vec2(366, 343), "请输入新密码"},
+                                        {"确认密码:", eng::Vec2(350, 278), "请再次输入新密码"}},
+                                       859,
+                                       eng::Vec2(436, 185),
+                                       eng::Vec2(653, 185)};
+    eng::ui::EditBox* boxes[3] = {};
+    if (!buildThreeBoxForm(
+            kLook, boxes, [this](eng::Ref* s) { confirmBtnTouched(s); }, [this](eng::Ref* s) { closeTouched(s); }))
+        return false;
+    oldBox_ = boxes[0];
+    newBox_ = boxes[1];
+    confirmBox_ = boxes[2];
     return true;
 }
 

@@ -8,8 +8,6 @@
 
 class ChangePwdPanel : public AccountForm {
 public:
-    static constexpr int kMaxPasswordLength = 15;
-
     static ChangePwdPanel* create();
     bool init() override;
 
