@@ -15,6 +15,7 @@
 
 #include "account/AccountForm.h"
 #include "net/msg/HallMsgs.h"
+#include "platform/JniHelpRira.h"
 #include "shell/ScreenInterfaces.h"
 
 namespace eng {
@@ -25,7 +26,7 @@ class MenuItem;
 class Sprite;
 }
 
-class MyInfoLayer : public AccountForm, public ProfileScreen {
+class MyInfoLayer : public AccountForm, public ProfileScreen, public JavaDateListener {
 public:
     static constexpr int kNickNameBytes = 15;
     static constexpr int kSignatureBytes = 55;
@@ -62,7 +63,7 @@ public:
     void areaBtnTouched(int areaType);
 
     // The birthday text ("yyyy-mm-dd"); empty shows the placeholder.
-    void setShengriLabel(const std::string& text);
+    void setShengriLabel(const std::string& text) override;
     std::string getShengriLabel() const override;
     void onBuchongzhuceSuccess(const std::string& account);
     void onSMRZSuccess();

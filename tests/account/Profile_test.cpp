@@ -19,6 +19,7 @@
 #include "engine/render/PngWriter.h"
 #include "engine/services/HttpClient.h"
 #include "net/msg/HallMsgs.h"
+#include "platform/JniHelpRira.h"
 #include "shell/PlayerHeadItem.h"
 #include "support/HttpTestServer.h"
 #include "support/LaunchFixture.h"
@@ -85,7 +86,9 @@ TEST_F(ProfileTest, AnEditedProfileIsSavedByteForByteAndKept) {
     p->getNickNameBox()->setText("\xe9\xb1\xbc\xe7\x8e\x8b"); // two characters, 6 bytes
     tapNode(namedNode(p, "sex1"));
     EXPECT_FLOAT_EQ(p->getSexMarker()->getPositionX(), MyInfoLayer::kFemaleX);
-    p->setShengriLabel("1990-02-03"); // as the date picker hands it back
+    tapNode(namedNode(p, "birthday"));
+    JniHelpRira::onGetDateInfo("1990-02-03"); // the date picker's answer
+    EXPECT_EQ(p->getShengriLabel(), "1990-02-03");
     pick(AreaType_Country, "中国");
     pick(AreaType_Province, "广东");
     pick(AreaType_City, "深圳");
