@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "account/AccountLoginPanel.h"
+#include "engine/ui/IMEDispatcher.h"
 #include "account/AccountTest.h"
 #include "account/RememberedAccounts.h"
 #include "engine/base/Clock.h"
@@ -101,6 +102,44 @@ TEST_F(AccountLoginTest, AWrongPasswordIsRefusedWithItsTextAndThePanelKeepsTheIn
     EXPECT_EQ(p->getPasswordBox()->getText(), "wrong-one");
     EXPECT_EQ(servers.hall().count(40102), 0);
     EXPECT_EQ(RememberedAccounts::accounts()[0], "");
+}
+
+} // namespace
+
+namespace {
+
+// What the player types goes through the keyboard into the box with the focus: the account keeps
+// letters and digits up to the first other character, the password printable ASCII (32 of them
+// whole).
+TEST_F(AccountLoginTest, TheBoxesKeepWhatTheirRulesAllowAsThePlayerTypes) {
+    openThePanel();
+    AccountLoginPanel* p = panel();
+    auto type = [&](eng::ui::EditBox* box, const std::string& keys) {
+        box->setText("");
+        tapNode(box);
+        eng::ui::IMEDispatcher::getInstance()->dispatchInsertText(keys.data(), keys.size());
+        return box->getText();
+    };
+    EXPECT_EQ(type(p->getAccountBox(), "ab_cd"), "ab");
+    EXPECT_EQ(type(p->getAccountBox(), "ab\xe4\xb8\xad" "cd"), "ab");
+    EXPECT_EQ(type(p->getAccountBox(), "Tester01"), "Tester01");
+    EXPECT_EQ(type(p->getPasswordBox(), "pa\xe4\xb8\xad" "ss"), "pa");
+    const std::string printable32 = " !\"#$%&'()*+,-./0123456789:;<=>?";
+    EXPECT_EQ(type(p->getPasswordBox(), printable32), printable32);
+}
+
+// Six login sends without a reply: the seventh sends nothing and shows the data-error box.
+TEST_F(AccountLoginTest, TheSeventhUnansweredLoginSendsNothing) {
+    openThePanel();
+    AccountLoginPanel* p = panel();
+    p->getAccountBox()->setText("tester01");
+    p->getPasswordBox()->setText("secret1");
+    ctr()->setReLoginActServerTime(6);
+    p->sendAccountLoginMsg();
+    fake::stepFrames(5);
+    EXPECT_EQ(servers.login().count(103), 0);
+    EXPECT_NE(boxText(), "");
+    EXPECT_EQ(ctr()->getReLoginActServerTime(), 0);
 }
 
 } // namespace
