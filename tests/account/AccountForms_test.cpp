@@ -134,3 +134,21 @@ TEST_F(AccountFormsTest, ARegistrationIsRefusedOrAcceptedAndTheReminderMasksTheP
 }
 
 } // namespace
+
+namespace {
+
+// Closing the registration without registering clears its digit of the panels due after login,
+// and the chain goes on to the next one due: the real-name form.
+TEST_F(AccountFormsTest, ClosingTheRegistrationHandsTheChainOn) {
+    quickLoginToLobby();
+    auto* form = openForm<AddRegisterPanel>(UILK_AddRegisterPanel);
+    ASSERT_NE(form, nullptr);
+    ctr()->setIsPanelAppear("000011");
+    tapNode(namedNode(form, "cancel"));
+    fake::stepFrames(10);
+    EXPECT_EQ(ctr()->getIsPanelAppear().substr(0, 5), "00000");
+    EXPECT_EQ(ctr()->getLayerByKey(UILK_AddRegisterPanel), nullptr);
+    EXPECT_TRUE(ctr()->isLayerActive(UILK_RealNameAuthentication));
+}
+
+} // namespace
