@@ -89,4 +89,34 @@ inline void defaultArgs(int* argc, char*** argv, bool entropicOff) {
     *argv = args.data();
 }
 
+// One message cut from an input: the selectors of its three-byte head (id, status and source) and
+// its payload, which follows the head (its size selector 0xFF: the rest of the input).
+struct CutMessage {
+    uint8_t idSelector;
+    uint8_t statusSelector;
+    const uint8_t* payload;
+    size_t size;
+};
+
+// Cuts at most `most` messages from the input from `pos` on and hands each to `take` in order.
+inline void cutMessages(const uint8_t* data, size_t size, size_t pos, size_t most,
+                        const std::function<void(const CutMessage&)>& take) {
+    for (size_t n = 0; n < most && pos + 3 <= size; ++n) {
+        const uint8_t idSel = data[pos], statusSel = data[pos + 1], lenSel = data[pos + 2];
+        pos += 3;
+        size_t len = lenSel == 0xFF ? size - pos : lenSel;
+        if (len > size - pos) len = size - pos;
+        take({idSel, statusSel, data + pos, len});
+        pos += len;
+    }
+}
+
+// `frames` frames of 25 ms on the pinned clock.
+inline void stepFrames(int frames) {
+    for (int i = 0; i < frames; ++i) {
+        eng::Clock::advanceMillis(25);
+        eng::Director::getInstance()->mainLoop(1 / 40.f);
+    }
+}
+
 } // namespace fuzzing

@@ -35,6 +35,7 @@ const char* hostUsage() {
            "                [--frame WxH] [--tree] [--screenshot FILE@SECONDS]...\n"
            "                [--tap X,Y@SECONDS]... [--hold X,Y@SECONDS+DURATION]...\n"
            "                [--back@SECONDS]... [--background@SECONDS] [--foreground@SECONDS]\n"
+           "                [--type TEXT@SECONDS]...\n"
            "  --settings   default: config/fishhall.json of the working folder, else of the source folder\n"
            "  --writable   default: a fresh folder under /tmp\n"
            "  --fast       runs frames as fast as it can (replies that come in real time then come late)\n"
@@ -42,6 +43,7 @@ const char* hostUsage() {
            "  --tap        touches the screen at X,Y (design points, y up) at that game time\n"
            "  --hold       touches X,Y at that game time and lifts the finger DURATION seconds later\n"
            "  --back       presses the back key at that game time\n"
+           "  --type       types TEXT into the edit box that has the keyboard at that game time\n"
            "  Without --frames the host stops after the last screenshot, if any, or when stopped.\n";
 }
 
@@ -129,6 +131,19 @@ HostOptions parseHostOptions(int argc, char** argv) {
                     o.error = "--hold wants X,Y@SECONDS+DURATION";
                 } else {
                     o.inputs.push_back(hold);
+                }
+            }
+        } else if (a == "--type") {
+            if (const char* v = value("--type")) {
+                std::string arg = v;
+                const size_t at = arg.rfind('@');
+                HostOptions::Input typed;
+                typed.kind = HostOptions::Input::Kind::TYPE;
+                if (at == std::string::npos || at == 0 || !parseSeconds(arg.substr(at + 1), typed.seconds)) {
+                    o.error = "--type wants TEXT@SECONDS";
+                } else {
+                    typed.text = arg.substr(0, at);
+                    o.inputs.push_back(typed);
                 }
             }
         } else if (timed("--back", HostOptions::Input::Kind::BACK) ||

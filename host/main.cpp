@@ -14,6 +14,7 @@
 #include "HostOptions.h"
 #include "app/GameScreens.h"
 #include "data/Settings.h"
+#include "engine/ui/IMEDispatcher.h"
 #include "engine/base/Director.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/graphics/SpriteFrameCache.h"
@@ -90,6 +91,11 @@ void runInput(const ScriptStep& step, AppDelegate& app) {
     case HostOptions::Input::Kind::BACKGROUND:
         std::fprintf(stderr, "fishhall: to the background\n");
         app.applicationDidEnterBackground();
+        break;
+    case HostOptions::Input::Kind::TYPE:
+        // The count only: what is typed may be a password.
+        std::fprintf(stderr, "fishhall: %zu keys typed\n", input.text.size());
+        eng::ui::IMEDispatcher::getInstance()->dispatchInsertText(input.text.data(), input.text.size());
         break;
     case HostOptions::Input::Kind::FOREGROUND:
         std::fprintf(stderr, "fishhall: back to the foreground\n");

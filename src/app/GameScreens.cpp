@@ -2,7 +2,10 @@
 
 #include <iterator>
 
+#include "account/AccountLoginPanel.h"
 #include "account/AddRegisterPanel.h"
+#include "account/ChangePwdPanel.h"
+#include "account/LanguageSwitchPanel.h"
 #include "account/MyInfoLayer.h"
 #include "account/RealNameAuthentication.h"
 #include "account/SetPanel.h"
@@ -70,6 +73,7 @@ eng::Node* makeTitle() {
     };
     fish.swimTo = [](float seconds, const eng::Vec2& to) -> eng::ActionInterval* { return RotateMoveTo::create(seconds, to); };
     title->setBackgroundFish(fish);
+    title->setLanguagePanelMaker([]() -> eng::Node* { return LanguageSwitchPanel::create(); });
     return title;
 }
 
@@ -103,6 +107,8 @@ const ScreenEntry kScreens[] = {
     {UILK_SetPanel, &make<SetPanel>, 2, false},
     {UILK_AddRegisterPanel, &make<AddRegisterPanel>, 3, false},
     {UILK_RealNameAuthentication, &make<RealNameAuthentication>, 3, false},
+    {UILK_AccountLoginPanel, &make<AccountLoginPanel>, 0, false},
+    {UILK_ChangePwdPanel, &make<ChangePwdPanel>, 0, false},
     {UILK_RankLayer, &make<RankLayer>, 0, false},
     {UILK_TolvaneYiZhanPanel, &make<TolvaneYiZhanPanel>, 0, false},
     {UILK_VipLayer, &make<VipLayer>, 3, false},
@@ -138,4 +144,7 @@ void installGameScreens() {
     // The Java layer's store callbacks go to the shop registered under its key, shown or not.
     JniHelpRira::setStoreFinder(
         [] { return dynamic_cast<JavaStoreListener*>(UICtr::shareUICtr()->getLayerByKey(UILK_ShopPanel)); });
+    // The date picker's date goes to the profile registered under its key.
+    JniHelpRira::setDateFinder(
+        [] { return dynamic_cast<JavaDateListener*>(UICtr::shareUICtr()->getLayerByKey(UILK_MyInfoLayer)); });
 }

@@ -55,6 +55,16 @@ void OnlineSession::reSendLastMsg() {
     sendOnlineMsg(copy, length, true);
 }
 
+bool OnlineSession::dropPendingFrame(uint16_t id) {
+    if (pendingLength_ < NetCmdHead::kSize) return false;
+    const auto* bytes = reinterpret_cast<const uint8_t*>(pending_);
+    if (static_cast<uint16_t>(bytes[4] | bytes[5] << 8) != id) return false;
+    std::memset(pending_, 0, sizeof pending_);
+    pendingLength_ = 0;
+    NetLog::write("message %d dropped: its wait timed out before it could be sent", id);
+    return true;
+}
+
 void OnlineSession::updateOnlineEvent() {
     updateNetEvent();
     if (loginSent_ >= 0 && getMillisecend() - loginSent_ > kLoginTimeoutMs) {

@@ -37,6 +37,9 @@ public:
     }
     // Sends the pending frame.
     void reSendLastMsg();
+    // Forgets the pending frame when it carries message `id` (its waiting spinner gave up, so it
+    // must not go out later); true when one was dropped.
+    bool dropPendingFrame(uint16_t id);
     // The per-frame step: the connection's step, then the login time-out.
     void updateOnlineEvent();
 

@@ -11,11 +11,22 @@ JniHelpRira::StoreFinder& finder() {
     return f;
 }
 
+JniHelpRira::DateFinder& dateFinder() {
+    static JniHelpRira::DateFinder f;
+    return f;
+}
+
 std::string text(JNIEnv* env, jstring s) { return eng::JniHelper::jstringToString(env, s); }
 
 } // namespace
 
 void JniHelpRira::setStoreFinder(StoreFinder f) { finder() = std::move(f); }
+
+void JniHelpRira::setDateFinder(DateFinder f) { dateFinder() = std::move(f); }
+
+void JniHelpRira::onGetDateInfo(const std::string& date) {
+    if (JavaDateListener* profile = dateFinder() ? dateFinder()() : nullptr) profile->setShengriLabel(date);
+}
 
 JavaStoreListener* JniHelpRira::store() { return finder() ? finder()() : nullptr; }
 
@@ -76,6 +87,10 @@ JNIEXPORT void JNICALL Java_com_tavek_quobrix_JniHelpRira_onGooglePaySuccess(JNI
                                                                             jstring purchaseData, jstring signature) {
     if (!JniHelpRira::store()) return;
     JniHelpRira::onGooglePaySuccess(text(env, purchaseData), text(env, signature));
+}
+
+JNIEXPORT void JNICALL Java_com_tavek_quobrix_JniHelpRira_onGetDateInfo(JNIEnv* env, jclass, jstring date) {
+    JniHelpRira::onGetDateInfo(text(env, date));
 }
 
 } // extern "C"

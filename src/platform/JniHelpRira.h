@@ -32,8 +32,24 @@ protected:
     ~JavaStoreListener() = default;
 };
 
+// What the own profile hears from the platform: the date picked in its date picker.
+class JavaDateListener {
+public:
+    // Year-month-day: four digits, two and two joined by '-'.
+    virtual void setShengriLabel(const std::string& date) = 0;
+
+protected:
+    ~JavaDateListener() = default;
+};
+
 class JniHelpRira {
 public:
+    using DateFinder = std::function<JavaDateListener*()>;
+    // The open profile, or null while there is none. Null uninstalls.
+    static void setDateFinder(DateFinder finder);
+    // onGetDateInfo: the picked date goes to the profile when one is found.
+    static void onGetDateInfo(const std::string& date);
+
     using StoreFinder = std::function<JavaStoreListener*()>;
     // The shop, or null while there is none. Null uninstalls.
     static void setStoreFinder(StoreFinder finder);
@@ -58,4 +74,5 @@ JNIEXPORT void JNICALL Java_com_tavek_quobrix_JniHelpRira_recordGooglePay(JNIEnv
                                                                          jstring signature);
 JNIEXPORT void JNICALL Java_com_tavek_quobrix_JniHelpRira_onGooglePaySuccess(JNIEnv* env, jclass,
                                                                             jstring purchaseData, jstring signature);
+JNIEXPORT void JNICALL Java_com_tavek_quobrix_JniHelpRira_onGetDateInfo(JNIEnv* env, jclass, jstring date);
 }

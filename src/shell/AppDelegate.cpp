@@ -15,8 +15,10 @@
 #include "platform/PlatformAPI.h"
 #include "data/Player.h"
 #include "shell/PlayerHeadItem.h"
+#include "shell/ScreenInterfaces.h"
 #include "shell/TipPanel.h"
 #include "shell/UICtr.h"
+#include "shell/UILayerKey.h"
 
 void AppDelegate::installHooks() {
     CLoginServer::sharedLoginServer()->setInHouseSwitch([] { return UICtr::shareUICtr()->getIsInNeiWang(); });
@@ -26,7 +28,11 @@ void AppDelegate::installHooks() {
     tables->setAppInViewHandler([](bool inView) { UICtr::shareUICtr()->setIsAppInView(inView); });
     PlatformAPI::setTipHandler(
         [](const std::string& text) { TipPanel::showTipPanel(text.c_str(), nullptr, nullptr, TipPanelType_OK); });
-    PlatformAPI::setBirthdayTextProvider([] { return std::string(PlatformAPI::kDefaultBirthday); });
+    // The date picker starts from the open profile's birthday text.
+    PlatformAPI::setBirthdayTextProvider([] {
+        auto* profile = dynamic_cast<ProfileScreen*>(UICtr::shareUICtr()->getLayerByKey(UILK_MyInfoLayer));
+        return profile ? profile->getShengriLabel() : std::string(PlatformAPI::kDefaultBirthday);
+    });
     CDownloadData::setScreenWidthProvider([] { return UICtr::shareUICtr()->getMyScreenSize().width; });
 }
 

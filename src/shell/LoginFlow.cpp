@@ -236,7 +236,9 @@ void LoginFlow::onConnectSuccess(CDrenakServer* server) {
     if (server == login) {
         if (eng::Node* account = ctr_.getLayerByKey(UILK_AccountLoginPanel)) {
             // The account login panel sends its own record (103) while it is shown.
-            if (account->isVisible()) UICtr::MyLog("UICtr: the login server is connected for the account login");
+            if (!account->isVisible()) return;
+            UICtr::MyLog("UICtr: the login server is connected for the account login");
+            if (auto* panel = dynamic_cast<AccountLoginScreen*>(account)) panel->sendAccountLoginMsg();
             return;
         }
         const struct {
@@ -452,8 +454,9 @@ void LoginFlow::onOnlineLoginSuccess(COnlineServer* server, MsgParam& param) {
         if (auto* rooms = dynamic_cast<DRBasePanelDelegate*>(ctr_.getLayerByKey(g.rooms))) rooms->activate();
         return;
     }
-    if (auto* account = dynamic_cast<DRBasePanelDelegate*>(ctr_.getLayerByKey(UILK_AccountLoginPanel)))
-        account->deactivate();
+    eng::Node* accountPanel = ctr_.getLayerByKey(UILK_AccountLoginPanel);
+    if (auto* account = dynamic_cast<AccountLoginScreen*>(accountPanel)) account->loginSuccess();
+    if (auto* account = dynamic_cast<DRBasePanelDelegate*>(accountPanel)) account->deactivate();
 
     ctr_.setContLoginDays(reply.loginDays > 7 ? 7 : reply.loginDays);
     ctr_.setIsGotMRDLP(reply.dailyGifts == 1 || reply.dailyGifts == 3);

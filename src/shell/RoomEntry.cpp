@@ -81,8 +81,8 @@ bool explainGoldRefusal(UICtr& ctr, uint32_t status) {
 // The refreshed gold, diamonds and user type of the current player, shown by the lobby.
 void RoomEntry::onMyInfoReply(MsgParam& param) {
     if (param.status != 0 || param.payloadLen <= 0) return;
-    NetCmd_GetMyInfoReply info;
-    if (!readMessage(param, info)) return;
+    NetCmd_GetMyInfoReply::Head info;
+    if (!readMessage(param, info, NetCmd_GetMyInfoReply::kId)) return;
     Player* me = Player::currentPlayer();
     me->setGameGold(static_cast<int>(info.gold));
     me->setDimondNum(static_cast<int>(info.diamonds));

@@ -152,14 +152,28 @@ protected:
 };
 
 // The own-profile panel (layer key 10): its busy spinner shows while a new avatar goes up, and it
-// tells the game server when the upload is done.
+// tells the game server when the upload is done. The platform's date picker starts from its
+// birthday text.
 class ProfileScreen {
 public:
     virtual LoadingCircleLayer* getLoadingLayer() = 0;
     virtual void uploadHISuccess() = 0;
+    // The birthday as shown, "" when none is shown.
+    virtual std::string getShengriLabel() const { return std::string(); }
 
 protected:
     ~ProfileScreen() = default;
+};
+
+// The account-login panel (layer key 3): it sends its login record once the login server is
+// connected, and remembers the account when the hall login that followed has succeeded.
+class AccountLoginScreen {
+public:
+    virtual void sendAccountLoginMsg() = 0;
+    virtual void loginSuccess() = 0;
+
+protected:
+    ~AccountLoginScreen() = default;
 };
 
 // A screen that the back key closes through its own close button: the chat panels and the tables

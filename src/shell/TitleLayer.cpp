@@ -170,10 +170,26 @@ bool TitleLayer::init() {
         }
         account->setPosition(190, h - 70);
         menu_->addChild(account);
+        account->setName("accountLogin");
         accountButton_ = account;
     }
-    // The customer-service and language panels belong to other screens of the hall; their
-    // buttons appear once those panels exist.
+    // The language editions, when there are any and this is not the version under the store's
+    // review. The customer-service panel belongs to another screen of the hall; its button appears
+    // once that panel exists.
+    const bool reviewVersion = SCList::getConfigByName("appleViewVer")->scValue == PlatformAPI::GetSourVersion();
+    if (!ChangeLanguageList::SharedChangeLanguageList()->empty() && !reviewVersion) {
+        if (eng::MenuItemSprite* language =
+                makeButton("titleRectBtnBg.png", [this](eng::Ref* s) { languageTouched(s); })) {
+            if (eng::Sprite* icon = ctr->createSpriteByName("yuzhongqiehuan.png")) {
+                const eng::Size bs = language->getContentSize();
+                icon->setPosition(bs.width / 2, bs.height / 2);
+                language->addChild(icon);
+            }
+            language->setPosition(340, h - 60);
+            language->setName("language");
+            menu_->addChild(language);
+        }
+    }
 
     keyListener_ = eng::EventListenerKeyboard::create();
     keyListener_->onKeyReleased = [this](eng::EventKeyboard::KeyCode code, eng::Event* e) { onKeyReleased(code, e); };
@@ -274,20 +290,32 @@ void TitleLayer::accountLoginTouched(eng::Ref*) {
     UICtr::shareUICtr()->openPanel(UILK_AccountLoginPanel);
 }
 
+void TitleLayer::languageTouched(eng::Ref*) {
+    // Not registered: the panel is only added to the scene and shown.
+    eng::Node* panel = languagePanelMaker_ ? languagePanelMaker_() : nullptr;
+    auto* shown = dynamic_cast<DRBasePanelDelegate*>(panel);
+    if (!shown) return;
+    UICtr::shareUICtr()->getUIScene()->addChild(panel);
+    shown->activate();
+}
+
 NetCmd_QuickLogin TitleLayer::quickLoginRecord() {
     NetCmd_QuickLogin rec;
     rec.deviceId = PlatformAPI::GetUDID();
-    const std::string mac = PlatformAPI::getMacString(), adid = PlatformAPI::getADIDString(),
-                      serial = PlatformAPI::getSerialString();
-    rec.mac = mac;
-    rec.adid = adid;
-    rec.serial = serial;
-    LoginDeviceInfo& d = rec.device;
+    rec.device = loginDeviceInfo();
+    rec.mac = rec.device.mac;
+    rec.adid = rec.device.adid;
+    rec.serial = rec.device.serial;
+    return rec;
+}
+
+LoginDeviceInfo TitleLayer::loginDeviceInfo() {
+    LoginDeviceInfo d;
     d.deviceName = PlatformAPI::getDeviceName().substr(0, kDeviceNameLimit);
     d.version = static_cast<uint32_t>(PlatformAPI::GetVersion());
-    d.mac = mac;
-    d.adid = adid;
-    d.serial = serial;
+    d.mac = PlatformAPI::getMacString();
+    d.adid = PlatformAPI::getADIDString();
+    d.serial = PlatformAPI::getSerialString();
     d.imei = PlatformAPI::getImeiString();
     d.imsi = PlatformAPI::getImsiString();
     d.product = PlatformAPI::getProductString();
@@ -299,7 +327,7 @@ NetCmd_QuickLogin TitleLayer::quickLoginRecord() {
     d.lineNumber = PlatformAPI::getLinenumberString();
     d.deviceIdText = PlatformAPI::getDeviceidStrString();
     d.subscriberId = PlatformAPI::getSubscribidStrString();
-    return rec;
+    return d;
 }
 
 void TitleLayer::sendQuickLoginMsg() {

@@ -48,10 +48,16 @@ public:
 
     void quickLoginTouched(eng::Ref* sender);
     void accountLoginTouched(eng::Ref* sender);
+    // The language button: the panel of language editions, made by the maker handed in (the
+    // screens above build it); nothing without one.
+    void languageTouched(eng::Ref* sender);
+    void setLanguagePanelMaker(eng::Node* (*make)()) { languagePanelMaker_ = make; }
     // Builds and sends 112, unless more than five requests went out without a reply.
     void sendQuickLoginMsg();
     // The quick login 112 from the platform's strings.
     static NetCmd_QuickLogin quickLoginRecord();
+    // The device tail that ends both login records (112 and the account login 103).
+    static LoginDeviceInfo loginDeviceInfo();
 
     // The avatar upload: connects the avatar server when both pictures can be read.
     void checkUploadHI(float dt);
@@ -97,4 +103,5 @@ private:
     bool announcementShown_ = false;
     bool firstActivation_ = true;
     BackgroundFish backgroundFish_;
+    eng::Node* (*languagePanelMaker_)() = nullptr;
 };

@@ -56,6 +56,18 @@ TEST(HostOptions, ScriptedInputKeepsItsKindPointTimeAndOrder) {
     EXPECT_FLOAT_EQ(o.inputs[4].y, 20);
 }
 
+// Typed keys keep their text up to the last '@', which may itself hold one.
+TEST(HostOptions, TypedKeysKeepTheirTextAndTime) {
+    const HostOptions o = parse({"--type", "tester01@9", "--type", "p@ss@10.5"});
+    ASSERT_EQ(o.error, "");
+    ASSERT_EQ(o.inputs.size(), 2u);
+    EXPECT_EQ(o.inputs[0].kind, Kind::TYPE);
+    EXPECT_EQ(o.inputs[0].text, "tester01");
+    EXPECT_FLOAT_EQ(o.inputs[0].seconds, 9);
+    EXPECT_EQ(o.inputs[1].text, "p@ss");
+    EXPECT_FLOAT_EQ(o.inputs[1].seconds, 10.5f);
+}
+
 TEST(HostOptions, AHoldKeepsItsPointStartAndDuration) {
     const HostOptions o = parse({"--tap", "640,490@8", "--hold", "640,500@10.5+4"});
     ASSERT_EQ(o.error, "");
@@ -108,6 +120,10 @@ TEST(HostOptions, RefusesMalformedArguments) {
         {"--background@x"},
         {"--foreground"},
         {"--backs@3"},
+        {"--type"},
+        {"--type", "abc"},
+        {"--type", "@3"},
+        {"--type", "abc@soon"},
         {"--unknown"},
     };
     for (const auto& args : cases) {

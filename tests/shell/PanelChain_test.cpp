@@ -124,9 +124,11 @@ TEST_F(PanelChainTest, TheRealNameFormHandsTheChainOnWhenItClosesOverTheLobby) {
     EXPECT_EQ(sent(), std::vector<uint16_t>{44107});
     run(0.5f);
 
+    // A closed form left the layer map: the chain opens a new one.
+    EXPECT_EQ(ctr->getLayerByKey(UILK_RealNameAuthentication), nullptr);
     ctr->setIsPanelAppear("010001");
     ctr->openPanelFromPriority();
-    ASSERT_TRUE(form->isActivate());
+    ASSERT_TRUE(ctr->isLayerActive(UILK_RealNameAuthentication));
     hall.clearReceived();
     ctr->justShowTitleLayer(nullptr);
     EXPECT_FALSE(lobby->isActivate());

@@ -505,8 +505,7 @@ const std::vector<DevServers::Push>& DevServers::pushes() {
 const std::vector<DevServers::Answer>& DevServers::answers() {
     static const std::vector<Answer> table = {
         {Side::Login, LoginMsg::QuickLogin, requestSize<NetCmd_QuickLogin>(), "quick login", &DevServers::quickLogin},
-        // The account login carries the same device tail as the quick login, and its size.
-        {Side::Login, LoginMsg::AccountLogin, requestSize<NetCmd_QuickLogin>(), "account login",
+        {Side::Login, LoginMsg::AccountLogin, requestSize<NetCmd_AccountLogin>(), "account login",
          &DevServers::accountLogin},
         {Side::Login, LoginMsg::GetOnlineAddr, requestSize<NetCmd_GetOnlineAddr>(), "hall address",
          &DevServers::hallAddress},
@@ -544,6 +543,13 @@ const std::vector<DevServers::Answer>& DevServers::answers() {
         {Side::Hall, HallMsg::RenewItem, requestSize<NetCmd_RenewItem>(), "cannon renewal", &renewItem},
         {Side::Hall, HallMsg::UpgradeCannon, requestSize<NetCmd_UpgradeCannon>(), "cannon upgrade", &upgradeCannon},
         {Side::Hall, HallMsg::BombCannonUpgrade, requestSize<NetCmd_BombCannonUpgrade>(), "bomb cannon", &bombCannonUpgrade},
+        {Side::Hall, HallMsg::SupplementRegister, requestSize<NetCmd_SupplementRegister>(), "registration",
+         &DevServers::registration},
+        {Side::Hall, HallMsg::ChangePassword, requestSize<NetCmd_ChangePassword>(), "password change",
+         &DevServers::passwordChange},
+        {Side::Hall, HallMsg::RealNameCheck, requestSize<NetCmd_RealNameCheck>(), "real-name check",
+         &DevServers::realNameCheck},
+        {Side::Hall, HallMsg::ChangeMyInfo, 0, "profile change", &DevServers::profileChange},
     };
     return table;
 }
@@ -660,10 +666,10 @@ DevServers::Outcome DevServers::quickLogin(DevServers& s, const Received&) {
 }
 
 DevServers::Outcome DevServers::accountLogin(DevServers& s, const Received& r) {
-    // Any account and password are accepted; the account is the text at the start of the body.
-    const size_t n = std::min<size_t>(64, r.payload.size());
-    const auto* text = reinterpret_cast<const char*>(r.payload.data());
-    const std::string account(text, strnlen(text, n));
+    // Any account and password are accepted. The log names the account, never the digest.
+    NetCmd_AccountLogin request;
+    wire::readBody(r.payload.data(), r.payload.size(), request);
+    const std::string& account = request.account;
     s.handOutSessionKey();
     const DevPlayer& p = s.player();
     NetCmd_AccountLoginReply reply;
@@ -779,15 +785,57 @@ DevServers::Outcome DevServers::shareState(DevServers& s, const Received& r) {
 DevServers::Outcome DevServers::myInfo(DevServers& s, const Received& r) {
     const DevPlayer& p = s.player();
     NetCmd_GetMyInfoReply reply;
-    reply.userType = p.userType;
-    reply.gold = p.gold;
-    reply.diamonds = p.diamonds;
+    reply.head.nickName = p.nickName;
+    reply.head.sex = p.sexCode;
+    reply.head.liveCity = p.city;
+    reply.head.userType = p.userType;
+    reply.head.birthday = static_cast<int32_t>(p.birthday);
+    reply.head.gold = p.gold;
+    reply.head.diamonds = p.diamonds;
+    reply.flowers = static_cast<int32_t>(p.flowers);
+    reply.eggs = static_cast<int32_t>(p.eggs);
+    reply.levelRatio = p.levelRatio;
+    reply.level = p.level;
+    reply.guest = static_cast<int8_t>(p.guest);
+    reply.signature.assign(p.signature.begin(), p.signature.end());
     return {wire::frameOf(reply, r.userId), "44010 gold " + std::to_string(p.gold) + ", diamonds " +
                                                 std::to_string(p.diamonds)};
 }
 
 DevServers::Outcome DevServers::privateMessages(DevServers&, const Received& r) {
     return {wire::frameOf(NetCmd_PrivateMessagesReply(), r.userId), "44120 no private messages"};
+}
+
+// The account forms' requests: every one is accepted (the reply is the header alone). The log
+// names accounts and nicknames, never a digest.
+DevServers::Outcome DevServers::registration(DevServers& s, const Received& r) {
+    NetCmd_SupplementRegister request;
+    wire::readBody(r.payload.data(), r.payload.size(), request);
+    s.player().guest = 0;
+    return {wire::frameOf(HallMsg::SupplementRegister, wire::Empty(), r.userId),
+            "44012 the guest is now account \"" + request.account + "\""};
+}
+
+DevServers::Outcome DevServers::passwordChange(DevServers&, const Received& r) {
+    return {wire::frameOf(HallMsg::ChangePassword, wire::Empty(), r.userId), "44013 password changed"};
+}
+
+DevServers::Outcome DevServers::realNameCheck(DevServers& s, const Received& r) {
+    s.player().realNameDone = 1;
+    return {wire::frameOf(HallMsg::RealNameCheck, wire::Empty(), r.userId), "44096 real name checked"};
+}
+
+DevServers::Outcome DevServers::profileChange(DevServers& s, const Received& r) {
+    NetCmd_ChangeMyInfo request;
+    if (!wire::readBody(r.payload.data(), r.payload.size(), request)) return {{}, "a broken profile change"};
+    DevPlayer& p = s.player();
+    p.nickName = request.nickName;
+    p.sexCode = static_cast<int8_t>(request.sex);
+    p.birthday = static_cast<uint32_t>(request.birthday);
+    p.signature.assign(request.signature.begin(), request.signature.end());
+    return {wire::frameOf(HallMsg::ChangeMyInfo, wire::Empty(), r.userId),
+            "44011 nickname \"" + request.nickName + "\", " + std::to_string(request.signature.size()) +
+                " signature bytes"};
 }
 
 } // namespace fh_test::fake

@@ -15,7 +15,8 @@
 // 44085 shop states, 44078 lottery progress, 44107 sign-in state. The lobby's requests as it
 // opens and from its buttons: 44105 prize wheel, 44112 share state, 44053 broadcasts (those of
 // the player's news newer than asked for), 44010 the player's own info, 44120 private messages
-// (none).
+// (none). The account forms' requests are accepted: 44012 registration, 44013 password change,
+// 44096 real-name check, 44011 profile change.
 //
 // The shop: a pre-order (44083) is given the next order number; a receipt (44084) gets the
 // player's receipt result, and with 0 the product's gold or diamonds and its price in the
@@ -98,6 +99,7 @@ struct DevPlayer : NetCmd_OnlineLoginReply {
     // counters of the share state (the third: share rewards waiting).
     uint32_t wheelSeconds = 0;
     uint32_t shareCounters[3] = {0, 0, 0};
+    std::string signature;  // the profile's, as last saved
     // The items sold for diamonds (item id, price) and the store's products (product id, gold,
     // diamonds); the result every receipt gets and the next order number handed out.
     std::vector<std::pair<uint32_t, uint32_t>> itemPrices = {{201, 10}, {202, 20}, {203, 30}, {204, 30}};
@@ -232,6 +234,10 @@ public:
     // What the script table's row for this server and id answers to `request` (nothing when no
     // row has them), for tests that send a real answer broken on purpose.
     static Outcome answerTo(Side side, DevServers& s, const Received& request);
+    static Outcome registration(DevServers& s, const Received& r);
+    static Outcome passwordChange(DevServers& s, const Received& r);
+    static Outcome realNameCheck(DevServers& s, const Received& r);
+    static Outcome profileChange(DevServers& s, const Received& r);
 
 private:
     void say(const std::string& line) const;

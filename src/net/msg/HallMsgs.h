@@ -172,21 +172,124 @@ struct NetCmd_GetMyInfo : wire::Empty {
     static constexpr uint16_t kId = HallMsg::GetMyInfo;
 };
 
-// 44010: the player's own info record; room entry reads three of its fields.
+// 44010: the player's own info record. Room entry reads its head alone (up to the diamonds: the
+// user type, gold and diamonds); the profile reads it all. The signature comes with its byte count.
 struct NetCmd_GetMyInfoReply {
     static constexpr uint16_t kId = HallMsg::GetMyInfo;
-    int8_t userType = 0;
-    uint32_t gold = 0;
-    uint32_t diamonds = 0;
+    struct Head {
+        std::string account;
+        std::string nickName;
+        int8_t sex = 0;        // 0 secret, 1 male, 2 female
+        std::string liveCity;  // a city id as decimal text, "0", or a free region text
+        int8_t userType = 0;
+        int32_t birthday = 0;  // yyyymmdd, 0 none
+        uint32_t gold = 0;
+        uint32_t diamonds = 0;
+
+        template <class V>
+        void fields(V& v) {
+            v.text(account, 64);
+            v.text(nickName, 32);
+            v.i8(sex);
+            v.text(liveCity, 32);
+            v.i8(userType);
+            v.i32(birthday);
+            v.u32(gold);
+            v.u32(diamonds);
+        }
+    } head;
+    int32_t flowers = 0, eggs = 0;
+    uint16_t levelRatio = 0, level = 0;
+    int8_t headIconSet = 0, guest = 0;
+    int32_t charm = 0;
+    int32_t presentStatus = 0;  // six decimal digits flagging the gift badges
+    std::vector<uint8_t> signature;
 
     template <class V>
     void fields(V& v) {
-        v.skip(129);
-        v.i8(userType);
+        v.record(head);
+        v.i32(flowers);
+        v.i32(eggs);
+        v.u16(levelRatio);
+        v.u16(level);
+        v.i8(headIconSet);
+        v.i8(guest);
+        v.i32(charm);
+        v.i32(presentStatus);
         v.skip(4);
-        v.u32(gold);
-        v.u32(diamonds);
+        v.list16(signature);
     }
+};
+
+// --- the account panels: profile, registration, password, real name, head picture ------------
+
+// 44011: the profile's changes. The reply is the header alone (9008: the nickname is refused).
+struct NetCmd_ChangeMyInfo {
+    static constexpr uint16_t kId = HallMsg::ChangeMyInfo;
+    std::string nickName;
+    uint8_t sex = 0;       // 1 male, 2 female, 0 secret
+    std::string regionId;  // the chosen city row's id as decimal text, empty when none matches
+    int32_t birthday = 0;  // yyyymmdd, 0 none
+    std::vector<uint8_t> signature;
+
+    template <class V>
+    void fields(V& v) {
+        v.text(nickName, 32);
+        v.u8(sex);
+        v.text(regionId, 32);
+        v.i32(birthday);
+        v.list16(signature);
+    }
+};
+
+// 44012: a guest account gets a name and a password (its MD5 hex digest). The reply is the header
+// alone: 9003 the name is taken, 9009 it is not allowed.
+struct NetCmd_SupplementRegister {
+    static constexpr uint16_t kId = HallMsg::SupplementRegister;
+    std::string account;
+    std::string passwordDigest;
+
+    template <class V>
+    void fields(V& v) {
+        v.text(account, 64);
+        v.text(passwordDigest, 32);
+    }
+};
+
+// 44013: the old and the new password's MD5 hex digests. The reply is the header alone: 5003 the
+// old password is wrong.
+struct NetCmd_ChangePassword {
+    static constexpr uint16_t kId = HallMsg::ChangePassword;
+    std::string oldDigest;
+    std::string newDigest;
+
+    template <class V>
+    void fields(V& v) {
+        v.text(oldDigest, 32);
+        v.text(newDigest, 32);
+    }
+};
+
+// 44096: the real-name check: the picture code as typed, the name and the identity-card number.
+// The reply is the header alone: 9151 the name, 9152 the number is not valid, 9153 the account is
+// checked already.
+struct NetCmd_RealNameCheck {
+    static constexpr uint16_t kId = HallMsg::RealNameCheck;
+    std::string code;
+    std::string realName;
+    std::string idNumber;
+
+    template <class V>
+    void fields(V& v) {
+        v.text(code, 10);
+        v.text(realName, 32);
+        v.text(idNumber, 20);
+    }
+};
+
+// 44050: the new head picture is on the avatar server; the reply is the header alone.
+struct NetCmd_HeadIconUploaded : wire::Empty {
+    static constexpr uint16_t kId = HallMsg::HeadIconUploaded;
 };
 
 struct NetCmd_TableSnapshot : wire::Empty {
@@ -824,5 +927,6 @@ using HallRecords =
             NetCmd_WheelState, NetCmd_WheelStateReply, NetCmd_GetShareState, Rece_GetShareState,
             NetCmd_PrivateMessages, NetCmd_PrivateMessagesReply, NetCmd_GiftPackStatus, NetCmd_LhlbStateReply,
             NetCmd_GlobalMsgList, NetCmd_GlobalMsgListReply, NetCmd_TableList, NetCmd_TableListReply,
-            NetCmd_NewPlayerGiftOfferReply>;
+            NetCmd_NewPlayerGiftOfferReply, NetCmd_ChangeMyInfo, NetCmd_SupplementRegister, NetCmd_ChangePassword,
+            NetCmd_RealNameCheck, NetCmd_HeadIconUploaded>;
 } // namespace wire

@@ -62,6 +62,29 @@ struct NetCmd_QuickLogin {
     }
 };
 
+// Account login (103), 755 bytes with its header: the account as typed, the device id, the
+// password's digest as the login server compares it (the MD5 hex of the MD5 hex of the password,
+// 32 characters without a terminating zero), then the same device tail as the quick login.
+struct NetCmd_AccountLogin {
+    static constexpr uint16_t kId = LoginMsg::AccountLogin;
+    std::string account;
+    std::string deviceId;
+    std::string passwordDigest;
+    uint16_t channelId = 118;
+    uint16_t one = 1;
+    LoginDeviceInfo device;
+
+    template <class V>
+    void fields(V& v) {
+        v.text(account, 64);
+        v.text(deviceId, 64);
+        v.text(passwordDigest, 32);
+        v.u16(channelId);
+        v.u16(one);
+        v.record(device);
+    }
+};
+
 // The login replies: 103 (account) and 112 (quick, with the guest flag before the key).
 struct NetCmd_AccountLoginReply {
     static constexpr uint16_t kId = LoginMsg::AccountLogin;
@@ -163,5 +186,5 @@ struct NetCmd_UploadHeadImage {
 namespace wire {
 using LoginRecords = Records<NetCmd_QuickLogin, NetCmd_AccountLoginReply, NetCmd_QuickLoginReply, NetCmd_GetOnlineAddr,
                              NetCmd_GetOnlineAddrReply, NetCmd_GetGameAddr, NetCmd_GetGameAddrReply,
-                             NetCmd_UploadHeadImage>;
+                             NetCmd_UploadHeadImage, NetCmd_AccountLogin>;
 } // namespace wire

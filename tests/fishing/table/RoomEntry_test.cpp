@@ -216,9 +216,9 @@ TEST_F(RoomEntryTest, MyInfoReplyRefreshesThePlayerAndIsNeverConsumed) {
     me->setUserType(0);
     auto info = [&](int bodyBytes) {
         NetCmd_GetMyInfoReply reply;
-        reply.userType = 2;
-        reply.gold = 123456;
-        reply.diamonds = 789;
+        reply.head.userType = 2;
+        reply.head.gold = 123456;
+        reply.head.diamonds = 789;
         fake::Bytes all = wire::frameOf(reply);
         all.resize(static_cast<size_t>(14 + bodyBytes));
         return all;

@@ -337,7 +337,7 @@ TEST_F(DevServersTest, TheLobbysRequestsAreAnsweredWithThePlayersState) {
     const Case cases[] = {
         {fake::Frame(44105).user(10001), 78, 2, 90},                      // seconds to the next free spin
         {fake::Frame(44112).user(10001).u8(1), 13, 9, 1},                 // share rewards waiting
-        {fake::Frame(44010).user(10001), 142, 134, 100000},               // the player's gold
+        {fake::Frame(44010).user(10001), 170, 134, 100000},               // the whole record: gold
         {fake::Frame(44120).user(10001).u32(0).u32(0), 5, 0, 0},          // no private messages
         {fake::Frame(44053).user(10001).u32(33), 5, 1, 33},               // no broadcasts after 33
     };

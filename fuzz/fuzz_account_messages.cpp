@@ -1,0 +1,85 @@
+// Random server messages through the open account screens as the connections deliver them: the
+// own profile, the password change, the registration and the real-name form are open, and each
+// message goes to the hall session's delegates (or the login connection's) in their order. Each
+// input is cut into a few messages (an id from those the screens handle, a status, a source, a
+// payload of the input's own bytes in a buffer of exactly that size), with frames stepped after
+// each so that the closing animations, spinners and tips they start run too.
+//
+// Input: messages, each a three-byte head (id, status and source, payload size selectors) and its
+// payload.
+#include "data/Player.h"
+#include "fuzz/GameFuzzing.h"
+#include "net/CLoginServer.h"
+#include "net/COnlineServer.h"
+#include "net/MsgParam.h"
+#include "shell/UICtr.h"
+#include "shell/UILayerKey.h"
+
+#include <cstdint>
+#include <cstring>
+#include <memory>
+
+namespace {
+
+constexpr int64_t kStartMillis = 1700000000000;
+constexpr int kMe = 7001;
+constexpr size_t kMaxMessages = 8;
+constexpr size_t kUiChildrenCap = 48;
+
+// The ids the account screens handle.
+constexpr int kIds[] = {44010, 44011, 44050, 44012, 44013, 44096, 202};
+constexpr size_t kIdCount = sizeof kIds / sizeof kIds[0];
+// Statuses the handlers tell apart; the rest of the selector's range means success.
+constexpr uint32_t kStatuses[] = {9008, 9003, 9009, 5003, 9151, 9152, 9153, 5001, 1};
+constexpr size_t kStatusCount = sizeof kStatuses / sizeof kStatuses[0];
+constexpr int kScreens[] = {UILK_MyInfoLayer, UILK_ChangePwdPanel, UILK_AddRegisterPanel, UILK_RealNameAuthentication};
+
+// Every account screen open under the controller's scene.
+void openScreens() {
+    UICtr* ctr = UICtr::shareUICtr();
+    for (int key : kScreens) {
+        if (!ctr->isLayerActive(key)) ctr->openPanel(key);
+    }
+}
+
+void deliver(int id, uint32_t status, bool fromHall, const uint8_t* bytes, size_t size) {
+    // The payload in a buffer of exactly its size: a read past it is a heap overflow.
+    std::unique_ptr<uint8_t[]> payload(size ? new uint8_t[size] : nullptr);
+    if (size) std::memcpy(payload.get(), bytes, size);
+    CDrenakServer* server = fromHall ? static_cast<CDrenakServer*>(COnlineServer::sharedOnlineServer())
+                                     : static_cast<CDrenakServer*>(CLoginServer::sharedLoginServer());
+    MsgParam param{static_cast<uint32_t>(kMe), status, payload.get(), static_cast<int>(size), server};
+    server->enumDelegate(id, param);
+}
+
+} // namespace
+
+extern "C" const char* __ubsan_default_options() { return "halt_on_error=1:print_stacktrace=1"; }
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    fuzzing::defaultArgs(argc, argv, false);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static bool ready = false;
+    if (!ready) {
+        fuzzing::startGame("fuzz_account_messages", kStartMillis);
+        ready = true;
+    }
+    fuzzing::beginInput(kStartMillis, kUiChildrenCap, [] {});
+    Player::currentPlayer()->setUserId(kMe);
+    openScreens();
+
+    fuzzing::cutMessages(data, size, 0, kMaxMessages, [](const fuzzing::CutMessage& m) {
+        const int id = kIds[m.idSelector % kIdCount];
+        const uint32_t status = m.statusSelector < 0xC0 ? 0 : kStatuses[(m.statusSelector - 0xC0) % kStatusCount];
+        deliver(id, status, (m.statusSelector & 0x30) != 0x30, m.payload, m.size);
+        fuzzing::stepFrames(1 + (m.idSelector >> 6) * 10);
+    });
+    fuzzing::stepFrames(3);
+
+    // The screens never pile up on the connections.
+    if (COnlineServer::sharedOnlineServer()->getDelegateCount() > 8) abort();
+    return 0;
+}
