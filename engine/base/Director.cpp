@@ -43,7 +43,12 @@ void Director::destroyInstance() {
         scene->release();
     }
     AutoreleasePool::current()->clear();
-    for (auto& hook : resetHooks()) hook();
+    // A hook may make a service that adds its own hook: the list can grow while it runs, so each
+    // hook is called from a copy and the new ones run too.
+    for (size_t i = 0; i < resetHooks().size(); ++i) {
+        const std::function<void()> hook = resetHooks()[i];
+        hook();
+    }
     AutoreleasePool::current()->clear();
     d->scheduler_->runPendingFunctions();
     AutoreleasePool::current()->clear();
