@@ -490,10 +490,9 @@ bool PlayerHeadItem::isHIOutTime(const std::string& key) {
     return nowSeconds() - at >= kPictureLifeSeconds;
 }
 
+// The time is written as whole seconds; entries written with fractions still read.
 void PlayerHeadItem::markHIFresh(const std::string& key) {
-    char text[48];
-    std::snprintf(text, sizeof text, "%f", nowSeconds());
-    shareHIDic()[key] = eng::Value(std::string(text));
+    shareHIDic()[key] = eng::Value(std::to_string(eng::Clock::nowMillis() / 1000));
 }
 
 bool PlayerHeadItem::isLocalHaveSmallHI(int userId) {

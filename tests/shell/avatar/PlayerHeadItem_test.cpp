@@ -160,13 +160,13 @@ TEST_F(PlayerHeadItemTest, DictionaryIsReadOnceAndAnEntryOfOneDayIsStale) {
     EXPECT_FALSE(PlayerHeadItem::isHIOutTime("3"));
     EXPECT_TRUE(PlayerHeadItem::isHIOutTime("9_sm"));
 
-    // Written back as "%f" texts of seconds, next to what was read.
+    // Written back as whole seconds, next to what was read (fractions of older entries stay).
     PlayerHeadItem::markHIFresh("4_sm");
     ASSERT_TRUE(PlayerHeadItem::saveHIDic());
     const eng::ValueMap saved = eng::FileUtils::getInstance()->getValueMapFromFile(writable("HITdic.plist"));
     EXPECT_EQ(saved.size(), 4u);
     ASSERT_EQ(saved.count("4_sm"), 1u);
-    EXPECT_EQ(saved.at("4_sm").asString(), timeText(kNow));
+    EXPECT_EQ(saved.at("4_sm").asString(), "1700000000");
 
     // Without a file the dictionary starts empty.
     eng::FileUtils::getInstance()->removeFile(writable("HITdic.plist"));
@@ -198,7 +198,7 @@ TEST_F(PlayerHeadItemTest, MissingPictureIsDownloadedStoredAndShown) {
     EXPECT_EQ(http.requestCount(kSmallPath), 1u);
     EXPECT_EQ(smallFile(1234), asText(picture));
     EXPECT_EQ(filesInHi(), std::vector<std::string>{"1234_sm.png"});  // no temporary file left
-    EXPECT_EQ(PlayerHeadItem::shareHIDic().at("1234_sm").asString(), timeText(kNow));
+    EXPECT_EQ(PlayerHeadItem::shareHIDic().at("1234_sm").asString(), "1700000000");
     EXPECT_FALSE(PlayerHeadItem::isHIOutTime("1234_sm"));
     EXPECT_EQ(pictureOf(item), writable("hi/1234_sm.png"));
     EXPECT_FLOAT_EQ(item->getHeadPicture()->getScaleX(), 6.0f);
