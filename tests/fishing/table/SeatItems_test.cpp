@@ -64,16 +64,6 @@ protected:
     CannonSprite* mine() const { return table->getCannonByPos(3); }
     CannonSprite* neighbour() const { return table->getCannonByPos(4); }
 
-    bool deliver(int id, const fake::Bytes& body, uint32_t status = 0) {
-        payloads.push_back(body);
-        const fake::Bytes& p = payloads.back();
-        MsgParam m{kMe, status, p.data(), static_cast<int>(p.size()), nullptr};
-        return table->onMessage(id, m);
-    }
-    template <class Record>
-    bool deliver(const Record& rec, uint32_t status = 0) {
-        return deliver(Record::kId, fh_test::bodyOf(rec), status);
-    }
 
     static NetCmd_OtherCannonChange change(int serverSeat, int kind, int itemLevel = 1, int energy = 0) {
         NetCmd_OtherCannonChange m;
@@ -145,7 +135,6 @@ protected:
     }
     void run(float seconds) { step(static_cast<int>(seconds / 0.025f + 0.5f)); }
 
-    std::vector<fake::Bytes> payloads;
 };
 
 // Another seat's cannon or item, pushed by the server, changes that seat only.

@@ -9,6 +9,7 @@
 #include "support/FakeServer.h"
 #include "support/HallLoopback.h"
 #include "support/PictureFixtures.h"
+#include "support/Records.h"
 #include "support/TempDir.h"
 
 #include "app/GameScreens.h"
@@ -130,8 +131,30 @@ protected:
         openAt(serverSeat);
     }
 
+    // A payload as the hall session hands it to the open table (kept until the test ends, for
+    // what the table still reads later).
+    MsgParam param(const fake::Bytes& payload, uint32_t status = 0) {
+        payloads.push_back(payload);
+        const fake::Bytes& p = payloads.back();
+        return MsgParam{static_cast<uint32_t>(myId), status, p.data(), static_cast<int>(p.size()), nullptr};
+    }
+    bool deliver(int id, const fake::Bytes& body, uint32_t status = 0) {
+        MsgParam m = param(body, status);
+        return table->onMessage(id, m);
+    }
+    // A hand-made frame: the broken ones that no record would write.
+    bool deliver(int id, const fake::Frame& frame, uint32_t status = 0) {
+        const fake::Bytes all = frame.build();
+        return deliver(id, fake::Bytes(all.begin() + 14, all.end()), status);
+    }
+    template <class Record>
+    bool deliver(const Record& rec, uint32_t status = 0) {
+        return deliver(Record::kId, fh_test::bodyOf(rec), status);
+    }
+
     const int myId;
     Table* table = nullptr;
+    std::vector<fake::Bytes> payloads;
 
 private:
     const Store store;

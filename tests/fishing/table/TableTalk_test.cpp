@@ -64,21 +64,6 @@ protected:
         HallTableFixture::TearDown();
     }
 
-    bool deliver(int id, const fake::Bytes& body, uint32_t status = 0) {
-        payloads.push_back(body);
-        const fake::Bytes& p = payloads.back();
-        MsgParam m{kMe, status, p.data(), static_cast<int>(p.size()), nullptr};
-        return table->onMessage(id, m);
-    }
-    template <class Record>
-    bool deliver(const Record& rec, uint32_t status = 0) {
-        return deliver(Record::kId, bodyOf(rec), status);
-    }
-    // A hand-made body: what no record would write.
-    bool deliver(int id, const fake::Frame& frame) {
-        const fake::Bytes all = frame.build();
-        return deliver(id, fake::Bytes(all.begin() + 14, all.end()));
-    }
 
     static void setSwitch(const char* name, const char* value) { SCList::getConfigByName(name)->scValue = value; }
     static void addSensitiveWord(const char* word) {
@@ -145,7 +130,6 @@ protected:
         return dynamic_cast<TalkPanel*>(UICtr::shareUICtr()->getLayerByKey(TalkPanel::kLayerKey));
     }
 
-    std::vector<fake::Bytes> payloads;
 };
 
 // --- the marquee ---------------------------------------------------------------------------------

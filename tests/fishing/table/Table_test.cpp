@@ -79,24 +79,6 @@ protected:
         table->getCannonByPos(screenSeat)->getBullets().insert(id, b);
         return b;
     }
-    MsgParam param(const fake::Bytes& payload, uint32_t status = 0) {
-        payloads.push_back(payload);
-        const fake::Bytes& p = payloads.back();
-        return MsgParam{kMe, status, p.data(), static_cast<int>(p.size()), nullptr};
-    }
-    bool deliver(int id, const fake::Bytes& body, uint32_t status = 0) {
-        MsgParam m = param(body, status);
-        return table->onMessage(id, m);
-    }
-    // A hand-made frame: the broken ones that no record would write.
-    bool deliver(int id, const fake::Frame& frame, uint32_t status = 0) {
-        const fake::Bytes all = frame.build();
-        return deliver(id, fake::Bytes(all.begin() + 14, all.end()), status);
-    }
-    template <class Record>
-    bool deliver(const Record& rec, uint32_t status = 0) {
-        return deliver(Record::kId, fh_test::bodyOf(rec), status);
-    }
     static NetCmd_PlayerSitDown sitDown(int serverSeat, uint32_t userId, uint32_t gold = 5000) {
         NetCmd_PlayerSitDown m;
         m.seat = static_cast<int8_t>(serverSeat);
@@ -153,7 +135,6 @@ protected:
         return m;
     }
 
-    std::vector<fake::Bytes> payloads;
 };
 
 // --- construction, seats and the turned table --------------------------------------------------
