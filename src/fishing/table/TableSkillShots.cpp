@@ -166,12 +166,13 @@ void TableSkillShots::electromagnetic(Release& r, CannonSprite* c, const eng::Ve
     std::vector<Beam> beams;
     const int lv = r.level;
     if (lv >= 1 && lv <= 3) {
-        beams = {{false, false, {0, 0.5f}, {0, h / 2}, 0}, {false, true, {1, 0.5f}, {w, h / 2}, 0}};
+        beams.push_back({false, false, {0, 0.5f}, {0, h / 2}, 0});
+        beams.push_back({false, true, {1, 0.5f}, {w, h / 2}, 0});
     } else if (lv >= 4 && lv <= 10) {
-        beams = {{false, false, {0, 0.5f}, {0, 2 * h / 3}, 0},
-                 {false, true, {1, 0.5f}, {w, 2 * h / 3}, 0},
-                 {false, false, {0, 0.5f}, {0, h / 3}, 1},
-                 {false, true, {1, 0.5f}, {w, h / 3}, 1}};
+        beams.push_back({false, false, {0, 0.5f}, {0, 2 * h / 3}, 0});
+        beams.push_back({false, true, {1, 0.5f}, {w, 2 * h / 3}, 0});
+        beams.push_back({false, false, {0, 0.5f}, {0, h / 3}, 1});
+        beams.push_back({false, true, {1, 0.5f}, {w, h / 3}, 1});
         if (lv >= 7 && lv <= 9) {
             beams.push_back({true, false, {0.5f, 1}, {w / 2, h}, 2});
             beams.push_back({true, true, {0.5f, 0}, {w / 2, 0}, 2});
