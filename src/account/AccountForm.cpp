@@ -83,13 +83,7 @@ eng::Menu* addMenu(eng::Node* parent, int z) {
 
 void tip(const char* text) { TipPanel::showTipPanel(text, nullptr, nullptr, TipPanelType_OK); }
 
-void clearDueDigit(int index) {
-    UICtr* ctr = UICtr::shareUICtr();
-    std::string due = ctr->getIsPanelAppear();
-    if (due.size() > static_cast<size_t>(index)) due[static_cast<size_t>(index)] = '0';
-    ctr->setIsPanelAppear(due);
-    ctr->openPanelFromPriority();
-}
+void clearDueDigit(int index) { UICtr::shareUICtr()->chainPanelClosed(static_cast<size_t>(index)); }
 
 bool passes(const AccountRules::Verdict& verdict, eng::ui::EditBox* box) {
     if (verdict.ok()) return true;

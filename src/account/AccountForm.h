@@ -59,7 +59,7 @@ MyMenuItemSprite* addButton(eng::Menu* menu, MMISType look, const char* title, c
 eng::Menu* addMenu(eng::Node* parent, int z = 0);
 // Shows the text in the shared message box with OK and nothing after it.
 void tip(const char* text);
-// Clears digit `index` of the panels due after login and opens the next one due.
+// The chain of panels due after login goes on past digit `index` (when the lobby is open).
 void clearDueDigit(int index);
 // True when the verdict passes; otherwise its message shows, `box` is emptied when the verdict
 // says so, and false.

@@ -161,7 +161,7 @@ void RealNameAuthentication::deactivate() {
     BaseTouchPanel::deactivate();
     // As with the message box of the chain: only a form closed over the open lobby hands it on,
     // not one closed with everything on the way back to the title.
-    if (wasOpen && UICtr::shareUICtr()->isLayerActive(UILK_ChooseRoomLayer)) AccountKit::clearDueDigit(kRealNameDigit);
+    if (wasOpen) AccountKit::clearDueDigit(kRealNameDigit);
 }
 
 void RealNameAuthentication::closeTouched(eng::Ref*) {
