@@ -129,7 +129,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     // Nothing may pile up without bound: the broadcast queue keeps at most its 50 texts and a few
     // tips, and the hall session its few delegates.
-    if (lobby->ticker().getMsgTipList().size() > 60) abort();
+    if (lobby->ticker().getMsgTipList().size() > LobbyTicker::kMaxQueued + 3) abort();
     if (COnlineServer::sharedOnlineServer()->getDelegateCount() > 4) abort();
     return 0;
 }

@@ -1,5 +1,6 @@
 #include "lobby/LobbyTicker.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "data/CUtility.h"
@@ -167,16 +168,27 @@ void LobbyTicker::keepNewest(size_t n) {
     while (msgTipList_.size() > n) msgTipList_.pop_front();
 }
 
-void LobbyTicker::updateTipMsg101() {
-    msgTipList_.push_front("101," + SCList::getConfigByName("CRTLIOS")->scValue);
+void LobbyTicker::pushBack(const std::string& text) {
+    msgTipList_.push_back(text);
+    keepNewest(kMaxQueued);
 }
+
+void LobbyTicker::pushTip(const std::string& text) {
+    // A tip still waiting from an earlier opening moves to the front instead of queueing twice, so
+    // every lobby opening leaves the queue no longer than before.
+    const auto waiting = std::find(msgTipList_.begin(), msgTipList_.end(), text);
+    if (waiting != msgTipList_.end()) msgTipList_.erase(waiting);
+    msgTipList_.push_front(text);
+}
+
+void LobbyTicker::updateTipMsg101() { pushTip("101," + SCList::getConfigByName("CRTLIOS")->scValue); }
 
 void LobbyTicker::updateTipMsg102() {
     if (Player::currentPlayer()->getUserType() >= kVipTipEndsAt) lobby_.unschedule(&ChooseRoomLayer::updateTipMsg102);
-    msgTipList_.push_front("102,累计充值30元就能成为VIP，专属樱花炮台，畅享自动射击！");
+    pushTip("102,累计充值30元就能成为VIP，专属樱花炮台，畅享自动射击！");
 }
 
-void LobbyTicker::updateTipMsg103() { msgTipList_.push_front("103,亲，记得每天登录与好友互动，丰厚金币等你来拿！"); }
+void LobbyTicker::updateTipMsg103() { pushTip("103,亲，记得每天登录与好友互动，丰厚金币等你来拿！"); }
 
 void LobbyTicker::updateShowMsgTip() {
     // Each dropped text takes the next at once; the loop stands for that chain of calls.

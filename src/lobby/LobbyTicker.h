@@ -45,12 +45,15 @@ public:
     // The bar, its loudspeaker and the window of the line, hidden.
     void build(const eng::Size& size);
 
-    void pushBack(const std::string& text) { msgTipList_.push_back(text); }
+    // Broadcasts waiting to be shown; a longer queue drops its oldest.
+    static constexpr size_t kMaxQueued = 50;
+
+    void pushBack(const std::string& text);
     // Drops the oldest texts until at most `n` remain.
     void keepNewest(size_t n);
     const std::deque<std::string>& getMsgTipList() const { return msgTipList_; }
 
-    // The lobby's own tips, each put in front of the queue.
+    // The lobby's own tips, each put in front of the queue (once: a waiting one moves to the front).
     void updateTipMsg101();
     void updateTipMsg102();
     void updateTipMsg103();
@@ -74,6 +77,7 @@ public:
     eng::ClippingNode* getTipWindow() const { return window_; }
 
 private:
+    void pushTip(const std::string& text);
     void addButton(const std::string& title);
 
     ChooseRoomLayer& lobby_;

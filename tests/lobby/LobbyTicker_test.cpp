@@ -219,3 +219,21 @@ TEST_F(LobbyTickerTest, TheBroadcastsOfAReplyAreShownDroppedOrRefusedWhole) {
 }
 
 } // namespace
+
+// Each opening runs the three local tips once; tips still waiting from an earlier opening move to
+// the front instead of piling up, and broadcasts beyond the cap drop the oldest.
+TEST_F(LobbyTickerTest, TheQueueStaysBoundedAcrossOpeningsAndBroadcastFloods) {
+    for (int i = 0; i < 100; ++i) {
+        lobby->activate();
+        lobby->deactivate();
+    }
+    open();
+    const std::deque<std::string>& queue = lobby->ticker().getMsgTipList();
+    EXPECT_LE(queue.size(), 3u);
+    for (int i = 0; i < 200; ++i) lobby->ticker().pushBack("4,player" + std::to_string(i) + ",12");
+    EXPECT_EQ(queue.size(), LobbyTicker::kMaxQueued);
+    EXPECT_EQ(queue.back(), "4,player199,12");
+    lobby->deactivate();
+    lobby->activate();
+    EXPECT_LE(queue.size(), LobbyTicker::kMaxQueued + 3);
+}
