@@ -149,7 +149,7 @@ void AddRegisterPanel::onRegisterReply(const MsgParam& param) {
     default: TipPanel::showTPWithErrNo(static_cast<int>(param.status), nullptr, nullptr, TipPanelType_OK); return;
     }
     UICtr* ctr = UICtr::shareUICtr();
-    if (auto* profile = dynamic_cast<MyInfoLayer*>(ctr->getLayerByKey(UILK_MyInfoLayer)))
+    if (auto* profile = ctr->find<MyInfoLayer>(UILK_MyInfoLayer))
         profile->onBuchongzhuceSuccess(accountBox_->getText());
     // Kept before the form goes: closing it may release it.
     const std::string account = account_, password = password_;

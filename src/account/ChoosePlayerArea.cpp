@@ -120,7 +120,7 @@ void ChoosePlayerArea::onTouchEnded(eng::Touch* touch, eng::Event*) {
 void ChoosePlayerArea::writeChoice(const std::string& choice) {
     UICtr* ctr = UICtr::shareUICtr();
     if (!ctr->isLayerActive(UILK_MyInfoLayer)) return;
-    auto* profile = dynamic_cast<MyInfoLayer*>(ctr->getLayerByKey(UILK_MyInfoLayer));
+    auto* profile = ctr->find<MyInfoLayer>(UILK_MyInfoLayer);
     if (!profile) return;
     switch (type_) {
     case AreaType_Country:

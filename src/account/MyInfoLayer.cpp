@@ -809,7 +809,7 @@ void MyInfoLayer::onChangeReply(const MsgParam& param) {
     me->setBirthday(birthdaySet_ ? birthdayNumber(birthdayLabel_->getString()) : 0);
     me->setLiveCity(!regionLabel_->getString().empty() ? regionLabel_->getString() : rawRegion_);
     me->setInfo(signatureBox_->getText());
-    if (auto* lobby = dynamic_cast<LobbyScreen*>(UICtr::shareUICtr()->getLayerByKey(UILK_ChooseRoomLayer));
+    if (auto* lobby = UICtr::shareUICtr()->find<LobbyScreen>(UILK_ChooseRoomLayer);
         lobby && UICtr::shareUICtr()->isLayerActive(UILK_ChooseRoomLayer))
         lobby->updateView();
     setEditing(false);
@@ -906,8 +906,7 @@ void MyInfoLayer::onHeadIconReply(const MsgParam& param) {
     }
     updateHI();
     UICtr* ctr = UICtr::shareUICtr();
-    if (auto* lobby = dynamic_cast<LobbyScreen*>(ctr->getLayerByKey(UILK_ChooseRoomLayer));
-        lobby && ctr->isLayerActive(UILK_ChooseRoomLayer))
+    if (auto* lobby = ctr->find<LobbyScreen>(UILK_ChooseRoomLayer); lobby && ctr->isLayerActive(UILK_ChooseRoomLayer))
         lobby->updateHeadItem();
     if (headSpinner_) headSpinner_->deactivate();
     AccountKit::tip("恭喜，上传头像成功。");

@@ -258,8 +258,7 @@ void RealNameAuthentication::onCheckReply(const MsgParam& param) {
         Player::currentPlayer()->setIsRealNameCheak(1);
         UICtr* ctr = UICtr::shareUICtr();
         if (ctr->isLayerActive(UILK_MyInfoLayer)) {
-            if (auto* profile = dynamic_cast<MyInfoLayer*>(ctr->getLayerByKey(UILK_MyInfoLayer)))
-                profile->onSMRZSuccess();
+            if (auto* profile = ctr->find<MyInfoLayer>(UILK_MyInfoLayer)) profile->onSMRZSuccess();
         }
         deactivate();
         return;

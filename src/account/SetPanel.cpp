@@ -224,6 +224,6 @@ void SetPanel::switchAccountTouched(eng::Ref*) {
     deactivate();
     UICtr* ctr = UICtr::shareUICtr();
     ctr->deactivateAllLayer();
-    if (auto* title = dynamic_cast<DRBasePanelDelegate*>(ctr->getLayerByKey(UILK_TitleLayer))) title->activate();
+    if (auto* title = ctr->find<DRBasePanelDelegate>(UILK_TitleLayer)) title->activate();
     ctr->openNewPanel(UILK_AccountLoginPanel);
 }

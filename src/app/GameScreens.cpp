@@ -142,9 +142,7 @@ void installGameScreens() {
     TableItemButton::setMaker(&makeItemButton);
     CannonPreview::setMaker(&makeCannonPreview);
     // The Java layer's store callbacks go to the shop registered under its key, shown or not.
-    JniHelpRira::setStoreFinder(
-        [] { return dynamic_cast<JavaStoreListener*>(UICtr::shareUICtr()->getLayerByKey(UILK_ShopPanel)); });
+    JniHelpRira::setStoreFinder([] { return UICtr::shareUICtr()->find<JavaStoreListener>(UILK_ShopPanel); });
     // The date picker's date goes to the profile registered under its key.
-    JniHelpRira::setDateFinder(
-        [] { return dynamic_cast<JavaDateListener*>(UICtr::shareUICtr()->getLayerByKey(UILK_MyInfoLayer)); });
+    JniHelpRira::setDateFinder([] { return UICtr::shareUICtr()->find<JavaDateListener>(UILK_MyInfoLayer); });
 }

@@ -27,7 +27,6 @@
 #include "engine/menu/Menu.h"
 #include "fishing/fish/RotateMoveTo.h"
 #include "fishing/fish/SwimFish.h"
-#include "fishing/table/TableArt.h"
 #include "lobby/RoomSprite.h"
 #include "net/COnlineServer.h"
 #include "net/msg/HallMsgs.h"
@@ -35,11 +34,11 @@
 #include "platform/PlatformAPI.h"
 #include "shell/LoadingToGameLayer.h"
 #include "shell/MediaKit.h"
+#include "shell/ScreenArt.h"
 #include "shell/ScreenInterfaces.h"
 #include "shell/Selectors.h"
 #include "shell/TipPanel.h"
 #include "shell/TitleBackground.h"
-#include "shell/ScreenInterfaces.h"
 #include "shell/UICtr.h"
 #include "shell/UILayerKey.h"
 
@@ -241,7 +240,7 @@ void ChooseRoomLayer::activate() {
     if (switchText("isOpenQZYZ") == "1") isStationOpen_ = true;
     stationBtnSprite_->setVisible(isStationOpen_);
     if (!hasStartedResLoad_) {
-        if (auto* loading = dynamic_cast<LoadingToGameLayer*>(ctr->getLayerByKey(UILK_LoadingToGameLayer))) {
+        if (auto* loading = ctr->find<LoadingToGameLayer>(UILK_LoadingToGameLayer)) {
             hasStartedResLoad_ = true;
             loading->startLoadResInGame();
         }
@@ -300,8 +299,7 @@ void ChooseRoomLayer::loadRoomView(int card, unsigned roomId, unsigned short onl
 void ChooseRoomLayer::backBtnTouched(eng::Ref*) {
     UICtr::playEffect("close_wnd.mp3", false, false);
     deactivate();
-    if (auto* title = dynamic_cast<DRBasePanelDelegate*>(UICtr::shareUICtr()->getLayerByKey(UILK_TitleLayer)))
-        title->activate();
+    if (auto* title = UICtr::shareUICtr()->find<DRBasePanelDelegate>(UILK_TitleLayer)) title->activate();
 }
 
 unsigned ChooseRoomLayer::getRoomCardId(int card) const {
@@ -676,7 +674,7 @@ void ChooseRoomLayer::chooseTopperRoom(eng::Ref*) {
 
 void ChooseRoomLayer::chooseTRFromGL(eng::Ref* sender) {
     UICtr* ctr = UICtr::shareUICtr();
-    if (auto* table = dynamic_cast<DRBasePanelDelegate*>(ctr->getLayerByKey(UILK_GameFishingLayer))) {
+    if (auto* table = ctr->find<DRBasePanelDelegate>(UILK_GameFishingLayer)) {
         table->deactivate();
         COnlineServer::sharedOnlineServer()->sendOnlineRecord(NetCmd_LeaveTable());
     }

@@ -14,13 +14,13 @@
 #include "engine/menu/Menu.h"
 #include "engine/menu/MenuItem.h"
 #include "engine/ui/ScrollView.h"
-#include "fishing/table/TableArt.h"
 #include "net/COnlineServer.h"
 #include "net/MessageRoutes.h"
 #include "net/msg/HallMsgs.h"
 #include "net/msg/TableMsgs.h"
 #include "shell/LoadingCircleLayer.h"
 #include "shell/PlayerHeadItem.h"
+#include "shell/ScreenArt.h"
 #include "shell/Selectors.h"
 #include "shell/TipPanel.h"
 #include "shell/TitleBackground.h"
@@ -242,8 +242,7 @@ void ChooseTableLayer::buildTabs(const eng::Size& size, bool narrow) {
         eng::MenuItemSprite::create(TableArt::sprite("closeBtn.png"), TableArt::sprite("closeBtnS.png"), [this](eng::Ref*) {
             UICtr::playEffect("close_wnd.mp3", false, false);
             deactivate();
-            if (auto* lobby = dynamic_cast<DRBasePanelDelegate*>(ctr()->getLayerByKey(UILK_ChooseRoomLayer)))
-                lobby->activate();
+            if (auto* lobby = ctr()->find<DRBasePanelDelegate>(UILK_ChooseRoomLayer)) lobby->activate();
         });
     close->setName("closeBtn");
     close->setPosition(size.width - 50, size.height - 50);
@@ -411,8 +410,7 @@ bool ChooseTableLayer::onMessage(int id, MsgParam& param) {
         if (param.status != 0) {
             TipPanel::showTPWithErrNo(static_cast<int>(param.status), nullptr, nullptr, TipPanelType_OK);
         } else if (param.payloadLen > 0) {
-            if (auto* lobby = dynamic_cast<DRBasePanelDelegate*>(ctr()->getLayerByKey(UILK_ChooseRoomLayer)))
-                lobby->deactivate();
+            if (auto* lobby = ctr()->find<DRBasePanelDelegate>(UILK_ChooseRoomLayer)) lobby->deactivate();
             loadView(param);
         }
         return true;

@@ -7,8 +7,8 @@
 #include "engine/graphics/TextureCache.h"
 #include "engine/services/AudioEngine.h"
 #include "engine/services/FileUtils.h"
-#include "fishing/table/TableArt.h"
 #include "lobby/ChooseRoomLayer.h"
+#include "shell/ScreenArt.h"
 #include "shell/UICtr.h"
 #include "shell/UILayerKey.h"
 
@@ -138,17 +138,17 @@ void GiftBox::open() {
 
 void GiftBox::flyContents(const std::vector<int>& boxIds, const eng::Vec2& to, const std::function<void()>& done) {
     const eng::Vec2 from = body_->getPosition() + eng::Vec2(0, 50);
-    body_->runAction(eng::Sequence::create(eng::CallFunc::create([from, to, boxIds] {
-                                               auto* lobby = dynamic_cast<ChooseRoomLayer*>(
-                                                   UICtr::shareUICtr()->getLayerByKey(UILK_ChooseRoomLayer));
-                                               if (lobby) lobby->openLiBaoAnimate(from, to, boxIds);
-                                           }),
-                                           eng::DelayTime::create(2), eng::ScaleTo::create(0.2f, 0),
-                                           eng::DelayTime::create(3), eng::CallFunc::create(done), nullptr));
+    body_->runAction(
+        eng::Sequence::create(eng::CallFunc::create([from, to, boxIds] {
+                                  auto* lobby = UICtr::shareUICtr()->find<ChooseRoomLayer>(UILK_ChooseRoomLayer);
+                                  if (lobby) lobby->openLiBaoAnimate(from, to, boxIds);
+                              }),
+                              eng::DelayTime::create(2), eng::ScaleTo::create(0.2f, 0), eng::DelayTime::create(3),
+                              eng::CallFunc::create(done), nullptr));
 }
 
 eng::Vec2 GiftBox::backpackButton() {
-    auto* lobby = dynamic_cast<ChooseRoomLayer*>(UICtr::shareUICtr()->getLayerByKey(UILK_ChooseRoomLayer));
+    auto* lobby = UICtr::shareUICtr()->find<ChooseRoomLayer>(UILK_ChooseRoomLayer);
     return lobby ? lobby->getBeibaoP() : eng::Vec2();
 }
 

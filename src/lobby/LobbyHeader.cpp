@@ -9,9 +9,9 @@
 #include "engine/graphics/Label.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/menu/Menu.h"
-#include "fishing/table/TableArt.h"
 #include "lobby/ChooseRoomLayer.h"
 #include "shell/PlayerHeadItem.h"
+#include "shell/ScreenArt.h"
 
 namespace {
 

@@ -270,7 +270,7 @@ bool LobbyMessages::onShareState(MsgParam& param) {
     Rece_GetShareState state;
     if (!readMessage(param, state)) return true;
     lobby_.buttons().setSharePending(state.counters[2] != 0);
-    if (auto* share = dynamic_cast<ShareScreen*>(ctr()->getLayerByKey(UILK_SendGift))) share->refreshLayer(&state);
+    if (auto* share = ctr()->find<ShareScreen>(UILK_SendGift)) share->refreshLayer(&state);
     lobby_.updateChestBtnState();
     return true;
 }

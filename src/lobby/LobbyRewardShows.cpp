@@ -18,13 +18,13 @@
 #include "engine/graphics/Texture2D.h"
 #include "engine/menu/Menu.h"
 #include "engine/scene/Layer.h"
-#include "fishing/table/TableArt.h"
 #include "lobby/ChooseRoomLayer.h"
 #include "lobby/GiftBoxShow.h"
 #include "lobby/RewardItemIcon.h"
 #include "net/COnlineServer.h"
 #include "net/msg/HallMsgs.h"
 #include "shell/MyMenuItemSprite.h"
+#include "shell/ScreenArt.h"
 #include "shell/UICtr.h"
 #include "shell/UILayerKey.h"
 
@@ -311,7 +311,7 @@ void LobbyRewardShows::showGetNewPlayerGift(const std::vector<int>& itemIds, con
 }
 
 void LobbyRewardShows::showBuyNewPlayerGift(int packType) {
-    if (auto* offer = dynamic_cast<DRBasePanelDelegate*>(ctr()->getLayerByKey(UILK_QzlbPanel))) offer->deactivate();
+    if (auto* offer = ctr()->find<DRBasePanelDelegate>(UILK_QzlbPanel)) offer->deactivate();
     showMask();
     const float width = lobby_.getContentSize().width;
     std::vector<eng::RefPtr<eng::Node>> shown;

@@ -13,9 +13,9 @@
 #include "engine/graphics/Label.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/menu/Menu.h"
-#include "fishing/table/TableArt.h"
 #include "lobby/ChooseRoomLayer.h"
 #include "shell/MyMenuItemSprite.h"
+#include "shell/ScreenArt.h"
 #include "shell/ScreenInterfaces.h"
 #include "shell/UICtr.h"
 #include "shell/UILayerKey.h"
@@ -91,8 +91,7 @@ Pieces plain(const Fields& f) { return {white(f[1])}; }
 void openVip() { UICtr::shareUICtr()->openPanel(UILK_VipLayer); }
 void openExchangeShop() { UICtr::shareUICtr()->openNewPanel(UILK_DuihuanLayer); }
 void openShop() {
-    if (auto* shop = dynamic_cast<DRBasePanelDelegate*>(UICtr::shareUICtr()->getLayerByKey(UILK_ShopPanel)))
-        shop->activate();
+    if (auto* shop = UICtr::shareUICtr()->find<DRBasePanelDelegate>(UILK_ShopPanel)) shop->activate();
 }
 void openShare() { UICtr::shareUICtr()->openNewPanel(UILK_SendGift); }
 

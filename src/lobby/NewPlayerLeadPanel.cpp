@@ -7,9 +7,9 @@
 #include "engine/actions/Actions.h"
 #include "engine/events/Touch.h"
 #include "engine/graphics/Sprite.h"
-#include "fishing/table/TableArt.h"
 #include "net/COnlineServer.h"
 #include "net/msg/HallMsgs.h"
+#include "shell/ScreenArt.h"
 #include "shell/UICtr.h"
 #include "shell/UILayerKey.h"
 

@@ -4,9 +4,9 @@
 #include "engine/graphics/FlipActions.h"
 #include "engine/graphics/Label.h"
 #include "engine/graphics/Sprite.h"
-#include "fishing/table/TableArt.h"
 #include "net/COnlineServer.h"
 #include "net/msg/HallMsgs.h"
+#include "shell/ScreenArt.h"
 #include "shell/UICtr.h"
 #include "shell/UILayerKey.h"
 

@@ -38,7 +38,7 @@ void CannonDelegatePanel::onTouchEnded(eng::Touch*, eng::Event*) { moved_ = fals
 namespace CannonPanelSteps {
 
 GameFishingLayer* activeTable() {
-    auto* table = dynamic_cast<GameFishingLayer*>(UICtr::shareUICtr()->getLayerByKey(UILK_GameFishingLayer));
+    auto* table = UICtr::shareUICtr()->find<GameFishingLayer>(UILK_GameFishingLayer);
     return table && table->isActivate() ? table : nullptr;
 }
 
@@ -75,7 +75,7 @@ bool showRefusal(uint32_t status, uint32_t shortage, void (*shortageBox)()) {
 
 void refreshDiamondCounters() {
     UICtr* ctr = UICtr::shareUICtr();
-    if (auto* lobby = dynamic_cast<LobbyScreen*>(ctr->getLayerByKey(UILK_ChooseRoomLayer))) lobby->updateView();
+    if (auto* lobby = ctr->find<LobbyScreen>(UILK_ChooseRoomLayer)) lobby->updateView();
     if (CannonSprite* mine = ownCannon()) mine->updateZS(Player::currentPlayer()->getDimondNum());
 }
 

@@ -15,7 +15,6 @@
 #include "engine/graphics/Scale9Sprite.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/menu/Menu.h"
-#include "fishing/table/TableArt.h"
 #include "net/COnlineServer.h"
 #include "net/MessageRoutes.h"
 #include "net/msg/ShopMsgs.h"
@@ -23,6 +22,7 @@
 #include "rewards/DaoHuXuQiPanel.h"
 #include "shell/CannonPreview.h"
 #include "shell/MyMenuItemSprite.h"
+#include "shell/ScreenArt.h"
 #include "shell/TipPanel.h"
 #include "shell/UICtr.h"
 #include "shell/UILayerKey.h"
@@ -194,7 +194,7 @@ void DaoJuUpgradePanel::closeAnimationLayer(float) {
     unschedule("closeAnimationLayer");
     UICtr* ctr = UICtr::shareUICtr();
     if (ctr->isLayerActive(UILK_DJUpgradeAnimation)) {
-        if (auto* show = dynamic_cast<UpgradeShowScreen*>(ctr->getLayerByKey(UILK_DJUpgradeAnimation))) {
+        if (auto* show = ctr->find<UpgradeShowScreen>(UILK_DJUpgradeAnimation)) {
             show->closeWithUpgradedTip(itemCode_);
         }
     }
@@ -359,7 +359,7 @@ void DJUpSucceedTipPanel::activate() {
     BaseTouchPanel::activate();
     UICtr* ctr = UICtr::shareUICtr();
     if (!ctr->isLayerActive(UILK_DaoJuUpgradePanel)) return;
-    if (auto* panel = dynamic_cast<DRBasePanelDelegate*>(ctr->getLayerByKey(UILK_DaoJuUpgradePanel))) panel->deactivate();
+    if (auto* panel = ctr->find<DRBasePanelDelegate>(UILK_DaoJuUpgradePanel)) panel->deactivate();
 }
 
 void DJUpSucceedTipPanel::deactivate() {

@@ -8,9 +8,9 @@
 #include "engine/graphics/Scale9Sprite.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/menu/Menu.h"
-#include "fishing/table/TableArt.h"
 #include "rewards/CannonPanelSteps.h"
 #include "shell/MyMenuItemSprite.h"
+#include "shell/ScreenArt.h"
 #include "shell/UICtr.h"
 #include "shell/UILayerKey.h"
 
@@ -69,5 +69,5 @@ void XuQiTipPanel::closeBtnTouched(eng::Ref*) {
     deactivate();
     UICtr* ctr = UICtr::shareUICtr();
     if (!CannonPanelSteps::activeTable() || !ctr->isLayerActive(UILK_DaoHuXuQiPanel)) return;
-    if (auto* renewal = dynamic_cast<DRBasePanelDelegate*>(ctr->getLayerByKey(UILK_DaoHuXuQiPanel))) renewal->deactivate();
+    if (auto* renewal = ctr->find<DRBasePanelDelegate>(UILK_DaoHuXuQiPanel)) renewal->deactivate();
 }

@@ -30,7 +30,7 @@ void AppDelegate::installHooks() {
         [](const std::string& text) { TipPanel::showTipPanel(text.c_str(), nullptr, nullptr, TipPanelType_OK); });
     // The date picker starts from the open profile's birthday text.
     PlatformAPI::setBirthdayTextProvider([] {
-        auto* profile = dynamic_cast<ProfileScreen*>(UICtr::shareUICtr()->getLayerByKey(UILK_MyInfoLayer));
+        auto* profile = UICtr::shareUICtr()->find<ProfileScreen>(UILK_MyInfoLayer);
         return profile ? profile->getShengriLabel() : std::string(PlatformAPI::kDefaultBirthday);
     });
     CDownloadData::setScreenWidthProvider([] { return UICtr::shareUICtr()->getMyScreenSize().width; });

@@ -70,7 +70,7 @@ void LoadingCircleLayer::activateWithTip(const char* text) {
 void LoadingCircleLayer::deactivate() {
     UICtr* ctr = UICtr::shareUICtr();
     if (info_->getString() == kReconnectText) {
-        auto* table = dynamic_cast<TableScreen*>(ctr->getLayerByKey(UILK_GameFishingLayer));
+        auto* table = ctr->find<TableScreen>(UILK_GameFishingLayer);
         if (table && table->getWaitSitDownTime() != -1 &&
             eng::Clock::nowMillis() - table->getWaitSitDownTime() < 3000) {
             table->setWaitSitDownTime(-1);

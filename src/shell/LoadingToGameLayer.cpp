@@ -436,7 +436,7 @@ void LoadingToGameLayer::donePrepare(float) {
     case 6: ctr->panelAt(UILK_LoadingLayer); break;
     case 8: ctr->panelAt(UILK_ShopPanel); break;
     case 9:
-        if (auto* title = dynamic_cast<TitleLayer*>(ctr->getLayerByKey(UILK_TitleLayer))) {
+        if (auto* title = ctr->find<TitleLayer>(UILK_TitleLayer)) {
             title->checkSpread();
             title->checkDuiHuanPic();
         }
@@ -445,7 +445,7 @@ void LoadingToGameLayer::donePrepare(float) {
         if (n < kTitleTick) break;
         unschedule(kPrepareKey);
         deactivate();
-        if (auto* title = dynamic_cast<DRBasePanelDelegate*>(ctr->getLayerByKey(UILK_TitleLayer))) title->activate();
+        if (auto* title = ctr->find<DRBasePanelDelegate>(UILK_TitleLayer)) title->activate();
         startUpDone_ = true;
         UICtr::MyLog("LoadingToGameLayer: the title screen is shown");
         break;
@@ -535,7 +535,7 @@ int LoadingToGameLayer::loadToGameLayer(int step) {
 }
 
 void LoadingToGameLayer::loadGameNewRes() {
-    auto* screen = dynamic_cast<LoadingToGameLayer*>(UICtr::shareUICtr()->getLayerByKey(UILK_LoadingToGameLayer));
+    auto* screen = UICtr::shareUICtr()->find<LoadingToGameLayer>(UILK_LoadingToGameLayer);
     if (screen) listNewRes(2, screen->inGameList_);
 }
 

@@ -60,7 +60,7 @@ void setDigit(std::string& text, size_t position) {
     if (position < text.size()) text[position] = '0';
 }
 
-TitleLayer* titleLayer(const UICtr& ctr) { return dynamic_cast<TitleLayer*>(ctr.getLayerByKey(UILK_TitleLayer)); }
+TitleLayer* titleLayer(const UICtr& ctr) { return ctr.find<TitleLayer>(UILK_TitleLayer); }
 
 // The five game sessions in the order they are closed, the fruit machine's last.
 std::array<OnlineSession*, 5> gameSessions() {
@@ -414,7 +414,7 @@ void LoginFlow::onOnlineLoginSuccess(COnlineServer* server, MsgParam& param) {
     ctr_.setIsRecPropMsg(false);
     ctr_.setOnLineId(reply.lineId);
 
-    auto* lobby = dynamic_cast<LobbyScreen*>(ctr_.getLayerByKey(UILK_ChooseRoomLayer));
+    auto* lobby = ctr_.find<LobbyScreen>(UILK_ChooseRoomLayer);
     if (lobby) {
         lobby->loadRoomView(0, reply.newbeeRoom, reply.lineId);
         lobby->loadRoomView(1, reply.beginnerRoom, reply.lineId);
@@ -439,7 +439,7 @@ void LoginFlow::onOnlineLoginSuccess(COnlineServer* server, MsgParam& param) {
         lobby->activate();
     }
     if (LoadingCircleLayer* spinner = ctr_.getLoadingCircleLayer()) spinner->deactivate();
-    if (auto* title = dynamic_cast<DRBasePanelDelegate*>(ctr_.getLayerByKey(UILK_TitleLayer))) title->deactivate();
+    if (auto* title = ctr_.find<DRBasePanelDelegate>(UILK_TitleLayer)) title->deactivate();
     UICtr::MyLog("UICtr: the hall login is accepted; the lobby is open");
 
     const struct {
@@ -450,8 +450,8 @@ void LoginFlow::onOnlineLoginSuccess(COnlineServer* server, MsgParam& param) {
                  {UILK_SGJGameLayer, UILK_SGJChooseRoomPanel}};
     for (const auto& g : games) {
         if (!ctr_.isLayerActive(g.table)) continue;
-        dynamic_cast<DRBasePanelDelegate*>(ctr_.getLayerByKey(g.table))->deactivate();
-        if (auto* rooms = dynamic_cast<DRBasePanelDelegate*>(ctr_.getLayerByKey(g.rooms))) rooms->activate();
+        ctr_.find<DRBasePanelDelegate>(g.table)->deactivate();
+        if (auto* rooms = ctr_.find<DRBasePanelDelegate>(g.rooms)) rooms->activate();
         return;
     }
     eng::Node* accountPanel = ctr_.getLayerByKey(UILK_AccountLoginPanel);
@@ -580,8 +580,7 @@ void LoginFlow::responseByCheck(eng::HttpClient*, eng::HttpResponse* response) {
 
 void LoginFlow::closeAllAndTip(const char* text, bool withFruitMachine) {
     closeConnections(withFruitMachine);
-    if (LoadingLayer* blocker = dynamic_cast<LoadingLayer*>(ctr_.getLayerByKey(UILK_LoadingLayer)))
-        blocker->deactivate();
+    if (LoadingLayer* blocker = ctr_.find<LoadingLayer>(UILK_LoadingLayer)) blocker->deactivate();
     if (LoadingCircleLayer* spinner = ctr_.getLoadingCircleLayer()) spinner->deactivate();
     UICtr::MyLog((std::string("UICtr: ") + text).c_str());
     TipPanel::showTipPanel(text, &ctr_, callfuncO_selector(&UICtr::justShowTitleLayer), TipPanelType_OK);
@@ -619,7 +618,7 @@ void LoginFlow::onAvatarUploadReply(MsgParam& param) {
     }
     UICtr::MyLog("UICtr: the avatar is uploaded");
     if (TitleLayer* title = titleLayer(ctr_)) title->resetHINetwork();
-    if (auto* profile = dynamic_cast<ProfileScreen*>(ctr_.getLayerByKey(UILK_MyInfoLayer))) profile->uploadHISuccess();
+    if (auto* profile = ctr_.find<ProfileScreen>(UILK_MyInfoLayer)) profile->uploadHISuccess();
 }
 
 void LoginFlow::tipServerIsMaintain() { closeAllAndTip(kMaintainText, false); }
@@ -768,7 +767,7 @@ constexpr float kShowDelay = 0.5f;
 
 // Runs `show` on the open lobby half a second from now; nothing when the lobby is not open.
 void showOnLobby(UICtr& ctr, const std::function<void(LobbyScreen*)>& show) {
-    auto* lobby = dynamic_cast<LobbyScreen*>(ctr.getLayerByKey(UILK_ChooseRoomLayer));
+    auto* lobby = ctr.find<LobbyScreen>(UILK_ChooseRoomLayer);
     if (!lobby || !lobby->isActivate()) return;
     lobby->runAction(eng::Sequence::create(eng::DelayTime::create(kShowDelay),
                                            eng::CallFunc::create([lobby, show] { show(lobby); }), nullptr));

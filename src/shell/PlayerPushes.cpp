@@ -80,7 +80,7 @@ void PlayerPushes::rebuildBackpack(const NetCmd_BackpackListReply& reply, const 
             me->addBackpackNewsToVec(static_cast<int>(rec.itemId), rec.count, rec.time, rec.maxLevel, rec.useLevel);
         } else if (rec.itemId == kPrizeTickets) {
             me->setJiangquanNum(rec.count);
-            if (auto* lobby = dynamic_cast<LobbyScreen*>(ctr_.getLayerByKey(UILK_ChooseRoomLayer))) lobby->updateView();
+            if (auto* lobby = ctr_.find<LobbyScreen>(UILK_ChooseRoomLayer)) lobby->updateView();
         } else if (rec.itemId == kTrophies) {
             me->setJiangBeiNum(rec.count);
             refreshMatchBars();
@@ -101,7 +101,7 @@ void PlayerPushes::onShopStatusReply(MsgParam& param) {
     // The open shop stops waiting and marks its tiles. (The table's top-up offer, which shows the
     // first-purchase mark too, is not built yet.)
     if (!ctr_.isLayerActive(UILK_ShopPanel)) return;
-    if (auto* shop = dynamic_cast<ShopScreen*>(ctr_.getLayerByKey(UILK_ShopPanel))) {
+    if (auto* shop = ctr_.find<ShopScreen>(UILK_ShopPanel)) {
         if (LoadingCircleLayer* spinner = shop->getLoadingLayer()) spinner->deactivate();
         shop->updateGoldAndDimondView();
     }
@@ -128,7 +128,7 @@ void PlayerPushes::insertCannonIdToVecByTxt() {
 void PlayerPushes::refreshMatchBars() {
     for (int key : {UILK_BiSaiChooseRoomPanel, UILK_NBisaiPanel}) {
         if (!ctr_.isLayerActive(key)) continue;
-        if (auto* bar = dynamic_cast<MatchBarScreen*>(ctr_.getLayerByKey(key))) bar->updateBarView();
+        if (auto* bar = ctr_.find<MatchBarScreen>(key)) bar->updateBarView();
     }
 }
 
@@ -181,6 +181,5 @@ void PlayerPushes::onLhlbStateReply(MsgParam& param) {
     if (param.status != 0 || param.payloadLen <= 0) return;
     NetCmd_LhlbStateReply reply;
     if (!readMessage(param, reply)) return;
-    if (auto* lobby = dynamic_cast<LobbyScreen*>(ctr_.getLayerByKey(UILK_ChooseRoomLayer)))
-        lobby->setLHLBBtnVisible(reply.show == 1);
+    if (auto* lobby = ctr_.find<LobbyScreen>(UILK_ChooseRoomLayer)) lobby->setLHLBBtnVisible(reply.show == 1);
 }

@@ -35,9 +35,7 @@ COnlineServer* hall() { return COnlineServer::sharedOnlineServer(); }
 constexpr const char* kSnapshotWaitKey = "snapshotWait";
 constexpr int kSnapshotWaitHosts[] = {UILK_LoadingToGameLayer, UILK_TitleLayer};
 
-DRBasePanelDelegate* panelUnder(const UICtr& ctr, int key) {
-    return dynamic_cast<DRBasePanelDelegate*>(ctr.getLayerByKey(key));
-}
+DRBasePanelDelegate* panelUnder(const UICtr& ctr, int key) { return ctr.find<DRBasePanelDelegate>(key); }
 
 void activatePanel(const UICtr& ctr, int key) {
     if (DRBasePanelDelegate* p = panelUnder(ctr, key)) p->activate();
@@ -49,9 +47,7 @@ void deactivatePanel(const UICtr& ctr, int key) {
     }
 }
 
-TableScreen* registeredTable(const UICtr& ctr) {
-    return dynamic_cast<TableScreen*>(ctr.getLayerByKey(UILK_GameFishingLayer));
-}
+TableScreen* registeredTable(const UICtr& ctr) { return ctr.find<TableScreen>(UILK_GameFishingLayer); }
 
 // A join or snapshot refused at a registered table: the table closes and the lobby comes back.
 void backToLobby(UICtr& ctr, TableScreen* table) {
@@ -87,7 +83,7 @@ void RoomEntry::onMyInfoReply(MsgParam& param) {
     me->setGameGold(static_cast<int>(info.gold));
     me->setDimondNum(static_cast<int>(info.diamonds));
     me->setUserType(info.userType);
-    if (auto* lobby = dynamic_cast<LobbyScreen*>(ctr_.getLayerByKey(UILK_ChooseRoomLayer))) {
+    if (auto* lobby = ctr_.find<LobbyScreen>(UILK_ChooseRoomLayer)) {
         lobby->updateView();
         lobby->confirmRSByGolds();
     }
@@ -162,7 +158,7 @@ void RoomEntry::onJoinTableReply(MsgParam& param) {
     deactivatePanel(ctr_, UILK_ChooseRoomLayer);
     if (!table) {
         // The loading screen loads the table's resources and then asks for the snapshot.
-        auto* loading = dynamic_cast<LoadingToGameLayer*>(ctr_.getLayerByKey(UILK_LoadingToGameLayer));
+        auto* loading = ctr_.find<LoadingToGameLayer>(UILK_LoadingToGameLayer);
         if (!loading) {
             UICtr::MyLog("UICtr: no loading screen, the table snapshot is asked for at once");
             afterLoadGLS();

@@ -121,7 +121,7 @@ void TipPanel::showTipPanel(const char* text, eng::Ref* target, SEL_CallFuncO se
     if (message == kDisconnectText && g_disconnectBoxes >= kMaxDisconnectBoxes) return;
 
     UICtr* ctr = UICtr::shareUICtr();
-    if (auto* open = dynamic_cast<TipPanel*>(ctr->getLayerByKey(UILK_TipPanel)); open && open->isActivate()) {
+    if (auto* open = ctr->find<TipPanel>(UILK_TipPanel); open && open->isActivate()) {
         const bool openIsOkCancel = open->getTipPanelType() == TipPanelType_OKCancel;
         const bool wantOkCancel = type == TipPanelType_OKCancel;
         if (openIsOkCancel == wantOkCancel) {
@@ -203,7 +203,7 @@ void TipPanel::activate() {
     closeCallBack_ = nullptr;
     BaseTouchPanel::activate();
     UICtr* ctr = UICtr::shareUICtr();
-    auto* table = dynamic_cast<TableScreen*>(ctr->getLayerByKey(UILK_GameFishingLayer));
+    auto* table = ctr->find<TableScreen>(UILK_GameFishingLayer);
     if (table && table->isActivate() && table->getIsAutoShotting() && getText() == kCannonTypeErrorText) {
         table->closeTuoguan();
         table->setIsAutoShotStats(false);
@@ -217,7 +217,7 @@ void TipPanel::deactivate() {
     ctr->deleteLayerFromMapByKey(UILK_TipPanel);
     if (ctr->isLayerActive(UILK_AddRegisterPanel)) return;
 
-    if (auto* luckyDraw = dynamic_cast<LuckyDrawScreen*>(ctr->getLayerByKey(UILK_LuckyDrawPanel))) {
+    if (auto* luckyDraw = ctr->find<LuckyDrawScreen>(UILK_LuckyDrawPanel)) {
         luckyDraw->setBtnAndScrollStatus(true);
         luckyDraw->ResetLuckyDrawPanelStatus();
     }

@@ -24,7 +24,7 @@ const char* const kLeaveCrabText = "正在缉捕逃逸的螃蟹中，是否确�
 // shop); each known panel that is registered but closed adds one.
 constexpr int kPermanentChildren = 8;
 
-DRBasePanelDelegate* panelAt(int key) { return dynamic_cast<DRBasePanelDelegate*>(UICtr::shareUICtr()->getLayerByKey(key)); }
+DRBasePanelDelegate* panelAt(int key) { return UICtr::shareUICtr()->find<DRBasePanelDelegate>(key); }
 
 void activateKey(int key) {
     if (DRBasePanelDelegate* panel = panelAt(key)) panel->activate();
@@ -57,8 +57,7 @@ void askLeaveCrab(eng::Node&, DRBasePanelDelegate&) {
     TipPanel::showTPNew(
         ctr->getTextBuffer(),
         [](eng::Ref*) {
-            if (auto* crab = dynamic_cast<CrabScreen*>(UICtr::shareUICtr()->getLayerByKey(UILK_CatchCrabLayer)))
-                crab->backBtnTouched(nullptr);
+            if (auto* crab = UICtr::shareUICtr()->find<CrabScreen>(UILK_CatchCrabLayer)) crab->backBtnTouched(nullptr);
         },
         TipPanelType_OKCancel);
 }
@@ -177,7 +176,7 @@ void TitleLayer::onKeyReleased(eng::EventKeyboard::KeyCode code, eng::Event*) {
     int panelNum = kPermanentChildren;
     if (runFirstOpen(kBeforeTable, panelNum)) return;
     if (ctr->getIsInGameLayer()) {
-        if (auto* table = dynamic_cast<TableScreen*>(ctr->getLayerByKey(UILK_GameFishingLayer))) table->onBackMenuTouched();
+        if (auto* table = ctr->find<TableScreen>(UILK_GameFishingLayer)) table->onBackMenuTouched();
         return;
     }
     if (runFirstOpen(kAfterTable, panelNum)) return;

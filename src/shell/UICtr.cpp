@@ -218,13 +218,13 @@ bool UICtr::onAvatarMessage(int id, MsgParam& param) {
 // --- the avatar ------------------------------------------------------------------------------------
 
 LoadingCircleLayer* UICtr::getProfileSpinner() const {
-    auto* profile = dynamic_cast<ProfileScreen*>(getLayerByKey(UILK_MyInfoLayer));
+    auto* profile = find<ProfileScreen>(UILK_MyInfoLayer);
     return profile ? profile->getLoadingLayer() : nullptr;
 }
 
 void UICtr::clipPic(eng::Texture2D*) {
     if (LoadingCircleLayer* spinner = getProfileSpinner()) spinner->activateWithTip("头像上传...");
-    if (auto* title = dynamic_cast<TitleLayer*>(getLayerByKey(UILK_TitleLayer))) {
+    if (auto* title = find<TitleLayer>(UILK_TitleLayer)) {
         title->scheduleOnce([title](float dt) { title->checkUploadHI(dt); }, 1.5f, "checkUploadHI");
     }
 }
@@ -234,7 +234,7 @@ void UICtr::OnBHICompleted(eng::HttpClient* client, eng::HttpResponse* response)
         MyLog("OnBHICompleted failed");
         return;
     }
-    auto* card = dynamic_cast<PlayerCardScreen*>(getLayerByKey(UILK_PlayerInfoPanel_2));
+    auto* card = find<PlayerCardScreen>(UILK_PlayerInfoPanel_2);
     if (!card) return;
     const Player* shown = card->getShownPlayer();
     const eng::HttpRequest* request = response->getHttpRequest();
@@ -252,13 +252,13 @@ eng::Scene* UICtr::getUIScene() {
 
 void UICtr::deactivateAllLayer() {
     // Closing everything never runs the message box's close callback.
-    if (auto* box = dynamic_cast<TipPanel*>(getLayerByKey(UILK_TipPanel))) box->setCloseCallBack(nullptr);
+    if (auto* box = find<TipPanel>(UILK_TipPanel)) box->setCloseCallBack(nullptr);
     layers_.deactivateAll(getUIScene());
 }
 
 void UICtr::justShowTitleLayer(eng::Ref*) {
     deactivateAllLayer();
-    if (auto* title = dynamic_cast<DRBasePanelDelegate*>(getLayerByKey(UILK_TitleLayer))) title->activate();
+    if (auto* title = find<DRBasePanelDelegate>(UILK_TitleLayer)) title->activate();
 }
 
 // --- screen geometry -----------------------------------------------------------------------------
@@ -405,13 +405,13 @@ const LifeRow kLifeScreens[] = {
 void tellLifeScreens(const UICtr& ctr, bool background) {
     if (ctr.getIsInGameLayer()) {
         for (const LifeRow& row : kLifeScreens) {
-            auto* screen = dynamic_cast<AppLifeScreen*>(ctr.getLayerByKey(row.key));
+            auto* screen = ctr.find<AppLifeScreen>(row.key);
             if (!screen) continue;
             background ? screen->onAppEnterBg() : screen->onAppEnterFg();
             if (background ? row.endsOnBackground : row.endsOnForeground) return;
         }
     }
-    if (auto* room = dynamic_cast<AppLifeScreen*>(ctr.getLayerByKey(UILK_QMSaiShiMatchPlayerPanel)))
+    if (auto* room = ctr.find<AppLifeScreen>(UILK_QMSaiShiMatchPlayerPanel))
         background ? room->onAppEnterBg() : room->onAppEnterFg();
 }
 
@@ -420,7 +420,7 @@ void tellLifeScreens(const UICtr& ctr, bool background) {
 void UICtr::onAppEnterBg() {
     // A purchase under way: the shop is asked for its result before anything else.
     if (getIsBuying() != 0) {
-        if (auto* shop = dynamic_cast<ShopScreen*>(getLayerByKey(UILK_ShopPanel))) shop->getRechargeFeedback(0);
+        if (auto* shop = find<ShopScreen>(UILK_ShopPanel)) shop->getRechargeFeedback(0);
     }
     tellLifeScreens(*this, true);
 }

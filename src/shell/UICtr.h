@@ -169,6 +169,12 @@ public:
     void insertLayerToScene(int key, eng::Node* node, int z) { layers_.insertToScene(key, node, z, getUIScene()); }
     // The node registered under `key`, or null. No reference is taken.
     eng::Node* getLayerByKey(int key) const { return layers_.at(key); }
+    // The screen registered under `key` as a class or interface of it; null when none is
+    // registered there or it is not a T. Never builds one (panelAt does).
+    template <class T>
+    T* find(int key) const {
+        return dynamic_cast<T*>(getLayerByKey(key));
+    }
     void deleteLayerFromMapByKey(int key) { layers_.erase(key); }
     // Whether the node under `key` is a panel that is open (registered and active).
     bool isLayerActive(int key) const { return layers_.isActive(key); }

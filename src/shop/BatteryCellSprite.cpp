@@ -6,8 +6,8 @@
 #include "data/CannonUpgradeConfig.h"
 #include "data/ItemConfig.h"
 #include "data/Player.h"
-#include "engine/actions/CompositeActions.h"
 #include "engine/actions/ColorActions.h"
+#include "engine/actions/CompositeActions.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/MoveActions.h"
 #include "engine/actions/TransformActions.h"
@@ -17,10 +17,10 @@
 #include "engine/menu/Menu.h"
 #include "fishing/cannon/CannonSprite.h"
 #include "fishing/table/GameFishingLayer.h"
-#include "fishing/table/TableArt.h"
 #include "net/COnlineServer.h"
 #include "net/msg/ShopMsgs.h"
 #include "platform/PlatformAPI.h"
+#include "shell/ScreenArt.h"
 #include "shell/ScreenInterfaces.h"
 #include "shell/TipPanel.h"
 #include "shell/UICtr.h"
@@ -51,7 +51,7 @@ const char* cannonName(int itemId) {
 const CannonUpgradeConfig* rowOf(int itemId, int level) { return CannonUpgradeList::getCannonById(itemId * 100 + level); }
 
 PlayBackpackPanel* openBackpack() {
-    auto* pack = dynamic_cast<PlayBackpackPanel*>(UICtr::shareUICtr()->getLayerByKey(UILK_PlayBackpackPanel));
+    auto* pack = UICtr::shareUICtr()->find<PlayBackpackPanel>(UILK_PlayBackpackPanel);
     return pack && pack->isActivate() ? pack : nullptr;
 }
 
@@ -60,7 +60,7 @@ void closeBackpackIfOpen() {
 }
 
 GameFishingLayer* activeTable() {
-    auto* table = dynamic_cast<GameFishingLayer*>(UICtr::shareUICtr()->getLayerByKey(UILK_GameFishingLayer));
+    auto* table = UICtr::shareUICtr()->find<GameFishingLayer>(UILK_GameFishingLayer);
     return table && table->isActivate() ? table : nullptr;
 }
 
@@ -341,7 +341,7 @@ void BatteryDetailCell::zhuangbeiBtnTouched(eng::Ref*) {
         closeBackpackIfOpen();
         return;
     }
-    auto* pack = dynamic_cast<PlayBackpackPanel*>(ctr->getLayerByKey(UILK_PlayBackpackPanel));
+    auto* pack = ctr->find<PlayBackpackPanel>(UILK_PlayBackpackPanel);
     if (pack) pack->sendZhuangbeiMsgByItemIdAndLevel(itemId_, shownLevel_);
     if (GameFishingLayer* table = activeTable()) {
         if (CannonSprite* mine = table->getMyCannon()) mine->cannonSwithInBackpackByItemIdAndLevel(itemId_, shownLevel_);

@@ -5,7 +5,7 @@
 #include "data/CommodityConfig.h"
 #include "data/ItemConfig.h"
 #include "engine/graphics/Label.h"
-#include "fishing/table/TableArt.h"
+#include "shell/ScreenArt.h"
 #include "shell/UICtr.h"
 #include "shop/PlayBackpackSprite.h"
 

@@ -15,9 +15,9 @@
 #include "engine/graphics/Sprite.h"
 #include "engine/menu/Menu.h"
 #include "fishing/table/GameFishingLayer.h"
-#include "fishing/table/TableArt.h"
 #include "net/COnlineServer.h"
 #include "platform/PlatformAPI.h"
+#include "shell/ScreenArt.h"
 #include "shell/TipPanel.h"
 #include "shell/UICtr.h"
 #include "shell/UILayerKey.h"
@@ -65,7 +65,7 @@ std::string nameOf(int itemId) {
 }
 
 GameFishingLayer* openTable() {
-    auto* table = dynamic_cast<GameFishingLayer*>(UICtr::shareUICtr()->getLayerByKey(UILK_GameFishingLayer));
+    auto* table = UICtr::shareUICtr()->find<GameFishingLayer>(UILK_GameFishingLayer);
     return table && table->isActivate() ? table : nullptr;
 }
 

@@ -9,11 +9,11 @@
 #include "engine/menu/Menu.h"
 #include "fishing/cannon/CannonSprite.h"
 #include "fishing/table/GameFishingLayer.h"
-#include "fishing/table/TableArt.h"
 #include "net/COnlineServer.h"
 #include "net/msg/ShopMsgs.h"
 #include "platform/PlatformAPI.h"
 #include "shell/MyMenuItemSprite.h"
+#include "shell/ScreenArt.h"
 #include "shell/ScreenInterfaces.h"
 #include "shell/TipPanel.h"
 #include "shell/UICtr.h"
@@ -25,13 +25,11 @@
 namespace {
 
 GameFishingLayer* activeTable() {
-    auto* table = dynamic_cast<GameFishingLayer*>(UICtr::shareUICtr()->getLayerByKey(UILK_GameFishingLayer));
+    auto* table = UICtr::shareUICtr()->find<GameFishingLayer>(UILK_GameFishingLayer);
     return table && table->isActivate() ? table : nullptr;
 }
 
-PlayBackpackPanel* backpack() {
-    return dynamic_cast<PlayBackpackPanel*>(UICtr::shareUICtr()->getLayerByKey(UILK_PlayBackpackPanel));
-}
+PlayBackpackPanel* backpack() { return UICtr::shareUICtr()->find<PlayBackpackPanel>(UILK_PlayBackpackPanel); }
 
 // The backpack closes behind a panel opened from one of its rows.
 void closeBackpackIfOpen() {

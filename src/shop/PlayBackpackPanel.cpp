@@ -12,8 +12,8 @@
 #include "engine/actions/ActionEase.h"
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/InstantActions.h"
-#include "engine/actions/TransformActions.h"
 #include "engine/actions/MoveActions.h"
+#include "engine/actions/TransformActions.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/Touch.h"
 #include "engine/graphics/Label.h"
@@ -22,7 +22,6 @@
 #include "engine/menu/Menu.h"
 #include "fishing/cannon/CannonSprite.h"
 #include "fishing/table/GameFishingLayer.h"
-#include "fishing/table/TableArt.h"
 #include "net/COnlineServer.h"
 #include "net/MessageRoutes.h"
 #include "net/msg/ShopMsgs.h"
@@ -30,6 +29,7 @@
 #include "shell/LoadingCircleLayer.h"
 #include "shell/LobbyScreen.h"
 #include "shell/MyMenuItemSprite.h"
+#include "shell/ScreenArt.h"
 #include "shell/TipPanel.h"
 #include "shell/UICtr.h"
 #include "shell/UILayerKey.h"
@@ -68,7 +68,7 @@ int listOfType(int type) {
 }
 
 GameFishingLayer* activeTable() {
-    auto* table = dynamic_cast<GameFishingLayer*>(UICtr::shareUICtr()->getLayerByKey(UILK_GameFishingLayer));
+    auto* table = UICtr::shareUICtr()->find<GameFishingLayer>(UILK_GameFishingLayer);
     return table && table->isActivate() ? table : nullptr;
 }
 
@@ -605,7 +605,7 @@ void PlayBackpackPanel::onUpgradeReply(MsgParam& param) {
     upgradedCode_ = itemId * 100 + up.newLevel;
     Player* me = Player::currentPlayer();
     me->setDimondNum(saturateToInt(static_cast<int64_t>(me->getDimondNum()) - up.diamondsSpent));
-    if (auto* lobby = dynamic_cast<LobbyScreen*>(ctr->getLayerByKey(UILK_ChooseRoomLayer))) lobby->updateView();
+    if (auto* lobby = ctr->find<LobbyScreen>(UILK_ChooseRoomLayer)) lobby->updateView();
     if (GameFishingLayer* table = activeTable()) {
         if (CannonSprite* mine = table->getMyCannon()) {
             mine->updateZS(me->getDimondNum());
@@ -625,7 +625,7 @@ void PlayBackpackPanel::closeAnimationLayer(float) {
     UICtr* ctr = UICtr::shareUICtr();
     if (!ctr->isLayerActive(UILK_DJUpgradeAnimation)) return;
     // The show gives way to the upgraded tip of the level the cannon had before.
-    if (auto* show = dynamic_cast<UpgradeShowScreen*>(ctr->getLayerByKey(UILK_DJUpgradeAnimation))) {
+    if (auto* show = ctr->find<UpgradeShowScreen>(UILK_DJUpgradeAnimation)) {
         show->closeWithUpgradedTip(upgradedCode_ - 1);
     }
 }

@@ -13,7 +13,7 @@
 #include "engine/graphics/Label.h"
 #include "engine/graphics/Sprite.h"
 #include "fishing/fish/SwimFish.h"
-#include "fishing/table/TableArt.h"
+#include "shell/ScreenArt.h"
 #include "shell/UICtr.h"
 
 namespace {

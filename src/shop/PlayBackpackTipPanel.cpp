@@ -13,8 +13,8 @@
 #include "engine/graphics/Sprite.h"
 #include "engine/menu/Menu.h"
 #include "engine/ui/ScrollView.h"
-#include "fishing/table/TableArt.h"
 #include "shell/MyMenuItemSprite.h"
+#include "shell/ScreenArt.h"
 #include "shell/ScreenInterfaces.h"
 #include "shell/UICtr.h"
 #include "shell/UILayerKey.h"
@@ -137,7 +137,7 @@ void PlayBackpackTipPanel::afterScale() {
             eng::Sequence::create(eng::ScaleTo::create(0.02f, 1.1f), eng::ScaleTo::create(0.1f, 0.01f), nullptr), 1.0f),
         eng::CallFunc::create([this] {
             setVisible(false);
-            if (auto* draw = dynamic_cast<LuckyDrawScreen*>(UICtr::shareUICtr()->getLayerByKey(UILK_LuckyDrawPanel))) {
+            if (auto* draw = UICtr::shareUICtr()->find<LuckyDrawScreen>(UILK_LuckyDrawPanel)) {
                 draw->setBtnAndScrollStatus(true);
                 draw->ResetLuckyDrawPanelStatus();
             }

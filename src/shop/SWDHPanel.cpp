@@ -6,11 +6,11 @@
 #include "engine/graphics/Label.h"
 #include "engine/graphics/Scale9Sprite.h"
 #include "engine/menu/Menu.h"
-#include "fishing/table/TableArt.h"
 #include "net/COnlineServer.h"
 #include "net/MessageRoutes.h"
 #include "net/msg/ShopMsgs.h"
 #include "platform/PlatformAPI.h"
+#include "shell/ScreenArt.h"
 #include "shell/TipPanel.h"
 #include "shell/UICtr.h"
 #include "shell/UILayerKey.h"
@@ -226,7 +226,7 @@ bool SWDHPanel::onMessage(int id, MsgParam& param) {
     if (param.status == 0) {
         showTip(UICtr::getMLWById(11048));
         Player::currentPlayer()->deleteBackpackNewsFromItemsID(itemId_, 1);
-        if (auto* pack = dynamic_cast<PlayBackpackPanel*>(UICtr::shareUICtr()->getLayerByKey(UILK_PlayBackpackPanel))) {
+        if (auto* pack = UICtr::shareUICtr()->find<PlayBackpackPanel>(UILK_PlayBackpackPanel)) {
             pack->updateBackpackSV();
         }
         deactivate();

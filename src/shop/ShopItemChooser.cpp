@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/graphics/Label.h"
-#include "fishing/table/TableArt.h"
+#include "shell/ScreenArt.h"
 #include "shop/PlayBackpackSprite.h"
 
 bool ShopItemChooser::init() {

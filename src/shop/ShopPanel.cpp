@@ -27,7 +27,6 @@
 #include "engine/services/FileUtils.h"
 #include "engine/ui/ScrollView.h"
 #include "fishing/table/GameFishingLayer.h"
-#include "fishing/table/TableArt.h"
 #include "net/BlackJackOnline.h"
 #include "net/COnlineServer.h"
 #include "net/FQZSOnline.h"
@@ -38,6 +37,7 @@
 #include "platform/PlatformAPI.h"
 #include "shell/LobbyScreen.h"
 #include "shell/MyMenuItemSprite.h"
+#include "shell/ScreenArt.h"
 #include "shell/TipPanel.h"
 #include "shell/UICtr.h"
 #include "shell/UILayerKey.h"
@@ -112,9 +112,7 @@ eng::Node* counter(const char* icon, eng::Label*& label) {
     return plate;
 }
 
-GameFishingLayer* openTable() {
-    return dynamic_cast<GameFishingLayer*>(UICtr::shareUICtr()->getLayerByKey(UILK_GameFishingLayer));
-}
+GameFishingLayer* openTable() { return UICtr::shareUICtr()->find<GameFishingLayer>(UILK_GameFishingLayer); }
 
 void showTip(const char* text) { TipPanel::showTipPanel(text, nullptr, nullptr, TipPanelType_OK); }
 
@@ -651,7 +649,7 @@ void ShopPanel::onBuyItemReply(MsgParam& param) {
     diamondL_->setString(std::to_string(me->getDimondNum()));
     me->addBackpackNewsToVec(itemId, static_cast<int>(reply.count), 0, 1, 1);
     UICtr* ctr = UICtr::shareUICtr();
-    if (auto* lobby = dynamic_cast<LobbyScreen*>(ctr->getLayerByKey(UILK_ChooseRoomLayer))) lobby->updateView();
+    if (auto* lobby = ctr->find<LobbyScreen>(UILK_ChooseRoomLayer)) lobby->updateView();
     const ItemConfig* item = ItemList::getItemById(itemId);
     const std::string name = item ? item->ItemName : std::string();
 
@@ -736,7 +734,7 @@ void ShopPanel::getRechargeFeedback(float) {
 }
 
 void ShopPanel::rechargeOverTime(float) {
-    if (auto* pack = dynamic_cast<GiftPackScreen*>(UICtr::shareUICtr()->getLayerByKey(UILK_MonthlyGiftPanel))) {
+    if (auto* pack = UICtr::shareUICtr()->find<GiftPackScreen>(UILK_MonthlyGiftPanel)) {
         pack->stopBuyingSpinner();
     }
     getRechargeFeedback(0);

@@ -244,7 +244,7 @@ void ShopPurchases::onReceiptReply(MsgParam& param) {
     if (reply.result != RECEIPT_OK) return;
 
     if (thisRun) {
-        if (auto* pack = dynamic_cast<GiftPackScreen*>(UICtr::shareUICtr()->getLayerByKey(UILK_MonthlyGiftPanel))) {
+        if (auto* pack = UICtr::shareUICtr()->find<GiftPackScreen>(UILK_MonthlyGiftPanel)) {
             pack->buyLiBaoSuccess();
         }
     }

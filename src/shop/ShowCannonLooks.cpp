@@ -21,7 +21,7 @@
 #include "engine/graphics/Sprite.h"
 #include "fishing/cannon/CannonArt.h"
 #include "fishing/fish/FishSprite.h"
-#include "fishing/table/TableArt.h"
+#include "shell/ScreenArt.h"
 #include "shop/ShowCannonSprite.h"
 
 namespace {

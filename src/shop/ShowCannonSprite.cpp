@@ -22,7 +22,7 @@
 #include "engine/graphics/Sprite.h"
 #include "fishing/cannon/BulletSprite.h"
 #include "fishing/fish/FishSprite.h"
-#include "fishing/table/TableArt.h"
+#include "shell/ScreenArt.h"
 #include "shell/UICtr.h"
 
 namespace {

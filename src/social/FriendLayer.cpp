@@ -10,6 +10,5 @@ bool FriendLayer::init() { return BaseTouchPanel::init(); }
 
 void FriendLayer::updateApplyCount(int count) {
     applyCount_ = count;
-    if (auto* lobby = dynamic_cast<LobbyScreen*>(UICtr::shareUICtr()->getLayerByKey(UILK_ChooseRoomLayer)))
-        lobby->updateFriendApplyNum(count);
+    if (auto* lobby = UICtr::shareUICtr()->find<LobbyScreen>(UILK_ChooseRoomLayer)) lobby->updateFriendApplyNum(count);
 }

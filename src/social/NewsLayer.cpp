@@ -7,7 +7,7 @@
 
 namespace {
 
-LobbyScreen* lobby() { return dynamic_cast<LobbyScreen*>(UICtr::shareUICtr()->getLayerByKey(UILK_ChooseRoomLayer)); }
+LobbyScreen* lobby() { return UICtr::shareUICtr()->find<LobbyScreen>(UILK_ChooseRoomLayer); }
 
 } // namespace
 

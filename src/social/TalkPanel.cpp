@@ -13,12 +13,12 @@
 #include "engine/graphics/SpriteFrame.h"
 #include "engine/menu/Menu.h"
 #include "fishing/table/GameFishingLayer.h"
-#include "fishing/table/TableArt.h"
 #include "net/COnlineServer.h"
 #include "net/msg/TableMsgs.h"
 #include "platform/PlatformAPI.h"
 #include "shell/DRInputFrame.h"
 #include "shell/MyMenuItemSprite.h"
+#include "shell/ScreenArt.h"
 #include "shell/Selectors.h"
 #include "shell/TipPanel.h"
 #include "shell/UICtr.h"
@@ -29,9 +29,7 @@ namespace {
 
 constexpr float kTextSize = 35;
 
-GameFishingLayer* openTable() {
-    return dynamic_cast<GameFishingLayer*>(UICtr::shareUICtr()->getLayerByKey(GameFishingLayer::kLayerKey));
-}
+GameFishingLayer* openTable() { return UICtr::shareUICtr()->find<GameFishingLayer>(GameFishingLayer::kLayerKey); }
 
 // Sends a chat line of its kind in 44009.
 void sendChat(uint16_t kind, const std::string& text) {

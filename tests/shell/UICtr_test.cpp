@@ -107,6 +107,27 @@ TEST_F(ScreenRegistryTest, AKeyWithoutAScreenGivesNullAndChangesNothing) {
     EXPECT_EQ(ctr->panelAt<RoomScreen>(kShort), nullptr);
 }
 
+TEST_F(ScreenRegistryTest, FindLooksUpARegisteredScreenByItsKindAndNeverBuildsOne) {
+    const size_t children = scene->getChildrenCount();
+    // Keys with a row but nothing registered, and keys without a row: nothing found, nothing built.
+    for (int key : {static_cast<int>(kShort), static_cast<int>(kLong), static_cast<int>(kRoomPanel),
+                    static_cast<int>(kUnlisted)}) {
+        EXPECT_EQ(ctr->find<DRBasePanelDelegate>(key), nullptr) << key;
+        EXPECT_EQ(ctr->find<eng::Node>(key), nullptr) << key;
+        EXPECT_EQ(ctr->getLayerByKey(key), nullptr) << key;
+    }
+    EXPECT_EQ(scene->getChildrenCount(), children);
+
+    auto* panel = ctr->openPanel<RoomPanel>(kRoomPanel);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(ctr->find<RoomPanel>(kRoomPanel), panel);
+    EXPECT_EQ(ctr->find<RoomScreen>(kRoomPanel), panel);
+    EXPECT_EQ(ctr->find<const DRBasePanelDelegate>(kRoomPanel), panel);
+    // Registered, but not of the kind asked for.
+    EXPECT_EQ(ctr->find<PlainScreen>(kRoomPanel), nullptr);
+    EXPECT_EQ(ctr->find<ShopScreen>(kRoomPanel), nullptr);
+}
+
 TEST_F(ScreenRegistryTest, OpeningAgainBringsBackAPanelThatLeftTheSceneWhenItClosed) {
     auto* panel = ctr->openPanel<RoomPanel>(kRoomPanel, [](RoomScreen* room) { room->setRoomType(3); });
     ASSERT_NE(panel, nullptr);

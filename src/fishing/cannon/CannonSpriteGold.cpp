@@ -15,10 +15,10 @@
 #include "engine/graphics/Label.h"
 #include "engine/graphics/SpriteFrame.h"
 #include "engine/graphics/Texture2D.h"
-#include "engine/services/FileUtils.h"
 #include "engine/graphics/TextureCache.h"
+#include "engine/services/FileUtils.h"
 #include "fishing/cannon/CannonArt.h"
-#include "fishing/table/TableText.h"
+#include "shell/ScreenText.h"
 
 #include <algorithm>
 #include <string>

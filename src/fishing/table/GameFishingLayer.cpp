@@ -16,10 +16,10 @@
 #include "fishing/cannon/BulletSprite.h"
 #include "fishing/cannon/CannonMessages.h"
 #include "fishing/cannon/CannonSprite.h"
-#include "fishing/table/TableArt.h"
 #include "fishing/table/TableItemButton.h"
 #include "net/COnlineServer.h"
 #include "shell/LoadingCircleLayer.h"
+#include "shell/ScreenArt.h"
 #include "shell/TipPanel.h"
 #include "shell/UICtr.h"
 
@@ -202,7 +202,7 @@ void GameFishingLayer::setServerPostion(int serverSeat) {
 }
 
 eng::Vec2 GameFishingLayer::changePosByPos(const eng::Vec2& p) {
-    auto* table = dynamic_cast<GameFishingLayer*>(UICtr::shareUICtr()->getLayerByKey(kLayerKey));
+    auto* table = UICtr::shareUICtr()->find<GameFishingLayer>(kLayerKey);
     if (!table || !table->isTableTurned()) return p;
     const eng::Size s = table->getTableScreenSize();
     return eng::Vec2(s.width - p.x, s.height - p.y);

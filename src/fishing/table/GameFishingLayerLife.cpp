@@ -39,12 +39,12 @@ bool switchIsOne(const char* name) { return SCList::getConfigByName(name)->scVal
 
 void deactivateKey(int key, bool onlyWhenActive) {
     UICtr* ctr = UICtr::shareUICtr();
-    auto* panel = dynamic_cast<DRBasePanelDelegate*>(ctr->getLayerByKey(key));
+    auto* panel = ctr->find<DRBasePanelDelegate>(key);
     if (panel && (!onlyWhenActive || panel->isActivate())) panel->deactivate();
 }
 
 void activateLobby() {
-    if (auto* lobby = dynamic_cast<DRBasePanelDelegate*>(UICtr::shareUICtr()->getLayerByKey(UILK_ChooseRoomLayer))) {
+    if (auto* lobby = UICtr::shareUICtr()->find<DRBasePanelDelegate>(UILK_ChooseRoomLayer)) {
         lobby->activate();
     }
 }
@@ -322,7 +322,7 @@ void GameFishingLayer::leftGameTouched(eng::Ref*) {
     activateLobby();
     const int roomClass = currentRoomBelongToRoomType();
     if (ctr->isLayerActive(kLayerKey)) {
-        if (auto* open = dynamic_cast<GameFishingLayer*>(ctr->getLayerByKey(kLayerKey))) open->leftGameLayer();
+        if (auto* open = ctr->find<GameFishingLayer>(kLayerKey)) open->leftGameLayer();
     }
     if (roomClass == 1) return;
     eng::Node* hall = ctr->panelAt(UILK_NBisaiPanel);

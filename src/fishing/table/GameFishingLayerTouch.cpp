@@ -99,7 +99,7 @@ bool GameFishingLayer::onTouchBegan(eng::Touch* touch, eng::Event*) {
     if (((room >= 1 && room <= 4) || room == 13) && kindOf(c).group != CannonGroup::SKILL_TIMED) {
         const NewRoomConfig* row = NewRoomList::getConfigByRoomIdOnlineId(m_RoomId, getOnLineId());
         if (row && row->BusrtCoins >= 1 && Player::currentPlayer()->getGameGold() > row->BusrtCoins) {
-            auto* lobby = dynamic_cast<LobbyScreen*>(UICtr::shareUICtr()->getLayerByKey(UILK_ChooseRoomLayer));
+            auto* lobby = UICtr::shareUICtr()->find<LobbyScreen>(UILK_ChooseRoomLayer);
             TipPanel::showTipPanel(UICtr::getMLWById(7016).c_str(), lobby,
                                    lobby ? callfuncO_selector(&LobbyScreen::chooseTRFromGL) : nullptr,
                                    TipPanelType_OKConfirmed);

@@ -5,8 +5,8 @@
 #include "engine/graphics/Sprite.h"
 #include "engine/menu/Menu.h"
 #include "fishing/table/GameFishingLayer.h"
-#include "fishing/table/TableArt.h"
 #include "shell/MyMenuItemSprite.h"
+#include "shell/ScreenArt.h"
 #include "shell/UICtr.h"
 #include "shell/UILayerKey.h"
 
@@ -78,8 +78,7 @@ void GameOverPanel::openTreasureTouched(eng::Ref*) {
 void GameOverPanel::backToHallTouched(eng::Ref*) {
     UICtr::playEffect("close_wnd.mp3", false, false);
     deactivate();
-    GameFishingLayer::returnToHall(
-        dynamic_cast<GameFishingLayer*>(UICtr::shareUICtr()->getLayerByKey(GameFishingLayer::kLayerKey)));
+    GameFishingLayer::returnToHall(UICtr::shareUICtr()->find<GameFishingLayer>(GameFishingLayer::kLayerKey));
 }
 
 void GameOverPanel::closeTouched(eng::Ref*) { deactivate(); }

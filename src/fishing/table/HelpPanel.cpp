@@ -12,9 +12,9 @@
 #include "engine/ui/ScrollView.h"
 #include "fishing/fish/SwimFish.h"
 #include "fishing/table/GameFishingLayer.h"
-#include "fishing/table/TableArt.h"
 #include "shell/LobbyScreen.h"
 #include "shell/MyMenuItemSprite.h"
+#include "shell/ScreenArt.h"
 #include "shell/UICtr.h"
 #include "shell/UILayerKey.h"
 
@@ -229,7 +229,7 @@ bool HelpPanel::init() {
     content->addChild(frame);
 
     UICtr* ctr = UICtr::shareUICtr();
-    const auto* table = dynamic_cast<GameFishingLayer*>(ctr->getLayerByKey(GameFishingLayer::kLayerKey));
+    const auto* table = ctr->find<GameFishingLayer>(GameFishingLayer::kLayerKey);
     const int roomType = table ? table->getRoomType() : 1;
     const float listHeight = roomType == 4 || roomType == 13 ? 843 : 723;
     listNode = eng::Node::create();
@@ -239,7 +239,7 @@ bool HelpPanel::init() {
     int k = 0;
     for (int type : kFixedTypes) addCell(k++, type, 0);
     // Then each cell takes the next free place.
-    const auto* lobby = dynamic_cast<const LobbyScreen*>(ctr->getLayerByKey(UILK_ChooseRoomLayer));
+    const auto* lobby = ctr->find<const LobbyScreen>(UILK_ChooseRoomLayer);
     std::vector<int> bosses{firstBossOf(lobby, 0)};
     for (int card : bossCardsOf(roomType)) bosses.push_back(firstBossOf(lobby, card));
     if (roomType == 13) bosses.push_back(55);

@@ -16,8 +16,8 @@
 #include "fishing/cannon/CannonSprite.h"
 #include "fishing/fish/FishSprite.h"
 #include "fishing/table/GameFishingLayer.h"
-#include "fishing/table/TableArt.h"
-#include "fishing/table/TableText.h"
+#include "shell/ScreenArt.h"
+#include "shell/ScreenText.h"
 #include "shell/UICtr.h"
 
 #include <algorithm>

@@ -8,8 +8,8 @@
 #include "engine/graphics/Sprite.h"
 #include "fishing/cannon/CannonArt.h"
 #include "fishing/table/GameFishingLayer.h"
-#include "fishing/table/TableArt.h"
 #include "net/msg/TableMsgs.h"
+#include "shell/ScreenArt.h"
 #include "shell/TipPanel.h"
 #include "shell/UICtr.h"
 

@@ -15,7 +15,7 @@
 #include "engine/services/FileUtils.h"
 #include "fishing/cannon/CannonArt.h"
 #include "fishing/table/GameFishingLayer.h"
-#include "fishing/table/TableArt.h"
+#include "shell/ScreenArt.h"
 #include "shell/UICtr.h"
 
 #include <algorithm>

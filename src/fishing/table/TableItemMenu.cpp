@@ -14,8 +14,8 @@
 #include "engine/menu/MenuItem.h"
 #include "fishing/cannon/CannonSprite.h"
 #include "fishing/table/GameFishingLayer.h"
-#include "fishing/table/TableArt.h"
 #include "fishing/table/TableItemButton.h"
+#include "shell/ScreenArt.h"
 #include "shell/UICtr.h"
 
 namespace {

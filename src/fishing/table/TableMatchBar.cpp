@@ -7,7 +7,7 @@
 #include "engine/graphics/Scale9Sprite.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/services/Armature.h"
-#include "fishing/table/TableArt.h"
+#include "shell/ScreenArt.h"
 #include "shell/UICtr.h"
 
 #include <cstdio>

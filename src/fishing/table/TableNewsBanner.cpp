@@ -11,9 +11,9 @@
 #include "engine/graphics/Label.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/menu/Menu.h"
-#include "fishing/table/TableArt.h"
 #include "net/msg/HallMsgs.h"
 #include "shell/MyMenuItemSprite.h"
+#include "shell/ScreenArt.h"
 #include "shell/UICtr.h"
 #include "shell/UILayerKey.h"
 

@@ -6,8 +6,8 @@
 #include "engine/graphics/ProgressTimer.h"
 #include "engine/graphics/Scale9Sprite.h"
 #include "engine/graphics/Sprite.h"
-#include "fishing/table/TableArt.h"
 #include "platform/PlatformAPI.h"
+#include "shell/ScreenArt.h"
 
 #include <cstdio>
 #include <string>

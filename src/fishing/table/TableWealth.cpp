@@ -8,10 +8,10 @@
 #include "engine/graphics/Scale9Sprite.h"
 #include "fishing/cannon/CannonSprite.h"
 #include "fishing/table/GameFishingLayer.h"
-#include "fishing/table/TableArt.h"
 #include "net/msg/HallMsgs.h"
 #include "net/msg/TableMsgs.h"
 #include "shell/DRBasePanelDelegate.h"
+#include "shell/ScreenArt.h"
 #include "shell/TipPanel.h"
 #include "shell/UICtr.h"
 #include "shell/UILayerKey.h"
@@ -86,7 +86,7 @@ void TableWealth::onReliefGold(MsgParam& param) {
     if (CannonSprite* mine = table_.getMyCannon()) mine->updateGold(asInt(reply.goldAfter));
     UICtr* ctr = UICtr::shareUICtr();
     if (ctr->isLayerActive(UILK_RechargeTipPanel)) {
-        if (auto* offer = dynamic_cast<DRBasePanelDelegate*>(ctr->getLayerByKey(UILK_RechargeTipPanel))) offer->deactivate();
+        if (auto* offer = ctr->find<DRBasePanelDelegate>(UILK_RechargeTipPanel)) offer->deactivate();
     }
 }
 

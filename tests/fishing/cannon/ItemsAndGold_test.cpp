@@ -7,7 +7,7 @@
 #include "engine/graphics/Texture2D.h"
 #include "engine/render/PngWriter.h"
 #include "engine/services/FileUtils.h"
-#include "fishing/table/TableText.h"
+#include "shell/ScreenText.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #pragma once
-// How the table and its parts make their nodes: pictures by frame or file name through the UI
-// controller (an empty sprite when one is missing, so that the table still builds), labels in the
+// How the screens and the table's parts make their nodes: pictures by frame or file name through the
+// media kit (an empty sprite when one is missing, so that a screen still builds), labels in the
 // system font or the game's TrueType face, nine-slice boxes, the pressed look of a button picture
 // and looped frame animations.
 #include "engine/base/Types.h"
@@ -17,9 +17,9 @@ class Label;
 class Node;
 class Scale9Sprite;
 class Sprite;
-}
+} // namespace eng
 
-class TableArt {
+class ScreenArt {
 public:
     // The picture, or an empty sprite when it is missing.
     static eng::Sprite* sprite(const char* name);
@@ -60,3 +60,6 @@ public:
     // The centre of a node's content, in its own space.
     static eng::Vec2 middleOf(const eng::Node* node);
 };
+
+// The name the fishing table and its parts know these helpers by.
+using TableArt = ScreenArt;

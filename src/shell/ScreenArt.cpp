@@ -1,4 +1,4 @@
-#include "fishing/table/TableArt.h"
+#include "shell/ScreenArt.h"
 
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/InstantActions.h"
@@ -10,25 +10,28 @@
 #include "engine/graphics/Scale9Sprite.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/services/FileUtils.h"
-#include "fishing/cannon/CannonArt.h"
+#include "shell/MediaKit.h"
 #include "shell/UICtr.h"
 
-eng::Sprite* TableArt::sprite(const char* name) {
+#include <string>
+#include <vector>
+
+eng::Sprite* ScreenArt::sprite(const char* name) {
     eng::Sprite* s = UICtr::shareUICtr()->createSpriteByName(name);
     return s ? s : eng::Sprite::create();
 }
 
-eng::Label* TableArt::label(const std::string& text, float size) {
+eng::Label* ScreenArt::label(const std::string& text, float size) {
     return eng::Label::createWithSystemFont(text, "Helvetica", size);
 }
 
-eng::Label* TableArt::ttf(const std::string& text, float size) {
+eng::Label* ScreenArt::ttf(const std::string& text, float size) {
     const std::string font = eng::FileUtils::getInstance()->getWritablePath() + "fzcy.ttf";
     eng::Label* l = eng::Label::createWithTTF(text, font, size);
     return l ? l : label(text, size);
 }
 
-eng::Scale9Sprite* TableArt::nine(const char* name, const eng::Rect& insets, const eng::Size& size) {
+eng::Scale9Sprite* ScreenArt::nine(const char* name, const eng::Rect& insets, const eng::Size& size) {
     eng::Scale9Sprite* s = nullptr;
     if (eng::SpriteFrame* frame = UICtr::shareUICtr()->getSpriteFrameByName(name)) {
         s = eng::Scale9Sprite::createWithSpriteFrame(frame, insets);
@@ -38,7 +41,7 @@ eng::Scale9Sprite* TableArt::nine(const char* name, const eng::Rect& insets, con
     return s;
 }
 
-eng::Sprite* TableArt::pressedCopy(const char* name, float scale, float shiftX, float shiftY) {
+eng::Sprite* ScreenArt::pressedCopy(const char* name, float scale, float shiftX, float shiftY) {
     eng::Sprite* s = sprite(name);
     s->setScale(scale);
     const eng::Size sz = s->getContentSize();
@@ -46,27 +49,34 @@ eng::Sprite* TableArt::pressedCopy(const char* name, float scale, float shiftX, 
     return s;
 }
 
-eng::Action* TableArt::loopedFrames(const char* pattern, int first, int last, float delay) {
+eng::Action* ScreenArt::loopedFrames(const char* pattern, int first, int last, float delay) {
     return forever(frames(pattern, first, last, delay));
 }
 
-eng::Animation* TableArt::frames(const char* pattern, int first, int last, float delay) {
-    return CannonArt::animation(pattern, first, last, delay);
+eng::Animation* ScreenArt::frames(const char* pattern, int first, int last, float delay) {
+    std::vector<std::string> names;
+    const int step = first <= last ? 1 : -1;
+    for (int i = first;; i += step) {
+        names.push_back(MediaKit::frameName(pattern, i));
+        if (i == last) break;
+    }
+    eng::Animation* animation = MediaKit::animationOf(names, delay);
+    return animation->getFrames().empty() ? nullptr : animation;
 }
 
-eng::ActionInterval* TableArt::once(eng::Animation* animation) {
-    return CannonArt::playOnce(animation);
+eng::ActionInterval* ScreenArt::once(eng::Animation* animation) {
+    return animation ? eng::Animate::create(animation) : nullptr;
 }
 
-eng::ActionInterval* TableArt::forever(eng::Animation* animation) {
-    return CannonArt::playForever(animation);
+eng::ActionInterval* ScreenArt::forever(eng::Animation* animation) {
+    return animation ? eng::RepeatForever::create(eng::Animate::create(animation)) : nullptr;
 }
 
-void TableArt::runIf(eng::Node* node, eng::Action* action) {
+void ScreenArt::runIf(eng::Node* node, eng::Action* action) {
     if (action) node->runAction(action);
 }
 
-eng::ActionInterval* TableArt::sequence(std::initializer_list<eng::FiniteTimeAction*> steps) {
+eng::ActionInterval* ScreenArt::sequence(std::initializer_list<eng::FiniteTimeAction*> steps) {
     eng::Vector<eng::FiniteTimeAction*> list;
     for (eng::FiniteTimeAction* step : steps) {
         if (step) list.pushBack(step);
@@ -74,29 +84,29 @@ eng::ActionInterval* TableArt::sequence(std::initializer_list<eng::FiniteTimeAct
     return eng::Sequence::create(list);
 }
 
-eng::FiniteTimeAction* TableArt::showIt() {
+eng::FiniteTimeAction* ScreenArt::showIt() {
     return eng::CallFuncN::create([](eng::Node* n) { UICtr::shareUICtr()->showNode(n); });
 }
 
-eng::FiniteTimeAction* TableArt::hideIt() {
+eng::FiniteTimeAction* ScreenArt::hideIt() {
     return eng::CallFuncN::create([](eng::Node* n) { UICtr::shareUICtr()->hideNode(n); });
 }
 
-eng::FiniteTimeAction* TableArt::removeIt() {
+eng::FiniteTimeAction* ScreenArt::removeIt() {
     return eng::CallFuncN::create([](eng::Node* n) { UICtr::shareUICtr()->deleteNode(n); });
 }
 
-eng::FiniteTimeAction* TableArt::popIn() {
+eng::FiniteTimeAction* ScreenArt::popIn() {
     eng::Vector<eng::FiniteTimeAction*> steps;
     for (float s : {1.15f, 0.96f, 1.05f, 0.98f, 1.01f, 1.0f}) steps.pushBack(eng::ScaleTo::create(0.15f, s));
     return eng::Sequence::create(steps);
 }
 
-eng::FiniteTimeAction* TableArt::sound(const char* file) {
+eng::FiniteTimeAction* ScreenArt::sound(const char* file) {
     return eng::CallFunc::create([file] { UICtr::playEffect(file, false, false); });
 }
 
-eng::Label* TableArt::digits(const char* picture, int glyphW, int glyphH, const std::string& text) {
+eng::Label* ScreenArt::digits(const char* picture, int glyphW, int glyphH, const std::string& text) {
     const std::string file = eng::FileUtils::getInstance()->getWritablePath() + picture;
     eng::Label* l = eng::Label::createWithCharMap(file, glyphW, glyphH, '0');
     if (!l) l = label("", static_cast<float>(glyphH) / 2);
@@ -104,8 +114,8 @@ eng::Label* TableArt::digits(const char* picture, int glyphW, int glyphH, const 
     return l;
 }
 
-eng::Vec2 TableArt::keepOnScreen(eng::Vec2 p, float w, float h, const eng::Size& screen, float side, float bottom,
-                                 float top) {
+eng::Vec2 ScreenArt::keepOnScreen(eng::Vec2 p, float w, float h, const eng::Size& screen, float side, float bottom,
+                                  float top) {
     if (p.x < w / 2 + side) {
         p.x = w / 2 + side;
     } else if (p.x + w / 2 + side > screen.width) {
@@ -119,8 +129,8 @@ eng::Vec2 TableArt::keepOnScreen(eng::Vec2 p, float w, float h, const eng::Size&
     return p;
 }
 
-unsigned TableArt::rnd(unsigned n) { return n == 0 ? 0 : eng::Random::next() % n; }
+unsigned ScreenArt::rnd(unsigned n) { return n == 0 ? 0 : eng::Random::next() % n; }
 
-eng::Vec2 TableArt::middleOf(const eng::Node* node) {
+eng::Vec2 ScreenArt::middleOf(const eng::Node* node) {
     return eng::Vec2(node->getContentSize().width / 2, node->getContentSize().height / 2);
 }

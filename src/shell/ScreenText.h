@@ -4,13 +4,15 @@
 
 #include <string>
 
-class TableText : public eng::Ref {
+class ScreenText : public eng::Ref {
 public:
-    static TableText* create(std::string text) {
-        auto* t = new TableText();
+    static ScreenText* create(std::string text) {
+        auto* t = new ScreenText();
         t->text = std::move(text);
         t->autorelease();
         return t;
     }
     std::string text;
 };
+
+using TableText = ScreenText;
