@@ -3,13 +3,13 @@
 #include <cstdlib>
 #include <string>
 
-#include "data/ItemConfig.h"
 #include "data/Player.h"
 #include "data/Saturate.h"
 #include "engine/graphics/Label.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/menu/Menu.h"
 #include "lobby/ChooseRoomLayer.h"
+#include "shell/ItemIcon.h"
 #include "shell/PlayerHeadItem.h"
 #include "shell/ScreenArt.h"
 
@@ -25,12 +25,6 @@ const eng::Color4B kOrange(255, 153, 0, 255);
 // The VIP levels from which the name shows in red, and in orange.
 constexpr int kRedFrom = 1;
 constexpr int kOrangeFrom = 11;
-
-// The picture of an item of the item table, or an empty sprite when it has no row.
-eng::Sprite* itemIcon(int itemId) {
-    const ItemConfig* row = ItemList::getItemById(itemId);
-    return TableArt::sprite(row ? row->ResName.c_str() : "");
-}
 
 } // namespace
 
@@ -56,9 +50,9 @@ void LobbyHeader::build(eng::Menu* menu, bool narrow) {
         icon->setVisible(false);
         lobby_.addChild(icon, 5);
     }
-    goldNumL_ = addCounter(kGoldPlateX, itemIcon(kGoldItem), true);
+    goldNumL_ = addCounter(kGoldPlateX, ItemIcon::picture(kGoldItem), true);
     goldNumL_->setName("goldNumL");
-    diamondNumL_ = addCounter(kDiamondPlateX, itemIcon(kDiamondItem), true);
+    diamondNumL_ = addCounter(kDiamondPlateX, ItemIcon::picture(kDiamondItem), true);
     diamondNumL_->setName("diamondNumL");
     djNumL_ = addCounter(kTicketPlateX, TableArt::sprite("jiangquanFishIcon.png"), !narrow);
     djNumL_->setName("DjNumL");

@@ -26,6 +26,7 @@
 #include "net/MessageRoutes.h"
 #include "net/msg/ShopMsgs.h"
 #include "net/msg/TableMsgs.h"
+#include "shell/ItemIcon.h"
 #include "shell/LoadingCircleLayer.h"
 #include "shell/LobbyScreen.h"
 #include "shell/MyMenuItemSprite.h"
@@ -88,11 +89,6 @@ eng::Node* plate(eng::Node* picture, eng::Label*& label, const eng::Vec2& at, in
     p->setPosition(at);
     p->setTag(tag);
     return p;
-}
-
-eng::Sprite* itemPicture(int itemId) {
-    const ItemConfig* item = ItemList::getItemById(itemId);
-    return TableArt::sprite(item ? item->ResName.c_str() : "");
 }
 
 } // namespace
@@ -182,8 +178,8 @@ bool PlayBackpackPanel::init() {
     // The counters with their buttons.
     eng::Sprite* ticket = TableArt::sprite("jiangquanFishIcon.png");
     ticket->setScale(0.55f);
-    plates_[0] = plate(itemPicture(102), goldL_, eng::Vec2(190, 85), kPlateTags[0]);
-    plates_[1] = plate(itemPicture(103), diamondL_, eng::Vec2(525, 85), kPlateTags[1]);
+    plates_[0] = plate(ItemIcon::picture(102), goldL_, eng::Vec2(190, 85), kPlateTags[0]);
+    plates_[1] = plate(ItemIcon::picture(103), diamondL_, eng::Vec2(525, 85), kPlateTags[1]);
     plates_[2] = plate(ticket, ticketL_, eng::Vec2(860, 85), kPlateTags[2]);
     for (eng::Node* p : plates_) content->addChild(p, 1);
     buttons_ = eng::Menu::create();

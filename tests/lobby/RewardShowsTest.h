@@ -4,7 +4,7 @@
 #include "LobbyTest.h"
 
 #include "data/ItemConfig.h"
-#include "lobby/RewardItemIcon.h"
+#include "shell/ItemIcon.h"
 
 namespace fh_test {
 

@@ -16,6 +16,7 @@
 #include "fishing/cannon/CannonSprite.h"
 #include "fishing/fish/FishSprite.h"
 #include "fishing/table/GameFishingLayer.h"
+#include "shell/ItemIcon.h"
 #include "shell/ScreenArt.h"
 #include "shell/ScreenText.h"
 #include "shell/UICtr.h"
@@ -30,21 +31,6 @@ unsigned rnd(unsigned n) { return TableArt::rnd(n); }
 
 // A jump on the spot of that height, one jump in 0.3 s.
 eng::FiniteTimeAction* hop(float height) { return eng::JumpBy::create(0.3f, eng::Vec2::ZERO, height, 1); }
-
-// The icon of an item from its row's picture, with its count on a plate when asked; null for an
-// item the item table does not know.
-eng::Sprite* itemIcon(int itemId, bool countPlate, int count) {
-    const ItemConfig* row = ItemList::getItemById(itemId);
-    if (!row) return nullptr;
-    eng::Sprite* icon = row->ResName.empty() ? eng::Sprite::create() : TableArt::sprite(row->ResName.c_str());
-    if (countPlate) {
-        eng::Label* n = TableArt::label(std::to_string(count), 24);
-        n->setAnchorPoint({1, 0});
-        n->setPosition(icon->getContentSize().width, 0);
-        icon->addChild(n, 1);
-    }
-    return icon;
-}
 
 // The scale of a dropped item's icon; crab items (501 to 571) carry their charm value.
 float dropScale(int itemId) {
@@ -94,8 +80,9 @@ void TableCatchShows::showDropIcons(FishSprite* from, int itemId, int count, Can
     const eng::Vec2 to = seat->getPosition();
     const float flight = f.distance(to) / 700;
     if (itemId == 101) {
-        eng::Sprite* icon = itemIcon(101, true, count);
+        eng::Sprite* icon = ItemIcon::knownPicture(101);
         if (!icon) return;
+        ItemIcon::addCornerCount(icon, count, 24);
         --show.iconsLeft;
         icon->setScale(0.8f);
         icon->setPosition(f);
@@ -106,7 +93,7 @@ void TableCatchShows::showDropIcons(FishSprite* from, int itemId, int count, Can
     }
     const bool wide = show.total > 20;
     for (int i = 0; i < count && show.iconsLeft > 0; ++i) {
-        eng::Sprite* icon = itemIcon(itemId, false, 0);
+        eng::Sprite* icon = ItemIcon::knownPicture(itemId);
         if (!icon) return;
         --show.iconsLeft;
         icon->setScale(dropScale(itemId));

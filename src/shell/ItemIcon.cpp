@@ -1,4 +1,4 @@
-#include "lobby/RewardItemIcon.h"
+#include "shell/ItemIcon.h"
 
 #include <string>
 
@@ -6,6 +6,7 @@
 #include "data/Player.h"
 #include "engine/graphics/Label.h"
 #include "engine/graphics/Sprite.h"
+#include "shell/ScreenArt.h"
 #include "shell/UICtr.h"
 
 namespace {
@@ -16,8 +17,27 @@ bool isMoney(int itemId) { return itemId >= 102 && itemId <= 104; }
 
 } // namespace
 
-RewardItemIcon* RewardItemIcon::createWithItemId(int itemId, bool withPlate) {
-    auto* icon = new RewardItemIcon();
+eng::Sprite* ItemIcon::picture(int itemId) {
+    eng::Sprite* known = knownPicture(itemId);
+    return known ? known : eng::Sprite::create();
+}
+
+eng::Sprite* ItemIcon::knownPicture(int itemId) {
+    const ItemConfig* row = ItemList::getItemById(itemId);
+    if (!row) return nullptr;
+    return row->ResName.empty() ? eng::Sprite::create() : ScreenArt::sprite(row->ResName.c_str());
+}
+
+eng::Label* ItemIcon::addCornerCount(eng::Sprite* picture, int count, float size) {
+    eng::Label* n = ScreenArt::label(std::to_string(count), size);
+    n->setAnchorPoint({1, 0});
+    n->setPosition(picture->getContentSize().width, 0);
+    picture->addChild(n, 1);
+    return n;
+}
+
+ItemIcon* ItemIcon::createWithItemId(int itemId, bool withPlate) {
+    auto* icon = new ItemIcon();
     if (icon->initWithItemId(itemId, withPlate)) {
         icon->autorelease();
         return icon;
@@ -26,7 +46,7 @@ RewardItemIcon* RewardItemIcon::createWithItemId(int itemId, bool withPlate) {
     return nullptr;
 }
 
-bool RewardItemIcon::initWithItemId(int itemId, bool withPlate) {
+bool ItemIcon::initWithItemId(int itemId, bool withPlate) {
     if (!eng::Node::init()) return false;
     const ItemConfig* row = ItemList::getItemById(itemId);
     if (!row) return false;
@@ -42,7 +62,7 @@ bool RewardItemIcon::initWithItemId(int itemId, bool withPlate) {
     return true;
 }
 
-void RewardItemIcon::addPlate() {
+void ItemIcon::addPlate() {
     plate_ = UICtr::shareUICtr()->createSpriteByName("back_itD.png");
     if (plate_) {
         plate_->setPosition(kSide / 2, kSide / 2);
@@ -55,11 +75,11 @@ void RewardItemIcon::addPlate() {
     addChild(cntL_, 2);
 }
 
-void RewardItemIcon::setItemCount(int count) {
+void ItemIcon::setItemCount(int count) {
     if (cntL_) cntL_->setString(std::to_string(count));
 }
 
-void RewardItemIcon::setSpriteBgVisible(bool show) {
+void ItemIcon::setSpriteBgVisible(bool show) {
     if (!plate_ && !cntL_) {
         if (!show) return;
         addPlate();
