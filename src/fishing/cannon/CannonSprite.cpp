@@ -336,7 +336,7 @@ void CannonSprite::setCannonNode() {
     m_CannonBarrel = nullptr;
     pedestalSprite = nullptr;
     energyBar = nullptr;
-    for (eng::Sprite*& slot : effectSprites) slot = nullptr;
+    motion_.forgetSlots();
     if (energyMenu) {
         energyMenu->removeFromParent();
         energyMenu = nullptr;
@@ -540,30 +540,11 @@ void CannonSprite::buildEnergyMenu(const char* picture) {
 
 void CannonSprite::turnBarrelParts(float rotation) {
     if (energyBar) energyBar->setRotation(-rotation);
-    if (effectSprites[4]) effectSprites[4]->setRotation(-rotation);
-}
-
-CannonSprite::IdleSelector CannonSprite::idleAnimation() const {
-    static const struct {
-        CannonFamily family;
-        IdleSelector idle;
-    } kIdles[] = {
-        {CannonFamily::SCATTER, &CannonSprite::setSandanWait},    {CannonFamily::ICE, &CannonSprite::setHanbingWait},
-        {CannonFamily::ELECTRO, &CannonSprite::setShandianWaite}, {CannonFamily::COMBO, &CannonSprite::setLieJuWaite},
-        {CannonFamily::HURRICANE, &CannonSprite::setJuFengWaite}, {CannonFamily::LASER, &CannonSprite::setLeisheWait},
-        {CannonFamily::SAKURA, &CannonSprite::setYinghuaWait},    {CannonFamily::TRACKING, &CannonSprite::setGenzhongWait},
-        {CannonFamily::BOMB, &CannonSprite::setZhaDanPaoWait},    {CannonFamily::FIRE, &CannonSprite::setHuoYanWait},
-    };
-    const CannonFamily f = family();
-    for (const auto& k : kIdles) {
-        if (k.family == f) return k.idle;
-    }
-    return nullptr;
+    if (eng::Sprite* centre = slot(5)) centre->setRotation(-rotation);
 }
 
 void CannonSprite::startIdleAnimation() {
-    IdleSelector idle = idleAnimation();
-    if (idle && kind().idleOnBuild) (this->*idle)(0);
+    if (kind().idleOnBuild) idle();
 }
 
 void CannonSprite::clearBullets() {

@@ -14,6 +14,7 @@
 #include "engine/graphics/Sprite.h"
 #include "fishing/cannon/BulletSprite.h"
 #include "fishing/cannon/CannonKinds.h"
+#include "fishing/cannon/CannonMotion.h"
 #include "fishing/fish/FishCannonDelegate.h"
 
 #include <cstdint>
@@ -59,7 +60,7 @@ public:
     static constexpr int kLaserAimTag = 1001;
     // The mark of an armed skill on the energy button, and the charge particles on the barrel of
     // the laser and the hurricane cannon.
-    static constexpr int kArmedMarkTag = 100;
+    static constexpr int kArmedMarkTag = CannonMotion::kMarkTag;
     static constexpr int kLaserParticlesTag = 200;
     static constexpr int kHurricaneParticlesTag = 201;
     // The table's icon of a caught full-screen bomb fish, which the bomb settlement moves.
@@ -67,9 +68,9 @@ public:
     // The gauge's fill action on the energy bar.
     static constexpr int kGaugeFillTag = 301;
     // The speed wrappers of the vortex cannon's idle effect sprites.
-    static constexpr int kIdleSpeedTag = 888;
+    static constexpr int kIdleSpeedTag = CannonMotion::kIdleSpeedTag;
     // Effect-sprite slots 1..11 of the special cannons; slot 6 is the gauge's surface line.
-    static constexpr int kEffectSlots = 11;
+    static constexpr int kEffectSlots = CannonMotion::kSlots;
     // The 60 s hold of another seat's timed cannon.
     static constexpr int kTimedHoldTag = 7101;
     // The golden conch's data kept for the table: the buffer and the most a message fills of it.
@@ -257,22 +258,14 @@ public:
     eng::ProgressTimer* getEnergyBar() const { return energyBar; }
     eng::Menu* getEnergyMenu() const { return energyMenu; }
     // Effect slot 1..11 of the special cannons (slot 6 is the gauge's surface line), or null.
-    eng::Sprite* getEffectSprite(int slot) const {
-        return slot >= 1 && slot <= kEffectSlots ? effectSprites[slot - 1] : nullptr;
-    }
+    eng::Sprite* getEffectSprite(int slot) const { return motion_.slot(slot); }
     eng::Sprite* getPedestalSprite() const { return pedestalSprite; }
 
     // --- idle, recoil and beam animations ------------------------------------------------------
-    virtual void setSandanWait(float dt);
-    virtual void setHanbingWait(float dt);
-    virtual void setShandianWaite(float dt);
-    virtual void setLieJuWaite(float dt);
-    virtual void setJuFengWaite(float dt);
-    virtual void setLeisheWait(float dt);
-    virtual void setYinghuaWait(float dt);
-    virtual void setGenzhongWait(float dt);
-    virtual void setZhaDanPaoWait(float dt);
-    virtual void setHuoYanWait(float dt);
+    // The idle loop of the current kind's family, from its row (also the timer callback that
+    // brings it back after firing; a kind changed in between plays no idle of its own then).
+    virtual void playIdle(float dt);
+    // The recoil of one shot, from the current kind's row.
     virtual void cannonShake();
     virtual void setLeisheShotByEnergy(SHOT_STATUE state);
 
@@ -326,15 +319,10 @@ protected:
     // A new tier of a counter: its sound and the label's pop.
     void announceTier(eng::Label* label, int tier);
     void showSkillName(int type, float delay);
-    // The centre pieces of the energy cannons' gauge (slots 4 and 5).
-    void ensureGaugeCentre();
     // The energy gauge of an energy cannon on the barrel, with its bar picture (once).
     void buildEnergyGauge(const char* barPicture);
     // The surface line at the height of a percentage.
     void placeEnergyLine(float percent);
-    // Effect slot n: the sprite, made with `picture` on `parent` at z and `at` the first time.
-    eng::Sprite* ensureSlot(int n, const char* picture, eng::Node* parent, int z, const eng::Vec2& at);
-    eng::Sprite* ensureSlotCentred(int n, const char* picture, int z);
     eng::Sprite* slot(int n) const { return getEffectSprite(n); }
     // The bomb cannon's reload after its recoil (the local seat only).
     void reloadBomb();
@@ -345,9 +333,8 @@ protected:
     // The row of the current kind in the cannon table.
     const CannonTypeRow& kind() const { return CannonTypes::row(cannonType); }
     CannonFamily family() const { return kind().family; }
-    // The idle animation of the current kind's family (timer callback); null for none.
-    using IdleSelector = void (CannonSprite::*)(float);
-    IdleSelector idleAnimation() const;
+    // The idle loop and its end of tracking and energy gauge, as the kind's row says.
+    void idle();
 
     // The open table, or null.
     static CannonTableDelegate* table();
@@ -439,7 +426,18 @@ protected:
     eng::Menu* switchMenu = nullptr;
     eng::Menu* energyMenu = nullptr;
     eng::ProgressTimer* energyBar = nullptr;
-    eng::Sprite* effectSprites[kEffectSlots] = {};  // slot n at index n - 1
+    // The pieces the motion moves, and the motion with the effect slots.
+    struct Pieces final : CannonPieces {
+        explicit Pieces(const CannonSprite& c) : cannon(c) {}
+        eng::Sprite* barrel() const override { return cannon.m_CannonBarrel; }
+        eng::Sprite* pedestal() const override { return cannon.pedestalSprite; }
+        eng::Node* barrelBase() const override { return cannon.barrelBase; }
+        const CannonSprite& cannon;
+    };
+    Pieces pieces{*this};
+    CannonMotion motion_{pieces};
+    // The family whose idle the timer brings back.
+    CannonFamily pendingIdle = CannonFamily::NONE;
     eng::Sprite* drillChargeSprite = nullptr;
     eng::Sprite* aimEffectSprite = nullptr;
     eng::ProgressTimer* expBar = nullptr;
