@@ -335,12 +335,8 @@ void CannonSprite::setCannonNode() {
     levelLabel = nullptr;
     m_CannonBarrel = nullptr;
     pedestalSprite = nullptr;
-    energyBar = nullptr;
     motion_.forgetSlots();
-    if (energyMenu) {
-        energyMenu->removeFromParent();
-        energyMenu = nullptr;
-    }
+    gauge_.forget();
 
     // 2. The node of the kind.
     const CannonTypeRow& row = kind();
@@ -512,34 +508,14 @@ void CannonSprite::buildSpecialNode() {
         barrelBase->addChild(levelLabel, 4);
     }
 
-    if (row.energyButton) buildEnergyMenu(row.energyButton);
+    if (row.energyButton) gauge_.buildButton(row.energyButton, m_CannonEnergyPer == 100);
 
     if (row.barrel != BARREL_NONE) m_BarrelNum = row.barrel;
     startIdleAnimation();
 }
 
-void CannonSprite::buildEnergyMenu(const char* picture) {
-    eng::Sprite* normal = CannonArt::sprite(picture);
-    eng::Sprite* pressed = CannonArt::sprite(picture);
-    if (!normal) normal = eng::Sprite::create();
-    if (pressed) pressed->setScale(1.1f);
-    eng::MenuItemSprite* button =
-        eng::MenuItemSprite::create(normal, pressed, [this](eng::Ref* s) { energyBtnBetouched(s); });
-    button->setTag(kEnergyButtonTag);
-    button->setPosition(-5, 130);
-    if (eng::ParticleSystemQuad* glow = eng::ParticleSystemQuad::create("Jn_anegy.plist")) {
-        if (eng::SpriteFrame* f = CannonArt::frame("Jn_anegy.png")) glow->setDisplayFrame(f);
-        glow->setPosition(button->getContentSize().width / 2, button->getContentSize().height / 2);
-        button->addChild(glow);
-    }
-    energyMenu = eng::Menu::createWithItem(button);
-    energyMenu->setPosition(0, 0);
-    energyMenu->setVisible(m_CannonEnergyPer == 100);
-    addChild(energyMenu, 3);
-}
-
 void CannonSprite::turnBarrelParts(float rotation) {
-    if (energyBar) energyBar->setRotation(-rotation);
+    gauge_.turn(rotation);
     if (eng::Sprite* centre = slot(5)) centre->setRotation(-rotation);
 }
 

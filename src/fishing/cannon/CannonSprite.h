@@ -13,6 +13,7 @@
 #include "engine/base/Types.h"
 #include "engine/graphics/Sprite.h"
 #include "fishing/cannon/BulletSprite.h"
+#include "fishing/cannon/CannonEnergyGauge.h"
 #include "fishing/cannon/CannonKinds.h"
 #include "fishing/cannon/CannonMotion.h"
 #include "fishing/fish/FishCannonDelegate.h"
@@ -53,7 +54,7 @@ public:
     static constexpr int kAddTag = 1;
     static constexpr int kMinusTag = 2;
     static constexpr int kSwitchTag = 3;
-    static constexpr int kEnergyButtonTag = 20;
+    static constexpr int kEnergyButtonTag = CannonEnergyGauge::kButtonTag;
     static constexpr int kMuzzleFireTag = 887;
     static constexpr int kVortexBeamTag = 1001;
     // The laser's aiming line on the table while its skill is armed (the vortex beam's place).
@@ -66,7 +67,7 @@ public:
     // The table's icon of a caught full-screen bomb fish, which the bomb settlement moves.
     static constexpr int kBombIconTag = 1112;
     // The gauge's fill action on the energy bar.
-    static constexpr int kGaugeFillTag = 301;
+    static constexpr int kGaugeFillTag = CannonEnergyGauge::kFillTag;
     // The speed wrappers of the vortex cannon's idle effect sprites.
     static constexpr int kIdleSpeedTag = CannonMotion::kIdleSpeedTag;
     // Effect-sprite slots 1..11 of the special cannons; slot 6 is the gauge's surface line.
@@ -255,8 +256,8 @@ public:
     virtual void energyBtnBetouched(eng::Ref* sender);
     eng::Label* getStatisticLabel() const { return statisticLabel; }
     eng::Label* getBombLabel() const { return bombLabel; }
-    eng::ProgressTimer* getEnergyBar() const { return energyBar; }
-    eng::Menu* getEnergyMenu() const { return energyMenu; }
+    eng::ProgressTimer* getEnergyBar() const { return gauge_.bar(); }
+    eng::Menu* getEnergyMenu() const { return gauge_.menu(); }
     // Effect slot 1..11 of the special cannons (slot 6 is the gauge's surface line), or null.
     eng::Sprite* getEffectSprite(int slot) const { return motion_.slot(slot); }
     eng::Sprite* getPedestalSprite() const { return pedestalSprite; }
@@ -319,10 +320,9 @@ protected:
     // A new tier of a counter: its sound and the label's pop.
     void announceTier(eng::Label* label, int tier);
     void showSkillName(int type, float delay);
-    // The energy gauge of an energy cannon on the barrel, with its bar picture (once).
+    // The energy gauge of an energy cannon on the barrel, with its bar picture (once), filled to
+    // the cannon's energy.
     void buildEnergyGauge(const char* barPicture);
-    // The surface line at the height of a percentage.
-    void placeEnergyLine(float percent);
     eng::Sprite* slot(int n) const { return getEffectSprite(n); }
     // The bomb cannon's reload after its recoil (the local seat only).
     void reloadBomb();
@@ -354,7 +354,6 @@ protected:
     void buildPlatform(const CannonNodeArt& node);
     void buildSpecialNode();
     void buildLevelMenu(const eng::Vec2& add, const eng::Vec2& minus, const eng::Vec2& sw);
-    void buildEnergyMenu(const char* picture);
     void startIdleAnimation();
     // Plays the idle animation of the kind after `delay` seconds (replacing a pending one): the
     // one that returns after the local seat stops firing, or after a replayed shot.
@@ -424,8 +423,6 @@ protected:
     eng::Label* levelLabel = nullptr;
     eng::Menu* levelMenu = nullptr;
     eng::Menu* switchMenu = nullptr;
-    eng::Menu* energyMenu = nullptr;
-    eng::ProgressTimer* energyBar = nullptr;
     // The pieces the motion moves, and the motion with the effect slots.
     struct Pieces final : CannonPieces {
         explicit Pieces(const CannonSprite& c) : cannon(c) {}
@@ -436,6 +433,16 @@ protected:
     };
     Pieces pieces{*this};
     CannonMotion motion_{pieces};
+    // What the energy gauge asks of the cannon, and the gauge.
+    struct GaugeHost final : CannonGaugeHost {
+        explicit GaugeHost(CannonSprite& c) : cannon(c) {}
+        eng::Node* buttonParent() override { return &cannon; }
+        bool mayShowEnergyButton() const override;
+        void energyButtonTouched(eng::Ref* sender) override { cannon.energyBtnBetouched(sender); }
+        CannonSprite& cannon;
+    };
+    GaugeHost gaugeHost{*this};
+    CannonEnergyGauge gauge_{pieces, motion_, gaugeHost};
     // The family whose idle the timer brings back.
     CannonFamily pendingIdle = CannonFamily::NONE;
     eng::Sprite* drillChargeSprite = nullptr;

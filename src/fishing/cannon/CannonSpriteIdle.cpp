@@ -45,29 +45,19 @@ void tintAfter(eng::Node* node, float delay, const eng::Color3B& to) {
 // --- the energy gauge ----------------------------------------------------------------------------
 
 void CannonSprite::buildEnergyGauge(const char* barPicture) {
-    if (energyBar || !m_CannonBarrel) return;
-    eng::Sprite* picture = CannonArt::sprite(barPicture);
-    if (!picture) return;
-    const eng::Size b = m_CannonBarrel->getContentSize();
-    energyBar = eng::ProgressTimer::create(picture);
-    energyBar->setType(eng::ProgressTimer::Type::BAR);
-    energyBar->setMidpoint(eng::Vec2(0.5f, 0));
-    energyBar->setBarChangeRate(eng::Vec2(0, 1));
-    energyBar->setScaleX(0.5f);
-    energyBar->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
-    energyBar->setPosition(b.width / 2, b.height / 2 - 36);
-    energyBar->setRotation(-m_CannonBarrel->getRotation());
-    m_CannonBarrel->addChild(energyBar, 3);
-    const float fifthWidth = slot(5) ? slot(5)->getContentSize().width : 0;
-    if (eng::Sprite* line = motion_.ensureSlot(6, "dcp_jdt_1.png", energyBar, 0, eng::Vec2(fifthWidth / 2, 10))) {
-        play(line, "dcp_jdt_%d.png", 1, 7, 0.1f, true);
-    }
+    if (!gauge_.buildBar(barPicture)) return;
     m_CannonEnergyPer = std::min(m_CannonEnergyPer, 100);
-    placeEnergyLine(static_cast<float>(m_CannonEnergyPer));
+    gauge_.placeLine(static_cast<float>(m_CannonEnergyPer));
     // The gauge fills; the energy button stays as the cannon's node left it.
-    const bool buttonShown = energyMenu && energyMenu->isVisible();
+    eng::Menu* menu = gauge_.menu();
+    const bool buttonShown = menu && menu->isVisible();
     setCannonEnergyPro(static_cast<float>(m_CannonEnergyPer), false);
-    if (energyMenu) energyMenu->setVisible(buttonShown);
+    if (menu) menu->setVisible(buttonShown);
+}
+
+bool CannonSprite::GaugeHost::mayShowEnergyButton() const {
+    CannonTableDelegate* t = table();
+    return t && t->currentRoomBelongToRoomType() == 1;
 }
 
 // --- idle and recoil ------------------------------------------------------------------------------

@@ -51,7 +51,6 @@ public:
     using CannonSprite::coinPosts;
     using CannonSprite::coinPostSerial;
     using CannonSprite::barrelBase;
-    using CannonSprite::energyMenu;
     using CannonSprite::lastReplayTime;
     using CannonSprite::level;
     using CannonSprite::levelBeforeSkill;
