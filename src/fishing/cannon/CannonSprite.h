@@ -14,6 +14,7 @@
 #include "engine/graphics/Sprite.h"
 #include "fishing/cannon/BulletSprite.h"
 #include "fishing/cannon/CannonEnergyGauge.h"
+#include "fishing/cannon/CannonGoldShows.h"
 #include "fishing/cannon/CannonKinds.h"
 #include "fishing/cannon/CannonMotion.h"
 #include "fishing/fish/FishCannonDelegate.h"
@@ -82,7 +83,7 @@ public:
     static constexpr float kTimedHoldSeconds = 50;
     static constexpr int kCountdownSteps = 200;
     // At most this many coins stand in one coin post.
-    static constexpr int kCoinPostMaxCoins = 50;
+    static constexpr int kCoinPostMaxCoins = CannonGoldShows::kCoinPostMaxCoins;
 
     static CannonSprite* createCannon(PlayerPos seat, int level, BarrelNum barrels, CANNOT_TYPE type, int itemLevel,
                                       int energyPercent);
@@ -301,6 +302,8 @@ public:
     std::string describe() const override;
 
 protected:
+    const CannonGoldShows& goldShows() const { return goldShows_; }
+
     // The skill introduction banner of a kind (shown over the whole screen).
     virtual void showCannonAnimation(CANNOT_TYPE type, bool showBackground);
 
@@ -404,7 +407,6 @@ protected:
     // Seat display.
     // The match-room waiting banner on the table's start banner.
     void showWaitingBanner();
-    void placeCoinPost(int slot, int gold, int coins, bool delayed);
     CANNOT_TYPE cannonType = CANNON_NORMAL;
     CANNOT_TYPE typeBeforeSkill = CANNON_NORMAL;
     int itemLevelBeforeSkill = 1;
@@ -443,6 +445,17 @@ protected:
     };
     GaugeHost gaugeHost{*this};
     CannonEnergyGauge gauge_{pieces, motion_, gaugeHost};
+    // What the gold shows ask of the seat, and the shows.
+    struct ShowHost final : CannonShowHost {
+        explicit ShowHost(CannonSprite& c) : cannon(c) {}
+        eng::Node* seatNode() override { return &cannon; }
+        eng::Node* showerNode() override { return cannon.barrelBase; }
+        eng::Node* effectLayer() const override { return cannon.effectLayer(); }
+        bool isTurnedSeat() const override { return cannon.isTurnedSeat(); }
+        CannonSprite& cannon;
+    };
+    ShowHost showHost{*this};
+    CannonGoldShows goldShows_{showHost};
     // The family whose idle the timer brings back.
     CannonFamily pendingIdle = CannonFamily::NONE;
     eng::Sprite* drillChargeSprite = nullptr;
@@ -462,9 +475,6 @@ protected:
     eng::Node* upgradeArmature = nullptr;
     eng::Label* statisticLabel = nullptr;
     eng::Label* bombLabel = nullptr;
-    eng::Node* coinPosts[3] = {};
-    int coinPostCount = 0;
-    int coinPostSerial = 0;
 
     uint8_t conchPayload[kConchBufferSize] = {};
     size_t conchLength = 0;

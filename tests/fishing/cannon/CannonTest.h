@@ -47,9 +47,7 @@ public:
     }
     using CannonSprite::aimAngle;
     using CannonSprite::aimEffectSprite;
-    using CannonSprite::coinPostCount;
-    using CannonSprite::coinPosts;
-    using CannonSprite::coinPostSerial;
+    using CannonSprite::goldShows;
     using CannonSprite::barrelBase;
     using CannonSprite::lastReplayTime;
     using CannonSprite::level;
