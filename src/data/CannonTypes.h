@@ -10,6 +10,7 @@
 // after their shot or after 60 seconds. 50 to 58 are the crab-catching launchers.
 #include "engine/base/Types.h"
 
+#include <cstddef>
 #include <cstdint>
 
 enum CANNOT_TYPE : int {
@@ -143,6 +144,74 @@ struct CannonSwitchEntry {
     bool equipsByKind = false;   // the renewal panel may equip the kind once its item is renewed
 };
 
+// A piece of a cannon node that a step of its idle loop or recoil moves: the barrel, the
+// platform, the armed mark on the barrel, or effect slot 1..11 of the special cannons.
+enum CannonPiece : int {
+    PIECE_MARK = -2,
+    PIECE_PEDESTAL = -1,
+    PIECE_BARREL = 0,
+    // 1..11: the effect slots
+    PIECE_EVERY_SLOT = 12,
+};
+
+// Where a step makes its effect slot the first time the slot is needed.
+enum class CannonSlotOn : uint8_t {
+    NONE,           // the step only uses the slot
+    BARREL,         // on the barrel at `at`
+    BARREL_CENTRE,  // on the barrel, `at` from its centre
+    BARREL_MIDDLE,  // on the barrel, at its middle x plus `at.x` and at height `at.y`
+    BASE,           // on the barrel base at `at`
+    SLOT_CENTRE,    // on effect slot `onSlot`, at its centre
+};
+
+// What a step does to its piece.
+enum class CannonMove : uint8_t {
+    NONE,          // only makes the slot
+    LOOP,          // frames `first` .. `last` for ever, `delay` seconds each
+    ONCE,          // the frames once
+    PICTURE_LOOP,  // frame `first` at once, then the frames for ever
+    PICTURE_ONCE,  // frame `first` at once, then the frames once
+    PICTURE,       // shows the picture `frames`
+    SPIN,          // turns for ever, `amount` degrees a second
+    TURN,          // turns once by `amount` degrees in 0.5 s
+    BOB,           // up to y `up` and down to y `down` at x `amount`, `each` seconds a way, for ever
+    SHOW,
+    HIDE,
+    STOP,          // stops what the piece plays
+    KICK,          // back `amount` points along the barrel, then to `at`, `delay` seconds each way
+    BLOW,          // from height `at.y` up to `amount` over the barrel's middle, fading, in `delay`
+    SPEED,         // the speed wrappers of every effect slot's idle play set to `amount`
+    RESET,         // back where the step makes it, at full opacity
+};
+
+// One step of a cannon family's idle loop or recoil, for item levels minLevel..maxLevel.
+struct CannonStep {
+    int piece = PIECE_BARREL;
+    int minLevel = -1000000, maxLevel = 1000000;
+    CannonMove move = CannonMove::NONE;
+    const char* frames = nullptr;  // a printf pattern of frames, or the picture of PICTURE
+    int first = 0, last = 12;
+    float delay = 0.1f;
+    float amount = 0, up = 0, down = 0, each = 0;
+    // The slot's making (picture null: the step takes the slot as it is).
+    const char* picture = nullptr;
+    CannonSlotOn on = CannonSlotOn::NONE;
+    int onSlot = 0;
+    int z = 0;
+    eng::Vec2 at;
+    // Applied to the piece every time the step runs.
+    bool flippedX = false;
+    float scale = 0;  // 0: the scale stays
+};
+
+// The steps of an idle loop or a recoil, in the order they run.
+struct CannonSteps {
+    const CannonStep* steps = nullptr;
+    size_t count = 0;
+    const CannonStep* begin() const { return steps; }
+    const CannonStep* end() const { return steps + count; }
+};
+
 // What a seat offers for a kind whose cannon item the player lacks.
 enum class CannonOffer : uint8_t {
     STORE,          // the store purchase of the row's product
@@ -204,6 +273,16 @@ struct CannonTypeRow {
     CannonPush pushed = CannonPush::NONE;
     // The precise-aim item button hides while the local seat holds the kind.
     bool hidesPreciseAim = false;
+
+    // The family's idle loop (played as `idleOnBuild` and the idleAfter flags say) and the recoil of
+    // every shot, by item level.
+    CannonSteps idleLoop, recoil;
+    // The energy gauge's bar picture of the energy cannons, built after their idle loop (null: none).
+    const char* gaugeBar = nullptr;
+    // The tracking cannon's idle ends its tracking: the followed fish loses its mark and goal.
+    bool idleEndsTracking = false;
+    // The bomb cannon reloads after its recoil's frames.
+    bool reloadsAfterRecoil = false;
 };
 
 class CannonTypes {

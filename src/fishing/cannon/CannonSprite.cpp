@@ -335,12 +335,8 @@ void CannonSprite::setCannonNode() {
     levelLabel = nullptr;
     m_CannonBarrel = nullptr;
     pedestalSprite = nullptr;
-    energyBar = nullptr;
-    for (eng::Sprite*& slot : effectSprites) slot = nullptr;
-    if (energyMenu) {
-        energyMenu->removeFromParent();
-        energyMenu = nullptr;
-    }
+    motion_.forgetSlots();
+    gauge_.forget();
 
     // 2. The node of the kind.
     const CannonTypeRow& row = kind();
@@ -512,58 +508,19 @@ void CannonSprite::buildSpecialNode() {
         barrelBase->addChild(levelLabel, 4);
     }
 
-    if (row.energyButton) buildEnergyMenu(row.energyButton);
+    if (row.energyButton) gauge_.buildButton(row.energyButton, m_CannonEnergyPer == 100);
 
     if (row.barrel != BARREL_NONE) m_BarrelNum = row.barrel;
     startIdleAnimation();
 }
 
-void CannonSprite::buildEnergyMenu(const char* picture) {
-    eng::Sprite* normal = CannonArt::sprite(picture);
-    eng::Sprite* pressed = CannonArt::sprite(picture);
-    if (!normal) normal = eng::Sprite::create();
-    if (pressed) pressed->setScale(1.1f);
-    eng::MenuItemSprite* button =
-        eng::MenuItemSprite::create(normal, pressed, [this](eng::Ref* s) { energyBtnBetouched(s); });
-    button->setTag(kEnergyButtonTag);
-    button->setPosition(-5, 130);
-    if (eng::ParticleSystemQuad* glow = eng::ParticleSystemQuad::create("Jn_anegy.plist")) {
-        if (eng::SpriteFrame* f = CannonArt::frame("Jn_anegy.png")) glow->setDisplayFrame(f);
-        glow->setPosition(button->getContentSize().width / 2, button->getContentSize().height / 2);
-        button->addChild(glow);
-    }
-    energyMenu = eng::Menu::createWithItem(button);
-    energyMenu->setPosition(0, 0);
-    energyMenu->setVisible(m_CannonEnergyPer == 100);
-    addChild(energyMenu, 3);
-}
-
 void CannonSprite::turnBarrelParts(float rotation) {
-    if (energyBar) energyBar->setRotation(-rotation);
-    if (effectSprites[4]) effectSprites[4]->setRotation(-rotation);
-}
-
-CannonSprite::IdleSelector CannonSprite::idleAnimation() const {
-    static const struct {
-        CannonFamily family;
-        IdleSelector idle;
-    } kIdles[] = {
-        {CannonFamily::SCATTER, &CannonSprite::setSandanWait},    {CannonFamily::ICE, &CannonSprite::setHanbingWait},
-        {CannonFamily::ELECTRO, &CannonSprite::setShandianWaite}, {CannonFamily::COMBO, &CannonSprite::setLieJuWaite},
-        {CannonFamily::HURRICANE, &CannonSprite::setJuFengWaite}, {CannonFamily::LASER, &CannonSprite::setLeisheWait},
-        {CannonFamily::SAKURA, &CannonSprite::setYinghuaWait},    {CannonFamily::TRACKING, &CannonSprite::setGenzhongWait},
-        {CannonFamily::BOMB, &CannonSprite::setZhaDanPaoWait},    {CannonFamily::FIRE, &CannonSprite::setHuoYanWait},
-    };
-    const CannonFamily f = family();
-    for (const auto& k : kIdles) {
-        if (k.family == f) return k.idle;
-    }
-    return nullptr;
+    gauge_.turn(rotation);
+    if (eng::Sprite* centre = slot(5)) centre->setRotation(-rotation);
 }
 
 void CannonSprite::startIdleAnimation() {
-    IdleSelector idle = idleAnimation();
-    if (idle && kind().idleOnBuild) (this->*idle)(0);
+    if (kind().idleOnBuild) idle();
 }
 
 void CannonSprite::clearBullets() {

@@ -13,7 +13,10 @@
 #include "engine/base/Types.h"
 #include "engine/graphics/Sprite.h"
 #include "fishing/cannon/BulletSprite.h"
+#include "fishing/cannon/CannonEnergyGauge.h"
+#include "fishing/cannon/CannonGoldShows.h"
 #include "fishing/cannon/CannonKinds.h"
+#include "fishing/cannon/CannonMotion.h"
 #include "fishing/fish/FishCannonDelegate.h"
 
 #include <cstdint>
@@ -52,24 +55,24 @@ public:
     static constexpr int kAddTag = 1;
     static constexpr int kMinusTag = 2;
     static constexpr int kSwitchTag = 3;
-    static constexpr int kEnergyButtonTag = 20;
+    static constexpr int kEnergyButtonTag = CannonEnergyGauge::kButtonTag;
     static constexpr int kMuzzleFireTag = 887;
     static constexpr int kVortexBeamTag = 1001;
     // The laser's aiming line on the table while its skill is armed (the vortex beam's place).
     static constexpr int kLaserAimTag = 1001;
     // The mark of an armed skill on the energy button, and the charge particles on the barrel of
     // the laser and the hurricane cannon.
-    static constexpr int kArmedMarkTag = 100;
+    static constexpr int kArmedMarkTag = CannonMotion::kMarkTag;
     static constexpr int kLaserParticlesTag = 200;
     static constexpr int kHurricaneParticlesTag = 201;
     // The table's icon of a caught full-screen bomb fish, which the bomb settlement moves.
     static constexpr int kBombIconTag = 1112;
     // The gauge's fill action on the energy bar.
-    static constexpr int kGaugeFillTag = 301;
+    static constexpr int kGaugeFillTag = CannonEnergyGauge::kFillTag;
     // The speed wrappers of the vortex cannon's idle effect sprites.
-    static constexpr int kIdleSpeedTag = 888;
+    static constexpr int kIdleSpeedTag = CannonMotion::kIdleSpeedTag;
     // Effect-sprite slots 1..11 of the special cannons; slot 6 is the gauge's surface line.
-    static constexpr int kEffectSlots = 11;
+    static constexpr int kEffectSlots = CannonMotion::kSlots;
     // The 60 s hold of another seat's timed cannon.
     static constexpr int kTimedHoldTag = 7101;
     // The golden conch's data kept for the table: the buffer and the most a message fills of it.
@@ -80,7 +83,7 @@ public:
     static constexpr float kTimedHoldSeconds = 50;
     static constexpr int kCountdownSteps = 200;
     // At most this many coins stand in one coin post.
-    static constexpr int kCoinPostMaxCoins = 50;
+    static constexpr int kCoinPostMaxCoins = CannonGoldShows::kCoinPostMaxCoins;
 
     static CannonSprite* createCannon(PlayerPos seat, int level, BarrelNum barrels, CANNOT_TYPE type, int itemLevel,
                                       int energyPercent);
@@ -254,25 +257,17 @@ public:
     virtual void energyBtnBetouched(eng::Ref* sender);
     eng::Label* getStatisticLabel() const { return statisticLabel; }
     eng::Label* getBombLabel() const { return bombLabel; }
-    eng::ProgressTimer* getEnergyBar() const { return energyBar; }
-    eng::Menu* getEnergyMenu() const { return energyMenu; }
+    eng::ProgressTimer* getEnergyBar() const { return gauge_.bar(); }
+    eng::Menu* getEnergyMenu() const { return gauge_.menu(); }
     // Effect slot 1..11 of the special cannons (slot 6 is the gauge's surface line), or null.
-    eng::Sprite* getEffectSprite(int slot) const {
-        return slot >= 1 && slot <= kEffectSlots ? effectSprites[slot - 1] : nullptr;
-    }
+    eng::Sprite* getEffectSprite(int slot) const { return motion_.slot(slot); }
     eng::Sprite* getPedestalSprite() const { return pedestalSprite; }
 
     // --- idle, recoil and beam animations ------------------------------------------------------
-    virtual void setSandanWait(float dt);
-    virtual void setHanbingWait(float dt);
-    virtual void setShandianWaite(float dt);
-    virtual void setLieJuWaite(float dt);
-    virtual void setJuFengWaite(float dt);
-    virtual void setLeisheWait(float dt);
-    virtual void setYinghuaWait(float dt);
-    virtual void setGenzhongWait(float dt);
-    virtual void setZhaDanPaoWait(float dt);
-    virtual void setHuoYanWait(float dt);
+    // The idle loop of the current kind's family, from its row (also the timer callback that
+    // brings it back after firing; a kind changed in between plays no idle of its own then).
+    virtual void playIdle(float dt);
+    // The recoil of one shot, from the current kind's row.
     virtual void cannonShake();
     virtual void setLeisheShotByEnergy(SHOT_STATUE state);
 
@@ -307,6 +302,8 @@ public:
     std::string describe() const override;
 
 protected:
+    const CannonGoldShows& goldShows() const { return goldShows_; }
+
     // The skill introduction banner of a kind (shown over the whole screen).
     virtual void showCannonAnimation(CANNOT_TYPE type, bool showBackground);
 
@@ -326,15 +323,9 @@ protected:
     // A new tier of a counter: its sound and the label's pop.
     void announceTier(eng::Label* label, int tier);
     void showSkillName(int type, float delay);
-    // The centre pieces of the energy cannons' gauge (slots 4 and 5).
-    void ensureGaugeCentre();
-    // The energy gauge of an energy cannon on the barrel, with its bar picture (once).
+    // The energy gauge of an energy cannon on the barrel, with its bar picture (once), filled to
+    // the cannon's energy.
     void buildEnergyGauge(const char* barPicture);
-    // The surface line at the height of a percentage.
-    void placeEnergyLine(float percent);
-    // Effect slot n: the sprite, made with `picture` on `parent` at z and `at` the first time.
-    eng::Sprite* ensureSlot(int n, const char* picture, eng::Node* parent, int z, const eng::Vec2& at);
-    eng::Sprite* ensureSlotCentred(int n, const char* picture, int z);
     eng::Sprite* slot(int n) const { return getEffectSprite(n); }
     // The bomb cannon's reload after its recoil (the local seat only).
     void reloadBomb();
@@ -345,9 +336,8 @@ protected:
     // The row of the current kind in the cannon table.
     const CannonTypeRow& kind() const { return CannonTypes::row(cannonType); }
     CannonFamily family() const { return kind().family; }
-    // The idle animation of the current kind's family (timer callback); null for none.
-    using IdleSelector = void (CannonSprite::*)(float);
-    IdleSelector idleAnimation() const;
+    // The idle loop and its end of tracking and energy gauge, as the kind's row says.
+    void idle();
 
     // The open table, or null.
     static CannonTableDelegate* table();
@@ -367,7 +357,6 @@ protected:
     void buildPlatform(const CannonNodeArt& node);
     void buildSpecialNode();
     void buildLevelMenu(const eng::Vec2& add, const eng::Vec2& minus, const eng::Vec2& sw);
-    void buildEnergyMenu(const char* picture);
     void startIdleAnimation();
     // Plays the idle animation of the kind after `delay` seconds (replacing a pending one): the
     // one that returns after the local seat stops firing, or after a replayed shot.
@@ -418,7 +407,6 @@ protected:
     // Seat display.
     // The match-room waiting banner on the table's start banner.
     void showWaitingBanner();
-    void placeCoinPost(int slot, int gold, int coins, bool delayed);
     CANNOT_TYPE cannonType = CANNON_NORMAL;
     CANNOT_TYPE typeBeforeSkill = CANNON_NORMAL;
     int itemLevelBeforeSkill = 1;
@@ -437,9 +425,39 @@ protected:
     eng::Label* levelLabel = nullptr;
     eng::Menu* levelMenu = nullptr;
     eng::Menu* switchMenu = nullptr;
-    eng::Menu* energyMenu = nullptr;
-    eng::ProgressTimer* energyBar = nullptr;
-    eng::Sprite* effectSprites[kEffectSlots] = {};  // slot n at index n - 1
+    // The pieces the motion moves, and the motion with the effect slots.
+    struct Pieces final : CannonPieces {
+        explicit Pieces(const CannonSprite& c) : cannon(c) {}
+        eng::Sprite* barrel() const override { return cannon.m_CannonBarrel; }
+        eng::Sprite* pedestal() const override { return cannon.pedestalSprite; }
+        eng::Node* barrelBase() const override { return cannon.barrelBase; }
+        const CannonSprite& cannon;
+    };
+    Pieces pieces{*this};
+    CannonMotion motion_{pieces};
+    // What the energy gauge asks of the cannon, and the gauge.
+    struct GaugeHost final : CannonGaugeHost {
+        explicit GaugeHost(CannonSprite& c) : cannon(c) {}
+        eng::Node* buttonParent() override { return &cannon; }
+        bool mayShowEnergyButton() const override;
+        void energyButtonTouched(eng::Ref* sender) override { cannon.energyBtnBetouched(sender); }
+        CannonSprite& cannon;
+    };
+    GaugeHost gaugeHost{*this};
+    CannonEnergyGauge gauge_{pieces, motion_, gaugeHost};
+    // What the gold shows ask of the seat, and the shows.
+    struct ShowHost final : CannonShowHost {
+        explicit ShowHost(CannonSprite& c) : cannon(c) {}
+        eng::Node* seatNode() override { return &cannon; }
+        eng::Node* showerNode() override { return cannon.barrelBase; }
+        eng::Node* effectLayer() const override { return cannon.effectLayer(); }
+        bool isTurnedSeat() const override { return cannon.isTurnedSeat(); }
+        CannonSprite& cannon;
+    };
+    ShowHost showHost{*this};
+    CannonGoldShows goldShows_{showHost};
+    // The family whose idle the timer brings back.
+    CannonFamily pendingIdle = CannonFamily::NONE;
     eng::Sprite* drillChargeSprite = nullptr;
     eng::Sprite* aimEffectSprite = nullptr;
     eng::ProgressTimer* expBar = nullptr;
@@ -457,9 +475,6 @@ protected:
     eng::Node* upgradeArmature = nullptr;
     eng::Label* statisticLabel = nullptr;
     eng::Label* bombLabel = nullptr;
-    eng::Node* coinPosts[3] = {};
-    int coinPostCount = 0;
-    int coinPostSerial = 0;
 
     uint8_t conchPayload[kConchBufferSize] = {};
     size_t conchLength = 0;

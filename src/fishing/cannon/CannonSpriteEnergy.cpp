@@ -27,9 +27,6 @@
 
 namespace {
 
-// The radius of the round gauge; the surface line spans its chord at the filled height.
-constexpr float kGaugeRadius = 28;
-
 // Kinds whose statistic counts many catches towards a total that keeps growing.
 bool countsTowardsTotal(int type) { return type == 5 || type == 20 || type == 22 || type == 26; }
 
@@ -134,59 +131,16 @@ void CannonSprite::setCannonStaticLAndName() {
 
 // --- the gauge -----------------------------------------------------------------------------------
 
-void CannonSprite::placeEnergyLine(float percent) {
-    eng::Sprite* line = slot(6);
-    if (!line) return;
-    const float x = std::max(0.0f, std::min(100.0f, percent));
-    const float h = 0.56f * x;
-    const float d = h - kGaugeRadius;
-    const float chord = 2 * std::sqrt(std::max(0.0f, kGaugeRadius * kGaugeRadius - d * d));
-    const float w = line->getContentSize().width;
-    line->setScaleX(w > 0 ? chord / w : 0);
-    line->setPositionY(h + 5);
-}
-
-void CannonSprite::setCannonEnergyPro(float percent, bool showButton) {
-    if (!energyBar) return;
-    energyBar->stopActionByTag(kGaugeFillTag);
-    if (percent >= 0) {
-        eng::Action* fill = eng::ProgressTo::create(0.1f, std::min(percent, 100.0f));
-        fill->setTag(kGaugeFillTag);
-        energyBar->runAction(fill);
-        CannonTableDelegate* t = table();
-        const bool show = showButton && percent >= 100 && t && t->currentRoomBelongToRoomType() == 1;
-        if (energyMenu) energyMenu->setVisible(show);
-    } else {
-        energyBar->setPercentage(0);
-        if (energyMenu) energyMenu->setVisible(false);
-    }
-    placeEnergyLine(percent);
-}
+void CannonSprite::setCannonEnergyPro(float percent, bool showButton) { gauge_.fill(percent, showButton); }
 
 void CannonSprite::resetCannonEnergyState(CANNOT_TYPE type) {
     if (type != cannonType) return;
-    if (energyBar) {
-        energyBar->stopAllActions();
-        eng::Action* drain = eng::ProgressFromTo::create(1.5f, energyBar->getPercentage(), 0);
-        drain->setTag(kGaugeFillTag);
-        energyBar->runAction(drain);
-        energyBar->setColor(eng::Color3B(255, 255, 255));
-    }
-    if (eng::Sprite* line = slot(6)) {
-        line->setScaleX(0);
-        line->setPositionY(5);
-    }
+    gauge_.drain();
     if (m_CannonBarrel) {
         if (eng::Node* particles = m_CannonBarrel->getChildByTag(kHurricaneParticlesTag)) {
             particles->runAction(
                 eng::Sequence::create(eng::TintTo::create(0.1f, 0, 0, 0), eng::RemoveSelf::create(), nullptr));
         }
-    }
-    if (energyMenu) {
-        if (eng::Node* button = energyMenu->getChildByTag(kEnergyButtonTag)) {
-            if (eng::Node* mark = button->getChildByTag(kArmedMarkTag)) mark->removeFromParent();
-        }
-        energyMenu->setVisible(false);
     }
 }
 
@@ -200,18 +154,14 @@ void CannonSprite::energyBtnBetouched(eng::Ref*) {
     }
     if (levelMenu) levelMenu->setVisible(false);
     endShot();
-    eng::Node* button = energyMenu ? energyMenu->getChildByTag(kEnergyButtonTag) : nullptr;
-    if (energyMenu) energyMenu->setVisible(false);
+    eng::Node* button = gauge_.button();
+    if (eng::Menu* menu = gauge_.menu()) menu->setVisible(false);
     if (!button || button->getChildByTag(kArmedMarkTag)) return;
 
     CannonTableDelegate* t = table();
     if (t) t->showJiNengScreenEffect();
     resetStaticGold();
-    if (energyBar) {
-        energyBar->runAction(eng::RepeatForever::create(
-            eng::Sequence::create(eng::TintTo::create(0.1f, 125, 125, 125), eng::TintTo::create(0.1f, 255, 255, 255),
-                                  nullptr)));
-    }
+    gauge_.flash();
 
     // The banner and the name of the skill: the electromagnetic, hurricane or laser cannon's.
     CANNOT_TYPE banner;

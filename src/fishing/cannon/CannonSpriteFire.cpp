@@ -576,25 +576,22 @@ void CannonSprite::gzBulletStop(BulletSprite* bullet) {
 // --- stopping --------------------------------------------------------------------------------
 
 void CannonSprite::scheduleIdle(float delay, bool replay) {
-    IdleSelector idle = idleAnimation();
-    if (idle && (replay ? kind().idleAfterReplay : kind().idleAfterShot)) {
-        unschedule(idle);
-        scheduleOnce(idle, delay);
+    if (replay ? kind().idleAfterReplay : kind().idleAfterShot) {
+        pendingIdle = family();
+        unschedule(&CannonSprite::playIdle);
+        scheduleOnce(&CannonSprite::playIdle, delay);
     }
 }
 
 void CannonSprite::endShot() {
     unschedule(&CannonSprite::shot);
     if (family() == CannonFamily::TRACKING) {
-        setGenzhongWait(0);
+        idle();
     } else {
         scheduleIdle(0.15f, false);
     }
     if (family() == CannonFamily::VORTEX) {
-        for (eng::Sprite* slot : effectSprites) {
-            if (!slot) continue;
-            if (auto* speed = dynamic_cast<eng::Speed*>(slot->getActionByTag(kIdleSpeedTag))) speed->setSpeed(1);
-        }
+        motion_.setIdleSpeed(1);
         if (m_CannonBarrel) {
             m_CannonBarrel->stopAllActions();
             if (eng::ActionInterval* loop = CannonArt::playForever(CannonArt::animation(

@@ -264,30 +264,28 @@ void CannonSprite::showJiangquanDead(const eng::Vec2& point) {
                                             eng::RemoveSelf::create(), nullptr));
 }
 
-// --- coin posts ----------------------------------------------------------------------------------
+// --- the gold shows ------------------------------------------------------------------------------
 
-void CannonSprite::removeCostPost1() {
-    eng::Node* oldest = coinPosts[0];
-    if (!oldest) return;
-    for (eng::Node* child : oldest->getChildren()) child->runAction(eng::FadeOut::create(0.3f));
-    oldest->runAction(eng::Sequence::create(eng::DelayTime::create(0.3f), eng::RemoveSelf::create(), nullptr));
-    coinPosts[0] = nullptr;
+void CannonSprite::addCoinPost(int gold, int coins) {
+    if (!goldShows_.addCoinPost(gold, coins)) return;
+    unschedule(&CannonSprite::minusCoinPost);
+    schedule(&CannonSprite::minusCoinPost, 5);
 }
+
+void CannonSprite::removeCostPost1() { goldShows_.fadeOldestPost(); }
 
 void CannonSprite::minusCoinPost(float) {
-    if (coinPostCount <= 0) {
-        unschedule(&CannonSprite::minusCoinPost);
-        return;
-    }
-    removeCostPost1();
-    // The others move one place towards the cannon.
-    for (int slot = 1; slot < coinPostCount; ++slot) {
-        coinPosts[slot - 1] = coinPosts[slot];
-        coinPosts[slot] = nullptr;
-        if (eng::Node* post = coinPosts[slot - 1]) {
-            post->runAction(eng::Sequence::create(eng::DelayTime::create(0.3f),
-                                                  eng::MoveBy::create(0.3f, eng::Vec2(33, 0)), nullptr));
-        }
-    }
-    --coinPostCount;
+    if (!goldShows_.takeOldestPost()) unschedule(&CannonSprite::minusCoinPost);
 }
+
+void CannonSprite::showJiangquanCircle(eng::Node*, eng::Ref* data) { goldShows_.showJiangquanCircle(data); }
+
+void CannonSprite::showGoldsEndTx(int goldCoins, int silverCoins) {
+    goldShows_.showGoldsEndTx(goldCoins, silverCoins);
+    m_GoldCoinNum = 0;
+    m_SilverCoinNum = 0;
+}
+
+void CannonSprite::playShootPrepareSound(float) { CannonArt::playEffect("shoot_prepare_sound.mp3"); }
+
+void CannonSprite::playScoreTurnSound(float) { CannonArt::playEffect("score_turn.mp3"); }

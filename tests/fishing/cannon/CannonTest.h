@@ -47,11 +47,8 @@ public:
     }
     using CannonSprite::aimAngle;
     using CannonSprite::aimEffectSprite;
-    using CannonSprite::coinPostCount;
-    using CannonSprite::coinPosts;
-    using CannonSprite::coinPostSerial;
+    using CannonSprite::goldShows;
     using CannonSprite::barrelBase;
-    using CannonSprite::energyMenu;
     using CannonSprite::lastReplayTime;
     using CannonSprite::level;
     using CannonSprite::levelBeforeSkill;

@@ -328,8 +328,7 @@ TEST_F(EnergyTest, IceCannonBuildsTheSlotsOfItsLevel) {
     }
     // The idle of another kind changes nothing.
     TestCannon* plain = myCannon(CANNON_NORMAL);
-    plain->setHanbingWait(0);
-    plain->setLeisheWait(0);
+    plain->playIdle(0);
     for (int n = 1; n <= CannonSprite::kEffectSlots; ++n) EXPECT_EQ(plain->getEffectSprite(n), nullptr);
 }
 

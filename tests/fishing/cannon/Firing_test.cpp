@@ -347,23 +347,22 @@ TEST_F(FiringTest, EachKindLaunchesFromItsMuzzleAtItsSpeed) {
 TEST_F(FiringTest, IdleReturnsAfterTheShotsItsKindWaitsFor) {
     const struct {
         CANNOT_TYPE type;
-        void (CannonSprite::*idle)(float);
         bool afterOwn, afterReplay;
     } cases[] = {
-        {CANNON_SAKURA_TIMED, &CannonSprite::setYinghuaWait, true, true},
-        {CANNON_ICE_TIMED, &CannonSprite::setHanbingWait, true, false},
-        {CANNON_FIRE_CRAB, &CannonSprite::setHuoYanWait, true, false},
-        {CANNON_TRACKING_FIXED, &CannonSprite::setGenzhongWait, false, true},
-        {CANNON_BOMB, &CannonSprite::setZhaDanPaoWait, false, false},
+        {CANNON_SAKURA_TIMED, true, true},
+        {CANNON_ICE_TIMED, true, false},
+        {CANNON_FIRE_CRAB, true, false},
+        {CANNON_TRACKING_FIXED, false, true},
+        {CANNON_BOMB, false, false},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(static_cast<int>(k.type));
         TestCannon* mine = myCannon(k.type);
         mine->endShot();
-        EXPECT_EQ(mine->isScheduled(k.idle), k.afterOwn);
+        EXPECT_EQ(mine->isScheduled(&CannonSprite::playIdle), k.afterOwn);
         TestCannon* other = otherCannon(4, k.type);
         other->showShot(0, 700, k.type);
-        EXPECT_EQ(other->isScheduled(k.idle), k.afterReplay);
+        EXPECT_EQ(other->isScheduled(&CannonSprite::playIdle), k.afterReplay);
         for (BulletSprite* b : bulletsOnTable()) b->removeFromParent();
     }
 }

@@ -194,42 +194,42 @@ TEST_F(ItemsTest, CoinPostsStandInARowOfThreeAndLeaveOneByOne) {
     };
 
     c->addCoinPost(0, 10);  // no gold, no post
-    EXPECT_EQ(c->coinPostCount, 0);
-    EXPECT_EQ(c->coinPostSerial, 0);
+    EXPECT_EQ(c->goldShows().postCount(), 0);
+    EXPECT_EQ(c->goldShows().postSerial(), 0);
     c->addCoinPost(300, 120);
     c->addCoinPost(50, 5);
     c->addCoinPost(70, 7);
-    ASSERT_EQ(c->coinPostCount, 3);
-    EXPECT_EQ(coinsIn(c->coinPosts[0]), CannonSprite::kCoinPostMaxCoins);
-    EXPECT_EQ(tagOf(c->coinPosts[0]), "popgoldsbgRed.png");
-    EXPECT_EQ(tagOf(c->coinPosts[1]), "popgoldsbgGreen.png");
+    ASSERT_EQ(c->goldShows().postCount(), 3);
+    EXPECT_EQ(coinsIn(c->goldShows().post(0)), CannonSprite::kCoinPostMaxCoins);
+    EXPECT_EQ(tagOf(c->goldShows().post(0)), "popgoldsbgRed.png");
+    EXPECT_EQ(tagOf(c->goldShows().post(1)), "popgoldsbgGreen.png");
     const float xs[] = {-10, -43, -76};
-    for (int slot = 0; slot < 3; ++slot) EXPECT_EQ(c->coinPosts[slot]->getPosition(), eng::Vec2(xs[slot], 20));
+    for (int slot = 0; slot < 3; ++slot) EXPECT_EQ(c->goldShows().post(slot)->getPosition(), eng::Vec2(xs[slot], 20));
 
     // A fourth makes room: the oldest goes, the others move over, the new one shows 0.6 s later.
-    eng::Node* second = c->coinPosts[1];
+    eng::Node* second = c->goldShows().post(1);
     c->addCoinPost(90, 3);
-    EXPECT_EQ(c->coinPostCount, 3);
-    EXPECT_EQ(c->coinPosts[0], second);
+    EXPECT_EQ(c->goldShows().postCount(), 3);
+    EXPECT_EQ(c->goldShows().post(0), second);
     run(0.45f);
     EXPECT_NEAR(second->getPositionX(), -43 + 33 * 0.5f, 1.0f);  // moving over since 0.3 s
-    for (eng::Node* part : c->coinPosts[2]->getChildren()) EXPECT_EQ(part->getOpacity(), 0) << part->describe();
+    for (eng::Node* part : c->goldShows().post(2)->getChildren()) EXPECT_EQ(part->getOpacity(), 0) << part->describe();
     run(0.3f);
     EXPECT_FLOAT_EQ(second->getPositionX(), -10);
-    EXPECT_EQ(c->coinPosts[2]->getChildren().front()->getOpacity(), 255);
+    EXPECT_EQ(c->goldShows().post(2)->getChildren().front()->getOpacity(), 255);
 
     // Every 5 s the oldest goes, until none is left.
     run(20);
-    EXPECT_EQ(c->coinPostCount, 0);
+    EXPECT_EQ(c->goldShows().postCount(), 0);
     EXPECT_FALSE(c->isScheduled(&CannonSprite::minusCoinPost));
 
     // On a top seat the column grows downwards.
     TestCannon* top = otherCannon(1, CANNON_NORMAL, 10, {320, 670});
     top->addCoinPost(40, 2);
-    EXPECT_EQ(top->coinPosts[0]->getPosition(), eng::Vec2(-10, -20));
+    EXPECT_EQ(top->goldShows().post(0)->getPosition(), eng::Vec2(-10, -20));
     run(0.1f);
     std::vector<float> ys;
-    for (eng::Node* part : top->coinPosts[0]->getChildren()) {
+    for (eng::Node* part : top->goldShows().post(0)->getChildren()) {
         auto* s = dynamic_cast<eng::Sprite*>(part);
         if (s && s->getPictureName() == "qianbi_31x5.png") ys.push_back(s->getPositionY());
     }

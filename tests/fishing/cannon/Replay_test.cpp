@@ -50,9 +50,9 @@ TEST_F(ReplayTest, ScatterReplayTakesTheIdsAfterTheServersId) {
     TestCannon* c = otherCannon(4, CANNON_SCATTER);
     c->showShot(0, 700, CANNON_SCATTER);
     EXPECT_EQ(c->getBullets().keys(), (std::vector<unsigned>{700, 701, 702}));
-    EXPECT_TRUE(c->isScheduled(&CannonSprite::setSandanWait));  // the idle animation returns
+    EXPECT_TRUE(c->isScheduled(&CannonSprite::playIdle));  // the idle animation returns
     run(0.5f);
-    EXPECT_FALSE(c->isScheduled(&CannonSprite::setSandanWait));
+    EXPECT_FALSE(c->isScheduled(&CannonSprite::playIdle));
 }
 
 TEST_F(ReplayTest, TurnedSeatFiresDownTheScreen) {

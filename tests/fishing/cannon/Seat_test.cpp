@@ -98,12 +98,12 @@ TEST_F(SeatTest, BombMuzzleFireColourFollowsTheItemLevel) {
 TEST_F(SeatTest, EnergyButtonShowsOnlyWhenTheGaugeIsFull) {
     TestCannon* c = otherCannon(4);
     c->setCannonType(CANNON_ELECTRO, 1, true, 40);
-    ASSERT_NE(c->energyMenu, nullptr);
-    EXPECT_FALSE(c->energyMenu->isVisible());
+    ASSERT_NE(c->getEnergyMenu(), nullptr);
+    EXPECT_FALSE(c->getEnergyMenu()->isVisible());
     c->setCannonType(CANNON_HURRICANE, 1, true, 100);
-    EXPECT_TRUE(c->energyMenu->isVisible());
+    EXPECT_TRUE(c->getEnergyMenu()->isVisible());
     c->setCannonType(CANNON_ICE, 1, true, 100);
-    EXPECT_EQ(c->energyMenu, nullptr);
+    EXPECT_EQ(c->getEnergyMenu(), nullptr);
 }
 
 TEST_F(SeatTest, LocalVortexCannonLaysItsAimingBeamOnce) {

@@ -1,7 +1,8 @@
 // What a catch pays out at the seat: the coin posts beside the cannon (a column of coins with the
 // gold on a coloured tag, up to three side by side, each taken away after a few seconds), the
 // lottery-ticket circle, and the coin shower that ends a gold statistic.
-#include "fishing/cannon/CannonSprite.h"
+#include "fishing/cannon/CannonGoldShows.h"
+
 
 #include "engine/actions/Action.h"
 #include "engine/actions/ColorActions.h"
@@ -13,6 +14,7 @@
 #include "engine/graphics/Animate.h"
 #include "engine/graphics/Animation.h"
 #include "engine/graphics/Label.h"
+#include "engine/graphics/Sprite.h"
 #include "engine/graphics/SpriteFrame.h"
 #include "engine/graphics/Texture2D.h"
 #include "engine/graphics/TextureCache.h"
@@ -64,26 +66,25 @@ eng::FiniteTimeAction* after(eng::FiniteTimeAction* first, eng::FiniteTimeAction
 
 // --- coin posts ----------------------------------------------------------------------------------
 
-void CannonSprite::addCoinPost(int gold, int coins) {
-    if (gold < 1) return;
+bool CannonGoldShows::addCoinPost(int gold, int coins) {
+    if (gold < 1) return false;
     const int n = std::max(0, std::min(coins, kCoinPostMaxCoins));
     const bool delayed = coinPostCount >= 3;
     // A full row first gives up its oldest post; the others move over.
-    if (delayed) minusCoinPost(0);
+    if (delayed) takeOldestPost();
     ++coinPostCount;
     ++coinPostSerial;
     placeCoinPost(coinPostCount, gold, n, delayed);
-    unschedule(&CannonSprite::minusCoinPost);
-    schedule(&CannonSprite::minusCoinPost, 5);
+    return true;
 }
 
-void CannonSprite::placeCoinPost(int slot, int gold, int n, bool delayed) {
+void CannonGoldShows::placeCoinPost(int slot, int gold, int n, bool delayed) {
     eng::Node*& at = coinPosts[slot - 1];
     if (at) at->removeFromParent();
     eng::Node* post = eng::Node::create();
-    const bool turned = isTurnedSeat();
+    const bool turned = host_.isTurnedSeat();
     post->setPosition(kPostX[slot - 1], turned ? -20 : 20);
-    addChild(post, 3);
+    host_.seatNode()->addChild(post, 3);
     at = post;
     // The column grows away from the table's edge.
     const float s = turned ? -4.5f : 4.5f;
@@ -132,15 +133,15 @@ void CannonSprite::placeCoinPost(int slot, int gold, int n, bool delayed) {
 
 // --- the lottery-ticket circle -------------------------------------------------------------------
 
-void CannonSprite::showJiangquanCircle(eng::Node*, eng::Ref* data) {
+void CannonGoldShows::showJiangquanCircle(eng::Ref* data) {
     // The caller retained the number for this callback.
     eng::RefPtr<eng::Ref> keep(data);
     if (data) data->release();
     auto* text = dynamic_cast<TableText*>(data);
     CannonArt::playEffect("dongdongdong.mp3");
-    eng::Node* layer = effectLayer();
+    eng::Node* layer = host_.effectLayer();
     if (!layer) return;
-    const eng::Vec2 centre = getPosition() + eng::Vec2(0, isTurnedSeat() ? -260 : 260);
+    const eng::Vec2 centre = host_.seatNode()->getPosition() + eng::Vec2(0, host_.isTurnedSeat() ? -260 : 260);
     auto place = [&](eng::Node* part, const eng::Vec2& at) {
         part->setPosition(at);
         layer->addChild(part, 7);
@@ -175,7 +176,7 @@ void CannonSprite::showJiangquanCircle(eng::Node*, eng::Ref* data) {
 
 // --- the coin shower -----------------------------------------------------------------------------
 
-void CannonSprite::showGoldsEndTx(int goldCoins, int silverCoins) {
+void CannonGoldShows::showGoldsEndTx(int goldCoins, int silverCoins) {
     eng::Animation* sheets[2] = {};
     const char* files[2] = {"goldAnimation_3.png", "silvercoin.png"};
     for (int k = 0; k < 2; ++k) {
@@ -192,7 +193,7 @@ void CannonSprite::showGoldsEndTx(int goldCoins, int silverCoins) {
         eng::Sprite* coin = eng::Sprite::createWithSpriteFrame(sheet->getFrames().at(0)->getSpriteFrame());
         coin->setPosition(90, 150 + c);
         coin->setVisible(false);
-        barrelBase->addChild(coin, 2);
+        host_.showerNode()->addChild(coin, 2);
         const float w = static_cast<float>(eng::Random::next() % 30) * 0.1f + i * 0.01f;
         coin->runAction(eng::Sequence::create(eng::DelayTime::create(w), eng::Repeat::create(eng::Animate::create(sheet), 99),
                                               nullptr));
@@ -201,10 +202,29 @@ void CannonSprite::showGoldsEndTx(int goldCoins, int silverCoins) {
                                               eng::JumpTo::create(0.45f, eng::Vec2(90 + e, 0), 1, 1),
                                               eng::RemoveSelf::create(), nullptr));
     }
-    m_GoldCoinNum = 0;
-    m_SilverCoinNum = 0;
 }
 
-void CannonSprite::playShootPrepareSound(float) { CannonArt::playEffect("shoot_prepare_sound.mp3"); }
+void CannonGoldShows::fadeOldestPost() {
+    eng::Node* oldest = coinPosts[0];
+    if (!oldest) return;
+    for (eng::Node* child : oldest->getChildren()) child->runAction(eng::FadeOut::create(0.3f));
+    oldest->runAction(eng::Sequence::create(eng::DelayTime::create(0.3f), eng::RemoveSelf::create(), nullptr));
+    coinPosts[0] = nullptr;
+}
 
-void CannonSprite::playScoreTurnSound(float) { CannonArt::playEffect("score_turn.mp3"); }
+bool CannonGoldShows::takeOldestPost() {
+    if (coinPostCount <= 0) return false;
+    fadeOldestPost();
+    // The others move one place towards the cannon.
+    for (int slot = 1; slot < coinPostCount; ++slot) {
+        coinPosts[slot - 1] = coinPosts[slot];
+        coinPosts[slot] = nullptr;
+        if (eng::Node* post = coinPosts[slot - 1]) {
+            post->runAction(eng::Sequence::create(eng::DelayTime::create(0.3f),
+                                                  eng::MoveBy::create(0.3f, eng::Vec2(33, 0)), nullptr));
+        }
+    }
+    --coinPostCount;
+    return true;
+}
+
