@@ -1,8 +1,10 @@
 // Drawing one 1280 x 720 frame of a busy screen: 500 sprites (turned, scaled, some additive and
 // half transparent, some from a quarter-turned atlas frame) and 50 labels of Latin and Chinese
-// text. Goal: under 20 ms, so that a screenshot never stalls the run.
+// text. Goal: 8 ms (the phones are 3-5 times slower than this machine and a frame there has 25 ms).
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <cstdio>
 #include <string>
 
 #include "engine/base/Director.h"
@@ -76,9 +78,19 @@ void BM_RenderBusyFrame(benchmark::State& state) {
     eng::Renderer renderer;
     eng::Canvas canvas(1280, 720);
     renderer.render(scene, canvas); // fonts and glyphs loaded once, as in a running game
+    double totalMs = 0;
+    long frames = 0;
     for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
         renderer.render(scene, canvas);
         benchmark::DoNotOptimize(canvas.data().data());
+        totalMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        ++frames;
+    }
+    if (frames > 0) {
+        const double ms = totalMs / static_cast<double>(frames);
+        std::printf("render: %.3f ms per busy frame (goal <= 8 ms: %s)\n", ms, ms <= 8 ? "met" : "missed");
+        state.counters["ms_per_frame"] = ms;
     }
     eng::Director::destroyInstance();
 }

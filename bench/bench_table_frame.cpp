@@ -1,13 +1,14 @@
 // A full fishing-table frame: 200 fish on mixed paths (three-point swims, straight turns and
 // ellipses), 160 bullets of the four seats in flight, the table's 0.02 s bullet update and its
-// 0.05 s collision check, stepped at 0.02 s a frame. Goal: under 1 ms per frame. Prints the time
-// per frame and the collision check's share of it. The same frame with the table full (its cap of
-// fish, as a server flooding it with spawn pushes leaves it) has the same goal.
+// 0.05 s collision check, stepped at 0.02 s a frame. Goals: 0.3 ms per frame and 200 heap
+// allocations (the counter allocs_per_frame, which the load of a shared machine cannot blur).
+// Prints the time per frame and the collision check's share of it. The same frame with the table
+// full (its cap of fish, as a server flooding it with spawn pushes leaves it): 0.7 ms.
 //
 // The catch spike: 50 fish caught in one hit reply, with item drops, a chain fish that strikes
 // the plain fish of its kind and the death shows of small, spinning and mid-size fish, handled
-// through the table's dispatch. Goal: the frame that handles the reply under 4 ms, and the mean
-// frame of the shows that follow still under 1 ms. Prints both.
+// through the table's dispatch. Goals: the frame that handles the reply and the worst frame of the
+// shows that follow each under 1.5 ms. Prints both, the shows' mean frame and the allocations.
 #include <benchmark/benchmark.h>
 
 #include "app/GameScreens.h"
@@ -35,10 +36,34 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <new>
 #include <string>
 #include <vector>
 
+// Every heap allocation of the program is counted.
 namespace {
+long g_allocations = 0;
+}
+
+void* operator new(std::size_t n) {
+    ++g_allocations;
+    if (void* p = std::malloc(n ? n : 1)) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t n) { return operator new(n); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+// "met" or "missed" against a goal; nothing when nothing was measured.
+const char* verdict(bool measured, double value, double goal) {
+    if (!measured) return "not measured";
+    return value <= goal ? "met" : "missed";
+}
 
 constexpr int kFish = 200;
 constexpr int kBullets = 160;
@@ -131,9 +156,10 @@ void BM_TableFrame(benchmark::State& state) {
 
     using Clock = std::chrono::steady_clock;
     Clock::duration total{}, inCheck{};
-    long frames = 0;
+    long frames = 0, allocations = 0;
     float sinceCheck = 0;
     for (auto _ : state) {
+        const long allocsBefore = g_allocations;
         const Clock::time_point start = Clock::now();
         director->mainLoop(kFrame);
         sinceCheck += kFrame;
@@ -146,6 +172,7 @@ void BM_TableFrame(benchmark::State& state) {
             table->setIsCrashCheckOn(false);
         }
         total += Clock::now() - start;
+        allocations += g_allocations - allocsBefore;
         ++frames;
         // Caught fish and spent bullets are replaced outside the measured time.
         state.PauseTiming();
@@ -153,12 +180,18 @@ void BM_TableFrame(benchmark::State& state) {
         topUpBullets(table);
         state.ResumeTiming();
     }
-    const double ms = std::chrono::duration<double, std::milli>(total).count() / static_cast<double>(frames);
+    const bool ran = frames > 0;
+    const double ms = ran ? std::chrono::duration<double, std::milli>(total).count() / static_cast<double>(frames) : 0;
     const double share = total.count() > 0 ? 100.0 * static_cast<double>(inCheck.count()) / static_cast<double>(total.count()) : 0;
-    std::printf("table frame: %.4f ms per frame (goal < 1 ms), collision check %.1f %% of it, %d fish%s, %d bullets\n",
-                ms, share, static_cast<int>(table->getFishVector().size()),
-                table->getFishVector().size() >= GameFishingLayer::kMaxFish ? " (the table full)" : "", kBullets);
+    const double allocsPerFrame = ran ? static_cast<double>(allocations) / static_cast<double>(frames) : 0;
+    const bool full = table->getFishVector().size() >= GameFishingLayer::kMaxFish;
+    const double goalMs = full ? 0.7 : 0.3;
+    std::printf("table frame: %.4f ms per frame (goal <= %.1f ms: %s), %.1f allocations per frame (goal <= 200: %s), "
+                "collision check %.1f %% of it, %d fish%s, %d bullets\n",
+                ms, goalMs, verdict(ran, ms, goalMs), allocsPerFrame, verdict(ran, allocsPerFrame, 200), share,
+                static_cast<int>(table->getFishVector().size()), full ? " (the table full)" : "", kBullets);
     state.counters["ms_per_frame"] = ms;
+    state.counters["allocs_per_frame"] = allocsPerFrame;
     state.counters["collision_share_pct"] = share;
     closeTable(table);
 }
@@ -221,26 +254,32 @@ void BM_TableCatchSpike(benchmark::State& state) {
 
     using Clock = std::chrono::steady_clock;
     Clock::duration spikeTotal{}, spikeWorst{}, showTotal{}, showWorst{};
-    long spikes = 0, showFrames = 0;
+    long spikes = 0, showFrames = 0, spikeAllocs = 0, showAllocs = 0, showAllocsWorst = 0;
     // One catch and its shows before the measured ones: the first fills the picture caches.
     auto catchAndShow = [&](bool measured) {
         table->clearFishVector();
         placeSpikeFish(table);
         director->mainLoop(kFrame);
+        const long allocsBefore = g_allocations;
         const Clock::time_point start = Clock::now();
         MsgParam param{7001, 0, body.data(), static_cast<int>(body.size()), nullptr};
         table->onMessage(NetCmd_HitFishReply::kId, param);
         director->mainLoop(kFrame);
         const Clock::duration spike = Clock::now() - start;
+        const long replyAllocs = g_allocations - allocsBefore;
         for (int i = 0; i < kShowFrames; ++i) {
+            const long frameAllocsBefore = g_allocations;
             const Clock::time_point f = Clock::now();
             director->mainLoop(kFrame);
             const Clock::duration frame = Clock::now() - f;
             if (!measured) continue;
             showTotal += frame;
             showWorst = std::max(showWorst, frame);
+            showAllocs += g_allocations - frameAllocsBefore;
+            showAllocsWorst = std::max(showAllocsWorst, g_allocations - frameAllocsBefore);
         }
         if (!measured) return;
+        spikeAllocs += replyAllocs;
         spikeTotal += spike;
         spikeWorst = std::max(spikeWorst, spike);
         ++spikes;
@@ -249,13 +288,20 @@ void BM_TableCatchSpike(benchmark::State& state) {
     catchAndShow(false);
     for (auto _ : state) catchAndShow(true);
     auto ms = [](Clock::duration d, long n) { return std::chrono::duration<double, std::milli>(d).count() / static_cast<double>(n); };
-    const double spikeMs = ms(spikeTotal, spikes);
+    const bool ran = spikes > 0;
+    const double spikeMs = ran ? ms(spikeTotal, spikes) : 0;
     const double worstMs = ms(spikeWorst, 1);
-    const double meanMs = ms(showTotal, showFrames);
+    const double meanMs = ran ? ms(showTotal, showFrames) : 0;
     const double showWorstMs = ms(showWorst, 1);
-    std::printf("catch spike: %.3f ms for the frame of the reply (worst %.3f ms, goal < 4 ms), %.4f ms per frame of "
-                "its shows (goal < 1 ms, worst %.3f ms), %d fish caught\n",
-                spikeMs, worstMs, meanMs, showWorstMs, kCaught);
+    const double replyAllocs = ran ? static_cast<double>(spikeAllocs) / static_cast<double>(spikes) : 0;
+    const double showAllocsMean = ran ? static_cast<double>(showAllocs) / static_cast<double>(showFrames) : 0;
+    std::printf("catch spike: %.3f ms for the frame of the reply (worst %.3f ms, goal <= 1.5 ms: %s), worst frame of "
+                "its shows %.3f ms (goal <= 1.5 ms: %s), %.4f ms per frame of its shows, allocations %.0f in the "
+                "reply's frame, %.1f per show frame (worst %ld), %d fish caught\n",
+                spikeMs, worstMs, verdict(ran, spikeMs, 1.5), showWorstMs, verdict(ran, showWorstMs, 1.5), meanMs,
+                replyAllocs, showAllocsMean, showAllocsWorst, kCaught);
+    state.counters["allocs_per_frame"] = replyAllocs;
+    state.counters["show_allocs_per_frame"] = showAllocsMean;
     state.counters["spike_ms"] = spikeMs;
     state.counters["spike_worst_ms"] = worstMs;
     state.counters["show_frame_ms"] = meanMs;

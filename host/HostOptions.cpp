@@ -32,7 +32,7 @@ bool parsePoint(const std::string& text, float& x, float& y) {
 
 const char* hostUsage() {
     return "usage: fishhall [--frames N] [--fast] [--settings FILE] [--writable DIR] [--resources DIR]...\n"
-           "                [--frame WxH] [--tree] [--screenshot FILE@SECONDS]...\n"
+           "                [--frame WxH] [--tree] [--frame-stats] [--screenshot FILE@SECONDS]...\n"
            "                [--tap X,Y@SECONDS]... [--hold X,Y@SECONDS+DURATION]...\n"
            "                [--back@SECONDS]... [--background@SECONDS] [--foreground@SECONDS]\n"
            "                [--type TEXT@SECONDS]...\n"
@@ -44,6 +44,8 @@ const char* hostUsage() {
            "  --hold       touches X,Y at that game time and lifts the finger DURATION seconds later\n"
            "  --back       presses the back key at that game time\n"
            "  --type       types TEXT into the edit box that has the keyboard at that game time\n"
+           "  --frame-stats prints the frames' mean, p99 and worst time at the end, overall and for each\n"
+           "               scripted input's frames, with the frame and input of the worst\n"
            "  Without --frames the host stops after the last screenshot, if any, or when stopped.\n";
 }
 
@@ -151,6 +153,8 @@ HostOptions parseHostOptions(int argc, char** argv) {
                    timed("--foreground", HostOptions::Input::Kind::FOREGROUND)) {
         } else if (a == "--tree") {
             o.showTree = true;
+        } else if (a == "--frame-stats") {
+            o.frameStats = true;
         } else if (a == "--help" || a == "-h") {
             o.error = "help";
         } else {

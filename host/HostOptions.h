@@ -11,6 +11,7 @@ struct HostOptions {
     std::vector<std::string> resourcePaths;
     float frameWidth = 1280, frameHeight = 720;
     bool showTree = false;     // print the scene tree at the end
+    bool frameStats = false;   // print the frames' costs by road step at the end
     // --screenshot FILE@SECONDS: the screen written as a PNG once that much game time has run.
     struct Screenshot {
         std::string file;

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "FrameStats.h"
 #include "HostOptions.h"
 #include "app/GameScreens.h"
 #include "data/Settings.h"
@@ -65,6 +66,20 @@ struct ScriptStep {
     HostOptions::Input input;
     bool release = false;
 };
+
+// A scripted input as the command line gave it ("tap 640,490@10", "lift 640,500@22").
+std::string describeStep(const ScriptStep& step) {
+    const HostOptions::Input& in = step.input;
+    static const char* kinds[] = {"tap", "hold", "back", "background", "foreground", "type"};
+    char buf[96];
+    const char* kind = step.release ? "lift" : kinds[static_cast<int>(in.kind)];
+    if (in.kind == HostOptions::Input::Kind::TAP || in.kind == HostOptions::Input::Kind::HOLD) {
+        std::snprintf(buf, sizeof buf, "%s %g,%g@%g", kind, in.x, in.y, in.seconds);
+    } else {
+        std::snprintf(buf, sizeof buf, "%s@%g", kind, in.seconds);
+    }
+    return buf;
+}
 
 void runInput(const ScriptStep& step, AppDelegate& app) {
     const HostOptions::Input& input = step.input;
@@ -192,11 +207,21 @@ int main(int argc, char** argv) {
     auto start = std::chrono::steady_clock::now();
     auto next = start;
     long frames = 0;
+    FrameStats stats;
     while (!g_stop && !director->isEnded() && (options.frames < 0 || frames < options.frames)) {
         // Input due by this frame's game time reaches the game before the frame runs.
-        while (nextInput < inputs.size() && inputs[nextInput].input.seconds <= frames * dt) runInput(inputs[nextInput++], app);
+        while (nextInput < inputs.size() && inputs[nextInput].input.seconds <= frames * dt) {
+            if (options.frameStats) stats.beginStep(describeStep(inputs[nextInput]));
+            runInput(inputs[nextInput++], app);
+        }
         // In the background the phone runs no frames; the host's clock for its script goes on.
-        if (director->isAnimating()) director->mainLoop(dt);
+        if (director->isAnimating()) {
+            const auto f0 = std::chrono::steady_clock::now();
+            director->mainLoop(dt);
+            if (options.frameStats) {
+                stats.add(frames, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - f0).count());
+            }
+        }
         ++frames;
         if (untilShots && eng::FrameCapture::pendingScreenshots() == 0 && nextInput == inputs.size()) break;
         if (!options.fast) {
@@ -208,6 +233,7 @@ int main(int argc, char** argv) {
     double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     if (options.showTree) std::fputs(eng::dumpNodeTree(director->getRunningScene()).c_str(), stdout);
     std::printf("fishhall: %ld frames, %.2f s of game time, %.3f s of wall time\n", frames, frames * dt, wall);
+    if (options.frameStats) stats.print(stdout);
     const size_t shotsMissed = eng::FrameCapture::pendingScreenshots();
     if (shotsMissed)
         std::fprintf(stderr, "fishhall: %zu screenshot(s) not taken: the run ended before their time\n", shotsMissed);

@@ -87,6 +87,15 @@ public:
     const std::vector<T>& raw() const { return data_; }
     // For reordering only: the element set must not change.
     std::vector<T>& rawForReorder() { return data_; }
+    // Releases the element at `index` and leaves null in its place, for owners that compact
+    // their slots later; nothing else of the vector may meet a null.
+    void releaseToHole(size_t index) {
+        T obj = data_[index];
+        data_[index] = nullptr;
+        obj->release();
+    }
+    // Drops the null slots that releaseToHole left, keeping the order of the rest.
+    void dropHoles() { data_.erase(std::remove(data_.begin(), data_.end(), nullptr), data_.end()); }
 
 private:
     void retainAll() { for (T obj : data_) obj->retain(); }

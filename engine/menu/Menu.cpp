@@ -129,9 +129,9 @@ void Menu::stopTracking() {
 void Menu::alignItemsVerticallyWithPadding(float padding) {
     sortAllChildren();
     float height = -padding;
-    for (Node* child : children_) height += child->getContentSize().height * child->getScaleY() + padding;
+    for (Node* child : getChildren()) height += child->getContentSize().height * child->getScaleY() + padding;
     float y = height / 2;
-    for (Node* child : children_) {
+    for (Node* child : getChildren()) {
         float h = child->getContentSize().height * child->getScaleY();
         child->setPosition(0, y - h / 2);
         y -= h + padding;
@@ -141,9 +141,9 @@ void Menu::alignItemsVerticallyWithPadding(float padding) {
 void Menu::alignItemsHorizontallyWithPadding(float padding) {
     sortAllChildren();
     float width = -padding;
-    for (Node* child : children_) width += child->getContentSize().width * child->getScaleX() + padding;
+    for (Node* child : getChildren()) width += child->getContentSize().width * child->getScaleX() + padding;
     float x = -width / 2;
-    for (Node* child : children_) {
+    for (Node* child : getChildren()) {
         float w = child->getContentSize().width * child->getScaleX();
         child->setPosition(x + w / 2, 0);
         x += w + padding;

@@ -27,6 +27,7 @@ Node::Node() {
 
 Node::~Node() {
     if (userObject_) userObject_->release();
+    compactChildren();
     for (Node* child : children_) child->parent_ = nullptr;
     children_.clear();
     // A node can be destroyed without a cleanup; nothing may point at it afterwards.
@@ -66,7 +67,13 @@ void Node::addChild(Node* child, int localZOrder, const std::string& name) {
 }
 
 void Node::insertChild(Node* child, int z) {
-    reorderChildDirty_ = true;
+    // Many removals and no read in between: their slots go before the list grows on.
+    if (holes_ > 16 && holes_ * 2 > children_.size()) compactChildren();
+    // A child that sorts after the last one keeps the order as it is (the new child is the
+    // latest to arrive): no sort is needed for it.
+    const Node* last = children_.empty() ? nullptr : children_.back();
+    if (!children_.empty() && (!last || last->localZOrder_ > z)) reorderChildDirty_ = true;
+    child->indexInParent_ = children_.size();
     children_.pushBack(child);
     child->localZOrder_ = z;
     child->orderOfArrival_ = ++g_orderOfArrival;
@@ -79,23 +86,42 @@ void Node::insertChild(Node* child, int z) {
     }
 }
 
-void Node::detachChild(Node* child, size_t index, bool cleanup) {
+void Node::detachChild(Node* child, bool cleanup) {
     if (running_) {
         child->onExitTransitionDidStart();
         child->onExit();
     }
     if (cleanup) child->cleanup();
+    // The callbacks may have removed the child already.
+    if (child->parent_ != this) return;
     child->parent_ = nullptr;
-    children_.erase(index);
+    size_t index = child->indexInParent_;
+    if (index >= children_.size() || children_[index] != child) {
+        compactChildren();
+        const long found = children_.getLastIndex(child);
+        if (found < 0) return;
+        index = static_cast<size_t>(found);
+    }
+    if (index + 1 == children_.size()) {
+        children_.popBack();
+    } else {
+        children_.releaseToHole(index);
+        ++holes_;
+    }
+}
+
+void Node::compactChildren() const {
+    if (holes_ == 0) return;
+    children_.dropHoles();
+    holes_ = 0;
+    size_t i = 0;
+    for (Node* c : children_) c->indexInParent_ = i++;
 }
 
 void Node::removeChild(Node* child, bool cleanup) {
-    if (!child) return;
-    // Short-lived children (nets, hit shows, coins) are the ones removed most and sit at the end.
-    long index = child->parent_ == this ? children_.getLastIndex(child) : -1;
-    if (index < 0) return;
+    if (!child || child->parent_ != this) return;
     RefPtr<Node> keep(child);
-    detachChild(child, static_cast<size_t>(index), cleanup);
+    detachChild(child, cleanup);
 }
 
 void Node::removeChildByTag(int tag, bool cleanup) { removeChild(getChildByTag(tag), cleanup); }
@@ -103,10 +129,16 @@ void Node::removeChildByTag(int tag, bool cleanup) { removeChild(getChildByTag(t
 void Node::removeChildByName(const std::string& name, bool cleanup) { removeChild(getChildByName(name), cleanup); }
 
 void Node::removeAllChildrenWithCleanup(bool cleanup) {
+    compactChildren();
     while (!children_.empty()) {
         Node* child = children_.back();
         RefPtr<Node> keep(child);
-        detachChild(child, children_.size() - 1, cleanup);
+        if (child->parent_ == this) {
+            detachChild(child, cleanup);
+        } else {
+            children_.popBack();
+        }
+        compactChildren();
     }
 }
 
@@ -130,24 +162,27 @@ void Node::setLocalZOrder(int z) {
 }
 
 void Node::sortAllChildren() {
+    compactChildren();
     if (!reorderChildDirty_) return;
     auto& raw = children_.rawForReorder();
     std::stable_sort(raw.begin(), raw.end(), [](const Node* a, const Node* b) {
         if (a->localZOrder_ != b->localZOrder_) return a->localZOrder_ < b->localZOrder_;
         return a->orderOfArrival_ < b->orderOfArrival_;
     });
+    size_t i = 0;
+    for (Node* c : raw) c->indexInParent_ = i++;
     reorderChildDirty_ = false;
 }
 
 Node* Node::getChildByTag(int tag) const {
     for (Node* c : children_)
-        if (c->tag_ == tag) return c;
+        if (c && c->tag_ == tag) return c;
     return nullptr;
 }
 
 Node* Node::getChildByName(const std::string& name) const {
     for (Node* c : children_)
-        if (c->name_ == name) return c;
+        if (c && c->name_ == name) return c;
     return nullptr;
 }
 
@@ -181,13 +216,13 @@ void Node::setOpacity(uint8_t opacity) {
 void Node::updateDisplayedOpacity(uint8_t parentOpacity) {
     displayedOpacity_ = static_cast<uint8_t>(realOpacity_ * parentOpacity / 255);
     if (cascadeOpacity_)
-        for (Node* c : children_) c->updateDisplayedOpacity(displayedOpacity_);
+        for (Node* c : getChildren()) c->updateDisplayedOpacity(displayedOpacity_);
 }
 
 void Node::setCascadeOpacityEnabled(bool enabled) {
     if (cascadeOpacity_ == enabled) return;
     cascadeOpacity_ = enabled;
-    for (Node* c : children_) c->updateDisplayedOpacity(enabled ? displayedOpacity_ : 255);
+    for (Node* c : getChildren()) c->updateDisplayedOpacity(enabled ? displayedOpacity_ : 255);
 }
 
 void Node::setColor(const Color3B& color) {
@@ -201,13 +236,13 @@ void Node::updateDisplayedColor(const Color3B& parent) {
     displayedColor_.g = static_cast<uint8_t>(realColor_.g * parent.g / 255);
     displayedColor_.b = static_cast<uint8_t>(realColor_.b * parent.b / 255);
     if (cascadeColor_)
-        for (Node* c : children_) c->updateDisplayedColor(displayedColor_);
+        for (Node* c : getChildren()) c->updateDisplayedColor(displayedColor_);
 }
 
 void Node::setCascadeColorEnabled(bool enabled) {
     if (cascadeColor_ == enabled) return;
     cascadeColor_ = enabled;
-    for (Node* c : children_) c->updateDisplayedColor(enabled ? displayedColor_ : Color3B::WHITE);
+    for (Node* c : getChildren()) c->updateDisplayedColor(enabled ? displayedColor_ : Color3B::WHITE);
 }
 
 // --- transforms ----------------------------------------------------------------------------------
@@ -266,7 +301,7 @@ void Node::onEnter() {
     resume();
     sortAllChildren();
     // Iterate a copy: onEnter of a child may add or remove siblings.
-    Vector<Node*> copy(children_);
+    Vector<Node*> copy(getChildren());
     for (Node* c : copy)
         if (c->parent_ == this && !c->running_) c->onEnter();
 }
@@ -274,7 +309,7 @@ void Node::onEnter() {
 void Node::onExit() {
     pause();
     running_ = false;
-    Vector<Node*> copy(children_);
+    Vector<Node*> copy(getChildren());
     for (Node* c : copy)
         if (c->parent_ == this && c->running_) c->onExit();
 }
@@ -283,7 +318,7 @@ void Node::cleanup() {
     stopAllActions();
     unscheduleAllCallbacks();
     eventDispatcher_->removeEventListenersForTarget(this);
-    Vector<Node*> copy(children_);
+    Vector<Node*> copy(getChildren());
     for (Node* c : copy) c->cleanup();
 }
 

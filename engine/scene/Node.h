@@ -51,8 +51,12 @@ public:
     T getChildByTag(int tag) const { return dynamic_cast<T>(getChildByTag(tag)); }
     template <typename T>
     T getChildByName(const std::string& name) const { return dynamic_cast<T>(getChildByName(name)); }
-    const Vector<Node*>& getChildren() const { return children_; }
-    size_t getChildrenCount() const { return children_.size(); }
+    // The children in order; removals made since the last call are compacted away first.
+    const Vector<Node*>& getChildren() const {
+        compactChildren();
+        return children_;
+    }
+    size_t getChildrenCount() const { return children_.size() - holes_; }
     Node* getParent() const { return parent_; }
     void setParent(Node* parent) { parent_ = parent; }
     // The scene this node is in, or null.
@@ -231,10 +235,18 @@ public:
 
 protected:
     void insertChild(Node* child, int z);
-    void detachChild(Node* child, size_t index, bool cleanup);
+    void detachChild(Node* child, bool cleanup);
+    // Drops the empty slots that removals left, keeping the order of the rest.
+    void compactChildren() const;
 
     Node* parent_ = nullptr;
-    Vector<Node*> children_;
+    // A removed child leaves an empty slot (null) that the next read of the children, the next
+    // sort or enough further removals compact: removing one of many children takes no search
+    // and no shift of the others. Read it through getChildren().
+    mutable Vector<Node*> children_;
+    mutable size_t holes_ = 0;
+    // This node's slot in its parent's children.
+    mutable size_t indexInParent_ = 0;
     bool reorderChildDirty_ = false;
 
     int tag_ = NODE_TAG_INVALID;

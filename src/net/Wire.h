@@ -477,9 +477,15 @@ bool readBody(const uint8_t* data, size_t n, Record& rec) {
 // would be longer than a frame may be.
 template <class Record>
 bool writeFrame(const Record& rec, uint16_t id, uint32_t userId, uint32_t status, std::vector<uint8_t>& out) {
-    out.assign(NetCmdHead::kMaxFrame, 0);
+    // The frame is sized from the record's declaration: a frame takes only the bytes it sends.
+    const size_t size = static_cast<size_t>(NetCmdHead::kSize) + bodySize(rec);
+    if (size > static_cast<size_t>(NetCmdHead::kMaxFrame)) {
+        out.clear();
+        return false;
+    }
+    out.assign(size, 0);
     c_pack pack;
-    pack.begin(reinterpret_cast<char*>(out.data()), NetCmdHead::kMaxFrame);
+    pack.begin(reinterpret_cast<char*>(out.data()), static_cast<int>(size));
     pack.pack(static_cast<unsigned short>(id), 0);
     pack.pack(static_cast<unsigned int>(userId), 0);
     pack.pack(static_cast<unsigned int>(status), 0);

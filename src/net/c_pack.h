@@ -37,7 +37,9 @@ public:
 private:
     int put(const void* bytes, int size, int offset);
 
-    char buffer_[kBufferSize] = {};
+    // Every byte of a frame is written before it is read, so the own buffer is not cleared (a
+    // record written into a caller's buffer would otherwise clear 6 KB for nothing).
+    char buffer_[kBufferSize];
     char* target_ = buffer_;
     int capacity_ = kBufferSize;
     int cursor_ = 0;

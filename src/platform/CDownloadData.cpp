@@ -208,7 +208,8 @@ bool CDownloadData::unpackPack(const std::string& fileName) {
     eng::UserDefault* store = eng::UserDefault::getInstance();
     store->setStringForKey(kUnfinishedUnpackKey, fileName);
     store->flush();
-    const bool whole = DJZipArchive::unzipToWritablePath(writablePath(fileName), true);
+    // The mark above redoes a killed unpack, so files may be replaced in place.
+    const bool whole = DJZipArchive::unzipToWritablePath(writablePath(fileName), true, true);
     if (whole) {
         store->setStringForKey(kUnfinishedUnpackKey, "");
         store->flush();

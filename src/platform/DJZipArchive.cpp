@@ -10,12 +10,42 @@
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/types.h>
+#include <unistd.h>
+
+#include <unordered_set>
 
 namespace {
 
-constexpr size_t kChunkSize = 4096;
+// Entries are read in chunks of this size; an entry that fits is read whole before its file is
+// touched, and written with one call.
+constexpr size_t kChunkSize = 1 << 20;
+
+// Writes all of `n` bytes to `fd`.
+bool writeAll(int fd, const char* data, size_t n) {
+    while (n > 0) {
+        const ssize_t w = ::write(fd, data, n);
+        if (w < 0 && errno == EINTR) continue;
+        if (w <= 0) return false;
+        data += w;
+        n -= static_cast<size_t>(w);
+    }
+    return true;
+}
+
+// Clears the file-creation mask for one extraction, so that every folder it creates gets 0777.
+class ClearedMask {
+public:
+    ClearedMask() : old_(umask(0)) {}
+    ~ClearedMask() { umask(old_); }
+    ClearedMask(const ClearedMask&) = delete;
+    ClearedMask& operator=(const ClearedMask&) = delete;
+
+private:
+    mode_t old_;
+};
 
 // Whether an entry name stays below the folder it is joined to: relative, forward slashes only,
 // no drive letter, no ".." part and no byte that would cut the path short.
@@ -76,20 +106,55 @@ bool DJZipArchive::createDirectory(const char* path) {
     return err == EEXIST && stat(path, &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-bool DJZipArchive::createDirectories(const std::string& path) {
-    // Each level in turn, so that every folder gets the same permissions as createDirectory's.
-    for (size_t slash = path.find('/', 1); slash != std::string::npos; slash = path.find('/', slash + 1)) {
-        std::string level = path.substr(0, slash);
-        if (!createDirectory(level.c_str())) return false;
+bool DJZipArchive::makeFolders(const std::string& path) {
+    // The folders of one extraction are made once each, under the mask the extraction cleared.
+    std::string folder = path;
+    while (!folder.empty() && folder.back() == '/') folder.pop_back();
+    if (folder.empty() || madeFolders_.count(folder)) return true;
+    size_t slash = folder.find_last_of('/');
+    if (slash != std::string::npos && slash > 0 && !makeFolders(folder.substr(0, slash))) return false;
+    if (mkdir(folder.c_str(), 0777) != 0) {
+        struct stat st;
+        if (errno != EEXIST || stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return false;
     }
-    return path.empty() || path.back() == '/' || createDirectory(path.c_str());
+    madeFolders_.insert(folder);
+    return true;
 }
 
-bool DJZipArchive::extractCurrentFile(ZipEntryReader& entry, const std::string& target,
+bool DJZipArchive::extractCurrentFile(ZipEntryReader& entry, const std::string& target, uint64_t size,
                                       std::vector<char>& buffer) {
+    // An entry that fits in the buffer is read and checked whole first. Where a killed unpack is
+    // redone from its pack, the checked bytes then go straight over the old file; a damaged entry
+    // never touches it.
+    if (replaceInPlace_ && size <= buffer.size()) {
+        size_t got = 0;
+        bool readOk = true;
+        while (true) {
+            if (got == buffer.size()) {
+                // More bytes than the entry declared: the entry is damaged.
+                char extra;
+                if (entry.read(&extra, 1) != 0) readOk = false;
+                break;
+            }
+            const int n = entry.read(buffer.data() + got, static_cast<unsigned>(buffer.size() - got));
+            if (n < 0) readOk = false;
+            if (n <= 0) break;
+            got += static_cast<size_t>(n);
+        }
+        if (!entry.close()) readOk = false;
+        if (!readOk) {
+            eng::log("unzip: damaged entry for %s", target.c_str());
+            return false;
+        }
+        const int fd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+        bool writeOk = fd >= 0 && writeAll(fd, buffer.data(), got);
+        if (fd >= 0 && ::close(fd) != 0) writeOk = false;
+        if (!writeOk) eng::log("unzip: cannot write %s", target.c_str());
+        return writeOk;
+    }
     const std::string temp = target + ".part";
-    FILE* out = std::fopen(temp.c_str(), "wb");
-    if (!out) {
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0) {
         entry.close();
         eng::log("unzip: cannot write %s", target.c_str());
         return false;
@@ -103,16 +168,15 @@ bool DJZipArchive::extractCurrentFile(ZipEntryReader& entry, const std::string& 
             break;
         }
         if (n == 0) break;
-        if (std::fwrite(buffer.data(), 1, static_cast<size_t>(n), out) != static_cast<size_t>(n)) {
+        if (!writeAll(fd, buffer.data(), static_cast<size_t>(n))) {
             writeOk = false;
             break;
         }
     }
-    if (std::fclose(out) != 0) writeOk = false;
+    if (::close(fd) != 0) writeOk = false;
     // Closing checks the entry's size and CRC: damaged data shows here when inflating did not
     // already refuse it.
     if (!entry.close()) readOk = false;
-
     if (readOk && writeOk && std::rename(temp.c_str(), target.c_str()) == 0) return true;
     std::remove(temp.c_str());
     eng::log(readOk ? "unzip: cannot write %s" : "unzip: damaged entry for %s", target.c_str());
@@ -128,6 +192,8 @@ bool DJZipArchive::unzipFileToAndOverWrite(const std::string& directory) {
     unzFile zip = static_cast<unzFile>(archive_);
     const char* password = (usePassword_ && !password_.empty()) ? password_.c_str() : nullptr;
     std::vector<char> buffer(kChunkSize);
+    ClearedMask mask;
+    madeFolders_.clear();
     bool result = true;
     bool folderReady = false;
     bool sawEntry = false;
@@ -149,7 +215,7 @@ bool DJZipArchive::unzipFileToAndOverWrite(const std::string& directory) {
                                 nullptr, 0);
         const std::string name(nameBuffer.data(), info.size_filename);
         eng::log("filename = %s", name.c_str());
-        if (!folderReady) folderReady = createDirectories(directory);
+        if (!folderReady) folderReady = makeFolders(directory);
 
         const std::string target = directory + name;
         if (!staysInsideFolder(name)) {
@@ -159,7 +225,7 @@ bool DJZipArchive::unzipFileToAndOverWrite(const std::string& directory) {
             continue;
         }
         if (name.back() == '/') {
-            if (!createDirectories(target)) {
+            if (!makeFolders(target)) {
                 eng::log("unzip: cannot create the folder %s", target.c_str());
                 result = false;
             }
@@ -171,24 +237,25 @@ bool DJZipArchive::unzipFileToAndOverWrite(const std::string& directory) {
             result = false;
             break;
         }
-        if (!createDirectories(parentFolder(target))) {
+        if (!makeFolders(parentFolder(target))) {
             entry.close();
             eng::log("unzip: cannot create the folder for %s", target.c_str());
             result = false;
-        } else if (!extractCurrentFile(entry, target, buffer)) {
+        } else if (!extractCurrentFile(entry, target, info.uncompressed_size, buffer)) {
             result = false;
         }
     }
     return result;
 }
 
-bool DJZipArchive::unzipToWritablePath(const std::string& path, bool usePassword) {
+bool DJZipArchive::unzipToWritablePath(const std::string& path, bool usePassword, bool redoneWhenKilled) {
     const std::string folder = eng::FileUtils::getInstance()->getWritablePath();
     if (folder.empty()) {
         eng::log("unzip %s: no writable folder is set", path.c_str());
         return false;
     }
     DJZipArchive archive;
+    archive.setReplaceInPlace(redoneWhenKilled);
     bool ok = archive.unzipOpenFile(path.c_str(), usePassword) && archive.unzipFileToAndOverWrite(folder);
     eng::log("unzip %s: %s", path.c_str(), ok ? "done" : "failed");
     return ok;

@@ -5,17 +5,22 @@
 // "update.archivePassword") and checks every entry whole; this class drives both.
 //
 // Every entry lands below the target folder or nowhere: names with a ".." part, absolute names,
-// backslashes or a drive letter are refused and reported. Each file is streamed through one 4 KiB
+// backslashes or a drive letter are refused and reported. Each file is streamed through one 1 MiB
 // buffer into a temporary file beside its target, which replaces the target only when the entry
 // read back whole and its checksum held, so a wrong password or a damaged archive never leaves a
-// half-written or garbled file over a good one.
+// half-written or garbled file over a good one. Where the caller redoes a killed unpack from its
+// pack (setReplaceInPlace), an entry that fits in the buffer is read and checked whole and then
+// written straight over its file: a kill half-way may leave a short file, which the redone unpack
+// replaces, and a damaged entry still keeps the old file. Each folder is created once.
 //
 // Three choices differ on purpose from a plain copy of each entry, so that the result can be
 // trusted and no pack is left half-applied without being told:
 // - an entry whose file cannot be written makes the result false (it is not skipped silently);
 // - an entry that reads back damaged keeps the old file (not the bytes written before the error);
 // - the folders above an entry are created when the archive lists a file before its folder.
+#include <cstdint>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 class ZipEntryReader;
@@ -41,20 +46,27 @@ public:
     // The entry names refused by the last extraction because they would leave the target folder.
     const std::vector<std::string>& getRefusedEntries() const { return refused_; }
 
+    // Files that fit in the buffer are written over their old files in place of a temporary file
+    // and a rename; only for callers that unpack again from the pack when an unpack was killed.
+    void setReplaceInPlace(bool inPlace) { replaceInPlace_ = inPlace; }
+
     // One extractor for one archive, extracted over the writable folder: what the UI controller's
-    // unZIPFile does. The result is logged and returned.
-    static bool unzipToWritablePath(const std::string& path, bool usePassword);
+    // unZIPFile does. `redoneWhenKilled`: the caller keeps a mark that redoes a killed unpack (see
+    // setReplaceInPlace). The result is logged and returned.
+    static bool unzipToWritablePath(const std::string& path, bool usePassword, bool redoneWhenKilled = false);
 
 private:
     void close();
-    // Creates `path` and every missing folder above it.
-    static bool createDirectories(const std::string& path);
-    // Streams the open entry into `target` and closes it; false when anything failed, and the
-    // target is then left as it was.
-    bool extractCurrentFile(ZipEntryReader& entry, const std::string& target, std::vector<char>& buffer);
+    // Creates `path` and every missing folder above it, each folder once in one extraction.
+    bool makeFolders(const std::string& path);
+    // Streams the open entry of `size` bytes into `target` and closes it; false when anything
+    // failed, and the target is then left as it was.
+    bool extractCurrentFile(ZipEntryReader& entry, const std::string& target, uint64_t size, std::vector<char>& buffer);
 
     void* archive_ = nullptr;  // minizip's unzFile
     std::string password_;
     bool usePassword_ = true;
     std::vector<std::string> refused_;
+    bool replaceInPlace_ = false;
+    std::unordered_set<std::string> madeFolders_;
 };

@@ -22,7 +22,7 @@ using Kind = HostOptions::Input::Kind;
 TEST(HostOptions, ReadsEveryOption) {
     const HostOptions o = parse({"--frames", "400", "--fast", "--settings", "s.json", "--writable", "/tmp/dev",
                                  "--resources", "a", "--resources", "b", "--frame", "1920x1080", "--tree",
-                                 "--screenshot", "shots/t@2.5.png@3.5"});
+                                 "--frame-stats", "--screenshot", "shots/t@2.5.png@3.5"});
     ASSERT_EQ(o.error, "");
     EXPECT_EQ(o.frames, 400);
     EXPECT_TRUE(o.fast);
@@ -32,6 +32,7 @@ TEST(HostOptions, ReadsEveryOption) {
     EXPECT_EQ(o.frameWidth, 1920);
     EXPECT_EQ(o.frameHeight, 1080);
     EXPECT_TRUE(o.showTree);
+    EXPECT_TRUE(o.frameStats);
     // The last '@' splits the file from the time, so a file name may hold one.
     ASSERT_EQ(o.screenshots.size(), 1u);
     EXPECT_EQ(o.screenshots[0].file, "shots/t@2.5.png");

@@ -8,43 +8,86 @@
 #include "engine/base/Clock.h"
 #include "engine/graphics/Animation.h"
 #include "engine/graphics/ParticleSystem.h"
+#include "engine/base/Director.h"
+#include "engine/base/Vector.h"
+#include "engine/graphics/SpriteFrame.h"
+#include "fishing/cannon/BarrelLooks.h"
 #include "fishing/cannon/CannonArt.h"
 #include "fishing/cannon/CannonTableDelegate.h"
+#include "fishing/cannon/TableNet.h"
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 namespace {
 
 constexpr float kPi314 = 3.14f;
 constexpr float kNetFrameDelay = 0.04f;
 
-struct NetLook {
-    BarrelNum barrels;
-    const char* first;   // first picture; null: the net starts empty
-    const char* frames;  // frame pattern; null: no frames
-    int from, to;
+constexpr int kBarrelRows = BARREL_BOMB + 1;
+constexpr int kLevelSteps = 4;
+
+// The pictures of the nets shown on one table, looked up at the first net of each look and
+// kept for the table (a net plays them from here instead of asking for them by name).
+struct NetArt {
+    bool found = false;
+    eng::RefPtr<eng::SpriteFrame> first;
+    eng::Vector<eng::SpriteFrame*> frames;
+    std::vector<eng::SpriteFrame*> list;
 };
 
-const NetLook* netLook(BarrelNum barrels) {
-    static const NetLook looks[] = {
-        {BARREL_TWO, "putong_net.png", nullptr, 0, 0},
-        {BARREL_THREE, "putong_net.png", nullptr, 0, 0},
-        {BARREL_SCATTER, "sdbn_0.png", "sdbn_%d.png", 0, 7},
-        {BARREL_SAKURA, "Yhp_sj_0.png", "Yhp_sj_%d.png", 0, 11},
-        {BARREL_ICE, "hbpb_n_1.png", "hbpb_n_%d.png", 1, 7},
-        {BARREL_ELECTRO, "dcp_yu_tx0.png", "dcp_yu_tx%d.png", 0, 11},
-        {BARREL_LASER, "Lsp_sj_0.png", "Lsp_sj_%d.png", 0, 7},
-        {BARREL_LASER_BEAM, nullptr, "Lsp_sj_%d.png", 0, 7},
-        {BARREL_COMBO, "ljp_sj_0.png", "ljp_sj_%d.png", 0, 3},
-        {BARREL_HURRICANE, "Jfp_sj_0.png", "Jfp_sj_%d.png", 0, 10},
-        {BARREL_FIRE, "hyp_n_0.png", "hyp_n_%d.png", 0, 7},
-        {BARREL_DRILL, nullptr, "Ztp_sj_%d.png", 0, 21},
-    };
-    for (const NetLook& look : looks) {
-        if (look.barrels == barrels) return &look;
+struct TableNetArt {
+    const eng::Node* table = nullptr;
+    NetArt looks[kBarrelRows][kLevelSteps];
+    bool normalFound = false;
+    eng::RefPtr<eng::SpriteFrame> ring, flash, bubble;
+
+    void forget() {
+        table = nullptr;
+        for (auto& row : looks)
+            for (NetArt& art : row) art = NetArt();
+        normalFound = false;
+        ring = flash = bubble = nullptr;
     }
-    return nullptr;
+};
+
+TableNetArt& netArtOf(const eng::Node* table) {
+    static TableNetArt* art = [] {
+        auto* a = new TableNetArt();
+        eng::Director::addResetHook([a] { a->forget(); });
+        return a;
+    }();
+    if (art->table != table) {
+        art->forget();
+        art->table = table;
+    }
+    return *art;
+}
+
+// Looks that change with the item level change in four steps (1-3, 4-6, 7-9, 10 and more).
+int levelStep(const BarrelLook& look, int level) {
+    if (look.netOf) return level <= 3 ? 0 : level <= 6 ? 1 : level <= 9 ? 2 : 3;
+    return look.netFramesAt && !look.netFramesAt(level) ? 1 : 0;
+}
+
+const NetArt& netArt(const eng::Node* table, const BarrelLook& look, int level) {
+    NetArt& art = netArtOf(table).looks[look.barrels][levelStep(look, level)];
+    if (art.found) return art;
+    art.found = true;
+    std::string first, frames;
+    look.netNames(level, first, frames);
+    if (!first.empty()) art.first = CannonArt::frame(first);
+    if (!frames.empty()) {
+        const int step = look.netFrom <= look.netTo ? 1 : -1;
+        for (int i = look.netFrom;; i += step) {
+            if (eng::SpriteFrame* f = CannonArt::frame(CannonArt::name(frames.c_str(), i))) art.frames.pushBack(f);
+            if (i == look.netTo) break;
+        }
+    }
+    art.list = art.frames.raw();
+    return art;
 }
 
 std::string hitSound(BarrelNum barrels) {
@@ -85,35 +128,31 @@ float electroNetScale(float fishWidth, float fishHeight, const eng::Size& net) {
 eng::Sprite* BulletSprite::createNetSprite(float& frameDelay, eng::Animation*& frames) const {
     frameDelay = kNetFrameDelay;
     frames = nullptr;
-    if (m_BarrelNum == BARREL_BOMB) {
-        const std::string base = bombBaseName("net", m_CannonLevel);
-        eng::Sprite* net = CannonArt::sprite(base + "_0.png");
-        if (!net) net = eng::Sprite::create();
-        frames = CannonArt::animation((base + "_%d.png").c_str(), 0, 10, frameDelay);
-        return net;
-    }
-    const NetLook* look = netLook(m_BarrelNum);
-    if (!look) return nullptr;
-    if (m_BarrelNum == BARREL_DRILL) frameDelay = 0.132f;
-    eng::Sprite* net = look->first ? CannonArt::sprite(look->first) : nullptr;
+    const BarrelLook* look = barrelLook(m_BarrelNum);
+    std::string first, pattern;
+    if (look) look->netNames(m_CannonLevel, first, pattern);
+    if (first.empty() && pattern.empty()) return nullptr;
+    frameDelay = look->netDelay;
+    eng::Sprite* net = first.empty() ? nullptr : CannonArt::sprite(first);
     if (!net) net = eng::Sprite::create();
-    const bool framesForLevel = m_BarrelNum != BARREL_ELECTRO || (m_CannonLevel >= 1 && m_CannonLevel <= 10);
-    if (look->frames && framesForLevel) frames = CannonArt::animation(look->frames, look->from, look->to, frameDelay);
-    if (m_BarrelNum == BARREL_DRILL) net->setScale(3);
+    if (!pattern.empty()) frames = CannonArt::animation(pattern.c_str(), look->netFrom, look->netTo, frameDelay);
+    if (look->netScale != 1) net->setScale(look->netScale);
     return net;
 }
 
 void BulletSprite::showNet(float) {
     eng::Node* parent = getParent();
-    float frameDelay = kNetFrameDelay;
-    eng::Animation* frames = nullptr;
-    eng::Sprite* net = parent ? createNetSprite(frameDelay, frames) : nullptr;
+    const BarrelLook* look = parent ? barrelLook(m_BarrelNum) : nullptr;
+    const NetArt* art = look ? &netArt(parent, *look, m_CannonLevel) : nullptr;
+    // A look whose pictures are all missing shows nothing.
+    TableNet* net = art && (art->first || !art->list.empty()) ? TableNet::take(art->first ? art->first.get() : art->list.front()) : nullptr;
     if (net) {
         const float rot = getRotation();
         const float a = (90 - rot) * kPi314 / 180;
         const float h = getContentSize().height;
         const float dx = h * std::cos(a), dy = h * std::sin(a);
         net->setRotation(rot + 90);
+        if (look->netScale != 1) net->setScale(look->netScale);
         parent->addChild(net, 6);
         net->setPosition(m_BarrelNum == BARREL_BOMB ? getPosition() : getPosition() + eng::Vec2(dx / 2, dy / 2));
         switch (m_BarrelNum) {
@@ -122,24 +161,24 @@ void BulletSprite::showNet(float) {
             net->setRotation(m_BulletFishRotation);
             net->setScale(electroNetScale(static_cast<float>(m_BulletFishWidth), static_cast<float>(m_BulletFishHeight),
                                           net->getContentSize()));
-            playAndGo(net, frames);
+            net->playFrames(art->list, look->netDelay);
             break;
         case BARREL_SAKURA: {
             const eng::Vec2 at = net->getPosition();
-            if (m_CannonLevel >= 2 && m_CannonLevel <= 7) {
+            if (m_CannonLevel >= 2 && m_CannonLevel <= 7 && art->first) {
                 eng::Vec2 offsets[2] = {eng::Vec2(50 * std::sin(a), -50 * std::cos(a)),
                                         eng::Vec2(50 * std::cos(a + 60), 50 * std::sin(a + 60))};
                 const int extra = m_CannonLevel == 2 ? 1 : 2;
                 for (int i = 0; i < extra; ++i) {
-                    eng::Sprite* more = CannonArt::sprite("Yhp_sj_0.png");
+                    TableNet* more = TableNet::take(art->first.get());
                     if (!more) continue;
                     more->setRotation(net->getRotation());
                     more->setPosition(at + offsets[i]);
                     parent->addChild(more, 6);
-                    playAndGo(more, frames);
+                    more->playFrames(art->list, look->netDelay);
                 }
             }
-            playAndGo(net, frames);
+            net->playFrames(art->list, look->netDelay);
             break;
         }
         case BARREL_TWO:
@@ -147,7 +186,7 @@ void BulletSprite::showNet(float) {
             showNormalNets(parent, net, dx, dy, a);
             break;
         default:
-            playAndGo(net, frames);
+            net->playFrames(art->list, look->netDelay);
             break;
         }
     }
@@ -156,55 +195,45 @@ void BulletSprite::showNet(float) {
     removeSelf(0);
 }
 
-void BulletSprite::showNormalNets(eng::Node* parent, eng::Sprite* first, float dx, float dy, float a) {
-    // Every net of the hit shows the same pictures: each is looked up once here, not once per net.
-    eng::SpriteFrame* netFrame = CannonArt::frame("putong_net.png");
-    eng::SpriteFrame* ringFrame = CannonArt::frame("putong_netTx_1.png");
-    eng::SpriteFrame* flashFrame = CannonArt::frame("putong_netTx_2.png");
-    auto spriteOf = [](eng::SpriteFrame* f) { return f ? eng::Sprite::createWithSpriteFrame(f) : nullptr; };
-    std::vector<eng::Sprite*> nets{first};
+void BulletSprite::showNormalNets(eng::Node* parent, eng::Sprite* firstNet, float dx, float dy, float a) {
+    TableNetArt& art = netArtOf(parent);
+    if (!art.normalFound) {
+        art.normalFound = true;
+        art.ring = CannonArt::frame("putong_netTx_1.png");
+        art.flash = CannonArt::frame("putong_netTx_2.png");
+        art.bubble = CannonArt::frame("baopo_qipao.png");
+    }
+    auto* first = static_cast<TableNet*>(firstNet);
+    eng::SpriteFrame* netFrame = first->getSpriteFrame();
+    TableNet* nets[3] = {first, nullptr, nullptr};
+    size_t count = 1;
     first->setPosition(getPosition() - eng::Vec2(dx / 2, dy / 2));
     const eng::Vec2 at = first->getPosition();
-    if (eng::Sprite* second = spriteOf(netFrame)) {
+    if (TableNet* second = TableNet::take(netFrame)) {
         second->setRotation(getRotation());
         second->setPosition(at + eng::Vec2(50 * std::sin(a), -50 * std::cos(a)));
         parent->addChild(second, 6);
-        nets.push_back(second);
+        nets[count++] = second;
     }
     if (m_BarrelNum == BARREL_THREE) {
-        if (eng::Sprite* third = spriteOf(netFrame)) {
+        if (TableNet* third = TableNet::take(netFrame)) {
             third->setPosition(at + eng::Vec2(50 * std::cos(a + 60), 50 * std::sin(a + 60)));
             parent->addChild(third, 6);
-            nets.push_back(third);
+            nets[count++] = third;
         }
     }
-    for (eng::Sprite* net : nets) {
-        net->setScale(0.78f);
-        net->runAction(eng::Sequence::create(eng::ScaleTo::create(0.04f, 1.02f), eng::ScaleTo::create(0.06f, 0.97f),
-                                             eng::ScaleTo::create(0.09f, 1.01f), eng::ScaleTo::create(0.11f, 1.02f),
-                                             eng::RemoveSelf::create(), nullptr));
-        const eng::Vec2 centre(net->getContentSize().width / 2, net->getContentSize().height / 2);
-        if (eng::Sprite* ring = spriteOf(ringFrame)) {
-            ring->setRotation(static_cast<float>(eng::Random::range(0, 359)));
-            ring->setPosition(centre);
-            net->addChild(ring);
-            ring->runAction(eng::Sequence::create(eng::ScaleTo::create(0.3f, 2.2f), eng::RemoveSelf::create(), nullptr));
-        }
-        if (eng::Sprite* flash = spriteOf(flashFrame)) {
-            flash->setRotation(static_cast<float>(eng::Random::range(0, 359)));
-            flash->setScale(0);
-            flash->setPosition(centre);
-            net->addChild(flash);
-            flash->runAction(eng::Sequence::create(eng::ScaleTo::create(0.15f, 1.2f), eng::RemoveSelf::create(), nullptr));
-        }
+    for (size_t i = 0; i < count; ++i) {
+        const float ringTurn = art.ring ? static_cast<float>(eng::Random::range(0, 359)) : 0;
+        const float flashTurn = art.flash ? static_cast<float>(eng::Random::range(0, 359)) : 0;
+        nets[i]->beat(art.ring.get(), art.flash.get(), ringTurn, flashTurn);
     }
-    if (eng::ParticleSystemQuad* burst = eng::ParticleSystemQuad::create("baopo_qipao.plist")) {
-        if (eng::SpriteFrame* f = CannonArt::frame("baopo_qipao.png")) burst->setDisplayFrame(f);
+    if (TableNetBurst* burst = TableNetBurst::take("baopo_qipao.plist")) {
+        if (art.bubble) burst->setDisplayFrame(art.bubble.get());
         burst->setPositionType(eng::ParticleSystem::PositionType::GROUPED);
-        const eng::Vec2 mid = nets.size() > 1 ? (nets[0]->getPosition() + nets[1]->getPosition()) * 0.5f : at;
+        const eng::Vec2 mid = count > 1 ? (nets[0]->getPosition() + nets[1]->getPosition()) * 0.5f : at;
         burst->setPosition(mid);
         parent->addChild(burst, 6);
-        burst->runAction(eng::Sequence::create(eng::DelayTime::create(0.5f), eng::RemoveSelf::create(), nullptr));
+        burst->showFor(0.5f);
     }
 }
 

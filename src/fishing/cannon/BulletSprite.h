@@ -64,16 +64,13 @@ public:
     std::string describe() const override;
 
 private:
+    // The bullet's look from its barrel's row (BarrelLooks).
     void chooseLook(int itemLevel);
-    void addCopies(const char* picture, int count, float scale, float x1, float x2, int z);
     void addTrail(const char* plist, const char* frame, const eng::Vec2& at);
     void setCrashRectAndAnchor(int itemLevel);
-    // The net sprite of this bullet's barrel art and the frames it plays.
+    // The preview's net sprite of this bullet's barrel art and the frames it plays.
     eng::Sprite* createNetSprite(float& frameDelay, eng::Animation*& frames) const;
     void showNormalNets(eng::Node* parent, eng::Sprite* first, float dx, float dy, float a);
-
-    // "zdp_<kind>_<colour>": the bomb's pictures by item level (y, g, b, p).
-    static std::string bombBaseName(const char* kind, int itemLevel);
 
     bool drillArmed_ = false;
 };

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/actions/Action.h"
 #include "engine/actions/ActionManager.h"
 #include "engine/scene/Layer.h"
@@ -102,6 +104,74 @@ TEST_F(NodeTest, ChildrenSortByZThenInsertion) {
     a->setLocalZOrder(1); // re-setting counts as newest arrival among equals
     root->sortAllChildren();
     EXPECT_EQ(root->getChildren().back(), a);
+}
+
+// Removals in any order, between additions, re-sorts and re-parenting: the rest keep their
+// order, counts and tag look-ups see only live children, and a removed child can be added again.
+TEST_F(NodeTest, ChildrenKeepTheirOrderThroughRemovals) {
+    Node* root = Node::create();
+    scene->addChild(root);
+    std::vector<RefPtr<Node>> kids;
+    for (int i = 0; i < 60; ++i) {
+        Node* n = Node::create();
+        n->setTag(i);
+        kids.emplace_back(n);
+        root->addChild(n, i % 3 == 0 ? 1 : 0);
+    }
+    auto expected = [&](const std::vector<int>& removed) {
+        std::vector<Node*> out;
+        for (int z : {0, 1})
+            for (int i = 0; i < 60; ++i)
+                if ((i % 3 == 0 ? 1 : 0) == z && std::find(removed.begin(), removed.end(), i) == removed.end())
+                    out.push_back(kids[static_cast<size_t>(i)].get());
+        return out;
+    };
+    auto order = [&] {
+        root->sortAllChildren();
+        return std::vector<Node*>(root->getChildren().begin(), root->getChildren().end());
+    };
+    std::vector<int> removed;
+    // From the middle, the front and the back, with no read in between.
+    for (int i : {30, 0, 59, 31, 32, 1, 45, 58, 12, 13}) {
+        kids[static_cast<size_t>(i)]->removeFromParent();
+        removed.push_back(i);
+    }
+    EXPECT_EQ(root->getChildrenCount(), 50u);
+    EXPECT_EQ(root->getChildByTag(30), nullptr);
+    EXPECT_EQ(root->getChildByTag(33), kids[33].get());
+    EXPECT_EQ(order(), expected(removed));
+    // After a sort the slots have moved; removals still find their children.
+    for (int i : {2, 57, 29}) {
+        root->removeChild(kids[static_cast<size_t>(i)].get());
+        removed.push_back(i);
+    }
+    EXPECT_EQ(order(), expected(removed));
+    // A child removed and added again counts as the newest arrival of its z.
+    kids[5]->removeFromParent();
+    root->addChild(kids[5].get(), 0);
+    EXPECT_EQ(root->getChildrenCount(), 47u);
+    std::vector<Node*> now = order();
+    auto it = std::find(now.begin(), now.end(), kids[5].get());
+    ASSERT_NE(it, now.end());
+    EXPECT_EQ((*(it + 1))->getLocalZOrder(), 1);
+    EXPECT_EQ(kids[5]->getParent(), root);
+    // Many removals and additions with no read between them (a busy frame) keep the order too.
+    for (int i = 0; i < 60; ++i) {
+        if (kids[static_cast<size_t>(i)]->getParent() == root && i % 2 == 1) kids[static_cast<size_t>(i)]->removeFromParent();
+    }
+    std::vector<Node*> fresh;
+    for (int i = 0; i < 40; ++i) {
+        fresh.push_back(Node::create());
+        root->addChild(fresh.back(), 2);
+    }
+    std::vector<Node*> got = order();
+    ASSERT_GE(got.size(), fresh.size());
+    EXPECT_EQ(std::vector<Node*>(got.end() - 40, got.end()), fresh);
+    for (size_t i = 1; i < got.size(); ++i) EXPECT_LE(got[i - 1]->getLocalZOrder(), got[i]->getLocalZOrder());
+    EXPECT_EQ(got.size(), root->getChildrenCount());
+    root->removeAllChildren();
+    EXPECT_EQ(root->getChildrenCount(), 0u);
+    EXPECT_EQ(kids[4]->getParent(), nullptr);
 }
 
 TEST_F(NodeTest, OpacityAndColourCascadeOnlyWhenEnabled) {

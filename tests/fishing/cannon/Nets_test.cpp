@@ -2,6 +2,9 @@
 // local player's bullets.
 #include "CannonTest.h"
 
+#include "fishing/cannon/TableNet.h"
+
+#include <algorithm>
 #include <cmath>
 
 using namespace fh_test;
@@ -54,6 +57,44 @@ TEST_F(NetsTest, NormalNetsOnePerBarrelThenGone) {
     EXPECT_TRUE(nets().empty());
     onTable(4, BARREL_TWO)->showNet(0);
     EXPECT_EQ(nets().size(), 2u);
+}
+
+// The nets of a hit that ended wait in their pool; the next hit takes them again, each starting
+// its beat afresh with its ring and flash, and leaves the table as empty when it ends.
+TEST_F(NetsTest, EndedNetsAreTakenAgainByTheNextHit) {
+    fh_test::addPlaceholderFrame("putong_net.png", 80, 80);
+    fh_test::addPlaceholderFrame("putong_netTx_1.png", 40, 40);
+    fh_test::addPlaceholderFrame("putong_netTx_2.png", 40, 40);
+    onTable(4, BARREL_THREE)->showNet(0);
+    const std::vector<eng::Sprite*> first = nets();
+    ASSERT_EQ(first.size(), 3u);
+    run(0.2f);
+    for (eng::Sprite* n : first) {
+        ASSERT_EQ(n->getChildrenCount(), 2u);
+        EXPECT_FALSE(n->getChildren().at(1)->isVisible()) << "the flash is over after 0.15 s";
+        EXPECT_GT(n->getChildren().at(0)->getScale(), 1.5f) << "the ring grows";
+    }
+    run(0.4f);  // past the nets' 0.3 s and the bubble burst's 0.5 s
+    EXPECT_TRUE(nets().empty());
+    const size_t pooled = TableNet::pooled();
+    EXPECT_GE(pooled, 3u);
+    const size_t before = table->getChildrenCount();
+
+    onTable(4, BARREL_THREE)->showNet(0);
+    const std::vector<eng::Sprite*> again = nets();
+    ASSERT_EQ(again.size(), 3u);
+    EXPECT_EQ(TableNet::pooled(), pooled - 3);
+    for (eng::Sprite* n : again) {
+        EXPECT_NE(std::find(first.begin(), first.end(), n), first.end()) << "a pooled net";
+        EXPECT_FLOAT_EQ(n->getScale(), 0.78f);
+        ASSERT_EQ(n->getChildrenCount(), 2u);
+        EXPECT_TRUE(n->getChildren().at(1)->isVisible());
+        EXPECT_FLOAT_EQ(n->getChildren().at(0)->getScale(), 1.0f);
+        EXPECT_FLOAT_EQ(n->getChildren().at(1)->getScale(), 0.0f);
+    }
+    run(0.6f);  // the nets and the bubble burst
+    EXPECT_TRUE(nets().empty());
+    EXPECT_EQ(table->getChildrenCount(), before);
 }
 
 TEST_F(NetsTest, ElectroNetTakesTheFirstFishsSizeWithinLimits) {

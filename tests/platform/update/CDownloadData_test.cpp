@@ -17,6 +17,7 @@
 #include "support/ZipBuilder.h"
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -159,6 +160,61 @@ TEST_F(DownloadTest, EveryFailureStillStartsLoadingExactlyOnce) {
             EXPECT_TRUE(known || f.find("data_androidGP") == std::string::npos) << "left behind: " << f;
         }
     }
+}
+
+// A pack unpacked over the files of an older one, its extractor killed half-way (files are
+// written over the old ones in place): the next start unpacks it again before anything loads, and
+// every file is then the pack's, whole.
+TEST_F(DownloadTest, AnUnpackKilledHalfWayOverOldFilesIsRedoneWhole) {
+    constexpr int kEntries = 300;
+    auto content = [](int i, char fill) { return std::string(32 * 1024 + static_cast<size_t>(i), fill); };
+    auto name = [](int i) { return "res/f" + std::to_string(i) + ".bin"; };
+    ZipBuilder zip;
+    zip.password(kPassword);
+    for (int i = 0; i < kEntries; ++i) {
+        zip.file(name(i), content(i, static_cast<char>('a' + i % 20)));
+        dir->write(name(i), content(i + 7, 'o'));
+    }
+    const std::vector<uint8_t> bytes = zip.bytes();
+    dir->write("data_androidGP.res", std::string(bytes.begin(), bytes.end()));
+    web->route("/cfginfo.php", HttpReply::drop());
+    web->route("/rira/data_androidGP.res", HttpReply::drop());
+    const std::string watched = dir->file(name(20));
+    const std::string watchedNew = content(20, static_cast<char>('a' + 20 % 20));
+
+    // This run is killed once the 21st file holds its new bytes, with most of the pack to go.
+    EXPECT_EXIT(
+        {
+            eng::UserDefault::getInstance()->setStringForKey(CDownloadData::kUnfinishedUnpackKey, "data_androidGP.res");
+            eng::UserDefault::getInstance()->flush();
+            std::thread killer([&] {
+                for (;;) {
+                    std::FILE* f = std::fopen(watched.c_str(), "rb");
+                    std::string now(watchedNew.size() + 1, '\0');
+                    const size_t n = f ? std::fread(&now[0], 1, now.size(), f) : 0;
+                    if (f) std::fclose(f);
+                    if (n == watchedNew.size() && now.compare(0, n, watchedNew) == 0) std::raise(SIGKILL);
+                }
+            });
+            killer.detach();
+            CDownloadData::ShareCDownloadData()->CheckUpdate();
+            std::raise(SIGKILL);
+        },
+        ::testing::KilledBySignal(SIGKILL), "");
+    int oldFiles = 0;
+    for (int i = 0; i < kEntries; ++i) oldFiles += dir->read(name(i)) == content(i + 7, 'o') ? 1 : 0;
+    EXPECT_GT(oldFiles, 0) << "the kill came before the unpack ended";
+
+    // The next start.
+    eng::UserDefault::destroyInstance();
+    EXPECT_EQ(eng::UserDefault::getInstance()->getStringForKey(CDownloadData::kUnfinishedUnpackKey), "data_androidGP.res");
+    CDownloadData::ShareCDownloadData()->CheckUpdate();
+    for (int i = 0; i < kEntries; ++i) {
+        ASSERT_EQ(dir->read(name(i)), content(i, static_cast<char>('a' + i % 20))) << name(i);
+    }
+    EXPECT_EQ(eng::UserDefault::getInstance()->getStringForKey(CDownloadData::kUnfinishedUnpackKey), "");
+    ASSERT_TRUE(runUntil([this] { return starts > 0; }));
+    settle();
 }
 
 // A pack that did not unpack whole (a kill half-way, a damaged entry) is unpacked again from the

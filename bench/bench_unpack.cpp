@@ -1,0 +1,102 @@
+// Unpacking a pack of 400 entries (20 folders of 20 files of 2 to 60 KB, deflated) into a fresh
+// folder and over the files of the same pack, against the system's `unzip -o -q` of the same
+// archive in the same run, each turn interleaved. Goal: at most 0.9 times unzip's wall time in both
+// cases. Without the `zip` and `unzip` tools nothing runs and nothing is judged.
+#include <benchmark/benchmark.h>
+
+#include "platform/DJZipArchive.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+int run(const std::string& command) { return std::system(command.c_str()); }
+
+double seconds(std::chrono::steady_clock::time_point since) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
+}
+
+// The pack in a scratch folder; empty when it cannot be made.
+std::string makePack() {
+    char pattern[] = "/tmp/fishhall-bench-unpack-XXXXXX";
+    if (!mkdtemp(pattern)) return {};
+    const std::string dir = pattern;
+    const std::string src = dir + "/src";
+    for (int f = 0; f < 20; ++f) {
+        const std::string folder = src + "/res" + std::to_string(f);
+        if (run("mkdir -p " + folder) != 0) return {};
+        for (int i = 0; i < 20; ++i) {
+            const std::string path = folder + "/p" + std::to_string(i) + ".png";
+            std::FILE* out = std::fopen(path.c_str(), "wb");
+            if (!out) return {};
+            const size_t size = 2048 + static_cast<size_t>((f * 20 + i) * 7919 % 60000);
+            unsigned x = static_cast<unsigned>(f * 131 + i);
+            for (size_t k = 0; k < size; ++k) {
+                x = x * 1103515245u + 12345u;
+                // Half noise, half runs: about as compressible as the game's pictures.
+                std::fputc(static_cast<int>(k % 64 < 32 ? (x >> 16) & 0xff : 'a' + (k / 97) % 3), out);
+            }
+            std::fclose(out);
+        }
+    }
+    if (run("cd " + src + " && zip -q -r ../pack.zip .") != 0) return {};
+    return dir;
+}
+
+void BM_Unpack(benchmark::State& state) {
+    const bool overExisting = state.range(0) != 0;
+    if (std::system("command -v zip >/dev/null && command -v unzip >/dev/null") != 0) {
+        state.SkipWithError("zip or unzip is missing");
+        return;
+    }
+    const std::string dir = makePack();
+    if (dir.empty()) {
+        state.SkipWithError("the pack could not be made");
+        return;
+    }
+    const std::string pack = dir + "/pack.zip";
+    const std::string ours = dir + "/ours/", theirs = dir + "/theirs/";
+    std::vector<double> ratios;
+    double oursTotal = 0, theirsTotal = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (!overExisting) run("rm -rf " + ours + " " + theirs);
+        state.ResumeTiming();
+        auto t0 = std::chrono::steady_clock::now();
+        DJZipArchive archive;
+        archive.setReplaceInPlace(true);
+        const bool ok = archive.unzipOpenFile(pack.c_str(), false) && archive.unzipFileToAndOverWrite(ours);
+        const double o = seconds(t0);
+        t0 = std::chrono::steady_clock::now();
+        const int rc = run("unzip -o -q " + pack + " -d " + theirs);
+        const double t = seconds(t0);
+        if (!ok || rc != 0) {
+            state.SkipWithError("an unpack failed");
+            break;
+        }
+        oursTotal += o;
+        theirsTotal += t;
+        ratios.push_back(o / t);
+    }
+    run("rm -rf " + dir);
+    if (ratios.empty()) return;
+    std::sort(ratios.begin(), ratios.end());
+    const double median = ratios[ratios.size() / 2];
+    std::printf("unpack %s: %.2f x unzip's wall time (median of %zu turns, %.2f to %.2f; goal <= 0.9: %s)\n",
+                overExisting ? "over existing files" : "into a fresh folder", median, ratios.size(), ratios.front(),
+                ratios.back(), median <= 0.9 ? "met" : "missed");
+    state.counters["vs_unzip"] = median;
+    state.counters["ours_ms"] = 1000 * oursTotal / static_cast<double>(ratios.size());
+    state.counters["unzip_ms"] = 1000 * theirsTotal / static_cast<double>(ratios.size());
+}
+
+BENCHMARK(BM_Unpack)->Arg(0)->Arg(1)->Iterations(15)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,50 @@
+#include "FrameStats.h"
+
+#include <algorithm>
+#include <cmath>
+
+void FrameStats::beginStep(const std::string& step) { steps_.push_back(step); }
+
+void FrameStats::add(long frame, double ms) { samples_.push_back({frame, ms, steps_.size() - 1}); }
+
+FrameStats::Summary FrameStats::summary(int step) const {
+    Summary s;
+    std::vector<double> ms;
+    double total = 0;
+    for (const Sample& sample : samples_) {
+        if (step >= 0 && sample.step != static_cast<size_t>(step)) continue;
+        ms.push_back(sample.ms);
+        total += sample.ms;
+        if (sample.ms > s.worst || s.worstFrame < 0) {
+            s.worst = sample.ms;
+            s.worstFrame = sample.frame;
+        }
+    }
+    s.frames = ms.size();
+    if (ms.empty()) return s;
+    s.mean = total / static_cast<double>(ms.size());
+    // The nearest-rank 99th percentile.
+    const size_t rank = static_cast<size_t>(std::ceil(0.99 * static_cast<double>(ms.size())));
+    std::nth_element(ms.begin(), ms.begin() + static_cast<long>(rank - 1), ms.end());
+    s.p99 = ms[rank - 1];
+    return s;
+}
+
+void FrameStats::print(std::FILE* out) const {
+    const Summary all = summary();
+    if (all.frames == 0) {
+        std::fprintf(out, "frame stats: no frame ran\n");
+        return;
+    }
+    std::string worstStep;
+    for (const Sample& sample : samples_)
+        if (sample.frame == all.worstFrame) worstStep = steps_[sample.step];
+    std::fprintf(out, "frame stats: %zu frames, mean %.3f ms, p99 %.3f ms, worst %.3f ms at frame %ld (step %s)\n",
+                 all.frames, all.mean, all.p99, all.worst, all.worstFrame, worstStep.c_str());
+    for (size_t i = 0; i < steps_.size(); ++i) {
+        const Summary s = summary(static_cast<int>(i));
+        if (s.frames == 0) continue;
+        std::fprintf(out, "frame stats: step %s: %zu frames, mean %.3f ms, p99 %.3f ms, worst %.3f ms at frame %ld\n",
+                     steps_[i].c_str(), s.frames, s.mean, s.p99, s.worst, s.worstFrame);
+    }
+}

@@ -1,0 +1,221 @@
+#include "fishing/cannon/TableNet.h"
+
+#include "engine/base/Director.h"
+#include "engine/graphics/SpriteFrame.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+// Enough for every net of a table full of shots; more go when they end.
+constexpr size_t kMaxPooled = 512;
+
+template <class T>
+std::vector<T*>& poolOf() {
+    // One pool per kind for the run; a fresh engine (a restart) empties it before the old engine
+    // goes, while the pooled nodes can still leave it.
+    static std::vector<T*>* pool = [] {
+        auto* p = new std::vector<T*>();
+        eng::Director::addResetHook([p] {
+            std::vector<T*> old;
+            old.swap(*p);
+            for (T* node : old) node->release();
+        });
+        return p;
+    }();
+    return *pool;
+}
+
+// Takes a pooled node (handing the pool's reference to the autorelease pool), or null.
+template <class T>
+T* fromPool() {
+    std::vector<T*>& pool = poolOf<T>();
+    if (pool.empty()) return nullptr;
+    T* node = pool.back();
+    pool.pop_back();
+    node->autorelease();
+    return node;
+}
+
+// Removes a node whose show ended and keeps it for the next show.
+template <class T>
+void backToPool(T* node) {
+    std::vector<T*>& pool = poolOf<T>();
+    eng::RefPtr<T> keep(node);
+    node->removeFromParent();
+    if (pool.size() < kMaxPooled) {
+        node->retain();
+        pool.push_back(node);
+    }
+}
+
+// The normal net's scale at `t` seconds of its beat: straight lines between its keys.
+float beatScale(float t) {
+    struct Key {
+        float at, scale;
+    };
+    static const Key keys[] = {{0, 0.78f}, {0.04f, 1.02f}, {0.10f, 0.97f}, {0.19f, 1.01f}, {0.30f, 1.02f}};
+    for (size_t i = 1; i < sizeof keys / sizeof keys[0]; ++i) {
+        if (t < keys[i].at) {
+            const float f = (t - keys[i - 1].at) / (keys[i].at - keys[i - 1].at);
+            return keys[i - 1].scale + (keys[i].scale - keys[i - 1].scale) * f;
+        }
+    }
+    return keys[4].scale;
+}
+
+constexpr float kFlashSeconds = 0.15f;
+
+} // namespace
+
+// --- the action ----------------------------------------------------------------------------------
+
+PooledShowAction* PooledShowAction::create(PooledShow* show) {
+    auto* a = new PooledShowAction();
+    a->show_ = show;
+    a->initWithDuration(0);
+    a->autorelease();
+    return a;
+}
+
+void PooledShowAction::update(float t) {
+    if (!show_) return;
+    if (t >= 1) {
+        show_->end();
+        return;
+    }
+    show_->tick(t * duration_);
+}
+
+PooledShowAction* PooledShowAction::clone() const {
+    PooledShowAction* a = create(show_);
+    a->initWithDuration(duration_);
+    return a;
+}
+
+// --- nets ------------------------------------------------------------------------------------------
+
+size_t TableNet::pooled() { return poolOf<TableNet>().size(); }
+
+TableNet* TableNet::take(eng::SpriteFrame* first) {
+    TableNet* net = fromPool<TableNet>();
+    if (!net) {
+        net = new TableNet();
+        if (!net->init()) {
+            delete net;
+            return nullptr;
+        }
+        net->autorelease();
+        net->show_ = PooledShowAction::create(net);
+    }
+    if (first) net->setSpriteFrame(first);
+    net->setRotation(0);
+    net->setScale(1);
+    net->setVisible(true);
+    if (net->ring_) net->ring_->setVisible(false);
+    if (net->flash_) net->flash_->setVisible(false);
+    return net;
+}
+
+void TableNet::start(float duration) {
+    show_->restart(duration);
+    runAction(show_.get());
+}
+
+void TableNet::playFrames(const std::vector<eng::SpriteFrame*>& frames, float delay) {
+    frames_.assign(frames.begin(), frames.end());
+    delay_ = delay;
+    shown_ = frames_.size();
+    beating_ = false;
+    start(delay * static_cast<float>(frames_.size()));
+}
+
+eng::Sprite* TableNet::partOf(eng::Sprite*& part, eng::SpriteFrame* frame) {
+    if (!frame) return nullptr;
+    if (!part) {
+        part = eng::Sprite::createWithSpriteFrame(frame);
+        addChild(part);
+    } else {
+        part->setSpriteFrame(frame);
+    }
+    part->setVisible(true);
+    part->setPosition(getContentSize().width / 2, getContentSize().height / 2);
+    return part;
+}
+
+void TableNet::beat(eng::SpriteFrame* ring, eng::SpriteFrame* flash, float ringTurn, float flashTurn) {
+    frames_.clear();
+    beating_ = true;
+    setScale(0.78f);
+    if (eng::Sprite* r = partOf(ring_, ring)) {
+        r->setRotation(ringTurn);
+        r->setScale(1);
+    }
+    if (eng::Sprite* f = partOf(flash_, flash)) {
+        f->setRotation(flashTurn);
+        f->setScale(0);
+    }
+    start(kBeatSeconds);
+}
+
+void TableNet::tick(float elapsed) {
+    if (!frames_.empty()) {
+        // The frame whose start has come (as a frame animation of equal delays shows them).
+        const float at = elapsed / delay_ + 1e-4f;
+        const size_t i = std::min(frames_.size() - 1, static_cast<size_t>(at < 0 ? 0 : at));
+        if (i != shown_) {
+            shown_ = i;
+            setSpriteFrame(frames_[i].get());
+        }
+    }
+    if (!beating_) return;
+    setScale(beatScale(elapsed));
+    if (ring_ && ring_->isVisible()) ring_->setScale(1 + 1.2f * std::min(1.0f, elapsed / kBeatSeconds));
+    if (flash_ && flash_->isVisible()) {
+        if (elapsed < kFlashSeconds) {
+            flash_->setScale(1.2f * elapsed / kFlashSeconds);
+        } else {
+            flash_->setVisible(false);
+        }
+    }
+}
+
+void TableNet::end() {
+    if (!frames_.empty()) {
+        if (shown_ != frames_.size() - 1) setSpriteFrame(frames_.back().get());
+        frames_.clear();
+    }
+    if (beating_) setScale(1.02f);
+    beating_ = false;
+    backToPool(this);
+}
+
+// --- bursts ----------------------------------------------------------------------------------------
+
+TableNetBurst* TableNetBurst::take(const char* plist) {
+    std::vector<TableNetBurst*>& pool = poolOf<TableNetBurst>();
+    for (size_t i = pool.size(); i-- > 0;) {
+        if (std::strcmp(pool[i]->plist_, plist) != 0) continue;
+        std::swap(pool[i], pool.back());
+        TableNetBurst* burst = fromPool<TableNetBurst>();
+        burst->resetSystem();
+        return burst;
+    }
+    auto* burst = new TableNetBurst();
+    if (!burst->initWithFile(plist)) {
+        delete burst;
+        return nullptr;
+    }
+    burst->autorelease();
+    burst->plist_ = plist;
+    burst->show_ = PooledShowAction::create(burst);
+    return burst;
+}
+
+void TableNetBurst::showFor(float seconds) {
+    show_->restart(seconds);
+    runAction(show_.get());
+}
+
+void TableNetBurst::end() { backToPool(this); }

@@ -1,0 +1,55 @@
+// Frame statistics of a host run: mean, nearest-rank p99 and worst, overall and by road step,
+// with the frame of the worst; a run without frames reports that.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "FrameStats.h"
+
+namespace {
+
+TEST(FrameStats, SummarisesTheRunAndEachStep) {
+    FrameStats stats;
+    for (long f = 0; f < 100; ++f) stats.add(f, 1.0);  // "start": 100 frames of 1 ms
+    stats.beginStep("tap 640,490@10");
+    stats.add(100, 20.0);                              // the build frame of the table
+    for (long f = 101; f < 300; ++f) stats.add(f, f % 40 == 0 ? 3.0 : 0.5);
+
+    const FrameStats::Summary all = stats.summary();
+    EXPECT_EQ(all.frames, 300u);
+    EXPECT_DOUBLE_EQ(all.worst, 20.0);
+    EXPECT_EQ(all.worstFrame, 100);
+    EXPECT_DOUBLE_EQ(all.p99, 3.0);  // rank 297 of 300: past the 294 frames of 1 ms or less
+    EXPECT_NEAR(all.mean, (100 * 1.0 + 20 + 194 * 0.5 + 5 * 3.0) / 300, 1e-9);
+
+    ASSERT_EQ(stats.steps(), 2u);
+    const FrameStats::Summary start = stats.summary(0);
+    EXPECT_EQ(start.frames, 100u);
+    EXPECT_DOUBLE_EQ(start.p99, 1.0);
+    const FrameStats::Summary table = stats.summary(1);
+    EXPECT_EQ(table.frames, 200u);
+    EXPECT_EQ(table.worstFrame, 100);
+    EXPECT_DOUBLE_EQ(table.p99, 3.0);
+
+    char text[1024] = {};
+    std::FILE* out = fmemopen(text, sizeof text - 1, "w");
+    ASSERT_NE(out, nullptr);
+    stats.print(out);
+    std::fclose(out);
+    EXPECT_NE(std::string(text).find("worst 20.000 ms at frame 100 (step tap 640,490@10)"), std::string::npos) << text;
+}
+
+TEST(FrameStats, ARunWithoutFramesSaysSo) {
+    FrameStats stats;
+    EXPECT_EQ(stats.summary().frames, 0u);
+    EXPECT_EQ(stats.summary().worstFrame, -1);
+    char text[256] = {};
+    std::FILE* out = fmemopen(text, sizeof text - 1, "w");
+    ASSERT_NE(out, nullptr);
+    stats.print(out);
+    std::fclose(out);
+    EXPECT_STREQ(text, "frame stats: no frame ran\n");
+}
+
+} // namespace
