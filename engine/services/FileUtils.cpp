@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -447,6 +448,120 @@ std::string FileUtils::valueMapToXml(const ValueMap& map) {
         }
     }
     return out;
+}
+
+namespace {
+
+// The end of the element that starts at `from` ('<' of its opening tag), one past its closing
+// '>'; npos when the text ends first. Elements of the same name inside it are counted.
+size_t elementEnd(const std::string& text, size_t from) {
+    size_t nameEnd = from + 1;
+    while (nameEnd < text.size() && (std::isalnum(static_cast<unsigned char>(text[nameEnd])) || text[nameEnd] == '_'))
+        ++nameEnd;
+    if (nameEnd == from + 1) return std::string::npos;
+    const std::string name = text.substr(from + 1, nameEnd - from - 1);
+    const size_t tagEnd = text.find('>', nameEnd);
+    if (tagEnd == std::string::npos) return std::string::npos;
+    if (text[tagEnd - 1] == '/') return tagEnd + 1;  // <true/>
+    const std::string open = "<" + name;
+    const std::string close = "</" + name + ">";
+    int depth = 1;
+    size_t at = tagEnd + 1;
+    while (depth > 0) {
+        const size_t nextClose = text.find(close, at);
+        if (nextClose == std::string::npos) return std::string::npos;
+        size_t nextOpen = text.find(open, at);
+        while (nextOpen != std::string::npos && nextOpen < nextClose) {
+            const char after = nextOpen + open.size() < text.size() ? text[nextOpen + open.size()] : '\0';
+            const size_t openEnd = text.find('>', nextOpen);
+            if ((after == '>' || after == ' ' || after == '/') && openEnd != std::string::npos &&
+                text[openEnd - 1] != '/')
+                ++depth;
+            nextOpen = text.find(open, nextOpen + open.size());
+        }
+        --depth;
+        at = nextClose + close.size();
+    }
+    return at;
+}
+
+// The value of one element written out as its own text; NONE when it does not read.
+Value valueOfFragment(const std::string& fragment) {
+    tinyxml2::XMLDocument doc;
+    if (doc.Parse(fragment.data(), fragment.size()) != tinyxml2::XML_SUCCESS || !doc.RootElement()) return Value();
+    return plistValue(doc.RootElement());
+}
+
+} // namespace
+
+ValueMap FileUtils::salvageValueMap(const char* data, size_t size) {
+    ValueMap out;
+    if (!data || size == 0) return out;
+    const std::string text(data, size);
+    size_t at = text.find("<dict>");
+    if (at == std::string::npos) return out;
+    at += 6;
+    for (;;) {
+        const size_t keyAt = text.find("<key>", at);
+        if (keyAt == std::string::npos) break;
+        const size_t keyEnd = text.find("</key>", keyAt);
+        if (keyEnd == std::string::npos) break;
+        at = keyEnd + 6;
+        const Value key = valueOfFragment("<string>" + text.substr(keyAt + 5, keyEnd - keyAt - 5) + "</string>");
+        size_t valueAt = at;
+        while (valueAt < text.size() && std::isspace(static_cast<unsigned char>(text[valueAt]))) ++valueAt;
+        if (valueAt >= text.size() || text[valueAt] != '<' || text.compare(valueAt, 2, "</") == 0 ||
+            text.compare(valueAt, 5, "<key>") == 0)
+            continue;
+        const bool container = text.compare(valueAt, 6, "<dict>") == 0 || text.compare(valueAt, 7, "<array>") == 0;
+        const size_t valueEnd = elementEnd(text, valueAt);
+        if (valueEnd == std::string::npos) {
+            if (container) break;
+            continue;
+        }
+        const Value value = valueOfFragment(text.substr(valueAt, valueEnd - valueAt));
+        // A broken single value may have run into the entries after it: look for them again.
+        at = value.isNull() && !container ? valueAt + 1 : valueEnd;
+        if (key.isNull() || value.isNull()) continue;
+        out[key.asString()] = value;
+    }
+    return out;
+}
+
+std::string FileUtils::setAside(const std::string& fullPath) const {
+    struct stat st;
+    for (int n = 1; n < 1000; ++n) {
+        const std::string aside = fullPath + ".bad-" + std::to_string(n);
+        if (::lstat(aside.c_str(), &st) == 0) continue;
+        return ::rename(fullPath.c_str(), aside.c_str()) == 0 ? aside : std::string();
+    }
+    return std::string();
+}
+
+FileUtils::StoreRead FileUtils::readStore(const std::string& fullPath, ValueMap& out) const {
+    out.clear();
+    struct stat st;
+    if (::lstat(fullPath.c_str(), &st) != 0) return StoreRead::Missing;
+    std::vector<uint8_t> data;
+    bool whole = false;
+    if (S_ISREG(st.st_mode) && readFile(fullPath, data) && !data.empty()) {
+        tinyxml2::XMLDocument doc;
+        if (doc.Parse(reinterpret_cast<const char*>(data.data()), data.size()) == tinyxml2::XML_SUCCESS) {
+            const tinyxml2::XMLElement* root = doc.RootElement();
+            if (root && std::strcmp(root->Name(), "plist") == 0) root = root->FirstChildElement();
+            if (root && std::strcmp(root->Name(), "dict") == 0) {
+                Value value = plistValue(root);
+                out = std::move(value.asValueMap());
+                whole = true;
+            }
+        }
+    }
+    if (whole) return StoreRead::Whole;
+    out = salvageValueMap(reinterpret_cast<const char*>(data.data()), data.size());
+    const std::string aside = setAside(fullPath);
+    log("FileUtils: the store %s is damaged; %zu entries still read, the file is kept as %s", fullPath.c_str(),
+        out.size(), aside.empty() ? "(it could not be moved)" : aside.c_str());
+    return StoreRead::Damaged;
 }
 
 bool FileUtils::writeValueMapToFile(const ValueMap& map, const std::string& fullPath) const {

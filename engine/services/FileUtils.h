@@ -71,6 +71,20 @@ public:
     // The XML text of a property list holding `map` as its root dictionary.
     static std::string valueMapToXml(const ValueMap& map);
 
+    // What reading a dictionary that the program keeps in its writable folder found.
+    enum class StoreRead { Missing, Whole, Damaged };
+    // Reads such a store. A damaged one (a broken tag, a cut, random bytes, a root that is no
+    // dictionary, a folder or an unreadable file in its place) gives the top-level entries that
+    // still read whole, and the damaged file is moved aside (setAside) with one log line, so that
+    // the next write of the store cannot make the loss final.
+    StoreRead readStore(const std::string& fullPath, ValueMap& out) const;
+    // The entries of a damaged dictionary text that still read whole: every "<key>" of the root
+    // dictionary followed by one complete value, each read on its own.
+    static ValueMap salvageValueMap(const char* data, size_t size);
+    // Moves a file or folder aside as "<path>.bad-<n>" (the first n free); the new path, "" when
+    // it could not be moved.
+    std::string setAside(const std::string& fullPath) const;
+
 private:
     FileUtils() = default;
     std::string resolve(const std::string& path) const;

@@ -43,8 +43,9 @@ void UserDefault::destroyInstance() {
 UserDefault::UserDefault() {
     FileUtils* files = FileUtils::getInstance();
     filePath_ = files->getWritablePath() + fileName();
-    // A first run has no file yet: that is an empty store, not an error worth a log line.
-    if (files->isFileExist(filePath_)) values_ = files->getValueMapFromFile(filePath_);
+    // A first run has no file yet: that is an empty store, not an error worth a log line. A
+    // damaged file is moved aside with what still reads kept, and written whole at the next flush.
+    if (files->readStore(filePath_, values_) == FileUtils::StoreRead::Damaged) dirty_ = true;
 }
 
 bool UserDefault::getBoolForKey(const std::string& key, bool defaultValue) const {

@@ -1,7 +1,8 @@
 #pragma once
 // The device-local key-value store: typed values with defaults, kept in memory and written to
 // "UserDefault.xml" in the writable folder (a property-list dictionary) by flush(). The file is
-// replaced atomically, so a failed write leaves the previous one whole.
+// replaced atomically, so a failed write leaves the previous one whole; a damaged file is moved
+// aside ("UserDefault.xml.bad-<n>") and the entries that still read are kept.
 //
 // A getter returns its default only when the key is absent; a present value of another type is
 // converted leniently (an int stored as text "12" reads as 12).

@@ -2,9 +2,16 @@
 // The store purchases the hall server has not confirmed yet, kept in "HSBdic.plist" of the
 // writable folder so that they outlive the run: one text per purchase under the key
 // "<order number>,<user id>", the value "%03d%03d" of the purchase data's and the signature's
-// lengths followed by the two texts. An entry is written (to a temporary file that then replaces
-// the store) before its receipt goes to the server, and removed only on the server's final
-// answer for it.
+// lengths followed by the two texts. A purchase whose data names no order and that no open order
+// can take is kept under "0,<user id>,<n>" (n from 1), sent with order 0 at each re-delivery.
+//
+// Every entry is kept twice: in the store, and in a copy of its own beside it
+// ("HSBdic.entries/<order>_<user>[_<n>].entry": a checksum, the key and the value), both written
+// atomically before the receipt goes to the server and removed only on the server's final answer
+// for it. The store is rebuilt from the copies at load, so one damaged byte, a cut or a lost store
+// loses no purchase; a damaged store is moved aside ("HSBdic.plist.bad-<n>") with one log line.
+// Entries that read neither as a key nor as a value are set aside once into such a file, with one
+// log line, instead of being skipped at every re-delivery.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -14,28 +21,35 @@
 class PendingPurchases {
 public:
     static constexpr const char* kFileName = "HSBdic.plist";
+    static constexpr const char* kCopiesFolder = "HSBdic.entries";
     // What the three digits of a length can say.
     static constexpr size_t kMaxLength = 999;
 
     struct Entry {
-        uint32_t orderNumber = 0;
+        uint32_t orderNumber = 0;  // 0: a purchase that names no order
+        std::string key;
         std::string purchaseData;
         std::string signature;
     };
 
-    // The dictionary, read from the file on first use (empty when the file is missing or broken).
+    // The dictionary, read from the file and the copies on first use.
     eng::ValueMap& dictionary();
     bool empty() { return dictionary().empty(); }
 
-    // Keeps the purchase under its key, replacing an entry of the same key, and writes the store.
-    // False, with nothing kept, when a text is longer than its length can say; false too when the
-    // file could not be written (the entry is then kept for this run only).
+    // Keeps the purchase under its key, replacing an entry of the same key, and writes it. False,
+    // with nothing kept, when a text is longer than its length can say; false too when neither the
+    // store nor the copy could be written (the entry is then kept for this run only).
     bool put(uint32_t orderNumber, uint32_t userId, const std::string& purchaseData, const std::string& signature);
+    // Keeps a purchase that names no order under the first free "0,<user>,<n>"; its key, or ""
+    // when a text is too long. Whether it reached the disk as put() says it in `written`.
+    std::string putUnmatched(uint32_t userId, const std::string& purchaseData, const std::string& signature,
+                             bool& written);
     // Removes the entry and writes the store; false when there was none.
     bool remove(uint32_t orderNumber, uint32_t userId);
+    bool removeKey(const std::string& key);
     bool holds(uint32_t orderNumber, uint32_t userId);
-    // The entries of that user whose key and value read whole, in key order; the others are
-    // skipped with one log line each.
+    bool holdsKey(const std::string& key) { return dictionary().count(key) > 0; }
+    // The entries of that user, in key order (the unmatched ones with order 0).
     std::vector<Entry> entriesOf(uint32_t userId);
 
     static std::string keyOf(uint32_t orderNumber, uint32_t userId);
@@ -43,10 +57,22 @@ public:
     static std::string valueOf(const std::string& purchaseData, const std::string& signature);
     // The two texts of a value; false when the value does not hold what its lengths say.
     static bool readValue(const std::string& value, std::string& purchaseData, std::string& signature);
+    // The order and user of a key; false for a key of neither form.
+    static bool readKey(const std::string& key, uint32_t& orderNumber, uint32_t& userId);
+
+    // The text of an entry's copy, and its key and value read back (false when its checksum does
+    // not match what it holds).
+    static std::string copyText(const std::string& key, const std::string& value);
+    static bool readCopy(const std::string& text, std::string& key, std::string& value);
 
 private:
     std::string path() const;
+    std::string copiesPath() const;
+    std::string copyPath(const std::string& key) const;
+    void load();
     bool save();
+    bool writeCopy(const std::string& key, const std::string& value);
+    bool keep(const std::string& key, const std::string& value);
 
     bool loaded_ = false;
     eng::ValueMap dictionary_;

@@ -123,6 +123,7 @@ void ShopPurchases::onPreOrderReply(MsgParam& param) {
     }
     step_ = Step::InStore;
     order_ = reply.orderNumber;
+    lastOpened_ = order_;
     openOrders_[order_] = product_;
     const std::string product = std::to_string(reply.productId);
     const std::string name = ShopItem::getItemNameById(product);
@@ -146,43 +147,52 @@ uint32_t ShopPurchases::orderOfPurchase(const std::string& purchaseData) {
     return 0;
 }
 
-uint32_t ShopPurchases::keep(const std::string& purchaseData, const std::string& signature, bool& orderIsOpen) {
-    uint32_t order = orderOfPurchase(purchaseData);
-    if (order == 0) {
-        // Data that names no order can belong only to the purchase now in the store.
-        if (step_ != Step::InStore && step_ != Step::Checking) {
-            UICtr::MyLog("ShopPurchases: a purchase that names no order and has no purchase waiting is not kept");
-            return 0;
-        }
-        order = order_;
-    }
-    orderIsOpen = openOrders_.count(order) > 0;
+ShopPurchases::Kept ShopPurchases::keep(const std::string& purchaseData, const std::string& signature) {
+    Kept kept;
     const uint32_t me = static_cast<uint32_t>(Player::currentPlayer()->getUserId());
-    if (!pending_.put(order, me, purchaseData, signature) && !pending_.holds(order, me)) return 0;
-    return order;
+    kept.order = orderOfPurchase(purchaseData);
+    if (kept.order == 0) {
+        // Data that names no order belongs to the purchase now in the store, else to the last
+        // order this run opened while it waits for its answer.
+        if ((step_ == Step::InStore || step_ == Step::Checking) && order_ != 0) {
+            kept.order = order_;
+        } else if (openOrders_.count(lastOpened_)) {
+            kept.order = lastOpened_;
+        }
+    }
+    if (kept.order == 0) {
+        const std::string key = pending_.putUnmatched(me, purchaseData, signature, kept.onDisk);
+        UICtr::MyLog(key.empty() ? "ShopPurchases: a purchase that names no order is too long to keep"
+                                 : "ShopPurchases: a purchase that names no order is kept pending; it goes at the "
+                                   "next re-delivery");
+        return kept;
+    }
+    kept.orderIsOpen = openOrders_.count(kept.order) > 0;
+    kept.onDisk = pending_.put(kept.order, me, purchaseData, signature);
+    return kept;
 }
 
 void ShopPurchases::record(const std::string& purchaseData, const std::string& signature) {
-    bool open = false;
-    keep(purchaseData, signature, open);
+    keep(purchaseData, signature);
 }
 
 void ShopPurchases::deliver(const std::string& purchaseData, const std::string& signature) {
-    bool open = false;
-    const uint32_t order = keep(purchaseData, signature, open);
-    if (order == 0) {
-        shop_.getRechargeFeedback(0);
-        UICtr::shareUICtr()->TipRechargeFailed(nullptr);
-        return;
-    }
-    if (!open) {
-        UICtr::MyLog(("ShopPurchases: order " + std::to_string(order) +
+    const Kept kept = keep(purchaseData, signature);
+    if (kept.order == 0) return;
+    if (!kept.orderIsOpen) {
+        UICtr::MyLog(("ShopPurchases: order " + std::to_string(kept.order) +
                       " was not opened by this run; it waits for the next re-delivery")
                          .c_str());
-        return;
+        if (kept.onDisk) return;
+        // Not on disk either: sending it now is the only record of the payment there is.
     }
-    if (order == order_) step_ = Step::Checking;
-    sendReceipt(order, purchaseData, signature);
+    if (!kept.onDisk) {
+        UICtr::MyLog(("ShopPurchases: the purchase of order " + std::to_string(kept.order) +
+                      " could not be kept on disk; its receipt is sent all the same, the server keeps the payment")
+                         .c_str());
+    }
+    if (kept.order == order_) step_ = Step::Checking;
+    sendReceipt(kept.order, purchaseData, signature);
 }
 
 void ShopPurchases::sendReceipt(uint32_t order, const std::string& purchaseData, const std::string& signature) {
@@ -197,6 +207,7 @@ int ShopPurchases::redeliver() {
     const uint32_t me = static_cast<uint32_t>(Player::currentPlayer()->getUserId());
     int sent = 0;
     for (const PendingPurchases::Entry& entry : pending_.entriesOf(me)) {
+        if (entry.orderNumber == 0) unmatchedSent_.push_back(entry.key);
         sendReceipt(entry.orderNumber, entry.purchaseData, entry.signature);
         ++sent;
     }
@@ -230,7 +241,14 @@ void ShopPurchases::onReceiptReply(MsgParam& param) {
     const auto open = openOrders_.find(order);
     const bool thisRun = open != openOrders_.end();
     const uint32_t product = thisRun ? open->second : 0;
-    if (final) {
+    if (order == 0 && !unmatchedSent_.empty()) {
+        // The answer for the oldest receipt sent under no order.
+        const std::string key = unmatchedSent_.front();
+        unmatchedSent_.pop_front();
+        uint32_t ignored = 0;
+        uint32_t user = 0;
+        if (final && PendingPurchases::readKey(key, ignored, user) && user == param.userId) pending_.removeKey(key);
+    } else if (final) {
         pending_.remove(order, param.userId);
         if (thisRun) openOrders_.erase(open);
     } else if (reply.result != RECEIPT_CHECK_FAILED) {

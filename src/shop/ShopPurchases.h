@@ -9,12 +9,17 @@
 //   4. the server's answer closes the order and, when it is final, removes the pending entry.
 //
 // Only a pre-order this shop waits for opens an order: a reply nobody waits for, or one for
-// another product, starts nothing. The receipt names its own order, taken from the purchase's
-// payload; a payload that names an order this run did not open is kept for the next
-// re-delivery but not sent now. Success (its text, the local credit of a gift pack and the charge
-// analytics) follows only the server's result 0. The purchase data and the signature (the purchase
-// token among them) are never logged.
+// another product, starts nothing. Nothing the store reports as bought is dropped. The receipt
+// names its own order, taken from the purchase's payload; data that names none belongs to the
+// purchase in the store, else to the last order this run opened that is still open; with no such
+// order it is kept pending under no order and sent at the next re-delivery. A payload that names
+// an order this run did not open is kept for the next re-delivery but not sent now. A purchase
+// that could not be written (a full disk, the store's name taken by a folder) or that is too long
+// for the store is still sent, with a log line: the server is the record of the payment. Success
+// (its text, the local credit of a gift pack and the charge analytics) follows only the server's
+// result 0. The purchase data and the signature (the purchase token among them) are never logged.
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <string>
 
@@ -87,8 +92,13 @@ public:
 private:
     enum class Step { Idle, AwaitingPreOrder, InStore, Checking };
 
-    // Keeps a purchase of the store; the order it belongs to, 0 when it could not be kept.
-    uint32_t keep(const std::string& purchaseData, const std::string& signature, bool& orderIsOpen);
+    // Where a purchase of the store went.
+    struct Kept {
+        uint32_t order = 0;       // 0: it names no order and no open order takes it
+        bool orderIsOpen = false;  // this run opened its order and waits for its answer
+        bool onDisk = false;       // the pending store holds it on disk
+    };
+    Kept keep(const std::string& purchaseData, const std::string& signature);
     void sendReceipt(uint32_t order, const std::string& purchaseData, const std::string& signature);
 
     ShopPanel& shop_;
@@ -98,6 +108,11 @@ private:
     std::string productText_;
     uint32_t product_ = 0;
     uint32_t order_ = 0;
+    // The order this run opened last, kept after its attempt ended.
+    uint32_t lastOpened_ = 0;
+    // The keys of the purchases under no order, in the order their receipts went out with order 0:
+    // the server's answers for order 0 come back in that order.
+    std::deque<std::string> unmatchedSent_;
     // The orders this run opened, with their products, until their final answers.
     std::map<uint32_t, uint32_t> openOrders_;
 };

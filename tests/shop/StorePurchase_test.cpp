@@ -15,6 +15,7 @@
 #include "shell/LoadingCircleLayer.h"
 #include "shell/ScreenInterfaces.h"
 #include "shop/ShopItem.h"
+#include "support/DataFixtures.h"
 #include "support/JvmRunner.h"
 
 using namespace fh_test;
@@ -266,14 +267,49 @@ TEST_F(StorePurchaseTest, TheReceiptCarriesTheOrderItsPurchaseNames) {
     ASSERT_TRUE(waitFor(44084, 2));
     EXPECT_EQ(server.last(44084).raw, receiptFrame(77, "not json", "sx"));
     EXPECT_EQ(storeOnDisk()[key(77)].asString(), PendingPurchases::valueOf("not json", "sx"));
-    // With no purchase in the store such data has no order: nothing kept, nothing sent.
+}
+
+// Nothing the store reports as bought is dropped: data naming no order after the attempt ended
+// goes to the last order opened while it is open, else it stays pending under no order and goes
+// out at the next re-delivery, until the server's final answer for it.
+TEST_F(StorePurchaseTest, APurchaseNamingNoOrderAfterTheAttemptEndedIsNeverDropped) {
+    preOrdered(77);
     JniHelpRira::noParamFun("payCancel");
+    EXPECT_FALSE(shop->purchases().isInFlight());
+    shop->onGooglePlaySuccess("not json", "s1");
+    ASSERT_TRUE(waitFor(44084, 1));
+    EXPECT_EQ(server.last(44084).raw, receiptFrame(77, "not json", "s1"));
     deliver(receiptReply(0, 77));
     dropMessageBox();
-    shop->onGooglePlaySuccess("{\"developerPayload\":\"x\"}", "sy");
-    EXPECT_EQ(settledCount(44084), 2);
-    EXPECT_EQ(storeOnDisk().size(), 1u);  // order 78 alone
-    EXPECT_EQ(boxText().substr(0, std::string(kFailureFirstLine).size()), kFailureFirstLine);
+
+    // No order open any more: both purchases are kept, each under its own key, and not sent now.
+    shop->recordGooglePay("{\"developerPayload\":\"x\"}", "s2");
+    shop->onGooglePlaySuccess("{\"developerPayload\":\"x\"}", "s2");  // the same one again
+    shop->onGooglePlaySuccess("{}", "s3");
+    EXPECT_EQ(settledCount(44084), 1);
+    EXPECT_EQ(messageBox(), nullptr);
+    const std::string first = key(0) + ",1";
+    const std::string second = key(0) + ",2";
+    EXPECT_EQ(storeOnDisk().size(), 2u);
+    EXPECT_EQ(storeOnDisk()[first].asString(), PendingPurchases::valueOf("{\"developerPayload\":\"x\"}", "s2"));
+    EXPECT_EQ(storeOnDisk()[second].asString(), PendingPurchases::valueOf("{}", "s3"));
+
+    // They outlive the run and go at the next re-delivery with no order; the server's answers
+    // settle them in the order they went: a final answer removes, result 4 keeps.
+    restart();
+    shop->zzbdBtnTouched();
+    ASSERT_TRUE(waitFor(44084, 3));
+    std::vector<fake::Bytes> receipts;
+    for (const auto& r : server.received()) {
+        if (r.id == 44084) receipts.push_back(r.raw);
+    }
+    ASSERT_EQ(receipts.size(), 3u);
+    EXPECT_EQ(receipts[1], receiptFrame(0, "{\"developerPayload\":\"x\"}", "s2"));
+    EXPECT_EQ(receipts[2], receiptFrame(0, "{}", "s3"));
+    deliver(receiptReply(2, 0));
+    deliver(receiptReply(4, 0));
+    EXPECT_FALSE(storeOnDisk().count(first));
+    EXPECT_TRUE(storeOnDisk().count(second));
 }
 
 TEST_F(StorePurchaseTest, TextsLongerThanTheStoreHoldsAreRefusedAndValuesAreReadByTheirLengths) {
@@ -283,14 +319,17 @@ TEST_F(StorePurchaseTest, TextsLongerThanTheStoreHoldsAreRefusedAndValuesAreRead
     shop->onGooglePlaySuccess(longest, "s");
     ASSERT_TRUE(waitFor(44084, 1));
     EXPECT_EQ(server.last(44084).raw, receiptFrame(77, longest, "s"));
-    // One byte more does not fit the three digits: nothing kept, nothing sent, the player told.
+    // One byte more does not fit the three digits: not kept, but sent all the same (the server
+    // is the record of the payment), with a log line.
     deliver(receiptReply(0, 77));
     preOrdered(78);
     dropMessageBox();
+    ::testing::internal::CaptureStderr();
     shop->onGooglePlaySuccess(std::string(1000, 'j'), "s");
+    EXPECT_NE(::testing::internal::GetCapturedStderr().find("sent all the same"), std::string::npos);
     EXPECT_FALSE(pending(78));
-    EXPECT_EQ(settledCount(44084), 1);
-    EXPECT_EQ(boxText().substr(0, std::string(kFailureFirstLine).size()), kFailureFirstLine);
+    ASSERT_TRUE(waitFor(44084, 2));
+    EXPECT_EQ(server.last(44084).raw, receiptFrame(78, std::string(1000, 'j'), "s"));
 
     const struct {
         std::string value;
@@ -312,19 +351,28 @@ TEST_F(StorePurchaseTest, TheNextStartSendsOnlyThisPlayersPendingPurchases) {
     saved[key(12) + ",3"] = PendingPurchases::valueOf("three pieces", "x");
     saved[key(13)] = "999001short";
     ASSERT_TRUE(eng::FileUtils::getInstance()->writeValueMapToFile(saved, writable(PendingPurchases::kFileName)));
+    ::testing::internal::CaptureStderr();
     restart();
     // The lobby sends them on every opening.
     ctr->openPanel(UILK_ChooseRoomLayer);
     ASSERT_TRUE(waitFor(44084, 1));
     EXPECT_EQ(settledCount(44084), 1);
     EXPECT_EQ(server.last(44084).raw, receiptFrame(11, purchaseOf(11), "s11"));
-    EXPECT_EQ(storeOnDisk().size(), 5u);  // entries stay until their answers
+    EXPECT_EQ(storeOnDisk().size(), 2u);  // entries stay until their answers
+    // The three that do not read were set aside once, with one log line, not skipped for ever.
+    const std::string log = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(log.find("3 entries that do not read are set aside"), std::string::npos) << log;
+    const eng::ValueMap aside =
+        eng::FileUtils::getInstance()->getValueMapFromFile(writable(std::string(PendingPurchases::kFileName) + ".bad-1"));
+    EXPECT_EQ(aside.size(), 3u);
+    EXPECT_TRUE(aside.count(key(13)));
 
     // The shop's button does the same, and says so when there is nothing to send.
     eng::MenuItemSprite* button = shop->getZzbdBtn();
     button->activate();
     ASSERT_TRUE(waitFor(44084, 2));
     eng::FileUtils::getInstance()->writeValueMapToFile(eng::ValueMap(), writable(PendingPurchases::kFileName));
+    eng::FileUtils::getInstance()->removeDirectory(writable(PendingPurchases::kCopiesFolder));
     restart();
     shop->getZzbdBtn()->activate();
     EXPECT_EQ(boxText(), ShopPanel::kNoPendingText);
@@ -353,6 +401,64 @@ TEST_F(StorePurchaseTest, AKillBetweenRecordAndReceiptLosesNothing) {
     EXPECT_EQ(server.last(44084).raw, receiptFrame(77, purchaseOf(77), "s77"));
     deliver(receiptReply(0, 77));
     EXPECT_FALSE(pending(77));
+}
+
+// Whatever damaged the store, no pending purchase is lost: the copies beside it rebuild it, a
+// damaged store is kept aside once, and one damaged byte in either copy is mended from the other.
+TEST_F(StorePurchaseTest, ADamagedStoreLosesNoPendingPurchase) {
+    const std::string store = writable(PendingPurchases::kFileName);
+    const std::string copies = writable(PendingPurchases::kCopiesFolder) + "/";
+    const auto flipByte = [](const std::string& path, const std::string& near) {
+        std::string text = fh_test::readFile(path);
+        const size_t at = text.find(near);
+        ASSERT_NE(at, std::string::npos);
+        text[at + near.size() / 2] ^= 0x21;
+        fh_test::writeFile(path, text);
+    };
+    const struct Case {
+        const char* what;
+        std::function<void()> damage;
+        bool asideKept;
+    } cases[] = {
+        {"a broken tag", [&] { flipByte(store, "</key>"); }, true},
+        {"a cut", [&] { fh_test::writeFile(store, fh_test::readFile(store).substr(0, 300)); }, true},
+        {"random bytes", [&] { fh_test::writeFile(store, std::string(400, '\x9c')); }, true},
+        {"a folder in its place", [&] {
+             eng::FileUtils::getInstance()->removeFile(store);
+             eng::FileUtils::getInstance()->createDirectory(store + "/x");
+         }, true},
+        {"the store gone", [&] { eng::FileUtils::getInstance()->removeFile(store); }, false},
+        {"one byte of a purchase in the store", [&] { flipByte(store, "tok-42"); }, false},
+        {"one byte of a purchase in its copy", [&] { flipByte(copies + "42_" + std::to_string(kMe) + ".entry", "tok-42"); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        eng::FileUtils::getInstance()->removeFile(store + ".bad-1");
+        eng::FileUtils::getInstance()->removeDirectory(store + ".bad-1");
+        for (uint32_t order : {41u, 42u, 43u}) {
+            ASSERT_TRUE(shop->purchases().pending().put(order, kMe, purchaseOf(order, "tok-" + std::to_string(order)), "sig"));
+        }
+        c.damage();
+        ::testing::internal::CaptureStderr();
+        restart();
+        const std::string log = ::testing::internal::GetCapturedStderr();
+        const std::vector<PendingPurchases::Entry> entries = shop->purchases().pending().entriesOf(kMe);
+        ASSERT_EQ(entries.size(), 3u) << log;
+        for (const PendingPurchases::Entry& entry : entries) {
+            EXPECT_EQ(entry.purchaseData, purchaseOf(entry.orderNumber, "tok-" + std::to_string(entry.orderNumber)));
+        }
+        // Both copies are whole again on disk.
+        EXPECT_EQ(storeOnDisk().size(), 3u);
+        EXPECT_EQ(storeOnDisk()[key(42)].asString(), PendingPurchases::valueOf(purchaseOf(42, "tok-42"), "sig"));
+        std::string copyKey, copyValue;
+        EXPECT_TRUE(PendingPurchases::readCopy(fh_test::readFile(copies + "42_" + std::to_string(kMe) + ".entry"),
+                                               copyKey, copyValue));
+        EXPECT_EQ(copyValue, storeOnDisk()[key(42)].asString());
+        const bool aside = eng::FileUtils::getInstance()->isFileExist(store + ".bad-1") ||
+                           eng::FileUtils::getInstance()->isDirectoryExist(store + ".bad-1");
+        EXPECT_EQ(aside, c.asideKept);
+        EXPECT_EQ(log.find("tok-4"), std::string::npos);
+    }
 }
 
 // --- sessions, callbacks and texts ----------------------------------------------------------------

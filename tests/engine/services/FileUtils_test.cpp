@@ -224,4 +224,62 @@ TEST_F(FileUtilsTest, DeeplyNestedPropertyListIsRefusedNotFollowedIntoTheStack) 
     EXPECT_EQ(countLogLines(::testing::internal::GetCapturedStderr()), 1);
 }
 
+// A store the program keeps itself: whatever damaged it, the entries that still read are kept and
+// the damaged file is moved aside once, so that the next write does not make the loss final.
+TEST_F(FileUtilsTest, ADamagedStoreKeepsWhatReadsAndIsMovedAside) {
+    const std::string whole = FileUtils::valueMapToXml(
+        {{"a", Value("one")}, {"b", Value(2)}, {"c", Value(true)}, {"d", Value(ValueMap{{"x", Value(1)}})},
+         {"e", Value("five & <six>")}});
+    std::string brokenTag = whole;
+    brokenTag.replace(brokenTag.find("</integer>"), 10, "</integr>");
+    std::string randomBytes = whole;
+    for (size_t i = 0; i < 12; ++i) randomBytes[whole.find("<key>c") + 1 + i] = static_cast<char>(0x80 + i * 7);
+    struct Case {
+        const char* name;
+        std::string content;
+        std::vector<std::string> kept;
+    } cases[] = {
+        {"broken tag", brokenTag, {"a", "c", "d", "e"}},
+        {"cut", whole.substr(0, whole.find("<key>d")), {"a", "b", "c"}},
+        {"cut inside a value", whole.substr(0, whole.find("five")), {"a", "b", "c", "d"}},
+        {"random bytes", randomBytes, {"a", "b", "d", "e"}},
+        {"no dictionary", "\x89PNG\r\n\x1a\n binary", {}},
+        {"a folder", "", {}},
+    };
+    const std::string path = files->getWritablePath() + "store.plist";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.content.empty()) {
+            ASSERT_TRUE(files->createDirectory(path + "/inside"));
+        } else {
+            ASSERT_TRUE(files->writeStringToFile(c.content, path));
+        }
+        ::testing::internal::CaptureStderr();
+        ValueMap read;
+        EXPECT_EQ(files->readStore(path, read), FileUtils::StoreRead::Damaged);
+        const std::string err = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(countLogLines(err), 1) << err;
+        std::vector<std::string> keys;
+        for (const auto& entry : read) keys.push_back(entry.first);
+        EXPECT_EQ(keys, c.kept);
+        if (read.count("e")) {
+            EXPECT_EQ(read["e"].asString(), "five & <six>");
+        }
+        if (read.count("d")) {
+            EXPECT_EQ(read["d"].asValueMap().at("x").asInt(), 1);
+        }
+        // The damaged file is kept aside, and the store's own name is free for a whole write.
+        EXPECT_FALSE(files->isFileExist(path) || files->isDirectoryExist(path));
+        EXPECT_TRUE(files->isFileExist(path + ".bad-1") || files->isDirectoryExist(path + ".bad-1"));
+        EXPECT_TRUE(files->writeValueMapToFile(read, path));
+        ValueMap again;
+        EXPECT_EQ(files->readStore(path, again), FileUtils::StoreRead::Whole);
+        EXPECT_EQ(again, read);
+        files->removeFile(path);
+        if (!files->removeFile(path + ".bad-1")) files->removeDirectory(path + ".bad-1");
+    }
+    ValueMap none;
+    EXPECT_EQ(files->readStore(path, none), FileUtils::StoreRead::Missing);
+}
+
 } // namespace

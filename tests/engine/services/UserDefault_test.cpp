@@ -100,14 +100,22 @@ TEST_F(UserDefaultTest, FailedFlushKeepsTheOldFileAndTheChangesPending) {
     EXPECT_EQ(restart()->getStringForKey("big").size(), 4000u);
 }
 
-TEST_F(UserDefaultTest, CorruptFileStartsAnEmptyStoreThatCanBeWrittenAgain) {
-    tmp.write("UserDefault.xml", "<plist><dict><key>UserId</key><integer>7");
+TEST_F(UserDefaultTest, ADamagedFileKeepsWhatReadsIsMovedAsideAndIsWrittenWholeAgain) {
+    tmp.write("UserDefault.xml",
+              "<plist><dict><key>Account</key><string>ann</string><key>Sound</key><tru"
+              "<key>UserId</key><integer>7");
     ::testing::internal::CaptureStderr();
     UserDefault* ud = UserDefault::getInstance();
     EXPECT_FALSE(::testing::internal::GetCapturedStderr().empty());
+    EXPECT_EQ(ud->getStringForKey("Account"), "ann");
     EXPECT_EQ(ud->getIntegerForKey("UserId", -1), -1);
-    ud->setIntegerForKey("UserId", 8);
+    EXPECT_NE(tmp.read("UserDefault.xml.bad-1").find("<integer>7"), std::string::npos);
+    // What still read is written whole at once, before any change.
+    UserDefault* next = restart();
+    EXPECT_EQ(next->getStringForKey("Account"), "ann");
+    next->setIntegerForKey("UserId", 8);
     EXPECT_EQ(restart()->getIntegerForKey("UserId"), 8);
+    EXPECT_EQ(restart()->getStringForKey("Account"), "ann");
 }
 
 } // namespace
