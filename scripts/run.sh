@@ -3,7 +3,10 @@
 # of the game against the development servers on 127.0.0.1: the servers run in the background for a
 # bounded time, the host launches the game on a fresh writable folder and plays the road's taps and
 # holds, then everything stops by itself. The game reads its tables from devassets/, the
-# development resource folder; its pictures are the host's placeholders.
+# development resource folder; its pictures are the host's placeholders. Before the launch the
+# start archive "h" (devassets/start/ sealed with the settings' archive password) is made into the
+# build folder, which the host gets as a second resource folder, so the first launch unpacks it.
+# A road that sets ROAD_SECOND_FRAMES launches the game a second time on the same device folder.
 #
 #   scripts/run.sh [--road NAME] [host options...]
 #
@@ -33,6 +36,12 @@ BUILD=build/release
 cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release -DFISHHALL_TESTS=ON -DFISHHALL_SANITIZE=OFF >/dev/null
 cmake --build "$BUILD" --target fishhall fishhall_devservers
 
+# The start archive, packaged with the game as the phone's app carries it.
+PACKAGE="$BUILD/package"
+mkdir -p "$PACKAGE"
+"$BUILD/tests/support/devservers/fishhall_devservers" --config config/fishhall.json --assets devassets \
+  --make-archive "$PACKAGE/h"
+
 SERVER_LOG=$(mktemp /tmp/fishhall-devservers-XXXXXX.log)
 "$BUILD/tests/support/devservers/fishhall_devservers" --config config/fishhall.json --seconds "$ROAD_SERVER_SECONDS" \
   ${ROAD_SERVER_ARGS[@]+"${ROAD_SERVER_ARGS[@]}"} >"$SERVER_LOG" 2>&1 &
@@ -43,6 +52,7 @@ stop_servers() {
   echo "--- development servers ---"
   cat "$SERVER_LOG"
   rm -f "$SERVER_LOG"
+  if [ -n "${DEVICE:-}" ]; then rm -rf "$DEVICE"; fi
 }
 trap stop_servers EXIT
 
@@ -57,5 +67,15 @@ for _ in $(seq 50); do
 done
 grep -q "login server on" "$SERVER_LOG" || { echo "run: the development servers are not listening" >&2; exit 1; }
 
-"$BUILD/host/fishhall" --settings config/fishhall.json --resources devassets --frames "$ROAD_FRAMES" \
-  "${ROAD_HOST_ARGS[@]}" "$@"
+if [ -z "${ROAD_SECOND_FRAMES:-}" ]; then
+  "$BUILD/host/fishhall" --settings config/fishhall.json --resources devassets --resources "$PACKAGE" \
+    --frames "$ROAD_FRAMES" "${ROAD_HOST_ARGS[@]}" "$@"
+else
+  DEVICE=$(mktemp -d /tmp/fishhall-device-XXXXXX)
+  echo "run: first launch on the device folder $DEVICE"
+  "$BUILD/host/fishhall" --settings config/fishhall.json --resources devassets --resources "$PACKAGE" \
+    --writable "$DEVICE" --frames "$ROAD_FRAMES" "${ROAD_HOST_ARGS[@]}" "$@"
+  echo "run: second launch on the same device folder"
+  "$BUILD/host/fishhall" --settings config/fishhall.json --resources devassets --resources "$PACKAGE" \
+    --writable "$DEVICE" --frames "$ROAD_SECOND_FRAMES" ${ROAD_SECOND_HOST_ARGS[@]+"${ROAD_SECOND_HOST_ARGS[@]}"}
+fi

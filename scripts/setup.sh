@@ -6,7 +6,7 @@ PACKAGES=(
   cmake ninja-build g++ clang libclang-rt-14-dev pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   libmuparser-dev libjsoncpp-dev libminizip-dev zlib1g-dev
-  libtinyxml2-dev libcurl4-openssl-dev libssl-dev
+  libtinyxml2-dev libcurl4-openssl-dev libssl-dev libcpp-httplib-dev
   openjdk-17-jdk-headless
   libpng-dev libfreetype-dev fonts-wqy-microhei
 )

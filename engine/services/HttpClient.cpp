@@ -58,6 +58,7 @@ struct HttpClient::Job {
     std::vector<std::string> headers;
     int connectTimeout;
     int readTimeout;
+    HttpRequest::ProgressCallback progress;
 };
 
 struct HttpClient::Outcome {
@@ -81,8 +82,35 @@ size_t appendBytes(char* ptr, size_t size, size_t count, void* userdata) {
     return size * count;
 }
 
-int abortCheck(void* clientp, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
-    return static_cast<std::atomic<bool>*>(clientp)->load() ? 1 : 0;
+// What the transfer's progress callback sees: the client's stop flag, and where a request that
+// wants its progress hears of it (the body of a 2xx answer only).
+struct TransferWatch {
+    CURL* curl;
+    const std::atomic<bool>* abort;
+    const HttpRequest::ProgressCallback* progress;  // null: not wanted
+    Scheduler* scheduler;
+    std::function<bool()> clientAlive;
+    int lastPercent = -1;
+};
+
+int watchTransfer(void* clientp, curl_off_t dltotal, curl_off_t dlnow, curl_off_t, curl_off_t) {
+    auto* watch = static_cast<TransferWatch*>(clientp);
+    if (watch->abort->load()) return 1;
+    long code = 0;
+    if (watch->progress && dltotal > 0 && curl_easy_getinfo(watch->curl, CURLINFO_RESPONSE_CODE, &code) == CURLE_OK &&
+        code >= 200 && code <= 299) {
+        const int percent = static_cast<int>(dlnow * 100 / dltotal);
+        if (percent != watch->lastPercent) {
+            watch->lastPercent = percent;
+            HttpRequest::ProgressCallback progress = *watch->progress;
+            std::function<bool()> alive = watch->clientAlive;
+            const int64_t received = dlnow, total = dltotal;
+            watch->scheduler->runOnFrameThread([progress, alive, received, total] {
+                if (alive()) progress(received, total);
+            });
+        }
+    }
+    return 0;
 }
 
 } // namespace
@@ -137,7 +165,8 @@ void HttpClient::send(HttpRequest* request) {
             request->getRequestData(),
             request->getHeaders(),
             0,
-            0};
+            0,
+            request->getProgressCallback()};
     {
         std::lock_guard<std::mutex> lock(mutex_);
         job.connectTimeout = connectTimeout_;
@@ -215,9 +244,12 @@ HttpClient::Outcome HttpClient::perform(const Job& job) {
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &out.data);
     curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, appendBytes);
     curl_easy_setopt(curl, CURLOPT_HEADERDATA, &out.header);
+    std::shared_ptr<Liveness> liveness = liveness_;
+    TransferWatch watch{curl, &abort_, job.progress ? &job.progress : nullptr, job.scheduler,
+                        [liveness] { return liveness->client != nullptr; }};
     curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, abortCheck);
-    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &abort_);
+    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, watchTransfer);
+    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &watch);
     if (headers) curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
     if (job.type == HttpRequest::Type::POST) {
         curl_easy_setopt(curl, CURLOPT_POST, 1L);
@@ -227,6 +259,11 @@ HttpClient::Outcome HttpClient::perform(const Job& job) {
 
     CURLcode rc = curl_easy_perform(curl);
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &out.code);
+    // A short answer can arrive whole between two progress calls: its end is told all the same.
+    curl_off_t length = -1;
+    curl_easy_getinfo(curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+    if (rc == CURLE_OK && length > 0 && static_cast<curl_off_t>(out.data.size()) == length)
+        watchTransfer(&watch, length, length, 0, 0);
     if (rc != CURLE_OK) {
         out.error = errorBuffer[0] ? errorBuffer : curl_easy_strerror(rc);
     } else if (out.code < 200 || out.code > 299) {
@@ -246,7 +283,9 @@ void HttpClient::complete(HttpRequest* request, Outcome& outcome) {
     response->data_ = std::move(outcome.data);
     response->header_ = std::move(outcome.header);
     response->error_ = std::move(outcome.error);
-    if (!response->succeed_) log("HttpClient: %s failed: %s", request->getUrl().c_str(), response->error_.c_str());
+    // A 304 answers a conditional request: the caller's copy is current, nothing failed.
+    if (!response->succeed_ && response->responseCode_ != 304)
+        log("HttpClient: %s failed: %s", request->getUrl().c_str(), response->error_.c_str());
     if (pending_ > 0) --pending_;
     // Copy: the callback may replace the request's callback or drop its target.
     HttpRequest::Callback callback = request->getResponseCallback();

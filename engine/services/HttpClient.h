@@ -10,7 +10,11 @@
 //
 // The connect and read time-outs are settings of the client: a request takes the values in force
 // when it is sent. The read time-out bounds the whole transfer.
+//
+// A request with a progress callback hears of its download on the frame thread, before its
+// completion, each time the whole percent received changes (answers of a known length only).
 #include <atomic>
+#include <cstdint>
 #include <condition_variable>
 #include <memory>
 #include <deque>
@@ -32,6 +36,8 @@ class HttpRequest : public Ref {
 public:
     enum class Type { GET, POST };
     using Callback = std::function<void(HttpClient*, HttpResponse*)>;
+    // Bytes received so far and the answer's whole length (> 0).
+    using ProgressCallback = std::function<void(int64_t received, int64_t total)>;
 
     HttpRequest() = default;
     ~HttpRequest() override;
@@ -61,6 +67,8 @@ public:
         setResponseCallback(target, [target, method](HttpClient* c, HttpResponse* r) { (target->*method)(c, r); });
     }
     const Callback& getResponseCallback() const { return callback_; }
+    void setProgressCallback(ProgressCallback callback) { progress_ = std::move(callback); }
+    const ProgressCallback& getProgressCallback() const { return progress_; }
     Ref* getTarget() const { return target_; }
 
 private:
@@ -74,6 +82,7 @@ private:
     std::string tag_;
     void* userData_ = nullptr;
     Callback callback_;
+    ProgressCallback progress_;
     Ref* target_ = nullptr;
 };
 

@@ -14,12 +14,15 @@
 #include "platform/DJZipArchive.h"
 #include "platform/PlatformAPI.h"
 
+#include <cctype>
 #include <cstdint>
+#include <cstdlib>
 #include <iterator>
 #include <vector>
 
 const char* const CDownloadData::kStartLoadingEvent = "start loading resources";
 const char* const CDownloadData::kFileLoadedEvent = "config file load complete";
+const char* const CDownloadData::kDownloadProgressEvent = "resource download progress";
 const char* const CDownloadData::kVersionStoreFile = "allFiles.aps";
 const char* const CDownloadData::kUnfinishedUnpackKey = "packUnpacking";
 const char* const CDownloadData::kPackName = "data_androidGP.res";
@@ -84,6 +87,35 @@ bool succeeded(eng::HttpResponse* response) {
     return response && response->isSucceed() && response->getResponseCode() == 200;
 }
 
+// The version in an answer's ETag header: a quoted (or bare) decimal number; -1 without one.
+int etagVersion(eng::HttpResponse* response) {
+    const std::vector<char>* header = response->getResponseHeader();
+    const std::string text(header->begin(), header->end());
+    size_t at = 0;
+    while (at < text.size()) {
+        size_t end = text.find('\n', at);
+        if (end == std::string::npos) end = text.size();
+        std::string line = text.substr(at, end - at);
+        at = end + 1;
+        const size_t colon = line.find(':');
+        if (colon == std::string::npos) continue;
+        std::string name = line.substr(0, colon);
+        for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (name != "etag") continue;
+        std::string value = line.substr(colon + 1);
+        const size_t b = value.find_first_not_of(" \t\"");
+        const size_t e = value.find_last_not_of(" \t\r\"");
+        if (b == std::string::npos || e < b) return -1;
+        value = value.substr(b, e - b + 1);
+        if (value.empty() || value.size() > 9) return -1;
+        for (char c : value) {
+            if (c < '0' || c > '9') return -1;
+        }
+        return std::atoi(value.c_str());
+    }
+    return -1;
+}
+
 void putU16(std::vector<uint8_t>& out, uint32_t v) {
     out.push_back(static_cast<uint8_t>(v & 0xff));
     out.push_back(static_cast<uint8_t>((v >> 8) & 0xff));
@@ -137,7 +169,9 @@ std::string CDownloadData::addNameWithV(const std::string& name) const {
 }
 
 void CDownloadData::send(const std::string& url, const std::string& name, int timeoutSeconds,
-                         void (CDownloadData::*handler)(eng::HttpClient*, eng::HttpResponse*)) {
+                         void (CDownloadData::*handler)(eng::HttpClient*, eng::HttpResponse*),
+                         const std::vector<std::string>& headers,
+                         std::function<void(int64_t received, int64_t total)> progress) {
     eng::HttpClient* client = eng::HttpClient::getInstance();
     if (timeoutSeconds > 0) {
         client->setTimeoutForConnect(timeoutSeconds);
@@ -148,6 +182,8 @@ void CDownloadData::send(const std::string& url, const std::string& name, int ti
     request->setUrl(url);
     request->setTag(name);
     request->setResponseCallback(this, handler);
+    if (!headers.empty()) request->setHeaders(headers);
+    if (progress) request->setProgressCallback(std::move(progress));
     client->send(request);
 }
 
@@ -184,12 +220,31 @@ void CDownloadData::getSGRes(const std::string& name, bool fromMiniGameBase) {
         announceStartLoading();
         return;
     }
-    send(base + name, requestName, downloadTimeout(), &CDownloadData::onPackReply);
+    // The version unpacked last is named, so that a server with nothing newer need not send it again.
+    std::vector<std::string> headers;
+    const auto known = versions_.find(withoutVersionSuffix(requestName));
+    if (known != versions_.end()) headers.push_back("If-None-Match: \"" + std::to_string(known->second) + "\"");
+    // The request holds this manager until its completion, which follows its last progress.
+    const std::string fileName = withoutVersionSuffix(requestName);
+    send(base + name, requestName, downloadTimeout(), &CDownloadData::onPackReply, headers,
+         [this, fileName](int64_t received, int64_t total) { onPackProgress(fileName, received, total); });
+}
+
+void CDownloadData::onPackProgress(const std::string& fileName, int64_t received, int64_t total) {
+    if (total <= 0) return;
+    int percent = static_cast<int>(received * 100 / total);
+    eng::log("download: %s %d%% (%lld of %lld bytes)", fileName.c_str(), percent, static_cast<long long>(received),
+             static_cast<long long>(total));
+    eng::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(kDownloadProgressEvent, &percent);
 }
 
 void CDownloadData::onPackReply(eng::HttpClient*, eng::HttpResponse* response) {
     const std::string fileName = withoutVersionSuffix(response->getHttpRequest()->getTag());
-    if (!succeeded(response)) {
+    if (response->getResponseCode() == 304) {
+        const auto known = versions_.find(fileName);
+        eng::log("download: %s version %d is current, loading what is on the device", fileName.c_str(),
+                 known == versions_.end() ? 0 : known->second);
+    } else if (!succeeded(response)) {
         eng::log("download: %s failed (%ld), loading what is on the device", fileName.c_str(),
                  response->getResponseCode());
     } else {
@@ -198,7 +253,13 @@ void CDownloadData::onPackReply(eng::HttpClient*, eng::HttpResponse* response) {
             eng::log("download: cannot write %s", path.c_str());
         } else {
             // A pack that does not unpack whole is unpacked again at the next start; loading goes on.
-            unpackPack(fileName);
+            // Its version counts as the device's only once it is unpacked whole.
+            const int version = etagVersion(response);
+            if (unpackPack(fileName) && version >= 0) {
+                versions_[fileName] = version;
+                SaveToBinary();
+                eng::log("download: %s version %d unpacked", fileName.c_str(), version);
+            }
         }
     }
     announceStartLoading();

@@ -8,11 +8,20 @@
 // It is an engine node that is never shown, so that it can be the target of HTTP completions
 // (which arrive on the frame thread) and dispatch the engine's custom events.
 //
+// The pack's version is the number in the ETag the resource server gives it. Once a pack of a
+// version is unpacked whole, the version store keeps it under the pack's name and the next
+// start-up asks for the pack with If-None-Match: a server with nothing newer answers 304 and
+// loading starts with what the device has, without a download. A server that ignores the question
+// answers the pack as before. While the pack downloads, "resource download progress" carries the
+// percent received (an int) as user data.
+//
 // Addresses, the archive password and the time-outs are settings ("update.*"). Every name that
 // is joined to the writable folder is a bare file name ([A-Za-z0-9._-]); others are refused.
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/scene/Node.h"
 
@@ -26,6 +35,7 @@ public:
     // Custom events. The second carries the downloaded file's name (a C string) as user data.
     static const char* const kStartLoadingEvent;  // "start loading resources"
     static const char* const kFileLoadedEvent;    // "config file load complete"
+    static const char* const kDownloadProgressEvent;  // "resource download progress"
     static const char* const kVersionStoreFile;   // "allFiles.aps"
     static const char* const kPackName;           // "data_androidGP.res"
     // The device-local entry naming a downloaded pack whose unpack has not finished whole.
@@ -78,7 +88,9 @@ private:
     bool init() override;
 
     void send(const std::string& url, const std::string& name, int timeoutSeconds,
-              void (CDownloadData::*handler)(eng::HttpClient*, eng::HttpResponse*));
+              void (CDownloadData::*handler)(eng::HttpClient*, eng::HttpResponse*),
+              const std::vector<std::string>& headers = {},
+              std::function<void(int64_t received, int64_t total)> progress = {});
     void onConfigReply(eng::HttpClient* client, eng::HttpResponse* response);
     void onPackReply(eng::HttpClient* client, eng::HttpResponse* response);
     void onFileReply(eng::HttpClient* client, eng::HttpResponse* response);
@@ -90,6 +102,8 @@ private:
     // versions of the files to load: the next start unpacks it again.
     bool unpackPack(const std::string& fileName);
     void resumeUnfinishedUnpack();
+    // The pack request's progress, as the event above.
+    void onPackProgress(const std::string& fileName, int64_t received, int64_t total);
 
     std::map<std::string, int> updateList_;
     std::map<std::string, int> versions_;

@@ -213,6 +213,7 @@ LoadingToGameLayer::~LoadingToGameLayer() {
     eng::EventDispatcher* events = eng::Director::getInstance()->getEventDispatcher();
     if (touchListener_) events->removeEventListener(touchListener_.get());
     if (startListener_) events->removeEventListener(startListener_.get());
+    if (downloadListener_) events->removeEventListener(downloadListener_.get());
 }
 
 bool LoadingToGameLayer::init() {
@@ -255,6 +256,12 @@ void LoadingToGameLayer::activate() {
                                                           [this](eng::EventCustom*) { onStartLoading(); });
         events->addEventListenerWithFixedPriority(startListener_.get(), 1);
     }
+    if (!startUpDone_ && !downloadListener_) {
+        downloadListener_ = eng::EventListenerCustom::create(CDownloadData::kDownloadProgressEvent, [this](eng::EventCustom* e) {
+            if (const int* percent = static_cast<const int*>(e->getUserData())) showDownloadPercent(*percent);
+        });
+        events->addEventListenerWithFixedPriority(downloadListener_.get(), 1);
+    }
     if (!touchListener_) {
         touchListener_ = eng::EventListenerTouchOneByOne::create();
         touchListener_->setSwallowTouches(true);
@@ -269,8 +276,10 @@ void LoadingToGameLayer::deactivate() {
     eng::EventDispatcher* events = eng::Director::getInstance()->getEventDispatcher();
     if (touchListener_) events->removeEventListener(touchListener_.get());
     if (startListener_) events->removeEventListener(startListener_.get());
+    if (downloadListener_) events->removeEventListener(downloadListener_.get());
     touchListener_.reset();
     startListener_.reset();
+    downloadListener_.reset();
     if (progressLabel_) progressLabel_->setString("");
 }
 
@@ -283,6 +292,12 @@ void LoadingToGameLayer::onStartLoading() {
     if (progressLabel_) progressLabel_->setString("正在加载数据......");
     CConfigDataMgr::SharedPetDataConfigMgr()->LoadFromBinary();
     startLoadResource();
+}
+
+void LoadingToGameLayer::showDownloadPercent(int percent) {
+    char text[128];
+    std::snprintf(text, sizeof text, "%s......%d%%", "正在检查更新", percent);
+    if (progressLabel_) progressLabel_->setString(text);
 }
 
 void LoadingToGameLayer::showPercent(int percent) {

@@ -99,6 +99,8 @@ public:
 private:
     void onStartLoading();
     void showPercent(int percent);
+    // The resource pack's download while the update check runs: "正在检查更新......N%".
+    void showDownloadPercent(int percent);
     // name.pvr.ccz / name.png -> name.plist; its frames are added when that sheet exists.
     static void addSheetOf(const std::string& texture);
     // The existing files of the new-resource rows of `usedType`, appended to `out` in table order.
@@ -107,6 +109,7 @@ private:
     eng::Label* progressLabel_ = nullptr;
     eng::RefPtr<eng::EventListenerTouchOneByOne> touchListener_;
     eng::RefPtr<eng::EventListenerCustom> startListener_;
+    eng::RefPtr<eng::EventListenerCustom> downloadListener_;
     bool startUpDone_ = false;
     int loadedCount_ = 0;
     int mainIndex_ = 0;

@@ -75,6 +75,7 @@ DevServers::Outcome tableSnapshot(DevServers& s, const Received&) {
     neighbour.seat = 4;
     neighbour.userId = kDevNeighbourId;
     neighbour.sexCode = 1;
+    neighbour.ownAvatar = 1;  // its picture lies on the head-picture server
     neighbour.gold = 50000;
     neighbour.cannonLevel = 10;
     neighbour.itemLevel = 1;

@@ -251,4 +251,37 @@ TEST_F(HttpClientTest, AFreshDirectorCutsOffRequestsInFlightAndReleasesTheirTarg
     EXPECT_EQ(seen[0].tag, "after");
 }
 
+// A download's progress reaches the frame thread in whole percents, rising to its full length,
+// before its completion; requests that do not ask hear nothing.
+TEST_F(HttpClientTest, ProgressArrivesOnTheFrameThreadBeforeTheCompletion) {
+    const std::string body(300 * 1024, 'p');
+    server.route("/big", {200, body});
+    struct Step {
+        int64_t received;
+        int64_t total;
+        std::thread::id thread;
+        size_t completionsBefore;
+    };
+    std::vector<Step> steps;
+    HttpRequest* request = get("/big", "big");
+    request->setProgressCallback([&](int64_t received, int64_t total) {
+        steps.push_back({received, total, std::this_thread::get_id(), seen.size()});
+    });
+    HttpClient::getInstance()->send(request);
+    HttpClient::getInstance()->send(get("/big", "unwatched"));
+    ASSERT_TRUE(stepUntil([&] { return seen.size() == 2; }));
+
+    ASSERT_FALSE(steps.empty());
+    EXPECT_EQ(steps.back().received, static_cast<int64_t>(body.size()));
+    for (size_t i = 0; i < steps.size(); ++i) {
+        EXPECT_EQ(steps[i].total, static_cast<int64_t>(body.size()));
+        EXPECT_EQ(steps[i].thread, std::this_thread::get_id());
+        EXPECT_EQ(steps[i].completionsBefore, 0u);
+        if (i > 0) {
+            EXPECT_GT(steps[i].received * 100 / steps[i].total, steps[i - 1].received * 100 / steps[i - 1].total);
+        }
+    }
+    EXPECT_EQ(seen[0].body.size(), body.size());
+}
+
 } // namespace

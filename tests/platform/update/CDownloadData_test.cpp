@@ -217,6 +217,53 @@ TEST_F(DownloadTest, AnUnpackKilledHalfWayOverOldFilesIsRedoneWhole) {
     settle();
 }
 
+// The pack's version comes in its ETag: once unpacked whole it is remembered, the next start-up
+// names it with If-None-Match, and a 304 starts the loading with what the device has. A pack that
+// does not unpack leaves the remembered version as it was. The download's progress is announced
+// before loading starts.
+TEST_F(DownloadTest, AnUnpackedPackVersionIsNamedNextTimeAndA304DownloadsNothing) {
+    std::string served = pack;
+    std::string etag = "\"7\"";
+    web->route("/rira/data_androidGP.res", [&](const fh_test::HttpRecordedRequest& req) {
+        const auto asked = req.headers.find("if-none-match");
+        if (asked != req.headers.end() && asked->second == etag) return HttpReply(304);
+        return HttpReply(200, served).header("ETag", etag);
+    });
+    std::vector<std::pair<int, int>> progress;  // percent, starts so far
+    director->getEventDispatcher()->addCustomEventListener(CDownloadData::kDownloadProgressEvent, [&](eng::EventCustom* e) {
+        progress.emplace_back(*static_cast<int*>(e->getUserData()), starts);
+    });
+    CDownloadData* manager = CDownloadData::ShareCDownloadData();
+
+    manager->CheckUpdate();
+    ASSERT_TRUE(runUntil([this] { return starts == 1; }));
+    settle();
+    EXPECT_EQ(dir->read("ui/button.png"), "button picture");
+    EXPECT_EQ(manager->getVersionStore().at("data_androidGP.res"), 7);
+    ASSERT_FALSE(progress.empty());
+    EXPECT_EQ(progress.back(), std::make_pair(100, 0)) << "the whole pack, before loading starts";
+    EXPECT_EQ(web->requests().back().headers.count("if-none-match"), 0u) << "nothing unpacked yet to name";
+
+    // The next start-up names version 7 and gets 304: nothing is written or unpacked.
+    dir->write("ui/button.png", "changed on the device");
+    manager->CheckUpdate();
+    ASSERT_TRUE(runUntil([this] { return starts == 2; }));
+    settle();
+    EXPECT_EQ(web->requests().back().headers.at("if-none-match"), "\"7\"");
+    EXPECT_EQ(dir->read("ui/button.png"), "changed on the device");
+    EXPECT_EQ(dir->read("data_androidGP.res"), pack);
+
+    // Version 8 that does not unpack is not remembered; the store still says 7, on the device too.
+    etag = "\"8\"";
+    served = "not a zip archive";
+    manager->CheckUpdate();
+    ASSERT_TRUE(runUntil([this] { return starts == 3; }));
+    settle();
+    EXPECT_EQ(manager->getVersionStore().at("data_androidGP.res"), 7);
+    manager->LoadFromBinary();
+    EXPECT_EQ(manager->getVersionStore().at("data_androidGP.res"), 7);
+}
+
 // A pack that did not unpack whole (a kill half-way, a damaged entry) is unpacked again from the
 // downloaded copy at the next start, before anything loads, even when no server answers.
 TEST_F(DownloadTest, APackLeftHalfUnpackedIsUnpackedAgainBeforeLoading) {

@@ -1,9 +1,19 @@
 // fishhall_devservers: the fake login server, hall server and avatar server on 127.0.0.1, for
 // running the game on a desktop without the real servers. The login server listens on the
 // settings file's "net.loginPort" and the avatar server on its "net.avatarPort"; the hall server
-// on a free port, which the login server hands out.
+// on a free port, which the login server hands out. The HTTP server (DevHttp.h) listens on the port
+// of the settings' "update.configServer": the configuration info, the resource pack, the region
+// check, head pictures, the like-us and newest-client pages and the mini-game packs.
 //
-//   fishhall_devservers [--config PATH] [--seconds N] [--cannon TYPE] [--new-player]
+//   fishhall_devservers [--config PATH] [--assets DIR] [--seconds N] [--cannon TYPE] [--new-player]
+//                       [--resource-version N] [--http-fault KIND] [--no-http]
+//   fishhall_devservers [--config PATH] [--assets DIR] --make-archive FILE
+//
+// --resource-version announces pack version N (1, the start archive's, by default: nothing newer).
+// --http-fault makes every pack download go wrong: 404, 500, cut (half the body, then the
+// connection closes), stall (no answer until the client gives up) or badzip (sealed with another
+// password). --no-http starts no HTTP server. --make-archive writes the start archive "h" (the
+// files of DIR/start sealed with the settings' archive password) to FILE and exits.
 //
 // Runs until stopped (Ctrl-C, SIGTERM) or for N seconds, writing one line per message received.
 // --cannon seats the player at the table with that cannon kind (one of the energy cannons 10, 14
@@ -19,6 +29,10 @@
 
 #include "data/Settings.h"
 #include "support/DevServers.h"
+#include "support/devservers/DevHttp.h"
+
+#include <fstream>
+#include <memory>
 
 namespace {
 
@@ -27,8 +41,44 @@ volatile std::sig_atomic_t g_stop = 0;
 void onSignal(int) { g_stop = 1; }
 
 int usage(const char* program) {
-    std::fprintf(stderr, "usage: %s [--config PATH] [--seconds N] [--cannon TYPE] [--new-player]\n", program);
+    std::fprintf(stderr,
+                 "usage: %s [--config PATH] [--assets DIR] [--seconds N] [--cannon TYPE] [--new-player]\n"
+                 "          [--resource-version N] [--http-fault 404|500|cut|stall|badzip] [--no-http]\n"
+                 "       %s [--config PATH] [--assets DIR] --make-archive FILE\n",
+                 program, program);
     return 2;
+}
+
+bool parseCount(const char* text, long& out) {
+    char* end = nullptr;
+    out = std::strtol(text, &end, 10);
+    return end && end != text && *end == '\0' && out >= 0;
+}
+
+// The port of an "http://host:port/..." address; 80 without one, 0 when it is not http.
+int portOf(const std::string& url) {
+    const std::string scheme = "http://";
+    if (url.compare(0, scheme.size(), scheme) != 0) return 0;
+    const size_t hostEnd = url.find_first_of(":/", scheme.size());
+    if (hostEnd == std::string::npos || url[hostEnd] != ':') return 80;
+    long port = 0;
+    const std::string digits = url.substr(hostEnd + 1, url.find('/', hostEnd) - hostEnd - 1);
+    return parseCount(digits.c_str(), port) && port > 0 && port < 65536 ? static_cast<int>(port) : 0;
+}
+
+int makeArchive(const std::string& assets, const std::string& path) {
+    const std::vector<uint8_t> bytes =
+        fh_test::fake::makeStartArchive(assets, Settings::shared()->getString("update.archivePassword", ""));
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.close();
+    if (bytes.empty() || !out) {
+        std::fprintf(stderr, "devservers: cannot write the start archive %s\n", path.c_str());
+        return 1;
+    }
+    std::printf("devservers: start archive %s made from %s/start (%zu bytes)\n", path.c_str(), assets.c_str(),
+                bytes.size());
+    return 0;
 }
 
 } // namespace
@@ -38,16 +88,29 @@ int main(int argc, char** argv) {
     long seconds = 0;
     long cannon = 0;
     bool newPlayer = false;
+    bool http = true;
+    std::string archive;
+    fh_test::fake::DevHttpOptions web;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--new-player") {
             newPlayer = true;
+        } else if (arg == "--no-http") {
+            http = false;
         } else if (arg == "--config" && i + 1 < argc) {
             config = argv[++i];
+        } else if (arg == "--assets" && i + 1 < argc) {
+            web.assets = argv[++i];
+        } else if (arg == "--make-archive" && i + 1 < argc) {
+            archive = argv[++i];
+        } else if (arg == "--resource-version" && i + 1 < argc) {
+            long version = 0;
+            if (!parseCount(argv[++i], version) || version > 0x7fffffff) return usage(argv[0]);
+            web.resourceVersion = static_cast<int>(version);
+        } else if (arg == "--http-fault" && i + 1 < argc) {
+            if (!fh_test::fake::parseHttpFault(argv[++i], web.fault)) return usage(argv[0]);
         } else if (arg == "--seconds" && i + 1 < argc) {
-            char* end = nullptr;
-            seconds = std::strtol(argv[++i], &end, 10);
-            if (!end || *end != '\0' || seconds < 0) return usage(argv[0]);
+            if (!parseCount(argv[++i], seconds)) return usage(argv[0]);
         } else if (arg == "--cannon" && i + 1 < argc) {
             char* end = nullptr;
             cannon = std::strtol(argv[++i], &end, 10);
@@ -59,6 +122,7 @@ int main(int argc, char** argv) {
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
 
     Settings::shared()->loadFile(config);
+    if (!archive.empty()) return makeArchive(web.assets, archive);
     fh_test::fake::DevServersOptions options;
     options.loginPort = Settings::shared()->getInt("net.loginPort", 8989);
     options.avatarPort = Settings::shared()->getInt("net.avatarPort", 12671);
@@ -82,6 +146,24 @@ int main(int argc, char** argv) {
     } else {
         std::fprintf(stderr, "devservers: cannot listen on 127.0.0.1:%d (in use?); no avatar server\n",
                      options.avatarPort);
+    }
+
+    std::unique_ptr<fh_test::fake::DevHttp> httpServer;
+    if (http) {
+        const std::string address = Settings::shared()->getString("update.configServer", "http://127.0.0.1:8090");
+        web.port = portOf(address);
+        web.archivePassword = Settings::shared()->getString("update.archivePassword", "");
+        web.log = options.log;
+        web.paceMs = 150;  // the loading screen's download progress shows for a moment
+        if (web.port > 0) httpServer = std::make_unique<fh_test::fake::DevHttp>(web);
+        if (httpServer && httpServer->listening()) {
+            std::printf("devservers: http server on 127.0.0.1:%d, resource version %d%s%s\n", httpServer->port(),
+                        web.resourceVersion, web.fault == fh_test::fake::HttpFault::None ? "" : ", pack fault ",
+                        web.fault == fh_test::fake::HttpFault::None ? "" : fh_test::fake::httpFaultName(web.fault));
+        } else {
+            std::fprintf(stderr, "devservers: cannot listen for HTTP at %s (in use?); no http server\n",
+                         address.c_str());
+        }
     }
 
     std::signal(SIGINT, onSignal);
