@@ -147,4 +147,13 @@ void installGameScreens() {
     // The date picker's date goes to the profile registered under its key.
     JniHelpRira::setDateFinder(
         [] { return dynamic_cast<JavaDateListener*>(UICtr::shareUICtr()->getLayerByKey(UILK_MyInfoLayer)); });
+    // The free-gold panel's clipboard and share results, and the station's pack downloads.
+    JniHelpRira::setFreeGoldFinder(
+        [] { return dynamic_cast<JavaFreeGoldListener*>(UICtr::shareUICtr()->getLayerByKey(UILK_FreeGoldPanel)); });
+    JniHelpRira::setPackFinder([] {
+        return dynamic_cast<JavaPackListener*>(UICtr::shareUICtr()->getLayerByKey(UILK_TolvaneYiZhanPanel));
+    });
+    // A new head picture is uploaded and a finished pack unpacked whatever screen is open.
+    JniHelpRira::setHeadPictureHandler([] { UICtr::shareUICtr()->clipPic(nullptr); });
+    JniHelpRira::setPackLoadedHandler([](const std::string& pack) { UICtr::shareUICtr()->onZIPLoaded(pack); });
 }
