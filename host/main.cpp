@@ -1,7 +1,9 @@
 // The desktop host plays the phone's part: it loads the settings file, sets up the device's
-// writable folder and resource search paths, launches the application and runs the frame loop at
-// the frame interval, in real time or as fast as it can. Scripted input (taps, the back key, moves
-// to the background and back) lets a person or a script drive it headless.
+// writable folder and resource search paths, starts the phone's Java layer (a JVM with the host's
+// stand-in classes: the store, the head-picture chooser), launches the application and runs the
+// frame loop at the frame interval, in real time or as fast as it can. Scripted input (taps, the
+// back key, moves to the background and back, Java-layer callbacks) lets a person or a script
+// drive it headless.
 #include <stdlib.h>
 
 #include <algorithm>
@@ -11,6 +13,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "HostJava.h"
 #include "HostOptions.h"
 #include "app/GameScreens.h"
 #include "data/Settings.h"
@@ -66,6 +69,17 @@ struct ScriptStep {
     bool release = false;
 };
 
+// The phone's Java layer: the host's stand-in classes in a JVM of their own. Without a JVM the
+// game runs on and takes the defaults of every Java call.
+void startJavaLayer(const HostOptions& options) { HostJava::start(FISHHALL_HOST_JAVA_CLASSES, options.storeAnswer); }
+
+// A callback of the Java layer asked for on the command line.
+void deliverJavaCallback(const HostOptions::Input& input) {
+    std::fprintf(stderr, "fishhall: Java layer callback %s\n", input.text.c_str());
+    if (!HostJava::deliver(input.text, input.argument))
+        std::fprintf(stderr, "fishhall: the Java layer could not make the callback %s\n", input.text.c_str());
+}
+
 void runInput(const ScriptStep& step, AppDelegate& app) {
     const HostOptions::Input& input = step.input;
     eng::EventDispatcher* events = eng::Director::getInstance()->getEventDispatcher();
@@ -100,6 +114,9 @@ void runInput(const ScriptStep& step, AppDelegate& app) {
     case HostOptions::Input::Kind::FOREGROUND:
         std::fprintf(stderr, "fishhall: back to the foreground\n");
         app.applicationWillEnterForeground();
+        break;
+    case HostOptions::Input::Kind::JAVA:
+        deliverJavaCallback(input);
         break;
     }
 }
@@ -150,6 +167,7 @@ int main(int argc, char** argv) {
     // on the command line go the same way, at their game times.
     eng::FrameCapture::installCaptureBackend();
 
+    startJavaLayer(options);
     std::fprintf(stderr, "fishhall: launching\n");
     installGameScreens();
     AppDelegate app;
@@ -195,7 +213,9 @@ int main(int argc, char** argv) {
     while (!g_stop && !director->isEnded() && (options.frames < 0 || frames < options.frames)) {
         // Input due by this frame's game time reaches the game before the frame runs.
         while (nextInput < inputs.size() && inputs[nextInput].input.seconds <= frames * dt) runInput(inputs[nextInput++], app);
-        // In the background the phone runs no frames; the host's clock for its script goes on.
+        // In the background the phone runs no frames; the host's clock for its script goes on,
+        // and so does the Java layer's.
+        HostJava::advance(dt);
         if (director->isAnimating()) director->mainLoop(dt);
         ++frames;
         if (untilShots && eng::FrameCapture::pendingScreenshots() == 0 && nextInput == inputs.size()) break;
@@ -215,5 +235,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "fishhall: %zu scripted input(s) not given: the run ended before their time\n",
                      inputs.size() - nextInput);
     eng::Director::destroyInstance();
+    HostJava::detach();
     return (shotsFailed || shotsMissed) ? 1 : 0;
 }
