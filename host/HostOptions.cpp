@@ -28,6 +28,22 @@ bool parsePoint(const std::string& text, float& x, float& y) {
     return end == ys.c_str() + ys.size() && std::isfinite(y);
 }
 
+// "NAME[:ARG]@SECONDS" of --java: a callback name of letters, an argument of any text.
+bool parseJavaCallback(const std::string& text, HostOptions::Input& input) {
+    const size_t at = text.rfind('@');
+    if (at == std::string::npos || !parseSeconds(text.substr(at + 1), input.seconds)) return false;
+    const std::string call = text.substr(0, at);
+    const size_t colon = call.find(':');
+    input.text = call.substr(0, colon);
+    if (colon != std::string::npos) input.argument = call.substr(colon + 1);
+    if (input.text.empty()) return false;
+    for (char c : input.text) {
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'))) return false;
+    }
+    input.kind = HostOptions::Input::Kind::JAVA;
+    return true;
+}
+
 } // namespace
 
 const char* hostUsage() {
@@ -35,7 +51,7 @@ const char* hostUsage() {
            "                [--frame WxH] [--tree] [--frame-stats] [--screenshot FILE@SECONDS]...\n"
            "                [--tap X,Y@SECONDS]... [--hold X,Y@SECONDS+DURATION]...\n"
            "                [--back@SECONDS]... [--background@SECONDS] [--foreground@SECONDS]\n"
-           "                [--type TEXT@SECONDS]...\n"
+           "                [--type TEXT@SECONDS]... [--java NAME[:ARG]@SECONDS]... [--store ANSWER]\n"
            "  --settings   default: config/fishhall.json of the working folder, else of the source folder\n"
            "  --writable   default: a fresh folder under /tmp\n"
            "  --fast       runs frames as fast as it can (replies that come in real time then come late)\n"
@@ -46,6 +62,10 @@ const char* hostUsage() {
            "  --type       types TEXT into the edit box that has the keyboard at that game time\n"
            "  --frame-stats prints the frames' mean, p99 and worst time at the end, overall and for each\n"
            "               scripted input's frames, with the frame and input of the worst\n"
+           "  --java       the phone's Java layer calls back at that game time: a command of noParamFun\n"
+           "               (setHeadIcon stores a new head picture first) or a native method with ARG\n"
+           "               (two arguments split at ARG's last comma)\n"
+           "  --store      how the Java layer's store answers a purchase: purchase (default), cancel, error\n"
            "  Without --frames the host stops after the last screenshot, if any, or when stopped.\n";
 }
 
@@ -147,6 +167,21 @@ HostOptions parseHostOptions(int argc, char** argv) {
                     typed.text = arg.substr(0, at);
                     o.inputs.push_back(typed);
                 }
+            }
+        } else if (a == "--java") {
+            if (const char* v = value("--java")) {
+                HostOptions::Input call;
+                if (parseJavaCallback(v, call)) {
+                    o.inputs.push_back(call);
+                } else {
+                    o.error = "--java wants NAME[:ARG]@SECONDS";
+                }
+            }
+        } else if (a == "--store") {
+            if (const char* v = value("--store")) {
+                o.storeAnswer = v;
+                if (o.storeAnswer != "purchase" && o.storeAnswer != "cancel" && o.storeAnswer != "error")
+                    o.error = "--store wants purchase, cancel or error";
             }
         } else if (timed("--back", HostOptions::Input::Kind::BACK) ||
                    timed("--background", HostOptions::Input::Kind::BACKGROUND) ||

@@ -19,16 +19,19 @@ struct HostOptions {
     };
     std::vector<Screenshot> screenshots;
     // Scripted input, each at a game time: --tap X,Y@S, --hold X,Y@S+DURATION, --back@S,
-    // --background@S, --foreground@S, --type TEXT@S.
+    // --background@S, --foreground@S, --type TEXT@S, --java NAME[:ARG]@S.
     struct Input {
-        enum class Kind { TAP, HOLD, BACK, BACKGROUND, FOREGROUND, TYPE };
+        enum class Kind { TAP, HOLD, BACK, BACKGROUND, FOREGROUND, TYPE, JAVA };
         Kind kind = Kind::TAP;
         float seconds = 0;
         float x = 0, y = 0;    // a touch's point on the screen (design coordinates, y up)
         float duration = 0;    // a hold: how long the finger stays down
-        std::string text;      // typed: the keys, into the edit box that has the keyboard
+        std::string text;      // typed: the keys, into the edit box that has the keyboard; Java: the callback
+        std::string argument;  // a Java callback's argument
     };
     std::vector<Input> inputs;  // in the order given
+    // --store ANSWER: how the Java layer's store answers a purchase (purchase, cancel, error).
+    std::string storeAnswer = "purchase";
     std::string error;          // set when the command line is wrong ("help" for --help)
 };
 

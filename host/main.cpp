@@ -1,7 +1,9 @@
 // The desktop host plays the phone's part: it loads the settings file, sets up the device's
-// writable folder and resource search paths, launches the application and runs the frame loop at
-// the frame interval, in real time or as fast as it can. Scripted input (taps, the back key, moves
-// to the background and back) lets a person or a script drive it headless.
+// writable folder and resource search paths, starts the phone's Java layer (a JVM with the host's
+// stand-in classes: the store, the head-picture chooser), launches the application and runs the
+// frame loop at the frame interval, in real time or as fast as it can. Scripted input (taps, the
+// back key, moves to the background and back, Java-layer callbacks) lets a person or a script
+// drive it headless.
 #include <stdlib.h>
 
 #include <algorithm>
@@ -12,6 +14,7 @@
 #include <thread>
 
 #include "FrameStats.h"
+#include "HostJava.h"
 #include "HostOptions.h"
 #include "app/GameScreens.h"
 #include "data/Settings.h"
@@ -70,7 +73,7 @@ struct ScriptStep {
 // A scripted input as the command line gave it ("tap 640,490@10", "lift 640,500@22").
 std::string describeStep(const ScriptStep& step) {
     const HostOptions::Input& in = step.input;
-    static const char* kinds[] = {"tap", "hold", "back", "background", "foreground", "type"};
+    static const char* kinds[] = {"tap", "hold", "back", "background", "foreground", "type", "java"};
     char buf[96];
     const char* kind = step.release ? "lift" : kinds[static_cast<int>(in.kind)];
     if (in.kind == HostOptions::Input::Kind::TAP || in.kind == HostOptions::Input::Kind::HOLD) {
@@ -79,6 +82,17 @@ std::string describeStep(const ScriptStep& step) {
         std::snprintf(buf, sizeof buf, "%s@%g", kind, in.seconds);
     }
     return buf;
+}
+
+// The phone's Java layer: the host's stand-in classes in a JVM of their own. Without a JVM the
+// game runs on and takes the defaults of every Java call.
+void startJavaLayer(const HostOptions& options) { HostJava::start(FISHHALL_HOST_JAVA_CLASSES, options.storeAnswer); }
+
+// A callback of the Java layer asked for on the command line.
+void deliverJavaCallback(const HostOptions::Input& input) {
+    std::fprintf(stderr, "fishhall: Java layer callback %s\n", input.text.c_str());
+    if (!HostJava::deliver(input.text, input.argument))
+        std::fprintf(stderr, "fishhall: the Java layer could not make the callback %s\n", input.text.c_str());
 }
 
 void runInput(const ScriptStep& step, AppDelegate& app) {
@@ -115,6 +129,9 @@ void runInput(const ScriptStep& step, AppDelegate& app) {
     case HostOptions::Input::Kind::FOREGROUND:
         std::fprintf(stderr, "fishhall: back to the foreground\n");
         app.applicationWillEnterForeground();
+        break;
+    case HostOptions::Input::Kind::JAVA:
+        deliverJavaCallback(input);
         break;
     }
 }
@@ -165,6 +182,7 @@ int main(int argc, char** argv) {
     // on the command line go the same way, at their game times.
     eng::FrameCapture::installCaptureBackend();
 
+    startJavaLayer(options);
     std::fprintf(stderr, "fishhall: launching\n");
     installGameScreens();
     AppDelegate app;
@@ -214,7 +232,9 @@ int main(int argc, char** argv) {
             if (options.frameStats) stats.beginStep(describeStep(inputs[nextInput]));
             runInput(inputs[nextInput++], app);
         }
-        // In the background the phone runs no frames; the host's clock for its script goes on.
+        // In the background the phone runs no frames; the host's clock for its script goes on,
+        // and so does the Java layer's.
+        HostJava::advance(dt);
         if (director->isAnimating()) {
             const auto f0 = std::chrono::steady_clock::now();
             director->mainLoop(dt);
@@ -241,5 +261,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "fishhall: %zu scripted input(s) not given: the run ended before their time\n",
                      inputs.size() - nextInput);
     eng::Director::destroyInstance();
+    HostJava::detach();
     return (shotsFailed || shotsMissed) ? 1 : 0;
 }

@@ -899,6 +899,10 @@ void MyInfoLayer::onHeadIconReply(const MsgParam& param) {
     const std::string big = PlayerHeadItem::getBHIFilePath(id), small = PlayerHeadItem::getSHIFilePath(id);
     files->renameFile(folder + "test_180_240.png", big);
     files->renameFile(folder + "test_100_100.png", small);
+    // The pictures just uploaded are the newest there are: shown from the files, not fetched.
+    PlayerHeadItem::markHIFresh(PlayerHeadItem::bigKey(id));
+    PlayerHeadItem::markHIFresh(PlayerHeadItem::smallKey(id));
+    PlayerHeadItem::saveHIDic();
     eng::TextureCache* cache = eng::TextureCache::getInstance();
     for (const std::string& path : {big, small}) {
         cache->removeTextureForKey(path);

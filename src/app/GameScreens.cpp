@@ -145,4 +145,10 @@ void installGameScreens() {
     JniHelpRira::setStoreFinder([] { return UICtr::shareUICtr()->find<JavaStoreListener>(UILK_ShopPanel); });
     // The date picker's date goes to the profile registered under its key.
     JniHelpRira::setDateFinder([] { return UICtr::shareUICtr()->find<JavaDateListener>(UILK_MyInfoLayer); });
+    // The free-gold panel's clipboard and share results, and the station's pack downloads.
+    JniHelpRira::setFreeGoldFinder([] { return UICtr::shareUICtr()->find<JavaFreeGoldListener>(UILK_FreeGoldPanel); });
+    JniHelpRira::setPackFinder([] { return UICtr::shareUICtr()->find<JavaPackListener>(UILK_TolvaneYiZhanPanel); });
+    // A new head picture is uploaded and a finished pack unpacked whatever screen is open.
+    JniHelpRira::setHeadPictureHandler([] { UICtr::shareUICtr()->clipPic(nullptr); });
+    JniHelpRira::setPackLoadedHandler([](const std::string& pack) { UICtr::shareUICtr()->onZIPLoaded(pack); });
 }

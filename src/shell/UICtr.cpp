@@ -27,6 +27,7 @@
 #include "net/msg/HallMsgs.h"
 #include "net/msg/LoginIds.h"
 #include "platform/DJZipArchive.h"
+#include "platform/JniHelpRira.h"
 #include "platform/PlatformAPI.h"
 #include "shell/DRBasePanelDelegate.h"
 #include "shell/LoadingCircleLayer.h"
@@ -454,6 +455,32 @@ bool UICtr::isLocalHaveFile(const char* name) {
 bool UICtr::unZIPFile(const char* path, bool withPassword) {
     if (!path || !*path) return false;
     return DJZipArchive::unzipToWritablePath(path, withPassword);
+}
+
+void UICtr::onZIPLoaded(const std::string& fileName) {
+    static const struct {
+        const char* pack;
+        void (JavaPackListener::*ready)();
+    } kPacks[] = {
+        {"zip_bj_android_jianti.zip", &JavaPackListener::onBJResUnZIP},
+        {"zip_slwh_android_jianti_1128_1538.zip", &JavaPackListener::onSLWHResUnZIP},
+        {"zip_fqzs_android_jianti_1128_1538.zip", &JavaPackListener::onFQZSResUnZIP},
+        {"zip_sgj_android_jianti_1128_1538.zip", &JavaPackListener::onSGJResUnZIP},
+    };
+    for (const auto& row : kPacks) {
+        if (fileName != row.pack) continue;
+        const std::string path = eng::FileUtils::getInstance()->getWritablePath() + fileName;
+        if (!unZIPFile(path.c_str(), false)) {
+            MyLog(("UICtr::onZIPLoaded: the pack " + fileName + " could not be unpacked").c_str());
+            return;
+        }
+        if (auto* station = dynamic_cast<JavaPackListener*>(getLayerByKey(UILK_TolvaneYiZhanPanel))) {
+            (station->*row.ready)();
+        }
+        return;
+    }
+    // The name comes from the Java layer: only the known packs are joined to the folder.
+    MyLog("UICtr::onZIPLoaded: not a mini-game pack; nothing unpacked");
 }
 
 std::string UICtr::getHttpServerStr() const {

@@ -279,6 +279,11 @@ public:
     static bool isLocalHaveFile(const char* name);
     // Unpacks the archive at `path` over the writable folder; the extractor's result.
     bool unZIPFile(const char* path, bool withPassword);
+    // A mini-game pack finished downloading: one of the four known packs is unpacked from the
+    // writable folder over it (no password) and the station (key 49), when registered, is told
+    // which game is ready. Any other name is refused with a log line; a failed unpacking tells
+    // no one.
+    void onZIPLoaded(const std::string& fileName);
     std::string getHttpServerStr() const;
     std::string getSmallGameDataURL() const;
     // Shows the server's maintenance text when the switch "IsServerDown" carries one.

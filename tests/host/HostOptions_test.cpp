@@ -69,6 +69,33 @@ TEST(HostOptions, TypedKeysKeepTheirTextAndTime) {
     EXPECT_FLOAT_EQ(o.inputs[1].seconds, 10.5f);
 }
 
+// A Java-layer callback keeps its name, its argument up to the last '@' (commas and colons
+// included) and its time; the store's answer is one of three.
+TEST(HostOptions, JavaCallbacksKeepTheirNameArgumentAndTime) {
+    const HostOptions o = parse({"--java", "setHeadIcon@12", "--java", "updateDownFilePro:40,zip_bj.zip@3.5",
+                                 "--java", "onGetDateInfo:1990-02-03@1", "--java", "onQLTMError:a:b@c@2", "--store",
+                                 "cancel"});
+    ASSERT_EQ(o.error, "");
+    ASSERT_EQ(o.inputs.size(), 4u);
+    const struct {
+        const char* name;
+        const char* argument;
+        float seconds;
+    } expected[] = {{"setHeadIcon", "", 12},
+                    {"updateDownFilePro", "40,zip_bj.zip", 3.5f},
+                    {"onGetDateInfo", "1990-02-03", 1},
+                    {"onQLTMError", "a:b@c", 2}};
+    for (size_t i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(o.inputs[i].kind, Kind::JAVA);
+        EXPECT_EQ(o.inputs[i].text, expected[i].name);
+        EXPECT_EQ(o.inputs[i].argument, expected[i].argument);
+        EXPECT_FLOAT_EQ(o.inputs[i].seconds, expected[i].seconds);
+    }
+    EXPECT_EQ(o.storeAnswer, "cancel");
+    EXPECT_EQ(parse({}).storeAnswer, "purchase");
+}
+
 TEST(HostOptions, AHoldKeepsItsPointStartAndDuration) {
     const HostOptions o = parse({"--tap", "640,490@8", "--hold", "640,500@10.5+4"});
     ASSERT_EQ(o.error, "");
@@ -125,6 +152,14 @@ TEST(HostOptions, RefusesMalformedArguments) {
         {"--type", "abc"},
         {"--type", "@3"},
         {"--type", "abc@soon"},
+        {"--java"},
+        {"--java", "setHeadIcon"},
+        {"--java", "@3"},
+        {"--java", ":x@3"},
+        {"--java", "set-Head@3"},
+        {"--java", "setHeadIcon@later"},
+        {"--store"},
+        {"--store", "refund"},
         {"--unknown"},
     };
     for (const auto& args : cases) {

@@ -481,6 +481,11 @@ DevServers::Outcome bombCannonUpgrade(DevServers& s, const Received& r) {
     return statusOnly(HallMsg::BombCannonUpgrade, r, 0, "44115 the bomb cannon made from fragments");
 }
 
+// The player's new head picture is on the avatar server: from now on the player has one.
+DevServers::Outcome headPictureUploaded(DevServers&, const Received& r) {
+    return statusOnly(HallMsg::HeadIconUploaded, r, 0, "44050 the new head picture is the player's");
+}
+
 } // namespace
 
 // Pushes that follow answers: a wave of fish every 4 s from half a second after the snapshot, the
@@ -530,6 +535,8 @@ const std::vector<DevServers::Answer>& DevServers::answers() {
         {Side::Hall, HallMsg::GlobalMsgList, requestSize<NetCmd_GlobalMsgList>(), "broadcasts", &broadcasts},
         {Side::Hall, HallMsg::CheckBulletNum, requestSize<NetCmd_CheckBulletNum>(), "bullet count check", &bulletCheck},
         {Side::Avatar, AvatarMsg::UploadHeadImage, 0, "avatar upload", &DevServers::avatarUpload},
+        {Side::Hall, HallMsg::HeadIconUploaded, requestSize<NetCmd_HeadIconUploaded>(), "head picture uploaded",
+         &headPictureUploaded},
         {Side::Hall, HallMsg::ChangeCannonLevel, requestSize<NetCmd_ChangeCannonLevel>(), "cannon level", &cannonLevel},
         {Side::Hall, HallMsg::ChangeCannonType, requestSize<NetCmd_ChangeCannonType>(), "cannon switch", &cannonSwitch},
         {Side::Hall, HallMsg::PreOrder, requestSize<NetCmd_PreOrder>(), "pre-order", &preOrder},

@@ -1,0 +1,104 @@
+#include "HostJava.h"
+
+#include <dlfcn.h>
+#include <jni.h>
+
+#include <cmath>
+#include <cstdio>
+
+#include "engine/platform/JniHelper.h"
+#include "platform/JniHelpRira.h"
+
+namespace {
+
+const char* const kJavaLayer = "fishhall/host/JavaLayer";
+
+JavaVM* g_vm = nullptr;
+// Game time not yet handed to the stand-in, below one millisecond.
+double g_pendingMillis = 0;
+
+JavaVM* createVm(const std::string& classPath) {
+    void* lib = dlopen(FISHHALL_JVM_LIBRARY, RTLD_NOW | RTLD_GLOBAL);
+    if (!lib) return nullptr;
+    using CreateVm = jint(JNICALL*)(JavaVM**, void**, void*);
+    auto create = reinterpret_cast<CreateVm>(dlsym(lib, "JNI_CreateJavaVM"));
+    if (!create) return nullptr;
+    std::string path = "-Djava.class.path=" + classPath;
+    // -Xrs: the host keeps its own handlers of SIGINT and SIGTERM.
+    JavaVMOption options[] = {
+        {path.data(), nullptr},
+        {const_cast<char*>("-Djava.awt.headless=true"), nullptr},
+        {const_cast<char*>("-Xmx64m"), nullptr},
+        {const_cast<char*>("-XX:+UseSerialGC"), nullptr},
+        {const_cast<char*>("-XX:-UsePerfData"), nullptr},
+        {const_cast<char*>("-Xrs"), nullptr},
+    };
+    JavaVMInitArgs args{};
+    args.version = JNI_VERSION_1_8;
+    args.nOptions = sizeof options / sizeof options[0];
+    args.options = options;
+    JavaVM* vm = nullptr;
+    JNIEnv* env = nullptr;
+    return create(&vm, reinterpret_cast<void**>(&env), &args) == JNI_OK ? vm : nullptr;
+}
+
+} // namespace
+
+bool HostJava::isStoreAnswer(const std::string& answer) {
+    return answer == "purchase" || answer == "cancel" || answer == "error";
+}
+
+bool HostJava::start(const std::string& classPath, const std::string& storeAnswer) {
+    if (g_vm) return true;
+    JavaVM* vm = createVm(classPath);
+    if (!vm) {
+        std::fprintf(stderr, "fishhall: no Java layer: the JVM could not be started\n");
+        return false;
+    }
+    eng::JniHelper::setJavaVM(vm);
+    JNIEnv* env = eng::JniHelper::getEnv();
+    jclass callbacks = env ? env->FindClass("com/tavek/quobrix/JniHelpRira") : nullptr;
+    if (!callbacks) {
+        if (env && env->ExceptionCheck()) env->ExceptionClear();
+        std::fprintf(stderr, "fishhall: no Java layer: its classes are not in %s\n", classPath.c_str());
+        eng::JniHelper::setJavaVM(nullptr);
+        return false;
+    }
+    const bool bound = JniHelpRira::registerNatives(env, callbacks);
+    env->DeleteLocalRef(callbacks);
+    if (!bound ||
+        !eng::JniHelper::callStaticBooleanMethod(kJavaLayer, "setStoreAnswer", "(Ljava/lang/String;)Z", storeAnswer)
+             .value_or(false)) {
+        std::fprintf(stderr, "fishhall: no Java layer: its classes do not fit the game\n");
+        eng::JniHelper::setJavaVM(nullptr);
+        return false;
+    }
+    g_vm = vm;
+    g_pendingMillis = 0;
+    std::fprintf(stderr, "fishhall: the Java layer stands in for the phone's (the store answers with %s)\n",
+                 storeAnswer.c_str());
+    return true;
+}
+
+bool HostJava::isStarted() { return g_vm != nullptr; }
+
+void HostJava::advance(float seconds) {
+    if (!g_vm) return;
+    g_pendingMillis += seconds * 1000.0;
+    const double whole = std::floor(g_pendingMillis);
+    g_pendingMillis -= whole;
+    eng::JniHelper::callStaticVoidMethod(kJavaLayer, "advanceMillis", "(I)V", static_cast<int>(whole));
+}
+
+bool HostJava::deliver(const std::string& name, const std::string& argument) {
+    if (!g_vm) return false;
+    return eng::JniHelper::callStaticBooleanMethod(kJavaLayer, "deliver", "(Ljava/lang/String;Ljava/lang/String;)Z",
+                                                   name, argument)
+        .value_or(false);
+}
+
+void HostJava::detach() {
+    if (!g_vm) return;
+    eng::JniHelper::setJavaVM(nullptr);
+    g_vm = nullptr;
+}
