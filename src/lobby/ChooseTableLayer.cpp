@@ -17,7 +17,7 @@
 #include "fishing/table/TableArt.h"
 #include "net/COnlineServer.h"
 #include "net/MessageRoutes.h"
-#include "net/msg/HallMsgs.h"
+#include "net/msg/RoomMsgs.h"
 #include "net/msg/TableMsgs.h"
 #include "shell/LoadingCircleLayer.h"
 #include "shell/PlayerHeadItem.h"

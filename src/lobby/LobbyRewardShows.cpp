@@ -23,7 +23,7 @@
 #include "lobby/GiftBoxShow.h"
 #include "lobby/RewardItemIcon.h"
 #include "net/COnlineServer.h"
-#include "net/msg/HallMsgs.h"
+#include "net/msg/RewardMsgs.h"
 #include "shell/MyMenuItemSprite.h"
 #include "shell/UICtr.h"
 #include "shell/UILayerKey.h"

@@ -6,7 +6,7 @@
 #include "engine/graphics/Sprite.h"
 #include "fishing/table/TableArt.h"
 #include "net/COnlineServer.h"
-#include "net/msg/HallMsgs.h"
+#include "net/msg/PlayerMsgs.h"
 #include "shell/UICtr.h"
 #include "shell/UILayerKey.h"
 

@@ -15,6 +15,7 @@
 #include "fishing/table/TableArt.h"
 #include "net/COnlineServer.h"
 #include "net/MessageRoutes.h"
+#include "net/msg/PlayerMsgs.h"
 #include "net/msg/ShopMsgs.h"
 #include "rewards/CannonPanelSteps.h"
 #include "shell/MyMenuItemSprite.h"

@@ -25,6 +25,7 @@
 #include "fishing/table/TableArt.h"
 #include "net/COnlineServer.h"
 #include "net/MessageRoutes.h"
+#include "net/msg/PlayerMsgs.h"
 #include "net/msg/ShopMsgs.h"
 #include "net/msg/TableMsgs.h"
 #include "shell/LoadingCircleLayer.h"

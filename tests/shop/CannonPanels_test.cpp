@@ -6,7 +6,8 @@
 #include "CannonTest.h"
 
 #include "engine/graphics/Label.h"
-#include "net/msg/HallMsgs.h"
+#include "net/msg/PlayerMsgs.h"
+#include "net/msg/ShopMsgs.h"
 #include "rewards/DaoHuXuQiPanel.h"
 #include "rewards/DaoJuUpgradePanel.h"
 #include "rewards/XuQiTipPanel.h"

@@ -12,7 +12,7 @@
 #include "engine/graphics/Sprite.h"
 #include "engine/menu/Menu.h"
 #include "fishing/table/TableArt.h"
-#include "net/msg/HallMsgs.h"
+#include "net/msg/LobbyMsgs.h"
 #include "shell/MyMenuItemSprite.h"
 #include "shell/UICtr.h"
 #include "shell/UILayerKey.h"

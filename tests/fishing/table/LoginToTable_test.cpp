@@ -28,7 +28,7 @@
 #include "fishing/table/GameFishingLayer.h"
 #include "lobby/ChooseRoomLayer.h"
 #include "lobby/RoomSprite.h"
-#include "net/msg/HallMsgs.h"
+#include "net/msg/RoomMsgs.h"
 #include "net/msg/TableMsgs.h"
 #include "shell/AppDelegate.h"
 #include "shell/LoadingCircleLayer.h"

@@ -4,6 +4,7 @@
 // resource folder's tables, read by the game's own loader, against the fish the servers push.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -19,6 +20,13 @@
 #include "engine/services/FileUtils.h"
 #include "net/CDrenakServer.h"
 #include "net/Wire.h"
+#include "net/msg/BlackJackMsgs.h"
+#include "net/msg/FQZSMsgs.h"
+#include "net/msg/LobbyMsgs.h"
+#include "net/msg/PlayerMsgs.h"
+#include "net/msg/RoomMsgs.h"
+#include "net/msg/SGJMsgs.h"
+#include "net/msg/SLWHMsgs.h"
 #include "net/msg/ShopMsgs.h"
 #include "net/msg/TableMsgs.h"
 #include "shell/UICtr.h"
@@ -271,6 +279,36 @@ TEST_F(DevServersTest, WrongSizesAndUnknownMessagesAreLoggedAndNotAnswered) {
     EXPECT_EQ(lines.back(), "hall: 44109 (15 bytes) not answered");
     // The connection still answers afterwards.
     ASSERT_NE(ask(hall, fake::Frame(44085).user(10001)), nullptr);
+}
+
+// Each mini-game session has a server of its own on its own port, apart from the hall's; with no
+// rows of its subsystem yet it logs what it receives under its name and answers nothing.
+TEST_F(DevServersTest, EveryMiniGameSessionHasAServerOfItsOwn) {
+    fake::DevServers servers(logged());
+    struct Case {
+        fake::DevServers::Side side;
+        fake::Bytes login;
+        const char* name;
+    };
+    const Case cases[] = {
+        {fake::DevServers::Side::BlackJack, wire::frameOf(NetCmd_BlackJackLogin(), 10001), "blackjack: 44150"},
+        {fake::DevServers::Side::ForestParty, wire::frameOf(NetCmd_SLWHLogin(), 10001), "forest party: 44200"},
+        {fake::DevServers::Side::BirdsBeasts, wire::frameOf(NetCmd_FQZSLogin(), 10001), "birds and beasts: 44300"},
+        {fake::DevServers::Side::FruitMachine, wire::frameOf(NetCmd_SGJLogin(), 10001), "fruit machine: 44400"},
+    };
+    std::vector<int> ports = {servers.loginPort(), servers.hallPort(), servers.avatarPort()};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int port = servers.port(c.side);
+        EXPECT_EQ(std::count(ports.begin(), ports.end(), port), 0);
+        ports.push_back(port);
+        Client game;
+        ASSERT_TRUE(open(game, port));
+        EXPECT_TRUE(unanswered(game, c.login));
+        EXPECT_EQ(lines.back(), std::string(c.name) + " (" + std::to_string(c.login.size()) + " bytes) not answered");
+        EXPECT_EQ(servers.hall().received().size(), 0u);
+        clients.clear();
+    }
 }
 
 // The avatar server answers an upload whose two pictures read whole with status 0 and logs their
