@@ -13,9 +13,11 @@
 #include "engine/graphics/Sprite.h"
 #include "engine/menu/MenuItem.h"
 #include "lobby/NewPlayerLeadPanel.h"
+#include "net/msg/PlayerMsgs.h"
 #include "rewards/SuperVipFreeGoldPanel.h"
 #include "support/FakeServer.h"
 #include "support/HallLoopback.h"
+#include "support/Requests.h"
 
 using namespace fh_test;
 
@@ -161,8 +163,7 @@ TEST_F(PanelChainTest, TheGuideThenTheReliefNoticeOpenAndEachHandsTheChainOnWhen
     ASSERT_TRUE(fake::runFrames([&] { return hall.count(44073) == 3; }, 200, pump));
     std::vector<uint32_t> boxes;
     for (const auto& r : hall.received()) {
-        if (r.id == 44073 && r.payload.size() == 4)
-            boxes.push_back(r.payload[0] | r.payload[1] << 8 | r.payload[2] << 16 | static_cast<uint32_t>(r.payload[3]) << 24);
+        if (r.id == 44073) boxes.push_back(requestOf<NetCmd_UseItem>(r).itemId);
     }
     EXPECT_EQ(boxes, (std::vector<uint32_t>{901, 902, 903}));
     EXPECT_EQ(ctr->getIsPanelAppear(), "011100");

@@ -6,6 +6,7 @@
 #include "support/FakeServer.h"
 #include "support/HallLoopback.h"
 #include "support/PictureFixtures.h"
+#include "support/Requests.h"
 
 #include "data/CConfigDataMgr.h"
 #include "data/CannonUpgradeConfig.h"

@@ -208,9 +208,9 @@ TEST_F(FiringTest, BombFliesToItsPointAndReportsTheFishAround) {
     c->setGLTouchPos(eng::Vec2(640, 400));
     c->shot(0);
     ASSERT_TRUE(waitFor(NetCmd_Shot::kId, 1));
-    const fake::Received shot = hall.last(NetCmd_Shot::kId);
-    EXPECT_EQ(shot.payload[4], 27);                                      // kind
-    EXPECT_EQ(netle::readU32(&shot.payload[9]), 640u * 10000 + 400u);  // target: x * 10000 + y
+    const auto shot = requestOf<NetCmd_Shot>(hall.last(NetCmd_Shot::kId));
+    EXPECT_EQ(shot.kind, 27);
+    EXPECT_EQ(shot.target, 640 * 10000 + 400);  // x * 10000 + y
     EXPECT_FALSE(c->getIsAcceptTouchLogic());
     run(1.1f);
     ASSERT_TRUE(waitFor(HallMsg::HitFish, 1));
@@ -233,12 +233,12 @@ TEST_F(FiringTest, VortexConeHitsAtOnceAndReportsEvenNothing) {
     EXPECT_EQ(hall.last(HallMsg::HitFish).payload,
               Bytes().u16(1).u32(2).u32(41).bytes());  // the shot record took id 2 after the bullet's 1
     EXPECT_EQ(inCone->getKillBulletType(), BARREL_VORTEX);
-    const fake::Received shot = hall.last(NetCmd_Shot::kId);
-    EXPECT_EQ(netle::readU32(&shot.payload[0]), 40u);  // the item's charm value
-    EXPECT_EQ(shot.payload[4], 24);
-    EXPECT_EQ(netle::readU32(&shot.payload[5]), 2u);
-    EXPECT_EQ(static_cast<int32_t>(netle::readU32(&shot.payload[9])), -80);
-    EXPECT_EQ(shot.payload[13], 1);
+    const auto shot = requestOf<NetCmd_Shot>(hall.last(NetCmd_Shot::kId));
+    EXPECT_EQ(shot.level, 40u);  // the item's charm value
+    EXPECT_EQ(shot.kind, 24);
+    EXPECT_EQ(shot.bulletId, 2u);
+    EXPECT_EQ(shot.target, -80);
+    EXPECT_EQ(shot.itemLevel, 1);
 
     // No fish at all: the report goes out with a count of 0.
     table->fish.clear();
