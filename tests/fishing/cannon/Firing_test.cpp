@@ -18,7 +18,7 @@ TEST_F(FiringTest, ShotGoesOutByteForByteAndChargesItsGold) {
     c->shot(0);
 
     ASSERT_TRUE(waitFor(NetCmd_Shot::kId, 1));
-    const auto expected = Bytes().u32(28).u16(44004).u32(kUser).u32(0).u32(10).u8(0).u32(1).i32(-30).u8(1).bytes();
+    const auto expected = wire::frameOf(NetCmd_Shot{10, 0, 1, -30, 1}, kUser);
     EXPECT_EQ(hall.last(NetCmd_Shot::kId).raw, expected);
     EXPECT_EQ(table->pingIds, std::vector<unsigned>{1});
     EXPECT_EQ(Player::currentPlayer()->getGameGold(), 100000 - 10);
@@ -123,7 +123,7 @@ TEST_F(FiringTest, CannonNotOwnedFallsBackToTheNormalCannon) {
     EXPECT_EQ(c->getCannonType(), CANNON_NORMAL);
     EXPECT_TRUE(c->getBullets().empty());
     ASSERT_TRUE(waitFor(NetCmd_ChangeCannonType::kId, 1));
-    EXPECT_EQ(hall.last(NetCmd_ChangeCannonType::kId).raw, Bytes().u32(16).u16(44057).u32(kUser).u32(0).u16(0).bytes());
+    EXPECT_EQ(hall.last(NetCmd_ChangeCannonType::kId).raw, wire::frameOf(NetCmd_ChangeCannonType{0}, kUser));
     EXPECT_EQ(hall.count(NetCmd_Shot::kId), 0);
 }
 
@@ -214,8 +214,7 @@ TEST_F(FiringTest, BombFliesToItsPointAndReportsTheFishAround) {
     EXPECT_FALSE(c->getIsAcceptTouchLogic());
     run(1.1f);
     ASSERT_TRUE(waitFor(HallMsg::HitFish, 1));
-    EXPECT_EQ(hall.last(HallMsg::HitFish).raw,
-              Bytes().u32(24).u16(44005).u32(kUser).u32(0).u16(1).u32(1).u32(31).bytes());
+    EXPECT_EQ(hall.last(HallMsg::HitFish).raw, wire::frameOf(NetCmd_HitFish{1, {31}}, kUser));
     EXPECT_EQ(near->getKillBulletType(), BARREL_BOMB);
 }
 
@@ -230,8 +229,8 @@ TEST_F(FiringTest, VortexConeHitsAtOnceAndReportsEvenNothing) {
     addFish(42, muzzle + eng::Vec2(-300, -30));                       // about 185.7 degrees: beyond pi, missed
     c->shot(0);
     ASSERT_TRUE(waitFor(HallMsg::HitFish, 1));
-    EXPECT_EQ(hall.last(HallMsg::HitFish).payload,
-              Bytes().u16(1).u32(2).u32(41).bytes());  // the shot record took id 2 after the bullet's 1
+    // The shot record took id 2 after the bullet's 1.
+    EXPECT_EQ(hall.last(HallMsg::HitFish).raw, wire::frameOf(NetCmd_HitFish{2, {41}}, kUser));
     EXPECT_EQ(inCone->getKillBulletType(), BARREL_VORTEX);
     const auto shot = requestOf<NetCmd_Shot>(hall.last(NetCmd_Shot::kId));
     EXPECT_EQ(shot.level, 40u);  // the item's charm value
@@ -246,8 +245,7 @@ TEST_F(FiringTest, VortexConeHitsAtOnceAndReportsEvenNothing) {
     c->setIsAcceptTouchLogic(true);
     c->shot(0);
     ASSERT_TRUE(waitFor(HallMsg::HitFish, 2));
-    EXPECT_EQ(framesOf(HallMsg::HitFish)[1].raw,
-              Bytes().u32(20).u16(44005).u32(kUser).u32(0).u16(0).u32(4).bytes());
+    EXPECT_EQ(framesOf(HallMsg::HitFish)[1].raw, wire::frameOf(NetCmd_HitFish{4, {}}, kUser));
 }
 
 TEST_F(FiringTest, ScatterShotThreeBulletsOneRecord) {

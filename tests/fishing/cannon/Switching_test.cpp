@@ -104,8 +104,7 @@ TEST_F(SwitchingTest, EachGroupSwitchesAndReturnsItsOwnWay) {
         c->removeFromParent();
     }
     // The record of a skill item carries the item id.
-    EXPECT_EQ(framesOf(NetCmd_ChangeCannonType::kId)[1].raw,
-              Bytes().u32(16).u16(44057).u32(kUser).u32(0).u16(501).bytes());
+    EXPECT_EQ(framesOf(NetCmd_ChangeCannonType::kId)[1].raw, wire::frameOf(NetCmd_ChangeCannonType{501}, kUser));
 }
 
 TEST_F(SwitchingTest, LocalCountdownShowsTheLastTenSecondsThenReturns) {
