@@ -11,7 +11,6 @@
 #include <string>
 
 #include "account/AccountForm.h"
-#include "net/msg/HallMsgs.h"
 
 class AddRegisterPanel : public AccountForm {
 public:

@@ -4,7 +4,7 @@
 // the two digests go to the hall (44013), which checks the current one. A password the login panel
 // remembers for this account is forgotten once the change has succeeded: it no longer opens it.
 #include "account/AccountForm.h"
-#include "net/msg/HallMsgs.h"
+#include "net/msg/AccountMsgs.h"
 
 class ChangePwdPanel : public AccountForm {
 public:

@@ -14,7 +14,7 @@
 #include <string>
 
 #include "account/AccountForm.h"
-#include "net/msg/HallMsgs.h"
+#include "net/msg/AccountMsgs.h"
 #include "platform/JniHelpRira.h"
 #include "shell/ScreenInterfaces.h"
 

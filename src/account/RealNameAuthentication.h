@@ -7,7 +7,7 @@
 #include <string>
 
 #include "account/AccountForm.h"
-#include "net/msg/HallMsgs.h"
+#include "net/msg/AccountMsgs.h"
 
 namespace eng {
 class DrawNode;

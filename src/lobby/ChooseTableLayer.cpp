@@ -16,7 +16,7 @@
 #include "engine/ui/ScrollView.h"
 #include "net/COnlineServer.h"
 #include "net/MessageRoutes.h"
-#include "net/msg/HallMsgs.h"
+#include "net/msg/RoomMsgs.h"
 #include "net/msg/TableMsgs.h"
 #include "shell/LoadingCircleLayer.h"
 #include "shell/PlayerHeadItem.h"

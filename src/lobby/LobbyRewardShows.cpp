@@ -21,7 +21,7 @@
 #include "lobby/ChooseRoomLayer.h"
 #include "lobby/GiftBoxShow.h"
 #include "net/COnlineServer.h"
-#include "net/msg/HallMsgs.h"
+#include "net/msg/RewardMsgs.h"
 #include "shell/ItemIcon.h"
 #include "shell/MyMenuItemSprite.h"
 #include "shell/ScreenArt.h"

@@ -5,7 +5,7 @@
 #include "engine/graphics/Label.h"
 #include "engine/graphics/Sprite.h"
 #include "net/COnlineServer.h"
-#include "net/msg/HallMsgs.h"
+#include "net/msg/PlayerMsgs.h"
 #include "shell/ScreenArt.h"
 #include "shell/UICtr.h"
 #include "shell/UILayerKey.h"

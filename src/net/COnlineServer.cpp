@@ -1,6 +1,7 @@
 #include "net/COnlineServer.h"
 
-#include "net/msg/HallMsgs.h"
+#include "net/msg/HallSessionMsgs.h"
+#include "net/msg/PlayerMsgs.h"
 
 namespace {
 COnlineServer* g_onlineServer = nullptr;

@@ -2,7 +2,7 @@
 
 #include "data/Player.h"
 #include "net/NetLog.h"
-#include "net/msg/HallMsgs.h"
+#include "net/msg/PlayerMsgs.h"
 
 OnlineSession::OnlineSession(int gameId, uint16_t loginMsgId)
     : CDrenakServer(false), gameId_(gameId), loginMsgId_(loginMsgId) {

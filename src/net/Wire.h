@@ -67,6 +67,12 @@ struct NoFields {
     void operator()(V&) const {}
 };
 
+// The bytes of a text field up to their first zero.
+inline std::string textToZero(const std::vector<uint8_t>& bytes) {
+    std::string s(bytes.begin(), bytes.end());
+    return s.substr(0, s.find('\0'));
+}
+
 // The smallest wire size of a record or list item: every list empty, every open tail absent.
 template <class Record>
 size_t minimumSize();

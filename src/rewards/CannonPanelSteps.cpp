@@ -9,7 +9,7 @@
 #include "fishing/cannon/CannonSprite.h"
 #include "fishing/table/GameFishingLayer.h"
 #include "net/COnlineServer.h"
-#include "net/msg/HallMsgs.h"
+#include "net/msg/PlayerMsgs.h"
 #include "shell/LobbyScreen.h"
 #include "shell/TipPanel.h"
 #include "shell/UICtr.h"

@@ -14,6 +14,7 @@
 #include "engine/menu/Menu.h"
 #include "net/COnlineServer.h"
 #include "net/MessageRoutes.h"
+#include "net/msg/PlayerMsgs.h"
 #include "net/msg/ShopMsgs.h"
 #include "rewards/CannonPanelSteps.h"
 #include "shell/MyMenuItemSprite.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "net/MsgParam.h"
-#include "net/msg/HallMsgs.h"
+#include "net/msg/PlayerMsgs.h"
 
 class UICtr;
 

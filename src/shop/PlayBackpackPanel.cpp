@@ -24,6 +24,7 @@
 #include "fishing/table/GameFishingLayer.h"
 #include "net/COnlineServer.h"
 #include "net/MessageRoutes.h"
+#include "net/msg/PlayerMsgs.h"
 #include "net/msg/ShopMsgs.h"
 #include "net/msg/TableMsgs.h"
 #include "shell/ItemIcon.h"

@@ -33,6 +33,7 @@
 #include "net/MessageRoutes.h"
 #include "net/SGJOnline.h"
 #include "net/SLWHOnline.h"
+#include "net/msg/PlayerMsgs.h"
 #include "net/msg/ShopMsgs.h"
 #include "platform/PlatformAPI.h"
 #include "shell/LobbyScreen.h"

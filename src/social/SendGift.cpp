@@ -1,6 +1,6 @@
 #include "social/SendGift.h"
 
-#include "net/msg/HallMsgs.h"
+#include "net/msg/RewardMsgs.h"
 
 SendGift* SendGift::create() { return eng::createNode<SendGift>(); }
 

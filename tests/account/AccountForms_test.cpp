@@ -10,7 +10,7 @@
 #include "account/RememberedAccounts.h"
 #include "data/CUtility.h"
 #include "engine/graphics/Label.h"
-#include "net/msg/HallMsgs.h"
+#include "net/msg/HallIds.h"
 #include "support/LaunchFixture.h"
 
 using namespace fh_test;

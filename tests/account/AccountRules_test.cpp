@@ -97,8 +97,8 @@ TEST(AccountRules, FiltersCutTheTextBeforeTheFirstRefusedByte) {
         {"p~!@#", &isVisible, "p~!@#"},
     };
     for (const auto& c : cases) EXPECT_EQ(cutAtFirstRefused(c.text, c.keeps), c.kept) << c.text;
-    const std::string printable32(32, '!');
-    EXPECT_EQ(cutAtFirstRefused(printable32, &isPrintable), printable32);
+    const std::string allPrintable(32, '!');
+    EXPECT_EQ(cutAtFirstRefused(allPrintable, &isPrintable), allPrintable);
 }
 
 } // namespace

@@ -18,7 +18,7 @@
 #include "engine/graphics/Texture2D.h"
 #include "engine/render/PngWriter.h"
 #include "engine/services/HttpClient.h"
-#include "net/msg/HallMsgs.h"
+#include "net/msg/AccountMsgs.h"
 #include "platform/JniHelpRira.h"
 #include "shell/PlayerHeadItem.h"
 #include "support/HttpTestServer.h"

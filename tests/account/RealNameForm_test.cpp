@@ -9,7 +9,7 @@
 #include "account/RealNameAuthentication.h"
 #include "data/Player.h"
 #include "net/COnlineServer.h"
-#include "net/msg/HallMsgs.h"
+#include "net/msg/HallIds.h"
 #include "shell/LoadingCircleLayer.h"
 #include "support/LaunchFixture.h"
 

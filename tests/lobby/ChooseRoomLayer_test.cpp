@@ -20,7 +20,8 @@
 #include "lobby/ChooseRoomLayer.h"
 #include "lobby/RoomSprite.h"
 #include "net/COnlineServer.h"
-#include "net/msg/HallMsgs.h"
+#include "net/msg/PlayerMsgs.h"
+#include "net/msg/RoomMsgs.h"
 #include "shell/TipPanel.h"
 #include "shell/UICtr.h"
 

@@ -5,7 +5,6 @@
 
 #include "data/RoomConfig.h"
 #include "lobby/ChooseTableLayer.h"
-#include "net/msg/HallMsgs.h"
 #include "shell/PlayerHeadItem.h"
 
 using namespace fh_test;

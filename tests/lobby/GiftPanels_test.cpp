@@ -6,6 +6,8 @@
 
 #include "lobby/NewPlayerLeadPanel.h"
 #include "lobby/PlayerUpgradePanel.h"
+#include "net/msg/PlayerMsgs.h"
+#include "support/Requests.h"
 
 using namespace fh_test;
 
@@ -23,9 +25,7 @@ protected:
         settledIds();
         std::vector<uint32_t> out;
         for (const auto& r : server.received()) {
-            if (r.id == 44073 && r.payload.size() == 4)
-                out.push_back(r.payload[0] | r.payload[1] << 8 | r.payload[2] << 16 |
-                              static_cast<uint32_t>(r.payload[3]) << 24);
+            if (r.id == 44073) out.push_back(requestOf<NetCmd_UseItem>(r).itemId);
         }
         return out;
     }

@@ -10,7 +10,7 @@
 #include "engine/graphics/Sprite.h"
 #include "data/CUtility.h"
 #include "engine/services/UserDefault.h"
-#include "net/msg/HallMsgs.h"
+#include "net/msg/RoomMsgs.h"
 #include "shell/LoadingCircleLayer.h"
 #include "shell/ScreenInterfaces.h"
 #include "shop/ShopPanel.h"

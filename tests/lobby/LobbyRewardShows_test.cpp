@@ -6,7 +6,7 @@
 #include "engine/events/EventDispatcher.h"
 #include "engine/scene/Layer.h"
 #include "data/NewbieGiftCfg.h"
-#include "net/msg/HallMsgs.h"
+#include "net/msg/RewardMsgs.h"
 
 using namespace fh_test;
 

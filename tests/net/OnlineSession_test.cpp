@@ -8,7 +8,7 @@
 #include "net/FQZSOnline.h"
 #include "net/SGJOnline.h"
 #include "net/SLWHOnline.h"
-#include "net/msg/HallMsgs.h"
+#include "net/msg/HallSessionMsgs.h"
 #include "net/msg/MiniGameMsgs.h"
 
 #include <cstring>

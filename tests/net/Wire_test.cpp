@@ -4,11 +4,13 @@
 #include "net/Wire.h"
 
 #include "net/NetLog.h"
-#include "net/msg/HallMsgs.h"
 #include "net/msg/LoginMsgs.h"
 #include "net/msg/MiniGameMsgs.h"
+#include "net/msg/PlayerMsgs.h"
+#include "net/msg/RoomMsgs.h"
 #include "net/msg/ShopMsgs.h"
 #include "net/msg/TableMsgs.h"
+#include "support/AllRecords.h"
 #include "support/Records.h"
 
 #include <gtest/gtest.h>
@@ -36,18 +38,9 @@ Bytes frameFor(const R& rec) {
     }
 }
 
-// Runs `check` for every record of the given lists, with the record's name for the messages.
-template <class F, class... R>
-void forEachRecord(wire::Records<R...>, F&& check) {
-    (check(R(), typeid(R).name()), ...);
-}
 template <class F>
 void forEveryDeclaredRecord(F&& check) {
-    forEachRecord(wire::LoginRecords(), check);
-    forEachRecord(wire::HallRecords(), check);
-    forEachRecord(wire::TableRecords(), check);
-    forEachRecord(wire::MiniGameRecords(), check);
-    forEachRecord(wire::ShopRecords(), check);
+    fh_test::forEachRecord(fh_test::AllRecords(), check);
 }
 
 TEST(Wire, EveryDeclaredRecordReadsBackWhatWasWritten) {
@@ -313,4 +306,57 @@ TEST(Wire, DeclarationsMatchFramesTypedByHand) {
     EXPECT_EQ(wire::frameOf(snap), hall);
 }
 
+// Each mini-game server's login and its reply, typed by hand: the request under the game's own id
+// as the session writes it, and a reply read whole by the game's reply record.
+template <class Login, class Reply>
+void checkMiniGameLogin(uint16_t id, const char* game) {
+    SCOPED_TRACE(game);
+    Bytes sent = {14 + 154, 0, 0, 0};
+    sent.insert(sent.end(), {uint8_t(id), uint8_t(id >> 8), 0x11, 0x27, 0, 0, 0, 0, 0, 0});  // user 10001
+    for (int i = 0; i < 16; ++i) sent.push_back(static_cast<uint8_t>(0x10 + i));
+    const char device[64] = "dev";
+    sent.insert(sent.end(), device, device + 64);
+    sent.insert(sent.end(), {0, 7, 0, 1, 2, 1, 0x03, 0x04, 0x10, 0x00});  // channel 7, marks, version 1.1.3
+    sent.insert(sent.end(), 64, 0);                                       // no push token
+    Login login;
+    for (int i = 0; i < 16; ++i) login.sessionKey[i] = static_cast<uint8_t>(0x10 + i);
+    login.deviceId = "dev";
+    login.channelId = 7;
+    login.screenClass = 2;
+    login.version = (1 << 20) + (1 << 10) + 3;
+    EXPECT_EQ(wire::frameOf(login, 10001), sent);
+
+    Bytes body;
+    const char nick[32] = "Ana";
+    const char city[32] = "Port";
+    body.insert(body.end(), nick, nick + 32);
+    body.push_back(1);
+    body.insert(body.end(), city, city + 32);
+    body.push_back(0);
+    body.insert(body.end(), {0xE5, 0xA6, 0x2F, 0x01});  // birthday 19900133
+    body.insert(body.end(), {0x88, 0x13, 0, 0, 7, 0, 0, 0, 40, 0, 3, 0, 1, 0x58, 0x02, 0, 0});
+    ASSERT_EQ(body.size(), 87u);
+    Reply reply;
+    ASSERT_TRUE(wire::readBody(body.data(), body.size(), reply));
+    EXPECT_EQ(reply.kId, id);
+    EXPECT_EQ(reply.nickName, "Ana");
+    EXPECT_EQ(reply.sexCode, 1);
+    EXPECT_EQ(reply.city, "Port");
+    EXPECT_EQ(reply.birthday, 19900133u);
+    EXPECT_EQ(reply.gold, 5000u);
+    EXPECT_EQ(reply.diamonds, 7u);
+    EXPECT_EQ(reply.levelRatio, 40);
+    EXPECT_EQ(reply.level, 3);
+    EXPECT_EQ(reply.ownAvatar, 1);
+    EXPECT_EQ(reply.recharge, 600u);
+}
+
+TEST(Wire, EveryMiniGameServersLoginMatchesFramesTypedByHand) {
+    checkMiniGameLogin<NetCmd_BlackJackLogin, NetCmd_BlackJackLoginReply>(44150, "blackjack");
+    checkMiniGameLogin<NetCmd_SLWHLogin, NetCmd_SLWHLoginReply>(44200, "forest party");
+    checkMiniGameLogin<NetCmd_FQZSLogin, NetCmd_FQZSLoginReply>(44300, "birds and beasts");
+    checkMiniGameLogin<NetCmd_SGJLogin, NetCmd_SGJLoginReply>(44400, "fruit machine");
+}
+
 } // namespace
+

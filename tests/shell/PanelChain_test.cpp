@@ -13,9 +13,11 @@
 #include "engine/graphics/Sprite.h"
 #include "engine/menu/MenuItem.h"
 #include "lobby/NewPlayerLeadPanel.h"
+#include "net/msg/PlayerMsgs.h"
 #include "rewards/SuperVipFreeGoldPanel.h"
 #include "support/FakeServer.h"
 #include "support/HallLoopback.h"
+#include "support/Requests.h"
 
 using namespace fh_test;
 
@@ -28,24 +30,9 @@ protected:
     void SetUp() override {
         ShellTest::SetUp();
         Player::currentPlayer()->setUserId(10001);
-        ASSERT_TRUE(connectHall(hall));
+        connectHall();
     }
-    // The ids the hall received, once the client sent what it queued.
-    std::vector<uint16_t> sent() {
-        settledCount(hall, 0);
-        return hall.receivedIds();
-    }
-
-    fake::FakeServer hall;
 };
-
-eng::Node* findByName(eng::Node* node, const std::string& name) {
-    if (node->getName() == name) return node;
-    for (eng::Node* child : node->getChildren()) {
-        if (eng::Node* found = findByName(child, name)) return found;
-    }
-    return nullptr;
-}
 
 } // namespace
 
@@ -76,7 +63,7 @@ TEST_F(PanelChainTest, EachPositionOpensItsPanelOrGoesOn) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        hall.clearReceived();
+        server.clearReceived();
         for (int key : c.screens) addScreen(key, false);
         ctr->setIsPanelAppear(c.due);
         if (c.noGuideOrNotice) {
@@ -87,7 +74,7 @@ TEST_F(PanelChainTest, EachPositionOpensItsPanelOrGoesOn) {
         ctr->openPanelFromPriority();
         installGameScreens();
         EXPECT_EQ(ctr->getIsPanelAppear(), c.after);
-        EXPECT_EQ(sent(), c.sent);
+        EXPECT_EQ(settledIds(), c.sent);
         if (c.opened != 0) {
             EXPECT_TRUE(ctr->isLayerActive(c.opened));
         }
@@ -118,10 +105,10 @@ TEST_F(PanelChainTest, TheRealNameFormHandsTheChainOnWhenItClosesOverTheLobby) {
     ctr->openPanelFromPriority();
     ASSERT_TRUE(ctr->isLayerActive(UILK_RealNameAuthentication));
     auto* form = dynamic_cast<DRBasePanelDelegate*>(ctr->getLayerByKey(UILK_RealNameAuthentication));
-    EXPECT_TRUE(sent().empty());
+    EXPECT_TRUE(settledIds().empty());
     form->deactivate();
     EXPECT_EQ(ctr->getIsPanelAppear(), "000000");
-    EXPECT_EQ(sent(), std::vector<uint16_t>{44107});
+    EXPECT_EQ(settledIds(), std::vector<uint16_t>{44107});
     run(0.5f);
 
     // A closed form left the layer map: the chain opens a new one.
@@ -129,11 +116,11 @@ TEST_F(PanelChainTest, TheRealNameFormHandsTheChainOnWhenItClosesOverTheLobby) {
     ctr->setIsPanelAppear("010001");
     ctr->openPanelFromPriority();
     ASSERT_TRUE(ctr->isLayerActive(UILK_RealNameAuthentication));
-    hall.clearReceived();
+    server.clearReceived();
     ctr->justShowTitleLayer(nullptr);
     EXPECT_FALSE(lobby->isActivate());
     EXPECT_EQ(ctr->getIsPanelAppear(), "010001");
-    EXPECT_TRUE(sent().empty());
+    EXPECT_TRUE(settledIds().empty());
 }
 
 // The guide and the relief notice are the first two of the chain: the guide opens, waits for its
@@ -156,13 +143,12 @@ TEST_F(PanelChainTest, TheGuideThenTheReliefNoticeOpenAndEachHandsTheChainOnWhen
     ASSERT_TRUE(fake::runFrames([&] { return guide->getHandSprite() && guide->getHandSprite()->isVisible(); }, 1000, pump));
     // A touch beside the box does nothing; one on it opens it.
     tap(100, 100);
-    EXPECT_TRUE(sent().empty());
+    EXPECT_TRUE(settledIds().empty());
     tap(640, 360);
-    ASSERT_TRUE(fake::runFrames([&] { return hall.count(44073) == 3; }, 200, pump));
+    ASSERT_TRUE(fake::runFrames([&] { return server.count(44073) == 3; }, 200, pump));
     std::vector<uint32_t> boxes;
-    for (const auto& r : hall.received()) {
-        if (r.id == 44073 && r.payload.size() == 4)
-            boxes.push_back(r.payload[0] | r.payload[1] << 8 | r.payload[2] << 16 | static_cast<uint32_t>(r.payload[3]) << 24);
+    for (const auto& r : server.received()) {
+        if (r.id == 44073) boxes.push_back(requestOf<NetCmd_UseItem>(r).itemId);
     }
     EXPECT_EQ(boxes, (std::vector<uint32_t>{901, 902, 903}));
     EXPECT_EQ(ctr->getIsPanelAppear(), "011100");
@@ -177,18 +163,18 @@ TEST_F(PanelChainTest, TheGuideThenTheReliefNoticeOpenAndEachHandsTheChainOnWhen
     auto* text = dynamic_cast<eng::Label*>(notice->getBackground()->getChildByName("notice"));
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->getString(), "亲爱的王者VIP玩家，您的金币已不足345万,救援中心已给您补充至345万,祝您今日捕鱼大丰收！");
-    hall.clearReceived();
+    server.clearReceived();
     // A touch outside its window leaves it open; its close button closes it and the chain goes on.
     tap(20, 20);
     run(0.5f);
     EXPECT_TRUE(notice->isActivate());
-    EXPECT_TRUE(sent().empty());
-    auto* close = dynamic_cast<eng::MenuItem*>(findByName(notice, "closeBtn"));
+    EXPECT_TRUE(settledIds().empty());
+    auto* close = find<eng::MenuItem>("closeBtn", notice);
     ASSERT_NE(close, nullptr);
     close->activate();
     EXPECT_EQ(ctr->getLayerByKey(UILK_SuperVipFreeGoldPanel), nullptr);
     EXPECT_EQ(ctr->getIsPanelAppear(), "000000");
-    EXPECT_EQ(sent(), std::vector<uint16_t>{44107});
+    EXPECT_EQ(settledIds(), std::vector<uint16_t>{44107});
 
     // Closed with everything on the way back to the title, the guide hands nothing on.
     ctr->setIsPanelAppear("011100");
@@ -233,7 +219,7 @@ TEST_F(PanelChainTest, LeavingATableMayOfferTheGoodReviewRewardAndNeverWaitsForI
     eng::Clock::setMillis(1700000000000);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        hall.clearReceived();
+        server.clearReceived();
         PlainScreen* review = c.panel ? addScreen(UILK_HpylPanel, false) : nullptr;
         Player* me = Player::currentPlayer();
         me->setIsHaoPing(c.reviewTaken);
@@ -244,7 +230,7 @@ TEST_F(PanelChainTest, LeavingATableMayOfferTheGoodReviewRewardAndNeverWaitsForI
         eng::Random::seed(c.seed);
 
         ctr->leaveGameAppearPanel();
-        EXPECT_EQ(sent(), c.sent);
+        EXPECT_EQ(settledIds(), c.sent);
         EXPECT_EQ(review && review->activations == 1, c.offered);
         if (c.due == "11") {
             EXPECT_EQ(ctr->getIsLeaveRoomPanelAppear(), "01");

@@ -1,7 +1,7 @@
 #pragma once
-// A fresh engine and UI controller per test, with the game's screens installed: the controller's
-// scene running at a 1280x720 device frame, a scratch writable folder, and helpers to step time,
-// tap and read what was played.
+// The shell's screen tests: the screen-test fixture (a fresh engine and UI controller per test
+// with the game's screens installed and a fake hall) and screens that record what the shell asks
+// of them.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -21,8 +21,7 @@
 #include "shell/TipPanel.h"
 #include "shell/UICtr.h"
 #include "shell/UILayerKey.h"
-#include "support/TempDir.h"
-#include "support/LaunchFixture.h"
+#include "support/ScreenTest.h"
 
 namespace fh_test {
 
@@ -93,48 +92,10 @@ private:
     std::vector<std::string>* log_ = nullptr;
 };
 
-class ShellTest : public ::testing::Test {
+// The shell's tests: the screen-test fixture (support/ScreenTest.h) with plain and recording
+// screens registered in the controller.
+class ShellTest : public ScreenTest {
 protected:
-    void SetUp() override {
-        installGameScreens();
-        eng::FileUtils::getInstance()->setWritablePath(tmp.path());
-        startEngine();
-        audio()->clearCalls();
-    }
-    // A fresh engine and controller with the controller's scene running, on the same device
-    // folder (a second start of the game).
-    void startEngine() {
-        eng::Director::destroyInstance();
-        director = eng::Director::getInstance();
-        director->setFrameSize(1280, 720);
-        ctr = UICtr::shareUICtr();
-        ctr->setScreenSize();
-        scene = ctr->getUIScene();
-        director->runWithScene(scene);
-    }
-    void TearDown() override {
-        eng::Director::destroyInstance();
-        eng::FileUtils::destroyInstance();
-        eng::Clock::useRealTime();
-        fh_test::closeGameData();
-    }
-
-    // Runs the frame loop for `seconds` in frames of 25 ms.
-    void run(float seconds) {
-        const int frames = static_cast<int>(std::lround(seconds / 0.025f));
-        for (int i = 0; i < frames; ++i) director->mainLoop(0.025f);
-    }
-    void tap(float x, float y) { director->getEventDispatcher()->injectTap(1, eng::Vec2(x, y)); }
-
-    static eng::AudioEngine* audio() { return eng::AudioEngine::getInstance(); }
-    // The files of the effects played so far, in order.
-    static std::vector<std::string> effects() {
-        std::vector<std::string> out;
-        for (const auto& call : audio()->getCalls("playEffect")) out.push_back(call.path);
-        return out;
-    }
-    std::string writable(const std::string& name) const { return tmp.path() + name; }
-
     // A screen registered under `key` in the scene, open or closed.
     PlainScreen* addScreen(int key, bool open) {
         PlainScreen* screen = PlainScreen::create();
@@ -152,30 +113,6 @@ protected:
         if (open) screen->activate();
         return screen;
     }
-
-    bool inScene(const eng::Node* node) const { return node && node->getParent() == scene; }
-
-    // The registered message box, and its removal at once, so that the next message builds a box
-    // of its own type.
-    TipPanel* messageBox() const { return dynamic_cast<TipPanel*>(ctr->getLayerByKey(UILK_TipPanel)); }
-    // Every message box in the scene, registered or not (the error-code boxes are not).
-    std::vector<TipPanel*> boxesInScene() const {
-        std::vector<TipPanel*> out;
-        for (eng::Node* child : scene->getChildren())
-            if (auto* box = dynamic_cast<TipPanel*>(child)) out.push_back(box);
-        return out;
-    }
-    void dropMessageBox() {
-        if (TipPanel* open = messageBox()) {
-            open->removeFromParent();
-            ctr->deleteLayerFromMapByKey(UILK_TipPanel);
-        }
-    }
-
-    fh_test::TempDir tmp;
-    eng::Director* director = nullptr;
-    UICtr* ctr = nullptr;
-    eng::Scene* scene = nullptr;
 };
 
 } // namespace fh_test

@@ -1,7 +1,7 @@
 // The backpack's cannon rows: the level buttons' states by owned and used level, the card's
 // buttons, the remaining-time texts, a level tap that activates or upgrades and flies its cannon
 // to the card, and the equip button (44101, or the renewal panel for a cannon whose time ran out).
-#include "CannonTest.h"
+#include "ShopCannonTest.h"
 
 #include "engine/graphics/Label.h"
 #include "shop/BatteryCellSprite.h"
@@ -14,7 +14,7 @@ using namespace fh_test;
 
 namespace {
 
-class CannonCardsTest : public CannonTest {
+class CannonCardsTest : public ShopCannonTest {
 protected:
     BatteryCellSprite* row(int item, int levels = 10) {
         BatteryCellSprite* r = BatteryCellSprite::createCellSpriteById(item, levels);

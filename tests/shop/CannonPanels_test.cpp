@@ -3,10 +3,11 @@
 // upgrade's reply, level-up show, upgraded tip after 3 s and the way back to the backpack with a
 // fresh item list, the bomb cannon from fragments, and the ids the panels leave to later
 // listeners.
-#include "CannonTest.h"
+#include "ShopCannonTest.h"
 
 #include "engine/graphics/Label.h"
-#include "net/msg/HallMsgs.h"
+#include "net/msg/PlayerMsgs.h"
+#include "net/msg/ShopMsgs.h"
 #include "rewards/DaoHuXuQiPanel.h"
 #include "rewards/DaoJuUpgradePanel.h"
 #include "rewards/XuQiTipPanel.h"
@@ -27,11 +28,11 @@ struct LaterListener : CDrenakServerDelg {
     }
 };
 
-class CannonPanelsTest : public CannonTest {
+class CannonPanelsTest : public ShopCannonTest {
 protected:
     void TearDown() override {
         hall->removeMessageDelegate(&later);
-        CannonTest::TearDown();
+        ShopCannonTest::TearDown();
     }
     DaoHuXuQiPanel* openRenewal(int code) {
         return ctr->openPanel<DaoHuXuQiPanel>(UILK_DaoHuXuQiPanel, [code](DaoHuXuQiPanel* p) { p->setItemCode(code); });

@@ -2,7 +2,7 @@
 // cannon's energy and its fourth-shot skill, the length and order of its chains of lightning by
 // level, the ice cannon's freeze on the way out against its kill by a burst's third shot on the
 // way back, and the next wave after a wave is gone.
-#include "CannonTest.h"
+#include "ShopCannonTest.h"
 
 #include <set>
 
@@ -14,7 +14,7 @@ using namespace fh_test;
 
 namespace {
 
-class CannonPreviewTest : public CannonTest {
+class CannonPreviewTest : public ShopCannonTest {
 protected:
     // A running preview of the cannon at that level in the scene, its first wave started.
     ShowCannonSprite* preview(int item, int level) {

@@ -14,6 +14,7 @@
 #include "fishing/table/GameFishingLayer.h"
 #include "net/COnlineServer.h"
 #include "net/MsgParam.h"
+#include "net/msg/PlayerMsgs.h"
 #include "net/msg/ShopMsgs.h"
 #include "shop/PendingPurchases.h"
 #include "shop/ShopPanel.h"

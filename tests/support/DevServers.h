@@ -38,16 +38,28 @@
 // The avatar server takes an upload (4402) whose two pictures read whole and answers status 0;
 // a broken one is answered with status 5001.
 //
-// Every answer is one row of a table (DevServers::answers(), in DevServers.cpp): to answer a new
-// message, add a row and the function that builds its reply. Pushes that follow an answer are rows
-// of a second table (DevServers::pushes()). Requests of the wrong size are not
-// answered. Each message received writes one line to the log: what it was and what was answered.
-#include "net/msg/HallMsgs.h"
+// Every answer is one row of a table, and the pushes that follow answers are rows of a second
+// one. Each subsystem keeps its rows and the functions that build them in a file of its own
+// (DevLogin.cpp, DevHall.cpp, DevRewards.cpp, DevLobby.cpp, DevSocial.cpp, DevAccount.cpp,
+// DevAvatar.cpp, DevShop.cpp, DevTable.cpp); DevServers::answers() and pushes() gather them. To
+// answer a new message, add a row to its subsystem's script (`answer<Record>`: the id and the size
+// come from the request's record) and the function that builds its reply. Requests of the wrong
+// size are not answered. Each message received writes one line to the log: what it was and what
+// was answered.
+//
+// Beside the login, hall and avatar servers the dev servers host one session server per mini-game
+// (blackjack, forest party, birds and beasts, fruit machine), each on its own port; they answer
+// what their subsystem's rows script (none yet) and log the rest.
+#include "net/NetCmdHead.h"
+#include "net/Wire.h"
+#include "net/msg/HallSessionMsgs.h"
+#include "net/msg/PlayerMsgs.h"
 #include "support/FakeServer.h"
 
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -134,6 +146,11 @@ struct DevServersOptions {
     int loginPort = 0;  // 0: a free port
     int hallPort = 0;   // 0: a free port; the login server hands out whichever it got
     int avatarPort = 0;  // 0: a free port
+    // The mini-game session servers' ports (0: a free port each).
+    int blackJackPort = 0;
+    int forestPartyPort = 0;
+    int birdsBeastsPort = 0;
+    int fruitMachinePort = 0;
     std::string hallAddress = "127.0.0.1";  // handed out as both the numeric and the domain name
     DevPlayer player;
     // Receives one line per message; null: the lines are dropped.
@@ -142,7 +159,12 @@ struct DevServersOptions {
 
 class DevServers {
 public:
-    enum class Side { Login, Hall, Avatar };
+    // The servers hosted: login, hall and avatar, then one per mini-game session.
+    enum class Side { Login, Hall, Avatar, BlackJack, ForestParty, BirdsBeasts, FruitMachine };
+    static constexpr Side kSides[] = {Side::Login,       Side::Hall,        Side::Avatar,      Side::BlackJack,
+                                      Side::ForestParty, Side::BirdsBeasts, Side::FruitMachine};
+    static constexpr size_t kSideCount = sizeof kSides / sizeof kSides[0];
+    static const char* sideName(Side side);
 
     // What one answer sends (nothing when `bytes` is empty) and says in the log.
     struct Outcome {
@@ -158,6 +180,15 @@ public:
         const char* what;
         Outcome (*make)(DevServers& servers, const Received& request);
     };
+    // How a row takes the request's size: exactly its record's (others are not answered) or any.
+    enum class Sized { Exact, Any };
+    // The row answering requests of `Request` on `side`: its id and its size are the record's.
+    template <class Request>
+    static Answer answer(Side side, const char* what, Outcome (*make)(DevServers&, const Received&),
+                         Sized sized = Sized::Exact) {
+        return {side, Request::kId, sized == Sized::Exact ? NetCmdHead::kSize + wire::bodySize(Request()) : 0, what,
+                make};
+    }
     static const std::vector<Answer>& answers();
     // One row of the push table: after every `every`-th answered `after` request of that server,
     // `make` is pushed `delayMs` later (engine clock, checked by poll()) to the newest connection;
@@ -173,6 +204,11 @@ public:
         Outcome (*make)(DevServers& servers, const Received& trigger);
     };
     static const std::vector<Push>& pushes();
+    // The rows of one subsystem.
+    struct Script {
+        std::vector<Answer> answers;
+        std::vector<Push> pushes;
+    };
 
     // The room's state: the fish pushed and not yet caught (oldest first), the next fish id and
     // the neighbour's last bullet and gold.
@@ -197,16 +233,21 @@ public:
     DevServers& operator=(const DevServers&) = delete;
 
     // The login and the hall server listen (false when a port was taken).
-    bool listening() const { return login_.listening() && hall_.listening(); }
+    bool listening() const { return login().listening() && hall().listening(); }
     // The avatar server listens (false when its port was taken).
-    bool avatarListening() const { return avatar_.listening(); }
-    int loginPort() const { return login_.port(); }
-    int hallPort() const { return hall_.port(); }
-    int avatarPort() const { return avatar_.port(); }
-    FakeServer& login() { return login_; }
-    FakeServer& hall() { return hall_; }
-    FakeServer& avatar() { return avatar_; }
-    FakeServer& server(Side side) { return side == Side::Login ? login_ : side == Side::Hall ? hall_ : avatar_; }
+    bool avatarListening() const { return avatar().listening(); }
+    int loginPort() const { return login().port(); }
+    int hallPort() const { return hall().port(); }
+    int avatarPort() const { return avatar().port(); }
+    int port(Side side) const { return server(side).port(); }
+    FakeServer& login() { return server(Side::Login); }
+    FakeServer& hall() { return server(Side::Hall); }
+    FakeServer& avatar() { return server(Side::Avatar); }
+    const FakeServer& login() const { return server(Side::Login); }
+    const FakeServer& hall() const { return server(Side::Hall); }
+    const FakeServer& avatar() const { return server(Side::Avatar); }
+    FakeServer& server(Side side) { return *servers_[static_cast<size_t>(side)]; }
+    const FakeServer& server(Side side) const { return *servers_[static_cast<size_t>(side)]; }
 
     DevPlayer& player() { return options_.player; }
     const DevServersOptions& options() const { return options_; }
@@ -214,7 +255,7 @@ public:
     const std::array<uint8_t, 16>& sessionKey() const { return sessionKey_; }
     int loginsAccepted() const { return logins_; }
 
-    // One step of both servers, waiting up to `waitMs` for network activity; runs due pushes.
+    // One step of every server, waiting up to `waitMs` for network activity; runs due pushes.
     void poll(int waitMs = 0);
 
     // Builders of the replies, public for the table and for tests that script variations.
@@ -244,14 +285,10 @@ private:
     void handOutSessionKey();
     void schedule(const Push* row, const Received& trigger, int64_t delayMs, int generation);
     void runDuePushes();
-    static const char* sideName(Side side) {
-        return side == Side::Login ? "login" : side == Side::Hall ? "hall" : "avatar";
-    }
+    int optionPort(Side side) const;
 
     DevServersOptions options_;
-    FakeServer login_;
-    FakeServer hall_;
-    FakeServer avatar_;
+    std::vector<std::unique_ptr<FakeServer>> servers_;  // by Side
     std::array<uint8_t, 16> sessionKey_{};
     int logins_ = 0;
     Room room_;

@@ -20,7 +20,7 @@
 #include "fishing/cannon/CannonTableDelegate.h"
 #include "fishing/fish/FishSprite.h"
 #include "net/COnlineServer.h"
-#include "net/msg/HallMsgs.h"
+#include "net/msg/PlayerMsgs.h"
 #include "shell/ScreenInterfaces.h"
 #include "shell/UICtr.h"
 #include "shell/UILayerKey.h"

@@ -18,7 +18,7 @@
 #include "fishing/fish/EllipseMT.h"
 #include "fishing/fish/FishSprite.h"
 #include "fishing/fish/RotateMoveTo.h"
-#include "net/msg/HallMsgs.h"
+#include "net/msg/RoomMsgs.h"
 #include "net/msg/TableMsgs.h"
 #include "shell/TipPanel.h"
 #include "shell/UICtr.h"

@@ -19,6 +19,7 @@
 #include "engine/services/UserDefault.h"
 #include "fishing/cannon/CannonSprite.h"
 #include "net/COnlineServer.h"
+#include "net/msg/LobbyMsgs.h"
 #include "net/msg/TableMsgs.h"
 #include "platform/PlatformAPI.h"
 #include "shell/LoadingCircleLayer.h"

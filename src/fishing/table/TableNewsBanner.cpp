@@ -11,7 +11,7 @@
 #include "engine/graphics/Label.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/menu/Menu.h"
-#include "net/msg/HallMsgs.h"
+#include "net/msg/LobbyMsgs.h"
 #include "shell/MyMenuItemSprite.h"
 #include "shell/ScreenArt.h"
 #include "shell/UICtr.h"

@@ -186,5 +186,5 @@ struct NetCmd_UploadHeadImage {
 namespace wire {
 using LoginRecords = Records<NetCmd_QuickLogin, NetCmd_AccountLoginReply, NetCmd_QuickLoginReply, NetCmd_GetOnlineAddr,
                              NetCmd_GetOnlineAddrReply, NetCmd_GetGameAddr, NetCmd_GetGameAddrReply,
-                             NetCmd_UploadHeadImage, NetCmd_AccountLogin>;
+                             NetCmd_UploadHeadImage, NetCmd_AccountLogin, LoginDeviceInfo, ServerAddress>;
 } // namespace wire

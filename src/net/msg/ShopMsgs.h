@@ -1,15 +1,32 @@
 #pragma once
 // The records of the shop and the backpack on the hall game server: the store purchase with its
-// pre-order and receipt check, the store's notice, the region pre-order, the backpack's equip and
+// pre-order and receipt check, the shops' states, the store's notice, the region pre-order, the backpack's equip and
 // upgrade replies, the real-prize claim and the friend list the backpack's give button asks for.
 // One struct per message id, each declaring its fields once in wire order (net/Wire.h).
 #include "net/Wire.h"
 #include "net/msg/HallIds.h"
-#include "net/msg/HallMsgs.h"
 
 #include <cstdint>
 #include <string>
 #include <vector>
+
+struct NetCmd_ShopStatus : wire::Empty {
+    static constexpr uint16_t kId = HallMsg::ShopStatus;
+};
+
+// Two decimal texts: the gold shop's in a 32-byte field, the diamond shop's after it (to its
+// first zero byte or the end of the body, at most 32 bytes).
+struct NetCmd_ShopStatusReply {
+    static constexpr uint16_t kId = HallMsg::ShopStatus;
+    std::string goldShop;
+    std::string diamondShop;
+
+    template <class V>
+    void fields(V& v) {
+        v.text(goldShop, 32);
+        v.textUpTo(diamondShop, 32);
+    }
+};
 
 // --- the store purchase (44083, 44084, 44085, 44007, 44064) ---------------------------------------
 
@@ -225,7 +242,7 @@ struct NetCmd_RealPrizeClaim {
 
 namespace wire {
 using ShopRecords =
-    Records<NetCmd_PreOrder, NetCmd_PreOrderReply, NetCmd_VerifyReceipt, NetCmd_VerifyReceiptReply,
+    Records<NetCmd_ShopStatus, NetCmd_ShopStatusReply, NetCmd_PreOrder, NetCmd_PreOrderReply, NetCmd_VerifyReceipt, NetCmd_VerifyReceiptReply,
             NetCmd_StoreNotice, NetCmd_RegionPreOrder, NetCmd_EquipCannonLevel, NetCmd_UpgradeCannonReply,
             NetCmd_FriendList, NetCmd_RealPrizeClaim, NetCmd_UpgradeCannon, NetCmd_RenewItem,
             NetCmd_RenewItemReply, NetCmd_BombCannonUpgrade>;

@@ -5,7 +5,6 @@
 // byte is checked to lie in 1..4.
 #include "net/Wire.h"
 #include "net/msg/HallIds.h"
-#include "net/msg/HallMsgs.h"
 
 #include <cstdint>
 #include <string>
@@ -485,5 +484,5 @@ using TableRecords =
             NetCmd_MatchRanking, NetCmd_ShotReply, NetCmd_ShotCannonRecord, NetCmd_PlayerSitDown, NetCmd_PlayerLeave,
             NetCmd_OtherShot, NetCmd_HitFishReply, NetCmd_OtherCatch, NetCmd_AddFish, NetCmd_SwitchScene, CallFishList,
             NetCmd_ChangeCannonTypeReply, NetCmd_OtherCannonLevel, NetCmd_OtherCannonChange, NetCmd_UseItemReply,
-            NetCmd_TableChat, NetCmd_TableChatPush, NetCmd_TreasureProgress, NetCmd_ForceLeaveTable>;
+            NetCmd_TableChat, NetCmd_TableChatPush, NetCmd_TreasureProgress, NetCmd_ForceLeaveTable, CatchRecord>;
 } // namespace wire

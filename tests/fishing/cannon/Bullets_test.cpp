@@ -145,10 +145,9 @@ TEST_F(BulletsTest, DrillExplodesTwoSecondsAfterItsTwentyFirstBounce) {
     run(3.0f);
     EXPECT_EQ(table->pingIds.size(), 1u);  // armed once
     ASSERT_TRUE(waitFor(HallMsg::HitFish, 1));
-    EXPECT_EQ(hall.last(HallMsg::HitFish).raw,
-              Bytes().u32(24).u16(44005).u32(kUser).u32(0).u16(1).u32(2).u32(61).bytes());
+    EXPECT_EQ(hall.last(HallMsg::HitFish).raw, wire::frameOf(NetCmd_HitFish{2, {61}}, kUser));
     const fake::Received blast = hall.last(NetCmd_Shot::kId);
-    EXPECT_EQ(blast.raw, Bytes().u32(28).u16(44004).u32(kUser).u32(0).u32(88).u8(26).u32(2).i32(0).u8(1).bytes());
+    EXPECT_EQ(blast.raw, wire::frameOf(NetCmd_Shot{88, NetCmd_Shot::kKindDrillBlast, 2, 0, 1}, kUser));
 }
 
 } // namespace

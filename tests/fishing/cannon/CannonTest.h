@@ -6,6 +6,7 @@
 #include "support/FakeServer.h"
 #include "support/HallLoopback.h"
 #include "support/PictureFixtures.h"
+#include "support/Requests.h"
 
 #include "data/CConfigDataMgr.h"
 #include "data/CannonUpgradeConfig.h"
@@ -312,22 +313,6 @@ protected:
 
     fake::FakeServer hall;
     FakeTable* table = nullptr;
-};
-
-// Little-endian bytes of a frame as the server must receive it.
-class Bytes {
-public:
-    Bytes& u8(uint32_t v) {
-        b_.push_back(static_cast<uint8_t>(v));
-        return *this;
-    }
-    Bytes& u16(uint32_t v) { return u8(v & 0xFF).u8((v >> 8) & 0xFF); }
-    Bytes& u32(uint32_t v) { return u16(v & 0xFFFF).u16(v >> 16); }
-    Bytes& i32(int32_t v) { return u32(static_cast<uint32_t>(v)); }
-    const std::vector<uint8_t>& bytes() const { return b_; }
-
-private:
-    std::vector<uint8_t> b_;
 };
 
 } // namespace fh_test

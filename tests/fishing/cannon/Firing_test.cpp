@@ -18,7 +18,7 @@ TEST_F(FiringTest, ShotGoesOutByteForByteAndChargesItsGold) {
     c->shot(0);
 
     ASSERT_TRUE(waitFor(NetCmd_Shot::kId, 1));
-    const auto expected = Bytes().u32(28).u16(44004).u32(kUser).u32(0).u32(10).u8(0).u32(1).i32(-30).u8(1).bytes();
+    const auto expected = wire::frameOf(NetCmd_Shot{10, 0, 1, -30, 1}, kUser);
     EXPECT_EQ(hall.last(NetCmd_Shot::kId).raw, expected);
     EXPECT_EQ(table->pingIds, std::vector<unsigned>{1});
     EXPECT_EQ(Player::currentPlayer()->getGameGold(), 100000 - 10);
@@ -123,7 +123,7 @@ TEST_F(FiringTest, CannonNotOwnedFallsBackToTheNormalCannon) {
     EXPECT_EQ(c->getCannonType(), CANNON_NORMAL);
     EXPECT_TRUE(c->getBullets().empty());
     ASSERT_TRUE(waitFor(NetCmd_ChangeCannonType::kId, 1));
-    EXPECT_EQ(hall.last(NetCmd_ChangeCannonType::kId).raw, Bytes().u32(16).u16(44057).u32(kUser).u32(0).u16(0).bytes());
+    EXPECT_EQ(hall.last(NetCmd_ChangeCannonType::kId).raw, wire::frameOf(NetCmd_ChangeCannonType{0}, kUser));
     EXPECT_EQ(hall.count(NetCmd_Shot::kId), 0);
 }
 
@@ -208,14 +208,13 @@ TEST_F(FiringTest, BombFliesToItsPointAndReportsTheFishAround) {
     c->setGLTouchPos(eng::Vec2(640, 400));
     c->shot(0);
     ASSERT_TRUE(waitFor(NetCmd_Shot::kId, 1));
-    const fake::Received shot = hall.last(NetCmd_Shot::kId);
-    EXPECT_EQ(shot.payload[4], 27);                                      // kind
-    EXPECT_EQ(netle::readU32(&shot.payload[9]), 640u * 10000 + 400u);  // target: x * 10000 + y
+    const auto shot = requestOf<NetCmd_Shot>(hall.last(NetCmd_Shot::kId));
+    EXPECT_EQ(shot.kind, 27);
+    EXPECT_EQ(shot.target, 640 * 10000 + 400);  // x * 10000 + y
     EXPECT_FALSE(c->getIsAcceptTouchLogic());
     run(1.1f);
     ASSERT_TRUE(waitFor(HallMsg::HitFish, 1));
-    EXPECT_EQ(hall.last(HallMsg::HitFish).raw,
-              Bytes().u32(24).u16(44005).u32(kUser).u32(0).u16(1).u32(1).u32(31).bytes());
+    EXPECT_EQ(hall.last(HallMsg::HitFish).raw, wire::frameOf(NetCmd_HitFish{1, {31}}, kUser));
     EXPECT_EQ(near->getKillBulletType(), BARREL_BOMB);
 }
 
@@ -230,15 +229,15 @@ TEST_F(FiringTest, VortexConeHitsAtOnceAndReportsEvenNothing) {
     addFish(42, muzzle + eng::Vec2(-300, -30));                       // about 185.7 degrees: beyond pi, missed
     c->shot(0);
     ASSERT_TRUE(waitFor(HallMsg::HitFish, 1));
-    EXPECT_EQ(hall.last(HallMsg::HitFish).payload,
-              Bytes().u16(1).u32(2).u32(41).bytes());  // the shot record took id 2 after the bullet's 1
+    // The shot record took id 2 after the bullet's 1.
+    EXPECT_EQ(hall.last(HallMsg::HitFish).raw, wire::frameOf(NetCmd_HitFish{2, {41}}, kUser));
     EXPECT_EQ(inCone->getKillBulletType(), BARREL_VORTEX);
-    const fake::Received shot = hall.last(NetCmd_Shot::kId);
-    EXPECT_EQ(netle::readU32(&shot.payload[0]), 40u);  // the item's charm value
-    EXPECT_EQ(shot.payload[4], 24);
-    EXPECT_EQ(netle::readU32(&shot.payload[5]), 2u);
-    EXPECT_EQ(static_cast<int32_t>(netle::readU32(&shot.payload[9])), -80);
-    EXPECT_EQ(shot.payload[13], 1);
+    const auto shot = requestOf<NetCmd_Shot>(hall.last(NetCmd_Shot::kId));
+    EXPECT_EQ(shot.level, 40u);  // the item's charm value
+    EXPECT_EQ(shot.kind, 24);
+    EXPECT_EQ(shot.bulletId, 2u);
+    EXPECT_EQ(shot.target, -80);
+    EXPECT_EQ(shot.itemLevel, 1);
 
     // No fish at all: the report goes out with a count of 0.
     table->fish.clear();
@@ -246,8 +245,7 @@ TEST_F(FiringTest, VortexConeHitsAtOnceAndReportsEvenNothing) {
     c->setIsAcceptTouchLogic(true);
     c->shot(0);
     ASSERT_TRUE(waitFor(HallMsg::HitFish, 2));
-    EXPECT_EQ(framesOf(HallMsg::HitFish)[1].raw,
-              Bytes().u32(20).u16(44005).u32(kUser).u32(0).u16(0).u32(4).bytes());
+    EXPECT_EQ(framesOf(HallMsg::HitFish)[1].raw, wire::frameOf(NetCmd_HitFish{4, {}}, kUser));
 }
 
 TEST_F(FiringTest, ScatterShotThreeBulletsOneRecord) {

@@ -44,13 +44,15 @@ protected:
     }
     // Conch data: u8 count, u16 record size, then the records (fish id, type, attach type, zeros).
     static std::vector<uint8_t> conch(int records, uint16_t size = 10, int claimed = -1) {
-        Bytes b;
-        b.u8(static_cast<uint32_t>(claimed < 0 ? records : claimed)).u16(size);
+        // Typed by hand: the count and the record size may disagree with the records on purpose.
+        fake::Frame b(0);
+        b.u8(static_cast<uint8_t>(claimed < 0 ? records : claimed)).u16(size);
         for (int k = 0; k < records; ++k) {
             b.u32(static_cast<uint32_t>(100 + k)).u16(5).u16(0);
-            for (int z = 8; z < size; ++z) b.u8(0);
+            if (size > 8) b.zeros(static_cast<size_t>(size - 8));
         }
-        return b.bytes();
+        const fake::Bytes frame = b.build();
+        return std::vector<uint8_t>(frame.begin() + 14, frame.end());
     }
 
     fh_test::TempDir device;

@@ -38,9 +38,9 @@ TEST_F(LevelsTest, ButtonsWalkTheAllowedLevelsAndSendEachChange) {
 
     ASSERT_TRUE(waitFor(NetCmd_ChangeCannonLevel::kId, 4));
     const auto sent = framesOf(NetCmd_ChangeCannonLevel::kId);
-    EXPECT_EQ(sent[0].raw, Bytes().u32(18).u16(44006).u32(kUser).u32(0).u32(10).bytes());
+    EXPECT_EQ(sent[0].raw, wire::frameOf(NetCmd_ChangeCannonLevel{10}, kUser));
     std::vector<uint32_t> levels;
-    for (const auto& f : sent) levels.push_back(netle::readU32(f.payload.data()));
+    for (const auto& f : sent) levels.push_back(requestOf<NetCmd_ChangeCannonLevel>(f).level);
     EXPECT_EQ(levels, (std::vector<uint32_t>{10, 1, 10, 5}));
     const std::vector<std::string> played = sounds();
     EXPECT_EQ(std::count(played.begin(), played.end(), "cannon_change_size.ogg"), 4);

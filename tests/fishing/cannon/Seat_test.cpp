@@ -255,7 +255,7 @@ TEST_F(SeatTest, AmmunitionDisplaysAndTheirEnds) {
     EXPECT_EQ(c->getLevel(), 20);
     EXPECT_EQ(c->counterLabel(C::BULLET_COUNT)->getString(), "30");
     ASSERT_TRUE(waitFor(NetCmd_ChangeCannonLevel::kId, 1));
-    EXPECT_EQ(netle::readU32(hall.last(NetCmd_ChangeCannonLevel::kId).payload.data()), 20u);
+    EXPECT_EQ(requestOf<NetCmd_ChangeCannonLevel>(hall.last(NetCmd_ChangeCannonLevel::kId)).level, 20u);
     c->updateBulletNumLabel(5);
     EXPECT_EQ(c->getRemainBulletNum(), 0);
     EXPECT_EQ(table->startBanner->getPictureName(), "font_match_waiteOther.png");

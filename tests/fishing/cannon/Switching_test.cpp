@@ -39,7 +39,9 @@ protected:
     // The cannon values of the 44057 records the hall has received so far.
     std::vector<int> cannonsSent() const {
         std::vector<int> out;
-        for (const fake::Received& r : framesOf(NetCmd_ChangeCannonType::kId)) out.push_back(netle::readU16(r.payload.data()));
+        for (const fake::Received& r : framesOf(NetCmd_ChangeCannonType::kId)) {
+            out.push_back(requestOf<NetCmd_ChangeCannonType>(r).cannon);
+        }
         return out;
     }
     // Steps until the hall holds `n` 44057 records (or gives up).
@@ -102,8 +104,7 @@ TEST_F(SwitchingTest, EachGroupSwitchesAndReturnsItsOwnWay) {
         c->removeFromParent();
     }
     // The record of a skill item carries the item id.
-    EXPECT_EQ(framesOf(NetCmd_ChangeCannonType::kId)[1].raw,
-              Bytes().u32(16).u16(44057).u32(kUser).u32(0).u16(501).bytes());
+    EXPECT_EQ(framesOf(NetCmd_ChangeCannonType::kId)[1].raw, wire::frameOf(NetCmd_ChangeCannonType{501}, kUser));
 }
 
 TEST_F(SwitchingTest, LocalCountdownShowsTheLastTenSecondsThenReturns) {
@@ -128,7 +129,7 @@ TEST_F(SwitchingTest, LocalCountdownShowsTheLastTenSecondsThenReturns) {
     EXPECT_EQ(Player::currentPlayer()->getUseItemCannonType(), 0);
     EXPECT_EQ(cannonsSentOnce(2), (std::vector<int>{501, 14}));
     ASSERT_TRUE(waitFor(NetCmd_ChangeCannonLevel::kId, 1));
-    EXPECT_EQ(netle::readU32(hall.last(NetCmd_ChangeCannonLevel::kId).payload.data()), 10u);
+    EXPECT_EQ(requestOf<NetCmd_ChangeCannonLevel>(hall.last(NetCmd_ChangeCannonLevel::kId)).level, 10u);
 
     // Another seat's timed cannon holds without a countdown of the local label.
     TestCannon* other = otherCannon(4);

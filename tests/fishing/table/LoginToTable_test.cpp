@@ -28,7 +28,7 @@
 #include "fishing/table/GameFishingLayer.h"
 #include "lobby/ChooseRoomLayer.h"
 #include "lobby/RoomSprite.h"
-#include "net/msg/HallMsgs.h"
+#include "net/msg/RoomMsgs.h"
 #include "net/msg/TableMsgs.h"
 #include "shell/AppDelegate.h"
 #include "shell/LoadingCircleLayer.h"
@@ -40,6 +40,7 @@
 #include "support/FakeServer.h"
 #include "support/LaunchFixture.h"
 #include "support/PictureFixtures.h"
+#include "support/Requests.h"
 #include "support/TempDir.h"
 #include "support/ZipBuilder.h"
 
@@ -204,14 +205,8 @@ TEST_F(LoginToTableTest, FromLaunchAndLoginThroughTheLobbyToAShotAtTheTable) {
             break;
         }
     }
-    ASSERT_GE(hit.payload.size(), 10u);
-    const size_t n = hit.payload[0] | (hit.payload[1] << 8);
-    ASSERT_EQ(hit.payload.size(), 6 + 4 * n);
     std::vector<int> hitIds;
-    for (size_t i = 0; i < n; ++i) {
-        const uint8_t* at = hit.payload.data() + 6 + 4 * i;
-        hitIds.push_back(static_cast<int>(at[0] | (at[1] << 8) | (at[2] << 16) | (static_cast<uint32_t>(at[3]) << 24)));
-    }
+    for (uint32_t id : requestOf<NetCmd_HitFish>(hit).fishIds) hitIds.push_back(static_cast<int>(id));
     ASSERT_FALSE(hitIds.empty());
     std::vector<int> listed;
     for (int id : fishOrderAtHit) {

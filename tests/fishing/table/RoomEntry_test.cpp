@@ -5,6 +5,7 @@
 #include "support/EngineFixture.h"
 #include "support/PictureFixtures.h"
 #include "support/Records.h"
+#include "support/Requests.h"
 
 #include "app/GameScreens.h"
 #include "data/CConfigDataMgr.h"
@@ -17,8 +18,10 @@
 #include "fishing/cannon/CannonSprite.h"
 #include "fishing/table/GameFishingLayer.h"
 #include "net/COnlineServer.h"
-#include "net/msg/HallMsgs.h"
 #include "net/MsgParam.h"
+#include "net/msg/HallSessionMsgs.h"
+#include "net/msg/PlayerMsgs.h"
+#include "net/msg/RoomMsgs.h"
 #include "shell/LoadingToGameLayer.h"
 #include "shell/RoomEntry.h"
 #include "shell/TipPanel.h"
@@ -94,9 +97,7 @@ protected:
 TEST_F(RoomEntryTest, EnteringARoomBuildsTheTableAndAShotIsCaught) {
     enterRoom();
     ASSERT_TRUE(pump([&] { return servers.hall().count(44002) == 1; }));
-    const fake::Received join = servers.hall().last(44002);
-    ASSERT_EQ(join.raw.size(), 22u);
-    EXPECT_EQ(join.payload[0], 1);  // the room of the entry reply
+    EXPECT_EQ(requestOf<NetCmd_JoinTable>(servers.hall().last(44002)).roomId, 1u);  // the room of the entry reply
     EXPECT_EQ(table(), nullptr);
     // The join reply shows the loading screen, which loads the table's textures and then its
     // sounds step by step; the snapshot is asked for after the last step.

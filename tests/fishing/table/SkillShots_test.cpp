@@ -81,13 +81,6 @@ protected:
     }
     void run(float seconds) { step(static_cast<int>(seconds / 0.025f + 0.5f)); }
 
-    // The ids of a received hit record, after its count and bullet id.
-    static std::vector<uint32_t> hitIds(const fake::Bytes& p) {
-        std::vector<uint32_t> ids;
-        const int n = p[0] | (p[1] << 8);
-        for (int i = 0; i < n; ++i) ids.push_back(le32(p, 6 + 4 * static_cast<size_t>(i)));
-        return ids;
-    }
     static void setSatellites(int level, float count) {
         auto* row = new CannonUpgradeConfig();
         row->ItemID = 800 + level;
@@ -100,13 +93,12 @@ TEST_F(SkillShotsTest, LaserReleaseSendsItsShotThenOneSortedHitRecordOfDistinctF
     CannonSprite* mine = energyCannon(3, CANNON_LASER);
     table->freeTheCannonEnergy(3, CANNON_LASER, 1, {265, 600});
     ASSERT_TRUE(waitFor(44004, 1));
-    const fake::Bytes shot = hall.last(44004).payload;
-    ASSERT_EQ(shot.size(), 14u);
-    EXPECT_EQ(shot[4], 103);  // the laser's release
-    const uint32_t bulletId = le32(shot, 5);
+    const auto shot = requestOf<NetCmd_Shot>(hall.last(44004));
+    EXPECT_EQ(shot.kind, NetCmd_Shot::kKindLaserRelease);
+    const uint32_t bulletId = shot.bulletId;
     EXPECT_EQ(bulletId, static_cast<uint32_t>(mine->getStatisticBulletId()));
-    EXPECT_EQ(le32(shot, 9), 265u * 10000 + 600);
-    EXPECT_EQ(shot[13], 1);
+    EXPECT_EQ(shot.target, 265 * 10000 + 600);
+    EXPECT_EQ(shot.itemLevel, 1);
 
     const std::vector<eng::Node*> beams = laserBeams();
     ASSERT_EQ(beams.size(), 1u);
@@ -119,9 +111,9 @@ TEST_F(SkillShotsTest, LaserReleaseSendsItsShotThenOneSortedHitRecordOfDistinctF
     addFish(4, {900, 400});
     run(3.0f);
     ASSERT_TRUE(waitFor(44005, 1));
-    const fake::Received hit = hall.last(44005);
-    EXPECT_EQ(le32(hit.payload, 2), bulletId);
-    EXPECT_EQ(hitIds(hit.payload), (std::vector<uint32_t>{2, 5, 8, 9}));
+    const auto hit = requestOf<NetCmd_HitFish>(hall.last(44005));
+    EXPECT_EQ(hit.bulletId, bulletId);
+    EXPECT_EQ(hit.fishIds, (std::vector<uint32_t>{2, 5, 8, 9}));
     run(1.0f);
     EXPECT_EQ(settledCount(44005), 1);
     EXPECT_EQ(table->getSkillShots().runningCount(), 0u);
@@ -136,10 +128,10 @@ TEST_F(SkillShotsTest, ElectromagneticBeamsReportEachFishOnceAndOtherSeatsSendNo
     addFish(6, {300, 600});   // above both
     table->freeTheCannonEnergy(3, CANNON_ELECTRO, 1, {640, 500});
     ASSERT_TRUE(waitFor(44004, 1));
-    EXPECT_EQ(hall.last(44004).payload[4], 102);
+    EXPECT_EQ(requestOf<NetCmd_Shot>(hall.last(44004)).kind, NetCmd_Shot::kKindElectroRelease);
     run(0.6f);
     ASSERT_TRUE(waitFor(44005, 1));
-    EXPECT_EQ(hitIds(hall.last(44005).payload), (std::vector<uint32_t>{3, 7}));
+    EXPECT_EQ(requestOf<NetCmd_HitFish>(hall.last(44005)).fishIds, (std::vector<uint32_t>{3, 7}));
 
     // Another seat's release draws its beams but tells the server nothing.
     energyCannon(4, CANNON_ELECTRO);
@@ -186,12 +178,12 @@ TEST_F(SkillShotsTest, HurricaneReportsWhatItsWhirlsSweptAndEndsEvenWithoutSatel
         table->setBulletTpye(static_cast<NEXTSHOT_BULEET_TYPE>(5));
         table->freeTheCannonEnergy(3, CANNON_HURRICANE, 1, target);
         ASSERT_TRUE(waitFor(44004, sent + 1));
-        EXPECT_EQ(hall.last(44004).payload[4], 104);
+        EXPECT_EQ(requestOf<NetCmd_Shot>(hall.last(44004)).kind, NetCmd_Shot::kKindHurricaneRelease);
         run(7.0f);
         ASSERT_TRUE(waitFor(44005, ++sent));
-        const fake::Bytes p = hall.last(44005).payload;
-        EXPECT_EQ(le32(p, 2), static_cast<uint32_t>(mine->getStatisticBulletId()));
-        EXPECT_EQ(hitIds(p), (std::vector<uint32_t>{static_cast<uint32_t>(swept->getFishID())}));
+        const auto hit = requestOf<NetCmd_HitFish>(hall.last(44005));
+        EXPECT_EQ(hit.bulletId, static_cast<uint32_t>(mine->getStatisticBulletId()));
+        EXPECT_EQ(hit.fishIds, (std::vector<uint32_t>{static_cast<uint32_t>(swept->getFishID())}));
         EXPECT_EQ(table->getBulletTpye(), NEXTSHOT_ORDINARY);
         EXPECT_EQ(table->getSkillShots().runningCount(), 0u);
         table->removeFish(swept);
@@ -227,9 +219,9 @@ TEST_F(SkillShotsTest, OverlappingReleasesKeepTheirOwnHits) {
         table->removeFish(mineHit);
         run(2.0f);
         ASSERT_TRUE(waitFor(44005, before + 1));
-        const fake::Bytes p = hall.last(44005).payload;
-        EXPECT_EQ(le32(p, 2), myId);
-        EXPECT_EQ(hitIds(p), (std::vector<uint32_t>{5}));
+        const auto hit = requestOf<NetCmd_HitFish>(hall.last(44005));
+        EXPECT_EQ(hit.bulletId, myId);
+        EXPECT_EQ(hit.fishIds, (std::vector<uint32_t>{5}));
         EXPECT_EQ(settledCount(44005), before + 1);
         EXPECT_EQ(table->getSkillShots().runningCount(), 0u);
         table->removeFish(otherHit);
@@ -276,8 +268,9 @@ TEST_F(SkillShotsTest, FullGaugeArmsTheSkillAndTheNextTouchReleasesIt) {
     table->onTouchEnded(touch, nullptr);
     EXPECT_EQ(static_cast<int>(table->getBulletTpye()), 5);  // under way
     ASSERT_TRUE(waitFor(44004, 1));
-    EXPECT_EQ(hall.last(44004).payload[4], 103);
-    EXPECT_EQ(le32(hall.last(44004).payload, 9), 265u * 10000 + 500);
+    const auto shot = requestOf<NetCmd_Shot>(hall.last(44004));
+    EXPECT_EQ(shot.kind, NetCmd_Shot::kKindLaserRelease);
+    EXPECT_EQ(shot.target, 265 * 10000 + 500);
     run(3.8f);
     ASSERT_TRUE(waitFor(44005, 1));
     EXPECT_EQ(table->getBulletTpye(), NEXTSHOT_ORDINARY);

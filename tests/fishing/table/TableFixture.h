@@ -10,6 +10,7 @@
 #include "support/HallLoopback.h"
 #include "support/PictureFixtures.h"
 #include "support/Records.h"
+#include "support/Requests.h"
 #include "support/TempDir.h"
 
 #include "app/GameScreens.h"
@@ -23,6 +24,7 @@
 #include "fishing/cannon/CannonKinds.h"
 #include "fishing/table/GameFishingLayer.h"
 #include "net/COnlineServer.h"
+#include "net/msg/TableMsgs.h"
 #include "shell/UICtr.h"
 
 #include <gtest/gtest.h>
@@ -36,11 +38,6 @@
 namespace fh_test {
 
 constexpr int64_t kStartMillis = 1700000000000;
-
-// The little-endian 32-bit number at `at` of a received payload.
-inline uint32_t le32(const fake::Bytes& b, size_t at) {
-    return b[at] | (b[at + 1] << 8) | (b[at + 2] << 16) | (static_cast<uint32_t>(b[at + 3]) << 24);
-}
 
 // The children of `parent` showing the picture `name`.
 inline std::vector<eng::Sprite*> picturesOn(eng::Node* parent, const std::string& name) {

@@ -11,7 +11,7 @@
 #include "fishing/fish/FishSprite.h"
 #include "net/COnlineServer.h"
 #include "net/MsgParam.h"
-#include "net/msg/HallMsgs.h"
+#include "net/msg/RoomMsgs.h"
 #include "net/msg/TableMsgs.h"
 #include "shell/UICtr.h"
 #include "shell/UILayerKey.h"

@@ -20,6 +20,7 @@
 #include "fishing/cannon/CannonSprite.h"
 #include "fishing/fish/FishSprite.h"
 #include "fishing/table/GameFishingLayer.h"
+#include "net/msg/PlayerMsgs.h"
 #include "rewards/VipLayer.h"
 #include "shell/UICtr.h"
 #include "shell/UILayerKey.h"
@@ -35,7 +36,6 @@ using namespace fh_test;
 
 namespace {
 
-using fh_test::le32;
 
 constexpr int kMe = 7101;
 
@@ -119,9 +119,7 @@ TEST_F(TableTouchTest, TouchEndWhileAnItemWaitsUsesItThereAndResetsTheIdleTimer)
     eng::Touch* t = eng::Touch::create(1, {300, 400});
     table->onTouchEnded(t, nullptr);
     ASSERT_TRUE(waitFor(44073, 1));
-    const fake::Received r = hall.last(44073);
-    ASSERT_GE(r.payload.size(), 4u);
-    EXPECT_EQ(le32(r.payload, 0), 212u);
+    EXPECT_EQ(requestOf<NetCmd_UseItem>(hall.last(44073)).itemId, 212u);
     EXPECT_FALSE(table->getIsHJDTBeUse());
     EXPECT_EQ(table->getLastShotTime(), eng::Clock::nowMillis());
     EXPECT_EQ(table->getCannonByPos(3)->getItemUseTouch(), eng::Vec2(300, 400));
@@ -388,17 +386,12 @@ TEST_F(TableTouchTest, ElectroBulletChainsFishInTheRingAndDrawsTheBolt) {
     addBullet(3, 90, {600, 300}, BARREL_ELECTRO, CANNON_ELECTRO, 10);
     table->checkCrash(0);
     ASSERT_TRUE(waitFor(44005, 1));
-    const fake::Received r = hall.last(44005);
-    const int count = r.payload[0] | (r.payload[1] << 8);
-    ASSERT_GE(count, 2);
-    ASSERT_EQ(r.payload.size(), 6u + 4 * static_cast<size_t>(count));
-    EXPECT_EQ(le32(r.payload, 2), 90u);
-    EXPECT_EQ(le32(r.payload, 6), 1u);
-    EXPECT_EQ(le32(r.payload, 10), 2u);
-    for (int i = 0; i < count; ++i) {
-        const uint32_t id = le32(r.payload, 6 + 4 * static_cast<size_t>(i));
-        EXPECT_TRUE(id == 1 || id == 2) << id;
-    }
+    const auto hit = requestOf<NetCmd_HitFish>(hall.last(44005));
+    ASSERT_GE(hit.fishIds.size(), 2u);
+    EXPECT_EQ(hit.bulletId, 90u);
+    EXPECT_EQ(hit.fishIds[0], 1u);
+    EXPECT_EQ(hit.fishIds[1], 2u);
+    for (uint32_t id : hit.fishIds) EXPECT_TRUE(id == 1 || id == 2) << id;
 
     const std::vector<eng::Sprite*> drawn = bolts();
     ASSERT_FALSE(drawn.empty());
@@ -422,9 +415,7 @@ TEST_F(TableTouchTest, ElectroBulletWithNoFishInTheRingReportsOnlyItsHit) {
     addBullet(3, 91, {600, 300}, BARREL_ELECTRO, CANNON_ELECTRO, 10);
     table->checkCrash(0);
     ASSERT_TRUE(waitFor(44005, 1));
-    const fake::Received r = hall.last(44005);
-    EXPECT_EQ(r.payload[0] | (r.payload[1] << 8), 1);
-    EXPECT_EQ(le32(r.payload, 6), 1u);
+    EXPECT_EQ(requestOf<NetCmd_HitFish>(hall.last(44005)).fishIds, (std::vector<uint32_t>{1}));
     EXPECT_TRUE(bolts().empty());
 }
 

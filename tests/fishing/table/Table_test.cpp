@@ -25,6 +25,7 @@
 #include "fishing/table/GameFishingLayer.h"
 #include "fishing/table/TableCatchShows.h"
 #include "lobby/PlayerUpgradePanel.h"
+#include "net/msg/LobbyMsgs.h"
 #include "net/msg/TableMsgs.h"
 #include "rewards/DaoHuXuQiPanel.h"
 #include "engine/services/AudioEngine.h"
@@ -43,7 +44,6 @@ using namespace fh_test;
 
 namespace {
 
-using fh_test::le32;
 
 constexpr int kMe = 7001;
 
@@ -362,13 +362,10 @@ TEST_F(TableTest, CollisionReportsMyHitsInFishOrder) {
     table->checkCrash(0);
     ASSERT_TRUE(waitFor(44005, 1));
     const fake::Received r = hall.last(44005);
-    ASSERT_EQ(r.raw.size(), 20u + 4 * 3);
     EXPECT_EQ(r.userId, static_cast<uint32_t>(kMe));
-    EXPECT_EQ(r.payload[0] | (r.payload[1] << 8), 3);
-    EXPECT_EQ(le32(r.payload, 2), 77u);
-    EXPECT_EQ(le32(r.payload, 6), 31u);
-    EXPECT_EQ(le32(r.payload, 10), 32u);
-    EXPECT_EQ(le32(r.payload, 14), 33u);
+    const auto hit = requestOf<NetCmd_HitFish>(r);
+    EXPECT_EQ(hit.bulletId, 77u);
+    EXPECT_EQ(hit.fishIds, (std::vector<uint32_t>{31, 32, 33}));
     EXPECT_TRUE(table->getCannonByPos(3)->getBullets().empty());  // the net replaced the bullet
 }
 
@@ -405,9 +402,9 @@ TEST_F(TableTest, CollisionOnARandomSceneMatchesAWalkOfEveryFish) {
     std::map<uint32_t, std::vector<uint32_t>> reported;
     for (const fake::Received& r : hall.received()) {
         if (r.id != 44005) continue;
-        const size_t n = r.payload[0] | (r.payload[1] << 8);
-        std::vector<uint32_t>& ids = reported[le32(r.payload, 2)];
-        for (size_t i = 0; i < n; ++i) ids.push_back(le32(r.payload, 6 + 4 * i));
+        const auto hit = requestOf<NetCmd_HitFish>(r);
+        std::vector<uint32_t>& ids = reported[hit.bulletId];
+        ids.insert(ids.end(), hit.fishIds.begin(), hit.fishIds.end());
     }
     EXPECT_EQ(reported, expected);
 }
@@ -434,7 +431,7 @@ TEST_F(TableTest, CollisionTimerRunsWhileActive) {
     addBullet(4, 55, {600, 300});
     step(3);  // 0.075 s: one 0.05 s check
     ASSERT_TRUE(waitFor(44005, 1));
-    EXPECT_EQ(le32(hall.last(44005).payload, 2), 55u);
+    EXPECT_EQ(requestOf<NetCmd_HitFish>(hall.last(44005)).bulletId, 55u);
 }
 
 // --- catches -----------------------------------------------------------------------------------
@@ -471,9 +468,7 @@ TEST_F(TableTest, ActivationAsksForBroadcastsAndLeavingSendsLeaveTable) {
     UICtr::shareUICtr()->insertLayerToMap(GameFishingLayer::kLayerKey, table);
     openAt(3);
     ASSERT_TRUE(waitFor(HallMsg::GlobalMsgList, 1));
-    const fake::Received g = hall.last(HallMsg::GlobalMsgList);
-    EXPECT_EQ(g.raw.size(), 18u);
-    EXPECT_EQ(le32(g.payload, 0), 42u);
+    EXPECT_EQ(requestOf<NetCmd_GlobalMsgList>(hall.last(HallMsg::GlobalMsgList)).newestId, 42u);
     EXPECT_EQ(FishTableDelegate::getOpenTable(), table);
 
     eng::Clock::advanceMillis(61000);  // idle past a minute: the leave tip shows (room class 1)
@@ -819,13 +814,9 @@ TEST_F(TableTest, HurricaneEndReportsTheSweptFishOnceFromTheLastPiece) {
     EXPECT_EQ(table->getStatFishIds(id)->size(), 5u);
     table->endHurricanePiece(2, 3, id);
     ASSERT_TRUE(waitFor(44005, 1));
-    const fake::Bytes p = hall.last(44005).payload;
-    ASSERT_EQ(p.size(), 2u + 4 + 3 * 4);
-    EXPECT_EQ(p[0] | (p[1] << 8), 3);
-    EXPECT_EQ(le32(p, 2), id);
-    EXPECT_EQ(le32(p, 6), 4u);
-    EXPECT_EQ(le32(p, 10), 7u);
-    EXPECT_EQ(le32(p, 14), 9u);
+    const auto hit = requestOf<NetCmd_HitFish>(hall.last(44005));
+    EXPECT_EQ(hit.bulletId, id);
+    EXPECT_EQ(hit.fishIds, (std::vector<uint32_t>{4, 7, 9}));
     EXPECT_EQ(table->getStatFishIds(id), nullptr);  // the release is over
     EXPECT_EQ(table->getBulletTpye(), NEXTSHOT_ORDINARY);
     EXPECT_TRUE(table->getCannonByPos(3)->getIsCanStatisticsGoldNum());
@@ -1188,13 +1179,12 @@ TEST_F(TableTest, TrackingElectroBulletReportsItsFishAndChainOnce) {
     EXPECT_FALSE(bullet->getIsCountSecondFish());
     const size_t bolts = picturesOn(table, "dcp_zd_tt0.png").size();
     ASSERT_TRUE(waitFor(44005, 1));
-    const fake::Bytes p = hall.last(44005).payload;
-    const size_t n = p[0] | (p[1] << 8);
+    const auto hit = requestOf<NetCmd_HitFish>(hall.last(44005));
+    const size_t n = hit.fishIds.size();
     ASSERT_GE(n, 2u);
-    EXPECT_EQ(le32(p, 2), 555u);
-    EXPECT_EQ(le32(p, 6), 90u);
-    std::vector<uint32_t> chained;
-    for (size_t i = 1; i < n; ++i) chained.push_back(le32(p, 6 + 4 * i));
+    EXPECT_EQ(hit.bulletId, 555u);
+    EXPECT_EQ(hit.fishIds[0], 90u);
+    const std::vector<uint32_t> chained(hit.fishIds.begin() + 1, hit.fishIds.end());
     for (uint32_t id : chained) EXPECT_TRUE(id >= 90 && id <= 92) << id;
     EXPECT_EQ(bolts, n - 1);
 

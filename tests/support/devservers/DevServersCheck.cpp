@@ -4,6 +4,7 @@
 // resource folder's tables, read by the game's own loader, against the fish the servers push.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -19,7 +20,18 @@
 #include "engine/services/FileUtils.h"
 #include "net/CDrenakServer.h"
 #include "net/Wire.h"
+#include "net/msg/BlackJackMsgs.h"
+#include "net/msg/FQZSMsgs.h"
+#include "net/msg/HallSessionMsgs.h"
+#include "net/msg/LobbyMsgs.h"
+#include "net/msg/LoginMsgs.h"
+#include "net/msg/PlayerMsgs.h"
+#include "net/msg/RewardMsgs.h"
+#include "net/msg/RoomMsgs.h"
+#include "net/msg/SGJMsgs.h"
+#include "net/msg/SLWHMsgs.h"
 #include "net/msg/ShopMsgs.h"
+#include "net/msg/SocialMsgs.h"
 #include "net/msg/TableMsgs.h"
 #include "shell/UICtr.h"
 #include "support/DevServers.h"
@@ -102,9 +114,21 @@ protected:
         return c.got.size() == before;
     }
 
-    static fake::Bytes quickLogin() { return fake::Frame(112).zeros(741); }
+    static fake::Bytes quickLogin() { return wire::frameOf(NetCmd_QuickLogin()); }
     static fake::Bytes hallLogin(uint32_t userId, const uint8_t* key) {
-        return fake::Frame(40102).user(userId).bytes(key, 16).zeros(138);
+        NetCmd_OnlineLogin login;
+        std::memcpy(login.sessionKey, key, sizeof login.sessionKey);
+        return wire::frameOf(login, userId);
+    }
+    static fake::Bytes accountLogin(const std::string& account) {
+        NetCmd_AccountLogin login;
+        login.account = account;
+        return wire::frameOf(login);
+    }
+    // The frame of a valid request, from the player.
+    template <class Record>
+    static fake::Bytes request(const Record& rec, uint32_t userId = 10001) {
+        return wire::frameOf(rec, userId);
     }
 
     std::vector<std::string> lines;
@@ -151,7 +175,7 @@ TEST_F(DevServersTest, TheRoadToTheLobbyIsAnsweredAsTheClientReadsIt) {
     std::memcpy(key, m->body.data() + 5, 16);
     EXPECT_EQ(0, std::memcmp(key, servers.sessionKey().data(), 16));
 
-    m = ask(login, fake::Frame(110).user(10001).u8(3));
+    m = ask(login, request(NetCmd_GetOnlineAddr{3}));
     ASSERT_NE(m, nullptr);
     EXPECT_EQ(m->id, 110);
     EXPECT_EQ(m->text(0, 16), "127.0.0.1");
@@ -182,7 +206,7 @@ TEST_F(DevServersTest, TheRoadToTheLobbyIsAnsweredAsTheClientReadsIt) {
     EXPECT_EQ(m->body[142], 0);  // no new-player guide
     EXPECT_EQ(m->body[146], 1);  // real-name check done
 
-    m = ask(hall, fake::Frame(44100).user(10001));
+    m = ask(hall, request(NetCmd_BackpackList()));
     ASSERT_NE(m, nullptr);
     EXPECT_EQ(m->id, 44100);
     ASSERT_EQ(m->body.size(), 17u + 2 * 16);
@@ -192,20 +216,20 @@ TEST_F(DevServersTest, TheRoadToTheLobbyIsAnsweredAsTheClientReadsIt) {
         EXPECT_NE(UICtr::cannonTypeOfBackpackItem(m->u32(at)), 0) << "item " << m->u32(at);
     }
 
-    m = ask(hall, fake::Frame(44085).user(10001));
+    m = ask(hall, request(NetCmd_ShopStatus()));
     ASSERT_NE(m, nullptr);
     EXPECT_EQ(m->id, 44085);
     ASSERT_EQ(m->body.size(), 64u);
     EXPECT_EQ(m->text(0, 32), "1");
     EXPECT_EQ(m->text(32, 32), "0");
 
-    m = ask(hall, fake::Frame(44078).user(10001).u8(1));
+    m = ask(hall, request(NetCmd_LotteryProgress{1}));
     ASSERT_NE(m, nullptr);
     EXPECT_EQ(m->id, 44078);
     ASSERT_EQ(m->body.size(), 7u);
     EXPECT_EQ(m->body[0], 1);
 
-    m = ask(hall, fake::Frame(44107).user(10001));
+    m = ask(hall, request(NetCmd_SignInState()));
     ASSERT_NE(m, nullptr);
     EXPECT_EQ(m->id, 44107);
     ASSERT_EQ(m->body.size(), 34u);
@@ -231,7 +255,7 @@ TEST_F(DevServersTest, HallLoginIsRefusedWithoutTheUserAndKeyJustHandedOut) {
     ASSERT_NE(ask(login, quickLogin()), nullptr);
     uint8_t first[16];
     std::memcpy(first, servers.sessionKey().data(), 16);
-    ASSERT_NE(ask(login, fake::Frame(103).text("player", 64).zeros(677)), nullptr);
+    ASSERT_NE(ask(login, accountLogin("player")), nullptr);
     uint8_t second[16];
     std::memcpy(second, servers.sessionKey().data(), 16);
     ASSERT_NE(0, std::memcmp(first, second, 16));
@@ -270,7 +294,37 @@ TEST_F(DevServersTest, WrongSizesAndUnknownMessagesAreLoggedAndNotAnswered) {
     EXPECT_TRUE(unanswered(hall, fake::Frame(44109).user(10001).u8(0)));
     EXPECT_EQ(lines.back(), "hall: 44109 (15 bytes) not answered");
     // The connection still answers afterwards.
-    ASSERT_NE(ask(hall, fake::Frame(44085).user(10001)), nullptr);
+    ASSERT_NE(ask(hall, request(NetCmd_ShopStatus())), nullptr);
+}
+
+// Each mini-game session has a server of its own on its own port, apart from the hall's; with no
+// rows of its subsystem yet it logs what it receives under its name and answers nothing.
+TEST_F(DevServersTest, EveryMiniGameSessionHasAServerOfItsOwn) {
+    fake::DevServers servers(logged());
+    struct Case {
+        fake::DevServers::Side side;
+        fake::Bytes login;
+        const char* name;
+    };
+    const Case cases[] = {
+        {fake::DevServers::Side::BlackJack, wire::frameOf(NetCmd_BlackJackLogin(), 10001), "blackjack: 44150"},
+        {fake::DevServers::Side::ForestParty, wire::frameOf(NetCmd_SLWHLogin(), 10001), "forest party: 44200"},
+        {fake::DevServers::Side::BirdsBeasts, wire::frameOf(NetCmd_FQZSLogin(), 10001), "birds and beasts: 44300"},
+        {fake::DevServers::Side::FruitMachine, wire::frameOf(NetCmd_SGJLogin(), 10001), "fruit machine: 44400"},
+    };
+    std::vector<int> ports = {servers.loginPort(), servers.hallPort(), servers.avatarPort()};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int port = servers.port(c.side);
+        EXPECT_EQ(std::count(ports.begin(), ports.end(), port), 0);
+        ports.push_back(port);
+        Client game;
+        ASSERT_TRUE(open(game, port));
+        EXPECT_TRUE(unanswered(game, c.login));
+        EXPECT_EQ(lines.back(), std::string(c.name) + " (" + std::to_string(c.login.size()) + " bytes) not answered");
+        EXPECT_EQ(servers.hall().received().size(), 0u);
+        clients.clear();
+    }
 }
 
 // The avatar server answers an upload whose two pictures read whole with status 0 and logs their
@@ -280,13 +334,17 @@ TEST_F(DevServersTest, TheAvatarServerTakesWholeUploadsOnly) {
     ASSERT_TRUE(servers.avatarListening());
     Client avatar;
     ASSERT_TRUE(open(avatar, servers.avatarPort()));
-    const Message* m = ask(avatar, fake::Frame(4402).user(10001).u32(2).bytes("ab", 2).u32(3).bytes("cde", 3));
+    NetCmd_UploadHeadImage upload;
+    upload.smallPicture = {'a', 'b'};
+    upload.largePicture = {'c', 'd', 'e'};
+    const Message* m = ask(avatar, request(upload));
     ASSERT_NE(m, nullptr);
     EXPECT_EQ(m->id, 4402);
     EXPECT_EQ(m->status, 0u);
     EXPECT_EQ(m->userId, 10001u);
     EXPECT_EQ(lines.back(), "avatar: 4402 avatar upload (27 bytes) -> 4402 user 10001: small picture 2 bytes, large "
                             "picture 3 bytes");
+    // Broken on purpose: the large picture's count runs past its bytes.
     m = ask(avatar, fake::Frame(4402).user(10001).u32(2).bytes("ab", 2).u32(9).bytes("cde", 3));
     ASSERT_NE(m, nullptr);
     EXPECT_EQ(m->status, 5001u);
@@ -301,7 +359,7 @@ TEST_F(DevServersTest, BackpackAndSignInRepliesCarryThePlayersState) {
     Client hall;
     ASSERT_TRUE(open(hall, servers.hallPort()));
 
-    const Message* m = ask(hall, fake::Frame(44100).user(10001));
+    const Message* m = ask(hall, request(NetCmd_BackpackList()));
     ASSERT_NE(m, nullptr);
     ASSERT_EQ(m->body.size(), 17u + 2 * 16);
     EXPECT_EQ(m->body[12], 2);
@@ -313,7 +371,7 @@ TEST_F(DevServersTest, BackpackAndSignInRepliesCarryThePlayersState) {
     EXPECT_EQ(m->u32(33), 101u);
     EXPECT_EQ(m->u32(41), 7u);
 
-    m = ask(hall, fake::Frame(44107).user(10001));
+    m = ask(hall, request(NetCmd_SignInState()));
     ASSERT_NE(m, nullptr);
     EXPECT_EQ(m->body[1], 3);  // signed days
     EXPECT_EQ(m->body[2], 5);  // today
@@ -335,11 +393,11 @@ TEST_F(DevServersTest, TheLobbysRequestsAreAnsweredWithThePlayersState) {
         uint32_t value;  // its u32 value
     };
     const Case cases[] = {
-        {fake::Frame(44105).user(10001), 78, 2, 90},                      // seconds to the next free spin
-        {fake::Frame(44112).user(10001).u8(1), 13, 9, 1},                 // share rewards waiting
-        {fake::Frame(44010).user(10001), 170, 134, 100000},               // the whole record: gold
-        {fake::Frame(44120).user(10001).u32(0).u32(0), 5, 0, 0},          // no private messages
-        {fake::Frame(44053).user(10001).u32(33), 5, 1, 33},               // no broadcasts after 33
+        {request(NetCmd_WheelState()), 78, 2, 90},                      // seconds to the next free spin
+        {request(NetCmd_GetShareState()), 13, 9, 1},                 // share rewards waiting
+        {request(NetCmd_GetMyInfo()), 170, 134, 100000},               // the whole record: gold
+        {request(NetCmd_PrivateMessages()), 5, 0, 0},          // no private messages
+        {request(NetCmd_GlobalMsgList{33}), 5, 1, 33},               // no broadcasts after 33
     };
     for (const Case& c : cases) {
         const Message* m = ask(hall, c.request);
@@ -361,11 +419,12 @@ TEST_F(DevServersTest, TheShopsRequestsAreAnsweredWithThePlayersState) {
     const uint32_t gold = servers.player().gold;
 
     // A store purchase: the order handed out, the receipt credited, then the money push.
-    const Message* m = ask(hall, fake::Frame(44083).user(me).u32(4).text("device", 64).u32(11020103));
+    const Message* m = ask(hall, request(NetCmd_PreOrder{4, "device", 11020103}, me));
     ASSERT_NE(m, nullptr);
     EXPECT_EQ(m->u32(0), 4u);
     EXPECT_EQ(m->u32(4), 5001u);
-    m = ask(hall, fake::Frame(44084).user(me).u32(5001).u16(2).bytes("{}", 2).u16(1).bytes("s", 1));
+    const NetCmd_VerifyReceipt receipt{5001, {'{', '}'}, {'s'}};
+    m = ask(hall, request(receipt, me));
     ASSERT_NE(m, nullptr);
     ASSERT_EQ(m->body.size(), 5u);
     EXPECT_EQ(m->body[0], 0);
@@ -377,27 +436,27 @@ TEST_F(DevServersTest, TheShopsRequestsAreAnsweredWithThePlayersState) {
     EXPECT_EQ(hall.got.back().u32(0), gold + 350000);
     EXPECT_EQ(hall.got.back().u32(4), 3000u);
     // The same order again is not credited twice.
-    ask(hall, fake::Frame(44084).user(me).u32(5001).u16(2).bytes("{}", 2).u16(1).bytes("s", 1));
+    ask(hall, request(receipt, me));
     EXPECT_EQ(servers.player().gold, gold + 350000);
 
     // Diamonds buy items into the backpack, and a use takes one out.
-    m = ask(hall, fake::Frame(44074).user(me).u32(201).u32(2));
+    m = ask(hall, request(NetCmd_BuyItemByDiamond{201, 2}, me));
     ASSERT_NE(m, nullptr);
     EXPECT_EQ(m->status, 0u);
     EXPECT_EQ(m->u32(0), 201u);
     EXPECT_EQ(m->u32(4), 2u);
     EXPECT_EQ(m->u32(8), 30u);
-    m = ask(hall, fake::Frame(44074).user(me).u32(203).u32(2));  // 60 of the 30 left
+    m = ask(hall, request(NetCmd_BuyItemByDiamond{203, 2}, me));  // 60 of the 30 left
     ASSERT_NE(m, nullptr);
     EXPECT_EQ(m->status, 9124u);
-    m = ask(hall, fake::Frame(44073).user(me).u32(201));
+    m = ask(hall, request(NetCmd_UseItem{201}, me));
     ASSERT_NE(m, nullptr);
     EXPECT_EQ(m->status, 0u);
     EXPECT_EQ(m->u32(0), 201u);
-    m = ask(hall, fake::Frame(44073).user(me).u32(203));
+    m = ask(hall, request(NetCmd_UseItem{203}, me));
     ASSERT_NE(m, nullptr);
     EXPECT_EQ(m->status, 9144u);
-    m = ask(hall, fake::Frame(44101).user(me).u32(2).u8(3));
+    m = ask(hall, request(NetCmd_EquipCannonLevel{2, 3}, me));
     ASSERT_NE(m, nullptr);
     EXPECT_EQ(m->status, 0u);
 }
@@ -422,7 +481,7 @@ TEST_F(DevServersTest, TheBroadcastsNewerThanTheOneAskedAboutAreSent) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.asked);
-        const Message* m = ask(hall, fake::Frame(44053).user(10001).u32(c.asked));
+        const Message* m = ask(hall, request(NetCmd_GlobalMsgList{c.asked}));
         ASSERT_NE(m, nullptr);
         EXPECT_EQ(m->body, c.body);
         EXPECT_EQ(lines.back(), std::string("hall: 44053 broadcasts (18 bytes) -> 44053 ") + c.line);
@@ -469,7 +528,7 @@ TEST_F(DevServersTest, TheRoomRoadPushesFishAndTheNeighboursShotsAndCatches) {
         return nullptr;
     };
 
-    ASSERT_NE(ask(hall, fake::Frame(44046).user(10001)), nullptr);
+    ASSERT_NE(ask(hall, request(NetCmd_TableSnapshot())), nullptr);
     const int64_t snapshotAt = eng::Clock::nowMillis();
     const Message* wave = nextOf(45006, 0);
     ASSERT_NE(wave, nullptr);
@@ -505,12 +564,12 @@ TEST_F(DevServersTest, TheRoomRoadPushesFishAndTheNeighboursShotsAndCatches) {
         hall.conn.sendMsg(reinterpret_cast<const char*>(frame.data()), static_cast<int>(frame.size()), false);
     };
     size_t from = hall.got.size();
-    send(fake::Frame(44053).user(10001).u32(0));
+    send(request(NetCmd_GlobalMsgList{0}));
     const Message* reply = nextOf(44053, from);
     ASSERT_NE(reply, nullptr);
     EXPECT_EQ(reply->body, (fake::Bytes{0, 0, 0, 0, 0}));  // no broadcasts; the newest id stays the one asked about
     from = hall.got.size();
-    send(fake::Frame(44097).user(10001));
+    send(request(NetCmd_CheckBulletNum()));
     reply = nextOf(44097, from);
     ASSERT_NE(reply, nullptr);
     ASSERT_EQ(reply->body.size(), 8u);
@@ -518,10 +577,10 @@ TEST_F(DevServersTest, TheRoomRoadPushesFishAndTheNeighboursShotsAndCatches) {
 
     // My hit on fish 1 takes it out of the water; the neighbour then catches the oldest left.
     const size_t beforeHit = hall.got.size();
-    send(fake::Frame(44005).user(10001).u16(1).u32(9).u32(1));
+    send(request(NetCmd_HitFish{9, {1}}));
     ASSERT_NE(nextOf(44005, beforeHit), nullptr);
     const size_t beforeShots = hall.got.size();
-    for (uint32_t bullet = 1; bullet <= 6; ++bullet) send(fake::Frame(44004).user(10001).u32(10).u8(0).u32(bullet));
+    for (uint32_t bullet = 1; bullet <= 6; ++bullet) send(request(NetCmd_Shot{10, 0, bullet}));
     const Message* other = nextOf(45001, beforeShots);
     ASSERT_NE(other, nullptr);
     NetCmd_OtherShot shot;
@@ -545,19 +604,19 @@ TEST_F(DevServersTest, CannonAndItemRequestsAreTakenAsAsked) {
     fake::DevServers servers(options);
     Client hall;
     ASSERT_TRUE(open(hall, servers.hallPort()));
-    const Message* level = ask(hall, fake::Frame(44006).user(10001).u32(50));
+    const Message* level = ask(hall, request(NetCmd_ChangeCannonLevel{50}));
     ASSERT_NE(level, nullptr);
     EXPECT_EQ(level->body, (fake::Bytes{50, 0, 0, 0}));
-    const Message* cannon = ask(hall, fake::Frame(44057).user(10001).u16(14));
+    const Message* cannon = ask(hall, request(NetCmd_ChangeCannonType{14}));
     ASSERT_NE(cannon, nullptr);
     NetCmd_ChangeCannonTypeReply switched;
     ASSERT_TRUE(wire::readBody(cannon->body.data(), cannon->body.size(), switched));
     EXPECT_EQ(switched.cannonType, 14);
     EXPECT_EQ(switched.itemLevel, 1);
-    const Message* chat = ask(hall, fake::Frame(44009).user(10001).u16(1).u32(2).bytes("hi", 2));
+    const Message* chat = ask(hall, request(NetCmd_TableChat{NetCmd_TableChat::kKindText, {'h', 'i'}}));
     ASSERT_NE(chat, nullptr);
     EXPECT_TRUE(chat->body.empty());
-    const Message* conch = ask(hall, fake::Frame(44073).user(10001).u32(203));
+    const Message* conch = ask(hall, request(NetCmd_UseItem{203}));
     ASSERT_NE(conch, nullptr);
     NetCmd_UseItemReply used;
     ASSERT_TRUE(wire::readBody(conch->body.data(), conch->body.size(), used));
@@ -586,7 +645,7 @@ TEST_F(DevServersTest, CannonRenewalsUpgradesAndTheBombCannonAreAnsweredAsTheCli
     };
 
     // The price list, read by the panel's own record; then 7 days for 100 of the 250 diamonds.
-    const Message* m = ask(hall, fake::Frame(44081).user(me).u8(0).u32(3));
+    const Message* m = ask(hall, request(NetCmd_RenewItem{0, 3}, me));
     ASSERT_NE(m, nullptr);
     NetCmd_RenewItemReply prices;
     ASSERT_TRUE(reply(m, prices));
@@ -594,38 +653,38 @@ TEST_F(DevServersTest, CannonRenewalsUpgradesAndTheBombCannonAreAnsweredAsTheCli
     ASSERT_EQ(prices.rows.size(), 1u);
     EXPECT_EQ(prices.rows[0].price[1], 100u);
     EXPECT_EQ(prices.rows[0].days[2], 30);
-    m = ask(hall, fake::Frame(44081).user(me).u8(2).u32(3));
+    m = ask(hall, request(NetCmd_RenewItem{2, 3}, me));
     ASSERT_NE(m, nullptr);
     NetCmd_RenewItemReply done;
     ASSERT_TRUE(reply(m, done));
     EXPECT_EQ(done.kind, 2);
     EXPECT_EQ(servers.player().backpack[0].time, 7 * 86400);
-    m = ask(hall, fake::Frame(44081).user(me).u8(3).u32(3));  // 300 of the 150 left
+    m = ask(hall, request(NetCmd_RenewItem{3, 3}, me));  // 300 of the 150 left
     ASSERT_NE(m, nullptr);
     EXPECT_EQ(m->status, 9124u);
 
     // An upgrade from the level the cannon has: 300 diamonds for level 3 are more than 150; then
     // with diamonds enough the level rises. From another level it is refused.
-    m = ask(hall, fake::Frame(44086).user(me).u32(3).u8(2));
+    m = ask(hall, request(NetCmd_UpgradeCannon{{3, 2}}, me));
     ASSERT_NE(m, nullptr);
     EXPECT_EQ(m->status, 9124u);
     servers.player().diamonds = 1000;
-    m = ask(hall, fake::Frame(44086).user(me).u32(3).u8(2));
+    m = ask(hall, request(NetCmd_UpgradeCannon{{3, 2}}, me));
     ASSERT_NE(m, nullptr);
     EXPECT_EQ(m->status, 0u);
     EXPECT_EQ(m->u32(0), 300u);
     EXPECT_EQ(m->u32(4), 3u);
     EXPECT_EQ(m->body.at(8), 3);
-    m = ask(hall, fake::Frame(44086).user(me).u32(3).u8(2));
+    m = ask(hall, request(NetCmd_UpgradeCannon{{3, 2}}, me));
     ASSERT_NE(m, nullptr);
     EXPECT_EQ(m->status, 1u);
 
     // 50 of the 60 fragments make the bomb cannon; the 10 left do not.
-    m = ask(hall, fake::Frame(44115).user(me));
+    m = ask(hall, request(NetCmd_BombCannonUpgrade(), me));
     ASSERT_NE(m, nullptr);
     EXPECT_EQ(m->status, 0u);
     EXPECT_EQ(servers.player().backpack.back().itemId, 13u);
-    m = ask(hall, fake::Frame(44115).user(me));
+    m = ask(hall, request(NetCmd_BombCannonUpgrade(), me));
     ASSERT_NE(m, nullptr);
     EXPECT_EQ(m->status, 9174u);
 }
@@ -652,7 +711,7 @@ TEST_F(DevServersTest, EnergyCannonShotsChargeTheGaugeAndAReleaseEmptiesIt) {
     fake::DevServers servers(options);
     Client hall;
     ASSERT_TRUE(open(hall, servers.hallPort()));
-    const Message* snap = ask(hall, fake::Frame(44046).user(10001));
+    const Message* snap = ask(hall, request(NetCmd_TableSnapshot()));
     ASSERT_NE(snap, nullptr);
     NetCmd_TableSnapshotReply seated;
     ASSERT_TRUE(wire::readBody(snap->body.data(), snap->body.size(), seated));
@@ -665,7 +724,7 @@ TEST_F(DevServersTest, EnergyCannonShotsChargeTheGaugeAndAReleaseEmptiesIt) {
     } shots[] = {{14, 60}, {0, 60}, {14, 80}, {14, 100}, {14, 100}, {103, 0}, {10, 20}};
     uint32_t bullet = 0;
     for (const auto& k : shots) {
-        const Message* reply = ask(hall, fake::Frame(44004).user(10001).u32(10).u8(k.kind).u32(++bullet).u32(0).u8(1));
+        const Message* reply = ask(hall, request(NetCmd_Shot{10, k.kind, ++bullet, 0, 1}));
         ASSERT_NE(reply, nullptr);
         NetCmd_ShotReply r;
         ASSERT_TRUE(wire::readBody(reply->body.data(), reply->body.size(), r));
@@ -692,7 +751,7 @@ TEST_F(DevServersTest, TheDevelopmentFolderHasARowForEveryFishTheWavesPush) {
     fake::DevServers servers(logged());
     Client hall;
     ASSERT_TRUE(open(hall, servers.hallPort()));
-    ASSERT_NE(ask(hall, fake::Frame(44046).user(10001)), nullptr);
+    ASSERT_NE(ask(hall, request(NetCmd_TableSnapshot())), nullptr);
     // Two waves: the kinds go round with the fish ids.
     std::vector<NetCmd_AddFish::Fish> pushed;
     ASSERT_TRUE(fake::runFrames(

@@ -12,7 +12,7 @@
 
 namespace fh_test {
 
-class CannonTest : public ShopTest {
+class ShopCannonTest : public ShopTest {
 protected:
     void SetUp() override {
         ShopTest::SetUp();

@@ -1,0 +1,291 @@
+#pragma once
+// The records of the rewards on the hall server: the lottery's progress, the sign-in, the new
+// player's gift, free gold, the VIP login, online-time, share, good-review and month-login rewards,
+// the prize wheel, the share state and the gift packs.
+// One struct per message id, each declaring its fields once in wire order (net/Wire.h); a request
+// that is the header alone is a wire::Empty under its own name.
+#include "net/Wire.h"
+#include "net/msg/HallIds.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct NetCmd_LotteryProgress {
+    static constexpr uint16_t kId = HallMsg::LotteryProgress;
+    uint8_t lotteryId = 1;
+
+    template <class V>
+    void fields(V& v) {
+        v.u8(lotteryId);
+    }
+};
+
+struct NetCmd_LotteryProgressReply {
+    static constexpr uint16_t kId = HallMsg::LotteryProgress;
+    uint8_t lotteryId = 0;
+    uint16_t fishCounter = 0;
+    uint32_t goldCounter = 0;
+
+    template <class V>
+    void fields(V& v) {
+        v.u8(lotteryId);
+        v.u16(fishCounter);
+        v.u32(goldCounter);
+    }
+};
+
+struct NetCmd_SignInState : wire::Empty {
+    static constexpr uint16_t kId = HallMsg::SignInState;
+};
+
+struct NetCmd_SignInStateReply {
+    static constexpr uint16_t kId = HallMsg::SignInState;
+    uint8_t group = 0;
+    uint8_t signedDays = 0;
+    uint8_t today = 0;      // 1-based
+    uint8_t dayFlags[30] = {};  // day 1 first: 1 signed, 0 not
+    uint8_t prizeClaimed = 0;   // 1: the cumulative prize was claimed
+
+    template <class V>
+    void fields(V& v) {
+        v.u8(group);
+        v.u8(signedDays);
+        v.u8(today);
+        v.bytes(dayFlags);
+        v.u8(prizeClaimed);
+    }
+
+    // The state byte of day `day` (0 not signed), the byte at body offset 2 + day: day 0 is the
+    // day number itself, day 31 the prize byte; -1 for a day past the record.
+    int stateOfDay(int day) const {
+        if (day == 0) return today;
+        if (day >= 1 && day <= 30) return dayFlags[day - 1];
+        if (day == 31) return prizeClaimed;
+        return -1;
+    }
+};
+
+struct NetCmd_NewPlayerGiftOffer {
+    static constexpr uint16_t kId = HallMsg::NewPlayerGiftOffer;
+    uint8_t zero = 0;
+
+    template <class V>
+    void fields(V& v) {
+        v.u8(zero);
+    }
+};
+
+// What the new-player pack query found: the offer panel (kind 0) or the lobby's gift show (any
+// other kind), in state 0 or 1, for a pack whose new-player gift row is `giftId` - 955.
+struct NetCmd_NewPlayerGiftOfferReply {
+    static constexpr uint16_t kId = HallMsg::NewPlayerGiftOffer;
+    uint8_t kind = 0;
+    uint8_t state = 0;
+    uint32_t giftId = 0;
+    uint8_t firstFlag = 0;
+    uint8_t secondFlag = 0;
+
+    template <class V>
+    void fields(V& v) {
+        v.u8(kind);
+        v.u8(state);
+        v.u32(giftId);
+        v.u8(firstFlag);
+        v.u8(secondFlag);
+    }
+};
+
+struct NetCmd_LhlbState : wire::Empty {
+    static constexpr uint16_t kId = HallMsg::LhlbState;
+};
+
+// 44116: whether the lobby shows its launch gift-pack button (1).
+struct NetCmd_LhlbStateReply {
+    static constexpr uint16_t kId = HallMsg::LhlbState;
+    uint8_t show = 0;
+
+    template <class V>
+    void fields(V& v) {
+        v.u8(show);
+    }
+};
+
+// The reply to the free-gold request of the top-up offer.
+struct NetCmd_GetFreeGoldReply {
+    static constexpr uint16_t kId = HallMsg::ReliefGold;
+    uint32_t granted = 0;        // gold granted now; 0: not claimable yet
+    uint32_t secondsToNext = 0;  // until the next claim
+    uint32_t goldAfter = 0;      // the gold balance after the grant
+
+    template <class V>
+    void fields(V& v) {
+        v.u32(granted);
+        v.u32(secondsToNext);
+        v.skip(4);
+        v.u32(goldAfter);
+    }
+};
+using NetCmd_GetFreeGold = NetCmd_GetFreeGoldReply;
+
+// A reward of gold: what was won and the gold balance after it.
+struct GoldRewardRecord {
+    uint32_t goldWon = 0;
+    uint32_t goldAfter = 0;
+
+    template <class V>
+    void fields(V& v) {
+        v.u32(goldWon);
+        v.u32(goldAfter);
+    }
+};
+
+// The free-gold centre's reward states. A status byte is 0 while that reward can be claimed.
+struct NetCmd_VipLoginRewardReply : GoldRewardRecord {
+    static constexpr uint16_t kId = HallMsg::VipLoginReward;
+};
+
+struct NetCmd_OnlineTimeRewardReply {
+    static constexpr uint16_t kId = HallMsg::OnlineTimeReward;
+    uint8_t answers = 0;        // 0 a query, else the box claimed (100 the VIP reward)
+    uint8_t boxStates[7] = {};  // the boxes of 5 minutes to 5 hours online
+    uint8_t vipState = 0;       // the VIP special reward
+    uint32_t secondsOnline = 0;
+    uint32_t boxGold = 0;
+    uint32_t vipGold = 0;
+
+    template <class V>
+    void fields(V& v) {
+        v.u8(answers);
+        v.bytes(boxStates);
+        v.u8(vipState);
+        v.u32(secondsOnline);
+        v.u32(boxGold);
+        v.u32(vipGold);
+    }
+};
+
+// The shares rewarded today, as (kind, count) pairs: 1 friend interactions, 2 shares, 3 others'
+// uses of the player's gift codes.
+struct NetCmd_ShareReportReply {
+    static constexpr uint16_t kId = HallMsg::ShareReport;
+    struct Pair {
+        uint8_t kind = 0;
+        uint8_t value = 0;
+
+        template <class V>
+        void fields(V& v) {
+            v.u8(kind);
+            v.u8(value);
+        }
+    };
+    std::vector<Pair> pairs;
+
+    template <class V>
+    void fields(V& v) {
+        v.skip(9);
+        v.list8(pairs);
+    }
+};
+
+struct NetCmd_GoodReviewReward : wire::Empty {
+    static constexpr uint16_t kId = HallMsg::GoodReviewReward;
+};
+using NetCmd_ReviewReward = NetCmd_GoodReviewReward;
+
+struct NetCmd_GoodReviewRewardReply : GoldRewardRecord {
+    static constexpr uint16_t kId = HallMsg::GoodReviewReward;
+};
+
+struct NetCmd_MonthLoginBoxesReply {
+    static constexpr uint16_t kId = HallMsg::MonthLoginBoxes;
+    uint8_t claimed = 0;      // the box claimed, 0 for a query
+    uint8_t daysLogged = 0;   // this month
+    uint8_t boxStates[5] = {};  // 0 claimable, 1 claimed, 2 not yet due
+    uint32_t goldWon = 0;
+    uint32_t goldAfter = 0;
+
+    template <class V>
+    void fields(V& v) {
+        v.u8(claimed);
+        v.u8(daysLogged);
+        v.bytes(boxStates);
+        v.u32(goldWon);
+        v.u32(goldAfter);
+    }
+};
+
+// 44105: the prize wheel's state. The lobby reads the word after the spins done as the seconds
+// until the next free spin (0: a spin is free now).
+struct NetCmd_WheelState : wire::Empty {
+    static constexpr uint16_t kId = HallMsg::WheelState;
+};
+using NetCmd_ZhuanLunState = NetCmd_WheelState;
+
+struct NetCmd_WheelStateReply {
+    static constexpr uint16_t kId = HallMsg::WheelState;
+    uint8_t spinsDone = 0;
+    uint32_t noSpinLeft = 0;
+    uint32_t nextSpinDiamonds = 0;  // 0: free
+    uint32_t itemIds[8] = {};
+    uint32_t counts[8] = {};
+
+    template <class V>
+    void fields(V& v) {
+        v.u8(spinsDone);
+        v.skip(1);
+        v.u32(noSpinLeft);
+        v.skip(4);
+        v.u32(nextSpinDiamonds);
+        for (uint32_t& id : itemIds) v.u32(id);
+        for (uint32_t& n : counts) v.u32(n);
+    }
+};
+
+// 44112: the share and gift-code state.
+struct NetCmd_GetShareState {
+    static constexpr uint16_t kId = HallMsg::GetShareState;
+    uint8_t one = 1;
+
+    template <class V>
+    void fields(V& v) {
+        v.u8(one);
+    }
+};
+using NetCmd_ShareState = NetCmd_GetShareState;
+
+struct Rece_GetShareState {
+    static constexpr uint16_t kId = HallMsg::GetShareState;
+    uint8_t first = 0;
+    uint32_t counters[3] = {};  // the third: share rewards waiting
+
+    template <class V>
+    void fields(V& v) {
+        v.u8(first);
+        for (uint32_t& n : counters) v.u32(n);
+    }
+};
+
+// 45016: gift-pack statuses, kept as they came. Only a record size of 4 is taken.
+struct NetCmd_GiftPackStatus {
+    static constexpr uint16_t kId = HallMsg::GiftPackStatus;
+    struct Record {
+        uint8_t bytes[4] = {};
+
+        template <class V>
+        void fields(V& v) {
+            v.bytes(bytes);
+        }
+    };
+    uint16_t recordSize = 0;
+    std::vector<Record> records;
+
+    template <class V>
+    void fields(V& v) {
+        v.list8(records, [this](auto& w) { w.u16(recordSize); });
+    }
+};
+
+namespace wire {
+using RewardRecords = Records<NetCmd_LotteryProgress, NetCmd_LotteryProgressReply, NetCmd_SignInState, NetCmd_SignInStateReply, NetCmd_NewPlayerGiftOffer, NetCmd_NewPlayerGiftOfferReply, NetCmd_LhlbState, NetCmd_LhlbStateReply, NetCmd_GetFreeGoldReply, GoldRewardRecord, NetCmd_VipLoginRewardReply, NetCmd_OnlineTimeRewardReply, NetCmd_ShareReportReply, NetCmd_GoodReviewReward, NetCmd_GoodReviewRewardReply, NetCmd_MonthLoginBoxesReply, NetCmd_WheelState, NetCmd_WheelStateReply, NetCmd_GetShareState, Rece_GetShareState, NetCmd_GiftPackStatus>;
+} // namespace wire
