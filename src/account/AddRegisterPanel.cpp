@@ -80,12 +80,12 @@ bool AddRegisterPanel::init() {
 
 void AddRegisterPanel::activate() {
     BaseTouchPanel::activate();
-    COnlineServer::sharedOnlineServer()->addMessageDelegate(this);
-    CLoginServer::sharedLoginServer()->addMessageDelegate(this);
+    hallMessages_.add();
+    loginMessages_.add();
 }
 
 void AddRegisterPanel::deactivate() {
-    leaveConnections(true);
+    leaveConnections();
     leaveLayerMap(UILK_AddRegisterPanel);
     shrinkAway();
 }

@@ -32,11 +32,11 @@ bool ChangePwdPanel::init() {
 
 void ChangePwdPanel::activate() {
     BaseTouchPanel::activate();
-    COnlineServer::sharedOnlineServer()->addMessageDelegate(this);
+    hallMessages_.add();
 }
 
 void ChangePwdPanel::deactivate() {
-    leaveConnections(false);
+    leaveConnections();
     leaveLayerMap(UILK_ChangePwdPanel);
     shrinkAway();
 }

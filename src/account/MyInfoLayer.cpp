@@ -411,7 +411,7 @@ void MyInfoLayer::buildGameInfoBox(eng::Node* box) {
 // --- opening and closing -------------------------------------------------------------------------
 
 void MyInfoLayer::activate() {
-    COnlineServer::sharedOnlineServer()->addMessageDelegate(this);
+    hallMessages_.add();
     showMyInfo();
     updateHI();
     BaseTouchPanel::activate();
@@ -420,7 +420,7 @@ void MyInfoLayer::activate() {
 void MyInfoLayer::deactivate() {
     if (headSpinner_) headSpinner_->deactivate();
     unschedule(kHeadPollKey);
-    leaveConnections(false);
+    leaveConnections();
     leaveLayerMap(UILK_MyInfoLayer);
     BaseTouchPanel::deactivate();
 }

@@ -150,13 +150,13 @@ void RealNameAuthentication::yzmAction(eng::Label* label, int a, int b, int c, i
 
 void RealNameAuthentication::activate() {
     BaseTouchPanel::activate();
-    COnlineServer::sharedOnlineServer()->addMessageDelegate(this);
-    CLoginServer::sharedLoginServer()->addMessageDelegate(this);
+    hallMessages_.add();
+    loginMessages_.add();
 }
 
 void RealNameAuthentication::deactivate() {
     const bool wasOpen = isActivate();
-    leaveConnections(true);
+    leaveConnections();
     leaveLayerMap(UILK_RealNameAuthentication);
     BaseTouchPanel::deactivate();
     // As with the message box of the chain: only a form closed over the open lobby hands it on,

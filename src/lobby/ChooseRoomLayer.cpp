@@ -117,7 +117,6 @@ eng::Action* alternating(const std::vector<std::string>& names, float delay) {
 ChooseRoomLayer* ChooseRoomLayer::create() { return eng::createNode<ChooseRoomLayer>(); }
 
 ChooseRoomLayer::~ChooseRoomLayer() {
-    if (isDelegate_) COnlineServer::sharedOnlineServer()->removeMessageDelegate(this);
     if (touchListener_) {
         if (eng::Director* d = eng::Director::getInstance()) d->getEventDispatcher()->removeEventListener(touchListener_);
         touchListener_->release();
@@ -217,8 +216,7 @@ std::string ChooseRoomLayer::describe() const { return active_ ? "open" : "close
 void ChooseRoomLayer::activate() {
     active_ = true;
     setVisible(true);
-    COnlineServer::sharedOnlineServer()->addMessageDelegate(this);
-    isDelegate_ = true;
+    hallMessages_.add();
     confirmRSByGolds();
     updateView();
     if (!touchListener_) {
@@ -262,10 +260,7 @@ void ChooseRoomLayer::deactivate() {
     }
     stopTimers();
     ticker_.resetTip();
-    if (isDelegate_) {
-        COnlineServer::sharedOnlineServer()->removeMessageDelegate(this);
-        isDelegate_ = false;
-    }
+    hallMessages_.remove();
     isTouchEnded_ = true;
     isDraggingRoom_ = false;
 }

@@ -180,9 +180,7 @@ void TableCell::selfTouched() {
 
 ChooseTableLayer* ChooseTableLayer::create() { return eng::createNode<ChooseTableLayer>(); }
 
-ChooseTableLayer::~ChooseTableLayer() {
-    if (isDelegate_) COnlineServer::sharedOnlineServer()->removeMessageDelegate(this);
-}
+ChooseTableLayer::~ChooseTableLayer() = default;
 
 std::string ChooseTableLayer::goldRangeText(int lower, int upper) {
     std::string text = lower == -1 ? "" : goldText(lower);
@@ -288,8 +286,7 @@ void ChooseTableLayer::buildBottomBar(const eng::Size& size, bool narrow) {
 void ChooseTableLayer::activate() {
     active_ = true;
     setVisible(true);
-    COnlineServer::sharedOnlineServer()->addMessageDelegate(this);
-    isDelegate_ = true;
+    hallMessages_.add();
     if (!touchListener_) {
         touchListener_ = eng::EventListenerTouchOneByOne::create();
         touchListener_->setSwallowTouches(true);
@@ -303,10 +300,7 @@ void ChooseTableLayer::activate() {
 void ChooseTableLayer::deactivate() {
     active_ = false;
     setVisible(false);
-    if (isDelegate_) {
-        COnlineServer::sharedOnlineServer()->removeMessageDelegate(this);
-        isDelegate_ = false;
-    }
+    hallMessages_.remove();
     if (touchListener_) {
         getEventDispatcher()->removeEventListener(touchListener_);
         touchListener_ = nullptr;

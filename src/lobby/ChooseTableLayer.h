@@ -10,6 +10,7 @@
 #include "engine/scene/Layer.h"
 #include "net/CDrenakServerDelg.h"
 #include "shell/DRBasePanelDelegate.h"
+#include "shell/SessionSubscription.h"
 
 class LoadingCircleLayer;
 class PlayerHeadItem;
@@ -134,6 +135,7 @@ private:
     LoadingCircleLayer* spinner_ = nullptr;
     eng::EventListenerTouchOneByOne* touchListener_ = nullptr;
     bool moved_ = false;
-    bool isDelegate_ = false;
+    // The table list's place among the hall's delegates while it is open.
+    SessionSubscription hallMessages_{this, &SessionSubscription::hall};
     eng::Vec2 touchBegan_;
 };

@@ -103,7 +103,7 @@ PlayBackpackPanel* PlayBackpackPanel::create() {
     return nullptr;
 }
 
-PlayBackpackPanel::~PlayBackpackPanel() { COnlineServer::sharedOnlineServer()->removeMessageDelegate(this); }
+PlayBackpackPanel::~PlayBackpackPanel() = default;
 
 bool PlayBackpackPanel::init() {
     if (!BaseTouchPanel::init()) return false;
@@ -249,7 +249,7 @@ bool PlayBackpackPanel::init() {
 // --- opening and closing ---------------------------------------------------------------------------
 
 void PlayBackpackPanel::activate() {
-    COnlineServer::sharedOnlineServer()->addMessageDelegate(this);
+    hallMessages_.add();
     // A closing that has not ended yet would hide the panel after it opened.
     getContentNode()->stopAllActions();
     BaseTouchPanel::activate();

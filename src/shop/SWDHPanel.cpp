@@ -42,7 +42,7 @@ SWDHPanel* SWDHPanel::createWithType(int itemId) {
     return nullptr;
 }
 
-SWDHPanel::~SWDHPanel() { COnlineServer::sharedOnlineServer()->removeMessageDelegate(this); }
+SWDHPanel::~SWDHPanel() = default;
 
 bool SWDHPanel::initWithType(int itemId) {
     if (!BaseTouchPanel::init()) return false;
@@ -164,12 +164,12 @@ void SWDHPanel::setItemId(int itemId) {
 
 void SWDHPanel::activate() {
     BaseTouchPanel::activate();
-    COnlineServer::sharedOnlineServer()->addMessageDelegate(this);
+    hallMessages_.add();
 }
 
 void SWDHPanel::deactivate() {
     UICtr::shareUICtr()->deleteLayerFromMapByKey(UILK_SWDHPanel);
-    COnlineServer::sharedOnlineServer()->removeMessageDelegate(this);
+    hallMessages_.remove();
     BaseTouchPanel::deactivate();
 }
 

@@ -27,12 +27,8 @@
 #include "engine/services/FileUtils.h"
 #include "engine/ui/ScrollView.h"
 #include "fishing/table/GameFishingLayer.h"
-#include "net/BlackJackOnline.h"
 #include "net/COnlineServer.h"
-#include "net/FQZSOnline.h"
 #include "net/MessageRoutes.h"
-#include "net/SGJOnline.h"
-#include "net/SLWHOnline.h"
 #include "net/msg/ShopMsgs.h"
 #include "platform/PlatformAPI.h"
 #include "shell/LobbyScreen.h"
@@ -138,13 +134,7 @@ ShopPanel* ShopPanel::create() {
     return nullptr;
 }
 
-ShopPanel::~ShopPanel() {
-    COnlineServer::sharedOnlineServer()->removeMessageDelegate(this);
-    BlackJackOnline::getInstance()->removeMessageDelegate(this);
-    SLWHOnline::getInstance()->removeMessageDelegate(this);
-    FQZSOnline::getInstance()->removeMessageDelegate(this);
-    SGJOnline::getInstance()->removeMessageDelegate(this);
-}
+ShopPanel::~ShopPanel() = default;
 
 bool ShopPanel::init() {
     if (!BaseTouchPanel::init()) return false;
@@ -232,11 +222,7 @@ bool ShopPanel::init() {
     }
     loadingCL_->setDelegate(this);
 
-    COnlineServer::sharedOnlineServer()->addMessageDelegate(this);
-    BlackJackOnline::getInstance()->addMessageDelegate(this);
-    SLWHOnline::getInstance()->addMessageDelegate(this);
-    FQZSOnline::getInstance()->addMessageDelegate(this);
-    SGJOnline::getInstance()->addMessageDelegate(this);
+    for (SessionSubscription& session : sessions_) session.add();
 
     showPage(PAGE_GOLD);
     updateGoldAndDimondView();

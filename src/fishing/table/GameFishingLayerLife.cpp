@@ -84,9 +84,8 @@ void GameFishingLayer::activate() {
     }
 
     // 3.
-    COnlineServer* hall = COnlineServer::sharedOnlineServer();
-    hall->addMessageDelegate(this);
-    hall->setIsAutoRelogin(true);
+    hallMessages_.add();
+    COnlineServer::sharedOnlineServer()->setIsAutoRelogin(true);
 
     // 4. The timers; the clock, the battery and the broadcast request also run at once.
     schedule([this](float dt) { updateGame(dt); }, 0.02f, "updateGame");
@@ -168,9 +167,8 @@ void GameFishingLayer::deactivate() {
     for (const char* key : kTimers) unschedule(key);
     unschedule("startShot");
     active_ = false;
-    COnlineServer* hall = COnlineServer::sharedOnlineServer();
-    hall->removeMessageDelegate(this);
-    hall->setIsAutoReconnect(false);
+    hallMessages_.remove();
+    COnlineServer::sharedOnlineServer()->setIsAutoReconnect(false);
     setVisible(false);
     UICtr* ctr = UICtr::shareUICtr();
     ctr->setIsInGameLayer(false);
