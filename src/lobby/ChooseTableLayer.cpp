@@ -399,25 +399,30 @@ void ChooseTableLayer::updateScrollView(float) { freshBtnTouched(nullptr); }
 
 bool ChooseTableLayer::onMessage(int id, MsgParam& param) {
     if (param.server != COnlineServer::sharedOnlineServer()) return false;
-    if (id == HallMsg::TableList) {
-        if (spinner_) spinner_->deactivate();
-        if (param.status != 0) {
-            TipPanel::showTPWithErrNo(static_cast<int>(param.status), nullptr, nullptr, TipPanelType_OK);
-        } else if (param.payloadLen > 0) {
-            if (auto* lobby = ctr()->find<DRBasePanelDelegate>(UILK_ChooseRoomLayer)) lobby->deactivate();
-            loadView(param);
-        }
-        return true;
+    using Route = MessageRoute<ChooseTableLayer>;
+    static const Route kRoutes[] = {
+        {HallMsg::TableList, &ChooseTableLayer::onTableListReply},
+        {HallMsg::LeaveTable, &ChooseTableLayer::onLeaveTableReply},
+    };
+    return routeMessage(*this, kRoutes, id, param);
+}
+
+void ChooseTableLayer::onTableListReply(MsgParam& param) {
+    if (spinner_) spinner_->deactivate();
+    if (param.status != 0) {
+        TipPanel::showTPWithErrNo(static_cast<int>(param.status), nullptr, nullptr, TipPanelType_OK);
+    } else if (param.payloadLen > 0) {
+        if (auto* lobby = ctr()->find<DRBasePanelDelegate>(UILK_ChooseRoomLayer)) lobby->deactivate();
+        loadView(param);
     }
-    if (id == HallMsg::LeaveTable) {
-        if (param.status != 0) {
-            TipPanel::showTPWithErrNo(static_cast<int>(param.status), nullptr, nullptr, TipPanelType_OK);
-        } else {
-            freshBtnTouched(nullptr);
-        }
-        return true;
+}
+
+void ChooseTableLayer::onLeaveTableReply(const MsgParam& param) {
+    if (param.status != 0) {
+        TipPanel::showTPWithErrNo(static_cast<int>(param.status), nullptr, nullptr, TipPanelType_OK);
+    } else {
+        freshBtnTouched(nullptr);
     }
-    return false;
 }
 
 void ChooseTableLayer::loadView(MsgParam& param) {

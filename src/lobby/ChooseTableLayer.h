@@ -115,6 +115,9 @@ public:
     const char* typeName() const override { return "ChooseTableLayer"; }
 
 private:
+    // The list of the room's tables (the lobby closes), and leaving a table (the list again).
+    void onTableListReply(MsgParam& param);
+    void onLeaveTableReply(const MsgParam& param);
     // Selects tab `room` (0 newbee .. 3 expert) and its room id.
     void selectRoom(int room);
     // A tab's press: the room's gold rules, then the list of the room.

@@ -222,7 +222,14 @@ void SWDHPanel::confirmTouched(eng::Ref*) {
 }
 
 bool SWDHPanel::onMessage(int id, MsgParam& param) {
-    if (id != HallMsg::RealPrizeClaim) return false;
+    using Route = MessageRoute<SWDHPanel>;
+    static const Route kRoutes[] = {
+        {HallMsg::RealPrizeClaim, &SWDHPanel::onPrizeClaimReply},
+    };
+    return routeMessage(*this, kRoutes, id, param);
+}
+
+void SWDHPanel::onPrizeClaimReply(const MsgParam& param) {
     if (param.status == 0) {
         showTip(UICtr::getMLWById(11048));
         Player::currentPlayer()->deleteBackpackNewsFromItemsID(itemId_, 1);
@@ -235,5 +242,4 @@ bool SWDHPanel::onMessage(int id, MsgParam& param) {
     } else {
         TipPanel::showTPWithErrNo(static_cast<int>(param.status), nullptr, nullptr, TipPanelType_OK);
     }
-    return true;
 }

@@ -56,6 +56,8 @@ public:
 protected:
     SWDHPanel() = default;
     ~SWDHPanel() override;
+    // The claim's answer: the prize leaves the backpack and the panel closes, or the refusal shows.
+    void onPrizeClaimReply(const MsgParam& param);
 
     int itemId_ = 0;
     std::string lastName_;

@@ -17,6 +17,7 @@
 #include "fishing/table/HelpPanel.h"
 #include "platform/PlatformAPI.h"
 #include "shell/LoadingCircleLayer.h"
+#include "shell/SceneZ.h"
 #include "shell/ScreenArt.h"
 #include "shell/ScreenInterfaces.h"
 #include "shell/Selectors.h"
@@ -326,7 +327,7 @@ void TableMenus::helpTouched(eng::Ref*) {
     openFromSidePanel();
     // Built anew each time and not entered in the layer map.
     if (HelpPanel* help = HelpPanel::create()) {
-        UICtr::shareUICtr()->getUIScene()->addChild(help, 2);
+        UICtr::shareUICtr()->getUIScene()->addChild(help, SceneZ::kPanel);
         help->activate();
     }
 }
