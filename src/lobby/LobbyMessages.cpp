@@ -12,7 +12,7 @@
 #include "net/MessageRoutes.h"
 #include "net/msg/HallMsgs.h"
 #include "net/msg/TableMsgs.h"
-#include "shell/ScreenInterfaces.h"
+#include "shell/ShareScreen.h"
 #include "shell/TipPanel.h"
 #include "shell/UICtr.h"
 #include "shell/UILayerKey.h"

@@ -34,6 +34,7 @@
 #include "shell/TipPanel.h"
 #include "shell/UICtr.h"
 #include "shell/UILayerKey.h"
+#include "shell/UpgradeShowScreen.h"
 #include "shop/BatteryCellSprite.h"
 #include "shop/PlayBackpackCellSprite.h"
 #include "shop/PlayBackpackTipPanel.h"

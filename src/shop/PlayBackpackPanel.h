@@ -14,8 +14,8 @@
 
 #include "engine/ui/ScrollView.h"
 #include "net/CDrenakServerDelg.h"
+#include "shell/BackpackScreen.h"
 #include "shell/BaseTouchPanel.h"
-#include "shell/ScreenInterfaces.h"
 #include "shell/SessionSubscription.h"
 
 namespace eng {

@@ -31,6 +31,7 @@
 #include "net/MessageRoutes.h"
 #include "net/msg/ShopMsgs.h"
 #include "platform/PlatformAPI.h"
+#include "shell/GiftPackScreen.h"
 #include "shell/LobbyScreen.h"
 #include "shell/MyMenuItemSprite.h"
 #include "shell/ScreenArt.h"

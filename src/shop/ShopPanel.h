@@ -14,8 +14,8 @@
 #include "platform/JniHelpRira.h"
 #include "shell/BaseTouchPanel.h"
 #include "shell/LoadingCircleLayer.h"
-#include "shell/ScreenInterfaces.h"
 #include "shell/SessionSubscription.h"
+#include "shell/ShopScreen.h"
 #include "shop/ShopItem.h"
 #include "shop/ShopPurchases.h"
 
