@@ -9,13 +9,13 @@ function(fh_glob_sources out)
 endfunction()
 
 # An include root of its own for a layer: a folder in the build tree holding a link to each of the
-# given source folders (paths relative to the calling folder), under the folder's own name, and
-# nothing else.
+# given source folders (paths relative to the calling folder) under the same path ("shop",
+# "minigames/betting"; an absolute folder under its own name), and nothing else.
 function(fh_layer_root out name)
   set(root ${CMAKE_BINARY_DIR}/include/${name})
   file(MAKE_DIRECTORY ${root})
   # The links of an earlier configuration go first: the links only, never what they point to.
-  file(GLOB old LIST_DIRECTORIES true ${root}/*)
+  file(GLOB_RECURSE old LIST_DIRECTORIES true ${root}/*)
   foreach(entry ${old})
     if(IS_SYMLINK ${entry})
       file(REMOVE ${entry})
@@ -23,7 +23,13 @@ function(fh_layer_root out name)
   endforeach()
   foreach(dir ${ARGN})
     get_filename_component(path ${dir} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
-    get_filename_component(link ${path} NAME)
+    if(IS_ABSOLUTE ${dir})
+      get_filename_component(link ${path} NAME)
+    else()
+      set(link ${dir})
+    endif()
+    get_filename_component(parent ${root}/${link} DIRECTORY)
+    file(MAKE_DIRECTORY ${parent})
     file(CREATE_LINK ${path} ${root}/${link} SYMBOLIC)
   endforeach()
   set(${out} ${root} PARENT_SCOPE)

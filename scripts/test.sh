@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Sets the machine up, checks that every include looks down the layers, builds the test
-# configuration (AddressSanitizer + UBSan, warnings as errors) from scratch, runs the whole test
-# suite, then runs each fuzz target for a short bounded time.
+# Sets the machine up, checks that every include looks down the layers and that every C++ file
+# follows .clang-format, builds the test configuration (AddressSanitizer + UBSan, warnings as
+# errors) from scratch, runs the whole test suite, then runs each fuzz target for a short bounded
+# time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -9,6 +10,8 @@ bash scripts/setup.sh
 
 # An include against the order of the layers fails the run before anything is built.
 bash scripts/check_layers.sh
+# So does a C++ file that is not formatted as .clang-format says.
+bash scripts/check_format.sh
 
 BUILD=build/test
 rm -rf "$BUILD"

@@ -176,9 +176,9 @@ void AccountForm::overTime() {
                            TipPanelType_OK);
 }
 
-void AccountForm::leaveConnections(bool withLogin) {
-    COnlineServer::sharedOnlineServer()->removeMessageDelegate(this);
-    if (withLogin) CLoginServer::sharedLoginServer()->removeMessageDelegate(this);
+void AccountForm::leaveConnections() {
+    hallMessages_.remove();
+    loginMessages_.remove();
     releaseSpinner();
 }
 

@@ -19,6 +19,7 @@
 #include "shell/BaseTouchPanel.h"
 #include "shell/LoadingCircleLayer.h"
 #include "shell/MyMenuItemSprite.h"
+#include "shell/SessionSubscription.h"
 
 namespace eng {
 class Label;
@@ -116,9 +117,9 @@ protected:
     }
     // The reply came: the spinner closes.
     void endWait();
-    // Leaves the message delegates of the hall and (when `withLogin`) the login connection and
-    // stops waiting; for the forms' deactivate.
-    void leaveConnections(bool withLogin);
+    // Leaves the message delegates of the hall and the login connection and stops waiting; for the
+    // forms' deactivate.
+    void leaveConnections();
     // Removes `key` from the layer map when this form is what it holds.
     void leaveLayerMap(int key);
     // The forms' close: the window shrinks to 0.01 in 0.1 s, then afterScale().
@@ -127,6 +128,10 @@ protected:
     // Shows a non-zero status of 202, which either server may send to the open forms; never
     // consumed.
     static bool onStatusNotice(const MsgParam& param);
+
+    // The form's places among the hall's and the login connection's delegates (added in activate).
+    SessionSubscription hallMessages_{this, &SessionSubscription::hall};
+    SessionSubscription loginMessages_{this, &SessionSubscription::login};
 
 private:
     void showWait(const char* tip);

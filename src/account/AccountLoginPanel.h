@@ -10,7 +10,7 @@
 
 #include "account/AccountForm.h"
 #include "net/msg/LoginMsgs.h"
-#include "shell/ScreenInterfaces.h"
+#include "shell/AccountLoginScreen.h"
 
 namespace eng {
 class Label;

@@ -10,9 +10,10 @@
 #include "engine/graphics/TextureCache.h"
 #include "engine/services/FileUtils.h"
 #include "engine/services/ScreenCapture.h"
-#include "net/CLoginServer.h"
+#include "net/MessageRoutes.h"
 #include "net/msg/LoginIds.h"
 #include "platform/PlatformAPI.h"
+#include "shell/SceneZ.h"
 #include "shell/TipPanel.h"
 #include "shell/UICtr.h"
 #include "shell/UILayerKey.h"
@@ -80,12 +81,12 @@ bool AddRegisterPanel::init() {
 
 void AddRegisterPanel::activate() {
     BaseTouchPanel::activate();
-    COnlineServer::sharedOnlineServer()->addMessageDelegate(this);
-    CLoginServer::sharedLoginServer()->addMessageDelegate(this);
+    hallMessages_.add();
+    loginMessages_.add();
 }
 
 void AddRegisterPanel::deactivate() {
-    leaveConnections(true);
+    leaveConnections();
     leaveLayerMap(UILK_AddRegisterPanel);
     shrinkAway();
 }
@@ -131,10 +132,12 @@ void AddRegisterPanel::send_AddRegisterMsg() {
 }
 
 bool AddRegisterPanel::onMessage(int id, MsgParam& param) {
-    if (id == LoginMsg::StatusNotice) return onStatusNotice(param);
-    if (id != HallMsg::SupplementRegister) return false;
-    onRegisterReply(param);
-    return true;
+    using Route = MessageRoute<AddRegisterPanel>;
+    static const Route kRoutes[] = {
+        Route::deciding(LoginMsg::StatusNotice, [](AddRegisterPanel&, MsgParam& p) { return onStatusNotice(p); }),
+        {HallMsg::SupplementRegister, &AddRegisterPanel::onRegisterReply},
+    };
+    return routeMessage(*this, kRoutes, id, param);
 }
 
 void AddRegisterPanel::onRegisterReply(const MsgParam& param) {
@@ -156,7 +159,7 @@ void AddRegisterPanel::onRegisterReply(const MsgParam& param) {
     eng::RefPtr<AddRegisterPanel> keep(this);
     deactivate();
     if (RegisterSucceedTipPanel* tip = RegisterSucceedTipPanel::createSucceedTip()) {
-        ctr->getUIScene()->addChild(tip, 3);
+        ctr->getUIScene()->addChild(tip, SceneZ::kOverPanels);
         tip->activate();
         tip->setzhanghaoLabel(account);
         tip->setdengluMimaLabe(password);
@@ -228,7 +231,7 @@ void RegisterSucceedTipPanel::afterCapture(bool succeeded, const std::string& pa
     }
     deactivate();
     if (RegisterCaptureScreeTip* tip = RegisterCaptureScreeTip::createCaptureScreeTipWithfile(path)) {
-        UICtr::shareUICtr()->getUIScene()->addChild(tip, 3);
+        UICtr::shareUICtr()->getUIScene()->addChild(tip, SceneZ::kOverPanels);
         tip->activate();
     }
     // A copy in the phone's shared storage; a failed copy is silent.

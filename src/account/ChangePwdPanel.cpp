@@ -4,6 +4,7 @@
 #include "account/RememberedAccounts.h"
 #include "data/CUtility.h"
 #include "data/Player.h"
+#include "net/MessageRoutes.h"
 #include "net/msg/LoginIds.h"
 #include "shell/TipPanel.h"
 #include "shell/UICtr.h"
@@ -32,11 +33,11 @@ bool ChangePwdPanel::init() {
 
 void ChangePwdPanel::activate() {
     BaseTouchPanel::activate();
-    COnlineServer::sharedOnlineServer()->addMessageDelegate(this);
+    hallMessages_.add();
 }
 
 void ChangePwdPanel::deactivate() {
-    leaveConnections(false);
+    leaveConnections();
     leaveLayerMap(UILK_ChangePwdPanel);
     shrinkAway();
 }
@@ -77,10 +78,12 @@ void ChangePwdPanel::confirmBtnTouched(eng::Ref*) {
 }
 
 bool ChangePwdPanel::onMessage(int id, MsgParam& param) {
-    if (id == LoginMsg::StatusNotice) return onStatusNotice(param);
-    if (id != HallMsg::ChangePassword) return false;
-    onChangePasswordReply(param);
-    return true;
+    using Route = MessageRoute<ChangePwdPanel>;
+    static const Route kRoutes[] = {
+        Route::deciding(LoginMsg::StatusNotice, [](ChangePwdPanel&, MsgParam& p) { return onStatusNotice(p); }),
+        {HallMsg::ChangePassword, &ChangePwdPanel::onChangePasswordReply},
+    };
+    return routeMessage(*this, kRoutes, id, param);
 }
 
 void ChangePwdPanel::onChangePasswordReply(const MsgParam& param) {

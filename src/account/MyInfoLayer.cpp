@@ -21,9 +21,11 @@
 #include "engine/graphics/TextureCache.h"
 #include "engine/services/FileUtils.h"
 #include "engine/services/HttpClient.h"
+#include "net/MessageRoutes.h"
 #include "platform/PlatformAPI.h"
 #include "shell/LobbyScreen.h"
 #include "shell/PlayerHeadItem.h"
+#include "shell/SceneZ.h"
 #include "shell/TipPanel.h"
 #include "shell/UICtr.h"
 #include "shell/UILayerKey.h"
@@ -411,7 +413,7 @@ void MyInfoLayer::buildGameInfoBox(eng::Node* box) {
 // --- opening and closing -------------------------------------------------------------------------
 
 void MyInfoLayer::activate() {
-    COnlineServer::sharedOnlineServer()->addMessageDelegate(this);
+    hallMessages_.add();
     showMyInfo();
     updateHI();
     BaseTouchPanel::activate();
@@ -420,7 +422,7 @@ void MyInfoLayer::activate() {
 void MyInfoLayer::deactivate() {
     if (headSpinner_) headSpinner_->deactivate();
     unschedule(kHeadPollKey);
-    leaveConnections(false);
+    leaveConnections();
     leaveLayerMap(UILK_MyInfoLayer);
     BaseTouchPanel::deactivate();
 }
@@ -640,7 +642,7 @@ void MyInfoLayer::areaBtnTouched(int areaType) {
         filter = provinceL_->getString();
     }
     if (ChoosePlayerArea* picker = ChoosePlayerArea::createChooseAreaPanel(static_cast<AreaType>(areaType), filter)) {
-        UICtr::shareUICtr()->getUIScene()->addChild(picker);
+        UICtr::shareUICtr()->getUIScene()->addChild(picker, SceneZ::kScreen);
         picker->activate();
     }
 }
@@ -748,12 +750,13 @@ void MyInfoLayer::saveChangeBtnTouched(eng::Ref*) {
 // --- the replies ---------------------------------------------------------------------------------
 
 bool MyInfoLayer::onMessage(int id, MsgParam& param) {
-    switch (id) {
-    case HallMsg::GetMyInfo: onMyInfoReply(param); return true;
-    case HallMsg::ChangeMyInfo: onChangeReply(param); return true;
-    case HallMsg::HeadIconUploaded: onHeadIconReply(param); return false;
-    default: return false;
-    }
+    using Route = MessageRoute<MyInfoLayer>;
+    static const Route kRoutes[] = {
+        {HallMsg::GetMyInfo, &MyInfoLayer::onMyInfoReply},
+        {HallMsg::ChangeMyInfo, &MyInfoLayer::onChangeReply},
+        {HallMsg::HeadIconUploaded, &MyInfoLayer::onHeadIconReply, Route::kPassOn},
+    };
+    return routeMessage(*this, kRoutes, id, param);
 }
 
 void MyInfoLayer::onMyInfoReply(const MsgParam& param) {

@@ -16,7 +16,7 @@
 #include "account/AccountForm.h"
 #include "net/msg/AccountMsgs.h"
 #include "platform/JniHelpRira.h"
-#include "shell/ScreenInterfaces.h"
+#include "shell/ProfileScreen.h"
 
 namespace eng {
 class HttpClient;

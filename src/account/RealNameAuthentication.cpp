@@ -9,7 +9,7 @@
 #include "engine/graphics/Label.h"
 #include "engine/graphics/Scale9Sprite.h"
 #include "engine/menu/MenuItem.h"
-#include "net/CLoginServer.h"
+#include "net/MessageRoutes.h"
 #include "net/msg/LoginIds.h"
 #include "platform/PlatformAPI.h"
 #include "shell/TipPanel.h"
@@ -150,13 +150,13 @@ void RealNameAuthentication::yzmAction(eng::Label* label, int a, int b, int c, i
 
 void RealNameAuthentication::activate() {
     BaseTouchPanel::activate();
-    COnlineServer::sharedOnlineServer()->addMessageDelegate(this);
-    CLoginServer::sharedLoginServer()->addMessageDelegate(this);
+    hallMessages_.add();
+    loginMessages_.add();
 }
 
 void RealNameAuthentication::deactivate() {
     const bool wasOpen = isActivate();
-    leaveConnections(true);
+    leaveConnections();
     leaveLayerMap(UILK_RealNameAuthentication);
     BaseTouchPanel::deactivate();
     // As with the message box of the chain: only a form closed over the open lobby hands it on,
@@ -244,10 +244,12 @@ void RealNameAuthentication::submitMsgBtnTouched(eng::Ref*) {
 // --- the replies ---------------------------------------------------------------------------------
 
 bool RealNameAuthentication::onMessage(int id, MsgParam& param) {
-    if (id == LoginMsg::StatusNotice) return onStatusNotice(param);
-    if (id != HallMsg::RealNameCheck) return false;
-    onCheckReply(param);
-    return true;
+    using Route = MessageRoute<RealNameAuthentication>;
+    static const Route kRoutes[] = {
+        Route::deciding(LoginMsg::StatusNotice, [](RealNameAuthentication&, MsgParam& p) { return onStatusNotice(p); }),
+        {HallMsg::RealNameCheck, &RealNameAuthentication::onCheckReply},
+    };
+    return routeMessage(*this, kRoutes, id, param);
 }
 
 void RealNameAuthentication::onCheckReply(const MsgParam& param) {

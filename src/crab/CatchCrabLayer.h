@@ -1,7 +1,8 @@
 #pragma once
 // The crab-catching screen over a fishing room (layer key 73). Opened with activate() once added to the UI scene and registered.
 #include "shell/BaseTouchPanel.h"
-#include "shell/ScreenInterfaces.h"
+#include "shell/CrabScreen.h"
+#include "shell/RoomScreen.h"
 
 class CatchCrabLayer : public BaseTouchPanel, public RoomScreen, public CrabScreen {
 public:

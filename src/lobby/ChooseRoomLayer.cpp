@@ -36,8 +36,8 @@
 #include "shell/LoadingToGameLayer.h"
 #include "shell/MediaKit.h"
 #include "shell/ScreenArt.h"
-#include "shell/ScreenInterfaces.h"
 #include "shell/Selectors.h"
+#include "shell/ShopScreen.h"
 #include "shell/TipPanel.h"
 #include "shell/TitleBackground.h"
 #include "shell/UICtr.h"
@@ -118,7 +118,6 @@ eng::Action* alternating(const std::vector<std::string>& names, float delay) {
 ChooseRoomLayer* ChooseRoomLayer::create() { return eng::createNode<ChooseRoomLayer>(); }
 
 ChooseRoomLayer::~ChooseRoomLayer() {
-    if (isDelegate_) COnlineServer::sharedOnlineServer()->removeMessageDelegate(this);
     if (touchListener_) {
         if (eng::Director* d = eng::Director::getInstance()) d->getEventDispatcher()->removeEventListener(touchListener_);
         touchListener_->release();
@@ -218,8 +217,7 @@ std::string ChooseRoomLayer::describe() const { return active_ ? "open" : "close
 void ChooseRoomLayer::activate() {
     active_ = true;
     setVisible(true);
-    COnlineServer::sharedOnlineServer()->addMessageDelegate(this);
-    isDelegate_ = true;
+    hallMessages_.add();
     confirmRSByGolds();
     updateView();
     if (!touchListener_) {
@@ -263,10 +261,7 @@ void ChooseRoomLayer::deactivate() {
     }
     stopTimers();
     ticker_.resetTip();
-    if (isDelegate_) {
-        COnlineServer::sharedOnlineServer()->removeMessageDelegate(this);
-        isDelegate_ = false;
-    }
+    hallMessages_.remove();
     isTouchEnded_ = true;
     isDraggingRoom_ = false;
 }

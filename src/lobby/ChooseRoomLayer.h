@@ -21,6 +21,7 @@
 #include "lobby/LobbyTicker.h"
 #include "net/CDrenakServerDelg.h"
 #include "shell/LobbyScreen.h"
+#include "shell/SessionSubscription.h"
 
 class RoomSprite;
 
@@ -241,7 +242,8 @@ private:
     bool isTouchEnded_ = true;
     bool isStationOpen_ = false;
     bool hasStartedResLoad_ = false;
-    bool isDelegate_ = false;
+    // The lobby's place among the hall's delegates while it is open.
+    SessionSubscription hallMessages_{this, &SessionSubscription::hall};
     // Where the lobby's own touch began, in carousel and in layer coordinates, and what it pressed.
     eng::Vec2 touchStart_;
     eng::Vec2 touchLast_;

@@ -180,9 +180,7 @@ void TableCell::selfTouched() {
 
 ChooseTableLayer* ChooseTableLayer::create() { return eng::createNode<ChooseTableLayer>(); }
 
-ChooseTableLayer::~ChooseTableLayer() {
-    if (isDelegate_) COnlineServer::sharedOnlineServer()->removeMessageDelegate(this);
-}
+ChooseTableLayer::~ChooseTableLayer() = default;
 
 std::string ChooseTableLayer::goldRangeText(int lower, int upper) {
     std::string text = lower == -1 ? "" : goldText(lower);
@@ -288,8 +286,7 @@ void ChooseTableLayer::buildBottomBar(const eng::Size& size, bool narrow) {
 void ChooseTableLayer::activate() {
     active_ = true;
     setVisible(true);
-    COnlineServer::sharedOnlineServer()->addMessageDelegate(this);
-    isDelegate_ = true;
+    hallMessages_.add();
     if (!touchListener_) {
         touchListener_ = eng::EventListenerTouchOneByOne::create();
         touchListener_->setSwallowTouches(true);
@@ -303,10 +300,7 @@ void ChooseTableLayer::activate() {
 void ChooseTableLayer::deactivate() {
     active_ = false;
     setVisible(false);
-    if (isDelegate_) {
-        COnlineServer::sharedOnlineServer()->removeMessageDelegate(this);
-        isDelegate_ = false;
-    }
+    hallMessages_.remove();
     if (touchListener_) {
         getEventDispatcher()->removeEventListener(touchListener_);
         touchListener_ = nullptr;
@@ -405,25 +399,30 @@ void ChooseTableLayer::updateScrollView(float) { freshBtnTouched(nullptr); }
 
 bool ChooseTableLayer::onMessage(int id, MsgParam& param) {
     if (param.server != COnlineServer::sharedOnlineServer()) return false;
-    if (id == HallMsg::TableList) {
-        if (spinner_) spinner_->deactivate();
-        if (param.status != 0) {
-            TipPanel::showTPWithErrNo(static_cast<int>(param.status), nullptr, nullptr, TipPanelType_OK);
-        } else if (param.payloadLen > 0) {
-            if (auto* lobby = ctr()->find<DRBasePanelDelegate>(UILK_ChooseRoomLayer)) lobby->deactivate();
-            loadView(param);
-        }
-        return true;
+    using Route = MessageRoute<ChooseTableLayer>;
+    static const Route kRoutes[] = {
+        {HallMsg::TableList, &ChooseTableLayer::onTableListReply},
+        {HallMsg::LeaveTable, &ChooseTableLayer::onLeaveTableReply},
+    };
+    return routeMessage(*this, kRoutes, id, param);
+}
+
+void ChooseTableLayer::onTableListReply(MsgParam& param) {
+    if (spinner_) spinner_->deactivate();
+    if (param.status != 0) {
+        TipPanel::showTPWithErrNo(static_cast<int>(param.status), nullptr, nullptr, TipPanelType_OK);
+    } else if (param.payloadLen > 0) {
+        if (auto* lobby = ctr()->find<DRBasePanelDelegate>(UILK_ChooseRoomLayer)) lobby->deactivate();
+        loadView(param);
     }
-    if (id == HallMsg::LeaveTable) {
-        if (param.status != 0) {
-            TipPanel::showTPWithErrNo(static_cast<int>(param.status), nullptr, nullptr, TipPanelType_OK);
-        } else {
-            freshBtnTouched(nullptr);
-        }
-        return true;
+}
+
+void ChooseTableLayer::onLeaveTableReply(const MsgParam& param) {
+    if (param.status != 0) {
+        TipPanel::showTPWithErrNo(static_cast<int>(param.status), nullptr, nullptr, TipPanelType_OK);
+    } else {
+        freshBtnTouched(nullptr);
     }
-    return false;
 }
 
 void ChooseTableLayer::loadView(MsgParam& param) {

@@ -10,6 +10,7 @@
 #include "engine/scene/Layer.h"
 #include "net/CDrenakServerDelg.h"
 #include "shell/DRBasePanelDelegate.h"
+#include "shell/SessionSubscription.h"
 
 class LoadingCircleLayer;
 class PlayerHeadItem;
@@ -114,6 +115,9 @@ public:
     const char* typeName() const override { return "ChooseTableLayer"; }
 
 private:
+    // The list of the room's tables (the lobby closes), and leaving a table (the list again).
+    void onTableListReply(MsgParam& param);
+    void onLeaveTableReply(const MsgParam& param);
     // Selects tab `room` (0 newbee .. 3 expert) and its room id.
     void selectRoom(int room);
     // A tab's press: the room's gold rules, then the list of the room.
@@ -134,6 +138,7 @@ private:
     LoadingCircleLayer* spinner_ = nullptr;
     eng::EventListenerTouchOneByOne* touchListener_ = nullptr;
     bool moved_ = false;
-    bool isDelegate_ = false;
+    // The table list's place among the hall's delegates while it is open.
+    SessionSubscription hallMessages_{this, &SessionSubscription::hall};
     eng::Vec2 touchBegan_;
 };

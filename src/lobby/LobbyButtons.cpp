@@ -24,10 +24,12 @@
 #include "net/msg/PlayerMsgs.h"
 #include "net/msg/SocialMsgs.h"
 #include "platform/PlatformAPI.h"
+#include "shell/BackpackScreen.h"
+#include "shell/FriendsScreen.h"
 #include "shell/LoadingCircleLayer.h"
+#include "shell/MailScreen.h"
 #include "shell/MediaKit.h"
 #include "shell/ScreenArt.h"
-#include "shell/ScreenInterfaces.h"
 #include "shell/UICtr.h"
 #include "shell/UILayerKey.h"
 

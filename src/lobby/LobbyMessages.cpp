@@ -15,7 +15,7 @@
 #include "net/msg/RewardMsgs.h"
 #include "net/msg/SocialMsgs.h"
 #include "net/msg/TableMsgs.h"
-#include "shell/ScreenInterfaces.h"
+#include "shell/ShareScreen.h"
 #include "shell/TipPanel.h"
 #include "shell/UICtr.h"
 #include "shell/UILayerKey.h"

@@ -24,6 +24,7 @@
 #include "net/msg/RewardMsgs.h"
 #include "shell/ItemIcon.h"
 #include "shell/MyMenuItemSprite.h"
+#include "shell/SceneZ.h"
 #include "shell/ScreenArt.h"
 #include "shell/UICtr.h"
 #include "shell/UILayerKey.h"
@@ -36,8 +37,6 @@ constexpr float kCoinFrameW = 90.5f;
 constexpr float kCoinFrameH = 112;
 constexpr float kCoinFrameDelay = 0.06f;
 constexpr float kCoinsY = 300;
-// Above every screen, when there is no screen frame layer to hold the flying things.
-constexpr int kFlyingZ = 100;
 constexpr int kShowZ = 10;
 constexpr float kCollectY = 200;
 constexpr int kCollectTextId = 1072;
@@ -87,7 +86,7 @@ eng::Node* LobbyRewardShows::flyingNode() {
         if (eng::Node* frame = ctr()->getLayerByKey(UILK_ScreenFrameLayer)) {
             frame->addChild(flying_.get(), kShowZ);
         } else {
-            ctr()->getUIScene()->addChild(flying_.get(), kFlyingZ);
+            ctr()->getUIScene()->addChild(flying_.get(), SceneZ::kFlying);
         }
     }
     return flying_.get();

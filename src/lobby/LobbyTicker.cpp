@@ -16,7 +16,6 @@
 #include "lobby/ChooseRoomLayer.h"
 #include "shell/MyMenuItemSprite.h"
 #include "shell/ScreenArt.h"
-#include "shell/ScreenInterfaces.h"
 #include "shell/UICtr.h"
 #include "shell/UILayerKey.h"
 

@@ -12,7 +12,7 @@
 #include "engine/base/Types.h"
 #include "lobby/GiftBoxShow.h"
 #include "shell/BaseTouchPanel.h"
-#include "shell/ScreenInterfaces.h"
+#include "shell/LevelUpScreen.h"
 
 namespace eng {
 class Sprite;

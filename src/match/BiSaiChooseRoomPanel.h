@@ -2,7 +2,7 @@
 // The match hall's choice of match kinds (layer key 510), opened from the lobby's match button. Its
 // player bar shows the trophies.
 #include "shell/BaseTouchPanel.h"
-#include "shell/ScreenInterfaces.h"
+#include "shell/MatchBarScreen.h"
 
 class BiSaiChooseRoomPanel : public BaseTouchPanel, public MatchBarScreen {
 public:

@@ -1,7 +1,8 @@
 #pragma once
 // The match hall (layer key 511). Opened with activate() once added to the UI scene and registered.
 #include "shell/BaseTouchPanel.h"
-#include "shell/ScreenInterfaces.h"
+#include "shell/MatchBarScreen.h"
+#include "shell/MatchHallScreen.h"
 
 class NBisaiPanel : public BaseTouchPanel, public MatchHallScreen, public MatchBarScreen {
 public:

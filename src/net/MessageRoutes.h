@@ -11,6 +11,7 @@
 //         return routeMessage(*this, kRoutes, id, param);
 //     }
 //
+// A handler takes the message as `MsgParam&` or, when it only reads it, as `const MsgParam&`.
 // A route either consumes its message (the default), passes it on to the delegates after this
 // one, or lets its handler decide. A route without a handler owns its id and does nothing with
 // it (consumed), or only documents where it stands (passed on).
@@ -27,6 +28,7 @@
 template <class Owner>
 struct MessageRoute {
     using Handler = void (Owner::*)(MsgParam&);
+    using Reader = void (Owner::*)(const MsgParam&);
     using Decider = bool (Owner::*)(MsgParam&);
     // The plain function forms, called with the owner.
     using Function = void (*)(Owner&, MsgParam&);
@@ -35,6 +37,8 @@ struct MessageRoute {
 
     constexpr MessageRoute(uint16_t messageId, Handler h, bool passOn = false)
         : id(messageId), handle(h), passesOn(passOn) {}
+    constexpr MessageRoute(uint16_t messageId, Reader r, bool passOn = false)
+        : id(messageId), handle(nullptr), passesOn(passOn), read(r) {}
     constexpr MessageRoute(uint16_t messageId, Function f, bool passOn = false)
         : id(messageId), handle(nullptr), passesOn(passOn), handleFunction(f) {}
     constexpr MessageRoute(uint16_t messageId, std::nullptr_t, bool passOn = false)
@@ -63,6 +67,7 @@ struct MessageRoute {
         if (decide) return (owner.*decide)(param);
         if (decideFunction) return decideFunction(owner, param);
         if (handle) (owner.*handle)(param);
+        if (read) (owner.*read)(param);
         if (handleFunction) handleFunction(owner, param);
         return !passesOn;
     }
@@ -70,6 +75,7 @@ struct MessageRoute {
     uint16_t id;
     Handler handle;
     bool passesOn;
+    Reader read = nullptr;
     Decider decide = nullptr;
     Function handleFunction = nullptr;
     DecidingFunction decideFunction = nullptr;

@@ -17,7 +17,7 @@
 
 void CannonDelegatePanel::activate() {
     closing_ = false;
-    COnlineServer::sharedOnlineServer()->addMessageDelegate(this);
+    hallMessages_.add();
     BaseTouchPanel::activate();
 }
 
@@ -28,7 +28,7 @@ void CannonDelegatePanel::deactivate() {
     // Held while the map lets go of it: the scene may be all that keeps it afterwards.
     eng::RefPtr<CannonDelegatePanel> keep(this);
     if (ctr->getLayerByKey(key_) == this) ctr->deleteLayerFromMapByKey(key_);
-    COnlineServer::sharedOnlineServer()->removeMessageDelegate(this);
+    hallMessages_.remove();
     getContentNode()->runAction(eng::Sequence::create(eng::ScaleTo::create(0.1f, 0.01f),
                                                       eng::CallFunc::create([this] { afterScale(); }), nullptr));
 }

@@ -7,6 +7,7 @@
 
 #include "net/CDrenakServerDelg.h"
 #include "shell/BaseTouchPanel.h"
+#include "shell/SessionSubscription.h"
 
 class CannonSprite;
 class GameFishingLayer;
@@ -27,6 +28,7 @@ protected:
 private:
     int key_;
     bool closing_ = false;
+    SessionSubscription hallMessages_{this, &SessionSubscription::hall};
 };
 
 namespace CannonPanelSteps {

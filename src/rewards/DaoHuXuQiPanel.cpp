@@ -22,6 +22,7 @@
 #include "rewards/XuQiTipPanel.h"
 #include "shell/CannonPreview.h"
 #include "shell/MyMenuItemSprite.h"
+#include "shell/SceneZ.h"
 #include "shell/ScreenArt.h"
 #include "shell/TipPanel.h"
 #include "shell/UICtr.h"
@@ -265,7 +266,7 @@ void DaoHuXuQiPanel::renewed(int itemId) {
     me->deleteBackpackNewsFromItemsID(itemId, 1);
     me->addBackpackNewsToVec(itemId, 1, kOptionSeconds[index], maxLevel, inUse);
     if (XuQiTipPanel* tip = XuQiTipPanel::createTipPanelWithItemIdAndDay(itemCode_, kOptionDays[index])) {
-        UICtr::shareUICtr()->getUIScene()->addChild(tip, 2);
+        UICtr::shareUICtr()->getUIScene()->addChild(tip, SceneZ::kPanel);
         tip->activate();
     }
     if (CannonSprite* mine = CannonPanelSteps::ownCannon()) mine->setUseCannonByType(UICtr::getCannonTypeByCannonId(itemId));

@@ -8,7 +8,7 @@
 // A touch outside never closes it.
 #include "engine/scene/Node.h"
 #include "rewards/CannonPanelSteps.h"
-#include "shell/ScreenInterfaces.h"
+#include "shell/RenewalScreen.h"
 
 namespace eng {
 class Label;

@@ -22,6 +22,7 @@
 #include "rewards/DaoHuXuQiPanel.h"
 #include "shell/CannonPreview.h"
 #include "shell/MyMenuItemSprite.h"
+#include "shell/SceneZ.h"
 #include "shell/ScreenArt.h"
 #include "shell/TipPanel.h"
 #include "shell/UICtr.h"
@@ -280,7 +281,7 @@ void DJUpgradeAnimation::setCannon(int itemId, int level) { initDJUpgradeAnimati
 void DJUpgradeAnimation::closeWithUpgradedTip(int itemCodeBefore) {
     deactivate();
     if (DJUpSucceedTipPanel* tip = DJUpSucceedTipPanel::creatDJUpSucceedTipPanelWith(itemCodeBefore)) {
-        UICtr::shareUICtr()->getUIScene()->addChild(tip, 2);
+        UICtr::shareUICtr()->getUIScene()->addChild(tip, SceneZ::kPanel);
         tip->activate();
     }
 }

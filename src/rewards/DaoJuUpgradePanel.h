@@ -9,7 +9,8 @@
 // same show. A touch outside never closes the panel.
 #include "rewards/CannonPanelSteps.h"
 #include "shell/BaseTouchPanel.h"
-#include "shell/ScreenInterfaces.h"
+#include "shell/UpgradeScreen.h"
+#include "shell/UpgradeShowScreen.h"
 
 namespace eng {
 class Label;

@@ -2,7 +2,7 @@
 // The lucky draw panel (layer key 26). While it is registered only its own sounds play, and a
 // message box that closes gives it back its buttons and its idle state.
 #include "shell/BaseTouchPanel.h"
-#include "shell/ScreenInterfaces.h"
+#include "shell/LuckyDrawScreen.h"
 
 class LuckyDrawPanel : public BaseTouchPanel, public LuckyDrawScreen {
 public:

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "data/CConfigDataMgr.h"
+#include "data/Player.h"
 #include "data/Settings.h"
 #include "engine/base/Director.h"
 #include "engine/services/AudioEngine.h"
@@ -13,9 +14,8 @@
 #include "net/NetLog.h"
 #include "platform/CDownloadData.h"
 #include "platform/PlatformAPI.h"
-#include "data/Player.h"
 #include "shell/PlayerHeadItem.h"
-#include "shell/ScreenInterfaces.h"
+#include "shell/ProfileScreen.h"
 #include "shell/TipPanel.h"
 #include "shell/UICtr.h"
 #include "shell/UILayerKey.h"

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "shell/LayerRegistry.h"
-#include "shell/ScreenInterfaces.h"
+#include "shell/RoomScreen.h"
 #include "shell/UILayerKey.h"
 
 namespace {

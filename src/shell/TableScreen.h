@@ -7,8 +7,9 @@
 #include <cstdint>
 
 #include "engine/scene/Layer.h"
+#include "shell/AppLifeScreen.h"
 #include "shell/DRBasePanelDelegate.h"
-#include "shell/ScreenInterfaces.h"
+#include "shell/RoomScreen.h"
 
 class Player;
 enum CANNOT_TYPE : int;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "shell/BaseTouchPanel.h"
+#include "shell/SceneZ.h"
 #include "shell/Selectors.h"
 
 namespace eng {
@@ -30,7 +31,7 @@ public:
     static constexpr const char* kCannonTypeErrorText = "炮台类型异常！";
     // At most this many boxes show the disconnect message at a time.
     static constexpr int kMaxDisconnectBoxes = 4;
-    static constexpr int kZOrder = 5;
+    static constexpr int kZOrder = SceneZ::kMessageBox;
 
     static TipPanel* createByType(TipPanelType type);
     virtual bool initByType(TipPanelType type);

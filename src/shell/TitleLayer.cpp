@@ -1,5 +1,6 @@
-#include "shell/TitleBackground.h"
 #include "shell/TitleLayer.h"
+#include "shell/SceneZ.h"
+#include "shell/TitleBackground.h"
 
 #include <cmath>
 #include <cstdio>
@@ -295,7 +296,7 @@ void TitleLayer::languageTouched(eng::Ref*) {
     eng::Node* panel = languagePanelMaker_ ? languagePanelMaker_() : nullptr;
     auto* shown = dynamic_cast<DRBasePanelDelegate*>(panel);
     if (!shown) return;
-    UICtr::shareUICtr()->getUIScene()->addChild(panel);
+    UICtr::shareUICtr()->getUIScene()->addChild(panel, SceneZ::kScreen);
     shown->activate();
 }
 

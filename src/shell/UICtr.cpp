@@ -2,6 +2,7 @@
 // the delegates of the six connections with the message hub that routes to its parts, and the
 // small services it keeps itself.
 #include "shell/UICtr.h"
+#include "shell/SceneZ.h"
 
 #include <sys/stat.h>
 
@@ -29,9 +30,13 @@
 #include "platform/DJZipArchive.h"
 #include "platform/JniHelpRira.h"
 #include "platform/PlatformAPI.h"
+#include "shell/AppLifeScreen.h"
+#include "shell/BackpackScreen.h"
 #include "shell/DRBasePanelDelegate.h"
 #include "shell/LoadingCircleLayer.h"
-#include "shell/ScreenInterfaces.h"
+#include "shell/PlayerCardScreen.h"
+#include "shell/ProfileScreen.h"
+#include "shell/ShopScreen.h"
 #include "shell/TipPanel.h"
 #include "shell/TitleLayer.h"
 #include "shell/UILayerKey.h"
@@ -321,7 +326,7 @@ LoadingCircleLayer* UICtr::getLoadingCircleLayer() {
         LoadingCircleLayer* spinner = LoadingCircleLayer::createWithSize(getMyScreenSize(), eng::Color4B(0, 0, 0, 125));
         if (!spinner) return nullptr;
         loadingCircle_ = spinner;
-        getUIScene()->addChild(spinner, 3);
+        getUIScene()->addChild(spinner, SceneZ::kOverPanels);
         spinner->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
         const eng::Size win = eng::Director::getInstance()->getWinSize();
         spinner->setPosition(win.width / 2, win.height / 2);
@@ -373,7 +378,7 @@ eng::Scene* UICtr::initScene() {
         lower->setPosition(size.width / 2 - 140, 0);
         frame->addChild(lower);
     }
-    insertLayerToScene(UILK_ScreenFrameLayer, frame, 3);
+    insertLayerToScene(UILK_ScreenFrameLayer, frame, SceneZ::kOverPanels);
 
     wireConnections();
 

@@ -35,6 +35,7 @@
 #include "shell/TipPanel.h"
 #include "shell/UICtr.h"
 #include "shell/UILayerKey.h"
+#include "shell/UpgradeShowScreen.h"
 #include "shop/BatteryCellSprite.h"
 #include "shop/PlayBackpackCellSprite.h"
 #include "shop/PlayBackpackTipPanel.h"
@@ -104,7 +105,7 @@ PlayBackpackPanel* PlayBackpackPanel::create() {
     return nullptr;
 }
 
-PlayBackpackPanel::~PlayBackpackPanel() { COnlineServer::sharedOnlineServer()->removeMessageDelegate(this); }
+PlayBackpackPanel::~PlayBackpackPanel() = default;
 
 bool PlayBackpackPanel::init() {
     if (!BaseTouchPanel::init()) return false;
@@ -250,7 +251,7 @@ bool PlayBackpackPanel::init() {
 // --- opening and closing ---------------------------------------------------------------------------
 
 void PlayBackpackPanel::activate() {
-    COnlineServer::sharedOnlineServer()->addMessageDelegate(this);
+    hallMessages_.add();
     // A closing that has not ended yet would hide the panel after it opened.
     getContentNode()->stopAllActions();
     BaseTouchPanel::activate();

@@ -14,8 +14,9 @@
 
 #include "engine/ui/ScrollView.h"
 #include "net/CDrenakServerDelg.h"
+#include "shell/BackpackScreen.h"
 #include "shell/BaseTouchPanel.h"
-#include "shell/ScreenInterfaces.h"
+#include "shell/SessionSubscription.h"
 
 namespace eng {
 class Label;
@@ -144,6 +145,8 @@ protected:
     eng::MenuItemSprite* crabBtn_ = nullptr;
     eng::Menu* crabMenu_ = nullptr;
     LoadingCircleLayer* loadingCL_ = nullptr;
+    // The panel's place among the hall's delegates, from its first opening to its end.
+    SessionSubscription hallMessages_{this, &SessionSubscription::hall};
     eng::Vec2 swipeStart_;
     bool swipeStarted_ = false;
     eng::Vec2 lastInside_;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "shell/BaseTouchPanel.h"
+#include "shell/SceneZ.h"
 
 namespace eng::ui {
 class ScrollView;
@@ -12,7 +13,7 @@ class ScrollView;
 
 class PlayBackpackTipPanel : public BaseTouchPanel {
 public:
-    static constexpr int kZOrder = 3;
+    static constexpr int kZOrder = SceneZ::kOverPanels;
 
     // The panel for these items (ids, counts and special-award flags, copied); null on failure.
     static PlayBackpackTipPanel* createWithItemIds(const std::vector<int>& ids, const std::vector<int>& counts,

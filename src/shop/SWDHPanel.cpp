@@ -42,7 +42,7 @@ SWDHPanel* SWDHPanel::createWithType(int itemId) {
     return nullptr;
 }
 
-SWDHPanel::~SWDHPanel() { COnlineServer::sharedOnlineServer()->removeMessageDelegate(this); }
+SWDHPanel::~SWDHPanel() = default;
 
 bool SWDHPanel::initWithType(int itemId) {
     if (!BaseTouchPanel::init()) return false;
@@ -164,12 +164,12 @@ void SWDHPanel::setItemId(int itemId) {
 
 void SWDHPanel::activate() {
     BaseTouchPanel::activate();
-    COnlineServer::sharedOnlineServer()->addMessageDelegate(this);
+    hallMessages_.add();
 }
 
 void SWDHPanel::deactivate() {
     UICtr::shareUICtr()->deleteLayerFromMapByKey(UILK_SWDHPanel);
-    COnlineServer::sharedOnlineServer()->removeMessageDelegate(this);
+    hallMessages_.remove();
     BaseTouchPanel::deactivate();
 }
 
@@ -222,7 +222,14 @@ void SWDHPanel::confirmTouched(eng::Ref*) {
 }
 
 bool SWDHPanel::onMessage(int id, MsgParam& param) {
-    if (id != HallMsg::RealPrizeClaim) return false;
+    using Route = MessageRoute<SWDHPanel>;
+    static const Route kRoutes[] = {
+        {HallMsg::RealPrizeClaim, &SWDHPanel::onPrizeClaimReply},
+    };
+    return routeMessage(*this, kRoutes, id, param);
+}
+
+void SWDHPanel::onPrizeClaimReply(const MsgParam& param) {
     if (param.status == 0) {
         showTip(UICtr::getMLWById(11048));
         Player::currentPlayer()->deleteBackpackNewsFromItemsID(itemId_, 1);
@@ -235,5 +242,4 @@ bool SWDHPanel::onMessage(int id, MsgParam& param) {
     } else {
         TipPanel::showTPWithErrNo(static_cast<int>(param.status), nullptr, nullptr, TipPanelType_OK);
     }
-    return true;
 }

@@ -11,6 +11,7 @@
 #include "net/CDrenakServerDelg.h"
 #include "shell/BaseTouchPanel.h"
 #include "shell/DRInputFrame.h"
+#include "shell/SessionSubscription.h"
 
 namespace eng {
 class Label;
@@ -55,9 +56,12 @@ public:
 protected:
     SWDHPanel() = default;
     ~SWDHPanel() override;
+    // The claim's answer: the prize leaves the backpack and the panel closes, or the refusal shows.
+    void onPrizeClaimReply(const MsgParam& param);
 
     int itemId_ = 0;
     std::string lastName_;
+    SessionSubscription hallMessages_{this, &SessionSubscription::hall};
     eng::ui::EditBox* nameBox_ = nullptr;  // children of the content
     DRInputFrame* mobileField_ = nullptr;
     DRInputFrame* mailField_ = nullptr;

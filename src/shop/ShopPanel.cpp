@@ -27,15 +27,12 @@
 #include "engine/services/FileUtils.h"
 #include "engine/ui/ScrollView.h"
 #include "fishing/table/GameFishingLayer.h"
-#include "net/BlackJackOnline.h"
 #include "net/COnlineServer.h"
-#include "net/FQZSOnline.h"
 #include "net/MessageRoutes.h"
-#include "net/SGJOnline.h"
-#include "net/SLWHOnline.h"
 #include "net/msg/PlayerMsgs.h"
 #include "net/msg/ShopMsgs.h"
 #include "platform/PlatformAPI.h"
+#include "shell/GiftPackScreen.h"
 #include "shell/LobbyScreen.h"
 #include "shell/MyMenuItemSprite.h"
 #include "shell/ScreenArt.h"
@@ -139,13 +136,7 @@ ShopPanel* ShopPanel::create() {
     return nullptr;
 }
 
-ShopPanel::~ShopPanel() {
-    COnlineServer::sharedOnlineServer()->removeMessageDelegate(this);
-    BlackJackOnline::getInstance()->removeMessageDelegate(this);
-    SLWHOnline::getInstance()->removeMessageDelegate(this);
-    FQZSOnline::getInstance()->removeMessageDelegate(this);
-    SGJOnline::getInstance()->removeMessageDelegate(this);
-}
+ShopPanel::~ShopPanel() = default;
 
 bool ShopPanel::init() {
     if (!BaseTouchPanel::init()) return false;
@@ -233,11 +224,7 @@ bool ShopPanel::init() {
     }
     loadingCL_->setDelegate(this);
 
-    COnlineServer::sharedOnlineServer()->addMessageDelegate(this);
-    BlackJackOnline::getInstance()->addMessageDelegate(this);
-    SLWHOnline::getInstance()->addMessageDelegate(this);
-    FQZSOnline::getInstance()->addMessageDelegate(this);
-    SGJOnline::getInstance()->addMessageDelegate(this);
+    for (SessionSubscription& session : sessions_) session.add();
 
     showPage(PAGE_GOLD);
     updateGoldAndDimondView();

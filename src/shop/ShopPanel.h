@@ -14,7 +14,8 @@
 #include "platform/JniHelpRira.h"
 #include "shell/BaseTouchPanel.h"
 #include "shell/LoadingCircleLayer.h"
-#include "shell/ScreenInterfaces.h"
+#include "shell/SessionSubscription.h"
+#include "shell/ShopScreen.h"
 #include "shop/ShopItem.h"
 #include "shop/ShopPurchases.h"
 
@@ -160,6 +161,13 @@ protected:
 
     ShopPurchases purchases_{*this};
     LoadingCircleLayer* loadingCL_ = nullptr;  // children of the panel
+    // The shop listens on the hall and on every mini-game session (a purchase may be answered on
+    // any of them) for its whole life.
+    SessionSubscription sessions_[5] = {{this, &SessionSubscription::hall},
+                                        {this, &SessionSubscription::blackjack},
+                                        {this, &SessionSubscription::forestParty},
+                                        {this, &SessionSubscription::birdsAndBeasts},
+                                        {this, &SessionSubscription::fruitMachine}};
     LoadingCircleLayer* loadingLayer_ = nullptr;
     bool isGotProductInfo_ = false;
     std::string gmType_;

@@ -2,7 +2,7 @@
 // The friends window (layer key 11), opened afresh from the lobby. The count of friend requests it
 // is given shows on its requests tab and on the lobby's friends button.
 #include "shell/BaseTouchPanel.h"
-#include "shell/ScreenInterfaces.h"
+#include "shell/FriendsScreen.h"
 
 class FriendLayer : public BaseTouchPanel, public FriendsScreen {
 public:

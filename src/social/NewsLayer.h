@@ -3,7 +3,7 @@
 // The counts it is given go back to the lobby, whose mail badge shows their sum; its own spinner
 // shows while the first page of messages is asked for.
 #include "shell/BaseTouchPanel.h"
-#include "shell/ScreenInterfaces.h"
+#include "shell/MailScreen.h"
 
 class NewsLayer : public BaseTouchPanel, public MailScreen {
 public:

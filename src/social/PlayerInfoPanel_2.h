@@ -2,7 +2,7 @@
 // The card panel of a player (layer key 13). Opened with activate() once added to the UI scene and registered.
 #include "data/Player.h"
 #include "shell/BaseTouchPanel.h"
-#include "shell/ScreenInterfaces.h"
+#include "shell/PlayerCardScreen.h"
 
 class PlayerInfoPanel_2 : public BaseTouchPanel, public PlayerCardScreen {
 public:

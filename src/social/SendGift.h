@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "shell/BaseTouchPanel.h"
-#include "shell/ScreenInterfaces.h"
+#include "shell/ShareScreen.h"
 
 class SendGift : public BaseTouchPanel, public ShareScreen {
 public:

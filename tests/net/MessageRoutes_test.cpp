@@ -21,6 +21,7 @@ struct Part {
 
 struct Owner {
     void handle(MsgParam&) { part.calls += "owner;"; }
+    void read(const MsgParam&) { part.calls += "owner reads;"; }
     bool decideHere(MsgParam&) {
         part.calls += "owner decides;";
         return part.decision;
@@ -38,6 +39,8 @@ struct Owner {
             Route::deciding(6, Route::inPart<&Owner::part, &Part::decideHere>),
             {7, nullptr},
             {8, nullptr, Route::kPassOn},
+            {10, &Owner::read},
+            {11, &Owner::read, Route::kPassOn},
             // A later route of an id already routed never runs.
             {2, &Owner::handle},
         };
@@ -65,6 +68,8 @@ TEST(MessageRoutesTest, TheFirstRouteOfAnIdRunsItsHandlerAndItsKindDecidesTheCon
         {7, false, "", true},
         {8, false, "", false},
         {9, false, "", false},
+        {10, false, "owner reads;", true},
+        {11, false, "owner reads;", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);

@@ -21,7 +21,9 @@
 #include "fishing/fish/FishSprite.h"
 #include "net/COnlineServer.h"
 #include "net/msg/PlayerMsgs.h"
-#include "shell/ScreenInterfaces.h"
+#include "shell/BackpackScreen.h"
+#include "shell/RenewalScreen.h"
+#include "shell/ShopScreen.h"
 #include "shell/UICtr.h"
 #include "shell/UILayerKey.h"
 

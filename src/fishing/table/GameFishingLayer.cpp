@@ -17,7 +17,6 @@
 #include "fishing/cannon/CannonMessages.h"
 #include "fishing/cannon/CannonSprite.h"
 #include "fishing/table/TableItemButton.h"
-#include "net/COnlineServer.h"
 #include "shell/LoadingCircleLayer.h"
 #include "shell/ScreenArt.h"
 #include "shell/TipPanel.h"
@@ -30,7 +29,6 @@ GameFishingLayer* GameFishingLayer::create() { return eng::createNode<GameFishin
 GameFishingLayer::~GameFishingLayer() {
     clearFishVector();
     if (FishTableDelegate::getOpenTable() == this) FishTableDelegate::setOpenTable(nullptr);
-    if (active_) COnlineServer::sharedOnlineServer()->removeMessageDelegate(this);
 }
 
 // --- construction --------------------------------------------------------------------------------

@@ -28,8 +28,8 @@
 #include "fishing/fish/FishSprite.h"
 #include "fishing/table/FishGrid.h"
 #include "fishing/table/TableAimingAids.h"
-#include "fishing/table/TableChat.h"
 #include "fishing/table/TableCatchShows.h"
+#include "fishing/table/TableChat.h"
 #include "fishing/table/TableDeathEffects.h"
 #include "fishing/table/TableEffects.h"
 #include "fishing/table/TableEnvironment.h"
@@ -42,6 +42,7 @@
 #include "fishing/table/TableStatusBox.h"
 #include "fishing/table/TableWealth.h"
 #include "net/CDrenakServerDelg.h"
+#include "shell/SessionSubscription.h"
 #include "shell/TableScreen.h"
 
 namespace eng {
@@ -542,6 +543,8 @@ protected:
     std::vector<CallFishRecord> callFishRecords;
 
     // --- the hall connection ---------------------------------------------------------------------
+    // The table's place among the hall's delegates while it is open.
+    SessionSubscription hallMessages_{this, &SessionSubscription::hall};
     bool hallSeenUp_ = false;
     int64_t hallDownSince_ = -1;
     bool hallLossTold_ = false;

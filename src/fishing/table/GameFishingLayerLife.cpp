@@ -23,7 +23,8 @@
 #include "net/msg/TableMsgs.h"
 #include "platform/PlatformAPI.h"
 #include "shell/LoadingCircleLayer.h"
-#include "shell/ScreenInterfaces.h"
+#include "shell/MatchHallScreen.h"
+#include "shell/RoomScreen.h"
 #include "shell/TipPanel.h"
 #include "shell/UICtr.h"
 #include "shell/UILayerKey.h"
@@ -85,9 +86,8 @@ void GameFishingLayer::activate() {
     }
 
     // 3.
-    COnlineServer* hall = COnlineServer::sharedOnlineServer();
-    hall->addMessageDelegate(this);
-    hall->setIsAutoRelogin(true);
+    hallMessages_.add();
+    COnlineServer::sharedOnlineServer()->setIsAutoRelogin(true);
 
     // 4. The timers; the clock, the battery and the broadcast request also run at once.
     schedule([this](float dt) { updateGame(dt); }, 0.02f, "updateGame");
@@ -169,9 +169,8 @@ void GameFishingLayer::deactivate() {
     for (const char* key : kTimers) unschedule(key);
     unschedule("startShot");
     active_ = false;
-    COnlineServer* hall = COnlineServer::sharedOnlineServer();
-    hall->removeMessageDelegate(this);
-    hall->setIsAutoReconnect(false);
+    hallMessages_.remove();
+    COnlineServer::sharedOnlineServer()->setIsAutoReconnect(false);
     setVisible(false);
     UICtr* ctr = UICtr::shareUICtr();
     ctr->setIsInGameLayer(false);

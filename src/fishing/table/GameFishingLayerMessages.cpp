@@ -15,7 +15,7 @@
 #include "net/COnlineServer.h"
 #include "net/MessageRoutes.h"
 #include "net/msg/TableMsgs.h"
-#include "shell/ScreenInterfaces.h"
+#include "shell/LevelUpScreen.h"
 #include "shell/TipPanel.h"
 #include "shell/UICtr.h"
 #include "shell/UILayerKey.h"

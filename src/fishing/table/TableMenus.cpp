@@ -17,9 +17,11 @@
 #include "fishing/table/HelpPanel.h"
 #include "platform/PlatformAPI.h"
 #include "shell/LoadingCircleLayer.h"
+#include "shell/PlayerCardScreen.h"
+#include "shell/SceneZ.h"
 #include "shell/ScreenArt.h"
-#include "shell/ScreenInterfaces.h"
 #include "shell/Selectors.h"
+#include "shell/ShopScreen.h"
 #include "shell/TipPanel.h"
 #include "shell/UICtr.h"
 #include "shell/UILayerKey.h"
@@ -326,7 +328,7 @@ void TableMenus::helpTouched(eng::Ref*) {
     openFromSidePanel();
     // Built anew each time and not entered in the layer map.
     if (HelpPanel* help = HelpPanel::create()) {
-        UICtr::shareUICtr()->getUIScene()->addChild(help, 2);
+        UICtr::shareUICtr()->getUIScene()->addChild(help, SceneZ::kPanel);
         help->activate();
     }
 }

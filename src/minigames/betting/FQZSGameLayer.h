@@ -2,7 +2,7 @@
 // The birds-and-beasts table (layer key 201).
 #include "engine/scene/Layer.h"
 #include "shell/DRBasePanelDelegate.h"
-#include "shell/ScreenInterfaces.h"
+#include "shell/RoomScreen.h"
 
 namespace fqzs {
 

@@ -2,7 +2,7 @@
 // The forest-party table (layer key 101).
 #include "engine/scene/Layer.h"
 #include "shell/DRBasePanelDelegate.h"
-#include "shell/ScreenInterfaces.h"
+#include "shell/RoomScreen.h"
 
 namespace slwh {
 

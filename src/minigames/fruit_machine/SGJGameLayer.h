@@ -2,7 +2,7 @@
 // The fruit-machine table (layer key 301).
 #include "engine/scene/Layer.h"
 #include "shell/DRBasePanelDelegate.h"
-#include "shell/ScreenInterfaces.h"
+#include "shell/RoomScreen.h"
 
 namespace sgj {
 
