@@ -3,6 +3,7 @@
 #include "engine/actions/Action.h"
 #include "engine/actions/ColorActions.h"
 #include "engine/actions/CompositeActions.h"
+#include "engine/actions/InstantActions.h"
 #include "engine/actions/MoveActions.h"
 #include "engine/actions/Speed.h"
 #include "engine/actions/TransformActions.h"
@@ -61,6 +62,18 @@ void CannonMotion::setIdleSpeed(float speed) {
     for (eng::Sprite* s : slots_) {
         if (!s) continue;
         if (auto* wrapper = dynamic_cast<eng::Speed*>(s->getActionByTag(kIdleSpeedTag))) wrapper->setSpeed(speed);
+    }
+}
+
+void CannonMotion::muzzleFlash(bool threeBarrels) {
+    eng::Sprite* barrel = pieces_.barrel();
+    if (!barrel) return;
+    if (eng::Sprite* flash = CannonArt::sprite(threeBarrels ? "PaoThreeFire.png" : "PaoTwoFire.png")) {
+        const eng::Size s = barrel->getContentSize();
+        flash->setAnchorPoint(eng::Vec2(0.5f, 0));
+        flash->setPosition(s.width / 2 + 2, s.height - 5);
+        barrel->addChild(flash);
+        flash->runAction(eng::Sequence::create(eng::DelayTime::create(0.2f), eng::RemoveSelf::create(), nullptr));
     }
 }
 

@@ -1,8 +1,8 @@
 #pragma once
-// The motion of a seat cannon's node: the effect slots of the special cannons and the steps of a
-// family's idle loop and recoil played on the barrel, the platform and those slots. The cannon
-// builds the node; the motion makes a slot the first time a step needs it and forgets every slot
-// when the node is rebuilt.
+// The motion of a seat cannon's node: the effect slots of the special cannons, the steps of a
+// family's idle loop and recoil played on the barrel, the platform and those slots, and the normal
+// barrel's muzzle flash. The cannon builds the node; the motion makes a slot the first time a step
+// needs it and forgets every slot when the node is rebuilt.
 #include "data/CannonTypes.h"
 #include "engine/base/Types.h"
 
@@ -44,6 +44,8 @@ public:
     eng::Sprite* ensureSlot(int n, const char* picture, eng::Node* parent, int z, const eng::Vec2& at);
     // The speed of every slot's idle play.
     void setIdleSpeed(float speed);
+    // The normal barrel's muzzle flash of one shot (two or three barrels), for 0.2 s.
+    void muzzleFlash(bool threeBarrels);
 
 private:
     eng::Sprite* pieceOf(const CannonStep& step);

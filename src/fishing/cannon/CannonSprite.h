@@ -17,6 +17,8 @@
 #include "fishing/cannon/CannonGoldShows.h"
 #include "fishing/cannon/CannonKinds.h"
 #include "fishing/cannon/CannonMotion.h"
+#include "fishing/cannon/CannonSeatPlate.h"
+#include "fishing/cannon/CannonSwitcher.h"
 #include "fishing/fish/FishCannonDelegate.h"
 
 #include <cstdint>
@@ -39,7 +41,7 @@ class Player;
 class PlayerHeadItem;
 enum WallSide : int;
 
-class CannonSprite : public eng::Sprite, public FishCannonDelegate {
+class CannonSprite : public eng::Sprite, public FishCannonDelegate, protected CannonSeatPlate, private CannonPlateHost {
 public:
     // No aimed point of the bomb cannon: far outside any screen.
     static const eng::Vec2 ERROR_GL_TOUCH_POINT;
@@ -303,6 +305,8 @@ public:
 
 protected:
     const CannonGoldShows& goldShows() const { return goldShows_; }
+    // The switch popup while it is open, or null.
+    eng::Menu* switchPopup() const { return switcher_.menu(); }
 
     // The skill introduction banner of a kind (shown over the whole screen).
     virtual void showCannonAnimation(CANNOT_TYPE type, bool showBackground);
@@ -424,7 +428,9 @@ protected:
     eng::Sprite* pedestalSprite = nullptr;
     eng::Label* levelLabel = nullptr;
     eng::Menu* levelMenu = nullptr;
-    eng::Menu* switchMenu = nullptr;
+    // CannonPlateHost
+    void headTouched(eng::Ref* sender) override { headItemTouched(sender); }
+
     // The pieces the motion moves, and the motion with the effect slots.
     struct Pieces final : CannonPieces {
         explicit Pieces(const CannonSprite& c) : cannon(c) {}
@@ -456,20 +462,21 @@ protected:
     };
     ShowHost showHost{*this};
     CannonGoldShows goldShows_{showHost};
+    // What the switch popup asks of the cannon, and the popup.
+    struct SwitchHost final : CannonSwitchHost {
+        explicit SwitchHost(CannonSprite& c) : cannon(c) {}
+        eng::Node* popupParent() override { return &cannon; }
+        bool holdsItem(int itemId) const override;
+        void switchEntryChosen(CANNOT_TYPE type) override { cannon.chooseSwitchEntry(type); }
+        void backpackEntryChosen() override { cannon.openBackpackFromPopup(); }
+        CannonSprite& cannon;
+    };
+    SwitchHost switchHost{*this};
+    CannonSwitcher switcher_{switchHost};
     // The family whose idle the timer brings back.
     CannonFamily pendingIdle = CannonFamily::NONE;
     eng::Sprite* drillChargeSprite = nullptr;
     eng::Sprite* aimEffectSprite = nullptr;
-    eng::ProgressTimer* expBar = nullptr;
-    eng::Label* nameLabel = nullptr;
-    eng::Label* playerLevelLabel = nullptr;
-    eng::Sprite* playerPlate = nullptr;
-    eng::Menu* headMenu = nullptr;
-
-    // The eight counter frames and their numbers.
-    enum Counter { GOLD, DIAMOND, TICKET, MATCH_SCORE, BULLET_ICONS, BULLET_COUNT, SHOT_COUNT, DRILL_RINGS, COUNTERS };
-    eng::Sprite* counterFrames[COUNTERS] = {};
-    eng::Label* counterLabels[COUNTERS] = {};
 
     eng::Sprite* critIcon = nullptr;
     eng::Node* upgradeArmature = nullptr;
@@ -492,4 +499,3 @@ protected:
     // The table's position while the drill does not shake it.
     eng::Vec2 tableRestPosition;
 };
-

@@ -247,14 +247,7 @@ void CannonSprite::cannonFire() {
         const int k = eng::Random::range(1, 3);
         if (const char* sound = kind().fireSound) CannonArt::playEffect(CannonArt::name(sound, k));
     }
-    if (cannonType != CANNON_NORMAL || !m_CannonBarrel) return;
-    if (eng::Sprite* flash = CannonArt::sprite(m_BarrelNum == BARREL_THREE ? "PaoThreeFire.png" : "PaoTwoFire.png")) {
-        const eng::Size s = m_CannonBarrel->getContentSize();
-        flash->setAnchorPoint(eng::Vec2(0.5f, 0));
-        flash->setPosition(s.width / 2 + 2, s.height - 5);
-        m_CannonBarrel->addChild(flash);
-        flash->runAction(eng::Sequence::create(eng::DelayTime::create(0.2f), eng::RemoveSelf::create(), nullptr));
-    }
+    if (cannonType == CANNON_NORMAL) motion_.muzzleFlash(m_BarrelNum == BARREL_THREE);
 }
 
 void CannonSprite::setCannonLevelVisible(bool visible) {

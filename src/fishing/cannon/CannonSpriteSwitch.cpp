@@ -33,12 +33,6 @@
 
 namespace {
 
-// The popup's slots in the cannon's space, in filling order.
-const eng::Vec2 kSlots[] = {{90, 180},  {-20, 125}, {200, 125}, {-20, 240}, {90, 295},
-                            {200, 240}, {-20, 355}, {90, 410},  {200, 355}};
-constexpr size_t kSlotCount = sizeof kSlots / sizeof kSlots[0];
-// Every popup entry ends this wide.
-constexpr float kEntryWidth = 110;
 // A countdown of ten seconds in hundredths.
 constexpr int kCountdownCentis = 1000;
 
@@ -242,66 +236,13 @@ void CannonSprite::changeCannonBtnTouched(eng::Ref*) {
     removeCannonTypeFromPlayerCannonTypeVec();
     if (!m_Player) return;
 
-    switchMenu = eng::Menu::create();
-    switchMenu->setPosition(0, 0);
-    addChild(switchMenu, 4);
+    switcher_.open(cannonType, UICtr::shareUICtr()->getCannonIdVec(), isMatchRoom(roomType()));
     m_CtMenuIsExist = true;
-
-    const bool match = isMatchRoom(roomType());
-    size_t slot = 0;
-    auto addEntry = [&](const std::string& name, const char* title, const char* icon, const eng::Vec2& iconAt,
-                        bool locked, const eng::MenuItem::Callback& choose) {
-        eng::Sprite* normal = CannonArt::sprite("paoIconS.png");
-        if (!normal) normal = eng::Sprite::create();
-        eng::Sprite* pressed = CannonArt::sprite("paoIconSS.png");
-        if (pressed) pressed->setPosition(-18, -18);
-        eng::MenuItemSprite* entry = eng::MenuItemSprite::create(normal, pressed, choose);
-        entry->setName(name);
-        if (eng::Sprite* caption = CannonArt::sprite(title)) {
-            caption->setPosition(51.5f, 90);
-            entry->addChild(caption, 1);
-        }
-        if (eng::Sprite* i = CannonArt::sprite(icon)) {
-            i->setAnchorPoint(eng::Vec2(0.5f, 0));
-            i->setPosition(iconAt);
-            entry->addChild(i, 1);
-        }
-        if (locked) {
-            if (eng::Sprite* lock = CannonArt::sprite("paotai_suo.png")) {
-                lock->setAnchorPoint(eng::Vec2(1, 0));
-                lock->setPosition(103, 5);
-                entry->addChild(lock, 2);
-            }
-        }
-        entry->setPosition(kSlots[slot++]);
-        const float w = entry->getContentSize().width;
-        entry->setScale(0.01f);
-        entry->runAction(eng::EaseInOut::create(
-            eng::Sequence::create(eng::ScaleTo::create(0.1f, 1.1f), eng::ScaleTo::create(0.02f, w > 0 ? kEntryWidth / w : 1),
-                                  nullptr),
-            2));
-        switchMenu->addChild(entry);
-    };
-
-    for (int type : UICtr::shareUICtr()->getCannonIdVec()) {
-        if (slot >= kSlotCount) break;
-        const CannonSwitchEntry& e = CannonTypes::row(type).switchEntry;
-        if (type == cannonType || !e.name || (match && !e.inMatches)) continue;
-        const bool locked = e.locked && !isHaveCannonById(CannonTypes::itemOfType(type));
-        const auto kind = static_cast<CANNOT_TYPE>(type);
-        addEntry("switchTo" + std::to_string(type), e.name, e.icon, {51.5f, 0}, locked,
-                 [this, kind](eng::Ref*) { chooseSwitchEntry(kind); });
-    }
-    if (!match && slot < kSlotCount) {
-        addEntry("switchToBackpack", "font_gengduo.png", "beibaoIcon.png", {53, 5}, false,
-                 [this](eng::Ref*) { openBackpackFromPopup(); });
-    }
 }
 
 void CannonSprite::cancelChooseCAnnon() {
     if (!m_CtMenuIsExist) return;
-    if (switchMenu) switchMenu->removeFromParent();
-    switchMenu = nullptr;
+    switcher_.close();
     m_CtMenuIsExist = false;
 }
 
@@ -420,3 +361,5 @@ void CannonSprite::afterZuanTouPaoShot() {
         t->setTuoGuanZMZXisVisible(true, zmzxVisibleBeforeSkill);
     }
 }
+
+bool CannonSprite::SwitchHost::holdsItem(int itemId) const { return cannon.isHaveCannonById(itemId); }

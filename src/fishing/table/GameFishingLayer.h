@@ -79,7 +79,18 @@ struct Pos_Rank {
 
 class GameFishingLayer : public TableScreen,
                          public CannonTableDelegate,
-                         public CDrenakServerDelg {
+                         public CDrenakServerDelg,
+                         public TableAimingAidsHost,
+                         public TableCatchShowsHost,
+                         public TableChatHost,
+                         public TableDeathEffectsHost,
+                         public TableEffectsHost,
+                         public TableEnvironmentHost,
+                         public TableItemMenuHost,
+                         public TableMenusHost,
+                         public TableSeatItemsHost,
+                         public TableSkillShotsHost,
+                         public TableWealthHost {
 public:
     static constexpr int kLayerKey = 5;
 
@@ -92,7 +103,7 @@ public:
     void deactivate() override;
 
     // --- properties ------------------------------------------------------------------------------
-    FH_PROPERTY(bool, IsBcjbing, false)
+    FH_PROPERTY_EX(bool, IsBcjbing, false, override, )
     FH_PROPERTY_EX(int64_t, WaitSitDownTime, -1, override, override)
     FH_PROPERTY(int, ShotBulletNum, 0)
     FH_PROPERTY_EX(int64_t, LastShotTime, 0, , override)
@@ -101,8 +112,8 @@ public:
     FH_PROPERTY_EX(bool, IsAutoShotStats, false, override, override)
     FH_PROPERTY_EX(bool, IsLSLZPCacShot, false, , override)
     FH_PROPERTY(bool, IsHJDTBeUse, false)
-    FH_PROPERTY(bool, IsTGisVisible, true)
-    FH_PROPERTY(bool, IsSCisVisible, true)
+    FH_PROPERTY_EX(bool, IsTGisVisible, true, override, override)
+    FH_PROPERTY_EX(bool, IsSCisVisible, true, override, override)
     FH_PROPERTY_EX(int, BulletNum, 10000, override, override)
     FH_PROPERTY_EX(NEXTSHOT_BULEET_TYPE, BulletTpye, NEXTSHOT_ORDINARY, , override)
     FH_PROPERTY_EX(int, RoomType, 1, override, override)
@@ -131,9 +142,14 @@ public:
     void updatePlayerRankByScore(int screenSeat, int score) override;
     const std::vector<Pos_Rank>& getRankList() const { return rankList; }
     // My seat's cannon.
-    CannonSprite* getMyCannon() const { return getCannonByPos(m_MyPostion); }
+    CannonSprite* getMyCannon() const override { return getCannonByPos(m_MyPostion); }
+    // The seat lookups of the cannons' view of the table, for the table's parts too.
+    CannonSprite* getCannonByPos(int seat) const override { return CannonTableDelegate::getCannonByPos(seat); }
+    int getGamePosByServerPos(int serverSeat) const override {
+        return CannonTableDelegate::getGamePosByServerPos(serverSeat);
+    }
     // The rule row of the room type (server line 1), null when the table has none.
-    const NewRoomConfig* getRoomTypeRow() const;
+    const NewRoomConfig* getRoomTypeRow() const override;
 
     // --- timers ----------------------------------------------------------------------------------
     void updateGame(float dt);
@@ -151,7 +167,7 @@ public:
     void updateBaojiSPos(float dt);
     void sendCheckBulletNum(float dt);
     // The periodic shot check stops (no shots are left today).
-    void stopBulletCheck();
+    void stopBulletCheck() override;
     void checkLeftGame(float dt);
     void schduleQueryRanking(float dt);
     void showLeftGameTip();
@@ -171,12 +187,13 @@ public:
     void restoreCrashCheck();
     // Action callbacks: a node shown, a node taken off its parent (nothing for null).
     void showNode(eng::Node* node);
-    void deleteNode(eng::Node* node);
+    void deleteNode(eng::Node* node) override;
 
     // --- life cycle and leaving ------------------------------------------------------------------
     void leftGameLayer() override;
     // Back to the hall: the lobby shows, and the table leaves when it is given and open.
     static void returnToHall(GameFishingLayer* table);
+    void backToHall() override { returnToHall(this); }
     // The application leaves the foreground: the fish go and the hall connection closes; coming
     // back, the table waits under the shared spinner while the session logs in again and the
     // server sends the scene anew (a purchase under way keeps the scene unless it took long).
@@ -187,7 +204,7 @@ public:
     // 1..5, from the scene id at activation and at a scene change.
     int getBackgroundIndex() const { return backgroundIndex; }
     int getMaxBulletNum() const { return maxBulletNum; }
-    void setMaxBulletNum(int n) { maxBulletNum = n; }
+    void setMaxBulletNum(int n) override { maxBulletNum = n; }
     // The device back key while the table shows: asks whether to go back to the lobby.
     void onBackMenuTouched() override;
     void deactivateByTip(eng::Ref* sender);
@@ -253,6 +270,8 @@ public:
     eng::Action* getCallFishMove(FishSprite* fish);
     // Timer callback ending the freeze bomb.
     void resumeFishs(float dt);
+    // The frozen fish swim again after `seconds` (a later freeze starts the time again).
+    void resumeFishsAfter(float seconds) override;
     eng::Sprite* getWaterWaveS() const { return WaterWaveS; }
 
     // --- touch and aiming ------------------------------------------------------------------------
@@ -308,17 +327,17 @@ public:
     // The menus: the gold top-up button by the price of one shot, the open side panel sliding
     // back out, the treasure's pirate-shark decorations while both lucky conditions hold, and the
     // auto-fire button enabled or not.
-    void updateBcjbBtnVisible();
+    void updateBcjbBtnVisible() override;
     // The top-up bought with the gold top-up button is no longer waited for: its spinner closes
     // and the button shows as the price of a shot says.
     void endTopUpWait() override;
     void hideMainBtn() { menus_.closeSidePanel(); }
-    void changeHaidaoshaItemStatus() { menus_.showTreasureDecorations(); }
+    void changeHaidaoshaItemStatus() override { menus_.showTreasureDecorations(); }
     void setTuoguanEnable(bool enabled) override { menus_.setAutoFireEnabled(enabled); }
     bool getTuoguanEnable() const { return menus_.getAutoFireEnabled(); }
     // The item menu: its column toggled (with `closeOnly` only closed), the drill's charge and
     // icon, the item buttons' counts, and its filling when the table opens (it adds no items).
-    void ssdwMenuBeTouched(bool closeOnly) { itemMenu_.toggleColumn(closeOnly); }
+    void ssdwMenuBeTouched(bool closeOnly) override { itemMenu_.toggleColumn(closeOnly); }
     void onSSDWBeTouched() { itemMenu_.chargeDrill(); }
     void setSSDWIconByItemId(int itemId) { itemMenu_.setDrillIcon(itemId); }
     void updateItemCount() { itemMenu_.updateItemCount(); }
@@ -352,9 +371,9 @@ public:
     void shakeScreen() override { effects_.shake(); }
     void playDPZDEffect() { effects_.shakeForFreeze(); }
     void resetPosition() { effects_.resetPosition(); }
-    void changeBg(eng::Node* node);
-    void showBossFont(eng::Node* banner) { effects_.showBossFont(banner); }
-    void endShowBossCome(eng::Node* banner) { effects_.endBossWarning(banner); }
+    void changeBg(eng::Node* node) override;
+    void showBossFont(eng::Node* banner) override { effects_.showBossFont(banner); }
+    void endShowBossCome(eng::Node* banner) override { effects_.endBossWarning(banner); }
     // Every occupied seat ends its gold statistic.
     void closeCannonStaticGolds();
     // The effects a dying fish asks for.
@@ -400,36 +419,36 @@ public:
     eng::Sprite* getNetTypeS() const { return statusBox_.getNetTypeS(); }
     eng::Sprite* getPingS() const { return statusBox_.getPingS(); }
     eng::Label* getPingL() const { return statusBox_.getPingL(); }
-    eng::Sprite* getRemainBulletBg() const { return statusBox_.getRemainBulletBg(); }
+    eng::Sprite* getRemainBulletBg() const override { return statusBox_.getRemainBulletBg(); }
     eng::ProgressTimer* getRemainBulletPT() const { return statusBox_.getRemainBulletPT(); }
     eng::Label* getRemainBulletL() const { return statusBox_.getRemainBulletL(); }
     eng::Scale9Sprite* getSidePanelBg() const { return menus_.getSidePanelBg(); }
     eng::Menu* getSideMenu() const { return menus_.getSideMenu(); }
     eng::MenuItemSprite* getSideArrowBtn() const { return menus_.getSideArrowBtn(); }
-    eng::MenuItemSprite* getShopBtn() const { return menus_.getShopBtn(); }
-    eng::MenuItemSprite* getTalkBtn() const { return menus_.getTalkBtn(); }
-    eng::MenuItemSprite* getTuoguanBtn() const { return menus_.getTuoguanBtn(); }
+    eng::MenuItemSprite* getShopBtn() const override { return menus_.getShopBtn(); }
+    eng::MenuItemSprite* getTalkBtn() const override { return menus_.getTalkBtn(); }
+    eng::MenuItemSprite* getTuoguanBtn() const override { return menus_.getTuoguanBtn(); }
     eng::MenuItemSprite* getBcjbBtn() const { return menus_.getBcjbBtn(); }
     LoadingCircleLayer* getBcjbLoading() const { return menus_.getBcjbLoading(); }
-    eng::MenuItemSprite* getLuckyBoxBtn() const { return menus_.getLuckyBoxBtn(); }
-    eng::Scale9Sprite* getLuckyBoxTipBg() const { return menus_.getLuckyBoxTipBg(); }
-    eng::Label* getLuckyBoxTipL() const { return menus_.getLuckyBoxTipL(); }
-    eng::MenuItemSprite* getCrabBtn() const { return menus_.getCrabBtn(); }
-    TableItemButton* getHjhlBtn() const { return itemMenu_.getHjhlBtn(); }
-    TableItemButton* getJmzbBtn() const { return itemMenu_.getJmzbBtn(); }
-    TableItemButton* getZmzxBtn() const { return itemMenu_.getZmzxBtn(); }
-    eng::MenuItemSprite* getSsdwBtn() const { return itemMenu_.getSsdwBtn(); }
+    eng::MenuItemSprite* getLuckyBoxBtn() const override { return menus_.getLuckyBoxBtn(); }
+    eng::Scale9Sprite* getLuckyBoxTipBg() const override { return menus_.getLuckyBoxTipBg(); }
+    eng::Label* getLuckyBoxTipL() const override { return menus_.getLuckyBoxTipL(); }
+    eng::MenuItemSprite* getCrabBtn() const override { return menus_.getCrabBtn(); }
+    TableItemButton* getHjhlBtn() const override { return itemMenu_.getHjhlBtn(); }
+    TableItemButton* getJmzbBtn() const override { return itemMenu_.getJmzbBtn(); }
+    TableItemButton* getZmzxBtn() const override { return itemMenu_.getZmzxBtn(); }
+    eng::MenuItemSprite* getSsdwBtn() const override { return itemMenu_.getSsdwBtn(); }
     eng::ProgressTimer* getSsdwCdPT() const { return itemMenu_.getSsdwCdPT(); }
-    eng::Menu* getSsdwMenu() const { return itemMenu_.getSsdwMenu(); }
+    eng::Menu* getSsdwMenu() const override { return itemMenu_.getSsdwMenu(); }
     eng::Sprite* getHjdtIcon() const { return itemMenu_.getHjdtIcon(); }
     // The pulsing seat arrow while it shows, else null.
     eng::Sprite* getSeatArrow() const { return aims_.getSeatArrow(); }
     eng::Sprite* getSightingIcon() const { return aims_.getSightingIcon(); }
     eng::Sprite* getTuoguanCircleS() const { return aims_.getTuoguanCircleS(); }
-    eng::Scale9Sprite* getMatchInfoBg() const { return matchBar_.getMatchInfoBg(); }
-    eng::Label* getMatchNameL() const { return matchBar_.getMatchNameL(); }
+    eng::Scale9Sprite* getMatchInfoBg() const override { return matchBar_.getMatchInfoBg(); }
+    eng::Label* getMatchNameL() const override { return matchBar_.getMatchNameL(); }
     eng::Label* getMatchRankL() const { return matchBar_.getMatchRankL(); }
-    eng::Scale9Sprite* getMatchTimeBg() const { return matchBar_.getMatchTimeBg(); }
+    eng::Scale9Sprite* getMatchTimeBg() const override { return matchBar_.getMatchTimeBg(); }
     eng::Label* getMatchTimeL() const { return matchBar_.getMatchTimeL(); }
     eng::Sprite* getBaojiS() const { return catchShows_.getBaojiS(); }
     eng::Sprite* getSkillOverlayLeft() const { return effects_.getSkillOverlayLeft(); }
@@ -437,8 +456,8 @@ public:
     eng::Sprite* getBackgroundSprite() const { return effects_.getBackgroundSprite(); }
     eng::Sprite* getBossWarningOverlay() const { return effects_.getBossWarningOverlay(); }
     // The sound of the boss warning, stopped when its banner ends and when the table closes.
-    unsigned getSoundId() const { return soundId; }
-    void setSoundId(unsigned id) { soundId = id; }
+    unsigned getSoundId() const override { return soundId; }
+    void setSoundId(unsigned id) override { soundId = id; }
     eng::Sprite* getNewsTipBg() const { return news_.getNewsTipBg(); }
     eng::Node* getNewsTextNode() const { return news_.getNewsTextNode(); }
     eng::Sprite* getLeftGameTipBg() const { return LeftGameTipBg; }

@@ -203,6 +203,11 @@ eng::Action* GameFishingLayer::getCallFishMove(FishSprite* fish) {
     return speed;
 }
 
+void GameFishingLayer::resumeFishsAfter(float seconds) {
+    unschedule(&GameFishingLayer::resumeFishs);
+    scheduleOnce(&GameFishingLayer::resumeFishs, seconds);
+}
+
 void GameFishingLayer::resumeFishs(float) {
     for (FishSprite* f : fishVector) f->resumeFromDPZD();
 }

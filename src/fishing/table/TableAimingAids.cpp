@@ -18,7 +18,7 @@ void TableAimingAids::build(float W, float H) {
     SightingIcon->setPosition(W / 2, H / 2);
     SightingIcon->setScale(0);
     SightingIcon->setVisible(false);
-    table_.addChild(SightingIcon, 7);
+    table_.getTableNode()->addChild(SightingIcon, 7);
     if (eng::MenuItemSprite* button = table_.getTuoguanBtn()) {
         TuoguanCircleS = TableArt::sprite("tuoguanCircle.png");
         TuoguanCircleS->setPosition(52, 58);
@@ -38,7 +38,7 @@ void TableAimingAids::pointMyCannon() {
     caption->setPosition(115, 250);
     seatArrow->addChild(caption);
     seatArrow->setPosition(c->getPosition() + eng::Vec2(0, 55));
-    table_.addChild(seatArrow, 9);
+    table_.getTableNode()->addChild(seatArrow, 9);
     seatArrow->runAction(eng::Repeat::create(
         eng::Sequence::create(eng::ScaleTo::create(0.3f, 0.8f), eng::ScaleTo::create(0.3f, 1.0f), nullptr), 10));
     eng::Sprite* arrow = seatArrow;
@@ -54,7 +54,7 @@ void TableAimingAids::showSight(bool show, bool centred) {
     if (!SightingIcon) return;
     SightingIcon->stopAllActions();
     if (show) {
-        const eng::Size size = table_.getContentSize();
+        const eng::Size size = table_.getTableNode()->getContentSize();
         SightingIcon->setVisible(true);
         SightingIcon->setPosition(centred ? eng::Vec2(size.width / 2, size.height / 2) : sightPoint);
         SightingIcon->runAction(eng::RepeatForever::create(

@@ -5,13 +5,31 @@
 #include "engine/base/Types.h"
 
 namespace eng {
+class MenuItemSprite;
+class Node;
 class Sprite;
 }
-class GameFishingLayer;
+class CannonSprite;
+
+// What the auto-fire switch and the sight use of the table.
+class TableAimingAidsHost {
+public:
+    virtual eng::Node* getTableNode() = 0;
+    virtual eng::Size getTableScreenSize() const = 0;
+    virtual bool getIsAutoShotting() const = 0;
+    virtual void setIsAutoShotting(bool on) = 0;
+    virtual void setIsAutoShotStats(bool on) = 0;
+    virtual int getRoomType() const = 0;
+    virtual CannonSprite* getMyCannon() const = 0;
+    virtual eng::MenuItemSprite* getTuoguanBtn() const = 0;
+
+protected:
+    ~TableAimingAidsHost() = default;
+};
 
 class TableAimingAids {
 public:
-    explicit TableAimingAids(GameFishingLayer& table) : table_(table) {}
+    explicit TableAimingAids(TableAimingAidsHost& table) : table_(table) {}
     // Builds the sight on the table (z-order 7) and the ring in the auto-fire button, both hidden.
     void build(float W, float H);
 
@@ -35,7 +53,7 @@ private:
     // The auto-fire button's pictures and ring for auto-fire on or off.
     void showAutoFire(bool on);
 
-    GameFishingLayer& table_;
+    TableAimingAidsHost& table_;
     eng::Sprite* seatArrow = nullptr;
     eng::Sprite* SightingIcon = nullptr;
     eng::Sprite* TuoguanCircleS = nullptr;

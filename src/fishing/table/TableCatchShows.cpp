@@ -48,7 +48,7 @@ void TableCatchShows::build() {
     BaojiS = TableArt::sprite("baojiFontIcon.png");
     BaojiS->setAnchorPoint({0.5f, 0});
     BaojiS->setVisible(false);
-    table_.addChild(BaojiS, 7);
+    table_.getTableNode()->addChild(BaojiS, 7);
 }
 
 void TableCatchShows::showBaoji() {
@@ -88,7 +88,7 @@ void TableCatchShows::showDropIcons(FishSprite* from, int itemId, int count, Can
         icon->setPosition(f);
         icon->runAction(eng::Sequence::create(hop(120), eng::DelayTime::create(1.0f), hop(65),
                                               eng::MoveTo::create(flight, to), TableArt::removeIt(), nullptr));
-        table_.addChild(icon, 7);
+        table_.getTableNode()->addChild(icon, 7);
         return;
     }
     const bool wide = show.total > 20;
@@ -112,7 +112,7 @@ void TableCatchShows::showDropIcons(FishSprite* from, int itemId, int count, Can
         icon->runAction(eng::Sequence::create(hop(120), eng::DelayTime::create(show.delay), hop(65),
                                               eng::MoveTo::create(flight, to), TableArt::sound("item_goPlayIcon.mp3"),
                                               TableArt::removeIt(), nullptr));
-        table_.addChild(icon, 7);
+        table_.getTableNode()->addChild(icon, 7);
         show.delay += 0.1f;
     }
 }
@@ -144,7 +144,7 @@ void TableCatchShows::showChainLink(FishSprite* chainFish, const std::vector<Fis
         strike->setVisible(false);
         strike->runAction(TableArt::sequence({eng::DelayTime::create(strikeWait), TableArt::showIt(),
                                               TableArt::once(strikeFrames), TableArt::removeIt()}));
-        table_.addChild(strike, 3);
+        table_.getTableNode()->addChild(strike, 3);
 
         eng::Sprite* ball = TableArt::sprite("Tly_q_0.png");
         ball->setPosition(TableArt::middleOf(y));
@@ -170,7 +170,7 @@ void TableCatchShows::showChainLink(FishSprite* chainFish, const std::vector<Fis
                  endChainLink(n, chainFishId, linkedId, chainFishAt, level, seatNo, ratio, kind);
              }),
              TableArt::removeIt()}));
-        table_.addChild(line, 3);
+        table_.getTableNode()->addChild(line, 3);
         p = q;
     }
 }
@@ -217,9 +217,9 @@ void TableCatchShows::showSameFishBubble(const eng::Vec2& at, int gold, CannonSp
     const eng::Vec2 to = seat->getPosition();
     bubble->runAction(eng::Sequence::create(
         eng::Show::create(), TableArt::sound("dongdongdong.mp3"), TableArt::popIn(), eng::DelayTime::create(3),
-        eng::EaseIn::create(eng::MoveTo::create(table_.getPosition().distance(to) / 1000, to), 3), TableArt::removeIt(),
-        nullptr));
-    table_.addChild(bubble, 7);
+        eng::EaseIn::create(eng::MoveTo::create(table_.getTableNode()->getPosition().distance(to) / 1000, to), 3),
+        TableArt::removeIt(), nullptr));
+    table_.getTableNode()->addChild(bubble, 7);
 }
 
 // --- electromagnetic lightning ------------------------------------------------------------------------
@@ -246,7 +246,7 @@ void TableCatchShows::drawChainLightning(FishSprite* from, std::vector<FishSprit
             eng::log("GameFishingLayer: chain bolt picture has no width; drawn unscaled");
         }
         if (!hopping) bolt->setScaleY(1.5f);
-        table_.addChild(bolt, 3);
+        table_.getTableNode()->addChild(bolt, 3);
         bolt->runAction(
             TableArt::sequence({eng::DelayTime::create(delay), TableArt::once(flash), TableArt::removeIt()}));
         delay += 0.1f;
@@ -283,12 +283,12 @@ void TableCatchShows::showLuckyStar(FishSprite* from) {
                                                   n->removeFromParent();
                                               }),
                                               nullptr));
-        table_.addChild(slot, 9);
+        table_.getTableNode()->addChild(slot, 9);
     }
 }
 
 void TableCatchShows::showTicketCircle(CannonSprite* c, int count, float extraDelay) {
-    const float wait = table_.getPosition().distance(c->getPosition()) / 720.0f + extraDelay;
+    const float wait = table_.getTableNode()->getPosition().distance(c->getPosition()) / 720.0f + extraDelay;
     eng::RefPtr<TableText> text(TableText::create(std::to_string(count)));
     c->runAction(eng::Sequence::create(eng::DelayTime::create(wait), eng::CallFunc::create([c, text] {
                                            text->retain(); // released by the circle

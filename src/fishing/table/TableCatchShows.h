@@ -15,12 +15,24 @@
 #include <vector>
 
 namespace eng {
+class MenuItemSprite;
 class Node;
 class Sprite;
 } // namespace eng
 class CannonSprite;
 class FishSprite;
-class GameFishingLayer;
+
+// What the catch shows use of the table.
+class TableCatchShowsHost {
+public:
+    virtual eng::Node* getTableNode() = 0;
+    virtual eng::Size getTableScreenSize() const = 0;
+    virtual CannonSprite* getMyCannon() const = 0;
+    virtual eng::MenuItemSprite* getLuckyBoxBtn() const = 0;
+
+protected:
+    ~TableCatchShowsHost() = default;
+};
 
 class TableCatchShows {
 public:
@@ -37,7 +49,7 @@ public:
         int iconsLeft = kMaxDropIcons;
     };
 
-    explicit TableCatchShows(GameFishingLayer& table) : table_(table) {}
+    explicit TableCatchShows(TableCatchShowsHost& table) : table_(table) {}
     // Builds the crit badge on the table (z-order 7), hidden.
     void build();
 
@@ -81,7 +93,7 @@ private:
     static void endChainLink(eng::Node* line, int chainFishId, int linkedFishId, const eng::Vec2& chainFishAt,
                              int level, int seat, int ratio, int kind);
 
-    GameFishingLayer& table_;
+    TableCatchShowsHost& table_;
     eng::Sprite* BaojiS = nullptr;
     eng::Sprite* LuckyStarS = nullptr;
     eng::Sprite* LuckyDustS = nullptr;

@@ -73,7 +73,7 @@ eng::Scale9Sprite* TableChat::addBubble(int screenSeat, float width, float heigh
             : TableArt::nine("talkInfoDownBg.png", eng::Rect(65, 20, 10, 10), eng::Size(width, height));
     bubble->setName("ChatBubble");
     bubble->setAnchorPoint({0, 0});
-    table_.addChild(bubble, kBubbleZ);
+    table_.getTableNode()->addChild(bubble, kBubbleZ);
     bubble->runAction(eng::Sequence::create(eng::DelayTime::create(kShownSeconds), TableArt::removeIt(), nullptr));
     return bubble;
 }

@@ -3,14 +3,26 @@
 // emoticon and its sound, removed after 3 s. The chat panel shows my own lines through it, and
 // the server's chat push (45009) the lines of every seat: a typed line masked for sensitive words
 // (shown only while the server switch "isShowPlayerInfo" allows), an emoticon by its number.
+#include "engine/base/Types.h"
+
 #include <string>
 
 namespace eng {
 class Node;
 class Scale9Sprite;
 }
-class GameFishingLayer;
 struct MsgParam;
+
+// What the table chat uses of the table.
+class TableChatHost {
+public:
+    virtual eng::Node* getTableNode() = 0;
+    virtual eng::Size getTableScreenSize() const = 0;
+    virtual int getGamePosByServerPos(int serverSeat) const = 0;
+
+protected:
+    ~TableChatHost() = default;
+};
 
 class TableChat {
 public:
@@ -22,7 +34,7 @@ public:
     // A received line is cut to the length of a line one can send, at a character boundary.
     static constexpr size_t kMaxLineBytes = 60;
 
-    explicit TableChat(GameFishingLayer& table) : table_(table) {}
+    explicit TableChat(TableChatHost& table) : table_(table) {}
 
     // A text bubble at a screen seat; null when none was made.
     eng::Scale9Sprite* showFontTip(int screenSeat, const std::string& text);
@@ -35,5 +47,5 @@ private:
     // The bubble of a seat's edge (seats 1 and 2 at the top), on the table for 3 s.
     eng::Scale9Sprite* addBubble(int screenSeat, float width, float height);
 
-    GameFishingLayer& table_;
+    TableChatHost& table_;
 };

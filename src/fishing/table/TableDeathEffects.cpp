@@ -157,7 +157,7 @@ void TableDeathEffects::showMidFishBanner(int fishType, int attachType, const en
     banner->setPosition(TableArt::keepOnScreen(position, w, h, screen, 70, 70, 0));
     banner->setVisible(false);
     banner->setScale(0);
-    table_.addChild(banner, 7);
+    table_.getTableNode()->addChild(banner, 7);
 
     eng::Sprite* ring = TableArt::sprite("JS_midFishBg_0.png");
     ring->setPosition(w / 2, h / 2);
@@ -192,7 +192,7 @@ void TableDeathEffects::showMidFishBanner(int fishType, int attachType, const en
     const eng::Vector<eng::Animation*> sheets = coinSheets();
     auto coins = eng::CallFuncN::create([sheets](eng::Node* n) { addBannerCoins(n, sheets); });
 
-    const float flight = table_.getPosition().distance(target) / 1000;
+    const float flight = table_.getTableNode()->getPosition().distance(target) / 1000;
     banner->runAction(
         TableArt::sequence({eng::DelayTime::create(delay), eng::Show::create(), coins,
                             TableArt::sound("dongdongdong.mp3"), TableArt::popIn(), eng::DelayTime::create(1.0f),
@@ -216,14 +216,14 @@ void TableDeathEffects::showGoldNumberRoll(int gold, const eng::Vec2& from, cons
     TableArt::runIf(glow, TableArt::forever(framesOf("font_light_%d.png", 0, 3, 0.05f)));
     glow->runAction(eng::Sequence::create(eng::DelayTime::create(1.0f), move(), eng::DelayTime::create(7.5f), end(),
                                           TableArt::removeIt(), nullptr));
-    table_.addChild(glow, 8);
+    table_.getTableNode()->addChild(glow, 8);
 
     eng::Label* number = TableArt::digits("fishDieNum.png", 38, 60, "0");
     number->setAnchorPoint({0.5f, 0.5f});
     number->setPosition(from);
     number->runAction(eng::Sequence::create(eng::DelayTime::create(1.0f), move(), eng::DelayTime::create(0.5f),
                                             eng::DelayTime::create(6.7f), end(), TableArt::removeIt(), nullptr));
-    table_.addChild(number, 8);
+    table_.getTableNode()->addChild(number, 8);
     countUp(number, gold, seconds + 3.5f, pulse);
 }
 
@@ -271,11 +271,11 @@ void TableDeathEffects::countUp(eng::Label* label, int target, float seconds, in
 // --- coins ------------------------------------------------------------------------------------------
 
 void TableDeathEffects::showCoinBurst(int tag) {
-    eng::Node* source = table_.getChildByTag(tag);
+    eng::Node* source = table_.getTableNode()->getChildByTag(tag);
     if (!source) return;
     const eng::Vec2 at = source->getPosition();
     const eng::Vector<eng::Animation*>& sheets = burstSheets();
-    GameFishingLayer* table = &table_;
+    TableDeathEffectsHost* table = &table_;
     for (int i = 1; i <= kBurstCoins; ++i) {
         eng::Sprite* coin = TableArt::sprite("jbbz_1_0.png");
         coin->setPosition(at);
@@ -289,7 +289,7 @@ void TableDeathEffects::showCoinBurst(int tag) {
         const float finalScale = drawn > 104 ? static_cast<float>(drawn) * 0.01f : 0.75f;
         // The source is looked up again when the coin starts: it may have moved or gone.
         auto follow = eng::CallFuncN::create([table, tag](eng::Node* n) {
-            if (eng::Node* now = table->getChildByTag(tag)) n->setPosition(now->getPosition());
+            if (eng::Node* now = table->getTableNode()->getChildByTag(tag)) n->setPosition(now->getPosition());
         });
         coin->runAction(eng::Sequence::create(
             eng::DelayTime::create(wait), follow,
@@ -299,7 +299,7 @@ void TableDeathEffects::showCoinBurst(int tag) {
                                                      nullptr),
                                eng::ScaleTo::create(0.511111f, finalScale), nullptr),
             TableArt::removeIt(), nullptr));
-        table_.addChild(coin, 5);
+        table_.getTableNode()->addChild(coin, 5);
     }
 }
 
@@ -318,7 +318,7 @@ void TableDeathEffects::showCoinExplosion(const eng::Vec2& point) {
             eng::Sequence::create(eng::DelayTime::create(wait), showAndSpin(sheets, sheet),
                                   eng::MoveBy::create(0.5f, eng::Vec2(r * std::cos(angle), r * std::sin(angle))),
                                   TableArt::removeIt(), nullptr));
-        table_.addChild(coin, 6);
+        table_.getTableNode()->addChild(coin, 6);
     }
 }
 
@@ -327,7 +327,7 @@ void TableDeathEffects::showCoinExplosion(const eng::Vec2& point) {
 void TableDeathEffects::showFullScreenBomb() {
     UICtr::playEffect("bomb_screen.mp3", false, false);
     eng::Animation* frames = framesOf("fullScreenBomb_%d.png", 0, 22, 0.04f);
-    const eng::Size s = table_.getContentSize();
+    const eng::Size s = table_.getTableNode()->getContentSize();
     // Where each blast stands (a share of the table, moved by up to `jitter` points the same way
     // on both axes, or not at all), its scale (`scale` plus up to 0.9 when `varied`) and its wait.
     struct Blast {
@@ -351,7 +351,7 @@ void TableDeathEffects::showFullScreenBomb() {
         blast->setVisible(false);
         blast->runAction(TableArt::sequence(
             {eng::DelayTime::create(b.wait), TableArt::showIt(), TableArt::once(frames), TableArt::removeIt()}));
-        table_.addChild(blast, 7);
+        table_.getTableNode()->addChild(blast, 7);
     }
 }
 
@@ -365,7 +365,7 @@ void TableDeathEffects::flashes(const char* first, const char* pattern, int last
         s->setScale(scale);
         s->runAction(TableArt::sequence(
             {eng::DelayTime::create(wait), eng::Show::create(), TableArt::once(frames), TableArt::removeIt()}));
-        table_.addChild(s, 6);
+        table_.getTableNode()->addChild(s, 6);
     }
 }
 

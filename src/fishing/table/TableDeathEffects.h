@@ -14,12 +14,22 @@
 
 namespace eng {
 class Label;
+class Node;
 } // namespace eng
-class GameFishingLayer;
+
+// What the death effects use of the table.
+class TableDeathEffectsHost {
+public:
+    virtual eng::Node* getTableNode() = 0;
+    virtual eng::Size getTableScreenSize() const = 0;
+
+protected:
+    ~TableDeathEffectsHost() = default;
+};
 
 class TableDeathEffects {
 public:
-    explicit TableDeathEffects(GameFishingLayer& table) : table_(table) {}
+    explicit TableDeathEffects(TableDeathEffectsHost& table) : table_(table) {}
 
     // The banner of a mid-size fish (attach type 0, types 9, 11 to 16 and 18) with its gold, popping
     // in at `position` after `delay` and flying to `target`; any other fish shows nothing.
@@ -60,7 +70,7 @@ private:
     void flashes(const char* first, const char* pattern, int last, float scale, std::initializer_list<float> waits,
                  const eng::Vec2& point);
 
-    GameFishingLayer& table_;
+    TableDeathEffectsHost& table_;
     eng::Vector<eng::Animation*> coinSheets_;
     eng::Vector<eng::Animation*> burstSheets_;
     eng::Map<std::string, eng::Animation*> frames_;

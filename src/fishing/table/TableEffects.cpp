@@ -72,11 +72,11 @@ const Decoration kDecorations[] = {
 void TableEffects::showSkillOverlay() {
     if (skillOverlayLeft) table_.deleteNode(skillOverlayLeft);
     if (skillOverlayRight) table_.deleteNode(skillOverlayRight);
-    const eng::Vec2 centre = TableArt::middleOf(&table_);
+    const eng::Vec2 centre = TableArt::middleOf(table_.getTableNode());
     skillOverlayLeft = halfOfSkillOverlay(false, centre);
     skillOverlayRight = halfOfSkillOverlay(true, centre);
-    table_.addChild(skillOverlayLeft, 9);
-    table_.addChild(skillOverlayRight, 9);
+    table_.getTableNode()->addChild(skillOverlayLeft, 9);
+    table_.getTableNode()->addChild(skillOverlayRight, 9);
 }
 
 void TableEffects::closeSkillOverlay() {
@@ -115,10 +115,10 @@ eng::ActionInterval* TableEffects::shakeSteps(float first, float big, float mid,
 }
 
 void TableEffects::startShake(eng::ActionInterval* steps) {
-    table_.stopActionByTag(kShakeTag);
+    table_.getTableNode()->stopActionByTag(kShakeTag);
     resetPosition();
     steps->setTag(kShakeTag);
-    table_.runAction(steps);
+    table_.getTableNode()->runAction(steps);
 }
 
 void TableEffects::shake() { startShake(shakeSteps(10, 10, 5, 2, 1)); }
@@ -130,7 +130,7 @@ void TableEffects::shakeForFreeze() {
 
 void TableEffects::resetPosition() {
     const eng::Size win = eng::Director::getInstance()->getWinSize();
-    table_.setPosition(win.width / 2, win.height / 2);
+    table_.getTableNode()->setPosition(win.width / 2, win.height / 2);
 }
 
 // --- the scene change ----------------------------------------------------------------------------------
@@ -139,7 +139,7 @@ void TableEffects::revealNewBackground(float waveWidth) {
     const eng::Size screen = table_.getTableScreenSize();
     const float W = screen.width, H = screen.height;
     const float afterWave = std::max(0.0f, (waveWidth - 70) / kWaveSpeed);
-    GameFishingLayer* table = &table_;
+    TableEffectsHost* table = &table_;
     struct Half {
         const char* picture;
         eng::Vec2 at;
@@ -155,7 +155,7 @@ void TableEffects::revealNewBackground(float waveWidth) {
         bar->setBarChangeRate({1, 0});
         bar->setPercentage(0);
         bar->setPosition(h.at);
-        table_.addChild(bar, 3);
+        table_.getTableNode()->addChild(bar, 3);
         eng::FiniteTimeAction* fill = h.fillsLate
                                           ? static_cast<eng::FiniteTimeAction*>(
                                                 eng::Sequence::create(eng::DelayTime::create(0.8f),
@@ -182,7 +182,7 @@ void TableEffects::showBossWarning(int fishType) {
         bossWarningOverlay->setPosition(W / 2, H / 2);
         bossWarningOverlay->runAction(eng::RepeatForever::create(
             eng::Sequence::create(eng::FadeTo::create(0.5f, 64), eng::FadeTo::create(0.2f, 255), nullptr)));
-        table_.addChild(bossWarningOverlay, 7);
+        table_.getTableNode()->addChild(bossWarningOverlay, 7);
     }
     bossWarningOverlay->setVisible(true);
     bossWarningOverlay->stopActionByTag(kBossWarningHideTag);
@@ -208,8 +208,8 @@ void TableEffects::showBossWarning(int fishType) {
         banner->addChild(light);
     }
     banner->setPosition(-b.width / 2, H / 2);
-    table_.addChild(banner, 7);
-    GameFishingLayer* table = &table_;
+    table_.getTableNode()->addChild(banner, 7);
+    TableEffectsHost* table = &table_;
     banner->runAction(
         eng::Sequence::create(eng::MoveTo::create(0.2f, eng::Vec2(W / 2, H / 2)), eng::DelayTime::create(1.5f),
                               eng::CallFuncN::create([table](eng::Node* n) { table->showBossFont(n); }),
@@ -259,9 +259,9 @@ void TableEffects::changeBackground() {
     right->setAnchorPoint({0, 0});
     right->setPosition(999, 0);
     backgroundSprite->addChild(right);
-    const eng::Size table = table_.getContentSize();
+    const eng::Size table = table_.getTableNode()->getContentSize();
     backgroundSprite->setPosition(table.width / 2 - 140, table.height / 2);
-    table_.addChild(backgroundSprite, -1);
+    table_.getTableNode()->addChild(backgroundSprite, -1);
     for (const Decoration& d : kDecorations) {
         eng::Sprite* deco = TableArt::sprite(CannonArt::name(d.pattern, 1).c_str());
         deco->setScale(d.scale);
@@ -288,5 +288,5 @@ void TableEffects::addBubbles() {
     constexpr double kPi = 3.141592653589793;
     const double turn = dx == 0 ? (dy >= 0 ? 90.0 : -90.0) : std::atan(dy / dx) * 180 / kPi;
     bubbles->setRotation(static_cast<float>(dx >= 0 ? 270 - turn : 90 - turn));
-    table_.addChild(bubbles);
+    table_.getTableNode()->addChild(bubbles);
 }

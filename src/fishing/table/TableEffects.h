@@ -5,12 +5,28 @@
 // bubbles that rise all the time. Every node is a child of the table; the shows that pass remove
 // themselves, the background, the boss warning's red overlay and the bubble emitters (which leave
 // once their particles are done) stay.
+#include "engine/base/Types.h"
 namespace eng {
 class ActionInterval;
 class Node;
 class Sprite;
 } // namespace eng
-class GameFishingLayer;
+
+// What the screen effects use of the table.
+class TableEffectsHost {
+public:
+    virtual eng::Node* getTableNode() = 0;
+    virtual eng::Size getTableScreenSize() const = 0;
+    virtual void deleteNode(eng::Node* node) = 0;
+    virtual unsigned getSoundId() const = 0;
+    virtual void setSoundId(unsigned id) = 0;
+    virtual void changeBg(eng::Node* node) = 0;
+    virtual void showBossFont(eng::Node* banner) = 0;
+    virtual void endShowBossCome(eng::Node* banner) = 0;
+
+protected:
+    ~TableEffectsHost() = default;
+};
 
 class TableEffects {
 public:
@@ -19,7 +35,7 @@ public:
     // The scene-change wave crosses the screen at this many points a second.
     static constexpr float kWaveSpeed = 350;
 
-    explicit TableEffects(GameFishingLayer& table) : table_(table) {}
+    explicit TableEffects(TableEffectsHost& table) : table_(table) {}
 
     // The skill overlay: two mirrored halves pulsing over the screen; closing fades them out.
     void showSkillOverlay();
@@ -59,7 +75,7 @@ private:
     // Stops the running shake and runs these steps from the centre instead.
     void startShake(eng::ActionInterval* steps);
 
-    GameFishingLayer& table_;
+    TableEffectsHost& table_;
     eng::Sprite* skillOverlayLeft = nullptr;
     eng::Sprite* skillOverlayRight = nullptr;
     eng::Sprite* backgroundSprite = nullptr;

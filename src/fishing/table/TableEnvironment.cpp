@@ -35,7 +35,7 @@ void TableEnvironment::apply(int roomType) {
 }
 
 void TableEnvironment::showOrdinaryRoom() {
-    GameFishingLayer& t = table_;
+    TableEnvironmentHost& t = table_;
     show(t.getShopBtn(), true);
     t.setIsSCisVisible(true);
     show(t.getTalkBtn(), true);
@@ -53,7 +53,7 @@ void TableEnvironment::showOrdinaryRoom() {
 }
 
 void TableEnvironment::showMatchRoom() {
-    GameFishingLayer& t = table_;
+    TableEnvironmentHost& t = table_;
     const NewRoomConfig* row = t.getRoomTypeRow();
     if (!row) return;
     const float H = t.getTableScreenSize().height;
@@ -85,7 +85,7 @@ void TableEnvironment::showMatchRoom() {
 }
 
 void TableEnvironment::placeItemButtons() {
-    GameFishingLayer& t = table_;
+    TableEnvironmentHost& t = table_;
     const float W = t.getTableScreenSize().width;
     eng::Node* conch = t.getHjhlBtn();
     eng::Node* itemMenu = t.getSsdwBtn();

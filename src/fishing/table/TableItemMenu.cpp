@@ -63,7 +63,7 @@ void TableItemMenu::build(eng::Menu* buttons, float W) {
     // The item menu, filled when the table opens.
     SsdwMenu = eng::Menu::create();
     SsdwMenu->setPosition(0, 0);
-    table_.addChild(SsdwMenu, 9);
+    table_.getTableNode()->addChild(SsdwMenu, 9);
 }
 
 void TableItemMenu::fill() {
@@ -129,7 +129,8 @@ bool TableItemMenu::isOnItemButton(const eng::Vec2& p) const {
     for (eng::Node* button :
          {static_cast<eng::Node*>(HjhlBtn), static_cast<eng::Node*>(JmzbBtn), static_cast<eng::Node*>(ZmzxBtn)}) {
         if (!button || !button->getParent()) continue;
-        const eng::Vec2 inParent = button->getParent()->convertToNodeSpace(table_.convertToWorldSpace(p));
+        const eng::Vec2 inParent = button->getParent()->convertToNodeSpace(
+            table_.getTableNode()->convertToWorldSpace(p));
         if (button->getBoundingBox().containsPoint(inParent)) return true;
     }
     return false;

@@ -7,15 +7,30 @@
 namespace eng {
 class Menu;
 class MenuItemSprite;
+class Node;
 class ProgressTimer;
 class Sprite;
 }
-class GameFishingLayer;
+class CannonSprite;
+class NewRoomConfig;
 class TableItemButton;
+
+// What the item menu use of the table.
+class TableItemMenuHost {
+public:
+    virtual eng::Node* getTableNode() = 0;
+    virtual eng::Size getTableScreenSize() const = 0;
+    virtual CannonSprite* getMyCannon() const = 0;
+    virtual int getRoomType() const = 0;
+    virtual const NewRoomConfig* getRoomTypeRow() const = 0;
+
+protected:
+    ~TableItemMenuHost() = default;
+};
 
 class TableItemMenu {
 public:
-    explicit TableItemMenu(GameFishingLayer& table) : table_(table) {}
+    explicit TableItemMenu(TableItemMenuHost& table) : table_(table) {}
     // Builds the item buttons and the item-menu button into `buttons` (the table's button menu),
     // then the empty item menu on the table (z-order 9), for a screen W wide.
     void build(eng::Menu* buttons, float W);
@@ -53,7 +68,7 @@ public:
     eng::Sprite* getHjdtIcon() const { return HjdtIcon; }
 
 private:
-    GameFishingLayer& table_;
+    TableItemMenuHost& table_;
     TableItemButton* HjhlBtn = nullptr;
     TableItemButton* JmzbBtn = nullptr;
     TableItemButton* ZmzxBtn = nullptr;

@@ -98,7 +98,7 @@ void TableMenus::buildSidePanel() {
     SidePanelBg = TableArt::nine("game_9ggbg.png", eng::Rect(27, 30, 6, 60), eng::Size(100, 425));
     SidePanelBg->setPosition(-100, 152);
     SidePanelBg->addChild(SideMenu);
-    table_.addChild(SidePanelBg, 9);
+    table_.getTableNode()->addChild(SidePanelBg, 9);
 }
 
 eng::MenuItemSprite* TableMenus::columnButton(const char* picture, bool pressedCopy, Handler handler) {
@@ -112,7 +112,7 @@ eng::MenuItemSprite* TableMenus::columnButton(const char* picture, bool pressedC
 void TableMenus::buildColumn(float, float H) {
     mainMenu = eng::Menu::create();
     mainMenu->setPosition(0, 0);
-    table_.addChild(mainMenu, 9);
+    table_.getTableNode()->addChild(mainMenu, 9);
     SideArrowBtn = columnButton("sanjiaoArrow.png", false, &TableMenus::sideArrowTouched);
     SideArrowBtn->setRotation(180);
     SideArrowBtn->setPosition(0, H / 2 + 180);
@@ -163,7 +163,7 @@ void TableMenus::buildTreasureAndCrab(float W, bool narrow) {
         BcjbLoading->setIgnoreAnchorPointForPosition(false);
         BcjbLoading->setAnchorPoint({0.5f, 0.5f});
         BcjbLoading->setPosition(BcjbBtn->getPosition());
-        table_.addChild(BcjbLoading, 6);
+        table_.getTableNode()->addChild(BcjbLoading, 6);
         BcjbLoading->setVisible(false);
     }
 }
@@ -351,7 +351,7 @@ void TableMenus::backTouched(eng::Ref*) {
     UICtr::playEffect("close_wnd.mp3", false, false);
     table_.ssdwMenuBeTouched(true);
     if (table_.currentRoomBelongToRoomType() != 1) {
-        TipPanel::showTipPanel(UICtr::getMLWById(1041).c_str(), &table_,
+        TipPanel::showTipPanel(UICtr::getMLWById(1041).c_str(), table_.getTableNode(),
                                callfuncO_selector(&GameFishingLayer::leftGameTouched), static_cast<TipPanelType>(1));
         return;
     }
@@ -360,7 +360,7 @@ void TableMenus::backTouched(eng::Ref*) {
         UICtr::shareUICtr()->openPanel(UILK_GameOverPanel);
         return;
     }
-    GameFishingLayer::returnToHall(&table_);
+    table_.backToHall();
 }
 
 // --- the column's buttons ----------------------------------------------------------------------------

@@ -5,23 +5,43 @@
 // treasure and crab bounty buttons. The conch, lock-on, precise-aim and item-menu buttons of the
 // item menu share the column's menu (TableItemMenu builds them into it). Which of the buttons a
 // room kind offers is the room environment's to say.
+#include "engine/base/Types.h"
+
 #include <vector>
 
 namespace eng {
 class Label;
 class Menu;
 class MenuItemSprite;
+class Node;
 class Ref;
 class Scale9Sprite;
 class Sprite;
 } // namespace eng
-class GameFishingLayer;
 class LoadingCircleLayer;
 class SwimFish;
 
+// What the menus use of the table.
+class TableMenusHost {
+public:
+    virtual eng::Node* getTableNode() = 0;
+    virtual eng::Size getTableScreenSize() const = 0;
+    virtual int getRoomType() const = 0;
+    virtual int currentRoomBelongToRoomType() const = 0;
+    virtual bool getIsBcjbing() const = 0;
+    virtual bool getIsSCisVisible() const = 0;
+    virtual bool getIsTGisVisible() const = 0;
+    virtual void ssdwMenuBeTouched(bool closeOnly) = 0;
+    virtual void tuoguanBtnTouched(eng::Ref* sender) = 0;
+    virtual void backToHall() = 0;
+
+protected:
+    ~TableMenusHost() = default;
+};
+
 class TableMenus {
 public:
-    explicit TableMenus(GameFishingLayer& table) : table_(table) {}
+    explicit TableMenus(TableMenusHost& table) : table_(table) {}
     // Built in these steps, between which the table stacks its other nodes: the side panel (z-order
     // 9, outside the screen), the column's menu (z-order 9) with the arrow, shop, chat, auto-fire and
     // top-up buttons, and then the treasure and crab buttons in the same menu with the top-up
@@ -83,7 +103,7 @@ private:
     void treasureTouched(eng::Ref* sender);
     void crabTouched(eng::Ref* sender);
 
-    GameFishingLayer& table_;
+    TableMenusHost& table_;
     bool sidePanelIn = false; // the side panel slid into the screen
     bool autoFireEnabled = true;
     eng::Scale9Sprite* SidePanelBg = nullptr;

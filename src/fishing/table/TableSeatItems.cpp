@@ -264,8 +264,7 @@ void TableSeatItems::showDPZD(int screenSeat) {
     if (freeze) {
         for (FishSprite* f : table_.getFishVector()) f->stopByDPZD();
         // A later bomb starts the time again.
-        table_.unschedule(&GameFishingLayer::resumeFishs);
-        table_.scheduleOnce(&GameFishingLayer::resumeFishs, static_cast<float>(freeze->paramValue) / 1000);
+        table_.resumeFishsAfter(static_cast<float>(freeze->paramValue) / 1000);
     } else {
         eng::log("TableSeatItems: no global parameter dingpingzhadanTime: the fish are not frozen");
     }
@@ -276,7 +275,7 @@ void TableSeatItems::showDPZD(int screenSeat) {
     eng::Sprite* bomb = TableArt::sprite("fish_37_0.png");
     bomb->setPosition(cx, 600);
     bomb->setScale(2.5f);
-    table_.addChild(bomb, 7);
+    table_.getTableNode()->addChild(bomb, 7);
     bomb->runAction(eng::Sequence::create(
         eng::Spawn::create(eng::MoveTo::create(0.2f, {cx, cy + 10}), eng::ScaleTo::create(0.2f, 1.3f), nullptr),
         eng::JumpBy::create(0.3f, eng::Vec2(), 40, 1), eng::DelayTime::create(1.6f), eng::RemoveSelf::create(), nullptr));
@@ -290,7 +289,7 @@ void TableSeatItems::showDPZD(int screenSeat) {
         const float dy = 140 + ring * screen.height / 8;
         mark->setPosition(cx + kDirections[k][0] * dx, cy + kDirections[k][1] * dy);
         mark->setVisible(false);
-        table_.addChild(mark, 7);
+        table_.getTableNode()->addChild(mark, 7);
         TableArt::runIf(mark, TableArt::loopedFrames("fishDing%d.png", 1, 2, 0.18f));
         mark->runAction(eng::Sequence::create(eng::DelayTime::create(0.7f + 0.1f * (ring + 1)), eng::Show::create(),
                                               eng::DelayTime::create(0.9f), eng::RemoveSelf::create(), nullptr));
@@ -305,7 +304,7 @@ void TableSeatItems::justShowSSDWS(const eng::Vec2& point, int itemOrBulletType)
     const Vortex& v = vortexOf(itemOrBulletType);
     vortex->setPosition(point);
     vortex->setScale(v.scale);
-    table_.addChild(vortex, v.z);
+    table_.getTableNode()->addChild(vortex, v.z);
     if (v.frames) TableArt::runIf(vortex, TableArt::loopedFrames(v.frames, v.first, v.last, 0.06f));
     vortex->runAction(eng::Sequence::create(eng::DelayTime::create(v.seconds), eng::RemoveSelf::create(), nullptr));
 }

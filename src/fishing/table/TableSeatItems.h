@@ -4,14 +4,44 @@
 // and my item use (44073); and the item shows they start on the table: the freeze bomb, and the
 // alloy drill's vortex with the local seat's shot and hit reports.
 #include "engine/base/Types.h"
+#include "fishing/cannon/CannonTableDelegate.h"
 #include "net/MsgParam.h"
 
 class CannonSprite;
-class GameFishingLayer;
+namespace eng {
+class Menu;
+class Node;
+}
+class FishSprite;
+class TableItemButton;
+
+// What the seat items use of the table.
+class TableSeatItemsHost {
+public:
+    virtual eng::Node* getTableNode() = 0;
+    virtual eng::Size getTableScreenSize() const = 0;
+    virtual CannonSprite* getMyCannon() const = 0;
+    virtual CannonSprite* getCannonByPos(int seat) const = 0;
+    virtual PlayerPos getMyPostion() const = 0;
+    virtual int getGamePosByServerPos(int serverSeat) const = 0;
+    virtual const eng::Vector<FishSprite*>& getFishVector() const = 0;
+    virtual int getBulletNum() const = 0;
+    virtual void setBulletNum(int count) = 0;
+    virtual void updateBulletNum() = 0;
+    virtual void closeTuoguan() = 0;
+    virtual TableItemButton* getHjhlBtn() const = 0;
+    virtual TableItemButton* getJmzbBtn() const = 0;
+    virtual TableItemButton* getZmzxBtn() const = 0;
+    virtual eng::Menu* getSsdwMenu() const = 0;
+    virtual void resumeFishsAfter(float seconds) = 0;
+
+protected:
+    ~TableSeatItemsHost() = default;
+};
 
 class TableSeatItems {
 public:
-    explicit TableSeatItems(GameFishingLayer& table) : table_(table) {}
+    explicit TableSeatItems(TableSeatItemsHost& table) : table_(table) {}
 
     // Each consumes its message.
     void onOtherCannonLevel(MsgParam& param);
@@ -36,5 +66,5 @@ private:
     // thrown) when the data does not hold.
     bool throwConch(CannonSprite* cannon, int screenSeat, const uint8_t* data, size_t len);
 
-    GameFishingLayer& table_;
+    TableSeatItemsHost& table_;
 };

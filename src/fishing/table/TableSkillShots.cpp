@@ -193,7 +193,7 @@ void TableSkillShots::electromagnetic(Release& r, CannonSprite* c, const eng::Ve
         }
         beam->setAnchorPoint(b.anchor);
         beam->setPosition(b.at);
-        table_.addChild(beam, 7);
+        table_.getTableNode()->addChild(beam, 7);
         beam->runAction(TableArt::sequence({TableArt::once(b.vertical ? down : across), TableArt::removeIt()}));
         r.beams.emplace_back(beam, b.band);
     }
@@ -201,7 +201,7 @@ void TableSkillShots::electromagnetic(Release& r, CannonSprite* c, const eng::Ve
     // Two hit tests half a second apart, then the end.
     testBeams(r);
     const unsigned id = r.bulletId;
-    table_.scheduleOnce(
+    table_.getTableNode()->scheduleOnce(
         [this, id](float) {
             Release* again = find(id);
             if (!again) return;
@@ -236,8 +236,9 @@ void TableSkillShots::testBeams(Release& r) {
 void TableSkillShots::hurricane(Release& r, CannonSprite* c, const eng::Vec2& target) {
     if (isMine(r.seat)) sendShot(c, NetCmd_Shot::kKindHurricaneRelease, r.bulletId, target, r.level);
     eng::Sprite* barrel = c->getCannonBarrel();
-    const eng::Vec2 start =
-        barrel ? table_.convertToNodeSpace(barrel->convertToWorldSpace(eng::Vec2(90, 115))) : c->getPosition();
+    const eng::Vec2 start = barrel ? table_.getTableNode()->convertToNodeSpace(
+                                         barrel->convertToWorldSpace(eng::Vec2(90, 115)))
+                                   : c->getPosition();
     const float t = start.distance(target) / 1600;
     const char* picture = whirlPicture(r.level);
     const unsigned id = r.bulletId;
@@ -245,7 +246,7 @@ void TableSkillShots::hurricane(Release& r, CannonSprite* c, const eng::Vec2& ta
     eng::Sprite* core = TableArt::sprite(picture);
     core->setPosition(start);
     core->setScale(0.3f);
-    table_.addChild(core, 6, kHurricaneCoreTag);
+    table_.getTableNode()->addChild(core, 6, kHurricaneCoreTag);
     core->runAction(eng::Spawn::create(eng::EaseIn::create(eng::MoveTo::create(t, target), 3),
                                        eng::EaseIn::create(eng::ScaleTo::create(t, 1.0f), 3),
                                        TableArt::sound("cast_wind.mp3"), nullptr));
@@ -261,7 +262,7 @@ void TableSkillShots::hurricane(Release& r, CannonSprite* c, const eng::Vec2& ta
     eng::Sprite* vortex = TableArt::sprite("Jfp_xuanwo_0.png");
     vortex->setPosition(target);
     vortex->setScale(0);
-    table_.addChild(vortex, 5);
+    table_.getTableNode()->addChild(vortex, 5);
     TableArt::runIf(vortex, TableArt::loopedFrames("Jfp_xuanwo_%d.png", 0, 4, 0.04f));
     vortex->runAction(TableArt::sequence({eng::DelayTime::create(t), eng::EaseIn::create(eng::ScaleTo::create(1, 1.2f), 3),
                                           eng::DelayTime::create(1), eng::ScaleTo::create(0.15f, 0), TableArt::removeIt()}));
@@ -277,7 +278,7 @@ void TableSkillShots::hurricane(Release& r, CannonSprite* c, const eng::Vec2& ta
                                             eng::CallFunc::create([this, id] {
                                                 Release* end = find(id);
                                                 if (!end) return;
-                                                table_.unschedule(key("jfp", id));
+                                                table_.getTableNode()->unschedule(key("jfp", id));
                                                 sortUnique(end->statFishIds);
                                                 finish(id, true);
                                             }),
@@ -292,7 +293,7 @@ void TableSkillShots::hurricane(Release& r, CannonSprite* c, const eng::Vec2& ta
         eng::Sprite* satellite = TableArt::sprite(picture);
         satellite->setPosition(target);
         satellite->setScale(0);
-        table_.addChild(satellite, 5, kHurricaneSatelliteTag + i);
+        table_.getTableNode()->addChild(satellite, 5, kHurricaneSatelliteTag + i);
         satellite->runAction(eng::RepeatForever::create(eng::RotateBy::create(1, 1960)));
         const eng::Vec2 off(std::cos(step * static_cast<float>(i + 1)) * 1280, std::sin(step * static_cast<float>(i + 1)) * 1280);
         const float d = t + static_cast<float>(TableArt::rnd(100)) / 100 + 1.0f;
@@ -306,7 +307,7 @@ void TableSkillShots::hurricane(Release& r, CannonSprite* c, const eng::Vec2& ta
         r.satellites.emplace_back(satellite);
     }
 
-    table_.schedule(
+    table_.getTableNode()->schedule(
         [this, id](float) {
             if (Release* running = find(id)) sweepHurricane(*running);
         },
@@ -338,7 +339,7 @@ void TableSkillShots::sweepHurricanes() {
 void TableSkillShots::endHurricanePiece(int piece, int seat, unsigned bulletId) {
     Release* r = find(bulletId);
     if (!r || r->seat != seat || r->type != CANNON_HURRICANE || piece != r->statPieceCount - 1) return;
-    table_.unschedule(key("jfp", bulletId));
+    table_.getTableNode()->unschedule(key("jfp", bulletId));
     sortUnique(r->statFishIds);
     finish(bulletId, true);
 }
@@ -349,8 +350,9 @@ void TableSkillShots::laser(Release& r, CannonSprite* c, const eng::Vec2& target
     sound("skill_ray.mp3");
     if (isMine(r.seat)) sendShot(c, NetCmd_Shot::kKindLaserRelease, r.bulletId, target, r.level);
     eng::Sprite* barrel = c->getCannonBarrel();
-    const eng::Vec2 start =
-        barrel ? table_.convertToNodeSpace(barrel->convertToWorldSpace(eng::Vec2(90, 50))) : c->getPosition();
+    const eng::Vec2 start = barrel ? table_.getTableNode()->convertToNodeSpace(
+                                         barrel->convertToWorldSpace(eng::Vec2(90, 50)))
+                                   : c->getPosition();
     // Level with the start the quotient is infinite: the beam lies along ±90 degrees.
     const float dx = target.x - start.x;
     const float dy = target.y - start.y;
@@ -365,12 +367,12 @@ void TableSkillShots::laser(Release& r, CannonSprite* c, const eng::Vec2& target
     const float bw = beam->getContentSize().width;
     beam->setScale(bw > 0 ? 1350 / bw : 1, 2);
     beam->setVisible(false);
-    table_.addChild(beam, 5, kLaserBeamTag);
+    table_.getTableNode()->addChild(beam, 5, kLaserBeamTag);
     r.laserBeam = beam;
 
     // My aiming line turns with the beam and fades.
     if (isMine(r.seat)) {
-        if (eng::Node* aim = table_.getChildByTag(CannonSprite::kLaserAimTag)) {
+        if (eng::Node* aim = table_.getTableNode()->getChildByTag(CannonSprite::kLaserAimTag)) {
             aim->setRotation(angle);
             aim->runAction(TableArt::sequence({eng::DelayTime::create(0.6f), eng::FadeTo::create(0.8f, 0), TableArt::removeIt()}));
         }
@@ -390,16 +392,16 @@ void TableSkillShots::laser(Release& r, CannonSprite* c, const eng::Vec2& target
 
     const unsigned id = r.bulletId;
     const int seat = r.seat;
-    eng::FiniteTimeAction* fire = TableArt::sequence(
-        {eng::CallFunc::create([this, beam, id] {
-             beam->setVisible(true);
-             table_.schedule(
-                 [this, id](float) {
-                     if (Release* running = find(id)) sweepLaser(*running);
-                 },
-                 0.1f, 60, 0.3f, key("lsp", id));
-         }),
-         eng::DelayTime::create(0.25f), eng::CallFunc::create([this] { table_.shakeScreen(); })});
+    eng::FiniteTimeAction* fire = TableArt::sequence({eng::CallFunc::create([this, beam, id] {
+                                                          beam->setVisible(true);
+                                                          table_.getTableNode()->schedule(
+                                                              [this, id](float) {
+                                                                  if (Release* running = find(id)) sweepLaser(*running);
+                                                              },
+                                                              0.1f, 60, 0.3f, key("lsp", id));
+                                                      }),
+                                                      eng::DelayTime::create(0.25f),
+                                                      eng::CallFunc::create([this] { table_.shakeScreen(); })});
     beam->runAction(TableArt::sequence(
         {eng::CallFunc::create([c] { c->setLeisheShotByEnergy(SHOT_STATUE_BEAM_START); }), eng::DelayTime::create(0.6f),
          frames ? static_cast<eng::FiniteTimeAction*>(eng::Spawn::create(frames, fire, nullptr)) : fire,
@@ -410,7 +412,9 @@ void TableSkillShots::sweepLaser(Release& r) {
     eng::Node* beam = r.laserBeam;
     if (!beam || !beam->getParent()) return;
     const eng::Rect& b = r.band;
-    auto toTable = [&](float x, float y) { return table_.convertToNodeSpace(beam->convertToWorldSpace(eng::Vec2(x, y))); };
+    auto toTable = [&](float x, float y) {
+        return table_.getTableNode()->convertToNodeSpace(beam->convertToWorldSpace(eng::Vec2(x, y)));
+    };
     const eng::Vec2 centre = toTable(b.origin.x + b.size.width / 2, b.origin.y + b.size.height / 2);
     const eng::Vec2 c1 = toTable(b.origin.x, b.origin.y);
     const eng::Vec2 c2 = toTable(b.origin.x + b.size.width, b.origin.y);
@@ -440,7 +444,7 @@ void TableSkillShots::sweepLaser(Release& r) {
             fx->setRotation(a);
             const float w = fx->getContentSize().width;
             if (w > 0 && fishWidth / w < 1) fx->setScale(fishWidth / w);
-            table_.addChild(fx, 5);
+            table_.getTableNode()->addChild(fx, 5);
             fx->runAction(TableArt::sequence({TableArt::once(TableArt::frames(e.pattern, 0, e.last, 0.05f)), TableArt::removeIt()}));
         }
     }
@@ -456,7 +460,7 @@ void TableSkillShots::endLaser(int seat, unsigned bulletId) {
     Release* r = find(bulletId);
     if (!r || r->seat != seat || r->type != CANNON_LASER) return;
     if (CannonSprite* c = table_.getCannonByPos(seat)) c->setLeisheShotByEnergy(SHOT_STATUE_BEAM_END);
-    table_.unschedule(key("lsp", bulletId));
+    table_.getTableNode()->unschedule(key("lsp", bulletId));
     sortUnique(r->statFishIds);
     finish(bulletId, false);
 }

@@ -11,13 +11,39 @@
 #include "engine/base/Types.h"
 #include "engine/scene/Node.h"
 
+#include "fishing/cannon/CannonTableDelegate.h"
+
 #include <cstdint>
 #include <map>
 #include <vector>
 
 class CannonSprite;
-class GameFishingLayer;
+namespace eng {
+class Node;
+}
+class FishSprite;
 enum NEXTSHOT_BULEET_TYPE : int;
+
+// What the skill shots use of the table.
+class TableSkillShotsHost {
+public:
+    virtual eng::Node* getTableNode() = 0;
+    virtual eng::Size getTableScreenSize() const = 0;
+    virtual CannonSprite* getCannonByPos(int seat) const = 0;
+    virtual PlayerPos getMyPostion() const = 0;
+    virtual const eng::Vector<FishSprite*>& getFishVector() const = 0;
+    virtual int getRoomType() const = 0;
+    virtual bool getIsAutoShotting() const = 0;
+    virtual void setLastShotTime(int64_t millis) = 0;
+    virtual void setBulletTpye(NEXTSHOT_BULEET_TYPE type) = 0;
+    virtual void setIsCrashCheckOn(bool on) = 0;
+    virtual void setSightingIconVisible(bool visible, bool pulsing) = 0;
+    virtual void closeJiNengScreenEffect() = 0;
+    virtual void shakeScreen() = 0;
+
+protected:
+    ~TableSkillShotsHost() = default;
+};
 
 class TableSkillShots {
 public:
@@ -26,7 +52,7 @@ public:
     static constexpr int kHurricaneSatelliteTag = 10001;
     static constexpr int kLaserBeamTag = 20000;
 
-    explicit TableSkillShots(GameFishingLayer& table) : table_(table) {}
+    explicit TableSkillShots(TableSkillShotsHost& table) : table_(table) {}
 
     // The release of a cannon kind (10, 14 or 19) of a screen seat towards a table point, at the
     // cannon's item level 1..10. Any other kind runs only the common start (the gauge emptied, the
@@ -80,7 +106,7 @@ private:
     void finish(unsigned bulletId, bool restartAutoFire);
     static void sortUnique(std::vector<uint32_t>& ids);
 
-    GameFishingLayer& table_;
+    TableSkillShotsHost& table_;
     std::map<unsigned, Release> releases_;
     eng::Rect laserHitRect;
 };

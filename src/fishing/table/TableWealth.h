@@ -2,8 +2,33 @@
 // What the hall tells the table about my wealth: the money push (gold, recharge total and with it
 // the VIP level, diamonds), the free gold granted, the shots left in a room with a daily allowance,
 // and the progress towards the treasure chests with the treasure button's bubble.
-class GameFishingLayer;
+#include "engine/base/Types.h"
+namespace eng {
+class Label;
+class Node;
+class Scale9Sprite;
+}
+class CannonSprite;
 struct MsgParam;
+
+// What the wealth shows use of the table.
+class TableWealthHost {
+public:
+    virtual eng::Node* getTableNode() = 0;
+    virtual eng::Size getTableScreenSize() const = 0;
+    virtual CannonSprite* getMyCannon() const = 0;
+    virtual void setBulletNum(int count) = 0;
+    virtual void setMaxBulletNum(int n) = 0;
+    virtual void updateBulletNum() = 0;
+    virtual void stopBulletCheck() = 0;
+    virtual void updateBcjbBtnVisible() = 0;
+    virtual void changeHaidaoshaItemStatus() = 0;
+    virtual eng::Scale9Sprite* getLuckyBoxTipBg() const = 0;
+    virtual eng::Label* getLuckyBoxTipL() const = 0;
+
+protected:
+    ~TableWealthHost() = default;
+};
 
 class TableWealth {
 public:
@@ -11,7 +36,7 @@ public:
     static constexpr float kTreasureBubbleSeconds = 5;
     static constexpr int kTreasureBubbleHideTag = 1515;
 
-    explicit TableWealth(GameFishingLayer& table) : table_(table) {}
+    explicit TableWealth(TableWealthHost& table) : table_(table) {}
 
     // 45010: the player model and my seat's counters follow; the screens after the table read the
     // push too (never consumed). An error status shows the generic error box and changes nothing.
@@ -25,5 +50,5 @@ public:
     bool onTreasureProgress(MsgParam& param);
 
 private:
-    GameFishingLayer& table_;
+    TableWealthHost& table_;
 };

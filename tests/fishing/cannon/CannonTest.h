@@ -48,8 +48,9 @@ public:
     }
     using CannonSprite::aimAngle;
     using CannonSprite::aimEffectSprite;
-    using CannonSprite::goldShows;
     using CannonSprite::barrelBase;
+    using CannonSprite::Counter;
+    using CannonSprite::goldShows;
     using CannonSprite::lastReplayTime;
     using CannonSprite::level;
     using CannonSprite::levelBeforeSkill;
@@ -57,9 +58,8 @@ public:
     using CannonSprite::levelMenu;
     using CannonSprite::nameLabel;
     using CannonSprite::skillItemId;
-    using CannonSprite::switchMenu;
+    using CannonSprite::switchPopup;
     using CannonSprite::typeBeforeSkill;
-    using CannonSprite::Counter;
     // Whether a counter frame of the room kinds shows, and where.
     bool shows(Counter which) const { return counterFrames[which]->isVisible(); }
     float counterY(Counter which) const { return counterFrames[which]->getPositionY(); }
@@ -67,7 +67,8 @@ public:
     eng::Node* counterFrame(Counter which) const { return counterFrames[which]; }
     // The entry of the switch popup for a kind ("Backpack" for the backpack), or null.
     eng::MenuItem* switchEntry(const std::string& kind) const {
-        return switchMenu ? dynamic_cast<eng::MenuItem*>(switchMenu->getChildByName("switchTo" + kind)) : nullptr;
+        eng::Menu* popup = switchPopup();
+        return popup ? dynamic_cast<eng::MenuItem*>(popup->getChildByName("switchTo" + kind)) : nullptr;
     }
     eng::Label* goldLabel() const { return counterLabels[GOLD]; }
     eng::Label* playerLevel() const { return playerLevelLabel; }

@@ -141,4 +141,27 @@ TEST_F(MotionTest, RowRecoilDrivesTheShakeOfEachFamily) {
     EXPECT_EQ(barrel->getPosition(), rest);
 }
 
+// The normal barrel flashes at its muzzle for each shot, by its barrel count; other kinds do not.
+TEST_F(MotionTest, NormalBarrelFlashesAtItsMuzzle) {
+    auto flashes = [](eng::Node* barrel, const char* picture) {
+        int n = 0;
+        for (eng::Node* child : barrel->getChildren()) {
+            auto* s = dynamic_cast<eng::Sprite*>(child);
+            if (s && s->getPictureName() == picture) ++n;
+        }
+        return n;
+    };
+    TestCannon* plain = otherCannon(4);
+    plain->cannonFire();
+    EXPECT_EQ(flashes(plain->getCannonBarrel(), "PaoTwoFire.png"), 1);
+    run(0.25f);
+    EXPECT_EQ(flashes(plain->getCannonBarrel(), "PaoTwoFire.png"), 0);
+    plain->updateBarrelNum(BARREL_THREE);
+    plain->cannonFire();
+    EXPECT_EQ(flashes(plain->getCannonBarrel(), "PaoThreeFire.png"), 1);
+    TestCannon* ice = otherCannon(1, CANNON_ICE);
+    ice->cannonFire();
+    EXPECT_EQ(flashes(ice->getCannonBarrel(), "PaoTwoFire.png"), 0);
+}
+
 } // namespace

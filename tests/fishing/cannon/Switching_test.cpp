@@ -173,7 +173,7 @@ TEST_F(SwitchingTest, PopupOffersTheSwitchableKindsInItsSlots) {
         TestCannon* c = myCannon(k.current);
         c->changeCannonBtnTouched(nullptr);
         ASSERT_TRUE(c->getCtMenuIsExist());
-        ASSERT_EQ(c->switchMenu->getChildrenCount(), k.entries.size());
+        ASSERT_EQ(c->switchPopup()->getChildrenCount(), k.entries.size());
         for (size_t i = 0; i < k.entries.size(); ++i) {
             eng::MenuItem* e = c->switchEntry(k.entries[i]);
             ASSERT_NE(e, nullptr) << k.entries[i];
@@ -181,7 +181,7 @@ TEST_F(SwitchingTest, PopupOffersTheSwitchableKindsInItsSlots) {
         }
         c->changeCannonBtnTouched(nullptr);  // pressed again: closed
         EXPECT_FALSE(c->getCtMenuIsExist());
-        EXPECT_EQ(c->switchMenu, nullptr);
+        EXPECT_EQ(c->switchPopup(), nullptr);
         c->removeFromParent();
     }
 }
