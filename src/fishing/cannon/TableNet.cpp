@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -135,9 +136,17 @@ TableNetBurst* TableNetBurst::take(const char* plist) {
         burst->resetSystem();
         return burst;
     }
+    // A description that cannot be read is not read again for every hit of the run.
+    static std::vector<std::string>* unreadable = [] {
+        auto* list = new std::vector<std::string>();
+        eng::Director::addResetHook([list] { list->clear(); });
+        return list;
+    }();
+    if (std::find(unreadable->begin(), unreadable->end(), plist) != unreadable->end()) return nullptr;
     auto* burst = new TableNetBurst();
     if (!burst->initWithFile(plist)) {
         delete burst;
+        unreadable->push_back(plist);
         return nullptr;
     }
     burst->autorelease();
