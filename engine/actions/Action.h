@@ -24,6 +24,10 @@ public:
     virtual void step(float dt) = 0;
     virtual void update(float t);
 
+    // Whether a step may remove or destroy the target (a callback, a removal, a container holding
+    // one). The action manager keeps the target alive through the steps of such actions only.
+    virtual bool mayRemoveTarget() const { return true; }
+
     Node* getTarget() const { return target_; }
     void setTarget(Node* target) { target_ = target; }
     Node* getOriginalTarget() const { return originalTarget_; }
@@ -81,6 +85,8 @@ public:
     ActionInterval* reverse() const override { return nullptr; }
     float getElapsed() const { return elapsed_; }
     const char* typeName() const override { return "ActionInterval"; }
+    // A motion only changes its target; containers and shows that call out say so.
+    bool mayRemoveTarget() const override { return false; }
 
     // elapsed - duration once finished (never negative).
     float getOvershoot() const override;

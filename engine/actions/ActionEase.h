@@ -53,6 +53,7 @@ public:
     }
 
     ActionInterval* getInnerAction() const { return inner_; }
+    bool mayRemoveTarget() const override { return !inner_ || inner_->mayRemoveTarget(); }
     // The rate of EaseIn/EaseOut/EaseInOut, the period of the elastic easings.
     float getParam() const { return param_; }
 

@@ -76,6 +76,7 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
     action->retain();
     e->actions.push_back(action);
     ++e->live;
+    if (action->mayRemoveTarget()) ++e->holding;
     action->startWithTarget(target);
 }
 
@@ -84,6 +85,7 @@ void ActionManager::releaseAt(Element* e, size_t index) {
     if (!a) return;
     e->actions[index] = nullptr;
     --e->live;
+    if (a->mayRemoveTarget()) --e->holding;
     e->holes = true;
     dirty_ = true;
     if (a == g_steppingAction) g_stepInterrupted = true;
@@ -201,6 +203,7 @@ void ActionManager::compact() {
         if (e->target) e->target->actionElement_ = nullptr;
         e->target = nullptr;
         e->paused = false;
+        e->holding = 0;
         spare_.push_back(e);
     }
     elements_.resize(kept);
@@ -216,7 +219,10 @@ void ActionManager::update(float dt) {
         // A target that went away during the frame left only empty slots; never touch it.
         if (e->paused || e->live == 0) continue;
         Node* target = e->target;
-        target->retain();
+        // Only a step that may remove the target needs it kept alive through the steps; plain
+        // motions leave it alone, and most targets have only those.
+        const bool hold = e->holding > 0;
+        if (hold) target->retain();
         for (size_t ai = 0; ai < e->actions.size(); ++ai) {
             Action* a = e->actions[ai];
             if (!a) continue;
@@ -233,7 +239,7 @@ void ActionManager::update(float dt) {
             }
             if (e->paused) break;
         }
-        target->release();
+        if (hold) target->release();
     }
     inUpdate_ = false;
     compact();

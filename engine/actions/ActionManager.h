@@ -18,6 +18,7 @@ struct ActionElement {
     Node* target = nullptr;       // null once the node is gone
     std::vector<Action*> actions; // retained; null slots are removed after the frame
     size_t live = 0;              // non-null slots
+    size_t holding = 0;           // live actions whose steps may remove the target
     bool paused = false;
     bool holes = false;           // some slot was emptied since the last compaction
 };

@@ -47,6 +47,11 @@ public:
     const char* typeName() const override { return "Sequence"; }
 
     const Vector<FiniteTimeAction*>& getActions() const { return actions_; }
+    bool mayRemoveTarget() const override {
+        for (FiniteTimeAction* a : actions_)
+            if (a->mayRemoveTarget()) return true;
+        return false;
+    }
 
 private:
     static Sequence* createFromList(std::initializer_list<FiniteTimeAction*> list);
@@ -92,6 +97,11 @@ public:
     const char* typeName() const override { return "Spawn"; }
 
     const Vector<FiniteTimeAction*>& getActions() const { return actions_; }
+    bool mayRemoveTarget() const override {
+        for (FiniteTimeAction* a : actions_)
+            if (a->mayRemoveTarget()) return true;
+        return false;
+    }
 
 private:
     static Spawn* createFromList(std::initializer_list<FiniteTimeAction*> list);
@@ -121,6 +131,7 @@ public:
     const char* typeName() const override { return "Repeat"; }
 
     FiniteTimeAction* getInnerAction() const { return inner_; }
+    bool mayRemoveTarget() const override { return !inner_ || inner_->mayRemoveTarget(); }
     unsigned getTimes() const { return times_; }
     // Completed runs of the inner action since the start.
     unsigned getCompletedRuns() const { return completed_; }
@@ -155,6 +166,7 @@ public:
     const char* typeName() const override { return "RepeatForever"; }
 
     ActionInterval* getInnerAction() const { return inner_; }
+    bool mayRemoveTarget() const override { return !inner_ || inner_->mayRemoveTarget(); }
 
 private:
     ActionInterval* inner_ = nullptr;

@@ -14,6 +14,7 @@ public:
     float getSpeed() const { return speed_; }
     void setSpeed(float speed) { speed_ = speed; }
     ActionInterval* getInnerAction() const { return inner_; }
+    bool mayRemoveTarget() const override { return !inner_ || inner_->mayRemoveTarget(); }
     // Replaces the inner action; a running one is stopped and the new one started on the target.
     void setInnerAction(ActionInterval* action);
 

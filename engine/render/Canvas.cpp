@@ -27,7 +27,12 @@ void Canvas::setRowWindow(int begin, int end) {
 void Canvas::clear(const Color4B& c) {
     const uint8_t px[4] = {static_cast<uint8_t>(mul255(c.r, c.a)), static_cast<uint8_t>(mul255(c.g, c.a)),
                            static_cast<uint8_t>(mul255(c.b, c.a)), c.a};
-    for (size_t i = 0; i < pixels_.size(); i += 4) std::memcpy(&pixels_[i], px, 4);
+    uint32_t word;
+    std::memcpy(&word, px, 4);
+    // A word at a time (the compiler makes wide stores of it).
+    uint8_t* p = pixels_.data();
+    const size_t n = pixels_.size() / 4;
+    for (size_t i = 0; i < n; ++i) std::memcpy(p + i * 4, &word, 4);
 }
 
 Color4B Canvas::pixel(int x, int y) const {

@@ -1,6 +1,7 @@
 #include "engine/render/Renderer.h"
 
 #include <cmath>
+#include <typeinfo>
 
 #include "engine/base/Director.h"
 #include "engine/graphics/ClippingNode.h"
@@ -9,9 +10,11 @@
 #include "engine/render/Rasterizer.h"
 #include "engine/render/TextPainter.h"
 #include "engine/render/WidgetPainter.h"
+#include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/Widget.h"
 
 namespace eng {
 
@@ -30,12 +33,30 @@ AffineTransform Renderer::designToDevice(float height) {
     return t;
 }
 
+bool Renderer::opaqueLayerFirst(Node* root, const AffineTransform& toDevice, const Canvas& canvas) {
+    if (!root->isVisible() || !canvas.writesStraight() || painters_.find(*root)) return false;
+    if (dynamic_cast<ClippingNode*>(root) || dynamic_cast<ui::Widget*>(root)) return false;
+    root->sortAllChildren();
+    const Vector<Node*>& children = root->getChildren();
+    if (children.empty()) return false;
+    Node* first = children.at(0);
+    // Exactly a colour layer (not a kind drawn otherwise), opaque, blended normally.
+    if (typeid(*first) != typeid(LayerColor) || !first->isVisible() || first->getDisplayedOpacity() != 255) return false;
+    if (static_cast<LayerColor*>(first)->isBlendAdditive()) return false;
+    const AffineTransform m = toDevice.concat(root->getNodeToParentTransform()).concat(first->getNodeToParentTransform());
+    if (m.b != 0 || m.c != 0) return false;
+    const Size s = first->getContentSize();
+    const Rect box = m.apply(Rect(0, 0, s.width, s.height));
+    return box.getMinX() <= 0 && box.getMinY() <= 0 && box.getMaxX() >= static_cast<float>(canvas.width()) &&
+           box.getMaxY() >= static_cast<float>(canvas.height());
+}
+
 void Renderer::render(Node* root, Canvas& canvas) {
-    canvas.clear(background_);
-    if (!root) return;
     // Band by band: each band's pixels stay in the cache while every node that touches it is
     // drawn, instead of each node fetching its part of the whole frame from memory.
     const AffineTransform toDevice = designToDevice(static_cast<float>(canvas.height()));
+    if (!root || !opaqueLayerFirst(root, toDevice, canvas)) canvas.clear(background_);
+    if (!root) return;
     for (int row = 0; row < canvas.height(); row += kBandRows) {
         canvas.setRowWindow(row, row + kBandRows);
         visit(root, toDevice, canvas);

@@ -50,6 +50,9 @@ public:
     static AffineTransform designToDevice(float height);
 
 private:
+    // Whether the first thing drawn is an opaque colour layer over every pixel of the frame (it
+    // then hides whatever the clear would have put there).
+    bool opaqueLayerFirst(Node* root, const AffineTransform& toDevice, const Canvas& canvas);
     void visitClipping(ClippingNode* clip, const AffineTransform& toDevice, Canvas& canvas);
     // Children only inside the node's content box (layouts with clipping on).
     void visitClippedToContent(Node* node, const AffineTransform& toDevice, Canvas& canvas);

@@ -1,6 +1,7 @@
 #include "engine/scene/Node.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/actions/Action.h"
 #include "engine/actions/ActionManager.h"
@@ -13,6 +14,41 @@ namespace eng {
 
 namespace {
 uint32_t g_orderOfArrival = 0;
+
+// The children of a node as they were when a walk over them began, each kept alive for the
+// walk: a child's onEnter, onExit or cleanup may add or remove its siblings. Most nodes have few
+// children, which fit without an allocation.
+class ChildrenSnapshot {
+public:
+    explicit ChildrenSnapshot(const Vector<Node*>& children) : n_(children.size()) {
+        if (n_ > kInline) {
+            more_.reserve(n_);
+            more_.assign(children.begin(), children.end());
+        } else {
+            std::copy(children.begin(), children.end(), inline_);
+        }
+        for (Node* c : *this) c->retain();
+    }
+    ~ChildrenSnapshot() {
+        for (Node* c : *this) c->release();
+    }
+    ChildrenSnapshot(const ChildrenSnapshot&) = delete;
+    ChildrenSnapshot& operator=(const ChildrenSnapshot&) = delete;
+    Node* const* begin() const { return n_ > kInline ? more_.data() : inline_; }
+    Node* const* end() const { return begin() + n_; }
+
+private:
+    static constexpr size_t kInline = 8;
+    size_t n_;
+    Node* inline_[kInline] = {};
+    std::vector<Node*> more_;
+};
+
+// Draw order: local z, ties by arrival. Arrivals are unique, so the order is total.
+bool drawsBefore(const Node* a, const Node* b) {
+    if (a->getLocalZOrder() != b->getLocalZOrder()) return a->getLocalZOrder() < b->getLocalZOrder();
+    return a->getOrderOfArrival() < b->getOrderOfArrival();
+}
 } // namespace
 
 Node* Node::create() { return createNode<Node>(); }
@@ -165,10 +201,17 @@ void Node::sortAllChildren() {
     compactChildren();
     if (!reorderChildDirty_) return;
     auto& raw = children_.rawForReorder();
-    std::stable_sort(raw.begin(), raw.end(), [](const Node* a, const Node* b) {
-        if (a->localZOrder_ != b->localZOrder_) return a->localZOrder_ < b->localZOrder_;
-        return a->orderOfArrival_ < b->orderOfArrival_;
-    });
+    // Mostly a sorted list with a few children added or moved at its end: the sorted front
+    // stays, and each of the rest is put in its place. Arrivals are unique, so no sort needs to
+    // be stable and none needs a buffer.
+    auto tail = std::is_sorted_until(raw.begin(), raw.end(), drawsBefore);
+    if (raw.end() - tail <= 16) {
+        for (auto it = tail; it != raw.end(); ++it) {
+            std::rotate(std::upper_bound(raw.begin(), it, *it, drawsBefore), it, it + 1);
+        }
+    } else {
+        std::sort(raw.begin(), raw.end(), drawsBefore);
+    }
     size_t i = 0;
     for (Node* c : raw) c->indexInParent_ = i++;
     reorderChildDirty_ = false;
@@ -300,8 +343,8 @@ void Node::onEnter() {
     running_ = true;
     resume();
     sortAllChildren();
-    // Iterate a copy: onEnter of a child may add or remove siblings.
-    Vector<Node*> copy(getChildren());
+    // Walk a snapshot: onEnter of a child may add or remove siblings.
+    const ChildrenSnapshot copy(getChildren());
     for (Node* c : copy)
         if (c->parent_ == this && !c->running_) c->onEnter();
 }
@@ -309,7 +352,7 @@ void Node::onEnter() {
 void Node::onExit() {
     pause();
     running_ = false;
-    Vector<Node*> copy(getChildren());
+    const ChildrenSnapshot copy(getChildren());
     for (Node* c : copy)
         if (c->parent_ == this && c->running_) c->onExit();
 }
@@ -318,7 +361,7 @@ void Node::cleanup() {
     stopAllActions();
     unscheduleAllCallbacks();
     eventDispatcher_->removeEventListenersForTarget(this);
-    Vector<Node*> copy(getChildren());
+    const ChildrenSnapshot copy(getChildren());
     for (Node* c : copy) c->cleanup();
 }
 

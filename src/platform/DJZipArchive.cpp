@@ -11,10 +11,13 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstring>
 #include <unordered_set>
 
 namespace {
@@ -34,6 +37,71 @@ bool writeAll(int fd, const char* data, size_t n) {
     }
     return true;
 }
+
+// The archive read from memory: the file is mapped once, so that minizip's many small seeks and
+// reads of the directory and of each entry cost no system call.
+struct MappedArchive {
+    const uint8_t* data = nullptr;
+    size_t size = 0;
+    size_t pos = 0;
+    bool failed = false;
+};
+
+voidpf ZCALLBACK mappedOpen(voidpf, const void* path, int mode) {
+    if ((mode & ZLIB_FILEFUNC_MODE_READWRITEFILTER) != ZLIB_FILEFUNC_MODE_READ || !path) return nullptr;
+    const int fd = ::open(static_cast<const char*>(path), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return nullptr;
+    struct stat st;
+    if (fstat(fd, &st) != 0 || st.st_size <= 0) {
+        ::close(fd);
+        return nullptr;
+    }
+    void* map = mmap(nullptr, static_cast<size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+    ::close(fd);
+    if (map == MAP_FAILED) return nullptr;
+    auto* archive = new MappedArchive();
+    archive->data = static_cast<const uint8_t*>(map);
+    archive->size = static_cast<size_t>(st.st_size);
+    return archive;
+}
+
+uLong ZCALLBACK mappedRead(voidpf, voidpf stream, void* buf, uLong size) {
+    auto* a = static_cast<MappedArchive*>(stream);
+    const size_t n = std::min(static_cast<size_t>(size), a->size - std::min(a->pos, a->size));
+    if (n) std::memcpy(buf, a->data + a->pos, n);
+    a->pos += n;
+    return static_cast<uLong>(n);
+}
+
+uLong ZCALLBACK mappedWrite(voidpf, voidpf stream, const void*, uLong) {
+    static_cast<MappedArchive*>(stream)->failed = true;
+    return 0;
+}
+
+ZPOS64_T ZCALLBACK mappedTell(voidpf, voidpf stream) { return static_cast<MappedArchive*>(stream)->pos; }
+
+long ZCALLBACK mappedSeek(voidpf, voidpf stream, ZPOS64_T offset, int origin) {
+    auto* a = static_cast<MappedArchive*>(stream);
+    ZPOS64_T base = 0;
+    switch (origin) {
+    case ZLIB_FILEFUNC_SEEK_SET: base = 0; break;
+    case ZLIB_FILEFUNC_SEEK_CUR: base = a->pos; break;
+    case ZLIB_FILEFUNC_SEEK_END: base = a->size; break;
+    default: return -1;
+    }
+    if (offset > a->size || base > a->size - offset) return -1;
+    a->pos = static_cast<size_t>(base + offset);
+    return 0;
+}
+
+int ZCALLBACK mappedClose(voidpf, voidpf stream) {
+    auto* a = static_cast<MappedArchive*>(stream);
+    munmap(const_cast<uint8_t*>(a->data), a->size);
+    delete a;
+    return 0;
+}
+
+int ZCALLBACK mappedError(voidpf, voidpf stream) { return static_cast<MappedArchive*>(stream)->failed ? 1 : 0; }
 
 // Clears the file-creation mask for one extraction, so that every folder it creates gets 0777.
 class ClearedMask {
@@ -86,7 +154,9 @@ bool DJZipArchive::unzipOpenFile(const char* path, bool usePassword) {
     usePassword_ = usePassword;
     close();
     if (!path) return false;
-    archive_ = unzOpen64(path);
+    zlib_filefunc64_def mapped{mappedOpen, mappedRead, mappedWrite, mappedTell, mappedSeek, mappedClose, mappedError,
+                               nullptr};
+    archive_ = unzOpen2_64(path, &mapped);
     if (!archive_) return false;
     unz_global_info64 global;
     if (unzGetGlobalInfo64(static_cast<unzFile>(archive_), &global) == UNZ_OK) {
@@ -144,6 +214,13 @@ bool DJZipArchive::extractCurrentFile(ZipEntryReader& entry, const std::string& 
         if (!entry.close()) readOk = false;
         if (!readOk) {
             eng::log("unzip: damaged entry for %s", target.c_str());
+            return false;
+        }
+        // The old file is unlinked and a new one made: truncating it, like renaming a new file
+        // over it, makes the file system write the new bytes out at once when it is closed (its
+        // guard for files replaced that way), which costs far more than the write itself.
+        if (::unlink(target.c_str()) != 0 && errno != ENOENT) {
+            eng::log("unzip: cannot write %s", target.c_str());
             return false;
         }
         const int fd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);

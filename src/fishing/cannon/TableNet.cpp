@@ -1,54 +1,13 @@
 #include "fishing/cannon/TableNet.h"
 
-#include "engine/base/Director.h"
+#include "engine/scene/NodePool.h"
 #include "engine/graphics/SpriteFrame.h"
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 
 namespace {
-
-// Enough for every net of a table full of shots; more go when they end.
-constexpr size_t kMaxPooled = 512;
-
-template <class T>
-std::vector<T*>& poolOf() {
-    // One pool per kind for the run; a fresh engine (a restart) empties it before the old engine
-    // goes, while the pooled nodes can still leave it.
-    static std::vector<T*>* pool = [] {
-        auto* p = new std::vector<T*>();
-        eng::Director::addResetHook([p] {
-            std::vector<T*> old;
-            old.swap(*p);
-            for (T* node : old) node->release();
-        });
-        return p;
-    }();
-    return *pool;
-}
-
-// Takes a pooled node (handing the pool's reference to the autorelease pool), or null.
-template <class T>
-T* fromPool() {
-    std::vector<T*>& pool = poolOf<T>();
-    if (pool.empty()) return nullptr;
-    T* node = pool.back();
-    pool.pop_back();
-    node->autorelease();
-    return node;
-}
-
-// Removes a node whose show ended and keeps it for the next show.
-template <class T>
-void backToPool(T* node) {
-    std::vector<T*>& pool = poolOf<T>();
-    eng::RefPtr<T> keep(node);
-    node->removeFromParent();
-    if (pool.size() < kMaxPooled) {
-        node->retain();
-        pool.push_back(node);
-    }
-}
 
 // The normal net's scale at `t` seconds of its beat: straight lines between its keys.
 float beatScale(float t) {
@@ -69,37 +28,12 @@ constexpr float kFlashSeconds = 0.15f;
 
 } // namespace
 
-// --- the action ----------------------------------------------------------------------------------
-
-PooledShowAction* PooledShowAction::create(PooledShow* show) {
-    auto* a = new PooledShowAction();
-    a->show_ = show;
-    a->initWithDuration(0);
-    a->autorelease();
-    return a;
-}
-
-void PooledShowAction::update(float t) {
-    if (!show_) return;
-    if (t >= 1) {
-        show_->end();
-        return;
-    }
-    show_->tick(t * duration_);
-}
-
-PooledShowAction* PooledShowAction::clone() const {
-    PooledShowAction* a = create(show_);
-    a->initWithDuration(duration_);
-    return a;
-}
-
 // --- nets ------------------------------------------------------------------------------------------
 
-size_t TableNet::pooled() { return poolOf<TableNet>().size(); }
+size_t TableNet::pooled() { return eng::NodePool<TableNet>::size(); }
 
 TableNet* TableNet::take(eng::SpriteFrame* first) {
-    TableNet* net = fromPool<TableNet>();
+    TableNet* net = eng::NodePool<TableNet>::take();
     if (!net) {
         net = new TableNet();
         if (!net->init()) {
@@ -107,7 +41,7 @@ TableNet* TableNet::take(eng::SpriteFrame* first) {
             return nullptr;
         }
         net->autorelease();
-        net->show_ = PooledShowAction::create(net);
+        net->show_ = eng::DriveAction::create(net);
     }
     if (first) net->setSpriteFrame(first);
     net->setRotation(0);
@@ -159,7 +93,7 @@ void TableNet::beat(eng::SpriteFrame* ring, eng::SpriteFrame* flash, float ringT
     start(kBeatSeconds);
 }
 
-void TableNet::tick(float elapsed) {
+void TableNet::drive(float elapsed) {
     if (!frames_.empty()) {
         // The frame whose start has come (as a frame animation of equal delays shows them).
         const float at = elapsed / delay_ + 1e-4f;
@@ -181,35 +115,43 @@ void TableNet::tick(float elapsed) {
     }
 }
 
-void TableNet::end() {
+void TableNet::finish() {
     if (!frames_.empty()) {
         if (shown_ != frames_.size() - 1) setSpriteFrame(frames_.back().get());
         frames_.clear();
     }
     if (beating_) setScale(1.02f);
     beating_ = false;
-    backToPool(this);
+    eng::NodePool<TableNet>::giveBack(this);
 }
 
 // --- bursts ----------------------------------------------------------------------------------------
 
 TableNetBurst* TableNetBurst::take(const char* plist) {
-    std::vector<TableNetBurst*>& pool = poolOf<TableNetBurst>();
+    std::vector<TableNetBurst*>& pool = eng::NodePool<TableNetBurst>::nodes();
     for (size_t i = pool.size(); i-- > 0;) {
         if (std::strcmp(pool[i]->plist_, plist) != 0) continue;
         std::swap(pool[i], pool.back());
-        TableNetBurst* burst = fromPool<TableNetBurst>();
+        TableNetBurst* burst = eng::NodePool<TableNetBurst>::take();
         burst->resetSystem();
         return burst;
     }
+    // A description that cannot be read is not read again for every hit of the run.
+    static std::vector<std::string>* unreadable = [] {
+        auto* list = new std::vector<std::string>();
+        eng::Director::addResetHook([list] { list->clear(); });
+        return list;
+    }();
+    if (std::find(unreadable->begin(), unreadable->end(), plist) != unreadable->end()) return nullptr;
     auto* burst = new TableNetBurst();
     if (!burst->initWithFile(plist)) {
         delete burst;
+        unreadable->push_back(plist);
         return nullptr;
     }
     burst->autorelease();
     burst->plist_ = plist;
-    burst->show_ = PooledShowAction::create(burst);
+    burst->show_ = eng::DriveAction::create(burst);
     return burst;
 }
 
@@ -218,4 +160,4 @@ void TableNetBurst::showFor(float seconds) {
     runAction(show_.get());
 }
 
-void TableNetBurst::end() { backToPool(this); }
+void TableNetBurst::finish() { eng::NodePool<TableNetBurst>::giveBack(this); }

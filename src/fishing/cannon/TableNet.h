@@ -1,9 +1,9 @@
 #pragma once
 // The nets and bubble bursts a hit leaves on the table. Each is one node driven by one action from
 // its first picture to its end; the normal net's ring and flash are children of its net. A show
-// that ends goes back to its pool and the next hit takes it from there, so a busy table makes no
-// new nodes or actions for its nets. The pools empty when the engine restarts.
-#include "engine/actions/Action.h"
+// that ends goes back to its pool (eng::NodePool) and the next hit takes it from there, so a busy
+// table makes no new nodes or actions for its nets.
+#include "engine/actions/DriveAction.h"
 #include "engine/graphics/ParticleSystem.h"
 #include "engine/graphics/Sprite.h"
 
@@ -13,31 +13,7 @@ namespace eng {
 class SpriteFrame;
 }
 
-// What one pooled show's action drives: `tick` with the seconds since the show began at every
-// step, `end` once, when the show's time is up.
-class PooledShow {
-public:
-    virtual void tick(float elapsed) = 0;
-    virtual void end() = 0;
-
-protected:
-    ~PooledShow() = default;
-};
-
-// The one action of a pooled show: its length, stepping its show.
-class PooledShowAction : public eng::ActionInterval {
-public:
-    static PooledShowAction* create(PooledShow* show);
-    void restart(float duration) { initWithDuration(duration); }
-    void update(float t) override;
-    PooledShowAction* clone() const override;
-    const char* typeName() const override { return "PooledShowAction"; }
-
-private:
-    PooledShow* show_ = nullptr;
-};
-
-class TableNet : public eng::Sprite, private PooledShow {
+class TableNet : public eng::Sprite, private eng::Driven {
 public:
     // The beat of the normal nets: from 0.78 up to 1.02, down to 0.97, up to 1.01 and 1.02 over
     // 0.3 s, with a ring growing from 1 to 2.2 over the whole beat and a flash from 0 to 1.2 over
@@ -60,11 +36,11 @@ public:
 
 private:
     void start(float duration);
-    void tick(float elapsed) override;
-    void end() override;
+    void drive(float elapsed) override;
+    void finish() override;
     eng::Sprite* partOf(eng::Sprite*& part, eng::SpriteFrame* frame);
 
-    eng::RefPtr<PooledShowAction> show_;
+    eng::RefPtr<eng::DriveAction> show_;
     std::vector<eng::RefPtr<eng::SpriteFrame>> frames_;
     float delay_ = 0;
     size_t shown_ = 0;
@@ -74,7 +50,7 @@ private:
 };
 
 // The bubble burst between the normal nets: emits for `seconds`, then goes back to the pool.
-class TableNetBurst : public eng::ParticleSystemQuad, private PooledShow {
+class TableNetBurst : public eng::ParticleSystemQuad, private eng::Driven {
 public:
     // A burst of `plist` from the pool (or a new one; null when the description cannot be read),
     // autoreleased and restarted, in no parent.
@@ -82,9 +58,9 @@ public:
     void showFor(float seconds);
 
 private:
-    void tick(float) override {}
-    void end() override;
+    void drive(float) override {}
+    void finish() override;
 
-    eng::RefPtr<PooledShowAction> show_;
+    eng::RefPtr<eng::DriveAction> show_;
     const char* plist_ = nullptr;
 };

@@ -18,6 +18,7 @@
 #include "fishing/fish/FishAnim.h"
 #include "fishing/fish/FishCannonDelegate.h"
 #include "fishing/fish/FishShell.h"
+#include "fishing/fish/FlyingCoins.h"
 #include "fishing/fish/FishTableDelegate.h"
 #include "fishing/fish/SwimFish.h"
 
@@ -366,32 +367,22 @@ int FishSprite::dead(int level, FishCannonDelegate* cannon, int ratio, int killK
         if (ratio == 0) ratio = ratioMin;
         // A server-given ratio never floods the table with coins.
         const int coins = std::max(0, std::min(ratio, kMaxCoins));
-        eng::Vector<eng::SpriteFrame*> frames;
-        if (eng::Texture2D* texture = FishShell::getTextureByFileName("silvercoin.png")) {
-            for (int i = 0; i < 11; ++i) {
-                frames.pushBack(eng::SpriteFrame::createWithTexture(texture, eng::Rect(i * 90.5f, 0, 90.5f, 112)));
-            }
-        }
+        const std::vector<eng::SpriteFrame*>& frames =
+            CoinRain::sheetFrames(FishShell::getTextureByFileName("silvercoin.png"));
         const eng::Vec2 target = cannonPos + (statistics ? eng::Vec2(0, 140) : eng::Vec2::ZERO);
         const float hop = static_cast<float>((1 - static_cast<int>(rnd(3))) * static_cast<int>(rnd(15)));
-        eng::Vector<eng::FiniteTimeAction*> flightSteps;
-        flightSteps.pushBack(eng::DelayTime::create(static_cast<float>(rnd(17)) * 0.1f + 0.8f));
-        flightSteps.pushBack(eng::Show::create());
-        flightSteps.pushBack(sound("FlyCoin0.mp3"));
-        flightSteps.pushBack(eng::JumpBy::create(0.3f, eng::Vec2(0, 0), 120, 1));
-        flightSteps.pushBack(eng::JumpBy::create(0.3f, eng::Vec2(0, hop), 65, 1));
-        flightSteps.pushBack(eng::DelayTime::create(0.5f));
-        flightSteps.pushBack(eng::MoveTo::create(fishPos.distance(target) / 850, target));
-        flightSteps.pushBack(sound("Hit0.mp3"));
-        flightSteps.pushBack(removal());
-        eng::Sequence* flight = eng::Sequence::create(flightSteps);
+        // Every coin waits 0.1 s more than the one before, then the catch's own wait, then flies.
+        const float flightWait = static_cast<float>(rnd(17)) * 0.1f + 0.8f;
+        const float travel = fishPos.distance(target) / 850;
 
         const float o = static_cast<float>(coins - 1) * 20;
         int column = 0;
+        CoinRain* rain = coins > 0 && tableNode ? CoinRain::create() : nullptr;
+        FlyingCoin::Flight flight;
+        flight.hop = hop;
+        flight.to = target;
+        flight.travel = travel;
         for (int i = 0; i < coins; ++i) {
-            eng::Sprite* coin = frames.empty() ? eng::Sprite::create() : eng::Sprite::createWithSpriteFrame(frames.front());
-            coin->setVisible(false);
-            coin->setScale(0.8f);
             const float x = fishPos.x + 40.0f * column - o + static_cast<float>(rnd(5)) * 5 - 10;
             const unsigned lift = rnd(5);
             float y;
@@ -401,14 +392,13 @@ int FishSprite::dead(int level, FishCannonDelegate* cannon, int ratio, int killK
                 y = fishPos.y + static_cast<float>(lift) * 15 - 30;
                 ++column;
             }
-            coin->setPosition(x, y);
-            if (!frames.empty()) {
-                coin->runAction(eng::RepeatForever::create(
-                    eng::Animate::create(eng::Animation::createWithSpriteFrames(frames, 0.04f))));
-            }
-            coin->runAction(eng::Sequence::create(eng::DelayTime::create(i * 0.1f + 0.1f), flight->clone()));
-            put(coin, 7);
+            if (!rain) continue;
+            // The coin's spin has run since the catch when it shows.
+            flight.from = eng::Vec2(x, y);
+            flight.spunFor = static_cast<float>(i) * 0.1f + 0.1f + flightWait;
+            rain->add(flight.spunFor, flight, frames);
         }
+        if (rain) rain->start(tableNode, 7);
         if (statistics && cannon) cannon->setSilverCoinNum(cannon->getSilverCoinNum() + ratio);
     } else if (medium || isBigFish(type)) {
         if (table) {

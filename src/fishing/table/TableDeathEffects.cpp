@@ -14,6 +14,7 @@
 #include "engine/graphics/SpriteFrame.h"
 #include "engine/graphics/Texture2D.h"
 #include "fishing/cannon/CannonArt.h"
+#include "fishing/fish/FlyingCoins.h"
 #include "fishing/table/GameFishingLayer.h"
 #include "shell/ScreenArt.h"
 #include "shell/UICtr.h"
@@ -64,29 +65,32 @@ eng::FiniteTimeAction* showAndSpin(const eng::Vector<eng::Animation*>& sheets, s
 }
 
 // The coins of a mid-size banner: each flies out from the gold plate after a wait of up to 0.9 s,
-// shrinking or growing to a scale of its own, and goes.
-void addBannerCoins(eng::Node* banner, const eng::Vector<eng::Animation*>& sheets) {
+// shrinking or growing to a scale of its own, and goes. Each is made when its wait ends.
+void addBannerCoins(eng::Node* banner) {
+    const std::vector<eng::SpriteFrame*>* sheets[6];
+    for (int sheet = 0; sheet < 6; ++sheet) {
+        const std::string file = CannonArt::name("goldAnimation_%d.png", sheet + 1);
+        sheets[sheet] = &CoinRain::sheetFrames(UICtr::shareUICtr()->getTextureByFileName(file.c_str()));
+    }
     const float w = banner->getContentSize().width;
+    CoinRain* rain = CoinRain::create();
+    FlyingCoin::Flight flight;
+    flight.toSeat = false;
+    flight.from = eng::Vec2(w / 2, 30);
     for (int i = 0; i < TableDeathEffects::kBannerCoins; ++i) {
         const float a = static_cast<float>(rnd(320));
         const float x = rnd(2) == 1 ? a : -a;
         const float b = static_cast<float>(rnd(200));
         const float y = rnd(2) == 1 ? 200 + b : 200 - b;
         for (int skip = 0; skip < 4; ++skip) rnd(2);
-        const float scale = static_cast<float>(std::max(rnd(15), 9u)) * 0.1f;
-        const float finalScale = static_cast<float>(rnd(50)) * 0.01f;
+        flight.scale = static_cast<float>(std::max(rnd(15), 9u)) * 0.1f;
+        flight.endScale = static_cast<float>(rnd(50)) * 0.01f;
+        flight.to = eng::Vec2(x, y);
         const float extra = static_cast<float>(rnd(10)) * 0.1f;
         const size_t sheet = rnd(6);
-        eng::Sprite* coin = coinOf(sheets);
-        coin->setPosition(w / 2, 30);
-        coin->setScale(scale);
-        coin->setVisible(false);
-        coin->runAction(eng::Sequence::create(eng::DelayTime::create(extra), showAndSpin(sheets, sheet),
-                                              eng::Spawn::create(eng::MoveBy::create(0.5f, eng::Vec2(x, y)),
-                                                                 eng::ScaleTo::create(0.5f, finalScale), nullptr),
-                                              TableArt::removeIt(), nullptr));
-        banner->addChild(coin, -1);
+        rain->add(extra, flight, *sheets[sheet]);
     }
+    rain->start(banner, -1);
 }
 
 // The state of a running count-up, kept on its label.
@@ -188,9 +192,8 @@ void TableDeathEffects::showMidFishBanner(int fishType, int attachType, const en
     plate->addChild(number);
     banner->addChild(plate, 2);
 
-    // The coins burst out when the banner shows: they are made then.
-    const eng::Vector<eng::Animation*> sheets = coinSheets();
-    auto coins = eng::CallFuncN::create([sheets](eng::Node* n) { addBannerCoins(n, sheets); });
+    // The coins burst out when the banner shows, each made when its own wait ends.
+    auto coins = eng::CallFuncN::create([](eng::Node* n) { addBannerCoins(n); });
 
     const float flight = table_.getTableNode()->getPosition().distance(target) / 1000;
     banner->runAction(

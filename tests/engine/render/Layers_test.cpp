@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "RenderFixture.h"
+#include "engine/render/Canvas.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Layer.h"
 #include "engine/ui/Layout.h"
 
@@ -31,6 +33,37 @@ TEST_F(LayersTest, ColourLayerFillsExactlyItsBox) {
     // Rows run from the top: the box sits 720 - 150 rows down.
     EXPECT_TRUE(near(frame.pixel(200, 570), fill));
     EXPECT_TRUE(near(frame.pixel(200, 569), Color4B::BLACK));
+}
+
+// A frame drawn into a canvas that still holds the last frame comes out as from a cleared one,
+// also where an opaque colour layer over the whole screen is drawn first (the clear is skipped
+// then) and where a layer that leaves an edge uncovered or lets light through is not.
+TEST_F(LayersTest, AFrameDrawnOverTheLastIsTheSameAsOverAClearedCanvas) {
+    struct Case {
+        const char* what;
+        Color4B colour;
+        float x, w;
+    };
+    const Case cases[] = {
+        {"opaque, the whole screen", Color4B(10, 40, 90, 255), 0, 1280},
+        {"one column left bare", Color4B(10, 40, 90, 255), 1, 1280},
+        {"half transparent", Color4B(10, 40, 90, 128), 0, 1280},
+    };
+    for (const Case& c : cases) {
+        scene->removeAllChildren();
+        auto* back = LayerColor::create(c.colour, c.w, 720);
+        back->setPositionX(c.x);
+        scene->addChild(back, -5);
+        auto* box = LayerColor::create(Color4B(200, 40, 10, 200), 100, 50);
+        box->setPosition(200, 100);
+        scene->addChild(box);
+        Renderer renderer;
+        Canvas fresh(1280, 720);
+        renderer.render(scene, fresh);
+        Canvas reused(1280, 720, Color4B(255, 255, 0, 255));
+        renderer.render(scene, reused);
+        EXPECT_EQ(fresh.data(), reused.data()) << c.what;
+    }
 }
 
 TEST_F(LayersTest, OpacityAndColourFollowTheCascade) {

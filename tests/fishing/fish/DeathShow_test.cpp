@@ -21,7 +21,7 @@ std::vector<eng::Label*> labels(eng::Node* table) {
     return out;
 }
 
-// Coins wait hidden at scale 0.8 on the table.
+// Coins fly at scale 0.8 on the table.
 int coins(eng::Node* table) {
     int n = 0;
     for (eng::Node* c : table->getChildren()) {
@@ -31,6 +31,8 @@ int coins(eng::Node* table) {
 }
 
 bool has(const std::vector<std::string>& v, const std::string& s) { return std::find(v.begin(), v.end(), s) != v.end(); }
+
+long count(const std::vector<std::string>& v, const std::string& s) { return std::count(v.begin(), v.end(), s); }
 
 } // namespace
 
@@ -69,24 +71,32 @@ TEST_F(DeathShowTest, TicketFishGivesTicketsAndNoGold) {
 TEST_F(DeathShowTest, SmallFishSpraysOneCoinPerRatioAndShowsItsGold) {
     FishSprite* fish = fishOf(2, 0, 3);
     EXPECT_EQ(fish->dead(10, &cannon, 4, 0), 40);
-    EXPECT_EQ(coins(table), 4);
+    EXPECT_EQ(coins(table), 0) << "each coin is made when its wait ends, the first after 0.9 s";
     const auto texts = labels(table);
     ASSERT_EQ(texts.size(), 1u);
     EXPECT_EQ(texts[0]->getString(), "40");
     EXPECT_TRUE(has(sounds(), "fish36.ogg"));
     EXPECT_EQ(table->removed, std::vector<int>{3});
-    // Every effect leaves the table by itself.
-    run(10);
+    // The coins show one after another, 0.1 s apart, each with its fly sound, and each lands
+    // with the hit sound; every effect leaves the table by itself.
+    int most = 0;
+    for (int frame = 0; frame < 400; ++frame) {
+        run(0.025f);
+        most = std::max(most, coins(table));
+    }
+    EXPECT_GE(most, 2);
     EXPECT_EQ(coins(table), 0);
     EXPECT_TRUE(labels(table).empty());
-    EXPECT_TRUE(has(sounds(), "FlyCoin0.ogg"));
-    EXPECT_TRUE(has(sounds(), "Hit0.ogg"));
+    EXPECT_EQ(count(sounds(), "FlyCoin0.ogg"), 4);
+    EXPECT_EQ(count(sounds(), "Hit0.ogg"), 4);
+    EXPECT_EQ(table->getChildrenCount(), 0u) << "nor do the coins' waits stay";
 }
 
 TEST_F(DeathShowTest, ServerRatioCannotFloodTheTableWithCoins) {
     FishSprite* fish = fishOf(2, 0, 4);
     EXPECT_EQ(fish->dead(1, &cannon, 100000, 24), 100000);
-    EXPECT_EQ(coins(table), FishSprite::kMaxCoins);
+    run(10);
+    EXPECT_EQ(count(sounds(), "FlyCoin0.ogg"), FishSprite::kMaxCoins);
     // The seat still counts every silver coin.
     EXPECT_EQ(cannon.silver, 100000);
     // Gold that does not fit an int is held at its limit.

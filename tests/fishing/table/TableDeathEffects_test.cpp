@@ -11,6 +11,7 @@
 #include "engine/services/AudioEngine.h"
 #include "fishing/cannon/CannonSprite.h"
 #include "fishing/fish/FishSprite.h"
+#include "fishing/fish/FlyingCoins.h"
 #include "fishing/table/GameFishingLayer.h"
 #include "net/msg/TableMsgs.h"
 
@@ -74,8 +75,21 @@ TEST_F(TableDeathEffectsTest, MidFishBannerStaysOnScreenAndFliesToItsTarget) {
         wait(2.05f);
         EXPECT_TRUE(banner->isVisible()) << c.what;
         EXPECT_EQ(fh_test::effectsNamed("dongdongdong"), 1);
-        // 150 coins, the ring, 16 lamps, the icon and the gold plate with "1234".
-        EXPECT_EQ(banner->getChildren().size(), 150u + 1 + 16 + 1 + 1) << c.what;
+        // The ring, 16 lamps, the icon, the gold plate with "1234" and 150 coins, each made when
+        // its wait of up to 0.9 s ends: those shown and those still waiting in their rain.
+        size_t shown = 0, waiting = 0, others = 0;
+        for (eng::Node* n : banner->getChildren()) {
+            if (auto* rain = dynamic_cast<CoinRain*>(n)) {
+                waiting += rain->waiting();
+            } else if (dynamic_cast<FlyingCoin*>(n)) {
+                ++shown;
+            } else {
+                ++others;
+            }
+        }
+        EXPECT_EQ(others, 1u + 16 + 1 + 1) << c.what;
+        EXPECT_EQ(shown + waiting, 150u) << c.what;
+        EXPECT_GT(waiting, 0u) << c.what;
         bool gold = false;
         for (eng::Node* n : banner->getChildren()) {
             for (eng::Node* m : n->getChildren()) {
