@@ -367,17 +367,39 @@ bool isTemporaryName(const std::string& name) {
 }
 } // namespace
 
-int FileUtils::removeStaleTemporaries(const std::string& dir) const {
+int FileUtils::removeStaleTemporaries(const std::string& dir, bool recursive) const {
     const std::string full = resolve(dir);
     if (!isDirectory(full)) return 0;
     int removed = 0;
+    int failed = 0;
     std::error_code ec;
-    // Links are not followed: only what lies in the folder itself is cleaned.
-    for (fs::recursive_directory_iterator it(full, ec), end; !ec && it != end; it.increment(ec)) {
-        if (!it->is_regular_file(ec) || !isTemporaryName(it->path().filename().string())) continue;
-        if (fs::remove(it->path(), ec)) ++removed;
+    // Links are not followed: only what lies in the folder itself is cleaned. A file or folder
+    // that cannot be looked at or removed is passed over; the walk goes on.
+    const auto consider = [&](const fs::directory_entry& entry) {
+        std::error_code each;
+        if (!entry.is_regular_file(each) || !isTemporaryName(entry.path().filename().string())) return;
+        if (fs::remove(entry.path(), each)) {
+            ++removed;
+        } else {
+            ++failed;
+        }
+    };
+    if (recursive) {
+        fs::recursive_directory_iterator it(full, fs::directory_options::skip_permission_denied, ec), end;
+        while (!ec && it != end) {
+            consider(*it);
+            it.increment(ec);
+            if (ec && it != end && it.depth() > 0) {
+                ++failed;
+                ec.clear();
+                it.pop(ec);
+            }
+        }
+    } else {
+        for (fs::directory_iterator it(full, ec), end; !ec && it != end; it.increment(ec)) consider(*it);
     }
     if (removed) log("FileUtils: removed %d temporary files left by an interrupted write", removed);
+    if (failed || ec) log("FileUtils: %d temporary files or folders in %s could not be cleaned", failed + (ec ? 1 : 0), full.c_str());
     return removed;
 }
 

@@ -57,10 +57,11 @@ public:
     bool removeDirectory(const std::string& fullPath) const;
     // Full paths of the entries of a folder, sorted; folders end in "/".
     std::vector<std::string> listFiles(const std::string& dir) const;
-    // Removes the temporary files that an interrupted write left in the folder and the folders
-    // below it ("<name>.tmp<pid>-<n>", never renamed over their file). Only safe before anything
-    // of this run writes there, i.e. at start-up. Returns how many were removed.
-    int removeStaleTemporaries(const std::string& dir) const;
+    // Removes the temporary files that an interrupted write left in the folder and, when
+    // `recursive`, the folders below it ("<name>.tmp<pid>-<n>", never renamed over their file),
+    // going on past what cannot be read or removed (one log line for those). Only safe before
+    // anything of this run writes there, i.e. at start-up. Returns how many were removed.
+    int removeStaleTemporaries(const std::string& dir, bool recursive = true) const;
 
     // Property lists. A missing or malformed file, or one whose root is not of the asked kind,
     // gives an empty container and one log line.

@@ -210,7 +210,12 @@ std::string CConfigDataMgr::getFileMD5(const std::string& path) {
 int CConfigDataMgr::readCacheFile(FILE* file, eConfigDataType kind) {
     if (!file || !isCacheKind(kind)) return 0;
     int32_t count = 0;
-    if (!BinIO::readI32(file, count)) return 0;
+    if (!BinIO::readI32(file, count)) {
+        eng::log("config: the table %s is damaged: it holds no row count", kCacheNames[kind]);
+        return 0;
+    }
+    const int32_t told = count;
+    if (count < 0) eng::log("config: the table %s is damaged: its row count is %d", kCacheNames[kind], count);
     // Every record of a kind with fields takes at least one byte, so a count above the bytes left
     // cannot be true. Records without fields (the fish kind) take none: without this limit a
     // count from a broken file would make up to two thousand million empty rows.
@@ -229,6 +234,9 @@ int CConfigDataMgr::readCacheFile(FILE* file, eConfigDataType kind) {
         }
         maps_[kind].insert(DataMap::value_type(row->getUid(), row));
         ++kept;
+    }
+    if (told > 0 && kept < told) {
+        eng::log("config: the table %s is damaged: %d of its %d rows read", kCacheNames[kind], kept, told);
     }
     return kept;
 }

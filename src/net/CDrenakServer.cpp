@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <arpa/inet.h>
+#include <chrono>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -194,6 +195,7 @@ void CDrenakServer::closeConnectInner() {
     connectStart_ = -1;
     replyWait_ = -1;
     lastReceive_ = -1;
+    awaited_.clear();
 }
 
 void CDrenakServer::sendFrame(const std::vector<uint8_t>& frame, uint16_t id) {
@@ -206,6 +208,10 @@ void CDrenakServer::sendFrame(const std::vector<uint8_t>& frame, uint16_t id) {
 
 void CDrenakServer::sendMsg(const char* frame, int length, bool expectReply) {
     const int64_t now = getMillisecend();
+    if (!expectReply || replyWait_ == -1) awaited_.clear();
+    if (expectReply && length >= NetCmdHead::kSize && awaited_.size() < kMaxAwaited) {
+        awaited_.push_back(NetCmdHead::read(reinterpret_cast<const uint8_t*>(frame)).msgId);
+    }
     if (!expectReply) {
         replyWait_ = -1;
     } else if (replyWait_ == -1) {
@@ -279,7 +285,10 @@ void CDrenakServer::updateNetEvent() {
 
 void CDrenakServer::receiveFrames() {
     receiving_ = true;
+    const auto started = std::chrono::steady_clock::now();
     for (int taken = 0; socket_ && taken < kMaxFramesPerStep; ++taken) {
+        if (taken % 16 == 15 && std::chrono::steady_clock::now() - started > std::chrono::microseconds(kStepBudgetMicros))
+            break;
         // Only the bytes of the previous frame can be non-zero: clear just those.
         std::memset(frame_, 0, static_cast<size_t>(lastFrameLength_));
         lastFrameLength_ = 0;
@@ -300,9 +309,37 @@ void CDrenakServer::receiveFrames() {
         }
         MsgParam param{head.userId, head.status, bytes + NetCmdHead::kSize,
                        length - NetCmdHead::kSize, this};
-        enumDelegate(head.msgId, param);
-        lastReceive_ = getMillisecend();
-        replyWait_ = -1;
+        const bool consumed = enumDelegate(head.msgId, param);
+        const auto awaited = std::find(awaited_.begin(), awaited_.end(), head.msgId);
+        if (awaited != awaited_.end()) {
+            // The reply of one request: the wait goes on while others are unanswered.
+            awaited_.erase(awaited);
+            if (awaited_.empty()) {
+                lastReceive_ = getMillisecend();
+                replyWait_ = -1;
+            }
+            continue;
+        }
+        if (consumed) {
+            // A frame a screen takes (a reply under another id among them) ends the wait.
+            lastReceive_ = getMillisecend();
+            replyWait_ = -1;
+            awaited_.clear();
+            continue;
+        }
+        // Nobody takes it: it does not count as an answer, and a stream of such frames is a flood.
+        const int64_t now = getMillisecend();
+        if (untakenSince_ < 0 || now - untakenSince_ >= 1000) {
+            untakenSince_ = now;
+            untaken_ = 0;
+        }
+        if (++untaken_ > kMaxUntakenPerSecond && socket_) {
+            NetLog::write("CNetwork::updateNetEvent   more than %d frames nobody takes in a second: connection closed",
+                          kMaxUntakenPerSecond);
+            untakenSince_ = -1;
+            closeConnectInner();
+            if (!autoReconnect_ && statusDelg_) statusDelg_->onConnectLost(this, CONNECT_LOST_SOCKET_ERROR);
+        }
     }
     receiving_ = false;
 }
@@ -321,7 +358,7 @@ void CDrenakServer::removeMessageDelegate(CDrenakServerDelg* delegate) {
 
 void CDrenakServer::removeAllDelegate() { delegates_.clear(); }
 
-void CDrenakServer::enumDelegate(int id, MsgParam& param) {
+bool CDrenakServer::enumDelegate(int id, MsgParam& param) {
     if (param.status != 0) {
         NetLog::write("ERROR!!!  strcmd %d  statuscode %d", id, static_cast<int>(param.status));
     }
@@ -332,8 +369,8 @@ void CDrenakServer::enumDelegate(int id, MsgParam& param) {
     while (true) {
         auto it = std::upper_bound(delegates_.begin(), delegates_.end(), last,
                                    [](uint64_t s, const Entry& e) { return s < e.serial; });
-        if (it == delegates_.end() || it->serial >= end) return;
+        if (it == delegates_.end() || it->serial >= end) return false;
         last = it->serial;
-        if (it->delegate && it->delegate->onMessage(id, param)) return;
+        if (it->delegate && it->delegate->onMessage(id, param)) return true;
     }
 }

@@ -25,9 +25,14 @@ public:
     static constexpr int64_t kReplyTimeoutMs = 30000;
     // How long connectByDomainName waits for the test connection of one IPv6 address.
     static constexpr int kIPv6TestTimeoutMs = 1000;
-    // The frames one step hands out at most; the rest wait for the next step, so that a server
-    // streaming frames cannot hold the frame loop.
-    static constexpr int kMaxFramesPerStep = 64;
+    // The frames one step hands out at most, and the time it may spend on them (real time, as
+    // it bounds the work of one frame); the rest wait for the next step, so that a server
+    // streaming frames cannot hold the frame loop, and a reply behind a stream is still reached.
+    static constexpr int kMaxFramesPerStep = 512;
+    static constexpr int kStepBudgetMicros = 4000;
+    // Frames no delegate takes, more than this many within a second of the engine's clock: a
+    // flood, and the connection is closed as a lost one.
+    static constexpr int kMaxUntakenPerSecond = 1000;
     // With auto-reconnect on, a closed connection is opened again at most this often: a server
     // that is gone is not asked again on every frame.
     static constexpr int64_t kReconnectIntervalMs = 1000;
@@ -53,7 +58,9 @@ public:
     void closeConnectInner();
 
     // Sends one whole frame when connected (dropped otherwise). With expectReply the reply timer
-    // runs: no frame within the limit reaches the status delegate as onMessageOuttime.
+    // runs: unless the replies of every request sent since it started (frames of their ids) or a
+    // frame some delegate takes arrive within the limit, the status delegate hears
+    // onMessageOuttime. Frames nobody takes do not stop the timer.
     void sendMsg(const char* frame, int length, bool expectReply);
     // Sends a declared record (net/Wire.h) under its own id, with `userId` in the header and a
     // reply expected; a record that cannot be built is not sent (one log line).
@@ -74,10 +81,11 @@ public:
     void setStatusDelg(CDrenakServerDelg* delegate) { statusDelg_ = delegate; }
     CDrenakServerDelg* getStatusDelg() const { return statusDelg_; }
 
-    // Offers one message to the delegates in list order until one consumes it. Delegates may add,
-    // remove or close during the walk: it goes on with those registered after the current one
-    // that are still registered; a delegate added during the walk sees the next message.
-    void enumDelegate(int id, MsgParam& param);
+    // Offers one message to the delegates in list order until one consumes it (then true).
+    // Delegates may add, remove or close during the walk: it goes on with those registered after
+    // the current one that are still registered; a delegate added during the walk sees the next
+    // message.
+    bool enumDelegate(int id, MsgParam& param);
 
     // Wall-clock milliseconds (the engine's settable clock).
     static int64_t getMillisecend();
@@ -127,5 +135,11 @@ private:
     int64_t replyTimeoutMs_ = kReplyTimeoutMs;
     std::deque<std::string> fallbacks_;
     int lastFrameLength_ = 0;
+    // The ids of the requests the reply timer waits for, one per request (at most kMaxAwaited).
+    static constexpr size_t kMaxAwaited = 64;
+    std::vector<uint16_t> awaited_;
+    // Frames nobody took in the current second of the engine's clock.
+    int64_t untakenSince_ = -1;
+    int untaken_ = 0;
     char frame_[NetCmdHead::kMaxFrame] = {};
 };

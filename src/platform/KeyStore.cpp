@@ -25,14 +25,42 @@ using CipherContext = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_f
 std::string folder() { return eng::FileUtils::getInstance()->getWritablePath() + "keystore/"; }
 std::string keyPath(const std::string& alias) { return folder() + alias + ".key"; }
 
-// The alias's key; with `make`, a new random one is made and kept when there is none.
+// Owner-only modes on the folder and the key file, set again at every load: a folder or file
+// whose modes were widened since (a copy, a restore, another tool) is closed again.
+void repairModes(const std::string& path, std::filesystem::perms perms) {
+    std::error_code ec;
+    const auto status = std::filesystem::status(path, ec);
+    if (ec || !std::filesystem::exists(status)) return;
+    if ((status.permissions() & std::filesystem::perms::all) == perms) return;
+    std::filesystem::permissions(path, perms, std::filesystem::perm_options::replace, ec);
+    eng::log("KeyStore: %s was open to others; its modes are owner-only again%s", path.c_str(),
+             ec ? " (could not be set)" : "");
+}
+
+constexpr auto kFolderModes = std::filesystem::perms::owner_all;
+constexpr auto kKeyModes = std::filesystem::perms::owner_read | std::filesystem::perms::owner_write;
+
+// The alias's key; with `make`, a new random one is made and kept when there is none. A key file
+// of the wrong size is never written over: it is moved aside ("<alias>.key.bad-<n>") with a log
+// line, so that what it was can still be looked at.
 bool loadKey(const std::string& alias, bool make, Bytes& key) {
     if (!isBareName(alias)) {
         eng::log("KeyStore: refused the alias %s", alias.c_str());
         return false;
     }
     eng::FileUtils* files = eng::FileUtils::getInstance();
-    if (files->readFile(keyPath(alias), key) && key.size() == kKeyBytes) return true;
+    repairModes(folder(), kFolderModes);
+    if (files->readFile(keyPath(alias), key)) {
+        repairModes(keyPath(alias), kKeyModes);
+        if (key.size() == kKeyBytes) return true;
+        const std::string aside = files->setAside(keyPath(alias));
+        eng::log("KeyStore: the key of %s has %zu bytes, not %zu; it is kept as %s", alias.c_str(), key.size(),
+                 kKeyBytes, aside.empty() ? "it was (it could not be moved)" : aside.c_str());
+        if (aside.empty()) {
+            key.clear();
+            return false;
+        }
+    }
     key.clear();
     if (!make) return false;
     key.resize(kKeyBytes);
@@ -41,16 +69,13 @@ bool loadKey(const std::string& alias, bool make, Bytes& key) {
         return false;
     }
     if (!files->createDirectory(folder())) return false;
-    std::error_code ignored;
-    std::filesystem::permissions(folder(), std::filesystem::perms::owner_all, std::filesystem::perm_options::replace,
-                                 ignored);
+    repairModes(folder(), kFolderModes);
     if (!files->writeDataToFile(key, keyPath(alias))) {
         eng::log("KeyStore: the key of %s cannot be kept", alias.c_str());
         return false;
     }
-    std::filesystem::permissions(keyPath(alias),
-                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
-                                 std::filesystem::perm_options::replace, ignored);
+    std::error_code ignored;
+    std::filesystem::permissions(keyPath(alias), kKeyModes, std::filesystem::perm_options::replace, ignored);
     return true;
 }
 

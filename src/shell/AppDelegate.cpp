@@ -48,9 +48,13 @@ bool AppDelegate::applicationDidFinishLaunching() {
     }
 
     // A run killed while it wrote a file leaves its temporary copy behind; nothing of this run has
-    // written yet.
+    // written yet. Only the folders the game writes are walked (the unpacked resources are not):
+    // the writable folder itself, the head pictures, the key store and the pending purchases.
     eng::FileUtils* files = eng::FileUtils::getInstance();
-    files->removeStaleTemporaries(files->getWritablePath());
+    files->removeStaleTemporaries(files->getWritablePath(), false);
+    for (const char* folder : {"hi/", "keystore/", "HSBdic.entries/"}) {
+        files->removeStaleTemporaries(files->getWritablePath() + folder);
+    }
 
     UICtr* ctr = UICtr::shareUICtr();
     installHooks();

@@ -146,6 +146,16 @@ void LoginFlow::onLoginReply(MsgParam& param, Reply& reply) {
         if (spinner) spinner->deactivate();
         return;
     }
+    // A refused login names no player of this device: its result is shown and nothing of its
+    // header is kept.
+    if (reply.result != 0) {
+        if (spinner) spinner->deactivate();
+        char line[96];
+        std::snprintf(line, sizeof line, "UICtr: login %d refused with result %u", id, static_cast<unsigned>(reply.result));
+        UICtr::MyLog(line);
+        TipPanel::showTPWithErrNo(static_cast<int>(reply.result), nullptr, nullptr, TipPanelType_OK);
+        return;
+    }
     const int userId = static_cast<int>(param.userId);
     Player* player = Player::currentPlayer();
     player->setUserId(userId);
@@ -161,11 +171,6 @@ void LoginFlow::onLoginReply(MsgParam& param, Reply& reply) {
         // The rankings panel keeps its time stamps itself and clears them when it is made.
     } else if (ctr_.getPlayerUid() == 0) {
         ctr_.setPlayerUid(userId);
-    }
-    if (reply.result != 0) {
-        if (spinner) spinner->deactivate();
-        TipPanel::showTPWithErrNo(0, nullptr, nullptr, TipPanelType_OK);
-        return;
     }
     player->setIsGuest(guestOf(reply));
     ctr_.setSessionKey(reply.sessionKey);

@@ -11,11 +11,13 @@
 #include "engine/ui/IMEDispatcher.h"
 #include "account/AccountTest.h"
 #include "account/RememberedAccounts.h"
+#include "data/Player.h"
 #include "engine/base/Clock.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/services/FileUtils.h"
 #include "engine/services/UserDefault.h"
 #include "lobby/ChooseRoomLayer.h"
+#include "net/msg/LoginIds.h"
 #include "net/msg/LoginMsgs.h"
 #include "platform/PlatformAPI.h"
 #include "shell/AppDelegate.h"
@@ -102,6 +104,33 @@ TEST_F(AccountLoginTest, AWrongPasswordIsRefusedWithItsTextAndThePanelKeepsTheIn
     EXPECT_EQ(p->getPasswordBox()->getText(), "wrong-one");
     EXPECT_EQ(servers.hall().count(40102), 0);
     EXPECT_EQ(RememberedAccounts::accounts()[0], "");
+}
+
+// A reply of status 0 that refuses the login by its result shows that result and keeps nothing
+// of its header: the user id of the device stays the one it was.
+TEST_F(AccountLoginTest, ALoginRefusedByItsResultShowsItAndKeepsNoUserId) {
+    eng::UserDefault::getInstance()->setIntegerForKey("UserId", 555);
+    servers.login().on(103).reply([](const fake::Received&) {
+        NetCmd_AccountLoginReply reply;
+        reply.result = 7;
+        return wire::frameOf(reply, 9999, 0);
+    });
+    openThePanel();
+    panel()->getAccountBox()->setText("tester01");
+    panel()->getPasswordBox()->setText("secret1");
+    tapNode(namedNode(panel(), "login"));
+    const auto shown = [] {
+        for (eng::Node* child : UICtr::shareUICtr()->getUIScene()->getChildren()) {
+            auto* box = dynamic_cast<TipPanel*>(child);
+            if (box && box->isActivate()) return box->getText();
+        }
+        return std::string();
+    };
+    ASSERT_TRUE(pump([&] { return !shown().empty(); }, 400));
+    EXPECT_EQ(shown(), "系统繁忙，请联系客服!(7)");
+    EXPECT_EQ(eng::UserDefault::getInstance()->getIntegerForKey("UserId"), 555);
+    EXPECT_NE(Player::currentPlayer()->getUserId(), 9999);
+    EXPECT_EQ(servers.login().count(LoginMsg::GetOnlineAddr), 0);
 }
 
 } // namespace

@@ -32,6 +32,7 @@
 #include "shell/TitleLayer.h"
 #include "shell/UICtr.h"
 #include "shell/UILayerKey.h"
+#include "shop/PendingPurchases.h"
 #include "support/DevServers.h"
 #include "support/FakeServer.h"
 #include "support/LaunchFixture.h"
@@ -75,7 +76,7 @@ const RoadReply kRoad[] = {
 
 // How the reply is broken. `length`: the value put in its length field (kLength). `waits`: the
 // game is left waiting for the rest, so the case runs to its bound unless it is back at the title.
-enum class Break { kGarbage, kLength, kCutAndClosed, kHalfThenSilence, kSilence };
+enum class Break { kGarbage, kLength, kCutAndClosed, kHalfThenSilence, kSilence, kFlood };
 struct BreakRow {
     Break how;
     uint32_t length;
@@ -93,7 +94,19 @@ const BreakRow kBreaks[] = {
     {Break::kCutAndClosed, 0, false, "EveryPrefixThenClosed"},  // one run per prefix length
     {Break::kHalfThenSilence, 0, true, "HalfThenSilence"},
     {Break::kSilence, 0, true, "Silence"},
+    // In place of the reply, more frames of an id nobody knows than a connection takes in a second.
+    {Break::kFlood, 0, false, "FloodOfUnknownIds"},
 };
+
+// `n` frames of an id no screen knows.
+fake::Bytes unknownFrames(int n) {
+    fake::Bytes out;
+    for (int i = 0; i < n; ++i) {
+        const fake::Bytes f = fake::Frame(60001);
+        out.insert(out.end(), f.begin(), f.end());
+    }
+    return out;
+}
 
 fake::Bytes broken(const fake::Bytes& real, const BreakRow& b, size_t prefix, uint32_t seed) {
     switch (b.how) {
@@ -106,6 +119,7 @@ fake::Bytes broken(const fake::Bytes& real, const BreakRow& b, size_t prefix, ui
     case Break::kCutAndClosed: return fake::Bytes(real.begin(), real.begin() + static_cast<std::ptrdiff_t>(std::min(prefix, real.size())));
     case Break::kHalfThenSilence: return fake::Bytes(real.begin(), real.begin() + static_cast<std::ptrdiff_t>(real.size() / 2));
     case Break::kSilence: return {};
+    case Break::kFlood: return unknownFrames(CDrenakServer::kMaxUntakenPerSecond + 500);
     }
     return {};
 }
@@ -193,7 +207,10 @@ protected:
         servers->poll(0);
         eng::Clock::advanceMillis(kFrameMs);
         eng::Director::getInstance()->mainLoop(kFrameMs / 1000.0f);
-        for (TipPanel* box : openBoxes()) box->okTouched(nullptr);
+        for (TipPanel* box : openBoxes()) {
+            boxesSeen.push_back(box->getText());
+            box->okTouched(nullptr);
+        }
         if (toward == Stage::kTable && !touchHeld && table() && table()->isActivate()) {
             touchHeld = true;
             eng::Director::getInstance()->getEventDispatcher()->injectTouchBegan(3, eng::Vec2(640, 500));
@@ -242,6 +259,7 @@ protected:
     bool cardTapped = false;
     bool touchHeld = false;
     size_t realSize = 0;
+    std::vector<std::string> boxesSeen;  // the texts of the boxes confirmed, in order
 };
 
 TEST_P(HostileServerTest, TheGameEndsOnATitleLobbyOrTableScreen) {
@@ -256,6 +274,53 @@ TEST_P(HostileServerTest, TheGameEndsOnATitleLobbyOrTableScreen) {
         ASSERT_TRUE(sane()) << "after " << frames << " frames: " << screen();
         if (b.how == Break::kCutAndClosed) backToTitle();
     }
+}
+
+// A hall that never answers the room entry and streams frames of an unknown id meanwhile, below
+// the flood bound: the player still gets the time-out box within the reply time-out.
+TEST_F(HostileServerTest, ASteadyStreamOfUnknownIdsDuringARoomEntryEndsInTheTimeOutBox) {
+    fake::FakeServer& hall = servers->server(Side::Hall);
+    hall.on(HallMsg::EnterRoom).reply([](const fake::Received&) { return fake::Bytes(); });
+    eng::Director::getInstance()->getEventDispatcher()->injectTap(1, eng::Vec2(640, 360));
+    int askedAt = -1;
+    std::string box;
+    for (int i = 0; i < kBoundFrames && box.empty(); ++i) {
+        frame(Stage::kRoom);
+        if (askedAt < 0 && hall.count(HallMsg::EnterRoom) > 0) askedAt = i;
+        if (askedAt >= 0 && i % 10 == 0 && hall.openClients() > 0) hall.send(unknownFrames(100));
+        if (askedAt >= 0 && !boxesSeen.empty()) box = boxesSeen.front();
+        if (askedAt >= 0 && !box.empty()) {
+            EXPECT_LE((i - askedAt) * kFrameMs, CDrenakServer::kReplyTimeoutMs + 1000) << box;
+        }
+    }
+    ASSERT_GE(askedAt, 0) << "the road did not reach the room entry";
+    EXPECT_NE(box.find("网络连接超时"), std::string::npos) << box << " / " << screen() << " asked at " << askedAt;
+}
+
+// A damaged pending-purchase store at launch: the game starts as ever, the store is kept aside and
+// every pending purchase still goes to the hall when the lobby opens.
+class DamagedStoreAtLaunch : public HostileServerTest {
+protected:
+    void SetUp() override {
+        const std::string value = PendingPurchases::valueOf("{\"developerPayload\":\"5001\"}", "sig");
+        const std::string key = PendingPurchases::keyOf(5001, 10001);
+        device.write(std::string(PendingPurchases::kCopiesFolder) + "/5001_10001.entry",
+                     PendingPurchases::copyText(key, value));
+        device.write(PendingPurchases::kFileName,
+                     eng::FileUtils::valueMapToXml({{key, eng::Value(value)}}).substr(0, 200));
+        HostileServerTest::SetUp();
+    }
+};
+
+TEST_F(DamagedStoreAtLaunch, ThePendingPurchaseStillGoesOutWhenTheLobbyOpens) {
+    fake::FakeServer& hall = servers->server(Side::Hall);
+    eng::Director::getInstance()->getEventDispatcher()->injectTap(1, eng::Vec2(640, 360));
+    for (int i = 0; i < kBoundFrames && hall.count(HallMsg::VerifyReceipt) == 0; ++i) frame(Stage::kLogin);
+    ASSERT_EQ(hall.count(HallMsg::VerifyReceipt), 1);
+    EXPECT_EQ(hall.last(HallMsg::VerifyReceipt).payload[0], 0x89);  // order 5001
+    EXPECT_FALSE(device.read(std::string(PendingPurchases::kFileName) + ".bad-1").empty());
+    for (int i = 0; i < kSettledFrames * 3; ++i) frame(Stage::kLogin);
+    EXPECT_TRUE(sane()) << screen();
 }
 
 std::string caseName(const ::testing::TestParamInfo<std::tuple<size_t, size_t>>& info) {

@@ -34,25 +34,31 @@ protected:
 };
 
 TEST_F(BinaryCache, CountsAndShortFiles) {
+    // A damaged table says so in one log line that names it.
     struct Case {
         const char* what;
         std::string bytes;
         size_t rows;
+        bool damaged;
     } cases[] = {
-        {"count 0", BytesBuilder().i32(0).bytes(), 0},
-        {"negative count", BytesBuilder().i32(-3).i32(1).text("a").i32(1).bytes(), 0},
-        {"no count", BytesBuilder().i16(1).bytes(), 0},
-        {"empty file", "", 0},
-        {"count above the records", BytesBuilder().i32(5).i32(1).text("a").i32(1).i32(2).text("b").i32(2).bytes(), 2},
-        {"last record cut in its text", BytesBuilder().i32(2).i32(1).text("a").i32(1).i32(2).i16(10).raw("abc").bytes(), 1},
-        {"last record cut in its value", BytesBuilder().i32(2).i32(1).text("a").i32(1).i32(2).text("b").i16(7).bytes(), 1},
-        {"negative text count reads as empty", BytesBuilder().i32(1).i32(1).i16(-4).i32(9).bytes(), 1},
-        {"huge count, tiny file", BytesBuilder().i32(0x7FFFFFFF).i32(1).text("a").i32(1).bytes(), 1},
+        {"count 0", BytesBuilder().i32(0).bytes(), 0, false},
+        {"negative count", BytesBuilder().i32(-3).i32(1).text("a").i32(1).bytes(), 0, true},
+        {"no count", BytesBuilder().i16(1).bytes(), 0, true},
+        {"empty file", "", 0, true},
+        {"count above the records", BytesBuilder().i32(5).i32(1).text("a").i32(1).i32(2).text("b").i32(2).bytes(), 2, true},
+        {"last record cut in its text", BytesBuilder().i32(2).i32(1).text("a").i32(1).i32(2).i16(10).raw("abc").bytes(), 1, true},
+        {"last record cut in its value", BytesBuilder().i32(2).i32(1).text("a").i32(1).i32(2).text("b").i16(7).bytes(), 1, true},
+        {"negative text count reads as empty", BytesBuilder().i32(1).i32(1).i16(-4).i32(9).bytes(), 1, false},
+        {"huge count, tiny file", BytesBuilder().i32(0x7FFFFFFF).i32(1).text("a").i32(1).bytes(), 1, true},
     };
     for (const Case& c : cases) {
         CConfigDataMgr::resetAll();
+        ::testing::internal::CaptureStderr();
         read(eConfigData_GlobalParam, c.bytes);
+        const std::string log = ::testing::internal::GetCapturedStderr();
         EXPECT_EQ(mgr()->FindDataMapByType(eConfigData_GlobalParam).size(), c.rows) << c.what;
+        EXPECT_EQ(log.find("config: the table globalParam.aps is damaged") != std::string::npos, c.damaged)
+            << c.what << ": " << log;
     }
 }
 

@@ -146,6 +146,7 @@ TEST_F(ClientTest, PayloadAndUserIdReachTheDelegate) {
 // A stream of frames is handed out a bounded number per step, in order, none lost.
 TEST_F(ClientTest, EachStepHandsOutABoundedNumberOfFrames) {
     ASSERT_TRUE(connectAndWait(client, server));
+    messages.consume = true;  // frames that are taken: no flood
     const int total = 3 * CDrenakServer::kMaxFramesPerStep + 5;
     fake::Bytes stream;
     for (int i = 0; i < total; ++i) {
@@ -275,7 +276,7 @@ TEST_F(ClientTest, ReplyTimeOutFiresOnceAfter30sUnlessAFrameOrAPlainSendCancelsI
     step();
     EXPECT_EQ(status.events.size(), 1u);
 
-    // Any frame received in between cancels it.
+    // The awaited reply received in between cancels it.
     status.events.clear();
     send(true);
     eng::Clock::advanceMillis(29000);
@@ -291,6 +292,75 @@ TEST_F(ClientTest, ReplyTimeOutFiresOnceAfter30sUnlessAFrameOrAPlainSendCancelsI
     eng::Clock::advanceMillis(40000);
     step();
     EXPECT_TRUE(status.events.empty());
+}
+
+// Frames nobody takes are no answer: a steady stream of unknown ids leaves the reply timer
+// running, a flood of them closes the connection as a lost one, and a reply behind a stream of
+// them is still reached within a few steps.
+TEST_F(ClientTest, FramesNobodyTakesNeitherHideTheTimeOutNorHoldUpTheReply) {
+    const fake::Bytes request = fake::Frame(44040).u32(1);
+    const auto unknown = [](int n) {
+        fake::Bytes stream;
+        for (int i = 0; i < n; ++i) {
+            const fake::Bytes f = fake::Frame(60000);
+            stream.insert(stream.end(), f.begin(), f.end());
+        }
+        return stream;
+    };
+    const auto oneSecond = [&](int frames) {
+        for (int i = 0; i < 40; ++i) {
+            if (i == 0 && frames > 0) server.send(unknown(frames));
+            server.poll(0);
+            eng::Clock::advanceMillis(25);
+            client.updateNetEvent();
+        }
+    };
+
+    // Unknown ids at 100 a second: the time-out comes on time, as if they were not there.
+    ASSERT_TRUE(connectAndWait(client, server));
+    status.events.clear();
+    client.sendMsg(reinterpret_cast<const char*>(request.data()), static_cast<int>(request.size()), true);
+    for (int s = 0; s < 29; ++s) oneSecond(100);
+    EXPECT_TRUE(status.events.empty());
+    oneSecond(100);
+    oneSecond(100);
+    EXPECT_EQ(status.events, std::vector<std::string>{"reply-outtime"});
+    EXPECT_TRUE(client.isConnected());
+
+    // The reply of one of two requests leaves the wait for the other running.
+    status.events.clear();
+    const fake::Bytes other = fake::Frame(44100);
+    client.sendMsg(reinterpret_cast<const char*>(other.data()), static_cast<int>(other.size()), true);
+    client.sendMsg(reinterpret_cast<const char*>(request.data()), static_cast<int>(request.size()), true);
+    server.send(fake::Frame(44100));
+    for (int s = 0; s < 31; ++s) oneSecond(0);
+    EXPECT_EQ(status.events, std::vector<std::string>{"reply-outtime"});
+
+    // A frame a delegate takes ends the wait, whatever its id.
+    status.events.clear();
+    messages.onMsg = [](int id, MsgParam&) { return id == 45010; };
+    client.sendMsg(reinterpret_cast<const char*>(request.data()), static_cast<int>(request.size()), true);
+    server.send(fake::Frame(45010));
+    for (int s = 0; s < 40; ++s) oneSecond(0);
+    EXPECT_TRUE(status.events.empty());
+
+    // A reply behind 900 unknown frames, all sent at once, is reached within a few steps.
+    messages.ids.clear();
+    client.sendMsg(reinterpret_cast<const char*>(request.data()), static_cast<int>(request.size()), true);
+    fake::Bytes behind = unknown(900);
+    const fake::Bytes reply = fake::Frame(44040);
+    behind.insert(behind.end(), reply.begin(), reply.end());
+    server.send(behind);
+    ASSERT_TRUE(framesUntil([&] { return !messages.ids.empty() && messages.ids.back() == 44040; }, 10));
+    EXPECT_TRUE(client.isConnected());
+
+    // A flood: more than the bound within a second closes the connection through the lost path.
+    status.events.clear();
+    logLines.clear();
+    server.send(unknown(CDrenakServer::kMaxUntakenPerSecond + 10));
+    ASSERT_TRUE(framesUntil([&] { return client.getState() == CDrenakServer::kClosed; }, 50));
+    EXPECT_EQ(status.events, std::vector<std::string>{"lost:2"});
+    EXPECT_TRUE(logged("CNetwork::updateNetEvent   more than 1000 frames nobody takes in a second: connection closed"));
 }
 
 TEST_F(ClientTest, PeerClosingIsReportedAsALostConnection) {

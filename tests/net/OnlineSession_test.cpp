@@ -184,12 +184,14 @@ TEST_F(SessionTest, LoginRepliesReachTheLoginDelegate) {
 
 TEST_F(SessionTest, MissingLoginReplyTimesOutAfter40s) {
     Recorder screen;
+    screen.consume = true;
     hall()->addMessageDelegate(&screen);
     ASSERT_TRUE(connectHall());
     ui.events.clear();
     login();
     ASSERT_TRUE(framesUntil([&] { return server.count(40102) == 1; }));
-    // Frames of other ids keep the connection's own 30 s reply timer quiet, not the login's.
+    // Frames of other ids that a screen takes keep the connection's own 30 s reply timer quiet,
+    // not the login's.
     eng::Clock::advanceMillis(25000);
     server.send(fake::Frame(1));
     ASSERT_TRUE(framesUntil([&] { return screen.ids.size() == 1; }));

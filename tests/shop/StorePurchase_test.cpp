@@ -461,6 +461,27 @@ TEST_F(StorePurchaseTest, ADamagedStoreLosesNoPendingPurchase) {
     }
 }
 
+// A purchase the store cannot write (here the names of the store and of its copies are taken by
+// a folder and a file) still goes to the server, which keeps the payment, with a log line; it
+// stays pending for this run.
+TEST_F(StorePurchaseTest, APurchaseThatCannotBeWrittenIsStillSentAndSaysSo) {
+    eng::FileUtils* files = eng::FileUtils::getInstance();
+    shop->purchases().pending().dictionary();  // the store is loaded
+    files->createDirectory(writable(PendingPurchases::kFileName) + "/x");
+    files->writeStringToFile("not a folder", writable(PendingPurchases::kCopiesFolder));
+    preOrdered(81);
+    ::testing::internal::CaptureStderr();
+    shop->onGooglePlaySuccess(purchaseOf(81), "sig");
+    const std::string log = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(log.find("could not be kept on disk; its receipt is sent all the same"), std::string::npos) << log;
+    ASSERT_TRUE(waitFor(44084, 1));
+    EXPECT_EQ(server.last(44084).raw, receiptFrame(81, purchaseOf(81), "sig"));
+    EXPECT_TRUE(shop->purchases().pending().holds(81, kMe));
+    // Once the server has it, it is no longer pending.
+    deliver(receiptReply(0, 81));
+    EXPECT_FALSE(shop->purchases().pending().holds(81, kMe));
+}
+
 // --- sessions, callbacks and texts ----------------------------------------------------------------
 
 TEST_F(StorePurchaseTest, AMiniGamesPreOrderGoesOnItsSessionAndTheReceiptOnTheHall) {

@@ -239,6 +239,9 @@ public:
     // a scene or the server's waves put on it in play, so that the fish a server sends cannot
     // grow without bound, and few enough that a full table keeps its frame time.
     static constexpr size_t kMaxFish = 500;
+    // Counts fish a message brought that found no room; one summary line a second at most, so
+    // that a server streaming fish at a full table does not flood the log.
+    void noteRefusedFish(int refused, const char* from);
     // Whether a fish with this id may join the table: it is not full, and no fish with the id
     // swims on it (the hits and catches name fish by id).
     bool hasRoomForFish(int fishId) const;
@@ -585,4 +588,6 @@ protected:
     eng::Label* YellowTipL = nullptr;
     eng::Label* CyanTipL = nullptr;
     LoadingCircleLayer* WaitLoading = nullptr;
+    int64_t refusedFishLoggedMs_ = -1;
+    int refusedFishUnlogged_ = 0;
 };

@@ -25,6 +25,8 @@
 
 #include <cmath>
 
+#include "engine/base/Clock.h"
+
 namespace {
 
 // The tag of the speed wrapper the fish's own speed control looks for.
@@ -38,14 +40,19 @@ bool isBossType(int type) { return type == 21 || type == 22 || type == 25 || typ
 
 bool isCrab(int type, int attach) { return (type >= 39 && type <= 46) || (attach >= 128 && attach <= 131); }
 
-// One line for all the fish of one message that found no room on the table.
-void logRefusedFish(int refused, const char* from, size_t onTable) {
-    if (refused <= 0) return;
-    eng::log("GameFishingLayer: %d fish of the %s refused: %zu fish on the table (at most %zu), or their ids already swim",
-             refused, from, onTable, GameFishingLayer::kMaxFish);
-}
-
 } // namespace
+
+void GameFishingLayer::noteRefusedFish(int refused, const char* from) {
+    if (refused <= 0) return;
+    refusedFishUnlogged_ += refused;
+    const int64_t now = eng::Clock::nowMillis();
+    if (refusedFishLoggedMs_ >= 0 && now - refusedFishLoggedMs_ < 1000) return;
+    eng::log("GameFishingLayer: %d fish refused since the last such line (latest of the %s): %zu fish on the table "
+             "(at most %zu), or their ids already swim",
+             refusedFishUnlogged_, from, fishVector.size(), kMaxFish);
+    refusedFishUnlogged_ = 0;
+    refusedFishLoggedMs_ = now;
+}
 
 bool GameFishingLayer::hasRoomForFish(int fishId) const {
     return fishVector.size() < kMaxFish && !getFishById(fishId);
@@ -187,7 +194,7 @@ void GameFishingLayer::showHJHLFish(eng::Node* at) {
         fish->runAction(eng::Sequence::create(eng::DelayTime::create(kCallFishLife),
                                               eng::CallFunc::create([fish] { fish->removeMySelf(fish); }), nullptr));
     }
-    logRefusedFish(refused, "conch's call", fishVector.size());
+    noteRefusedFish(refused, "conch's call");
     at->removeFromParent();
 }
 
@@ -259,7 +266,7 @@ void GameFishingLayer::placeSceneFish(int elapsedMs, const uint8_t* alive, size_
             }
         }
     }
-    logRefusedFish(refused, "scene", fishVector.size());
+    noteRefusedFish(refused, "scene");
 }
 
 void GameFishingLayer::addSceneFish(int elapsedMs, const uint8_t* alive, size_t aliveLen) {
@@ -350,7 +357,7 @@ void GameFishingLayer::onAddFish(MsgParam& param) {
         addRandomFish(static_cast<int>(f.fishId), f.fishType, f.attachType, start, cfg(f.p1x, f.p1y), cfg(f.p2x, f.p2y),
                       cfg(f.p3x, f.p3y), f.durationMs, f.delayMs, f.lineId);
     }
-    logRefusedFish(refused, "spawn push", fishVector.size());
+    noteRefusedFish(refused, "spawn push");
 }
 
 void GameFishingLayer::onSwitchScene(MsgParam& param) {

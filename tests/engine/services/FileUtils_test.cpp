@@ -1,7 +1,10 @@
 // Search paths, atomic writes and property lists of FileUtils, on a scratch folder.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <filesystem>
 
 #include "engine/services/FileUtils.h"
 #include "support/TempDir.h"
@@ -105,6 +108,24 @@ TEST_F(FileUtilsTest, StaleTemporariesAreRemovedAndLookAlikesStay) {
     for (const std::string& name : stale) EXPECT_FALSE(files->isFileExist(dir + name)) << name;
     for (const std::string& name : kept) EXPECT_TRUE(files->isFileExist(dir + name)) << name;
     EXPECT_EQ(files->removeStaleTemporaries(dir + "none"), 0);
+
+    // Without the folders below, and on past a folder that cannot be read.
+    ASSERT_TRUE(files->writeStringToFile("half", dir + "hi/7/7002.png.tmp1-1"));
+    ASSERT_TRUE(files->writeStringToFile("half", dir + "b.tmp1-3"));
+    EXPECT_EQ(files->removeStaleTemporaries(dir, false), 1);
+    EXPECT_TRUE(files->isFileExist(dir + "hi/7/7002.png.tmp1-1"));
+    ASSERT_TRUE(files->createDirectory(dir + "hi/0closed"));
+    ASSERT_TRUE(files->writeStringToFile("half", dir + "hi/0closed/c.tmp1-4"));
+    std::filesystem::permissions(dir + "hi/0closed", std::filesystem::perms::none);
+    const bool root = ::geteuid() == 0;  // the owner of every folder reads it anyway
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(files->removeStaleTemporaries(dir + "hi/"), root ? 2 : 1);
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    std::filesystem::permissions(dir + "hi/0closed", std::filesystem::perms::owner_all);
+    EXPECT_FALSE(files->isFileExist(dir + "hi/7/7002.png.tmp1-1"));
+    if (!root) {
+        EXPECT_NE(err.find("could not be cleaned"), std::string::npos) << err;
+    }
 }
 
 TEST_F(FileUtilsTest, RenamesRemovesAndCreatesFolders) {

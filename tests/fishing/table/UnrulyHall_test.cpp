@@ -153,6 +153,29 @@ TEST_F(UnrulyHallTest, AFloodOfSpawnPushesFillsTheTableOnlyToItsCap) {
     ASSERT_TRUE(play([&] { return table->getFishById(2001) != nullptr; }, 200));
     EXPECT_EQ(table->getFishById(2002), nullptr);
     EXPECT_EQ(fish.size(), GameFishingLayer::kMaxFish);
+
+    // A full table that goes on being sent fish logs one summary line a second, not one a push.
+    const auto lines = [](const std::string& log) {
+        size_t n = 0;
+        for (size_t at = log.find("fish refused since"); at != std::string::npos; at = log.find("fish refused since", at + 1)) ++n;
+        return n;
+    };
+    eng::Clock::advanceMillis(1000);
+    ::testing::internal::CaptureStderr();
+    for (uint32_t p = 0; p < 200; ++p) {
+        const std::vector<uint8_t> body = fh_test::bodyOf(spawnOf({3000 + p}));
+        MsgParam m{kMe, 0, body.data(), static_cast<int>(body.size()), nullptr};
+        table->onMessage(NetCmd_AddFish::kId, m);
+    }
+    EXPECT_EQ(lines(::testing::internal::GetCapturedStderr()), 1u);
+    eng::Clock::advanceMillis(1000);
+    ::testing::internal::CaptureStderr();
+    const std::vector<uint8_t> body = fh_test::bodyOf(spawnOf({4000}));
+    MsgParam m{kMe, 0, body.data(), static_cast<int>(body.size()), nullptr};
+    table->onMessage(NetCmd_AddFish::kId, m);
+    const std::string log = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(lines(log), 1u);
+    EXPECT_NE(log.find("GameFishingLayer: 200 fish refused since the last such line"), std::string::npos) << log;
 }
 
 TEST_F(UnrulyHallTest, AFishWhoseIdAlreadySwimsIsRefusedOnEveryWayIn) {
