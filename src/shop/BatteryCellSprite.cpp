@@ -434,6 +434,21 @@ void BatterySprite::updateBatteryAnimationByLevel(int level) {
 
 void BatterySprite::stopCannonShotAnimation() { preview_->stopShotAnimation(); }
 
+namespace {
+
+void pauseTree(eng::Node* node, bool paused) {
+    if (paused) {
+        node->pause();
+    } else {
+        node->resume();
+    }
+    for (eng::Node* child : node->getChildren()) pauseTree(child, paused);
+}
+
+} // namespace
+
+void BatterySprite::setPreviewPaused(bool paused) { pauseTree(preview_, paused); }
+
 void BatterySprite::jihuoBtnTouched(bool fromButton) {
     UICtr* ctr = UICtr::shareUICtr();
     if (itemId_ == 2) {
@@ -602,9 +617,12 @@ void BatteryCellSprite::showLevelBtnZhuangBeiAnimationByLevel(int level) {
 }
 
 void BatteryCellSprite::isPlayCannonAnimate(bool play) {
+    previewPlaying_ = play;
     if (play) {
+        card_->setPreviewPaused(false);
         card_->updateBatteryAnimationByLevel(shownLevel_);
     } else {
         card_->stopCannonShotAnimation();
+        card_->setPreviewPaused(true);
     }
 }

@@ -117,6 +117,9 @@ public:
     void updateBatterySprite();
     void updateBatteryAnimationByLevel(int level);
     void stopCannonShotAnimation();
+    // Pauses (or resumes) every timer and action of the preview and of all it holds: its waves,
+    // fish, bursts and collision checks.
+    void setPreviewPaused(bool paused);
     // The card's own buttons pass true, the level buttons false (the analytics differ).
     void jihuoBtnTouched(bool fromButton);
     void shengjiBtnTouched(bool fromButton);
@@ -155,7 +158,9 @@ public:
     void setLevelBtnByClicked(BatteryLevelBtn* button, bool fly, bool isFirst);
     // The backpack's equip succeeded for that level.
     void showLevelBtnZhuangBeiAnimationByLevel(int level);
+    // true restarts the preview at the shown level; false stops its shots and pauses it whole.
     void isPlayCannonAnimate(bool play);
+    bool isPreviewPlaying() const { return previewPlaying_; }
 
     int getShowCannonDetailLevel() const { return detail_->getShowCannonDetailLevel(); }
     int getItemId() const { return itemId_; }
@@ -177,4 +182,5 @@ private:
     eng::Menu* menu_ = nullptr;
     bool clickable_ = true;
     int shownLevel_ = 1;
+    bool previewPlaying_ = true;
 };

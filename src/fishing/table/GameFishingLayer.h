@@ -43,6 +43,7 @@
 #include "fishing/table/TableWealth.h"
 #include "net/CDrenakServerDelg.h"
 #include "shell/TableScreen.h"
+#include "shell/WealthScreen.h"
 
 namespace eng {
 class Action;
@@ -78,7 +79,8 @@ struct Pos_Rank {
 
 class GameFishingLayer : public TableScreen,
                          public CannonTableDelegate,
-                         public CDrenakServerDelg {
+                         public CDrenakServerDelg,
+                         public WealthScreen {
 public:
     static constexpr int kLayerKey = 5;
 
@@ -131,6 +133,8 @@ public:
     const std::vector<Pos_Rank>& getRankList() const { return rankList; }
     // My seat's cannon.
     CannonSprite* getMyCannon() const { return getCannonByPos(m_MyPostion); }
+    // WealthScreen: my seat's cannon shows the player's gold and diamonds.
+    void showPlayerWealth() override;
     // The rule row of the room type (server line 1), null when the table has none.
     const NewRoomConfig* getRoomTypeRow() const;
 
