@@ -434,20 +434,6 @@ void BatterySprite::updateBatteryAnimationByLevel(int level) {
 
 void BatterySprite::stopCannonShotAnimation() { preview_->stopShotAnimation(); }
 
-namespace {
-
-void pauseTree(eng::Node* node, bool paused) {
-    if (paused) {
-        node->pause();
-    } else {
-        node->resume();
-    }
-    for (eng::Node* child : node->getChildren()) pauseTree(child, paused);
-}
-
-} // namespace
-
-void BatterySprite::setPreviewPaused(bool paused) { pauseTree(preview_, paused); }
 
 void BatterySprite::jihuoBtnTouched(bool fromButton) {
     UICtr* ctr = UICtr::shareUICtr();
@@ -616,13 +602,28 @@ void BatteryCellSprite::showLevelBtnZhuangBeiAnimationByLevel(int level) {
     Player::currentPlayer()->setPlayerUseCannonLevel(itemId_, l);
 }
 
+namespace {
+
+void pauseTree(eng::Node* node, bool paused) {
+    if (paused) {
+        node->pause();
+    } else {
+        node->resume();
+    }
+    for (eng::Node* child : node->getChildren()) pauseTree(child, paused);
+}
+
+} // namespace
+
 void BatteryCellSprite::isPlayCannonAnimate(bool play) {
     previewPlaying_ = play;
     if (play) {
-        card_->setPreviewPaused(false);
+        pauseTree(this, false);
         card_->updateBatteryAnimationByLevel(shownLevel_);
     } else {
         card_->stopCannonShotAnimation();
-        card_->setPreviewPaused(true);
+        // The whole row waits: the preview's waves, bursts and collision checks and the level
+        // buttons' glows.
+        pauseTree(this, true);
     }
 }

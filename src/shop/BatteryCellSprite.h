@@ -117,9 +117,6 @@ public:
     void updateBatterySprite();
     void updateBatteryAnimationByLevel(int level);
     void stopCannonShotAnimation();
-    // Pauses (or resumes) every timer and action of the preview and of all it holds: its waves,
-    // fish, bursts and collision checks.
-    void setPreviewPaused(bool paused);
     // The card's own buttons pass true, the level buttons false (the analytics differ).
     void jihuoBtnTouched(bool fromButton);
     void shengjiBtnTouched(bool fromButton);
@@ -158,7 +155,8 @@ public:
     void setLevelBtnByClicked(BatteryLevelBtn* button, bool fly, bool isFirst);
     // The backpack's equip succeeded for that level.
     void showLevelBtnZhuangBeiAnimationByLevel(int level);
-    // true restarts the preview at the shown level; false stops its shots and pauses it whole.
+    // true restarts the preview at the shown level; false stops its shots and pauses the row
+    // whole (the preview's waves, fish, bursts and collision checks, the buttons' looks).
     void isPlayCannonAnimate(bool play);
     bool isPreviewPlaying() const { return previewPlaying_; }
 
