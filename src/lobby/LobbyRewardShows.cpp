@@ -20,6 +20,7 @@
 #include "engine/scene/Layer.h"
 #include "lobby/ChooseRoomLayer.h"
 #include "lobby/GiftBoxShow.h"
+#include "shell/WealthScreen.h"
 #include "net/COnlineServer.h"
 #include "net/msg/RewardMsgs.h"
 #include "shell/ItemIcon.h"
@@ -209,6 +210,11 @@ void LobbyRewardShows::openLiBaoAnimate(const eng::Vec2& from, const eng::Vec2& 
                                                 TableArt::removeIt(), nullptr));
     });
     lobby_.updateDiamondNumL(saturateToInt(static_cast<int64_t>(lobby_.header().shownDiamonds()) + totals[0]));
+    // The open fishing table and crab game show the new wealth too.
+    for (int key : {UILK_GameFishingLayer, UILK_CatchCrabLayer}) {
+        auto* screen = ctr()->find<WealthScreen>(key);
+        if (screen && ctr()->isLayerActive(key)) screen->showPlayerWealth();
+    }
 }
 
 // --- the mask and its shows ----------------------------------------------------------------------

@@ -434,6 +434,7 @@ void BatterySprite::updateBatteryAnimationByLevel(int level) {
 
 void BatterySprite::stopCannonShotAnimation() { preview_->stopShotAnimation(); }
 
+
 void BatterySprite::jihuoBtnTouched(bool fromButton) {
     UICtr* ctr = UICtr::shareUICtr();
     if (itemId_ == 2) {
@@ -601,10 +602,28 @@ void BatteryCellSprite::showLevelBtnZhuangBeiAnimationByLevel(int level) {
     Player::currentPlayer()->setPlayerUseCannonLevel(itemId_, l);
 }
 
+namespace {
+
+void pauseTree(eng::Node* node, bool paused) {
+    if (paused) {
+        node->pause();
+    } else {
+        node->resume();
+    }
+    for (eng::Node* child : node->getChildren()) pauseTree(child, paused);
+}
+
+} // namespace
+
 void BatteryCellSprite::isPlayCannonAnimate(bool play) {
+    previewPlaying_ = play;
     if (play) {
+        pauseTree(this, false);
         card_->updateBatteryAnimationByLevel(shownLevel_);
     } else {
         card_->stopCannonShotAnimation();
+        // The whole row waits: the preview's waves, bursts and collision checks and the level
+        // buttons' glows.
+        pauseTree(this, true);
     }
 }

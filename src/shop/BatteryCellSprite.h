@@ -155,7 +155,10 @@ public:
     void setLevelBtnByClicked(BatteryLevelBtn* button, bool fly, bool isFirst);
     // The backpack's equip succeeded for that level.
     void showLevelBtnZhuangBeiAnimationByLevel(int level);
+    // true restarts the preview at the shown level; false stops its shots and pauses the row
+    // whole (the preview's waves, fish, bursts and collision checks, the buttons' looks).
     void isPlayCannonAnimate(bool play);
+    bool isPreviewPlaying() const { return previewPlaying_; }
 
     int getShowCannonDetailLevel() const { return detail_->getShowCannonDetailLevel(); }
     int getItemId() const { return itemId_; }
@@ -177,4 +180,5 @@ private:
     eng::Menu* menu_ = nullptr;
     bool clickable_ = true;
     int shownLevel_ = 1;
+    bool previewPlaying_ = true;
 };

@@ -257,6 +257,7 @@ void PlayBackpackPanel::activate() {
     BaseTouchPanel::activate();
     pauseTableIdleCheck(true);
     applyExchangeVisibility();
+    playShownPreview();
 }
 
 void PlayBackpackPanel::afterScale() {
@@ -271,6 +272,7 @@ void PlayBackpackPanel::afterScale() {
             eng::Sequence::create(eng::ScaleTo::create(0.02f, 1.1f), eng::ScaleTo::create(0.1f, 0.01f), nullptr), 1.0f),
         eng::CallFunc::create([this] { setVisible(false); }), nullptr));
     pauseTableIdleCheck(false);
+    playShownPreview();
 }
 
 void PlayBackpackPanel::pauseTableIdleCheck(bool paused) {
@@ -312,6 +314,23 @@ void PlayBackpackPanel::selectTab(Tab tab) {
         showCannonArrows();
     } else {
         scrollViewDidScroll(tab == TAB_ITEMS ? itemView_ : assaultView_);
+    }
+    playShownPreview();
+}
+
+void PlayBackpackPanel::playShownPreview() {
+    const bool onPage = active_ && tab_ == TAB_CANNONS && pageIndex_ >= 0 && pageIndex_ < cannonCount_;
+    const int shown = onPage ? cannonIds_[static_cast<size_t>(pageIndex_)] : 0;
+    for (eng::Node* child : getCannonContainer()->getChildren()) {
+        auto* card = dynamic_cast<BatteryCellSprite*>(child);
+        if (!card) continue;
+        const bool play = card->isVisible() && card->getItemId() == shown;
+        // A paused card is paused again: a refresh of the list may have restarted its preview.
+        if (!play) {
+            card->isPlayCannonAnimate(false);
+        } else if (!card->isPreviewPlaying()) {
+            card->isPlayCannonAnimate(true);
+        }
     }
 }
 
@@ -393,6 +412,7 @@ void PlayBackpackPanel::onTouchEnded(eng::Touch* touch, eng::Event*) {
     if (d < -kSwipe) pageIndex_ = std::min(std::max(0, cannonCount_ - 1), pageIndex_ + 1);
     cannonView_->setContentOffset(eng::Vec2(-kCardWidth * static_cast<float>(pageIndex_), 0), true);
     showCannonArrows();
+    playShownPreview();
 }
 
 // --- the lists -------------------------------------------------------------------------------------
@@ -430,6 +450,7 @@ void PlayBackpackPanel::updateCannonCards() {
     cannonCount_ = static_cast<int>(shown.size());
     cannonView_->setInnerContainerSize(eng::Size(kCardWidth * static_cast<float>(std::max(1, cannonCount_)), kListArea.height));
     pageIndex_ = std::min(pageIndex_, std::max(0, cannonCount_ - 1));
+    playShownPreview();
 }
 
 void PlayBackpackPanel::updateRows() {

@@ -102,6 +102,9 @@ protected:
 
     void selectTab(Tab tab);
     void showCannonArrows();
+    // Only the card of the shown page of the open cannon tab runs its preview; every other card's
+    // preview is paused, and so are all of them while the backpack is closed.
+    void playShownPreview();
     void updateCannonCards();
     void updateRows();
     // Whether the assault-cannon record may enter the backpack at the open table.

@@ -7,6 +7,7 @@
 #include "engine/scene/Layer.h"
 #include "data/NewbieGiftCfg.h"
 #include "net/msg/RewardMsgs.h"
+#include "shell/WealthScreen.h"
 
 using namespace fh_test;
 
@@ -119,6 +120,36 @@ TEST_F(LobbyRewardShowsTest, OpenedBoxesLineUpTheFirstBoxsItemsWithTheCountsOfAl
         run(4.5f);
         EXPECT_EQ(boxIconCount(), 0u);
     }
+}
+
+// A screen that shows the player's wealth on its own, counting how often it was told to.
+class WealthStandIn : public eng::Layer, public DRBasePanelDelegate, public WealthScreen {
+public:
+    static WealthStandIn* create() { return eng::createNode<WealthStandIn>(); }
+    void activate() override { active_ = true; }
+    void deactivate() override { active_ = false; }
+    void showPlayerWealth() override { ++shown; }
+    int shown = 0;
+};
+
+TEST_F(LobbyRewardShowsTest, OpenedBoxesTellTheOpenTableAndCrabGameOfTheNewWealth) {
+    addItem(103);
+    addItem(201);
+    addItem(905, {103, 9, 201, 2});
+    open();
+    WealthStandIn* table = WealthStandIn::create();
+    WealthStandIn* crab = WealthStandIn::create();
+    ctr->insertLayerToScene(UILK_GameFishingLayer, table, 0);
+    ctr->insertLayerToScene(UILK_CatchCrabLayer, crab, 0);
+    table->activate();
+    lobby->openLiBaoAnimate(lobby->getBeibaoP(), lobby->getBeibaoP(), {905});
+    EXPECT_EQ(table->shown, 1);
+    EXPECT_EQ(crab->shown, 0);  // registered but closed
+    crab->activate();
+    table->deactivate();
+    lobby->openLiBaoAnimate(lobby->getBeibaoP(), lobby->getBeibaoP(), {905});
+    EXPECT_EQ(table->shown, 1);
+    EXPECT_EQ(crab->shown, 1);
 }
 
 TEST_F(LobbyRewardShowsTest, TheWheelsPrizeWaitsUnderTheMaskAndOnlyTheWheelAsksForItsState) {

@@ -14,11 +14,14 @@
 #include "engine/menu/MenuItem.h"
 #include "engine/ui/ScrollView.h"
 #include "shell/LoadingCircleLayer.h"
+#include "fishing/fish/FishSprite.h"
+#include "shop/BatteryCellSprite.h"
 #include "shop/PlayBackpackCellSprite.h"
 #include "shop/PlayBackpackPanel.h"
 #include "shop/PlayBackpackSprite.h"
 #include "shop/PlayBackpackTipPanel.h"
 #include "shop/SWDHPanel.h"
+#include "shop/ShowCannonSprite.h"
 #include "support/PictureFixtures.h"
 
 using namespace fh_test;
@@ -243,6 +246,56 @@ TEST_F(BackpackTest, ASwipeOfMoreThan25PointsTurnsTheCannonPage) {
     EXPECT_EQ(pack->getPageIndex(), 1);
     pack->showCannonItemById(77);
     EXPECT_EQ(pack->getPageIndex(), 0);
+}
+
+// Only the shown cannon page runs its live preview: the other cards' waves and shots wait, and
+// all of them while the backpack is closed.
+TEST_F(BackpackTest, OnlyTheShownCannonPageRunsItsPreview) {
+    for (int type : {3, 5, 7, 8, 16}) fh_test::addFishKind(type, 2, 80, 80, 80, 80);
+    auto card = [&](int item) -> BatteryCellSprite* {
+        for (eng::Node* n : pack->getCannonContainer()->getChildren()) {
+            auto* c = dynamic_cast<BatteryCellSprite*>(n);
+            if (c && c->getItemId() == item) return c;
+        }
+        return nullptr;
+    };
+    // Whether a preview moved its fish during a second of frames.
+    auto runs = [&](int item) {
+        ShowCannonSprite* preview = card(item)->getCard()->getPreview();
+        std::vector<eng::Vec2> before;
+        for (FishSprite* f : preview->getFishes()) before.push_back(f->getPosition());
+        run(1);
+        if (before.empty()) ADD_FAILURE() << "the preview of item " << item << " has no fish";
+        for (size_t i = 0; i < before.size() && i < preview->getFishes().size(); ++i) {
+            if (preview->getFishes().at(i)->getPosition() != before[i]) return true;
+        }
+        return false;
+    };
+    pack->updateBackpackSV();
+    ASSERT_NE(card(2), nullptr);
+    ASSERT_NE(card(3), nullptr);
+    EXPECT_EQ(pack->getPageIndex(), 0);
+    EXPECT_TRUE(card(2)->isPreviewPlaying());
+    EXPECT_FALSE(card(3)->isPreviewPlaying());
+    EXPECT_TRUE(runs(2));
+    EXPECT_FALSE(runs(3));
+    pack->showCannonItemById(3);
+    EXPECT_FALSE(runs(2));
+    EXPECT_TRUE(runs(3));
+    // Another tab, and a closed backpack: nothing runs.
+    pack->xhpBtnBeTouched();
+    EXPECT_FALSE(runs(3));
+    pack->gnpBtnBetouched();
+    EXPECT_TRUE(runs(3));
+    pack->deactivate();
+    run(0.5f);
+    EXPECT_FALSE(runs(2));
+    EXPECT_FALSE(runs(3));
+    EXPECT_FALSE(director->getScheduler()->isTargetPaused(pack));
+    // Opened again, the shown page runs again.
+    ctr->openPlayerBackpack(nullptr);
+    run(0.2f);
+    EXPECT_TRUE(runs(3));
 }
 
 TEST_F(BackpackTest, AnItemUseTakesOnePieceAndAChestShowsWhatItHeld) {

@@ -265,6 +265,14 @@ void GameFishingLayer::hideAllCannons() {
     }
 }
 
+void GameFishingLayer::showPlayerWealth() {
+    CannonSprite* mine = getMyCannon();
+    if (!mine) return;
+    const Player* me = Player::currentPlayer();
+    mine->updateGold(me->getGameGold());
+    mine->updateZS(me->getDimondNum());
+}
+
 void GameFishingLayer::endMyShot() {
     if (CannonSprite* mine = getMyCannon()) mine->endShot();
 }

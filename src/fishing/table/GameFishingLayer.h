@@ -44,6 +44,7 @@
 #include "net/CDrenakServerDelg.h"
 #include "shell/SessionSubscription.h"
 #include "shell/TableScreen.h"
+#include "shell/WealthScreen.h"
 
 namespace eng {
 class Action;
@@ -90,7 +91,8 @@ class GameFishingLayer : public TableScreen,
                          public TableMenusHost,
                          public TableSeatItemsHost,
                          public TableSkillShotsHost,
-                         public TableWealthHost {
+                         public TableWealthHost,
+                         public WealthScreen {
 public:
     static constexpr int kLayerKey = 5;
 
@@ -148,6 +150,8 @@ public:
     int getGamePosByServerPos(int serverSeat) const override {
         return CannonTableDelegate::getGamePosByServerPos(serverSeat);
     }
+    // WealthScreen: my seat's cannon shows the player's gold and diamonds.
+    void showPlayerWealth() override;
     // The rule row of the room type (server line 1), null when the table has none.
     const NewRoomConfig* getRoomTypeRow() const override;
 

@@ -167,7 +167,7 @@ void TableCatchShows::showChainLink(FishSprite* chainFish, const std::vector<Fis
             {eng::DelayTime::create(0.1f * i),
              eng::Spawn::create(eng::ScaleTo::create(0.03f, stretch, 1), TableArt::sound("line_connect.mp3"), nullptr),
              hold > 0 ? eng::DelayTime::create(hold) : nullptr, eng::CallFuncN::create([=](eng::Node* n) {
-                 endChainLink(n, chainFishId, linkedId, chainFishAt, level, seatNo, ratio, kind);
+                 endChainLink(n, chainFishId, linkedId, chainFishAt, level, seatNo, ratio, kind, mine);
              }),
              TableArt::removeIt()}));
         table_.getTableNode()->addChild(line, 3);
@@ -176,18 +176,18 @@ void TableCatchShows::showChainLink(FishSprite* chainFish, const std::vector<Fis
 }
 
 void TableCatchShows::endChainLink(eng::Node* line, int chainFishId, int linkedFishId, const eng::Vec2& chainFishAt,
-                                   int level, int seat, int ratio, int kind) {
+                                   int level, int seat, int ratio, int kind, bool mine) {
     auto* table = dynamic_cast<GameFishingLayer*>(line->getParent());
     CannonSprite* cannon = table ? table->getCannonByPos(seat) : nullptr;
     if (!cannon) return;
     if (FishSprite* x = table->getFishById(chainFishId)) {
         const int gold = x->dead(level, cannon, ratio, kind);
-        table->getCatchShows().showSameFishBubble(chainFishAt, gold, cannon);
+        table->getCatchShows().showSameFishBubble(chainFishAt, gold, cannon, mine);
     }
     if (FishSprite* y = table->getFishById(linkedFishId)) y->dead(level, cannon, 0, kind);
 }
 
-void TableCatchShows::showSameFishBubble(const eng::Vec2& at, int gold, CannonSprite* seat) {
+void TableCatchShows::showSameFishBubble(const eng::Vec2& at, int gold, CannonSprite* seat, bool mine) {
     eng::Sprite* bubble = TableArt::sprite("JS_bg_0.png");
     bubble->setName("SameFishBubble");
     bubble->setAnchorPoint({0.5f, 0.5f});
@@ -215,10 +215,11 @@ void TableCatchShows::showSameFishBubble(const eng::Vec2& at, int gold, CannonSp
                                             nullptr));
     bubble->addChild(number);
     const eng::Vec2 to = seat->getPosition();
-    bubble->runAction(eng::Sequence::create(
-        eng::Show::create(), TableArt::sound("dongdongdong.mp3"), TableArt::popIn(), eng::DelayTime::create(3),
-        eng::EaseIn::create(eng::MoveTo::create(table_.getTableNode()->getPosition().distance(to) / 1000, to), 3),
-        TableArt::removeIt(), nullptr));
+    bubble->runAction(TableArt::sequence(
+        {eng::Show::create(), mine ? TableArt::sound("dongdongdong.mp3") : nullptr, TableArt::popIn(),
+         eng::DelayTime::create(3),
+         eng::EaseIn::create(eng::MoveTo::create(table_.getTableNode()->getPosition().distance(to) / 1000, to), 3),
+         TableArt::removeIt()}));
     table_.getTableNode()->addChild(bubble, 7);
 }
 

@@ -86,12 +86,13 @@ public:
     eng::Sprite* getLuckyDustS() const { return LuckyDustS; }
 
 private:
-    // The same-fish bubble with the gold a chain fish paid, flying to the seat.
-    void showSameFishBubble(const eng::Vec2& at, int gold, CannonSprite* seat);
+    // The same-fish bubble with the gold a chain fish paid, flying to the seat; its sound plays
+    // for my seat only, another seat's bubble is silent.
+    void showSameFishBubble(const eng::Vec2& at, int gold, CannonSprite* seat, bool mine);
     // The end of one line of a chain link, run on the line: the chain fish (once) and the linked
     // fish die.
     static void endChainLink(eng::Node* line, int chainFishId, int linkedFishId, const eng::Vec2& chainFishAt,
-                             int level, int seat, int ratio, int kind);
+                             int level, int seat, int ratio, int kind, bool mine);
 
     TableCatchShowsHost& table_;
     eng::Sprite* BaojiS = nullptr;

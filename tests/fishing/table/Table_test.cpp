@@ -1022,6 +1022,8 @@ TEST_F(TableTest, ChainCatchStrikesEveryPlainFishOfItsKindAndPaysOnce) {
         EXPECT_EQ(bubbles, 1) << c.what;
         EXPECT_EQ(golds, 1) << c.what;
         EXPECT_EQ(effectsNamed("line_connect"), 2) << c.what;
+        // The bubble's sound plays for my seat; another seat's bubble is silent.
+        EXPECT_EQ(effectsNamed("dongdongdong"), c.mine ? 1 : 0) << c.what;
         step(200);  // the bubble flies to the seat and goes
         EXPECT_EQ(table->getChildByName("SameFishBubble"), nullptr) << c.what;
     }
