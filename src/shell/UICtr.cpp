@@ -479,7 +479,7 @@ void UICtr::onZIPLoaded(const std::string& fileName) {
             MyLog(("UICtr::onZIPLoaded: the pack " + fileName + " could not be unpacked").c_str());
             return;
         }
-        if (auto* station = dynamic_cast<JavaPackListener*>(getLayerByKey(UILK_TolvaneYiZhanPanel))) {
+        if (auto* station = find<JavaPackListener>(UILK_TolvaneYiZhanPanel)) {
             (station->*row.ready)();
         }
         return;
