@@ -173,7 +173,7 @@ public:
     // registered there or it is not a T. Never builds one (panelAt does).
     template <class T>
     T* find(int key) const {
-        return dynamic_cast<T*>(getLayerByKey(key));
+        return dynamic_cast<T*>(layers_.at(key));
     }
     void deleteLayerFromMapByKey(int key) { layers_.erase(key); }
     // Whether the node under `key` is a panel that is open (registered and active).
