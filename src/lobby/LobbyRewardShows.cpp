@@ -21,7 +21,8 @@
 #include "fishing/table/TableArt.h"
 #include "lobby/ChooseRoomLayer.h"
 #include "lobby/GiftBoxShow.h"
-#include "lobby/RewardItemIcon.h"
+#include "shell/CannonPreview.h"
+#include "shell/ItemIcon.h"
 #include "shell/WealthScreen.h"
 #include "net/COnlineServer.h"
 #include "net/msg/HallMsgs.h"
@@ -166,9 +167,9 @@ void LobbyRewardShows::openLiBaoAnimate(const eng::Vec2& from, const eng::Vec2& 
     const size_t n = total > skipped ? total - skipped : 0;
     const eng::Size size = screen();
     eng::Node* parent = flyingNode();
-    std::vector<RewardItemIcon*> icons;
+    std::vector<ItemIcon*> icons;
     for (size_t i = 0; i < n; ++i) {
-        RewardItemIcon* icon = RewardItemIcon::createWithItemId(pairs[2 * (i + skipped)], true);
+        ItemIcon* icon = ItemIcon::create(pairs[2 * (i + skipped)], true, false);
         if (!icon) {
             icons.push_back(nullptr);
             continue;
@@ -261,7 +262,7 @@ void LobbyRewardShows::flyAway(eng::Node* node, const eng::Vec2& to) {
 }
 
 void LobbyRewardShows::showGotZLPrise(int itemId, int count, int source) {
-    RewardItemIcon* icon = RewardItemIcon::createWithItemId(itemId, true);
+    ItemIcon* icon = ItemIcon::create(itemId, true, false);
     if (!icon) return;
     showMask();
     icon->setItemCount(count);
@@ -293,7 +294,7 @@ void LobbyRewardShows::showGetNewPlayerGift(const std::vector<int>& itemIds, con
     showMask();
     const float width = lobby_.getContentSize().width;
     for (size_t i = 0; i < itemIds.size() && i < counts.size(); ++i) {
-        RewardItemIcon* icon = RewardItemIcon::createWithItemId(itemIds[i], true);
+        ItemIcon* icon = ItemIcon::create(itemIds[i], true, false);
         if (!icon) break;
         icon->setItemCount(counts[i]);
         if (eng::Label* cnt = icon->getCntL()) {
@@ -322,8 +323,8 @@ void LobbyRewardShows::showBuyNewPlayerGift(int packType) {
     const float width = lobby_.getContentSize().width;
     std::vector<eng::RefPtr<eng::Node>> shown;
     if (packType >= 1 && packType <= 5) {
-        // The cannon of the pack, by its item's picture.
-        if (RewardItemIcon* cannon = RewardItemIcon::createWithItemId(kPackCannons[packType - 1], false)) {
+        // The live preview of the pack's cannon at level 10.
+        if (eng::Node* cannon = CannonPreview::create(kPackCannons[packType - 1], 10)) {
             cannon->setName("packCannon");
             cannon->setPosition(width / 2, 300);
             lobby_.addChild(cannon, kShowZ);

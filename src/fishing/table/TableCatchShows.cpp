@@ -18,6 +18,7 @@
 #include "fishing/table/GameFishingLayer.h"
 #include "fishing/table/TableArt.h"
 #include "fishing/table/TableText.h"
+#include "shell/ItemIcon.h"
 #include "shell/UICtr.h"
 
 #include <algorithm>
@@ -31,18 +32,11 @@ unsigned rnd(unsigned n) { return TableArt::rnd(n); }
 // A jump on the spot of that height, one jump in 0.3 s.
 eng::FiniteTimeAction* hop(float height) { return eng::JumpBy::create(0.3f, eng::Vec2::ZERO, height, 1); }
 
-// The icon of an item from its row's picture, with its count on a plate when asked; null for an
-// item the item table does not know.
-eng::Sprite* itemIcon(int itemId, bool countPlate, int count) {
-    const ItemConfig* row = ItemList::getItemById(itemId);
-    if (!row) return nullptr;
-    eng::Sprite* icon = row->ResName.empty() ? eng::Sprite::create() : TableArt::sprite(row->ResName.c_str());
-    if (countPlate) {
-        eng::Label* n = TableArt::label(std::to_string(count), 24);
-        n->setAnchorPoint({1, 0});
-        n->setPosition(icon->getContentSize().width, 0);
-        icon->addChild(n, 1);
-    }
+// The game's item icon, with its count on the plate when asked; null for an item that cannot be
+// shown.
+ItemIcon* itemIcon(int itemId, bool countPlate, int count) {
+    ItemIcon* icon = ItemIcon::create(itemId, countPlate, false);
+    if (icon && countPlate) icon->setItemCount(count);
     return icon;
 }
 
@@ -94,7 +88,7 @@ void TableCatchShows::showDropIcons(FishSprite* from, int itemId, int count, Can
     const eng::Vec2 to = seat->getPosition();
     const float flight = f.distance(to) / 700;
     if (itemId == 101) {
-        eng::Sprite* icon = itemIcon(101, true, count);
+        ItemIcon* icon = itemIcon(101, true, count);
         if (!icon) return;
         --show.iconsLeft;
         icon->setScale(0.8f);
@@ -106,12 +100,12 @@ void TableCatchShows::showDropIcons(FishSprite* from, int itemId, int count, Can
     }
     const bool wide = show.total > 20;
     for (int i = 0; i < count && show.iconsLeft > 0; ++i) {
-        eng::Sprite* icon = itemIcon(itemId, false, 0);
+        ItemIcon* icon = itemIcon(itemId, false, 0);
         if (!icon) return;
         --show.iconsLeft;
         icon->setScale(dropScale(itemId));
         if (itemId >= 501 && itemId <= 571) {
-            icon->stopAllActions();
+            icon->setPXPItemStopAllActions();
             const ItemConfig* row = ItemList::getItemById(itemId);
             eng::Label* charm = TableArt::ttf(std::to_string(row ? row->CharmValue : 0), 25);
             charm->setTextColor(eng::Color4B(255, 255, 0, 255));
