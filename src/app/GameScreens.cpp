@@ -35,7 +35,7 @@
 #include "rewards/ZDPUpgradePanel.h"
 #include "rewards/ZhuanLunPanel.h"
 #include "shell/CannonPreview.h"
-#include "shell/ItemIcon.h"
+#include "shell/BackpackIcon.h"
 #include "shell/LayerRegistry.h"
 #include "shell/LoadingLayer.h"
 #include "shell/LoadingToGameLayer.h"
@@ -137,7 +137,7 @@ TableItemButton* makeItemButton(int itemId) { return ItemMIInGL::createItemMI(it
 
 eng::Node* makeCannonPreview(int itemId, int level) { return ShowCannonSprite::createCannonSprByIdAndLevel(itemId, level); }
 
-ItemIcon* makeItemIcon(int itemId, bool withCountPlate, bool withValue) {
+BackpackIcon* makeBackpackIcon(int itemId, bool withCountPlate, bool withValue) {
     return PlayBackpackSprite::createWithItemId(itemId, withCountPlate, withValue);
 }
 
@@ -147,7 +147,7 @@ void installGameScreens() {
     LayerRegistry::install(kScreens, std::size(kScreens));
     TableItemButton::setMaker(&makeItemButton);
     CannonPreview::setMaker(&makeCannonPreview);
-    ItemIcon::setMaker(&makeItemIcon);
+    BackpackIcon::setMaker(&makeBackpackIcon);
     // The Java layer's store callbacks go to the shop registered under its key, shown or not.
     JniHelpRira::setStoreFinder(
         [] { return dynamic_cast<JavaStoreListener*>(UICtr::shareUICtr()->getLayerByKey(UILK_ShopPanel)); });

@@ -22,7 +22,7 @@
 #include "lobby/ChooseRoomLayer.h"
 #include "lobby/GiftBoxShow.h"
 #include "shell/CannonPreview.h"
-#include "shell/ItemIcon.h"
+#include "shell/BackpackIcon.h"
 #include "shell/WealthScreen.h"
 #include "net/COnlineServer.h"
 #include "net/msg/HallMsgs.h"
@@ -167,9 +167,9 @@ void LobbyRewardShows::openLiBaoAnimate(const eng::Vec2& from, const eng::Vec2& 
     const size_t n = total > skipped ? total - skipped : 0;
     const eng::Size size = screen();
     eng::Node* parent = flyingNode();
-    std::vector<ItemIcon*> icons;
+    std::vector<BackpackIcon*> icons;
     for (size_t i = 0; i < n; ++i) {
-        ItemIcon* icon = ItemIcon::create(pairs[2 * (i + skipped)], true, false);
+        BackpackIcon* icon = BackpackIcon::create(pairs[2 * (i + skipped)], true, false);
         if (!icon) {
             icons.push_back(nullptr);
             continue;
@@ -262,7 +262,7 @@ void LobbyRewardShows::flyAway(eng::Node* node, const eng::Vec2& to) {
 }
 
 void LobbyRewardShows::showGotZLPrise(int itemId, int count, int source) {
-    ItemIcon* icon = ItemIcon::create(itemId, true, false);
+    BackpackIcon* icon = BackpackIcon::create(itemId, true, false);
     if (!icon) return;
     showMask();
     icon->setItemCount(count);
@@ -294,7 +294,7 @@ void LobbyRewardShows::showGetNewPlayerGift(const std::vector<int>& itemIds, con
     showMask();
     const float width = lobby_.getContentSize().width;
     for (size_t i = 0; i < itemIds.size() && i < counts.size(); ++i) {
-        ItemIcon* icon = ItemIcon::create(itemIds[i], true, false);
+        BackpackIcon* icon = BackpackIcon::create(itemIds[i], true, false);
         if (!icon) break;
         icon->setItemCount(counts[i]);
         if (eng::Label* cnt = icon->getCntL()) {

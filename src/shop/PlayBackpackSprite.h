@@ -2,14 +2,14 @@
 // The item icon of the whole game: a 131x131 node with the item's picture, optionally a count
 // plate with the count the player owns, a value label and a special-award mark. The assault
 // cannons of the crab game (items 501..571) show a swimming fish instead of a picture.
-#include "shell/ItemIcon.h"
+#include "shell/BackpackIcon.h"
 
 namespace eng {
 class Label;
 class Sprite;
 }
 
-class PlayBackpackSprite : public ItemIcon {
+class PlayBackpackSprite : public BackpackIcon {
 public:
     static constexpr int kFishTag = 500;
 

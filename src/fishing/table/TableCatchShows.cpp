@@ -18,7 +18,7 @@
 #include "fishing/table/GameFishingLayer.h"
 #include "fishing/table/TableArt.h"
 #include "fishing/table/TableText.h"
-#include "shell/ItemIcon.h"
+#include "shell/BackpackIcon.h"
 #include "shell/UICtr.h"
 
 #include <algorithm>
@@ -34,8 +34,8 @@ eng::FiniteTimeAction* hop(float height) { return eng::JumpBy::create(0.3f, eng:
 
 // The game's item icon, with its count on the plate when asked; null for an item that cannot be
 // shown.
-ItemIcon* itemIcon(int itemId, bool countPlate, int count) {
-    ItemIcon* icon = ItemIcon::create(itemId, countPlate, false);
+BackpackIcon* itemIcon(int itemId, bool countPlate, int count) {
+    BackpackIcon* icon = BackpackIcon::create(itemId, countPlate, false);
     if (icon && countPlate) icon->setItemCount(count);
     return icon;
 }
@@ -88,7 +88,7 @@ void TableCatchShows::showDropIcons(FishSprite* from, int itemId, int count, Can
     const eng::Vec2 to = seat->getPosition();
     const float flight = f.distance(to) / 700;
     if (itemId == 101) {
-        ItemIcon* icon = itemIcon(101, true, count);
+        BackpackIcon* icon = itemIcon(101, true, count);
         if (!icon) return;
         --show.iconsLeft;
         icon->setScale(0.8f);
@@ -100,7 +100,7 @@ void TableCatchShows::showDropIcons(FishSprite* from, int itemId, int count, Can
     }
     const bool wide = show.total > 20;
     for (int i = 0; i < count && show.iconsLeft > 0; ++i) {
-        ItemIcon* icon = itemIcon(itemId, false, 0);
+        BackpackIcon* icon = itemIcon(itemId, false, 0);
         if (!icon) return;
         --show.iconsLeft;
         icon->setScale(dropScale(itemId));

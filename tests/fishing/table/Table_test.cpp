@@ -28,7 +28,7 @@
 #include "net/msg/TableMsgs.h"
 #include "rewards/DaoHuXuQiPanel.h"
 #include "engine/services/AudioEngine.h"
-#include "shell/ItemIcon.h"
+#include "shell/BackpackIcon.h"
 #include "shell/UICtr.h"
 #include "shell/UILayerKey.h"
 
@@ -1062,10 +1062,10 @@ TEST_F(TableTest, ChainLinkEndsFindNothingOnceTheirFishOrTableHaveGone) {
 namespace {
 
 // The game's item icons of an item that fly on the table.
-std::vector<ItemIcon*> dropIconsOn(eng::Node* table, int itemId) {
-    std::vector<ItemIcon*> out;
+std::vector<BackpackIcon*> dropIconsOn(eng::Node* table, int itemId) {
+    std::vector<BackpackIcon*> out;
     for (eng::Node* n : table->getChildren()) {
-        auto* icon = dynamic_cast<ItemIcon*>(n);
+        auto* icon = dynamic_cast<BackpackIcon*>(n);
         if (icon && icon->getItemId() == itemId) out.push_back(icon);
     }
     return out;
@@ -1101,19 +1101,19 @@ TEST_F(TableTest, DropIconsFlyToTheCatchingSeatEachWaitingLonger) {
         } else {
             EXPECT_TRUE(deliver(kindCatch<NetCmd_OtherCatch>(1, {{70, 2}}, drops)));
         }
-        std::vector<ItemIcon*> icons = dropIconsOn(table, 402);
+        std::vector<BackpackIcon*> icons = dropIconsOn(table, 402);
         ASSERT_EQ(icons.size(), 3u) << c.what;
         ASSERT_EQ(dropIconsOn(table, 403).size(), 1u) << c.what;
         ASSERT_EQ(dropIconsOn(table, 101).size(), 1u) << c.what;  // count 0: still one icon, showing it
         EXPECT_EQ(dropIconsOn(table, 101)[0]->getCntL()->getString(), "0") << c.what;
         icons.push_back(dropIconsOn(table, 403)[0]);
-        for (ItemIcon* icon : icons) {
+        for (BackpackIcon* icon : icons) {
             const eng::Vec2 off = icon->getPosition() - from;
             EXPECT_TRUE(off.x >= -114 && off.x <= 66 && off.y >= -114 && off.y <= 156) << off.x << "," << off.y;
         }
         EXPECT_FLOAT_EQ(icons[0]->getScale(), 1.1f);
         EXPECT_FLOAT_EQ(icons[3]->getScale(), 1.18f);
-        std::vector<eng::RefPtr<ItemIcon>> keep(icons.begin(), icons.end());
+        std::vector<eng::RefPtr<BackpackIcon>> keep(icons.begin(), icons.end());
         const float flight = from.distance(to) / 700;
         float elapsed = 0;
         for (size_t k = 0; k < icons.size(); ++k) {
@@ -1145,9 +1145,9 @@ TEST_F(TableTest, DropIconsOfAHugeCountAreCapped) {
     FishSprite* fish = addFish(71, {640, 360});
     const eng::Vec2 from = fish->getPosition();
     EXPECT_TRUE(deliver(kindCatch(0, {{71, 2}}, {{{71, 402, 65535}}, {{71, 402, 65535}}})));
-    std::vector<ItemIcon*> icons = dropIconsOn(table, 402);
+    std::vector<BackpackIcon*> icons = dropIconsOn(table, 402);
     EXPECT_EQ(static_cast<int>(icons.size()), TableCatchShows::kMaxDropIcons);
-    for (ItemIcon* icon : icons) {
+    for (BackpackIcon* icon : icons) {
         const eng::Vec2 off = icon->getPosition() - from;
         EXPECT_TRUE(off.x >= -200 && off.x <= 310 && off.y >= -200 && off.y <= 70) << off.x << "," << off.y;
     }

@@ -1,5 +1,5 @@
 #pragma once
-// The item icon of the whole game (the backpack's icon: the item's picture, optionally its count
+// The backpack's item icon (its icon: the item's picture, optionally its count
 // plate and value label), which the fishing table's drops and the lobby's reward shows show too.
 // The composition root installs the function that builds one, so that the layers below the
 // screens and the other screens build it without naming its class.
@@ -9,12 +9,12 @@ namespace eng {
 class Label;
 }
 
-class ItemIcon : public eng::Node {
+class BackpackIcon : public eng::Node {
 public:
-    using Maker = ItemIcon* (*)(int itemId, bool withCountPlate, bool withValue);
+    using Maker = BackpackIcon* (*)(int itemId, bool withCountPlate, bool withValue);
     static void setMaker(Maker maker);
     // A new autoreleased icon; null when no maker is installed or the item cannot be shown.
-    static ItemIcon* create(int itemId, bool withCountPlate, bool withValue);
+    static BackpackIcon* create(int itemId, bool withCountPlate, bool withValue);
 
     virtual int getItemId() const = 0;
     // The count plate (with the backpack's count, made on first use), or hidden.
