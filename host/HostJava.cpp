@@ -5,6 +5,8 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 #include "engine/platform/JniHelper.h"
 #include "platform/JniHelpRira.h"
@@ -50,6 +52,15 @@ bool HostJava::isStoreAnswer(const std::string& answer) {
 
 bool HostJava::start(const std::string& classPath, const std::string& storeAnswer) {
     if (g_vm) return true;
+#if defined(__SANITIZE_ADDRESS__)
+    // The JVM takes SIGSEGV for its own checks, which AddressSanitizer reports as a crash unless
+    // told to leave the signal alone.
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    if (!asan || !std::strstr(asan, "handle_segv=0")) {
+        std::fprintf(stderr, "fishhall: no Java layer: under AddressSanitizer a JVM needs ASAN_OPTIONS=handle_segv=0\n");
+        return false;
+    }
+#endif
     JavaVM* vm = createVm(classPath);
     if (!vm) {
         std::fprintf(stderr, "fishhall: no Java layer: the JVM could not be started\n");

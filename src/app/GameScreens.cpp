@@ -35,6 +35,7 @@
 #include "rewards/ZDPUpgradePanel.h"
 #include "rewards/ZhuanLunPanel.h"
 #include "shell/CannonPreview.h"
+#include "shell/BackpackIcon.h"
 #include "shell/LayerRegistry.h"
 #include "shell/LoadingLayer.h"
 #include "shell/LoadingToGameLayer.h"
@@ -45,6 +46,7 @@
 #include "platform/JniHelpRira.h"
 #include "shop/ItemMIInGL.h"
 #include "shop/PlayBackpackPanel.h"
+#include "shop/PlayBackpackSprite.h"
 #include "shop/ShowCannonSprite.h"
 #include "shop/SWDHPanel.h"
 #include "shop/ShopPanel.h"
@@ -135,12 +137,17 @@ TableItemButton* makeItemButton(int itemId) { return ItemMIInGL::createItemMI(it
 
 eng::Node* makeCannonPreview(int itemId, int level) { return ShowCannonSprite::createCannonSprByIdAndLevel(itemId, level); }
 
+BackpackIcon* makeBackpackIcon(int itemId, bool withCountPlate, bool withValue) {
+    return PlayBackpackSprite::createWithItemId(itemId, withCountPlate, withValue);
+}
+
 } // namespace
 
 void installGameScreens() {
     LayerRegistry::install(kScreens, std::size(kScreens));
     TableItemButton::setMaker(&makeItemButton);
     CannonPreview::setMaker(&makeCannonPreview);
+    BackpackIcon::setMaker(&makeBackpackIcon);
     // The Java layer's store callbacks go to the shop registered under its key, shown or not.
     JniHelpRira::setStoreFinder([] { return UICtr::shareUICtr()->find<JavaStoreListener>(UILK_ShopPanel); });
     // The date picker's date goes to the profile registered under its key.

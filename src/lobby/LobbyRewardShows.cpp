@@ -20,10 +20,11 @@
 #include "engine/scene/Layer.h"
 #include "lobby/ChooseRoomLayer.h"
 #include "lobby/GiftBoxShow.h"
+#include "shell/BackpackIcon.h"
+#include "shell/CannonPreview.h"
 #include "shell/WealthScreen.h"
 #include "net/COnlineServer.h"
 #include "net/msg/RewardMsgs.h"
-#include "shell/ItemIcon.h"
 #include "shell/MyMenuItemSprite.h"
 #include "shell/SceneZ.h"
 #include "shell/ScreenArt.h"
@@ -165,9 +166,9 @@ void LobbyRewardShows::openLiBaoAnimate(const eng::Vec2& from, const eng::Vec2& 
     const size_t n = total > skipped ? total - skipped : 0;
     const eng::Size size = screen();
     eng::Node* parent = flyingNode();
-    std::vector<RewardItemIcon*> icons;
+    std::vector<BackpackIcon*> icons;
     for (size_t i = 0; i < n; ++i) {
-        RewardItemIcon* icon = RewardItemIcon::createWithItemId(pairs[2 * (i + skipped)], true);
+        BackpackIcon* icon = BackpackIcon::create(pairs[2 * (i + skipped)], true, false);
         if (!icon) {
             icons.push_back(nullptr);
             continue;
@@ -260,7 +261,7 @@ void LobbyRewardShows::flyAway(eng::Node* node, const eng::Vec2& to) {
 }
 
 void LobbyRewardShows::showGotZLPrise(int itemId, int count, int source) {
-    RewardItemIcon* icon = RewardItemIcon::createWithItemId(itemId, true);
+    BackpackIcon* icon = BackpackIcon::create(itemId, true, false);
     if (!icon) return;
     showMask();
     icon->setItemCount(count);
@@ -292,7 +293,7 @@ void LobbyRewardShows::showGetNewPlayerGift(const std::vector<int>& itemIds, con
     showMask();
     const float width = lobby_.getContentSize().width;
     for (size_t i = 0; i < itemIds.size() && i < counts.size(); ++i) {
-        RewardItemIcon* icon = RewardItemIcon::createWithItemId(itemIds[i], true);
+        BackpackIcon* icon = BackpackIcon::create(itemIds[i], true, false);
         if (!icon) break;
         icon->setItemCount(counts[i]);
         if (eng::Label* cnt = icon->getCntL()) {
@@ -321,8 +322,8 @@ void LobbyRewardShows::showBuyNewPlayerGift(int packType) {
     const float width = lobby_.getContentSize().width;
     std::vector<eng::RefPtr<eng::Node>> shown;
     if (packType >= 1 && packType <= 5) {
-        // The cannon of the pack, by its item's picture.
-        if (RewardItemIcon* cannon = RewardItemIcon::createWithItemId(kPackCannons[packType - 1], false)) {
+        // The live preview of the pack's cannon at level 10.
+        if (eng::Node* cannon = CannonPreview::create(kPackCannons[packType - 1], 10)) {
             cannon->setName("packCannon");
             cannon->setPosition(width / 2, 300);
             lobby_.addChild(cannon, kShowZ);

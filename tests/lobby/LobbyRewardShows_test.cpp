@@ -19,7 +19,7 @@ protected:
         std::vector<eng::Node*> out;
         if (eng::Node* flying = lobby->shows().getFlyingNode()) {
             for (eng::Node* n : flying->getChildren()) {
-                if (!dynamic_cast<RewardItemIcon*>(n) && dynamic_cast<eng::Sprite*>(n)) out.push_back(n);
+                if (!dynamic_cast<BackpackIcon*>(n) && dynamic_cast<eng::Sprite*>(n)) out.push_back(n);
             }
         }
         return out;
@@ -109,7 +109,7 @@ TEST_F(LobbyRewardShowsTest, OpenedBoxesLineUpTheFirstBoxsItemsWithTheCountsOfAl
         ASSERT_EQ(boxIconCount(), c.counts.size());
         run(0.6f + 0.1f * static_cast<float>(c.counts.size()));
         for (size_t i = 0; i < c.counts.size(); ++i) {
-            RewardItemIcon* icon = boxIcon(static_cast<int>(i));
+            BackpackIcon* icon = boxIcon(static_cast<int>(i));
             EXPECT_EQ(icon->getCntL()->getString(), c.counts[i]) << i;
             EXPECT_NEAR(icon->getPositionX(), size.width / 2 + c.rowX[i], 0.5f) << i;
             EXPECT_NEAR(icon->getPositionY(), size.height / 3, 0.5f) << i;
@@ -212,7 +212,7 @@ TEST_F(LobbyRewardShowsTest, TheNewPlayerGiftsCollectHandsTheChainsOfPanelsOn) {
         ctr->setIsLeaveRoomPanelAppear(c.leaveDue);
         lobby->showGetNewPlayerGift({201, 202, 203, 204}, {1, 2, 3, 4});
         for (int i = 0; i < 4; ++i) {
-            auto* icon = dynamic_cast<RewardItemIcon*>(lobby->getChildByTag(LobbyRewardShows::kNewbieIconTag + i));
+            auto* icon = dynamic_cast<BackpackIcon*>(lobby->getChildByTag(LobbyRewardShows::kNewbieIconTag + i));
             ASSERT_NE(icon, nullptr);
             EXPECT_EQ(icon->getCntL()->getString(), std::to_string(i + 1));
             EXPECT_EQ(icon->getPositionX(), 1280 * 0.25f + 180.0f * static_cast<float>(i));
@@ -237,10 +237,11 @@ TEST_F(LobbyRewardShowsTest, ABoughtPackShowsItsCannonAndAsksForTheOfferStateAft
         SCOPED_TRACE(pack);
         lobby->showBuyNewPlayerGift(pack);
         EXPECT_TRUE(lobby->shows().getZheZhaoLayer()->isVisible());
-        auto* cannon = dynamic_cast<RewardItemIcon*>(lobby->getChildByName("packCannon"));
+        // The pack's cannon as its live preview.
+        eng::Node* cannon = lobby->getChildByName("packCannon");
         EXPECT_EQ(cannon != nullptr, pack == 2);
         if (cannon) {
-            EXPECT_EQ(cannon->getItemId(), 5);
+            EXPECT_STREQ(cannon->typeName(), "ShowCannonSprite");
         }
         EXPECT_NE(lobby->getChildByName("packBadge"), nullptr);
         server.clearReceived();
@@ -288,15 +289,15 @@ TEST_F(LobbyRewardShowsTest, ThePackQuerysReplyStartsTheLobbysShowsOrMovesThePan
     run(0.45f);
     EXPECT_EQ(lobby->getChildByName("packCannon"), nullptr);
     run(0.1f);
-    auto* cannon = dynamic_cast<RewardItemIcon*>(lobby->getChildByName("packCannon"));
+    eng::Node* cannon = lobby->getChildByName("packCannon");
     ASSERT_NE(cannon, nullptr);
-    EXPECT_EQ(cannon->getItemId(), 5);
+    EXPECT_STREQ(cannon->typeName(), "ShowCannonSprite");
     collect(LobbyRewardShows::kPackCollectTag);
     // The newbie gift of pack 956, item by item with its count.
     ctr->setIsPanelAppear("100000");
     EXPECT_TRUE(reply(1, 1, 956, 1, 1));
     run(0.55f);
-    auto* second = dynamic_cast<RewardItemIcon*>(lobby->getChildByTag(LobbyRewardShows::kNewbieIconTag + 1));
+    auto* second = dynamic_cast<BackpackIcon*>(lobby->getChildByTag(LobbyRewardShows::kNewbieIconTag + 1));
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(second->getCntL()->getString(), "4");
     EXPECT_EQ(lobby->getChildByTag(LobbyRewardShows::kNewbieIconTag + 2), nullptr);

@@ -4,7 +4,7 @@
 #include "LobbyTest.h"
 
 #include "data/ItemConfig.h"
-#include "shell/ItemIcon.h"
+#include "shell/BackpackIcon.h"
 
 namespace fh_test {
 
@@ -19,9 +19,9 @@ protected:
         ItemList::SharedItemList()->adopt(row);
     }
     // The opened-box icons in flight, by tag.
-    RewardItemIcon* boxIcon(int i) const {
+    BackpackIcon* boxIcon(int i) const {
         eng::Node* flying = lobby->shows().getFlyingNode();
-        return flying ? dynamic_cast<RewardItemIcon*>(flying->getChildByTag(LobbyRewardShows::kBoxIconTag + i)) : nullptr;
+        return flying ? dynamic_cast<BackpackIcon*>(flying->getChildByTag(LobbyRewardShows::kBoxIconTag + i)) : nullptr;
     }
     size_t boxIconCount() const {
         size_t n = 0;

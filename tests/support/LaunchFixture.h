@@ -4,6 +4,7 @@
 // loopback.
 #include "app/GameScreens.h"
 #include "data/CConfigDataMgr.h"
+#include "data/Player.h"
 #include "data/Settings.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Director.h"
@@ -41,6 +42,8 @@ inline void prepareLaunch(const TempDir& device, const TempDir& package, const c
 // After a test of the game: the loaded tables and every server connection go, so that the next
 // test starts from none.
 inline void closeGameData() {
+    // The backpack's entries point into the item table, which goes next.
+    Player::currentPlayer()->clearBackpack();
     CConfigDataMgr::resetAll();
     CLoginServer::destroyInstance();
     COnlineServer::destroyInstance();

@@ -16,7 +16,7 @@
 #include "fishing/cannon/CannonSprite.h"
 #include "fishing/fish/FishSprite.h"
 #include "fishing/table/GameFishingLayer.h"
-#include "shell/ItemIcon.h"
+#include "shell/BackpackIcon.h"
 #include "shell/ScreenArt.h"
 #include "shell/ScreenText.h"
 #include "shell/UICtr.h"
@@ -31,6 +31,14 @@ unsigned rnd(unsigned n) { return TableArt::rnd(n); }
 
 // A jump on the spot of that height, one jump in 0.3 s.
 eng::FiniteTimeAction* hop(float height) { return eng::JumpBy::create(0.3f, eng::Vec2::ZERO, height, 1); }
+
+// The game's item icon, with its count on the plate when asked; null for an item that cannot be
+// shown.
+BackpackIcon* itemIcon(int itemId, bool countPlate, int count) {
+    BackpackIcon* icon = BackpackIcon::create(itemId, countPlate, false);
+    if (icon && countPlate) icon->setItemCount(count);
+    return icon;
+}
 
 // The scale of a dropped item's icon; crab items (501 to 571) carry their charm value.
 float dropScale(int itemId) {
@@ -80,9 +88,8 @@ void TableCatchShows::showDropIcons(FishSprite* from, int itemId, int count, Can
     const eng::Vec2 to = seat->getPosition();
     const float flight = f.distance(to) / 700;
     if (itemId == 101) {
-        eng::Sprite* icon = ItemIcon::knownPicture(101);
+        BackpackIcon* icon = itemIcon(101, true, count);
         if (!icon) return;
-        ItemIcon::addCornerCount(icon, count, 24);
         --show.iconsLeft;
         icon->setScale(0.8f);
         icon->setPosition(f);
@@ -93,12 +100,12 @@ void TableCatchShows::showDropIcons(FishSprite* from, int itemId, int count, Can
     }
     const bool wide = show.total > 20;
     for (int i = 0; i < count && show.iconsLeft > 0; ++i) {
-        eng::Sprite* icon = ItemIcon::knownPicture(itemId);
+        BackpackIcon* icon = itemIcon(itemId, false, 0);
         if (!icon) return;
         --show.iconsLeft;
         icon->setScale(dropScale(itemId));
         if (itemId >= 501 && itemId <= 571) {
-            icon->stopAllActions();
+            icon->setPXPItemStopAllActions();
             const ItemConfig* row = ItemList::getItemById(itemId);
             eng::Label* charm = TableArt::ttf(std::to_string(row ? row->CharmValue : 0), 25);
             charm->setTextColor(eng::Color4B(255, 255, 0, 255));

@@ -29,6 +29,7 @@
 #include "net/msg/TableMsgs.h"
 #include "rewards/DaoHuXuQiPanel.h"
 #include "engine/services/AudioEngine.h"
+#include "shell/BackpackIcon.h"
 #include "shell/UICtr.h"
 #include "shell/UILayerKey.h"
 
@@ -920,6 +921,7 @@ TEST_F(TableTest, DropsReachMyBackpackOnlyFromMyOwnCatchOfAFishStillHere) {
     seatOther(1, 9001);  // screen seat 4
     auto* row = new ItemConfig();
     row->ItemID = 402;
+    row->ResName = "item_402.png";
     ItemList::SharedItemList()->adopt(row);
     Player* me = Player::currentPlayer();
     addFish(60, {500, 300});
@@ -1048,6 +1050,20 @@ TEST_F(TableTest, ChainLinkEndsFindNothingOnceTheirFishOrTableHaveGone) {
     step(140);
 }
 
+namespace {
+
+// The game's item icons of an item that fly on the table.
+std::vector<BackpackIcon*> dropIconsOn(eng::Node* table, int itemId) {
+    std::vector<BackpackIcon*> out;
+    for (eng::Node* n : table->getChildren()) {
+        auto* icon = dynamic_cast<BackpackIcon*>(n);
+        if (icon && icon->getItemId() == itemId) out.push_back(icon);
+    }
+    return out;
+}
+
+} // namespace
+
 // Dropped items jump out of their fish and fly to the catching seat: one icon per unit, each
 // waiting 0.1 s longer between its jumps than the one before across the record's entries, and
 // sounding when it arrives. A ticket drop flies as one icon.
@@ -1076,18 +1092,19 @@ TEST_F(TableTest, DropIconsFlyToTheCatchingSeatEachWaitingLonger) {
         } else {
             EXPECT_TRUE(deliver(kindCatch<NetCmd_OtherCatch>(1, {{70, 2}}, drops)));
         }
-        std::vector<eng::Sprite*> icons = picturesOn(table, "item_402.png");
+        std::vector<BackpackIcon*> icons = dropIconsOn(table, 402);
         ASSERT_EQ(icons.size(), 3u) << c.what;
-        ASSERT_EQ(picturesOn(table, "item_403.png").size(), 1u) << c.what;
-        ASSERT_EQ(picturesOn(table, "item_101.png").size(), 1u) << c.what;  // count 0: still one icon
-        icons.push_back(picturesOn(table, "item_403.png")[0]);
-        for (eng::Sprite* icon : icons) {
+        ASSERT_EQ(dropIconsOn(table, 403).size(), 1u) << c.what;
+        ASSERT_EQ(dropIconsOn(table, 101).size(), 1u) << c.what;  // count 0: still one icon, showing it
+        EXPECT_EQ(dropIconsOn(table, 101)[0]->getCntL()->getString(), "0") << c.what;
+        icons.push_back(dropIconsOn(table, 403)[0]);
+        for (BackpackIcon* icon : icons) {
             const eng::Vec2 off = icon->getPosition() - from;
             EXPECT_TRUE(off.x >= -114 && off.x <= 66 && off.y >= -114 && off.y <= 156) << off.x << "," << off.y;
         }
         EXPECT_FLOAT_EQ(icons[0]->getScale(), 1.1f);
         EXPECT_FLOAT_EQ(icons[3]->getScale(), 1.18f);
-        std::vector<eng::RefPtr<eng::Sprite>> keep(icons.begin(), icons.end());
+        std::vector<eng::RefPtr<BackpackIcon>> keep(icons.begin(), icons.end());
         const float flight = from.distance(to) / 700;
         float elapsed = 0;
         for (size_t k = 0; k < icons.size(); ++k) {
@@ -1119,15 +1136,15 @@ TEST_F(TableTest, DropIconsOfAHugeCountAreCapped) {
     FishSprite* fish = addFish(71, {640, 360});
     const eng::Vec2 from = fish->getPosition();
     EXPECT_TRUE(deliver(kindCatch(0, {{71, 2}}, {{{71, 402, 65535}}, {{71, 402, 65535}}})));
-    std::vector<eng::Sprite*> icons = picturesOn(table, "item_402.png");
+    std::vector<BackpackIcon*> icons = dropIconsOn(table, 402);
     EXPECT_EQ(static_cast<int>(icons.size()), TableCatchShows::kMaxDropIcons);
-    for (eng::Sprite* icon : icons) {
+    for (BackpackIcon* icon : icons) {
         const eng::Vec2 off = icon->getPosition() - from;
         EXPECT_TRUE(off.x >= -200 && off.x <= 310 && off.y >= -200 && off.y <= 70) << off.x << "," << off.y;
     }
     EXPECT_EQ(Player::currentPlayer()->getNumfromBackpackById(402), 2 * 65535);
     step(400);
-    EXPECT_TRUE(picturesOn(table, "item_402.png").empty());
+    EXPECT_TRUE(dropIconsOn(table, 402).empty());
 }
 
 // Treasure fish of my catch send one star and one star dust into the treasure button while the

@@ -17,4 +17,33 @@ public final class AppActivity {
 
     // The store: the purchase of a pre-ordered product, answered after a short wait.
     public static void tpBuyItem(String params) { JavaLayer.store().buy(params); }
+
+    // A desktop has no device identifiers and no analytics: the answers the game takes anyway
+    // when a method is missing, given here so that the log stays readable.
+    public static String getAppVersionName() { return "1.0.0"; }
+    public static String getUDID() { return ""; }
+    public static String getDeviceName() { return ""; }
+    public static String getMacString() { return ""; }
+    public static String getADIDString() { return ""; }
+    public static String getSerialString() { return ""; }
+    public static String getImeiString() { return ""; }
+    public static String getProductString() { return ""; }
+    public static String getModelString() { return ""; }
+    public static String getHardwareString() { return ""; }
+    public static String getDeviceString() { return ""; }
+    public static String getBrandString() { return ""; }
+    public static String getBootloaderString() { return ""; }
+    public static String getBOARDString() { return ""; }
+    public static String getLinenumberString() { return ""; }
+    public static String getDeviceidStrString() { return ""; }
+    public static String getSubscribidStrString() { return ""; }
+    public static void setTalkingDataAccountIDAndLevel(String id, String level) {}
+    public static void setTalkingDataAccountIDAndSex(String id, String sex) {}
+    public static void setTalkingDataAccountIDAndAge(String id, String age) {}
+    public static void talkingDataStatisticsEvent(String event, String user, String level, String type, String label,
+                                                  String value) {}
+    public static void onChargeRequstByTDGA(String order, String text, String amount) {}
+    public static void onChargeSuccessByTDGA(String order) {}
+    public static void umcRealPay(String text) {}
+    public static void umcExtraBonus(String text) {}
 }
