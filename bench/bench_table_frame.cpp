@@ -46,6 +46,9 @@ namespace {
 long g_allocations = 0;
 }
 
+// The counting operators pair malloc with free throughout; the compiler cannot see that.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
 void* operator new(std::size_t n) {
     ++g_allocations;
     if (void* p = std::malloc(n ? n : 1)) return p;

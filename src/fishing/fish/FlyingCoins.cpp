@@ -36,11 +36,13 @@ FlyingCoin* FlyingCoin::launch(eng::Node* parent, int z, const std::vector<eng::
     coin->late_ = late;
     coin->frame_ = frames.size();
     coin->setScale(flight.scale);
-    coin->setVisible(true);
+    coin->setOpacity(255);
+    // A burst's coin shows after its first 0.03 s.
+    coin->setVisible(flight.path != Path::kBurst || late >= 0.03f);
     coin->setPosition(flight.from);
     coin->spin(0);
     parent->addChild(coin, z);
-    if (flight.toSeat) FishShell::playEffect("FlyCoin0.mp3");
+    if (flight.path == Path::kToSeat) FishShell::playEffect("FlyCoin0.mp3");
     coin->show_->restart(std::max(0.0f, flightSeconds(flight) - late));
     coin->runAction(coin->show_.get());
     if (late > 0) coin->drive(0);
@@ -60,8 +62,24 @@ void FlyingCoin::spin(float elapsed) {
 
 void FlyingCoin::drive(float elapsed) {
     const float e = elapsed + late_;
+    if (flight_.path == Path::kBurst) {
+        // The spin starts when the coin shows; the fade to 100 runs from 0.58 s for 0.511 s.
+        if (e >= 0.03f) {
+            setVisible(true);
+            spin(e - 0.03f);
+        }
+        const float move = std::min(1.0f, e / kBurstSeconds);
+        setPosition(flight_.from + flight_.to * std::pow(move, 1 / 2.5f));
+        const float grow = std::min(1.0f, e / 0.511111f);
+        setScale(flight_.scale + (flight_.endScale - flight_.scale) * grow);
+        if (e >= 0.58f) {
+            const float fade = std::min(1.0f, (e - 0.58f) / 0.511111f);
+            setOpacity(static_cast<uint8_t>(std::lround(255 + (100 - 255) * fade)));
+        }
+        return;
+    }
     spin(e);
-    if (!flight_.toSeat) {
+    if (flight_.path == Path::kThrow) {
         const float t = std::min(1.0f, e / kThrowSeconds);
         setPosition(flight_.from + flight_.to * t);
         setScale(flight_.scale + (flight_.endScale - flight_.scale) * t);
@@ -82,7 +100,7 @@ void FlyingCoin::drive(float elapsed) {
 }
 
 void FlyingCoin::finish() {
-    if (flight_.toSeat) {
+    if (flight_.path == Path::kToSeat) {
         setPosition(flight_.to);
         FishShell::playEffect("Hit0.mp3");
     }
@@ -129,6 +147,7 @@ CoinRain* CoinRain::create() {
     }
     rain->coins_.clear();
     rain->next_ = 0;
+    rain->followTag_ = -1;
     return rain;
 }
 
@@ -148,7 +167,10 @@ void CoinRain::drive(float elapsed) {
     eng::Node* parent = getParent();
     // A wait counts as over within the float slack of its end, as a chain of timed steps counts it.
     while (parent && next_ < coins_.size() && coins_[next_].wait <= elapsed + 1e-5f) {
-        const Coin& c = coins_[next_++];
+        Coin& c = coins_[next_++];
+        if (followTag_ >= 0) {
+            if (eng::Node* source = parent->getChildByTag(followTag_)) c.flight.from = source->getPosition();
+        }
         FlyingCoin::launch(parent, z_, *c.frames, c.flight, std::max(0.0f, elapsed - c.wait));
     }
 }

@@ -6,6 +6,7 @@
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/MoveActions.h"
 #include "engine/actions/TransformActions.h"
+#include "engine/base/Director.h"
 #include "engine/graphics/Animate.h"
 #include "engine/graphics/Animation.h"
 #include "engine/graphics/BlendFunc.h"
@@ -24,6 +25,8 @@
 #include <cstdlib>
 #include <initializer_list>
 #include <string>
+#include <vector>
+#include <map>
 
 namespace {
 
@@ -75,7 +78,7 @@ void addBannerCoins(eng::Node* banner) {
     const float w = banner->getContentSize().width;
     CoinRain* rain = CoinRain::create();
     FlyingCoin::Flight flight;
-    flight.toSeat = false;
+    flight.path = FlyingCoin::Path::kThrow;
     flight.from = eng::Vec2(w / 2, 30);
     for (int i = 0; i < TableDeathEffects::kBannerCoins; ++i) {
         const float a = static_cast<float>(rnd(320));
@@ -277,33 +280,42 @@ void TableDeathEffects::showCoinBurst(int tag) {
     eng::Node* source = table_.getTableNode()->getChildByTag(tag);
     if (!source) return;
     const eng::Vec2 at = source->getPosition();
+    // The spin frames of each sheet, listed once per sheet.
     const eng::Vector<eng::Animation*>& sheets = burstSheets();
-    TableDeathEffectsHost* table = &table_;
+    struct SheetFrames {
+        eng::RefPtr<eng::Animation> sheet;  // kept, so that no other sheet takes its place
+        eng::Vector<eng::SpriteFrame*> frames;
+        std::vector<eng::SpriteFrame*> list;
+    };
+    static std::map<const eng::Animation*, SheetFrames>* framesOfSheet = [] {
+        auto* m = new std::map<const eng::Animation*, SheetFrames>();
+        eng::Director::addResetHook([m] { m->clear(); });
+        return m;
+    }();
+    CoinRain* rain = CoinRain::create();
+    // Each coin starts where the source is then: it may have moved or gone.
+    rain->follow(tag);
+    FlyingCoin::Flight flight;
+    flight.path = FlyingCoin::Path::kBurst;
+    flight.from = at;
     for (int i = 1; i <= kBurstCoins; ++i) {
-        eng::Sprite* coin = TableArt::sprite("jbbz_1_0.png");
-        coin->setPosition(at);
-        coin->setScale(static_cast<float>(std::max(rnd(170), 130u)) * 0.01f);
-        coin->setVisible(false);
+        flight.scale = static_cast<float>(std::max(rnd(170), 130u)) * 0.01f;
         const size_t sheet = rnd(6);
         const float wait = static_cast<float>(rnd(150)) * 0.01f;
         const float angle = i * 0.0785f;
-        const eng::Vec2 offset(300 * std::cos(angle), 300 * std::sin(angle));
+        flight.to = eng::Vec2(300 * std::cos(angle), 300 * std::sin(angle));
         const unsigned drawn = rnd(150);
-        const float finalScale = drawn > 104 ? static_cast<float>(drawn) * 0.01f : 0.75f;
-        // The source is looked up again when the coin starts: it may have moved or gone.
-        auto follow = eng::CallFuncN::create([table, tag](eng::Node* n) {
-            if (eng::Node* now = table->getTableNode()->getChildByTag(tag)) n->setPosition(now->getPosition());
-        });
-        coin->runAction(eng::Sequence::create(
-            eng::DelayTime::create(wait), follow,
-            eng::Spawn::create(eng::EaseOut::create(eng::MoveBy::create(1.111111f, offset), 2.5f),
-                               eng::Sequence::create(eng::DelayTime::create(0.03f), showAndSpin(sheets, sheet),
-                                                     eng::DelayTime::create(0.55f), eng::FadeTo::create(0.511111f, 100),
-                                                     nullptr),
-                               eng::ScaleTo::create(0.511111f, finalScale), nullptr),
-            TableArt::removeIt(), nullptr));
-        table_.getTableNode()->addChild(coin, 5);
+        flight.endScale = drawn > 104 ? static_cast<float>(drawn) * 0.01f : 0.75f;
+        eng::Animation* frames = sheet < sheets.size() ? sheets.at(sheet) : nullptr;
+        SheetFrames& listed = (*framesOfSheet)[frames];
+        if (!listed.sheet && frames) {
+            listed.sheet = frames;
+            for (eng::AnimationFrame* f : frames->getFrames()) listed.frames.pushBack(f->getSpriteFrame());
+            listed.list = listed.frames.raw();
+        }
+        rain->add(wait, flight, listed.list);
     }
+    rain->start(table_.getTableNode(), 5);
 }
 
 void TableDeathEffects::showCoinExplosion(const eng::Vec2& point) {

@@ -159,14 +159,25 @@ TEST_F(TableDeathEffectsTest, CoinShowsLeaveTheTableWhenDone) {
     source->setPosition(100, 100);
     table->addChild(source, 6, 20002);
     table->showGoldTx2(20002);
-    EXPECT_EQ(picturesNamed("jbbz_1_0.png").size(), 80u);
+    // 80 coins, each made when its wait of up to 1.49 s ends.
+    auto coinsOnTable = [this] {
+        std::vector<FlyingCoin*> out;
+        for (eng::Node* n : table->getChildren())
+            if (auto* coin = dynamic_cast<FlyingCoin*>(n)) out.push_back(coin);
+        return out;
+    };
+    size_t waiting = 0;
+    for (eng::Node* n : table->getChildren())
+        if (auto* rain = dynamic_cast<CoinRain*>(n)) waiting += rain->waiting();
+    EXPECT_EQ(waiting + coinsOnTable().size(), 80u);
     source->setPosition(700, 400);
-    wait(1.6f); // every coin has started, none has ended
-    for (eng::Sprite* coin : picturesNamed("jbbz_1_0.png")) {
+    wait(1.6f); // every coin has started
+    EXPECT_FALSE(coinsOnTable().empty());
+    for (FlyingCoin* coin : coinsOnTable()) {
         EXPECT_LT(coin->getPosition().distance({700, 400}), 301) << coin->getPosition().x;
     }
     wait(1.2f);
-    EXPECT_TRUE(picturesNamed("jbbz_1_0.png").empty());
+    EXPECT_TRUE(coinsOnTable().empty());
     source->removeFromParent();
 
     table->showJBBombAnimation({640, 360});
