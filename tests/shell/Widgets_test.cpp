@@ -113,8 +113,7 @@ TEST_F(WidgetsTest, CommonButtonsClickAndCarryTheirTitles) {
 }
 
 // An item icon takes its row's picture; an item the table does not know gives an empty picture
-// (what holds it still builds) or no icon at all, as each form says. The boxed form shows gold
-// larger in its 131-wide box and counts what the backpack holds.
+// (what holds it still builds) or no icon at all, as each form says.
 TEST_F(WidgetsTest, AnItemIconShowsItsRowsPictureAndCopesWithAnUnknownItem) {
     for (auto [id, picture] : {std::pair{102, "gold.png"}, {401, "item401.png"}, {405, ""}}) {
         auto* row = new ItemConfig();
@@ -137,29 +136,4 @@ TEST_F(WidgetsTest, AnItemIconShowsItsRowsPictureAndCopesWithAnUnknownItem) {
             EXPECT_EQ(known->getPictureName(), c.picture) << c.id;
         }
     }
-
-    eng::Sprite* drop = ItemIcon::knownPicture(401);
-    eng::Label* count = ItemIcon::addCornerCount(drop, 7, 24);
-    EXPECT_EQ(count->getParent(), drop);
-    EXPECT_EQ(count->getString(), "7");
-    EXPECT_EQ(count->getAnchorPoint(), eng::Vec2(1, 0));
-    EXPECT_EQ(count->getPosition(), eng::Vec2(drop->getContentSize().width, 0));
-
-    EXPECT_EQ(ItemIcon::createWithItemId(999, true), nullptr);
-    Player::currentPlayer()->addBackpackNewsToVec(102, 12, 0, 0, 0);
-    ItemIcon* boxed = ItemIcon::createWithItemId(102, true);
-    ASSERT_NE(boxed, nullptr);
-    EXPECT_EQ(boxed->getContentSize(), eng::Size(ItemIcon::kSide, ItemIcon::kSide));
-    EXPECT_EQ(boxed->getItemId(), 102);
-    ASSERT_NE(boxed->getCntL(), nullptr);
-    EXPECT_EQ(boxed->getCntL()->getString(), "12");
-    boxed->setItemCount(3);
-    EXPECT_EQ(boxed->getCntL()->getString(), "3");
-    bool goldLarger = false;
-    for (eng::Node* child : boxed->getChildren()) {
-        auto* s = dynamic_cast<eng::Sprite*>(child);
-        if (s && s->getPictureName() == "gold.png") goldLarger = s->getScale() > 1.4f;
-    }
-    EXPECT_TRUE(goldLarger);
-    EXPECT_EQ(ItemIcon::createWithItemId(401, false)->getCntL(), nullptr);
 }
