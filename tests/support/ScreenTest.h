@@ -125,6 +125,12 @@ protected:
     void deliverTo(Screen* screen) {
         receiver_ = [screen](int id, MsgParam& m) { return screen->onMessage(id, m); };
     }
+    // The screen the fixture's member `*screen` points to when a message comes (for fixtures that
+    // build the screen again, as a restart does).
+    template <class Screen>
+    void deliverTo(Screen** screen) {
+        receiver_ = [screen](int id, MsgParam& m) { return (*screen)->onMessage(id, m); };
+    }
     // A message of `id` with `body` as its payload (kept until the test ends, for what the screen
     // reads later), from `from` (the hall session when null); whether the screen consumed it.
     bool deliver(int id, const fake::Bytes& body, uint32_t status = 0, CDrenakServer* from = nullptr,
@@ -134,7 +140,7 @@ protected:
         MsgParam m{user, status, p.data(), static_cast<int>(p.size()), from ? from : hall};
         return receiver_ ? receiver_(id, m) : ctr->onMessage(id, m);
     }
-    template <class Record>
+    template <class Record, class = decltype(Record::kId)>
     bool deliver(const Record& rec, uint32_t status = 0) {
         return deliver(Record::kId, bodyOf(rec), status);
     }
