@@ -165,6 +165,15 @@ protected:
         TipPanel* box = messageBox();
         return box && box->isActivate() ? box->getText() : std::string();
     }
+    // The text of the newest open message box in the scene, registered or not; "" when none is
+    // open.
+    std::string lastBoxText() const {
+        std::string text;
+        for (TipPanel* box : boxesInScene()) {
+            if (box->isActivate()) text = box->getText();
+        }
+        return text;
+    }
     // Every message box in the scene, registered or not (the error-code boxes are not).
     std::vector<TipPanel*> boxesInScene() const {
         std::vector<TipPanel*> out;
@@ -180,6 +189,11 @@ protected:
             open->removeFromParent();
             ctr->deleteLayerFromMapByKey(UILK_TipPanel);
         }
+    }
+    // Removes every message box in the scene, registered or not.
+    void dropAllBoxes() {
+        for (TipPanel* box : boxesInScene()) box->removeFromParent();
+        ctr->deleteLayerFromMapByKey(UILK_TipPanel);
     }
 
     // --- nodes -------------------------------------------------------------------------------------
