@@ -101,6 +101,13 @@ void TextureCache::addImageAsync(const std::string& path, std::function<void(Tex
     wake_.notify_one();
 }
 
+void TextureCache::finishAsyncLoads() {
+    TextureCache* cache = g_cache;
+    if (!cache) return;
+    std::unique_lock<std::mutex> lock(cache->mutex_);
+    cache->idle_.wait(lock, [cache] { return cache->stopping_ || (cache->jobs_.empty() && !cache->decoding_); });
+}
+
 void TextureCache::workerLoop() {
     for (;;) {
         Job job;
@@ -110,6 +117,7 @@ void TextureCache::workerLoop() {
             if (stopping_) return;
             job = std::move(jobs_.front());
             jobs_.pop_front();
+            decoding_ = true;
         }
         auto result = std::make_shared<Result>();
         result->id = job.id;
@@ -127,6 +135,11 @@ void TextureCache::workerLoop() {
         job.scheduler->runOnFrameThread([generation, result] {
             if (g_cache && g_cache->generation_ == generation) g_cache->finish(*result);
         });
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            decoding_ = false;
+        }
+        idle_.notify_all();
     }
 }
 

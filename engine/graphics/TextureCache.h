@@ -32,6 +32,10 @@ public:
     // Drops the completions still on their way for `path` (their callbacks never run).
     void unbindImageAsync(const std::string& path);
     void unbindAllImageAsync();
+    // Blocks until the background thread has decoded every picture asked for so far and handed
+    // its completion to the frame loop (where it runs at the start of the next frame); nothing
+    // when there is no cache. For code that steps frames itself and wants the loader in step.
+    static void finishAsyncLoads();
 
     // The cached texture for a picture name or full path, or null.
     Texture2D* getTextureForKey(const std::string& key) const;
@@ -84,6 +88,8 @@ private:
     std::mutex mutex_;
     std::condition_variable wake_;
     std::deque<Job> jobs_;
+    bool decoding_ = false;          // the worker holds a job whose completion is not handed over
+    std::condition_variable idle_;  // no job waits and none is being decoded
     bool stopping_ = false;
     std::thread worker_;
 };

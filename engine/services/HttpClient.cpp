@@ -198,6 +198,13 @@ int HttpClient::getTimeoutForRead() const {
 
 size_t HttpClient::getPendingCount() const { return pending_; }
 
+void HttpClient::finishTransfers() {
+    HttpClient* client = instanceSlot();
+    if (!client) return;
+    std::unique_lock<std::mutex> lock(client->mutex_);
+    client->idle_.wait(lock, [client] { return client->quit_ || (client->queue_.empty() && !client->transferring_); });
+}
+
 void HttpClient::workerLoop() {
     for (;;) {
         Job job;
@@ -207,6 +214,7 @@ void HttpClient::workerLoop() {
             if (quit_) return;
             job = std::move(queue_.front());
             queue_.pop_front();
+            transferring_ = true;
         }
         auto outcome = std::make_shared<Outcome>(perform(job));
         std::shared_ptr<Liveness> liveness = liveness_;
@@ -217,6 +225,11 @@ void HttpClient::workerLoop() {
             else
                 request->release();
         });
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            transferring_ = false;
+        }
+        idle_.notify_all();
     }
 }
 

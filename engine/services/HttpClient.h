@@ -129,6 +129,11 @@ public:
     // Requests sent whose completion has not run yet.
     size_t getPendingCount() const;
 
+    // Blocks until the worker has transferred every request sent so far and handed its completion
+    // to the frame thread (where it runs at the start of the next frame); nothing when no client
+    // exists. For code that steps frames itself and wants the worker in step with them.
+    static void finishTransfers();
+
 private:
     HttpClient();
     ~HttpClient();
@@ -149,6 +154,8 @@ private:
     std::condition_variable wake_;
     std::atomic<bool> abort_{false};
     std::deque<Job> queue_;
+    bool transferring_ = false;      // the worker holds a job whose completion is not handed over
+    std::condition_variable idle_;  // the queue ran empty and no transfer is under way
     bool quit_ = false;
     int connectTimeout_ = 30;
     int readTimeout_ = 60;

@@ -4,10 +4,8 @@
 // title, the account panel and the lobby at hand.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <functional>
 #include <string>
-#include <thread>
 
 #include "account/AccountLoginPanel.h"
 #include "data/Settings.h"
@@ -25,6 +23,7 @@
 #include "shell/UILayerKey.h"
 #include "support/DevServers.h"
 #include "support/LaunchFixture.h"
+#include "support/Workers.h"
 
 namespace fh_test {
 
@@ -62,8 +61,8 @@ protected:
     bool pump(const std::function<bool()>& done, int frames = 3000) {
         return fake::runFrames(done, frames, [this] {
             servers.poll(0);
-            // The launch's update check runs on the HTTP worker.
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            // The launch's update check runs on the HTTP worker, kept in step with the frames.
+            fh_test::finishBackgroundWork();
         });
     }
     static UICtr* ctr() { return UICtr::shareUICtr(); }

@@ -153,9 +153,11 @@ TEST_F(RealNameFormTest, ACheckHeldBackWhileTheHallIsGoneNeverGoesOutAfterItsWai
     // The spinner gives up: the held-back check is dropped with it.
     ASSERT_TRUE(pump([] { return boxText() == LoadingCircleLayer::kTimeOutText; }, 2000));
     EXPECT_EQ(COnlineServer::sharedOnlineServer()->getPendingLength(), 0);
-    // The hall is back and the session logs in again: the check is not sent.
+    // The hall is back and the session logs in again (nothing held back asks for it, so the
+    // test does, as the next request would): the login arrives, and the check is not sent.
     hall.setListening(true);
-    pump([&] { return hall.count(40102) >= 2; }, 2000);
+    COnlineServer::sharedOnlineServer()->reLoginOnlineServer();
+    ASSERT_TRUE(pump([&] { return hall.count(40102) >= 2; }, 2000));
     fake::stepFrames(20);
     EXPECT_EQ(hall.count(44096), 0);
 }

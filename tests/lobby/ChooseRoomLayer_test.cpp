@@ -2,8 +2,8 @@
 // the centred card sends the backpack request and the room entry request; a failed rule shows its
 // text and sends nothing.
 #include "LobbyTest.h"
-#include "support/EngineFixture.h"
 #include "support/FakeServer.h"
+#include "support/ScreenTest.h"
 
 #include <cmath>
 #include <cstring>
@@ -34,10 +34,11 @@ namespace {
 constexpr uint32_t kUser = 10001;
 constexpr unsigned short kLine = 1;
 
-class ChooseRoomLayerTest : public fh_test::EngineTest {
+// The lobby built here, apart from the registry, under the screen-test fixture's scene.
+class ChooseRoomLayerTest : public fh_test::ScreenTest {
 protected:
     void SetUp() override {
-        fh_test::EngineTest::SetUp();
+        fh_test::ScreenTest::SetUp();
         CConfigDataMgr::resetAll();
         addLobbyRoomRows(kLine);
         addLanguageText(1003, "gold too low");
@@ -46,27 +47,18 @@ protected:
         me->setUserId(static_cast<int>(kUser));
         me->setGameGold(50000);
         me->setUserType(0);
-        UICtr* ctr = UICtr::shareUICtr();
-        ctr->setScreenSize();
-        scene->addChild(ctr->getUIScene());
         lobby = ChooseRoomLayer::create();
         ASSERT_NE(lobby, nullptr);
-        ctr->getUIScene()->addChild(lobby, 1);
+        scene->addChild(lobby, 1);
         RoomSprite* cards[] = {lobby->getNewbeeRoom(), lobby->getBeginnerRoom(), lobby->getMiddleRoom(),
                                lobby->getExpertRoom(), lobby->getVipRoom()};
         for (int i = 0; i < 5; ++i) cards[i]->loadView(static_cast<unsigned>(kLobbyRooms[i].roomId), kLine);
+        connectHall();
         online = COnlineServer::sharedOnlineServer();
-        online->connect("127.0.0.1", hall.port(), false);
-        ASSERT_TRUE(pump([&] { return online->isConnected() && hall.accepted() == 1; }));
     }
     void TearDown() override {
         if (lobby && lobby->isActivate()) lobby->deactivate();
-        COnlineServer::destroyInstance();
-        CConfigDataMgr::resetAll();
-        fh_test::EngineTest::TearDown();
-    }
-    bool pump(const std::function<bool()>& done, int frames = 400) {
-        return fake::runFrames(done, frames, [this] { online->updateOnlineEvent(); });
+        fh_test::ScreenTest::TearDown();
     }
     // Opens the lobby, lets the carousel come to rest and the lobby's own requests of its opening
     // arrive.
@@ -92,15 +84,6 @@ protected:
         }
     }
     static eng::Vec2 screenPointOf(RoomSprite* card) { return card->getParent()->convertToWorldSpace(card->getPosition()); }
-    void tap(const eng::Vec2& p) { director->getEventDispatcher()->injectTap(1, p); }
-    // The text of the newest open message box, empty when none is open.
-    static std::string tipText() {
-        std::string text;
-        for (eng::Node* child : UICtr::shareUICtr()->getUIScene()->getChildren()) {
-            if (auto* box = dynamic_cast<TipPanel*>(child); box && box->isActivate()) text = box->getText();
-        }
-        return text;
-    }
     static std::vector<uint8_t> enterRoomBytes(uint16_t kind) {
         NetCmd_EnterRoom rec;
         rec.roomKind = kind;
@@ -114,7 +97,8 @@ protected:
         return hall.receivedIds();
     }
 
-    fake::FakeServer hall;
+    // The fixture's fake hall, under the name these tests give it.
+    fake::FakeServer& hall = server;
     COnlineServer* online = nullptr;
     ChooseRoomLayer* lobby = nullptr;
     size_t openedAt = 0;
@@ -176,7 +160,7 @@ TEST_F(ChooseRoomLayerTest, EntryRulesStopWithTheirTextAndSendNothing) {
         Player::currentPlayer()->setUserType(c.vipLevel);
         SCList::getConfigByName("vipRoomCondition")->scValue = c.vipSwitch;
         touchRoom(c.room);
-        EXPECT_EQ(tipText(), c.text);
+        EXPECT_EQ(lastBoxText(), c.text);
         if (!c.text.empty()) {
             if (auto* box = dynamic_cast<TipPanel*>(UICtr::shareUICtr()->getLayerByKey(41))) box->deactivate();
             step(20);

@@ -47,14 +47,11 @@ protected:
         tables->setMiddleRoomId(13);
         tables->setExportRoomId(14);
         tables->activate();
+        deliverTo(tables);
     }
     void TearDown() override {
         tables->deactivate();
         LobbyTest::TearDown();
-    }
-    bool deliverToList(const fake::Bytes& body, uint32_t status = 0) {
-        MsgParam m{kUser, status, body.data(), static_cast<int>(body.size()), hall};
-        return tables->onMessage(HallMsg::TableList, m);
     }
     static bool tabChosen(ChooseTableLayer* t, int room) { return !t->getTab(room)->isEnabled(); }
 
@@ -77,7 +74,7 @@ TEST_F(ChooseTableLayerTest, AReplyBecomesCellsOfFourSeatsWithTheirLooks) {
                                  .u16(1)
                                  .i32(201).u8(3)
                                  );
-    EXPECT_TRUE(deliverToList(body));
+    EXPECT_TRUE(deliver(HallMsg::TableList, body));
     EXPECT_EQ(tables->getSelectedRoomId(), 12);
     EXPECT_TRUE(tabChosen(tables, 1));
     EXPECT_FALSE(tabChosen(tables, 0));
@@ -108,12 +105,12 @@ TEST_F(ChooseTableLayerTest, AReplyBecomesCellsOfFourSeatsWithTheirLooks) {
     EXPECT_EQ(tables->getGoldRangeLabel()->getString(), "5000~20万");
 
     // A list of a room that is none of the four leaves the tabs as they were; a cut one is dropped.
-    EXPECT_TRUE(deliverToList(payloadOf(fake::Frame(44001).i32(99).u16(0))));
+    EXPECT_TRUE(deliver(HallMsg::TableList, payloadOf(fake::Frame(44001).i32(99).u16(0))));
     EXPECT_TRUE(tabChosen(tables, 1));
     EXPECT_TRUE(tables->getCells().empty());
     fake::Bytes cut = body;
     cut.resize(cut.size() - 2);
-    EXPECT_TRUE(deliverToList(cut));
+    EXPECT_TRUE(deliver(HallMsg::TableList, cut));
     EXPECT_TRUE(tables->getCells().empty());
     // Other ids are left to others.
     MsgParam other{kUser, 0, nullptr, 0, hall};
@@ -126,12 +123,12 @@ TEST_F(ChooseTableLayerTest, TheListAsksAgainTenSecondsAfterEachListUntilItClose
     ASSERT_TRUE(pump([&] { return server.count(44001) == 1; }));
     // Typed by hand: header (18 bytes, 44001, user 10001, status 0), the room id.
     EXPECT_EQ(server.last(44001).raw, (fake::Bytes{18, 0, 0, 0, 0xE1, 0xAB, 0x11, 0x27, 0, 0, 0, 0, 0, 0, 11, 0, 0, 0}));
-    deliverToList(payloadOf(fake::Frame(44001).i32(11).u16(0)));
+    deliver(HallMsg::TableList, payloadOf(fake::Frame(44001).i32(11).u16(0)));
     run(9.3f);
     EXPECT_EQ(settledIds().size(), 1u);  // this takes 0.5 s
     run(0.3f);
     EXPECT_TRUE(pump([&] { return server.count(44001) == 2; }));
-    deliverToList(payloadOf(fake::Frame(44001).i32(11).u16(0)));
+    deliver(HallMsg::TableList, payloadOf(fake::Frame(44001).i32(11).u16(0)));
     tables->deactivate();
     run(12);
     EXPECT_EQ(settledIds().size(), 2u);
@@ -163,7 +160,7 @@ TEST_F(ChooseTableLayerTest, TheTabsApplyTheirRoomsGoldRules) {
         server.clearReceived();
         Player::currentPlayer()->setGameGold(c.gold);
         tabs[c.tab]();
-        EXPECT_EQ(tipText(), c.text);
+        EXPECT_EQ(boxText(), c.text);
         const bool chosen = std::string(c.text).empty();
         EXPECT_EQ(tabChosen(tables, c.tab), chosen);
         if (chosen) {
@@ -183,7 +180,7 @@ TEST_F(ChooseTableLayerTest, TheTabsApplyTheirRoomsGoldRules) {
 }
 
 TEST_F(ChooseTableLayerTest, ATapOnATableSitsThePlayerThereAndADragDoesNot) {
-    deliverToList(payloadOf(fake::Frame(44001).i32(11).u16(2).i32(7).u16(0).i32(8).u16(0)));
+    deliver(HallMsg::TableList, payloadOf(fake::Frame(44001).i32(11).u16(2).i32(7).u16(0).i32(8).u16(0)));
     ASSERT_EQ(tables->getCells().size(), 2u);
     TableCell* second = tables->getCells()[1];
     const eng::Vec2 at = second->getParent()->convertToWorldSpace(second->getBoundingBox().origin + eng::Vec2(40, 40));

@@ -83,7 +83,7 @@ TEST_F(LobbyMessagesTest, TheMoneyPushSetsTheWealthAndTheVipLevelAndIsLeftToLate
         push.gold = 123456;
         push.rechargeFen = c.recharge;
         push.diamonds = 77;
-        EXPECT_FALSE(deliverRecord(push)) << c.recharge;
+        EXPECT_FALSE(deliver(push)) << c.recharge;
         EXPECT_EQ(me->getUserType(), c.vipAfter) << c.recharge;
     }
     EXPECT_EQ(me->getGameGold(), 123456);
@@ -166,18 +166,18 @@ TEST_F(LobbyMessagesTest, TheRewardStatesAddUpOnTheFreeGoldBadge) {
     NetCmd_MonthLoginBoxesReply boxes;
     const uint8_t boxStates[5] = {0, 1, 0, 2, 1};  // two claimable
     std::copy(std::begin(boxStates), std::end(boxStates), boxes.boxStates);
-    deliverRecord(boxes);
+    deliver(boxes);
     EXPECT_EQ(lobby->getMrdlNewNum(), 3);  // and the daily login gift
     NetCmd_OnlineTimeRewardReply online;
     const uint8_t onlineStates[7] = {1, 1, 0, 2, 2, 2, 2};
     std::copy(std::begin(onlineStates), std::end(onlineStates), online.boxStates);
     online.vipState = 0;
-    deliverRecord(online);
+    deliver(online);
     EXPECT_EQ(lobby->getMrzxNewNum(), 2);  // and the VIP special reward of a VIP player
     // With "WXshareCount" empty five a day: (5 - 2) + (5 - 5) + 1.
     NetCmd_ShareReportReply shares;
     shares.pairs = {{1, 2}, {2, 5}, {3, 1}};
-    deliverRecord(shares);
+    deliver(shares);
     EXPECT_EQ(lobby->getHdfxNewNum(), 4);
     EXPECT_EQ(lobby->buttons().getChestBadge().text(), "9");
     EXPECT_TRUE(lobby->buttons().getChestBadge().isVisible());
@@ -187,10 +187,10 @@ TEST_F(LobbyMessagesTest, TheRewardStatesAddUpOnTheFreeGoldBadge) {
     EXPECT_EQ(lobby->buttons().getChestBadge().text(), "5");
     // No share reported: 20 share rewards; the VIP gift claimed counts one login reward less.
     ctr->setIsAppInView(false);
-    deliverRecord(NetCmd_ShareReportReply());
+    deliver(NetCmd_ShareReportReply());
     EXPECT_EQ(lobby->getHdfxNewNum(), 20);
     ctr->setIsGotVipMRDLP(false);
-    EXPECT_FALSE(deliverRecord(NetCmd_VipLoginRewardReply()));
+    EXPECT_FALSE(deliver(NetCmd_VipLoginRewardReply()));
     EXPECT_TRUE(ctr->getIsGotVipMRDLP());
     // Nothing waits: the badge hides and empties, the button stands still.
     lobby->setMrdlNewNum(0);
@@ -206,18 +206,18 @@ TEST_F(LobbyMessagesTest, BroadcastsOfKindsOneToSevenQueueUpToFiftyAndRaiseTheNe
     LobbyTicker& ticker = lobby->ticker();
     const size_t tips = ticker.getMsgTipList().size();
     ctr->setMaxRGMId(10);
-    EXPECT_TRUE(deliverRecord(broadcasts({{1, "3,a,1,5"}, {8, "no"}, {2, "4,b,30"}}, 42)));
+    EXPECT_TRUE(deliver(broadcasts({{1, "3,a,1,5"}, {8, "no"}, {2, "4,b,30"}}, 42)));
     ASSERT_EQ(ticker.getMsgTipList().size(), tips + 2);
     EXPECT_EQ(ticker.getMsgTipList()[tips], "3,a,1,5");
     EXPECT_EQ(ticker.getMsgTipList()[tips + 1], "4,b,30");
     EXPECT_EQ(ctr->getMaxRGMId(), 42);
     // An older closing id does not lower it.
-    deliverRecord(broadcasts({}, 7));
+    deliver(broadcasts({}, 7));
     EXPECT_EQ(ctr->getMaxRGMId(), 42);
     // Sixty more: the newest fifty stay.
     std::vector<std::pair<uint32_t, std::string>> many;
     for (int i = 0; i < 60; ++i) many.push_back({1, "t" + std::to_string(i)});
-    deliverRecord(broadcasts(many, 100));
+    deliver(broadcasts(many, 100));
     ASSERT_EQ(ticker.getMsgTipList().size(), 50u);
     EXPECT_EQ(ticker.getMsgTipList().front(), "t10");
     EXPECT_EQ(ticker.getMsgTipList().back(), "t59");
@@ -234,7 +234,7 @@ TEST_F(LobbyMessagesTest, TheWheelStateMakesASpinFreeOrCountsDownToTheNextOne) {
     LobbyButtons& buttons = lobby->buttons();
     NetCmd_WheelStateReply state;
     state.noSpinLeft = 0;
-    EXPECT_FALSE(deliverRecord(state));
+    EXPECT_FALSE(deliver(state));
     EXPECT_TRUE(buttons.getIsZhuanLunFree());
     EXPECT_TRUE(buttons.button("zhuanLunBtn")->isEnabled());
     // Nothing else waits, yet the free spin shakes the free-gold button.
@@ -242,7 +242,7 @@ TEST_F(LobbyMessagesTest, TheWheelStateMakesASpinFreeOrCountsDownToTheNextOne) {
     EXPECT_NE(buttons.getChestBtn()->getRotation(), 0.0f);
 
     state.noSpinLeft = 3;
-    deliverRecord(state);
+    deliver(state);
     EXPECT_FALSE(buttons.getIsZhuanLunFree());
     EXPECT_FALSE(buttons.button("zhuanLunBtn")->isEnabled());
     EXPECT_EQ(buttons.getZhuanLunTimeL()->getString(), "00:03");
@@ -283,7 +283,7 @@ TEST_F(LobbyMessagesTest, ADueSignInOpensTheCalendarOtherwiseThePanelsAfterLogin
         state.today = c.today;
         state.dayFlags[c.today - 1] = c.todayState;
         state.prizeClaimed = c.prizeTaken;
-        EXPECT_FALSE(deliverRecord(state));
+        EXPECT_FALSE(deliver(state));
         EXPECT_EQ(lobby->getQianDaoGroup(), c.group);
         EXPECT_EQ(lobby->buttons().getIsQianDaoPending(), c.due);
         EXPECT_EQ(ctr->isLayerActive(UILK_QiHangQianDaoPanel), c.due);
@@ -299,13 +299,13 @@ TEST_F(LobbyMessagesTest, TheShareStateLightsTheShareBadgeAndReachesTheOpenShare
     state.counters[0] = 4;
     state.counters[1] = 5;
     state.counters[2] = 1;
-    EXPECT_TRUE(deliverRecord(state));
+    EXPECT_TRUE(deliver(state));
     EXPECT_TRUE(lobby->buttons().getShareBadge().isVisible());
     EXPECT_EQ(lobby->buttons().getShareBadge().text(), "1");
     EXPECT_TRUE(lobby->buttons().getIsSharePending());
     EXPECT_EQ(share->getCounter(1), 5u);
     state.counters[2] = 0;
-    deliverRecord(state);
+    deliver(state);
     EXPECT_FALSE(lobby->buttons().getShareBadge().isVisible());
     EXPECT_FALSE(lobby->buttons().getIsSharePending());
     EXPECT_EQ(share->getCounter(2), 0u);
@@ -317,8 +317,8 @@ TEST_F(LobbyMessagesTest, FreeGoldFliesToTheCounterOrSaysWhenAndCountsDownToTheN
     reply.granted = 0;
     reply.secondsToNext = 65;
     reply.goldAfter = 5000;
-    EXPECT_TRUE(deliverRecord(reply));
-    EXPECT_EQ(tipText(), "您好，还需再过1分5秒才能领取免费金币。");
+    EXPECT_TRUE(deliver(reply));
+    EXPECT_EQ(boxText(), "您好，还需再过1分5秒才能领取免费金币。");
     EXPECT_EQ(lobby->header().getGoldNumL()->getString(), "5000");
     EXPECT_EQ(Player::currentPlayer()->getGameGold(), 5000);
     EXPECT_EQ(lobby->buttons().getChestCountdown(), 64);  // the first tick runs at once
@@ -327,11 +327,11 @@ TEST_F(LobbyMessagesTest, FreeGoldFliesToTheCounterOrSaysWhenAndCountsDownToTheN
     reply.granted = 3000;
     reply.secondsToNext = 2;
     reply.goldAfter = 8000;
-    deliverRecord(reply);
+    deliver(reply);
     // The player has the server's gold at once; the counter rises as the coins land.
     EXPECT_EQ(Player::currentPlayer()->getGameGold(), 8000);
     EXPECT_EQ(lobby->header().getGoldNumL()->getString(), "5000");
-    EXPECT_EQ(tipText(), "");
+    EXPECT_EQ(boxText(), "");
     // The countdown ends and the button shakes.
     eng::Node* chest = lobby->buttons().getChestBtn();
     run(1.05f);
@@ -346,7 +346,7 @@ TEST_F(LobbyMessagesTest, FreeGoldFliesToTheCounterOrSaysWhenAndCountsDownToTheN
     // Too rich: its text, and the countdown and the shaking stop.
     lobby->buttons().startChestCountdown(100);
     EXPECT_TRUE(deliver(44015, {}, 9115));
-    EXPECT_EQ(tipText(), "对不起，您已经有很多金币了，不能再领取免费金币。");
+    EXPECT_EQ(boxText(), "对不起，您已经有很多金币了，不能再领取免费金币。");
     EXPECT_FALSE(lobby->isScheduled(&ChooseRoomLayer::updateChestL));
     EXPECT_EQ(chest->getRotation(), 0.0f);
     EXPECT_EQ(chest->getNumberOfRunningActions(), 0u);
@@ -360,7 +360,7 @@ TEST_F(LobbyMessagesTest, TheReviewRewardAddsItsGoldAndMarksThePlayer) {
     NetCmd_GoodReviewRewardReply reply;
     reply.goldWon = 8000;
     reply.goldAfter = 58000;
-    EXPECT_TRUE(deliverRecord(reply));
+    EXPECT_TRUE(deliver(reply));
     EXPECT_EQ(lobby->header().getGoldNumL()->getString(), "58000");  // 50000 shown + 8000
     EXPECT_EQ(me->getGameGold(), 58000);
     EXPECT_EQ(me->getIsHaoPing(), 1);
@@ -370,7 +370,7 @@ TEST_F(LobbyMessagesTest, TheReviewRewardAddsItsGoldAndMarksThePlayer) {
     addScreen(UILK_HpylPanel, true);
     EXPECT_TRUE(deliver(44071, {}, 9132));
     EXPECT_EQ(me->getIsHaoPing(), 1);
-    EXPECT_EQ(tipText(), "抱歉，您已领取过好评奖励！");
+    EXPECT_EQ(boxText(), "抱歉，您已领取过好评奖励！");
 }
 
 } // namespace

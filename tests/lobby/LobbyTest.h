@@ -1,8 +1,8 @@
 #pragma once
 // The lobby as the game builds it (from the registration table, under layer key 4) in the UI
 // controller's scene, with room rows for its five cards, a player, and the hall session connected
-// to a fake hall on loopback. Messages are handed to the lobby as the hall session's delegate walk
-// would.
+// to the screen-test fixture's fake hall. deliver() hands messages to the lobby as the hall
+// session's delegate walk would.
 #include "shell/ShellTest.h"
 
 #include <functional>
@@ -54,7 +54,6 @@ inline void addLanguageText(int id, const char* text) {
 
 class LobbyTest : public ShellTest {
 protected:
-    static constexpr uint32_t kUser = 10001;
     static constexpr unsigned short kLine = 1;
 
     void SetUp() override {
@@ -79,48 +78,22 @@ protected:
         lobby = ctr->panelAt<ChooseRoomLayer>(UILK_ChooseRoomLayer);
         ASSERT_NE(lobby, nullptr);
         for (int i = 0; i < 5; ++i) lobby->loadRoomView(i, static_cast<unsigned>(kLobbyRooms[i].roomId), kLine);
-        hall = COnlineServer::sharedOnlineServer();
-        hall->connect("127.0.0.1", server.port(), false);
-        ASSERT_TRUE(pump([&] { return hall->isConnected() && server.accepted() == 1; }));
+        deliverTo(lobby);
+        connectHall();
     }
     void TearDown() override {
         if (lobby && lobby->isActivate()) lobby->deactivate();
         ShellTest::TearDown();
     }
 
-    bool pump(const std::function<bool()>& done, int frames = 400) {
-        return fake::runFrames(done, frames, [this] { hall->updateOnlineEvent(); });
-    }
-    // Lets the hall session send what it queued, then the ids the fake hall has received.
-    std::vector<uint16_t> settledIds() {
-        fake::runFrames([] { return false; }, 20, [this] { hall->updateOnlineEvent(); });
-        return server.receivedIds();
-    }
     // Opens the lobby and waits for the requests of its opening.
     void open() {
         lobby->activate();
         ASSERT_TRUE(pump([&] { return server.count(44053) >= 1; }));
     }
 
-    // The lobby's answer to a message of the hall session (or of `from`): whether it consumed it.
-    bool deliver(int id, const fake::Bytes& body, uint32_t status = 0, CDrenakServer* from = nullptr) {
-        MsgParam m{kUser, status, body.data(), static_cast<int>(body.size()), from ? from : hall};
-        return lobby->onMessage(id, m);
-    }
-    template <class Record>
-    bool deliverRecord(const Record& rec, uint32_t status = 0) {
-        return deliver(Record::kId, bodyOf(rec), status);
-    }
-
-    // The text of the registered message box when it is open, else empty.
-    std::string tipText() const {
-        TipPanel* box = messageBox();
-        return box && box->isActivate() ? box->getText() : std::string();
-    }
     static void setSwitch(const char* name, const std::string& value) { SCList::getConfigByName(name)->scValue = value; }
 
-    fake::FakeServer server;
-    COnlineServer* hall = nullptr;
     ChooseRoomLayer* lobby = nullptr;
 };
 

@@ -27,9 +27,9 @@ protected:
         login->connect("127.0.0.1", loginServer.port(), false);
         ASSERT_TRUE(fake::runFrames([&] { return login->isConnected(); }, 400, [login] { login->updateNetEvent(); }));
     }
-    bool deliver(int id, uint32_t status, const fake::Bytes& body) {
-        MsgParam m{10001, status, body.data(), static_cast<int>(body.size()), CLoginServer::sharedLoginServer()};
-        return ctr->onMessage(id, m);
+    // A reply of the login server to the controller.
+    bool fromLogin(int id, uint32_t status, const fake::Bytes& body) {
+        return deliver(id, body, status, CLoginServer::sharedLoginServer());
     }
     fake::Bytes hallAddress() const {
         NetCmd_GetOnlineAddrReply reply;
@@ -84,7 +84,7 @@ TEST_F(AddressRepliesTest, RefusedEmptyAndShortRepliesCloseTheLoginConnectionAnd
         LoadingCircleLayer* spinner = ctr->getLoadingCircleLayer();
         spinner->activate();
 
-        EXPECT_TRUE(deliver(c.id, c.status, c.body));
+        EXPECT_TRUE(fromLogin(c.id, c.status, c.body));
         EXPECT_FALSE(login->isConnected());
         EXPECT_FALSE(spinner->isActivate());
         EXPECT_EQ(texts(), c.texts);
@@ -101,7 +101,7 @@ TEST_F(AddressRepliesTest, AnAddressConnectsTheGamesSession) {
     // the session's login.
     LoadingCircleLayer* spinner = ctr->getLoadingCircleLayer();
     spinner->activate();
-    EXPECT_TRUE(deliver(110, 0, hallAddress()));
+    EXPECT_TRUE(fromLogin(110, 0, hallAddress()));
     EXPECT_FALSE(CLoginServer::sharedLoginServer()->isConnected());
     EXPECT_EQ(ctr->getOnlineIp(), "127.0.0.1");
     EXPECT_EQ(ctr->getOnlinePort(), game.port());
@@ -112,9 +112,9 @@ TEST_F(AddressRepliesTest, AnAddressConnectsTheGamesSession) {
 
     // A mini-game's address goes to its entry and its session connects; an unknown game changes
     // nothing.
-    EXPECT_TRUE(deliver(116, 0, gameAddress(7)));
+    EXPECT_TRUE(fromLogin(116, 0, gameAddress(7)));
     EXPECT_EQ(ctr->getConnectGameId(), GAME_ID_HALL);
-    EXPECT_TRUE(deliver(116, 0, gameAddress(GAME_ID_SLWH)));
+    EXPECT_TRUE(fromLogin(116, 0, gameAddress(GAME_ID_SLWH)));
     EXPECT_EQ(ctr->getConnectGameId(), GAME_ID_SLWH);
     EXPECT_EQ(ctr->getMiniGameServer(GAME_ID_SLWH)->port, game.port());
     EXPECT_EQ(ctr->getMiniGameServer(GAME_ID_SLWH)->domain, "localhost");

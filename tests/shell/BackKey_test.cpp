@@ -39,7 +39,6 @@ protected:
         table->activate();
         ASSERT_TRUE(ctr->getIsInGameLayer());
     }
-    std::string boxText() const { return messageBox() ? messageBox()->getText() : std::string(); }
     std::vector<std::string> music() const {
         std::vector<std::string> out;
         for (const auto& call : audio()->getCalls("playBackgroundMusic")) out.push_back(call.path);

@@ -21,7 +21,6 @@ public:
 
 class SpinnerTest : public ShellTest {
 protected:
-    TipPanel* box() const { return dynamic_cast<TipPanel*>(ctr->getLayerByKey(UILK_TipPanel)); }
 };
 
 } // namespace
@@ -38,12 +37,12 @@ TEST_F(SpinnerTest, TimesOutIntoTheMessageThatLeadsBackToTheTitle) {
     spinner->activateWithTip("正在登录...");  // the time-out starts again from 40 s
     run(39.9f);
     EXPECT_TRUE(spinner->isActivate());
-    EXPECT_EQ(box(), nullptr);
+    EXPECT_EQ(messageBox(), nullptr);
     run(0.2f);
     EXPECT_FALSE(spinner->isActivate());
     EXPECT_FALSE(spinner->isVisible());
-    ASSERT_NE(box(), nullptr);
-    EXPECT_EQ(box()->getText(), LoadingCircleLayer::kTimeOutText);
+    ASSERT_NE(messageBox(), nullptr);
+    EXPECT_EQ(messageBox()->getText(), LoadingCircleLayer::kTimeOutText);
 
     run(0.3f);
     tap(640, 230);  // OK
@@ -62,7 +61,7 @@ TEST_F(SpinnerTest, ADelegateIsToldInsteadOfTheMessage) {
     run(5.1f);
     EXPECT_EQ(station.timeOuts, 1);
     EXPECT_FALSE(spinner->isActivate());
-    EXPECT_EQ(box(), nullptr);
+    EXPECT_EQ(messageBox(), nullptr);
 }
 
 TEST_F(SpinnerTest, SwallowsOnlyTouchesOnItselfAndNoneOnceClosed) {
@@ -132,8 +131,8 @@ TEST_F(SpinnerTest, TheTouchBlockerIsSharedAndDeclaresTheNetworkLost) {
     EXPECT_EQ(below, 1);
     run(40.1f);
     EXPECT_FALSE(blocker->isActivate());
-    ASSERT_NE(box(), nullptr);
-    EXPECT_EQ(box()->getText(), TipPanel::kDisconnectText);
+    ASSERT_NE(messageBox(), nullptr);
+    EXPECT_EQ(messageBox()->getText(), TipPanel::kDisconnectText);
     run(0.3f);
     tap(640, 230);
     run(0.3f);

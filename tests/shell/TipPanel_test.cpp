@@ -29,7 +29,6 @@ const eng::Vec2 kOutside(100, 100);
 
 class TipPanelTest : public ShellTest {
 protected:
-    TipPanel* registered() const { return dynamic_cast<TipPanel*>(ctr->getLayerByKey(UILK_TipPanel)); }
     void show(const char* text, Receiver* target, TipPanelType type) {
         TipPanel::showTipPanel(text, target, target ? callfuncO_selector(&Receiver::confirm) : nullptr, type);
         run(0.3f);  // the open animation
@@ -47,25 +46,25 @@ TEST_F(TipPanelTest, AnOpenBoxIsReusedUnlessExactlyOneSideIsOkCancel) {
     first->release(), second->release();
 
     show("a", first.get(), TipPanelType_OK);
-    TipPanel* box = registered();
+    TipPanel* box = messageBox();
     show("b", nullptr, TipPanelType_OK);
-    EXPECT_EQ(registered(), box);
+    EXPECT_EQ(messageBox(), box);
     EXPECT_EQ(boxesInScene().size(), 1u);
     EXPECT_EQ(box->getText(), "b");
     EXPECT_EQ(box->getTarget(), first.get());  // no target given: the old one stays
 
     // A type 2 call reuses the type 0 box, which keeps its own rules.
     show("c", second.get(), TipPanelType_OKConfirmed);
-    EXPECT_EQ(registered(), box);
+    EXPECT_EQ(messageBox(), box);
     EXPECT_EQ(box->getTipPanelType(), TipPanelType_OK);
 
     // An OK/Cancel call replaces it at once.
     eng::RefPtr<TipPanel> old(box);
     TipPanel::showTipPanel("d", nullptr, nullptr, TipPanelType_OKCancel);
     EXPECT_FALSE(inScene(old.get()));
-    ASSERT_NE(registered(), nullptr);
-    EXPECT_NE(registered(), old.get());
-    EXPECT_EQ(registered()->getTipPanelType(), TipPanelType_OKCancel);
+    ASSERT_NE(messageBox(), nullptr);
+    EXPECT_NE(messageBox(), old.get());
+    EXPECT_EQ(messageBox()->getTipPanelType(), TipPanelType_OKCancel);
     EXPECT_EQ(boxesInScene().size(), 1u);
     EXPECT_EQ(first->calls + second->calls, 0);  // the replaced box ran nothing
 }
@@ -93,13 +92,13 @@ TEST_F(TipPanelTest, WhenTheConfirmRunsByTypeAndWayOfClosing) {
         eng::RefPtr<Receiver> receiver(new Receiver);
         receiver->release();
         show("text", receiver.get(), c.type);
-        TipPanel* box = registered();
+        TipPanel* box = messageBox();
         ASSERT_NE(box, nullptr);
         eng::RefPtr<TipPanel> keep(box);
         press(c.press);
         EXPECT_EQ(receiver->calls, c.calls);
         EXPECT_FALSE(inScene(box));
-        EXPECT_EQ(registered(), nullptr);
+        EXPECT_EQ(messageBox(), nullptr);
     }
 }
 
@@ -107,7 +106,7 @@ TEST_F(TipPanelTest, OkOfAnOkCancelBoxRunsBeforeClosingAndCancelRunsTheCloseCall
     eng::RefPtr<Receiver> receiver(new Receiver);
     receiver->release();
     show("text", receiver.get(), TipPanelType_OKCancel);
-    TipPanel* box = registered();
+    TipPanel* box = messageBox();
     int closes = 0;
     box->setCloseCallBack([&closes](eng::Ref*) { ++closes; });
 
@@ -118,7 +117,7 @@ TEST_F(TipPanelTest, OkOfAnOkCancelBoxRunsBeforeClosingAndCancelRunsTheCloseCall
     EXPECT_EQ(closes, 0);
 
     show("again", receiver.get(), TipPanelType_OKCancel);
-    registered()->setCloseCallBack([&closes](eng::Ref*) { ++closes; });
+    messageBox()->setCloseCallBack([&closes](eng::Ref*) { ++closes; });
     tap(kCancel.x, kCancel.y);
     EXPECT_EQ(closes, 1);  // at once
     run(0.3f);
@@ -126,7 +125,7 @@ TEST_F(TipPanelTest, OkOfAnOkCancelBoxRunsBeforeClosingAndCancelRunsTheCloseCall
 
     // Closing everything clears the registered box's close callback first.
     show("third", receiver.get(), TipPanelType_OKCancel);
-    registered()->setCloseCallBack([&closes](eng::Ref*) { ++closes; });
+    messageBox()->setCloseCallBack([&closes](eng::Ref*) { ++closes; });
     ctr->deactivateAllLayer();
     run(0.3f);
     EXPECT_EQ(closes, 1);
@@ -143,7 +142,7 @@ TEST_F(TipPanelTest, ErrorCodeBoxesAreUnregisteredAndSilentForThreeCodes) {
         ASSERT_EQ(boxes.size(), c.shown ? 1u : 0u) << c.code;
         if (!c.shown) continue;
         EXPECT_EQ(boxes[0]->getText(), "系统繁忙，请联系客服!(" + std::to_string(c.code) + ")");
-        EXPECT_EQ(registered(), nullptr);
+        EXPECT_EQ(messageBox(), nullptr);
         boxes[0]->deactivate();
         run(0.3f);
     }
@@ -152,15 +151,15 @@ TEST_F(TipPanelTest, ErrorCodeBoxesAreUnregisteredAndSilentForThreeCodes) {
     show("registered", nullptr, TipPanelType_OK);
     TipPanel::showTPWithErrNo(5001, nullptr, nullptr, TipPanelType_OK);
     run(0.3f);
-    ASSERT_NE(registered(), nullptr);
+    ASSERT_NE(messageBox(), nullptr);
     for (TipPanel* box : boxesInScene())
-        if (box != registered()) box->deactivate();
-    EXPECT_EQ(registered(), nullptr);
+        if (box != messageBox()) box->deactivate();
+    EXPECT_EQ(messageBox(), nullptr);
 }
 
 TEST_F(TipPanelTest, RegisterBoxIgnoresOutsideTapsAndOpensTheRegistration) {
     show("temporary account", nullptr, TipPanelType_Register);
-    TipPanel* box = registered();
+    TipPanel* box = messageBox();
     eng::RefPtr<TipPanel> keep(box);
     press(kOutside);
     EXPECT_TRUE(box->isActivate());
@@ -171,11 +170,11 @@ TEST_F(TipPanelTest, RegisterBoxIgnoresOutsideTapsAndOpensTheRegistration) {
     EXPECT_TRUE(registration->isActivate());
     EXPECT_EQ(registration->getLocalZOrder(), 3);
     EXPECT_FALSE(inScene(box));
-    EXPECT_EQ(registered(), box);  // closed without deactivate: the key stays until the next message
+    EXPECT_EQ(messageBox(), box);  // closed without deactivate: the key stays until the next message
     EXPECT_EQ(effects().back(), writable("open_wnd.ogg"));
 
     show("next", nullptr, TipPanelType_OK);
-    EXPECT_NE(registered(), box);
+    EXPECT_NE(messageBox(), box);
 }
 
 TEST_F(TipPanelTest, DisconnectMessagesAreCountedPerBox) {

@@ -57,10 +57,7 @@ protected:
         item(1, 3);    // a cannon item: its row becomes an owned cannon (type 14)
         item(205, 12);  // a gift
         item(300, 5);   // a kind the backpack does not keep
-        hall = COnlineServer::sharedOnlineServer();
-        hall->connect("127.0.0.1", server.port(), false);
-        ASSERT_TRUE(fake::runFrames([&] { return hall->isConnected() && server.accepted() == 1; }, 400,
-                                    [&] { hall->updateOnlineEvent(); }));
+        connectHall();
     }
     void TearDown() override {
         Player::currentPlayer()->clearBackpack();
@@ -73,21 +70,12 @@ protected:
         row->ItemType = type;
         ItemList::SharedItemList()->adopt(row);
     }
-    bool deliver(int id, const fake::Bytes& frame, uint32_t status = 0, CDrenakServer* from = nullptr) {
-        MsgParam m{kMe, status, frame.data() + 14, static_cast<int>(frame.size() - 14), from ? from : hall};
-        return ctr->onMessage(id, m);
-    }
-    bool waitShopRequests(int n) {
-        return fake::runFrames([&] { return server.count(44085) >= n; }, 400, [&] { hall->updateOnlineEvent(); });
-    }
+    bool waitShopRequests(int n) { return waitFor(44085, n); }
     static std::vector<std::pair<int, int>> backpack() {
         std::vector<std::pair<int, int>> out;
         for (const BackpackNews* b : Player::currentPlayer()->getBackpack()) out.emplace_back(b->item->ItemID, b->num);
         return out;
     }
-
-    fake::FakeServer server;
-    COnlineServer* hall = nullptr;
 };
 
 TEST_F(UICtrPushesTest, BackpackListRebuildsTheBackpackAndTheCannonTypes) {
@@ -128,7 +116,7 @@ TEST_F(UICtrPushesTest, BackpackListRebuildsTheBackpackAndTheCannonTypes) {
         me->setJiangBeiNum(0);
         me->addBackpackNewsToVec(205, 9, 0, 0, 0);  // what the last list left is replaced
         ctr->setIsRecPropMsg(false);
-        EXPECT_TRUE(deliver(44100, c.frame));
+        EXPECT_TRUE(deliverFrame(c.frame));
         EXPECT_EQ(me->getCannonTypeList(), c.cannons);
         EXPECT_EQ(backpack(), c.kept);
         EXPECT_EQ(me->getJiangquanNum(), c.tickets);
@@ -140,7 +128,7 @@ TEST_F(UICtrPushesTest, BackpackListRebuildsTheBackpackAndTheCannonTypes) {
     }
     EXPECT_EQ(ItemList::getItemById(1)->ItemType, 14);
     // The switchable cannons include what the backpack granted.
-    deliver(44100, backpackList({{13, 0, 1, 0, 0}}));
+    deliverFrame(backpackList({{13, 0, 1, 0, 0}}));
     const std::vector<int>& switchable = ctr->getCannonIdVec();
     EXPECT_NE(std::find(switchable.begin(), switchable.end(), 27), switchable.end());
 }
@@ -149,7 +137,7 @@ TEST_F(UICtrPushesTest, AnOpenBackpackPanelTakesTheListAndNothingChanges) {
     Player* me = Player::currentPlayer();
     me->addBackpackNewsToVec(205, 2, 0, 0, 0);
     fh_test::PlainScreen* panel = addScreen(UILK_PlayBackpackPanel, true);
-    EXPECT_FALSE(deliver(44100, backpackList({{1, 0, 1, 0, 0}, {101, 0, 7, 0, 0}})));
+    EXPECT_FALSE(deliverFrame(backpackList({{1, 0, 1, 0, 0}, {101, 0, 7, 0, 0}})));
     EXPECT_EQ(me->getCannonTypeList(), std::vector<int>{99});
     EXPECT_EQ(backpack(), (std::vector<std::pair<int, int>>{{205, 2}}));
     EXPECT_EQ(me->getJiangquanNum(), 0);
@@ -157,7 +145,7 @@ TEST_F(UICtrPushesTest, AnOpenBackpackPanelTakesTheListAndNothingChanges) {
 
     // Closed, the panel leaves the next list here: it alone asks for the shop states.
     panel->deactivate();
-    EXPECT_TRUE(deliver(44100, backpackList({{1, 0, 1, 0, 0}})));
+    EXPECT_TRUE(deliverFrame(backpackList({{1, 0, 1, 0, 0}})));
     ASSERT_TRUE(waitShopRequests(1));
     fake::stepFrames(10, [&] { hall->updateOnlineEvent(); });
     EXPECT_EQ(server.count(44085), 1);
@@ -167,10 +155,10 @@ TEST_F(UICtrPushesTest, RefusedEmptyAndShortBackpackListsAreConsumedAndChangeNot
     LoadingCircleLayer* spinner = ctr->getLoadingCircleLayer();
     spinner->activate();
     const fake::Bytes empty = fake::Frame(44100).user(kMe).build();
-    EXPECT_TRUE(deliver(44100, empty));
+    EXPECT_TRUE(deliverFrame(empty));
     EXPECT_FALSE(spinner->isActivate());  // an empty list closes the spinner
-    EXPECT_TRUE(deliver(44100, backpackList({{1, 0, 1, 0, 0}}), 5001));
-    EXPECT_TRUE(deliver(44100, fake::Frame(44100).user(kMe).zeros(16)));  // no room for its header
+    EXPECT_TRUE(deliverFrame(backpackList({{1, 0, 1, 0, 0}}), 5001));
+    EXPECT_TRUE(deliverFrame(fake::Frame(44100).user(kMe).zeros(16)));  // no room for its header
     EXPECT_EQ(Player::currentPlayer()->getCannonTypeList(), std::vector<int>{99});
     EXPECT_FALSE(ctr->getIsRecPropMsg());
     fake::stepFrames(10, [&] { hall->updateOnlineEvent(); });
@@ -178,11 +166,11 @@ TEST_F(UICtrPushesTest, RefusedEmptyAndShortBackpackListsAreConsumedAndChangeNot
 }
 
 TEST_F(UICtrPushesTest, AMiniGameSessionsBackpackListIsReadAndItsShopStatesAreNot) {
-    EXPECT_TRUE(deliver(44100, backpackList({{1, 0, 1, 0, 0}}), 0, SLWHOnline::getInstance()));
+    EXPECT_TRUE(deliverFrame(backpackList({{1, 0, 1, 0, 0}}), 0, SLWHOnline::getInstance()));
     EXPECT_EQ(Player::currentPlayer()->getCannonTypeList(), (std::vector<int>{0, 5}));
     fake::Frame states(44085);
     states.user(kMe).text("3", 32).text("4", 32);
-    EXPECT_FALSE(deliver(44085, states, 0, SLWHOnline::getInstance()));
+    EXPECT_FALSE(deliverFrame(states, 0, SLWHOnline::getInstance()));
     EXPECT_EQ(Player::currentPlayer()->getHaveJinBShopStatus(), -1);
 }
 
@@ -208,7 +196,7 @@ TEST_F(UICtrPushesTest, ShopStatesAreReadByTheirLeadingDigits) {
         SCOPED_TRACE(c.what);
         Player::currentPlayer()->setHaveJinBShopStatus(-1);
         Player::currentPlayer()->setHaveDimondShopStatus(-1);
-        EXPECT_TRUE(deliver(44085, c.frame, c.status));
+        EXPECT_TRUE(deliverFrame(c.frame, c.status));
         EXPECT_EQ(Player::currentPlayer()->getHaveJinBShopStatus(), c.gold);
         EXPECT_EQ(Player::currentPlayer()->getHaveDimondShopStatus(), c.diamond);
     }
@@ -248,7 +236,7 @@ TEST_F(UICtrPushesTest, TheTreasureLotteryProgressSetsTheCountersAndTheCondition
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         PlainScreen* open = c.openKey ? addScreen(c.openKey, true) : nullptr;
-        EXPECT_EQ(deliver(44078, c.frame), c.consumed);
+        EXPECT_EQ(deliverFrame(c.frame), c.consumed);
         EXPECT_EQ(me->getJinxingFishNum(), c.fish);
         EXPECT_EQ(me->getJinxingGoldNum(), c.gold);
         EXPECT_EQ(me->getIsJinxingFishCondition(), c.fishCondition);
@@ -263,9 +251,9 @@ TEST_F(UICtrPushesTest, TheTreasureLotteryProgressSetsTheCountersAndTheCondition
         }
         return text;
     };
-    EXPECT_TRUE(deliver(44078, fake::Frame(44078).user(kMe), 5002));
+    EXPECT_TRUE(deliverFrame(fake::Frame(44078).user(kMe), 5002));
     EXPECT_EQ(shownText(), "");
-    EXPECT_TRUE(deliver(44078, fake::Frame(44078).user(kMe), 5001));
+    EXPECT_TRUE(deliverFrame(fake::Frame(44078).user(kMe), 5001));
     EXPECT_EQ(shownText(), "系统繁忙，请联系客服!(5001)");
 }
 
@@ -275,14 +263,14 @@ TEST_F(UICtrPushesTest, GiftPackStatusesOfFourBytesAreKeptAndTheLaunchPackButton
     NetCmd_GiftPackStatus push;
     push.recordSize = 4;
     push.records = {{{1, 2, 3, 4}}, {{5, 6, 7, 8}}};
-    EXPECT_TRUE(deliver(45016, wire::frameOf(push, kMe)));
+    EXPECT_TRUE(deliverFrame(wire::frameOf(push, kMe)));
     ASSERT_EQ(kept.size(), 2u);
     EXPECT_EQ(kept[1].bytes[0], 5);
     EXPECT_EQ(kept[1].bytes[3], 8);
     // Any other record size: nothing kept, and still consumed.
     push.recordSize = 8;
     push.records = {{{9, 9, 9, 9}}, {{9, 9, 9, 9}}};
-    EXPECT_TRUE(deliver(45016, wire::frameOf(push, kMe)));
+    EXPECT_TRUE(deliverFrame(wire::frameOf(push, kMe)));
     EXPECT_EQ(kept.size(), 2u);
     kept.clear();
 
@@ -292,7 +280,7 @@ TEST_F(UICtrPushesTest, GiftPackStatusesOfFourBytesAreKeptAndTheLaunchPackButton
     for (auto [state, shown] : {std::pair<uint8_t, bool>{1, true}, {2, false}, {1, true}, {0, false}}) {
         NetCmd_LhlbStateReply reply;
         reply.show = state;
-        EXPECT_TRUE(deliver(44116, wire::frameOf(reply, kMe)));
+        EXPECT_TRUE(deliverFrame(wire::frameOf(reply, kMe)));
         EXPECT_EQ(button->isVisible(), shown) << int(state);
     }
 }
@@ -302,11 +290,11 @@ TEST_F(UICtrPushesTest, ARefusedTableChatShowsItsTextOnlyForItsStatus) {
     row->WordsID = 1503;
     row->SimpleChinese = "chat later";
     MulLanguageList::getInstance()->adopt(row);
-    EXPECT_TRUE(deliver(44009, fake::Frame(44009).user(kMe), 0));
+    EXPECT_TRUE(deliverFrame(fake::Frame(44009).user(kMe), 0));
     EXPECT_EQ(messageBox(), nullptr);
-    EXPECT_TRUE(deliver(44009, fake::Frame(44009).user(kMe), 9001));
+    EXPECT_TRUE(deliverFrame(fake::Frame(44009).user(kMe), 9001));
     EXPECT_EQ(messageBox(), nullptr);
-    EXPECT_TRUE(deliver(44009, fake::Frame(44009).user(kMe), 9166));
+    EXPECT_TRUE(deliverFrame(fake::Frame(44009).user(kMe), 9166));
     ASSERT_NE(messageBox(), nullptr);
     EXPECT_EQ(messageBox()->getText(), "chat later");
 }
@@ -335,11 +323,11 @@ TEST_F(UICtrPushesTest, ShopStatesReachTheOpenShop) {
     shop->addChild(shop->spinner);
     shop->spinner->activate();
     const fake::Bytes states = fake::Frame(44085).user(kMe).text("3", 32).text("4", 32);
-    EXPECT_TRUE(deliver(44085, states));
+    EXPECT_TRUE(deliverFrame(states));
     EXPECT_EQ(shop->marked, 0);  // closed: nothing to mark
     EXPECT_TRUE(shop->spinner->isActivate());
     shop->activate();
-    EXPECT_TRUE(deliver(44085, states));
+    EXPECT_TRUE(deliverFrame(states));
     EXPECT_EQ(shop->marked, 1);
     EXPECT_FALSE(shop->spinner->isActivate());
 }

@@ -63,10 +63,10 @@ protected:
         if (announced != -2) frame[14 + 12] = static_cast<uint8_t>(announced);
         return frame;
     }
+    // A frame for the backpack, as the hall session hands it over.
     bool deliverToPack(const fake::Bytes& frame, uint32_t status = 0) {
-        const uint16_t id = static_cast<uint16_t>(frame[4] | frame[5] << 8);
-        MsgParam m{kMe, status, frame.data() + 14, static_cast<int>(frame.size() - 14), hall};
-        return pack->onMessage(id, m);
+        deliverTo(pack);
+        return deliverFrame(frame, status);
     }
     static std::vector<std::pair<int, int>> backpack() {
         std::vector<std::pair<int, int>> out;

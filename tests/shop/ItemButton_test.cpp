@@ -146,7 +146,7 @@ TEST_F(ItemButtonTest, AnItemThatDidNotArriveIsNotBoughtAgainAndAFailedPurchaseF
     conch->activate();
     ASSERT_TRUE(waitFor(44074, 2));
     EXPECT_FALSE(conch->isEnabled());
-    deliver(fake::Frame(44074).user(kMe), 9124);
+    deliver(44074, {}, 9124);
     EXPECT_TRUE(conch->isEnabled());
 }
 

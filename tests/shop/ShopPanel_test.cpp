@@ -240,14 +240,14 @@ TEST_F(ShopPanelTest, TheMoneyPushSetsTheWealthAndTheVipLevelAndGoesOnToOthers) 
         money.gold = 123;
         money.rechargeFen = c.recharge;
         money.diamonds = 45;
-        EXPECT_FALSE(deliver(wire::frameOf(money, kMe)));
+        EXPECT_FALSE(deliver(money));
         EXPECT_EQ(Player::currentPlayer()->getUserType(), c.after) << c.recharge;
         EXPECT_EQ(Player::currentPlayer()->getRechargeCom(), static_cast<int>(c.recharge));
     }
     EXPECT_EQ(Player::currentPlayer()->getGameGold(), 123);
     EXPECT_EQ(shop->getGoldL()->getString(), "123");
     EXPECT_EQ(shop->getDiamondL()->getString(), "45");
-    EXPECT_FALSE(deliver(wire::frameOf(NetCmd_MoneyRefresh(), kMe), 9001));  // the generic error box
+    EXPECT_FALSE(deliver(NetCmd_MoneyRefresh(), 9001));  // the generic error box
     EXPECT_EQ(Player::currentPlayer()->getGameGold(), 123);
 }
 
@@ -273,7 +273,7 @@ TEST_F(ShopPanelTest, ADiamondPurchaseReplyCreditsTheItemAndTheHiddenShopUsesATa
 
     // Too few diamonds: the offer to top up diamonds.
     dropMessageBox();
-    EXPECT_FALSE(deliver(fake::Frame(44074).user(kMe), 9124));
+    EXPECT_FALSE(deliver(44074, {}, 9124));
     ASSERT_NE(messageBox(), nullptr);
     EXPECT_EQ(messageBox()->getText(), ItemMIInGL::kDiamondShortText);
     EXPECT_EQ(messageBox()->getTipPanelType(), TipPanelType_OKAtOnce);

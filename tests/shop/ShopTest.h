@@ -1,7 +1,8 @@
 #pragma once
 // What the shop's tests share: the UI controller with the game's screens (ShellTest), me as the
-// current player, the hall session connected to a fake hall server on loopback, the shop built
-// under its key, and builders of the purchase replies and of the store's purchase data.
+// current player, the hall session connected to the fixture's fake hall, the shop built under its
+// key (deliver() hands messages to it), and builders of the purchase replies and of the store's
+// purchase data.
 #include "shell/ShellTest.h"
 
 #include <string>
@@ -37,54 +38,40 @@ protected:
         me->setGameGold(100000);
         me->setUserType(0);
         me->clearBackpack();
-        hall = COnlineServer::sharedOnlineServer();
-        hall->connect("127.0.0.1", server.port(), false);
-        ASSERT_TRUE(fake::runFrames([&] { return hall->isConnected() && server.accepted() == 1; }, 400, poll()));
+        connectHall();
         // The controller hears the hall as at a real start (the shop states reach the shop).
         ctr->wireConnections();
         shop = ctr->panelAt<ShopPanel>(UILK_ShopPanel);
         ASSERT_NE(shop, nullptr);
+        deliverTo(&shop);
     }
     void TearDown() override {
         Player::currentPlayer()->clearBackpack();
         ShellTest::TearDown();
     }
 
-    std::function<void()> poll() {
-        return [this] { hall->updateOnlineEvent(); };
-    }
-    // Frames until the server has `n` frames of that id.
-    bool waitFor(uint16_t id, int n) { return fake::runFrames([&] { return server.count(id) >= n; }, 400, poll()); }
-    // What the server has of that id once the client sent what it queued.
-    int settledCount(uint16_t id) {
-        fake::stepFrames(20, poll());
-        return server.count(id);
-    }
+    std::function<void()> poll() { return pumpHall(); }
 
-    // Delivers a frame to the shop as the hall session would; whether the shop consumed it.
-    bool deliver(const fake::Bytes& frame, uint32_t status = 0, uint32_t user = kMe) {
-        const uint16_t id = static_cast<uint16_t>(frame[4] | frame[5] << 8);
-        MsgParam m{user, status, frame.data() + 14, static_cast<int>(frame.size() - 14), hall};
-        return shop->onMessage(id, m);
-    }
-    static fake::Bytes preOrderReply(uint32_t product, uint32_t order) {
+    // The replies as records: deliver() hands them to the shop, wire::frameOf(reply, kMe) makes
+    // the fake hall's frames of them.
+    static NetCmd_PreOrderReply preOrderReply(uint32_t product, uint32_t order) {
         NetCmd_PreOrderReply reply;
         reply.productId = product;
         reply.orderNumber = order;
-        return wire::frameOf(reply, kMe);
+        return reply;
     }
-    static fake::Bytes boughtReply(uint32_t item, uint32_t count, uint32_t diamonds) {
+    static NetCmd_BuyItemByDiamondReply boughtReply(uint32_t item, uint32_t count, uint32_t diamonds) {
         NetCmd_BuyItemByDiamondReply reply;
         reply.itemId = item;
         reply.count = count;
         reply.diamonds = diamonds;
-        return wire::frameOf(reply, kMe);
+        return reply;
     }
-    static fake::Bytes receiptReply(uint8_t result, uint32_t order) {
+    static NetCmd_VerifyReceiptReply receiptReply(uint8_t result, uint32_t order) {
         NetCmd_VerifyReceiptReply reply;
         reply.result = result;
         reply.orderNumber = order;
-        return wire::frameOf(reply, kMe);
+        return reply;
     }
     // The store's purchase data of an order, holding a purchase token.
     static std::string purchaseOf(uint32_t order, const std::string& token = "tok-7f3a") {
@@ -102,7 +89,6 @@ protected:
     eng::ValueMap storeOnDisk() const {
         return eng::FileUtils::getInstance()->getValueMapFromFile(writable(PendingPurchases::kFileName));
     }
-    std::string boxText() const { return messageBox() ? messageBox()->getText() : std::string(); }
 
     // An item row of the item table (the backpack keeps types 0 and 10..18).
     static ItemConfig* addItem(int id, int type, const std::string& name = "") {
@@ -138,8 +124,6 @@ protected:
         return table;
     }
 
-    fake::FakeServer server;
-    COnlineServer* hall = nullptr;
     ShopPanel* shop = nullptr;
 };
 

@@ -97,8 +97,8 @@ TEST_F(StorePurchaseTest, ATapBuysThroughTheStoreAndTheServersCheckClosesThePurc
     ::testing::internal::CaptureStderr();
 
     Player::currentPlayer()->setNickName("a,b%c");
-    server.on(44083).reply(preOrderReply(4, 77));
-    server.on(44084).reply(receiptReply(0, 77));
+    server.on(44083).reply(wire::frameOf(preOrderReply(4, 77), kMe));
+    server.on(44084).reply(wire::frameOf(receiptReply(0, 77), kMe));
     NetCmd_ShopStatusReply states;
     states.goldShop = "0";
     states.diamondShop = "0";
@@ -242,7 +242,7 @@ TEST_F(StorePurchaseTest, OnePurchaseAtATimeAndOnlyTheAwaitedPreOrderReplyStarts
     // An empty reply closes the spinner and ends it too.
     EXPECT_TRUE(shop->purchases().begin("6", true));
     shop->getLoadingCL()->activate();
-    EXPECT_TRUE(deliver(fake::Frame(44083).user(kMe)));
+    EXPECT_TRUE(deliver(44083, {}));
     EXPECT_FALSE(shop->getLoadingCL()->isActivate());
     EXPECT_FALSE(shop->purchases().isInFlight());
     // A purchase without any answer is given up after the spinner's time-out.
@@ -494,11 +494,7 @@ TEST_F(StorePurchaseTest, AMiniGamesPreOrderGoesOnItsSessionAndTheReceiptOnTheHa
     ASSERT_TRUE(shop->purchases().begin("4", true));
     ASSERT_TRUE(fake::runFrames([&] { return game.count(44083) == 1; }, 400, [&] { slwh->updateOnlineEvent(); }));
     EXPECT_EQ(settledCount(44083), 0);
-    MsgParam reply{kMe, 0, nullptr, 0, slwh};
-    const fake::Bytes frame = preOrderReply(4, 77);
-    reply.payload = frame.data() + 14;
-    reply.payloadLen = static_cast<int>(frame.size() - 14);
-    EXPECT_TRUE(shop->onMessage(44083, reply));
+    EXPECT_TRUE(deliver(44083, bodyOf(preOrderReply(4, 77)), 0, slwh));  // from the forest-party session
     shop->onGooglePlaySuccess(purchaseOf(77), "s");
     ASSERT_TRUE(waitFor(44084, 1));
     EXPECT_EQ(game.count(44084), 0);

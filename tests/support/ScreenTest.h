@@ -76,8 +76,8 @@ protected:
     // --- time --------------------------------------------------------------------------------------
     // Runs the frame loop for `seconds` in frames of 25 ms.
     void run(float seconds) { step(static_cast<int>(std::lround(seconds / 0.025f))); }
-    void step(int frames = 1) {
-        for (int i = 0; i < frames; ++i) director->mainLoop(0.025f);
+    void step(int frames = 1, float dt = 0.025f) {
+        for (int i = 0; i < frames; ++i) director->mainLoop(dt);
     }
 
     // --- the fake hall -----------------------------------------------------------------------------
@@ -121,20 +121,30 @@ protected:
 
     // --- messages to a screen ------------------------------------------------------------------------
     // The screen that deliver() hands messages to, as the hall session's delegate walk would.
+    // The user id the delivered messages carry (kUser unless a test plays another player).
+    void deliverAs(uint32_t user) { deliverUser_ = user; }
     template <class Screen>
     void deliverTo(Screen* screen) {
         receiver_ = [screen](int id, MsgParam& m) { return screen->onMessage(id, m); };
     }
+    // The screen the fixture's member `*screen` points to when a message comes (for fixtures that
+    // build the screen again, as a restart does).
+    template <class Screen>
+    void deliverTo(Screen** screen) {
+        receiver_ = [screen](int id, MsgParam& m) { return (*screen)->onMessage(id, m); };
+    }
     // A message of `id` with `body` as its payload (kept until the test ends, for what the screen
     // reads later), from `from` (the hall session when null); whether the screen consumed it.
-    bool deliver(int id, const fake::Bytes& body, uint32_t status = 0, CDrenakServer* from = nullptr,
-                 uint32_t user = kUser) {
+    bool deliver(int id, const fake::Bytes& body, uint32_t status = 0, CDrenakServer* from = nullptr) {
+        return deliverFrom(id, body, status, from, deliverUser_);
+    }
+    bool deliverFrom(int id, const fake::Bytes& body, uint32_t status, CDrenakServer* from, uint32_t user) {
         payloads_.push_back(body);
         const fake::Bytes& p = payloads_.back();
         MsgParam m{user, status, p.data(), static_cast<int>(p.size()), from ? from : hall};
         return receiver_ ? receiver_(id, m) : ctr->onMessage(id, m);
     }
-    template <class Record>
+    template <class Record, class = decltype(Record::kId)>
     bool deliver(const Record& rec, uint32_t status = 0) {
         return deliver(Record::kId, bodyOf(rec), status);
     }
@@ -144,7 +154,7 @@ protected:
         if (frame.size() < 14) return false;
         const uint16_t id = static_cast<uint16_t>(frame[4] | frame[5] << 8);
         const uint32_t user = frame[6] | frame[7] << 8 | frame[8] << 16 | static_cast<uint32_t>(frame[9]) << 24;
-        return deliver(id, fake::Bytes(frame.begin() + 14, frame.end()), status, from, user);
+        return deliverFrom(id, fake::Bytes(frame.begin() + 14, frame.end()), status, from, user);
     }
 
     // --- the message box ---------------------------------------------------------------------------
@@ -154,6 +164,15 @@ protected:
     std::string boxText() const {
         TipPanel* box = messageBox();
         return box && box->isActivate() ? box->getText() : std::string();
+    }
+    // The text of the newest open message box in the scene, registered or not; "" when none is
+    // open.
+    std::string lastBoxText() const {
+        std::string text;
+        for (TipPanel* box : boxesInScene()) {
+            if (box->isActivate()) text = box->getText();
+        }
+        return text;
     }
     // Every message box in the scene, registered or not (the error-code boxes are not).
     std::vector<TipPanel*> boxesInScene() const {
@@ -170,6 +189,11 @@ protected:
             open->removeFromParent();
             ctr->deleteLayerFromMapByKey(UILK_TipPanel);
         }
+    }
+    // Removes every message box in the scene, registered or not.
+    void dropAllBoxes() {
+        for (TipPanel* box : boxesInScene()) box->removeFromParent();
+        ctr->deleteLayerFromMapByKey(UILK_TipPanel);
     }
 
     // --- nodes -------------------------------------------------------------------------------------
@@ -217,6 +241,7 @@ protected:
 
 private:
     std::function<bool(int, MsgParam&)> receiver_;
+    uint32_t deliverUser_ = kUser;
     std::deque<fake::Bytes> payloads_;
 };
 

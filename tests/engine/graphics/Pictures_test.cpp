@@ -195,6 +195,26 @@ TEST_F(AsyncLoadTest, AnAlreadyCachedPictureStillAnswersInOrderOnTheFrameLoop) {
     EXPECT_EQ(got[1], a);
 }
 
+// finishAsyncLoads() keeps the loader in step with frames: once it returns, every picture asked
+// for is decoded and the next frame runs all their completions.
+TEST_F(AsyncLoadTest, FinishAsyncLoadsHandsEveryPictureOverBeforeTheNextFrame) {
+    writePng("a.png", 4, 4);
+    writePng("b.png", 7, 7);
+    TextureCache* cache = TextureCache::getInstance();
+    std::vector<Texture2D*> got;
+    cache->addImageAsync("a.png", [&](Texture2D* t) { got.push_back(t); });
+    cache->addImageAsync("b.png", [&](Texture2D* t) { got.push_back(t); });
+    TextureCache::finishAsyncLoads();
+    EXPECT_TRUE(got.empty());  // nothing runs outside a frame
+    step(1, 0);
+    ASSERT_EQ(got.size(), 2u);
+    ASSERT_NE(got[0], nullptr);
+    EXPECT_EQ(got[0]->getPixelsWide(), 4);
+    ASSERT_NE(got[1], nullptr);
+    EXPECT_EQ(got[1]->getPixelsWide(), 7);
+    TextureCache::finishAsyncLoads();  // nothing left: returns at once
+}
+
 TEST_F(AsyncLoadTest, AResetDropsCompletionsStillOnTheirWay) {
     for (int i = 0; i < 8; ++i) writePng("p" + std::to_string(i) + ".png", 64, 64);
     int called = 0;

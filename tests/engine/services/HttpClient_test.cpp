@@ -285,3 +285,23 @@ TEST_F(HttpClientTest, ProgressArrivesOnTheFrameThreadBeforeTheCompletion) {
 }
 
 } // namespace
+
+// finishTransfers() keeps the worker in step with frames: once it returns, every request sent is
+// answered and its completion waits for the frame thread; the next frame runs them all.
+TEST_F(HttpClientTest, FinishTransfersHandsEveryAnswerOverBeforeTheNextFrame) {
+    HttpClient::finishTransfers();  // no client yet: nothing to wait for, and none is made
+    server.route("/ok", {200, "hello"});
+    server.route("/later", HttpReply{200, "late"}.after(100ms));
+    HttpClient* client = HttpClient::getInstance();
+    client->send(get("/later", "later"));
+    client->send(get("/ok", "ok"));
+    HttpClient::finishTransfers();
+    EXPECT_TRUE(seen.empty());  // nothing runs outside a frame
+    EXPECT_EQ(Director::getInstance()->getScheduler()->pendingFunctionCount(), 2u);
+    Director::getInstance()->mainLoop(1.f / 60);
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0].body, "late");
+    EXPECT_EQ(seen[1].body, "hello");
+    EXPECT_EQ(client->getPendingCount(), 0u);
+    HttpClient::finishTransfers();  // nothing left: returns at once
+}

@@ -1,12 +1,12 @@
 #pragma once
-// Fixtures of the cannon tests: a fresh engine with a running scene, empty tables, a stand-in
-// fishing table that records what the cannons ask of it, a cannon that shows its inner state, a
-// fake hall server for the records that must go out byte for byte, and small row builders.
-#include "support/EngineFixture.h"
+// Fixtures of the cannon tests: the screen-test fixture (a fresh engine and controller, the fake
+// hall for the records that must go out byte for byte), empty tables, a stand-in fishing table
+// that records what the cannons ask of it, a cannon that shows its inner state, and small row
+// builders.
 #include "support/FakeServer.h"
-#include "support/HallLoopback.h"
 #include "support/PictureFixtures.h"
 #include "support/Requests.h"
+#include "support/ScreenTest.h"
 
 #include "data/CConfigDataMgr.h"
 #include "data/CannonUpgradeConfig.h"
@@ -197,13 +197,12 @@ protected:
     int getServerPostion() const override { return serverSeat; }
 };
 
-class CannonTest : public fh_test::EngineTest {
+class CannonTest : public fh_test::ScreenTest {
 protected:
     static constexpr int kUser = 7001;
 
     void SetUp() override {
-        fh_test::EngineTest::SetUp();
-        UICtr::shareUICtr()->setScreenSize();  // the content box, as start-up sets it
+        fh_test::ScreenTest::SetUp();
         eng::Clock::setMillis(1700000000000);
         CConfigDataMgr::resetAll();
         eng::AudioEngine::getInstance()->clearCalls();
@@ -221,8 +220,7 @@ protected:
         CConfigDataMgr::resetAll();
         Player::currentPlayer()->getCannonTypeList().clear();
         eng::SpriteFrameCache::setPictureMode(eng::PictureMode::PLACEHOLDER);
-        fh_test::EngineTest::TearDown();
-        eng::Clock::useRealTime();
+        fh_test::ScreenTest::TearDown();
     }
 
     // The local player's cannon at the bottom seat 3, on the table.
@@ -243,10 +241,6 @@ protected:
         return c;
     }
 
-    // The hall session connected to a fake hall server on loopback.
-    void connectHall() { ASSERT_TRUE(fh_test::connectHall(hall)); }
-    // Steps frames until the server has `n` frames of that id.
-    bool waitFor(uint16_t id, int n) { return fh_test::waitForFrames(hall, id, n); }
     std::vector<fake::Received> framesOf(uint16_t id) const {
         std::vector<fake::Received> out;
         for (const auto& r : hall.received()) {
@@ -305,14 +299,16 @@ protected:
         }
         return n;
     }
+    // The file names of the effects played so far (without the writable folder they play from).
     static std::vector<std::string> sounds() {
         std::vector<std::string> out;
-        for (const auto& c : eng::AudioEngine::getInstance()->getCalls("playEffect")) out.push_back(c.path);
+        for (const auto& c : eng::AudioEngine::getInstance()->getCalls("playEffect")) {
+            out.push_back(c.path.substr(c.path.rfind('/') + 1));
+        }
         return out;
     }
-    void run(float seconds) { step(static_cast<int>(seconds / 0.025f + 0.5f)); }
-
-    fake::FakeServer hall;
+    // The fixture's fake hall, under the name the cannon tests give it.
+    fake::FakeServer& hall = server;
     FakeTable* table = nullptr;
 };
 

@@ -31,18 +31,12 @@ std::vector<eng::Sprite*> picturesOn(eng::Node* parent, const std::string& name)
 
 class EnergyTest : public CannonTest {
 protected:
-    void SetUp() override {
-        CannonTest::SetUp();
-        installGameScreens();
-        eng::Scene* ui = UICtr::shareUICtr()->getUIScene();
-        if (ui->getParent()) ui->removeFromParent();
-        scene->addChild(ui);
-    }
+    // The fixture's scene is the controller's, with the game's screens installed: the banner
+    // opens there.
     void TearDown() override {
         if (eng::Node* banner = UICtr::shareUICtr()->getLayerByKey(UILK_ShowCannonAnimation)) {
             if (auto* b = dynamic_cast<ShowCannonAnimation*>(banner)) b->deactivate();
         }
-        UICtr::shareUICtr()->getUIScene()->removeFromParent();
         CannonTest::TearDown();
     }
 

@@ -240,7 +240,7 @@ TEST_F(SwitchingTest, PopupEntriesSwitchOrOffer) {
         EXPECT_EQ(restarted, k.restartsAutoFire);
         if (k.panelKey) {
             EXPECT_TRUE(UICtr::shareUICtr()->isLayerActive(k.panelKey));
-            EXPECT_EQ(static_cast<size_t>(fh_test::settledCount(hall, NetCmd_ChangeCannonType::kId)), sentBefore);
+            EXPECT_EQ(static_cast<size_t>(settledCount(NetCmd_ChangeCannonType::kId)), sentBefore);
         } else {
             EXPECT_EQ(cannonsSentOnce(static_cast<int>(sentBefore + 1)).back(), static_cast<int>(k.after));
         }

@@ -6,9 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <functional>
-#include <thread>
 #include <vector>
 
 #include "data/FishTypeConfig.h"
@@ -42,6 +40,7 @@
 #include "support/PictureFixtures.h"
 #include "support/Requests.h"
 #include "support/TempDir.h"
+#include "support/Workers.h"
 #include "support/ZipBuilder.h"
 
 using namespace fh_test;
@@ -63,12 +62,12 @@ protected:
         fh_test::closeLaunch();
     }
 
-    // Frames until `done`, with the servers' scheduled pushes run; each frame gives the HTTP
-    // worker of the update check a moment, as the launch needs.
+    // Frames until `done`, with the servers' scheduled pushes run and the HTTP worker of the
+    // launch's update check kept in step with the frames.
     bool pump(const std::function<bool()>& done, int frames = 3000) {
         return fake::runFrames(done, frames, [this] {
             servers.poll(0);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            fh_test::finishBackgroundWork();
         });
     }
     static UICtr* ctr() { return UICtr::shareUICtr(); }
@@ -186,7 +185,7 @@ TEST_F(LoginToTableTest, FromLaunchAndLoginThroughTheLobbyToAShotAtTheTable) {
                 neighbourCaughtFish = oldest;
             }
             if (!other->getBullets().empty()) sawNeighbourBullet = true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            fh_test::finishBackgroundWork();
         });
     };
     events()->injectTouchBegan(2, eng::Vec2(640, 500));

@@ -116,25 +116,6 @@ protected:
         }
         return n;
     }
-    // The text of the message box shown last, "" when none shows.
-    std::string boxText() const {
-        std::string text;
-        for (eng::Node* n : UICtr::shareUICtr()->getUIScene()->getChildren()) {
-            auto* box = dynamic_cast<TipPanel*>(n);
-            if (box && box->isActivate()) text = box->getText();
-        }
-        return text;
-    }
-    void dropBoxes() {
-        std::vector<eng::Node*> boxes;
-        for (eng::Node* n : UICtr::shareUICtr()->getUIScene()->getChildren()) {
-            if (dynamic_cast<TipPanel*>(n)) boxes.push_back(n);
-        }
-        for (eng::Node* box : boxes) box->removeFromParent();
-        UICtr::shareUICtr()->deleteLayerFromMapByKey(UILK_TipPanel);
-    }
-    void run(float seconds) { step(static_cast<int>(seconds / 0.025f + 0.5f)); }
-
 };
 
 // Another seat's cannon or item, pushed by the server, changes that seat only.
@@ -169,7 +150,7 @@ TEST_F(SeatItemsTest, OtherSeatsCannonChangeSwitchesThatSeat) {
     // A refusal is consumed without a box.
     EXPECT_TRUE(deliver(change(4, CANNON_ELECTRO, 3, 40), 5));
     EXPECT_EQ(neighbour()->getCannonType(), CANNON_NORMAL);
-    EXPECT_EQ(boxText(), "");
+    EXPECT_EQ(lastBoxText(), "");
 }
 
 TEST_F(SeatItemsTest, ConchPushCallsItsFishWhereItLands) {
@@ -245,9 +226,9 @@ TEST_F(SeatItemsTest, ItemUseReplyByStatus) {
             backpack->activate();
         }
         EXPECT_EQ(deliver(used(201), k.status), k.consumed);
-        EXPECT_EQ(boxText(), k.box);
+        EXPECT_EQ(lastBoxText(), k.box);
         EXPECT_EQ(Player::currentPlayer()->getNumfromBackpackById(201), 1);  // nothing used here
-        dropBoxes();
+        dropAllBoxes();
         if (backpack) {
             backpack->removeFromParent();
             UICtr::shareUICtr()->deleteLayerFromMapByKey(UILK_PlayBackpackPanel);
@@ -337,7 +318,7 @@ TEST_F(SeatItemsTest, CannonTypeReplyConfirmsOrNamesMyCannon) {
         EXPECT_TRUE(deliver(reply, k.status));
         EXPECT_EQ(mine()->getCannonType(), k.mineAfter);
         EXPECT_EQ(me->getUseCannonType(), k.mineAfter == k.replied ? k.replied : CANNON_NORMAL);
-        EXPECT_EQ(boxText(), k.box);
+        EXPECT_EQ(lastBoxText(), k.box);
     }
     EXPECT_EQ(mine()->getCannonlevel(), 4);
     // The crab's cannon the server refused is no longer mine.

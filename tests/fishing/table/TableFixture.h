@@ -1,16 +1,16 @@
 #pragma once
-// The set-up the fishing-table tests share: a fresh engine with a running scene, the content box
-// as start-up sets it, a fixed clock, empty config tables and me as the current player (an id,
+// The set-up the fishing-table tests share: the screen-test fixture (a fresh engine and
+// controller with the game's screens, the content box as start-up sets it), a fixed clock, empty config tables and me as the current player (an id,
 // 100000 gold, the normal cannon), then a table under the scene; the tear-down closes the table,
 // drops the hall session, clears the backpack (its entries point into the tables), resets the
 // tables and gives the clock back to real time. Tests that close the table can keep the key-value
-// store it flushes in a scratch folder. HallTableFixture adds a fake hall server on loopback.
-#include "support/EngineFixture.h"
+// store it flushes in a scratch folder of their own. deliver() hands messages to the table as
+// the hall session would, from me. HallTableFixture names the fixture's fake hall.
 #include "support/FakeServer.h"
-#include "support/HallLoopback.h"
 #include "support/PictureFixtures.h"
 #include "support/Records.h"
 #include "support/Requests.h"
+#include "support/ScreenTest.h"
 #include "support/TempDir.h"
 
 #include "app/GameScreens.h"
@@ -62,20 +62,20 @@ enum class Store { Default, Scratch };
 
 // `Table` is GameFishingLayer or a subclass that opens its members to the tests.
 template <class Table = GameFishingLayer>
-class TableFixture : public fh_test::EngineTest {
+class TableFixture : public fh_test::ScreenTest {
 protected:
     explicit TableFixture(int myUserId, Store store = Store::Default) : myId(myUserId), store(store) {}
 
     // The engine, the screen, the clock, the tables and me; the derived SetUp builds its table.
     void SetUp() override {
+        fh_test::ScreenTest::SetUp();
         if (store == Store::Scratch) {
             device = std::make_unique<fh_test::TempDir>();
             savedWritable = eng::FileUtils::getInstance()->getWritablePath();
             eng::FileUtils::getInstance()->setWritablePath(device->path());
         }
-        installGameScreens();
-        fh_test::EngineTest::SetUp();
-        UICtr::shareUICtr()->setScreenSize();
+        deliverTo(&table);
+        deliverAs(static_cast<uint32_t>(myId));
         eng::Clock::setMillis(kStartMillis);
         CConfigDataMgr::resetAll();
         addTableItemRows();
@@ -89,9 +89,8 @@ protected:
         COnlineServer::destroyInstance();
         Player::currentPlayer()->clearBackpack();
         CConfigDataMgr::resetAll();
-        fh_test::EngineTest::TearDown();
-        eng::Clock::useRealTime();
         if (store == Store::Scratch) eng::FileUtils::getInstance()->setWritablePath(savedWritable);
+        fh_test::ScreenTest::TearDown();
     }
 
     // The item rows of the table's item buttons (201..217) and the diamond: an item button is
@@ -135,18 +134,12 @@ protected:
         const fake::Bytes& p = payloads.back();
         return MsgParam{static_cast<uint32_t>(myId), status, p.data(), static_cast<int>(p.size()), nullptr};
     }
-    bool deliver(int id, const fake::Bytes& body, uint32_t status = 0) {
-        MsgParam m = param(body, status);
-        return table->onMessage(id, m);
-    }
-    // A hand-made frame: the broken ones that no record would write.
+    // Messages go to the table through the screen-test fixture's deliver(); a hand-made frame
+    // (the broken ones that no record would write) goes under the id given.
+    using ScreenTest::deliver;
     bool deliver(int id, const fake::Frame& frame, uint32_t status = 0) {
         const fake::Bytes all = frame.build();
         return deliver(id, fake::Bytes(all.begin() + 14, all.end()), status);
-    }
-    template <class Record>
-    bool deliver(const Record& rec, uint32_t status = 0) {
-        return deliver(Record::kId, fh_test::bodyOf(rec), status);
     }
 
     const int myId;
@@ -165,13 +158,8 @@ class HallTableFixture : public TableFixture<Table> {
 protected:
     using TableFixture<Table>::TableFixture;
 
-    void connectHall() { ASSERT_TRUE(fh_test::connectHall(hall)); }
-    // Steps frames until the server has `n` frames of that id.
-    bool waitFor(uint16_t id, int n) { return fh_test::waitForFrames(hall, id, n); }
-    // Lets the client send what it queued, then reports the count (for "nothing sent" checks).
-    int settledCount(uint16_t id) { return fh_test::settledCount(hall, id); }
-
-    fake::FakeServer hall;
+    // The screen-test fixture's fake hall, under the name the table tests give it.
+    fake::FakeServer& hall = this->server;
 };
 
 } // namespace fh_test

@@ -14,6 +14,7 @@
 #include "support/EngineFixture.h"
 #include "support/HttpTestServer.h"
 #include "support/TempDir.h"
+#include "support/Workers.h"
 #include "support/ZipBuilder.h"
 
 #include <chrono>
@@ -22,7 +23,6 @@
 #include <functional>
 #include <memory>
 #include <tuple>
-#include <thread>
 
 namespace {
 
@@ -68,13 +68,13 @@ protected:
         eng::Clock::useRealTime();
     }
 
-    // Steps frames until `done` holds, giving the HTTP worker real time between them; bounded.
-    bool runUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = 10s) {
-        const auto end = std::chrono::steady_clock::now() + limit;
-        while (std::chrono::steady_clock::now() < end) {
+    // Steps frames until `done` holds, the HTTP worker kept in step with them (each frame waits
+    // for its transfers); gives up after 400 frames.
+    bool runUntil(const std::function<bool()>& done) {
+        for (int i = 0; i < 400; ++i) {
             step();
             if (done()) return true;
-            std::this_thread::sleep_for(2ms);
+            fh_test::finishBackgroundWork();
         }
         return false;
     }

@@ -5,7 +5,6 @@
 #include <chrono>
 #include <cstdio>
 #include <functional>
-#include <thread>
 
 #include "data/Player.h"
 #include "data/SCConfig.h"
@@ -18,6 +17,7 @@
 #include "engine/services/HttpClient.h"
 #include "shell/PlayerHeadItem.h"
 #include "support/HttpTestServer.h"
+#include "support/Workers.h"
 
 using namespace fh_test;
 
@@ -61,16 +61,14 @@ protected:
         return item;
     }
 
-    // Steps frames until `done` holds; gives up after five seconds of real time (the HTTP worker
-    // answers from its own thread).
+    // Steps frames until `done` holds, the HTTP worker kept in step with them (each frame waits
+    // for its transfers); gives up after 400 frames.
     bool framesUntil(const std::function<bool()>& done) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > end) return false;
+        for (int i = 0; i < 400 && !done(); ++i) {
             director->mainLoop(0.025f);
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            fh_test::finishBackgroundWork();
         }
-        return true;
+        return done();
     }
     bool httpSettled() {
         return framesUntil([] { return eng::HttpClient::getInstance()->getPendingCount() == 0; });

@@ -3,11 +3,9 @@
 // one-shot callback set by a match screen.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <functional>
 #include <set>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "engine/base/Clock.h"
@@ -18,6 +16,7 @@
 #include "shell/UICtr.h"
 #include "shell/UILayerKey.h"
 #include "support/EngineFixture.h"
+#include "support/Workers.h"
 
 namespace {
 
@@ -38,12 +37,12 @@ protected:
     }
 
     // Steps empty frames until every join texture has completed (they come from the loader
-    // thread, so each frame gives it a moment); no timer time passes meanwhile.
+    // thread, kept in step with the frames); no timer time passes meanwhile.
     bool waitForJoinTextures() {
         for (int i = 0; i < 5000; ++i) {
             director->mainLoop(0.f);
             if (loading->getJoinLoadedCount() >= static_cast<int>(loading->getJoinList().size())) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            fh_test::finishBackgroundWork();
         }
         return false;
     }

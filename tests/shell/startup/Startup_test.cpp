@@ -4,10 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstring>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "data/Player.h"
@@ -39,6 +37,7 @@
 #include "support/FakeServer.h"
 #include "support/LaunchFixture.h"
 #include "support/TempDir.h"
+#include "support/Workers.h"
 #include "support/ZipBuilder.h"
 
 using namespace fh_test;
@@ -91,10 +90,10 @@ protected:
     // Launches and steps frames until the title screen is shown.
     void launchToTitle() {
         ASSERT_TRUE(app.applicationDidFinishLaunching());
-        // The update check's failures come back from the HTTP worker in real time: each frame
-        // gives it a moment, so that a test without servers to pump does not outrun it.
+        // The update check's failures come back from the HTTP worker: each frame waits for its
+        // transfers, so that a test without servers to pump does not outrun it.
         ASSERT_TRUE(fake::runFrames([] { return title() && title()->isActivate(); }, 3000,
-                                    [] { std::this_thread::sleep_for(std::chrono::milliseconds(1)); }));
+                                    [] { fh_test::finishBackgroundWork(); }));
     }
     void tapTitle() {
         eng::Director::getInstance()->getEventDispatcher()->injectTap(1, eng::Vec2(640, 360));
