@@ -32,6 +32,8 @@ public:
     // Drops the completions still on their way for `path` (their callbacks never run).
     void unbindImageAsync(const std::string& path);
     void unbindAllImageAsync();
+    // Background loads whose completion has not run yet (frame thread).
+    size_t getPendingAsyncCount() const { return waiting_.size(); }
 
     // The cached texture for a picture name or full path, or null.
     Texture2D* getTextureForKey(const std::string& key) const;
