@@ -25,7 +25,10 @@ namespace fuzzing {
 inline void startGame(const char* scratchPrefix, int64_t startMillis) {
     static std::unique_ptr<std::string> scratch;
     installGameScreens();
-    std::string pattern = std::string("/tmp/") + scratchPrefix + ".XXXXXX";
+    // In memory where there is such a folder: the screens' atomic writes sync every file, which
+    // on a disk costs more than the whole input.
+    const char* base = std::filesystem::is_directory("/dev/shm") ? "/dev/shm/" : "/tmp/";
+    std::string pattern = std::string(base) + scratchPrefix + ".XXXXXX";
     if (!mkdtemp(pattern.data())) abort();
     scratch = std::make_unique<std::string>(pattern);
     std::atexit([] {
@@ -111,12 +114,17 @@ inline void cutMessages(const uint8_t* data, size_t size, size_t pos, size_t mos
     }
 }
 
-// `frames` frames of 25 ms on the pinned clock.
+// The time of `frames` frames of 25 ms on the pinned clock, in at most two frames: one of 25 ms
+// (what waits for the next frame runs), then one of the rest. The engine's timers catch up and its
+// actions deliver every callback within one long frame, so the screens reach the same states as
+// over many frames, for a fraction of the cost of walking the scene each time.
 inline void stepFrames(int frames) {
-    for (int i = 0; i < frames; ++i) {
-        eng::Clock::advanceMillis(25);
-        eng::Director::getInstance()->mainLoop(1 / 40.f);
-    }
+    if (frames <= 0) return;
+    eng::Clock::advanceMillis(25);
+    eng::Director::getInstance()->mainLoop(1 / 40.f);
+    if (frames == 1) return;
+    eng::Clock::advanceMillis(25 * (frames - 1));
+    eng::Director::getInstance()->mainLoop((frames - 1) / 40.f);
 }
 
 } // namespace fuzzing

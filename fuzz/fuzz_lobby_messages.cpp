@@ -96,7 +96,7 @@ extern "C" const char* __ubsan_default_options() { return "halt_on_error=1:print
 // The engine, the controller and the lobby live across inputs, so panels an input leaves open are
 // no leak: libFuzzer's per-input leak check is off unless the command line sets it.
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    fuzzing::defaultArgs(argc, argv, false);
+    fuzzing::defaultArgs(argc, argv, true);
     return 0;
 }
 

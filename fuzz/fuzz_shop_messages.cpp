@@ -45,7 +45,6 @@ namespace {
 
 constexpr int64_t kStartMillis = 1700000000000;
 constexpr int kMe = 7001;
-constexpr float kFrame = 1 / 40.f;
 constexpr size_t kMaxSteps = 8;
 // Past this many nodes under the UI scene (items-received panels and message boxes pile up) the
 // controller is made again.
@@ -104,32 +103,39 @@ GameFishingLayer* table() {
     return dynamic_cast<GameFishingLayer*>(UICtr::shareUICtr()->getLayerByKey(UILK_GameFishingLayer));
 }
 
+// The one table of the run: taken out of the controller while an input wants none, and put back
+// (built once, at the first input that wants it) instead of being built again each time.
+eng::RefPtr<GameFishingLayer>& keptTable() {
+    // Never destroyed: the engine goes first at exit.
+    static auto* kept = new eng::RefPtr<GameFishingLayer>();
+    return *kept;
+}
+
 void setTable(bool wanted) {
     UICtr* ctr = UICtr::shareUICtr();
     GameFishingLayer* t = table();
-    if (!wanted && t) {
-        t->removeFromParent();
+    if (t && (!wanted || !t->isActivate())) {
+        keptTable() = t;
+        t->removeFromParentAndCleanup(false);
         ctr->deleteLayerFromMapByKey(UILK_GameFishingLayer);
-    } else if (wanted && (!t || !t->isActivate())) {
-        if (t) {
-            t->removeFromParent();
-            ctr->deleteLayerFromMapByKey(UILK_GameFishingLayer);
-        }
+        t = nullptr;
+    }
+    if (!wanted || t) return;
+    t = keptTable().get();
+    if (!t) {
         t = GameFishingLayer::create();
         if (!t) abort();
-        ctr->insertLayerToScene(UILK_GameFishingLayer, t, 0);
+        keptTable() = t;
+    }
+    ctr->insertLayerToScene(UILK_GameFishingLayer, t, 0);
+    if (!t->isActivate()) {
         t->setServerPostion(3);
         t->activate();
         t->playerComeIn(Player::currentPlayer(), 3, 10, CANNON_NORMAL, 1, 0);
     }
 }
 
-void step(int frames) {
-    for (int i = 0; i < frames; ++i) {
-        eng::Clock::advanceMillis(25);
-        eng::Director::getInstance()->mainLoop(kFrame);
-    }
-}
+void step(int frames) { fuzzing::stepFrames(frames); }
 
 // Two texts from the payload, cut at its first byte's place.
 void texts(const uint8_t* bytes, size_t size, std::string& a, std::string& b) {
@@ -177,7 +183,7 @@ void callback(int kind, uint8_t selector, const uint8_t* bytes, size_t size) {
 extern "C" const char* __ubsan_default_options() { return "halt_on_error=1:print_stacktrace=1"; }
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    fuzzing::defaultArgs(argc, argv, false);
+    fuzzing::defaultArgs(argc, argv, true);
     return 0;
 }
 

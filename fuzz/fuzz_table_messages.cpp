@@ -44,7 +44,6 @@ namespace {
 
 constexpr int64_t kStartMillis = 1700000000000;
 constexpr int kMe = 7001;
-constexpr float kFrame = 1 / 40.f;
 // Past this many nodes under the UI scene (tip panels and the like pile up) the controller is
 // made again.
 constexpr size_t kUiChildrenCap = 64;
@@ -206,12 +205,7 @@ void resetMe() {
     me->getCannonTypeList().assign({CANNON_NORMAL});
 }
 
-void step(int frames) {
-    for (int i = 0; i < frames; ++i) {
-        eng::Clock::advanceMillis(25);
-        eng::Director::getInstance()->mainLoop(kFrame);
-    }
-}
+void step(int frames) { fuzzing::stepFrames(frames); }
 
 void deliver(int id, uint32_t status, int source, const uint8_t* bytes, size_t size) {
     // The payload in a buffer of exactly its size: a read past it is a heap overflow.

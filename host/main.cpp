@@ -11,6 +11,7 @@
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
+#include <set>
 #include <thread>
 
 #include "FrameStats.h"
@@ -19,13 +20,17 @@
 #include "app/GameScreens.h"
 #include "data/Settings.h"
 #include "engine/ui/IMEDispatcher.h"
+#include "engine/base/Clock.h"
 #include "engine/base/Director.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/graphics/SpriteFrameCache.h"
+#include "engine/graphics/TextureCache.h"
 #include "engine/render/FrameCapture.h"
 #include "engine/scene/NodeDump.h"
 #include "engine/scene/Scene.h"
 #include "engine/services/FileUtils.h"
+#include "engine/services/HttpClient.h"
+#include "net/CDrenakServer.h"
 #include "shell/AppDelegate.h"
 
 #ifndef FISHHALL_SOURCE_DIR
@@ -136,6 +141,38 @@ void runInput(const ScriptStep& step, AppDelegate& app) {
     }
 }
 
+// In a fast run the servers answer in real time while frames race ahead: before a frame, while a
+// connection waits for its server (to connect or to reply), an HTTP request is out or pictures
+// load in the background, frames of no
+// length run (the connections poll, game time stands) until the answer is in, at most
+// kFastWaitMs of real time for each wait; a wait given up on (a request no server answers) is
+// not waited for again and runs out on the game's clock.
+constexpr int kFastWaitMs = 2000;
+
+void letServersAnswer(eng::Director* director) {
+    static std::set<std::pair<const CDrenakServer*, int64_t>> givenUp;
+    static size_t httpGivenUpAt = 0;
+    const auto start = std::chrono::steady_clock::now();
+    for (;;) {
+        const std::vector<CDrenakServer::Wait> waits = CDrenakServer::openWaits();
+        bool waiting = false;
+        for (const CDrenakServer::Wait& w : waits) waiting = waiting || !givenUp.count({w.connection, w.since});
+        const size_t http = eng::HttpClient::getInstance()->getPendingCount();
+        if (http == 0) httpGivenUpAt = 0;
+        waiting = waiting || (http > 0 && http != httpGivenUpAt);
+        // The background picture loads end in real time too.
+        waiting = waiting || eng::TextureCache::getInstance()->getPendingAsyncCount() > 0;
+        if (!waiting || g_stop) return;
+        if (std::chrono::steady_clock::now() - start > std::chrono::milliseconds(kFastWaitMs)) {
+            for (const CDrenakServer::Wait& w : waits) givenUp.insert({w.connection, w.since});
+            httpGivenUpAt = http;
+            return;
+        }
+        if (director->isAnimating()) director->mainLoop(0);
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -183,6 +220,9 @@ int main(int argc, char** argv) {
     eng::FrameCapture::installCaptureBackend();
 
     startJavaLayer(options);
+    // A fast run keeps the game's clock on game time: its time-outs, waits and the update check
+    // count frames, not the wall clock that runs far behind.
+    if (options.fast) eng::Clock::setMillis(eng::Clock::nowMillis());
     std::fprintf(stderr, "fishhall: launching\n");
     installGameScreens();
     AppDelegate app;
@@ -235,6 +275,7 @@ int main(int argc, char** argv) {
         // In the background the phone runs no frames; the host's clock for its script goes on,
         // and so does the Java layer's.
         HostJava::advance(dt);
+        if (options.fast) letServersAnswer(director);
         if (director->isAnimating()) {
             const auto f0 = std::chrono::steady_clock::now();
             director->mainLoop(dt);
@@ -242,6 +283,7 @@ int main(int argc, char** argv) {
                 stats.add(frames, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - f0).count());
             }
         }
+        if (options.fast) eng::Clock::advanceMillis(static_cast<int64_t>(dt * 1000 + 0.5f));
         ++frames;
         if (untilShots && eng::FrameCapture::pendingScreenshots() == 0 && nextInput == inputs.size()) break;
         if (!options.fast) {

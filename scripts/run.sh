@@ -67,10 +67,7 @@ for _ in $(seq 50); do
 done
 grep -q "login server on" "$SERVER_LOG" || { echo "run: the development servers are not listening" >&2; exit 1; }
 
-if [ -z "${ROAD_SECOND_FRAMES:-}" ]; then
-  "$BUILD/host/fishhall" --settings config/fishhall.json --resources devassets --resources "$PACKAGE" \
-    --frames "$ROAD_FRAMES" "${ROAD_HOST_ARGS[@]}" "$@"
-else
+if [ -n "${ROAD_SECOND_FRAMES:-}" ]; then
   DEVICE=$(mktemp -d /tmp/fishhall-device-XXXXXX)
   echo "run: first launch on the device folder $DEVICE"
   "$BUILD/host/fishhall" --settings config/fishhall.json --resources devassets --resources "$PACKAGE" \
@@ -78,4 +75,35 @@ else
   echo "run: second launch on the same device folder"
   "$BUILD/host/fishhall" --settings config/fishhall.json --resources devassets --resources "$PACKAGE" \
     --writable "$DEVICE" --frames "$ROAD_SECOND_FRAMES" ${ROAD_SECOND_HOST_ARGS[@]+"${ROAD_SECOND_HOST_ARGS[@]}"}
+  exit
 fi
+if [ "${ROAD_MEMORY_SAMPLES:-0}" != 1 ]; then
+  "$BUILD/host/fishhall" --settings config/fishhall.json --resources devassets --resources "$PACKAGE" --frames "$ROAD_FRAMES" \
+    "${ROAD_HOST_ARGS[@]}" "$@"
+  exit
+fi
+# A road that watches memory: the host runs in the background and its resident memory is read
+# every 5 s; the last line compares the samples after the first 10 s (the table is up by then).
+"$BUILD/host/fishhall" --settings config/fishhall.json --resources devassets --resources "$PACKAGE" --frames "$ROAD_FRAMES" \
+  "${ROAD_HOST_ARGS[@]}" "$@" &
+HOST=$!
+SAMPLES=()
+elapsed=0
+while kill -0 "$HOST" 2>/dev/null; do
+  rss=$(awk '/^VmRSS:/ {print $2}' "/proc/$HOST/status" 2>/dev/null || true)
+  if [ -n "$rss" ]; then
+    echo "memory: ${elapsed} s: ${rss} kB resident"
+    [ "$elapsed" -ge 10 ] && SAMPLES+=("$rss")
+  fi
+  sleep 5
+  elapsed=$((elapsed + 5))
+done
+STATUS=0
+wait "$HOST" || STATUS=$?
+if [ "${#SAMPLES[@]}" -ge 2 ]; then
+  first=${SAMPLES[0]}
+  last=${SAMPLES[${#SAMPLES[@]}-1]}
+  peak=$(printf '%s\n' "${SAMPLES[@]}" | sort -n | tail -1)
+  echo "memory: after 10 s from ${first} kB to ${last} kB (peak ${peak} kB) over ${#SAMPLES[@]} samples"
+fi
+exit "$STATUS"

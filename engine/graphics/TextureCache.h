@@ -36,6 +36,8 @@ public:
     // its completion to the frame loop (where it runs at the start of the next frame); nothing
     // when there is no cache. For code that steps frames itself and wants the loader in step.
     static void finishAsyncLoads();
+    // Background loads whose completion has not run yet (frame thread).
+    size_t getPendingAsyncCount() const { return waiting_.size(); }
 
     // The cached texture for a picture name or full path, or null.
     Texture2D* getTextureForKey(const std::string& key) const;

@@ -46,9 +46,28 @@ bool testConnect(const addrinfo* ai, int port, int timeoutMs) {
 
 } // namespace
 
-CDrenakServer::CDrenakServer(bool debugTrace) : debugTrace_(debugTrace) {}
+namespace {
+// Every connection that exists, for the host's fast runs (frame thread only).
+std::vector<CDrenakServer*>& liveConnections() {
+    static std::vector<CDrenakServer*> all;
+    return all;
+}
+} // namespace
+
+CDrenakServer::CDrenakServer(bool debugTrace) : debugTrace_(debugTrace) { liveConnections().push_back(this); }
+
+std::vector<CDrenakServer::Wait> CDrenakServer::openWaits() {
+    std::vector<Wait> out;
+    for (const CDrenakServer* c : liveConnections()) {
+        if (c->state_ == kConnecting) out.push_back({c, c->connectStart_, true});
+        if (c->state_ == kConnected && c->replyWait_ != -1) out.push_back({c, c->replyWait_, false});
+    }
+    return out;
+}
 
 CDrenakServer::~CDrenakServer() {
+    auto& all = liveConnections();
+    all.erase(std::remove(all.begin(), all.end(), this), all.end());
     closeConnectInner();
     delegates_.clear();
     fallbacks_.clear();

@@ -92,6 +92,16 @@ public:
     // Each byte as two uppercase hex digits and a blank, then a zero byte; `out` holds 3n+1.
     static char* hexDump(const unsigned char* data, unsigned length, char* out);
 
+    // What the connections that exist wait for from their servers now: an attempt to connect,
+    // or replies (since: when the wait began, engine clock). For a host that runs frames as fast
+    // as it can and lets the servers answer before game time moves on.
+    struct Wait {
+        const CDrenakServer* connection;
+        int64_t since;
+        bool connecting;
+    };
+    static std::vector<Wait> openWaits();
+
     int getState() const { return state_; }
     bool isConnected() const { return state_ == kConnected; }
     const std::string& getHost() const { return host_; }

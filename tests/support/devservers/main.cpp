@@ -6,7 +6,7 @@
 // check, head pictures, the like-us and newest-client pages and the mini-game packs.
 //
 //   fishhall_devservers [--config PATH] [--assets DIR] [--seconds N] [--cannon TYPE] [--new-player]
-//                       [--resource-version N] [--http-fault KIND] [--no-http]
+//                       [--speed N] [--resource-version N] [--http-fault KIND] [--no-http]
 //   fishhall_devservers [--config PATH] [--assets DIR] --make-archive FILE
 //
 // --resource-version announces pack version N (1, the start archive's, by default: nothing newer).
@@ -20,6 +20,8 @@
 // and 19, at item level 7 with its gauge at 40 %) and puts its cannon item in the backpack.
 // The hall holds one broadcast for the lobby's ticker. With --new-player the player is due the
 // new-player guide after login, and the hall has topped the player's gold up (the relief notice).
+// --speed runs the servers' own clock (their timed pushes: fish waves, the neighbour's play) N times
+// as fast as real time, for a game host that runs its frames as fast as it can (its --fast).
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -28,6 +30,7 @@
 #include <string>
 
 #include "data/Settings.h"
+#include "engine/base/Clock.h"
 #include "support/DevServers.h"
 #include "support/devservers/DevHttp.h"
 
@@ -43,7 +46,7 @@ void onSignal(int) { g_stop = 1; }
 int usage(const char* program) {
     std::fprintf(stderr,
                  "usage: %s [--config PATH] [--assets DIR] [--seconds N] [--cannon TYPE] [--new-player]\n"
-                 "          [--resource-version N] [--http-fault 404|500|cut|stall|badzip] [--no-http]\n"
+                 "          [--speed N] [--resource-version N] [--http-fault 404|500|cut|stall|badzip] [--no-http]\n"
                  "       %s [--config PATH] [--assets DIR] --make-archive FILE\n",
                  program, program);
     return 2;
@@ -91,12 +94,15 @@ int main(int argc, char** argv) {
     bool http = true;
     std::string archive;
     fh_test::fake::DevHttpOptions web;
+    long speed = 1;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--new-player") {
             newPlayer = true;
         } else if (arg == "--no-http") {
             http = false;
+        } else if (arg == "--speed" && i + 1 < argc) {
+            if (!parseCount(argv[++i], speed) || speed < 1 || speed > 1000) return usage(argv[0]);
         } else if (arg == "--config" && i + 1 < argc) {
             config = argv[++i];
         } else if (arg == "--assets" && i + 1 < argc) {
@@ -169,8 +175,16 @@ int main(int argc, char** argv) {
     std::signal(SIGINT, onSignal);
     std::signal(SIGTERM, onSignal);
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    if (speed > 1) eng::Clock::setMillis(eng::Clock::nowMillis());
+    auto last = std::chrono::steady_clock::now();
     while (!g_stop && (seconds == 0 || std::chrono::steady_clock::now() < end)) {
-        servers.poll(20);
+        if (speed > 1) {
+            const auto now = std::chrono::steady_clock::now();
+            const auto passed = std::chrono::duration_cast<std::chrono::microseconds>(now - last).count();
+            last = now;
+            eng::Clock::advanceMillis(passed * speed / 1000);
+        }
+        servers.poll(speed > 1 ? 1 : 20);
         // A long run keeps no history of what it answered.
         servers.login().clearReceived();
         servers.hall().clearReceived();
