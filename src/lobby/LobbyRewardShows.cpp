@@ -18,6 +18,8 @@
 #include "engine/graphics/Texture2D.h"
 #include "engine/menu/Menu.h"
 #include "engine/scene/Layer.h"
+#include "fishing/cannon/CannonSprite.h"
+#include "fishing/table/GameFishingLayer.h"
 #include "lobby/ChooseRoomLayer.h"
 #include "lobby/GiftBoxShow.h"
 #include "net/COnlineServer.h"
@@ -25,6 +27,7 @@
 #include "shell/ItemIcon.h"
 #include "shell/MyMenuItemSprite.h"
 #include "shell/ScreenArt.h"
+#include "shell/ScreenInterfaces.h"
 #include "shell/UICtr.h"
 #include "shell/UILayerKey.h"
 
@@ -210,6 +213,19 @@ void LobbyRewardShows::openLiBaoAnimate(const eng::Vec2& from, const eng::Vec2& 
                                                 TableArt::removeIt(), nullptr));
     });
     lobby_.updateDiamondNumL(saturateToInt(static_cast<int64_t>(lobby_.header().shownDiamonds()) + totals[0]));
+    // The table's own cannon and the crab game show the new wealth too.
+    UICtr* ctr = UICtr::shareUICtr();
+    Player* me = Player::currentPlayer();
+    if (ctr->isLayerActive(UILK_GameFishingLayer)) {
+        auto* table = ctr->find<GameFishingLayer>(UILK_GameFishingLayer);
+        if (CannonSprite* mine = table ? table->getMyCannon() : nullptr) {
+            mine->updateGold(me->getGameGold());
+            mine->updateZS(me->getDimondNum());
+        }
+    }
+    if (ctr->isLayerActive(UILK_CatchCrabLayer)) {
+        if (auto* crab = ctr->find<CrabScreen>(UILK_CatchCrabLayer)) crab->updateDiamondL(me->getDimondNum());
+    }
 }
 
 // --- the mask and its shows ----------------------------------------------------------------------

@@ -4,6 +4,7 @@
 #include "net/Wire.h"
 
 #include "net/NetLog.h"
+#include "net/msg/CrabMsgs.h"
 #include "net/msg/HallMsgs.h"
 #include "net/msg/LoginMsgs.h"
 #include "net/msg/MiniGameMsgs.h"
@@ -48,6 +49,7 @@ void forEveryDeclaredRecord(F&& check) {
     forEachRecord(wire::TableRecords(), check);
     forEachRecord(wire::MiniGameRecords(), check);
     forEachRecord(wire::ShopRecords(), check);
+    forEachRecord(wire::CrabRecords(), check);
 }
 
 TEST(Wire, EveryDeclaredRecordReadsBackWhatWasWritten) {
