@@ -8,6 +8,7 @@
 #include "net/Wire.h"
 #include "net/msg/HallMsgs.h"
 #include "net/msg/AvatarIds.h"
+#include "net/msg/CrabMsgs.h"
 #include "net/msg/LoginMsgs.h"
 #include "net/msg/ShopMsgs.h"
 #include "net/msg/TableMsgs.h"
@@ -338,6 +339,55 @@ DevServers::Outcome buyItemByDiamond(DevServers& s, const Received& r) {
             "44074 bought " + what + " for " + std::to_string(cost) + " diamonds, " + std::to_string(p.diamonds) + " left"};
 }
 
+// The crab game: a rope the player owns is used up, one not owned costs its price in diamonds
+// (20, 50 or 80 by its group); a pull of at least 20 % catches the crab, a weaker one lets it go.
+DevServers::Outcome catchCrab(DevServers& s, const Received& r) {
+    DevPlayer& p = s.player();
+    const auto report = requestOf<NetCmd_CatchCrab>(r);
+    const std::string what = "crab " + std::to_string(report.crabItemId) + " on rope " + std::to_string(report.ropeId) +
+                             " pulled " + std::to_string(report.percent) + "%";
+    if (report.ropeId < 801 || report.ropeId > 810) return statusOnly(HallMsg::CatchCrab, r, 1, "44102 " + what + ": no rope");
+    NetCmd_BackpackListReply::Item* rope = backpackEntry(p, report.ropeId);
+    const uint32_t price = report.ropeId <= 803 ? 20 : (report.ropeId <= 806 ? 50 : 80);
+    if ((!rope || rope->count < 1) && p.diamonds < price) {
+        return statusOnly(HallMsg::CatchCrab, r, 9124, "44102 " + what + ": too few diamonds (9124)");
+    }
+    if (rope && rope->count > 0) {
+        --rope->count;
+    } else {
+        p.diamonds -= price;
+    }
+    NetCmd_CatchCrabReply reply;
+    reply.ropeId = report.ropeId;
+    reply.result = report.percent >= 20 ? NetCmd_CatchCrabReply::kCaught : 0;
+    reply.ropeCount = rope ? static_cast<uint32_t>(std::max(rope->count, 0)) : 0;
+    reply.diamonds = p.diamonds;
+    return {wire::frameOf(reply, r.userId), "44102 " + what + ": " + (reply.result == 1 ? "caught" : "escaped") + ", " +
+                                                std::to_string(p.diamonds) + " diamonds left"};
+}
+
+// The bounty panel's ticker: three catches of other players.
+DevServers::Outcome crabCatches(DevServers&, const Received& r) {
+    NetCmd_CatchCrabRecordsReply reply;
+    const struct {
+        uint32_t user;
+        uint8_t sex;
+        const char* name;
+        uint16_t room;
+        uint16_t item;
+    } rows[] = {{20002, 1, "dev20002", 2, 505}, {20003, 12, "dev20003", 3, 509}, {20004, 2, "dev20004", 4, 514}};
+    for (const auto& row : rows) {
+        CatchCrabPlayerInfo info;
+        info.userId = row.user;
+        info.sexCode = row.sex;
+        info.nickName = row.name;
+        info.room = row.room;
+        info.itemId = row.item;
+        reply.records.push_back(info);
+    }
+    return {wire::frameOf(reply, r.userId), "44117 three catches"};
+}
+
 DevServers::Outcome useItem(DevServers& s, const Received& r) {
     DevPlayer& p = s.player();
     const auto request = requestOf<NetCmd_UseItem>(r);
@@ -544,6 +594,8 @@ const std::vector<DevServers::Answer>& DevServers::answers() {
         {Side::Hall, HallMsg::BuyItemByDiamond, requestSize<NetCmd_BuyItemByDiamond>(), "buy with diamonds",
          &buyItemByDiamond},
         {Side::Hall, HallMsg::UseItem, requestSize<NetCmd_UseItem>(), "item use", &useItem},
+        {Side::Hall, HallMsg::CatchCrab, requestSize<NetCmd_CatchCrab>(), "crab report", &catchCrab},
+        {Side::Hall, HallMsg::CatchCrabRecords, requestSize<NetCmd_CatchCrabRecords>(), "crab catches", &crabCatches},
         {Side::Hall, HallMsg::EquipCannonLevel, requestSize<NetCmd_EquipCannonLevel>(), "equip cannon level",
          &equipCannonLevel},
         {Side::Hall, HallMsg::RealPrizeClaim, requestSize<NetCmd_RealPrizeClaim>(), "real-prize claim", &realPrizeClaim},
