@@ -69,10 +69,7 @@ struct RoomCrabs {
 const RoomCrabs kRoomCrabs[] = {
     {1, {{1, {501}, {0}}, {1, {502}, {0}}, {1, {503}, {0}}}},
     {2, {{1, {503}, {0}}, {1, {504}, {0}}, {17, {505, 506, 507}, {7, 12, 16}}}},
-    {3,
-     {{1, {504}, {0}},
-      {5, {505, 506}, {2, 4}},
-      {19, {507, 508, 509, 510, 511}, {9, 14, 16, 17, 18}}}},
+    {3, {{1, {504}, {0}}, {5, {505, 506}, {2, 4}}, {19, {507, 508, 509, 510, 511}, {9, 14, 16, 17, 18}}}},
     {4,
      {{11, {505, 506}, {6, 10}},
       {5, {507, 508}, {2, 4}},
@@ -112,10 +109,8 @@ struct RoomRopes {
 };
 
 const RoomRopes kRoomRopes[] = {
-    {1, {801, 802, 803, 804}, {180, 120, 60, 0}, 803},
-    {2, {803, 804, 805, 806}, {180, 120, 60, 0}, 805},
-    {3, {804, 805, 806, 807}, {180, 120, 60, 0}, 806},
-    {4, {805, 806, 807, 808, 809}, {180, 135, 90, 45, 0}, 807},
+    {1, {801, 802, 803, 804}, {180, 120, 60, 0}, 803},  {2, {803, 804, 805, 806}, {180, 120, 60, 0}, 805},
+    {3, {804, 805, 806, 807}, {180, 120, 60, 0}, 806},  {4, {805, 806, 807, 808, 809}, {180, 135, 90, 45, 0}, 807},
     {13, {806, 807, 808, 809}, {180, 120, 60, 0}, 808},
 };
 constexpr int kNoRoomRope = 803;
@@ -251,7 +246,8 @@ void CatchCrabLayer::buildScreen() {
     addChild(menu, 3);
     eng::MenuItemSprite* back = button("cc_backBtn_n.png", "cc_backBtn_s.png", nullptr, [this](eng::Ref*) {
         UICtr::playEffect("open_wnd.mp3", false, false);
-        TipPanel::showTPNew(kLeaveText, [this](eng::Ref* s) { backBtnTouched(s); }, TipPanelType_OKCancel);
+        TipPanel::showTPNew(
+            kLeaveText, [this](eng::Ref* s) { backBtnTouched(s); }, TipPanelType_OKCancel);
     });
     back->setPosition(60, 665);
     menu->addChild(back);
@@ -660,8 +656,8 @@ void CatchCrabLayer::shotTouched(eng::Ref*) {
     const int price = CatchCrabItem::priceOf(chosenRope_);
     if (me->getNumfromBackpackById(chosenRope_) < 1 && me->getDimondNum() < price) {
         const std::string text = "亲，你的钻石不足" + std::to_string(price) + "，是否先去补充一下？";
-        TipPanel::showTPNew(text.c_str(), [](eng::Ref* s) { UICtr::shareUICtr()->tipDiamondNoEnough(s); },
-                            TipPanelType_OKAtOnce);
+        TipPanel::showTPNew(
+            text.c_str(), [](eng::Ref* s) { UICtr::shareUICtr()->tipDiamondNoEnough(s); }, TipPanelType_OKAtOnce);
         return;
     }
     if (const char* label = priceEvent(price, true)) PlatformAPI::TDSDEvent(label);
@@ -843,8 +839,8 @@ void CatchCrabLayer::onCatchReply(MsgParam& param) {
         chain_->stopAllActions();
         showEscape(crab.get(), false);
         if (param.status == kDiamondShortage) {
-            TipPanel::showTPNew(kShortageText, [](eng::Ref* s) { UICtr::shareUICtr()->tipDiamondNoEnough(s); },
-                                TipPanelType_OKAtOnce);
+            TipPanel::showTPNew(
+                kShortageText, [](eng::Ref* s) { UICtr::shareUICtr()->tipDiamondNoEnough(s); }, TipPanelType_OKAtOnce);
         } else {
             TipPanel::showTPWithErrNo(static_cast<int>(param.status), nullptr, nullptr, TipPanelType_OK);
         }
@@ -895,22 +891,21 @@ void CatchCrabLayer::showCaught(CrabItem* crab) {
     hook_->setVisible(true);
     resetChain();
     crab->showFace("-1");
-    crab->runAction(ScreenArt::sequence(
-        {eng::Spawn::create(eng::JumpTo::create(0.5f, eng::Vec2(300, 665), 100, 1), eng::ScaleTo::create(0.5f, 0.35f),
-                            nullptr),
-         eng::CallFunc::create([this, keep, slot] {
-             UICtr::playEffect("catch__chain.mp3", false, false);
-             chainOut_ = false;
-             idleButtons();
-             catchStrip_->setTouchEnabled(true);
-             keep->stopAllActions();
-             keep->removeFromParent();
-             keep->setPosition(ScreenArt::middleOf(slot.get()));
-             slot->addChild(keep.get());
-             keep->beCatched(false);
-             if (hooked_.get() == keep.get()) hooked_.reset();
-             startMoveCrab();
-         })}));
+    crab->runAction(ScreenArt::sequence({eng::Spawn::create(eng::JumpTo::create(0.5f, eng::Vec2(300, 665), 100, 1),
+                                                            eng::ScaleTo::create(0.5f, 0.35f), nullptr),
+                                         eng::CallFunc::create([this, keep, slot] {
+                                             UICtr::playEffect("catch__chain.mp3", false, false);
+                                             chainOut_ = false;
+                                             idleButtons();
+                                             catchStrip_->setTouchEnabled(true);
+                                             keep->stopAllActions();
+                                             keep->removeFromParent();
+                                             keep->setPosition(ScreenArt::middleOf(slot.get()));
+                                             slot->addChild(keep.get());
+                                             keep->beCatched(false);
+                                             if (hooked_.get() == keep.get()) hooked_.reset();
+                                             startMoveCrab();
+                                         })}));
 }
 
 void CatchCrabLayer::showEscape(CrabItem* crab, bool afterReply) {
@@ -922,11 +917,12 @@ void CatchCrabLayer::showEscape(CrabItem* crab, bool afterReply) {
     }
     const int group = CatchCrabItem::groupOf(chosenRope_);
     const std::string pattern = "shengsuo_" + std::to_string(group) + "_%d.png";
-    chain_->runAction(ScreenArt::sequence({framesOnce(pattern.c_str(), 1, 8, 0.05f), eng::CallFunc::create([this, afterReply] {
-                                               chainOut_ = false;
-                                               if (afterReply) idleButtons();
-                                               dressChain();
-                                           })}));
+    chain_->runAction(
+        ScreenArt::sequence({framesOnce(pattern.c_str(), 1, 8, 0.05f), eng::CallFunc::create([this, afterReply] {
+                                 chainOut_ = false;
+                                 if (afterReply) idleButtons();
+                                 dressChain();
+                             })}));
     if (crab) {
         eng::RefPtr<CrabItem> keep(crab);
         crab->showFace(CRAB_LEFT_FACE_IDS[rnd() % 5]);
@@ -972,7 +968,7 @@ void CatchCrabLayer::activate() {
         touchListener_->onTouchEnded = [this](eng::Touch* t, eng::Event* e) { onTouchEnded(t, e); };
         touchListener_->onTouchCancelled = [this](eng::Touch* t, eng::Event* e) { onTouchCancelled(t, e); };
         eng::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(touchListener_.get(),
-                                                                                                  this);
+                                                                                                   this);
     }
     stopLeaveChecks(true);
     updateDiamondL(Player::currentPlayer()->getDimondNum());

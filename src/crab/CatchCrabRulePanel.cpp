@@ -12,12 +12,12 @@
 namespace {
 struct RuleStep {
     int text;
-    int secondText;  // 0: none
+    int secondText; // 0: none
     eng::Vec2 anchor;
-    float labelX;  // from the left; negative: from the right edge
+    float labelX; // from the left; negative: from the right edge
     float labelY;
     float arrowRotation;
-    float arrowX;  // negative: from the right edge; 0: the middle
+    float arrowX; // negative: from the right edge; 0: the middle
     float arrowY;
 };
 

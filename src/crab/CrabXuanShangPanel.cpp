@@ -11,9 +11,9 @@
 #include "engine/events/EventDispatcher.h"
 #include "engine/graphics/ClippingNode.h"
 #include "engine/graphics/DrawNode.h"
-#include "engine/graphics/TextMetrics.h"
 #include "engine/graphics/Label.h"
 #include "engine/graphics/Sprite.h"
+#include "engine/graphics/TextMetrics.h"
 #include "engine/menu/Menu.h"
 #include "engine/ui/ScrollView.h"
 #include "fishing/fish/SwimFish.h"
@@ -35,7 +35,9 @@ const char* const kRoomNames[] = {"深海狂鲨", "金蟾戏鱼", "李逵探海"
 constexpr float kNameWidth = 90;
 constexpr float kCellWidth = 600;
 
-eng::Label* line(const std::string& text, float size) { return eng::Label::createWithSystemFont(text, "Helvetica", size); }
+eng::Label* line(const std::string& text, float size) {
+    return eng::Label::createWithSystemFont(text, "Helvetica", size);
+}
 
 // The wanted posters: where, which crab, where its body stands, its shadow's offset and whether
 // its cycle starts slow.
@@ -62,9 +64,7 @@ eng::FiniteTimeAction* speedStep(SwimFish* body, float speed, float wait) {
 
 // --- the ticker's cell -----------------------------------------------------------------------------
 
-std::string CrabXSLMsgCell::roomName(int room) {
-    return room >= 1 && room <= 5 ? kRoomNames[room - 1] : std::string();
-}
+std::string CrabXSLMsgCell::roomName(int room) { return room >= 1 && room <= 5 ? kRoomNames[room - 1] : std::string(); }
 
 std::string CrabXSLMsgCell::fitName(const std::string& name, float width) {
     eng::Label* probe = line(name, 30);
@@ -100,8 +100,9 @@ bool CrabXSLMsgCell::initWithInfo(const CatchCrabPlayerInfo& info) {
         player_.get(),
         [who](eng::Ref*) {
             UICtr::playEffect("open_wnd.mp3", false, false);
-            UICtr::shareUICtr()->openPanel<PlayerCardScreen>(
-                UILK_PlayerInfoPanel_2, [who](PlayerCardScreen* card) { card->setShownPlayer(who.get()); });
+            UICtr::shareUICtr()->openPanel<PlayerCardScreen>(UILK_PlayerInfoPanel_2, [who](PlayerCardScreen* card) {
+                card->setShownPlayer(who.get());
+            });
             COnlineServer::sharedOnlineServer()->sendMsg_GetPlayerInfo(who->getUserId());
         },
         true, true);
@@ -216,8 +217,8 @@ bool CrabXuanShangPanel::init() {
     eng::Menu* menu = eng::Menu::create();
     menu->setPosition(0, 0);
     content->addChild(menu, 2);
-    if (MyMenuItemSprite* close =
-            MyMenuItemSprite::createByType(MMIS_CLOSE, nullptr, nullptr, [this](eng::Ref* s) { closeBtnTouched(s); })) {
+    if (MyMenuItemSprite* close = MyMenuItemSprite::createByType(MMIS_CLOSE, nullptr, nullptr,
+                                                                 [this](eng::Ref* s) { closeBtnTouched(s); })) {
         close->setPosition(1011, 573);
         close->setName("CloseBtn");
         menu->addChild(close);

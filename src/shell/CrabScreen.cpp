@@ -15,8 +15,8 @@ CrabScreen* CrabScreen::openOverTable(int roomType) {
         const std::string sheet = files->getWritablePath() + "sg_1.plist";
         if (files->isFileExist(sheet)) eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet);
     }
-    RoomScreen* room =
-        ctr->openPanel<RoomScreen>(UILK_CatchCrabLayer, [roomType](RoomScreen* crab) { crab->setRoomType(roomType); });
+    RoomScreen* room = ctr->openPanel<RoomScreen>(UILK_CatchCrabLayer,
+                                                  [roomType](RoomScreen* crab) { crab->setRoomType(roomType); });
     return room ? ctr->find<CrabScreen>(UILK_CatchCrabLayer) : nullptr;
 }
 

@@ -36,13 +36,13 @@ TEST_F(CatchCrabLayerTest, EveryOpenerBuildsOneScreenOverTheHiddenTableWithItsRo
     EXPECT_FALSE(table->isVisible());
     EXPECT_TRUE(first->isActivate());
     EXPECT_EQ(first->getRoomType(), 2);
-    EXPECT_EQ(first->getChosenRope(), 805);  // room 2's default rope
+    EXPECT_EQ(first->getChosenRope(), 805); // room 2's default rope
     EXPECT_EQ(first->getUseItemArray().size(), 4u);
 
     first->backBtnTouched(nullptr);
     EXPECT_TRUE(table->isVisible());
     EXPECT_FALSE(first->isActivate());
-    EXPECT_EQ(ctr->getLayerByKey(UILK_CatchCrabLayer), first);  // kept, hidden
+    EXPECT_EQ(ctr->getLayerByKey(UILK_CatchCrabLayer), first); // kept, hidden
 
     CrabScreen::openOverTable(4);
     EXPECT_EQ(ctr->find<CatchCrabLayer>(UILK_CatchCrabLayer), first);
@@ -77,7 +77,7 @@ TEST_F(CatchCrabLayerTest, TheHookTakesTheLowestCrabFirstAndAtOneHeightTheEarlie
 
 TEST_F(CatchCrabLayerTest, AChainThatMeetsNoCrabComesBackAndCostsNothing) {
     openCrab();
-    standingCrab(200, 285);  // far from the launcher
+    standingCrab(200, 285); // far from the launcher
     throwChain();
     EXPECT_FALSE(crab->getIsSuoLianFaShe());
     EXPECT_EQ(crab->getHookedCrab(), nullptr);
@@ -104,13 +104,14 @@ TEST_F(CatchCrabLayerTest, PressesWithinOneTickCountOnceAndTheReportIsTwentySeve
     ASSERT_EQ(crab->getPullCount(), 6);
     frames(6);
     const float crabY = c->getPositionY();
-    frames(10);  // no press: the count and the crab stay
+    frames(10); // no press: the count and the crab stay
     EXPECT_EQ(crab->getPullCount(), 6);
     EXPECT_FLOAT_EQ(c->getPositionY(), crabY);
-    EXPECT_FLOAT_EQ(crab->getProgress()->getPercentage(), 20.f);  // 6 of 30
+    EXPECT_FLOAT_EQ(crab->getProgress()->getPercentage(), 20.f); // 6 of 30
 
     const uint32_t counter = CatchCrabLayer::CRAB_START_ID;
     ASSERT_TRUE(until([&] { return server.count(HallMsg::CatchCrab) == 1; }, 400));
+    // clang-format off
     const fake::Bytes expected = {
         27, 0, 0, 0,                                                        // length
         0x46, 0xAC,                                                         // 44102
@@ -122,6 +123,7 @@ TEST_F(CatchCrabLayerTest, PressesWithinOneTickCountOnceAndTheReportIsTwentySeve
         static_cast<uint8_t>(crabItem), static_cast<uint8_t>(crabItem >> 8), 0, 0,  // the hooked crab
         20,                                               // the bar's percentage
     };
+    // clang-format on
     EXPECT_EQ(server.last(HallMsg::CatchCrab).raw, expected);
     EXPECT_EQ(CrabDailyLimit::count(), 1);
 }
@@ -160,7 +162,7 @@ TEST_F(CatchCrabLayerTest, AnEscapedCrabRunsOffAndARefusalShowsItsTextWithoutCha
     EXPECT_TRUE(crab->getCrabs().contains(c.get()));
     EXPECT_EQ(crab->getDiamondLabel()->getString(), "490");
     EXPECT_EQ(crab->getCatchStrip()->getItemCount(), 0u);
-    frames(120);  // it runs off and leaves; a new wave walks in
+    frames(120); // it runs off and leaves; a new wave walks in
     EXPECT_EQ(c->getParent(), nullptr);
     EXPECT_TRUE(crab->getShotBtn()->isVisible());
     EXPECT_FALSE(crab->getIsSuoLianFaShe());
@@ -240,12 +242,11 @@ TEST_F(CatchCrabLayerTest, TheDailyCounterTakesTheDayOfEachStep) {
     SCList::getConfigByName("CatchCrabMaxTime")->scValue = "1";
     const time_t evening = localSeconds(2026, 12, 29, 23, 59, 0);
     const Step steps[] = {
-        {0, false, true, 0},   // nothing stored: the day opens at 0
+        {0, false, true, 0},                         // nothing stored: the day opens at 0
         {1, true, true, 1},    {2, false, true, 1},  // a count equal to the maximum still passes
         {3, true, true, 2},    {4, false, false, 2}, // above it: refused
-        {50, false, false, 2},
-        {59, false, false, 2},
-        {61, true, true, 1},   // reported just after midnight: the new day opens at 1
+        {50, false, false, 2}, {59, false, false, 2},
+        {61, true, true, 1}, // reported just after midnight: the new day opens at 1
         {62, false, true, 1},
     };
     for (const Step& s : steps) {
@@ -279,7 +280,7 @@ TEST_F(CatchCrabLayerTest, TheChosenRopesTileIsDisabledAndAnotherTileChoosesItsR
     EXPECT_EQ(crab->getRopeCountLabel()->getString(), "x3");
     EXPECT_TRUE(chosen->isEnabled());
     EXPECT_FALSE(other->isEnabled());
-    EXPECT_FALSE(other->isVisible());  // the tiles fold away after a choice
+    EXPECT_FALSE(other->isVisible()); // the tiles fold away after a choice
     // A room without ropes fires rope 803 and its launcher shows no tiles.
     crab->backBtnTouched(nullptr);
     openCrab(7);
@@ -316,7 +317,7 @@ TEST_F(CatchCrabLayerTest, TheLauncherStopsAtTheEdgesAndNotWhileTheChainIsOut) {
     eng::MenuItemSprite* launcher = crab->getLauncher();
     const eng::Vec2 left = crab->getLeftBtn()->getPosition();
     director->getEventDispatcher()->injectTouchBegan(1, crab->convertToWorldSpace(left));
-    frames(200);  // 5 s at 300 points a second
+    frames(200); // 5 s at 300 points a second
     EXPECT_FLOAT_EQ(launcher->getPositionX(), 340);
     director->getEventDispatcher()->injectTouchEnded(1, crab->convertToWorldSpace(left));
     EXPECT_EQ(crab->getMoveStep(), 0);

@@ -20,7 +20,7 @@ protected:
     static CatchCrabPlayerInfo record(uint32_t user, const std::string& name, uint16_t room = 2) {
         CatchCrabPlayerInfo r;
         r.userId = user;
-        r.sexCode = 12;  // sex 2, VIP level 1
+        r.sexCode = 12; // sex 2, VIP level 1
         r.hasHeadPicture = 0;
         r.nickName = name;
         r.room = room;
@@ -46,11 +46,11 @@ TEST_F(CrabPanelsTest, EachOpeningAsksForTheCatchesAndTheTickerRollsThem) {
     EXPECT_EQ(bounty->getCells().at(0)->getPlayer()->getUserId(), 31);
     EXPECT_EQ(bounty->getCells().at(0)->getPlayer()->getSex(), 2);
     EXPECT_EQ(bounty->getCells().at(0)->getPlayer()->getUserType(), 1);
-    frames(100);  // two and a half seconds: one roll
+    frames(100); // two and a half seconds: one roll
     EXPECT_EQ(bounty->getTickerIndex(), 1u);
     EXPECT_FLOAT_EQ(bounty->getCells().at(1)->getPositionY(), 40);
     EXPECT_FLOAT_EQ(bounty->getCells().at(0)->getPositionY(), -40);
-    EXPECT_FLOAT_EQ(bounty->getCells().at(0)->getPositionX(), 1);  // parked at the new index
+    EXPECT_FLOAT_EQ(bounty->getCells().at(0)->getPositionX(), 1); // parked at the new index
 
     // Closing drops the cells; the next opening asks again and shows nothing of the last visit.
     bounty->closeBtnTouched(nullptr);
@@ -88,7 +88,7 @@ TEST_F(CrabPanelsTest, AReplyWhoseCountIsLargerThanItsBodyIsDroppedWhole) {
 }
 
 TEST_F(CrabPanelsTest, ANameIsCutByCharactersAndAnUnknownRoomHasNoName) {
-    const std::string wide = "海底捞月的螃蟹猎人";  // 9 characters, 270 points at size 30
+    const std::string wide = "海底捞月的螃蟹猎人"; // 9 characters, 270 points at size 30
     const std::string cut = CrabXSLMsgCell::fitName(wide, 90);
     EXPECT_EQ(cut, "海底捞");
     EXPECT_EQ(CrabXSLMsgCell::fitName("abc", 90), "abc");
@@ -124,7 +124,7 @@ TEST_F(CrabPanelsTest, TheRulesOpenOnceAndAnyFourTouchesWalkThroughThem) {
     auto* rules = ctr->find<CatchCrabRulePanel>(UILK_CatchCrabRulePanel);
     ASSERT_NE(rules, nullptr);
     EXPECT_TRUE(rules->isActivate());
-    EXPECT_EQ(rules->getStep(), 2);  // step 1 shown
+    EXPECT_EQ(rules->getStep(), 2); // step 1 shown
     EXPECT_FLOAT_EQ(crab->getLauncher()->getPositionX(), 640);
     for (CatchCrabItem* tile : crab->getUseItemArray()) EXPECT_TRUE(tile->isVisible());
     eng::RefPtr<CatchCrabRulePanel> keep(rules);
@@ -132,7 +132,7 @@ TEST_F(CrabPanelsTest, TheRulesOpenOnceAndAnyFourTouchesWalkThroughThem) {
         tap(10.f * static_cast<float>(touch), 700);
         EXPECT_EQ(rules->getStep(), 2 + touch);
     }
-    EXPECT_FLOAT_EQ(rules->getArrow()->getRotation(), -30);  // step 4
+    EXPECT_FLOAT_EQ(rules->getArrow()->getRotation(), -30); // step 4
     tap(640, 360);
     frames(2);
     EXPECT_FALSE(rules->isActivate());

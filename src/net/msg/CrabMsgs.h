@@ -16,7 +16,7 @@ struct NetCmd_CatchCrab {
     uint32_t crabCounter = 0;
     uint32_t ropeId = 0;
     uint32_t crabItemId = 0;
-    uint8_t percent = 0;  // 0..100
+    uint8_t percent = 0; // 0..100
 
     template <class V>
     void fields(V& v) {
