@@ -441,6 +441,8 @@ void CatchCrabLayer::layOutRopes() {
         }
     }
     setSuoLianByUseItem(room ? room->defaultRope : kNoRoomRope);
+    // The rope chosen on the last visit keeps its place; its count may have changed since.
+    showRopeLabels(chosenRope_, Player::currentPlayer()->getNumfromBackpackById(chosenRope_));
 }
 
 void CatchCrabLayer::showRopeLabels(int ropeId, int count) {

@@ -281,6 +281,16 @@ TEST_F(CatchCrabLayerTest, TheChosenRopesTileIsDisabledAndAnotherTileChoosesItsR
     EXPECT_TRUE(chosen->isEnabled());
     EXPECT_FALSE(other->isEnabled());
     EXPECT_FALSE(other->isVisible()); // the tiles fold away after a choice
+    // The next visit to the room chooses its default rope again and shows its count as it is now.
+    crab->backBtnTouched(nullptr);
+    openCrab();
+    ASSERT_EQ(crab->getChosenRope(), 803);
+    EXPECT_EQ(crab->getRopePriceLabel()->getString(), "50");
+    crab->backBtnTouched(nullptr);
+    Player::currentPlayer()->addBackpackNewsToVec(803, 2, 0, 0, 0);
+    openCrab();
+    EXPECT_EQ(crab->getRopeCountLabel()->getString(), "x2");
+    EXPECT_FALSE(crab->getRopeDiamondMark()->isVisible());
     // A room without ropes fires rope 803 and its launcher shows no tiles.
     crab->backBtnTouched(nullptr);
     openCrab(7);
