@@ -4,7 +4,7 @@
 // payload of the input read through a record picked by its first byte, then written and read again
 // to the same bytes.
 #include "fuzz/RecordFuzzing.h"
-#include "net/msg/HallMsgs.h"
+#include "net/msg/AccountMsgs.h"
 #include "net/msg/LoginMsgs.h"
 
 namespace {

@@ -10,6 +10,7 @@
 #include "account/RealNameAuthentication.h"
 #include "account/SetPanel.h"
 #include "crab/CatchCrabLayer.h"
+#include "crab/CatchCrabRulePanel.h"
 #include "crab/CrabXuanShangPanel.h"
 #include "fishing/cannon/ShowCannonAnimation.h"
 #include "data/Player.h"
@@ -118,6 +119,7 @@ const ScreenEntry kScreens[] = {
     {UILK_PlayerUpgradePanel, &make<PlayerUpgradePanel>, 2, false},
     {UILK_CatchCrabLayer, &make<CatchCrabLayer>, 2, false},
     {UILK_CrabXuanShangPanel, &make<CrabXuanShangPanel>, 2, false},
+    {UILK_CatchCrabRulePanel, &make<CatchCrabRulePanel>, 2, false},
     {UILK_QiHangQianDaoPanel, &make<QiHangQianDaoPanel>, 0, false},
     {UILK_ZhuanLunPanel, &make<ZhuanLunPanel>, 2, false},
     {UILK_SendGift, &make<SendGift>, 2, false},

@@ -28,6 +28,7 @@
 #include "shell/MyMenuItemSprite.h"
 #include "shell/SceneZ.h"
 #include "shell/ScreenArt.h"
+#include "shell/CrabScreen.h"
 #include "shell/UICtr.h"
 #include "shell/UILayerKey.h"
 
@@ -211,10 +212,12 @@ void LobbyRewardShows::openLiBaoAnimate(const eng::Vec2& from, const eng::Vec2& 
                                                 TableArt::removeIt(), nullptr));
     });
     lobby_.updateDiamondNumL(saturateToInt(static_cast<int64_t>(lobby_.header().shownDiamonds()) + totals[0]));
-    // The open fishing table and crab game show the new wealth too.
-    for (int key : {UILK_GameFishingLayer, UILK_CatchCrabLayer}) {
-        auto* screen = ctr()->find<WealthScreen>(key);
-        if (screen && ctr()->isLayerActive(key)) screen->showPlayerWealth();
+    // The open fishing table shows the new wealth, and so does the crab game's diamond label.
+    if (ctr()->isLayerActive(UILK_GameFishingLayer)) {
+        if (auto* table = ctr()->find<WealthScreen>(UILK_GameFishingLayer)) table->showPlayerWealth();
+    }
+    if (ctr()->isLayerActive(UILK_CatchCrabLayer)) {
+        if (auto* crab = ctr()->find<CrabScreen>(UILK_CatchCrabLayer)) crab->updateDiamondL(Player::currentPlayer()->getDimondNum());
     }
 }
 

@@ -687,7 +687,5 @@ void PlayBackpackPanel::crabTouched(eng::Ref*) {
         ctr->setIsGoGameByBackpack(true);
         return;
     }
-    table->setVisible(false);
-    const int roomType = table->getRoomType();
-    ctr->openPanel<RoomScreen>(UILK_CatchCrabLayer, [roomType](RoomScreen* crab) { crab->setRoomType(roomType); });
+    CrabScreen::openOverTable(table->getRoomType());
 }

@@ -132,24 +132,48 @@ public:
     int shown = 0;
 };
 
-TEST_F(LobbyRewardShowsTest, OpenedBoxesTellTheOpenTableAndCrabGameOfTheNewWealth) {
+TEST_F(LobbyRewardShowsTest, OpenedBoxesTellTheOpenTableOfTheNewWealth) {
     addItem(103);
     addItem(201);
     addItem(905, {103, 9, 201, 2});
     open();
     WealthStandIn* table = WealthStandIn::create();
-    WealthStandIn* crab = WealthStandIn::create();
     ctr->insertLayerToScene(UILK_GameFishingLayer, table, 0);
-    ctr->insertLayerToScene(UILK_CatchCrabLayer, crab, 0);
     table->activate();
     lobby->openLiBaoAnimate(lobby->getBeibaoP(), lobby->getBeibaoP(), {905});
     EXPECT_EQ(table->shown, 1);
-    EXPECT_EQ(crab->shown, 0);  // registered but closed
-    crab->activate();
     table->deactivate();
     lobby->openLiBaoAnimate(lobby->getBeibaoP(), lobby->getBeibaoP(), {905});
-    EXPECT_EQ(table->shown, 1);
-    EXPECT_EQ(crab->shown, 1);
+    EXPECT_EQ(table->shown, 1);  // registered but closed
+}
+
+// The crab game over the table writes the diamonds an opened box brought into its label.
+class DiamondCrab : public eng::Layer, public DRBasePanelDelegate, public CrabScreen {
+public:
+    static DiamondCrab* create() { return eng::createNode<DiamondCrab>(); }
+    void activate() override { active_ = true; }
+    void deactivate() override { active_ = false; }
+    void backBtnTouched(eng::Ref*) override {}
+    void updateDiamondL(int diamonds) override { shown = diamonds; }
+    int shown = -1;
+};
+
+TEST_F(LobbyRewardShowsTest, AnOpenedBoxRefreshesTheDiamondsOfTheOpenCrabGame) {
+    for (int id : {201, 202, 203, 103}) addItem(id);
+    addItem(905, {103, 9, 201, 2, 202, 3, 203, 4});
+    open();
+    DiamondCrab* crab = DiamondCrab::create();
+    scene->addChild(crab);
+    ctr->insertLayerToMap(UILK_CatchCrabLayer, crab);
+    crab->activate();
+    const int before = lobby->header().shownDiamonds();
+    lobby->openLiBaoAnimate(eng::Vec2(640, 410), lobby->getBeibaoP(), {905});
+    EXPECT_EQ(crab->shown, before + 2);  // the pair after the diamonds, as the lobby counts it
+    // A closed crab game is left as it is.
+    crab->deactivate();
+    crab->shown = -1;
+    lobby->openLiBaoAnimate(eng::Vec2(640, 410), lobby->getBeibaoP(), {905});
+    EXPECT_EQ(crab->shown, -1);
 }
 
 TEST_F(LobbyRewardShowsTest, TheWheelsPrizeWaitsUnderTheMaskAndOnlyTheWheelAsksForItsState) {

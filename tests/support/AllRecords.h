@@ -7,6 +7,7 @@
 #include "net/Wire.h"
 #include "net/msg/AccountMsgs.h"
 #include "net/msg/BlackJackMsgs.h"
+#include "net/msg/CrabMsgs.h"
 #include "net/msg/FQZSMsgs.h"
 #include "net/msg/HallSessionMsgs.h"
 #include "net/msg/LobbyMsgs.h"
@@ -39,7 +40,7 @@ using AllRecords =
     JoinRecords<wire::LoginRecords, wire::HallSessionRecords, wire::RoomRecords, wire::PlayerRecords,
                 wire::AccountRecords, wire::RewardRecords, wire::LobbyRecords, wire::SocialRecords,
                 wire::ShopRecords, wire::TableRecords, wire::MiniGameRecords, wire::BlackJackRecords,
-                wire::SLWHRecords, wire::FQZSRecords, wire::SGJRecords>::type;
+                wire::SLWHRecords, wire::FQZSRecords, wire::SGJRecords, wire::CrabRecords>::type;
 
 // Runs `check(R(), name)` for every record R of the list.
 template <class F, class... R>

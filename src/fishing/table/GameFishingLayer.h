@@ -175,6 +175,10 @@ public:
     void checkLeftGame(float dt);
     void schduleQueryRanking(float dt);
     void showLeftGameTip();
+    // The idle checks stop while the crab game covers the table, and come back when it is left
+    // (the leave countdown too when its tip shows).
+    void pauseLeaveChecks();
+    void resumeLeaveChecks();
     // Wi-Fi shows the Wi-Fi icon, any other network the mobile icon.
     void checkNetStatus();
     // Network quality from the shot ring: a tip when replies are lost or slow (not scheduled).
@@ -489,6 +493,8 @@ protected:
     void layOutMySide();
     // The crab-catching screen (key 73) over the hidden table.
     void openCrabScreen();
+    // The leave countdown's tick every second, 60 times after 1 s.
+    void scheduleLeaveCountdown();
 
     // --- touch helpers (GameFishingLayerTouch.cpp) -------------------------------------------------
     // The price of one of my shots in gold.

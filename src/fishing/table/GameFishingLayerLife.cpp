@@ -148,13 +148,7 @@ void GameFishingLayer::activate() {
 
 void GameFishingLayer::openCrabScreen() {
     setVisible(false);
-    UICtr* ctr = UICtr::shareUICtr();
-    if (!ctr->getLayerByKey(UILK_CatchCrabLayer)) {
-        // The crab screen's pictures, before it is built.
-        const std::string sheet = eng::FileUtils::getInstance()->fullPathForFilename("sg_1.plist");
-        if (!sheet.empty()) eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet);
-    }
-    ctr->openPanel<RoomScreen>(UILK_CatchCrabLayer, [this](RoomScreen* crab) { crab->setRoomType(m_RoomType); });
+    CrabScreen::openOverTable(m_RoomType);
 }
 
 void GameFishingLayer::deactivate() {
@@ -264,9 +258,23 @@ void GameFishingLayer::checkLeftGame(float) {
     }
 }
 
+void GameFishingLayer::pauseLeaveChecks() {
+    unschedule("checkLeftGame");
+    unschedule("updateLeftGameTL");
+}
+
+void GameFishingLayer::resumeLeaveChecks() {
+    schedule([this](float dt) { checkLeftGame(dt); }, 1.0f, "checkLeftGame");
+    if (LeftGameTipBg->isVisible()) scheduleLeaveCountdown();
+}
+
 void GameFishingLayer::showLeftGameTip() {
     LeftGameTipBg->setVisible(true);
     LeftGameNumA->setString("60");
+    scheduleLeaveCountdown();
+}
+
+void GameFishingLayer::scheduleLeaveCountdown() {
     schedule(
         [this](float) {
             const int left = std::atoi(LeftGameNumA->getString().c_str()) - 1;

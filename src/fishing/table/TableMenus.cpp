@@ -416,6 +416,6 @@ void TableMenus::crabTouched(eng::Ref*) {
     playOpen();
     table_.ssdwMenuBeTouched(true);
     if (SCList::getConfigByName("isOpenCatchCrab")->scValue != "1") return;
-    UICtr::shareUICtr()->openPanel(UILK_CrabXuanShangPanel);
+    CrabScreen::openBounty();
     PlatformAPI::TDSDEvent("渔场-螃蟹悬赏令");
 }

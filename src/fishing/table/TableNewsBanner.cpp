@@ -14,6 +14,7 @@
 #include "net/msg/LobbyMsgs.h"
 #include "shell/MyMenuItemSprite.h"
 #include "shell/ScreenArt.h"
+#include "shell/CrabScreen.h"
 #include "shell/UICtr.h"
 #include "shell/UILayerKey.h"
 
@@ -132,7 +133,7 @@ void openFromButton(int kind) {
     UICtr* ctr = UICtr::shareUICtr();
     if (kind == 5) ctr->openPanel(UILK_VipLayer);
     if (kind == 7) ctr->openNewPanel(UILK_DuihuanLayer);
-    if (kind == 11) ctr->openPanel(UILK_CrabXuanShangPanel);
+    if (kind == 11) CrabScreen::openBounty();
 }
 
 } // namespace

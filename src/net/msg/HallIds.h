@@ -50,12 +50,14 @@ constexpr uint16_t RealNameCheck = 44096;
 constexpr uint16_t CheckBulletNum = 44097;
 constexpr uint16_t BackpackList = 44100;
 constexpr uint16_t EquipCannonLevel = 44101;
+constexpr uint16_t CatchCrab = 44102;
 constexpr uint16_t WheelState = 44105;
 constexpr uint16_t SignInState = 44107;
 constexpr uint16_t NewPlayerGiftOffer = 44109;
 constexpr uint16_t GetShareState = 44112;
 constexpr uint16_t BombCannonUpgrade = 44115;
 constexpr uint16_t LhlbState = 44116;
+constexpr uint16_t CatchCrabRecords = 44117;
 constexpr uint16_t PrivateMessages = 44120;
 constexpr uint16_t RealPrizeClaim = 44122;
 

@@ -462,6 +462,37 @@ TEST_F(DevServersTest, TheShopsRequestsAreAnsweredWithThePlayersState) {
 }
 
 // The hall's broadcasts: those newer than the one asked about, the newest id closing the reply.
+TEST_F(DevServersTest, TheCrabGamesReportsAndCatchesAreAnswered) {
+    fake::DevServersOptions options = logged();
+    options.player.diamonds = 40;
+    fake::DevServers servers(options);
+    Client hall;
+    ASSERT_TRUE(open(hall, servers.hallPort()));
+    const uint32_t me = 10001;
+    // A strong pull on a bought rope is caught and paid with diamonds, a weak one escapes; then
+    // the diamonds run out.
+    const Message* m = ask(hall, fake::Frame(44102).user(me).u32(1000009).u32(803).u32(505).u8(45));
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->status, 0u);
+    EXPECT_EQ(m->u32(0), 803u);
+    ASSERT_EQ(m->body.size(), 17u);
+    EXPECT_EQ(m->body[8], 1);
+    EXPECT_EQ(m->u32(13), 20u);
+    m = ask(hall, fake::Frame(44102).user(me).u32(1000010).u32(801).u32(505).u8(5));
+    ASSERT_NE(m, nullptr);
+    ASSERT_EQ(m->body.size(), 17u);
+    EXPECT_EQ(m->body[8], 0);
+    EXPECT_EQ(m->u32(13), 0u);
+    m = ask(hall, fake::Frame(44102).user(me).u32(1000011).u32(801).u32(505).u8(90));
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->status, 9124u);
+    // The bounty panel's ticker: three 42-byte records after the unread byte and the count.
+    m = ask(hall, fake::Frame(44117).user(me));
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->u32(1), 3u);
+    EXPECT_EQ(m->body.size(), 5u + 3 * 42);
+}
+
 TEST_F(DevServersTest, TheBroadcastsNewerThanTheOneAskedAboutAreSent) {
     fake::DevServersOptions options = logged();
     options.player.news = {{3, 4, "4,a,50"}, {8, 101, "101,x"}};
