@@ -36,6 +36,7 @@
 #include "platform/PlatformAPI.h"
 #include "shell/ScreenArt.h"
 #include "shell/TipPanel.h"
+#include "shell/ShopScreen.h"
 #include "shell/UICtr.h"
 #include "shell/UILayerKey.h"
 

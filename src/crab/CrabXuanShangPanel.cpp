@@ -20,11 +20,12 @@
 #include "net/COnlineServer.h"
 #include "net/msg/CrabMsgs.h"
 #include "platform/PlatformAPI.h"
-#include "shell/ItemIcon.h"
+#include "shell/BackpackIcon.h"
 #include "shell/MyMenuItemSprite.h"
 #include "shell/PlayerHeadItem.h"
 #include "shell/ScreenArt.h"
 #include "shell/CrabScreen.h"
+#include "shell/PlayerCardScreen.h"
 #include "shell/TipPanel.h"
 #include "shell/UICtr.h"
 #include "shell/UILayerKey.h"
@@ -152,7 +153,7 @@ bool CrabXSLMsgCell::initWithInfo(const CatchCrabPlayerInfo& info) {
             node = room;
             advance = room->getContentSize().width;
         } else if (piece == "[item]") {
-            ItemIcon* icon = ItemIcon::createWithItemId(info.itemId, true);
+            BackpackIcon* icon = BackpackIcon::create(info.itemId, true, false);
             if (icon) {
                 icon->setSpriteBgVisible(true);
                 if (icon->getCntL()) icon->getCntL()->setVisible(false);

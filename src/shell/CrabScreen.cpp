@@ -4,6 +4,7 @@
 #include "engine/graphics/SpriteFrameCache.h"
 #include "engine/services/FileUtils.h"
 #include "shell/CrabScreen.h"
+#include "shell/RoomScreen.h"
 #include "shell/UICtr.h"
 #include "shell/UILayerKey.h"
 

@@ -27,6 +27,7 @@
 #include "net/msg/PlayerMsgs.h"
 #include "net/msg/ShopMsgs.h"
 #include "net/msg/TableMsgs.h"
+#include "shell/CrabScreen.h"
 #include "shell/ItemIcon.h"
 #include "shell/LoadingCircleLayer.h"
 #include "shell/LobbyScreen.h"

@@ -22,6 +22,7 @@
 #include "net/msg/LobbyMsgs.h"
 #include "net/msg/TableMsgs.h"
 #include "platform/PlatformAPI.h"
+#include "shell/CrabScreen.h"
 #include "shell/LoadingCircleLayer.h"
 #include "shell/MatchHallScreen.h"
 #include "shell/RoomScreen.h"

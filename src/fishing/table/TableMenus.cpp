@@ -16,6 +16,7 @@
 #include "fishing/table/GameFishingLayer.h"
 #include "fishing/table/HelpPanel.h"
 #include "platform/PlatformAPI.h"
+#include "shell/CrabScreen.h"
 #include "shell/LoadingCircleLayer.h"
 #include "shell/PlayerCardScreen.h"
 #include "shell/SceneZ.h"
