@@ -98,9 +98,9 @@ void PlayerPushes::onShopStatusReply(MsgParam& param) {
     Player* me = Player::currentPlayer();
     me->setHaveJinBShopStatus(leadingNumber(reply.goldShop));
     me->setHaveDimondShopStatus(leadingNumber(reply.diamondShop));
-    // The open shop stops waiting and marks its tiles. (The table's top-up offer, which shows the
-    // first-purchase mark too, is not built yet.)
-    if (!ctr_.isLayerActive(UILK_ShopPanel)) return;
+    // The shop stops waiting and marks its tiles, also when it was closed before the answer came
+    // (its spinner would otherwise time out later and lead to the title). (The table's top-up
+    // offer, which shows the first-purchase mark too, is not built yet.)
     if (auto* shop = dynamic_cast<ShopScreen*>(ctr_.getLayerByKey(UILK_ShopPanel))) {
         if (LoadingCircleLayer* spinner = shop->getLoadingLayer()) spinner->deactivate();
         shop->updateGoldAndDimondView();

@@ -381,6 +381,8 @@ void ShopPanel::endOfOpening() {
 
 void ShopPanel::deactivate() {
     loadingCL_->deactivate();
+    // The list spinner of the opening ends with the shop: its time-out would lead to the title.
+    loadingLayer_->deactivate();
     if (touchListener_) {
         getEventDispatcher()->removeEventListener(touchListener_.get());
         touchListener_.reset();

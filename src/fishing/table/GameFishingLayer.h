@@ -388,7 +388,7 @@ public:
     void showdcpZMZX(BulletSprite* bullet, FishSprite* goalFish) override;
     void showTipPanel(const std::string& text, int type, std::function<void()> onOk) override;
     std::string getMLWById(int id) override;
-    void chooseTRFromGL() override {}
+    void chooseTRFromGL() override;
     void showPlayerInfoPanel(Player*) override {}
 
     // --- nodes by the names the table is known by ------------------------------------------------

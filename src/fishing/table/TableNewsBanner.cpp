@@ -188,8 +188,9 @@ void TableNewsBanner::showNext() {
 // --- one broadcast -------------------------------------------------------------------------------
 
 void TableNewsBanner::showMsgTip(const std::string& text) {
+    // A broadcast that cuts off the one scrolling takes its button away with its text.
+    resetTip();
     NewsTipBg->setVisible(true);
-    NewsTextNode->removeAllChildren();
     std::vector<std::string> fields;
     CUtility::StringSplit(text.c_str(), ',', fields, true);
     if (!layOut(fields)) {
@@ -253,6 +254,6 @@ void TableNewsBanner::addButton(int kind, const std::string& title) {
 
 void TableNewsBanner::resetTip() {
     NewsTextNode->removeAllChildren();
-    NewsTipBg->removeChildByTag(kButtonTag);
+    while (eng::Node* button = NewsTipBg->getChildByTag(kButtonTag)) button->removeFromParent();
     NewsTipBg->setVisible(false);
 }
