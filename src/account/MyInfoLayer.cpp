@@ -471,7 +471,7 @@ void MyInfoLayer::showMyInfo() {
     if (city.empty()) {
         regionLabel_->setString("保密");
     } else if (city != "0") {
-        const int id = std::atoi(city.c_str());
+        const int id = CUtility::parseInt(city);
         if (id != 0) {
             if (const CityConfig* row = CityList::getCityById(id))
                 regionLabel_->setString(row->Country + row->Province + row->City);
@@ -610,8 +610,8 @@ void MyInfoLayer::editBtnTouched(eng::Ref* sender) {
     if (city == "0") {
         CityList* rows = CityList::getInstance();
         if (!rows->empty()) row = rows->front();
-    } else if (std::atoi(city.c_str()) != 0) {
-        row = CityList::getCityById(std::atoi(city.c_str()));
+    } else if (CUtility::parseInt(city) != 0) {
+        row = CityList::getCityById(CUtility::parseInt(city));
     }
     if (row) {
         countryL_->setString(row->Country);

@@ -2,6 +2,7 @@
 // the backpack list rebuilds.
 #include "shell/PlayerPushes.h"
 
+#include "data/CUtility.h"
 #include "data/CannonTypes.h"
 #include "data/ItemConfig.h"
 #include "data/LotteryConfig.h"
@@ -40,7 +41,7 @@ constexpr int kChatRefusedText = 1503;
 
 // A decimal text read by its leading digits (an optional sign first); no digits read as 0, and
 // a number past the 64-bit range stops at its end.
-int64_t leadingNumber(const std::string& text) { return std::strtoll(text.c_str(), nullptr, 10); }
+int64_t leadingNumber(const std::string& text) { return CUtility::parseInt64(text); }
 
 } // namespace
 

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "data/CUtility.h"
 #include "data/CommodityConfig.h"
 #include "data/ItemConfig.h"
 #include "data/Player.h"
@@ -463,7 +464,7 @@ void ShopPanel::rebuildVipRow() {
 void ShopPanel::decideRegionTabs() {
     Player* me = Player::currentPlayer();
     const bool region = SCList::getConfigByName("isOpenOtherGM")->scValue == "1" &&
-                        me->getLevel() >= std::atoi(SCList::getConfigByName("LimitByPlayerLevel")->scValue.c_str()) &&
+                        me->getLevel() >= CUtility::parseInt(SCList::getConfigByName("LimitByPlayerLevel")->scValue) &&
                         me->getIsYueNanPlayer();
     tabs_[PAGE_REGION_GOLD]->setPosition(kTabX[PAGE_REGION_GOLD], kTabY);
     if (!region) {

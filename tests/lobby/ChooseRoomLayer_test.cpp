@@ -135,6 +135,7 @@ TEST_F(ChooseRoomLayerTest, ATapOnTheCentredCardSendsTheBackpackRequestThenTheRo
 }
 
 TEST_F(ChooseRoomLayerTest, ATapOnASideCardOrOutsideTheCarouselDoesNothing) {
+    SCList::getConfigByName("isOpenDuiHuan")->scValue = "1";  // the bottom row as wide as it gets
     open();
     const eng::Vec2 middle = screenPointOf(lobby->getMiddleRoom());
     tap(middle);

@@ -154,6 +154,8 @@ public:
     void checkLeftGame(float dt);
     void schduleQueryRanking(float dt);
     void showLeftGameTip();
+    // The leave countdown of a shown tip goes on from the number it shows (after a pause).
+    void resumeLeftGameCountdown();
     // Wi-Fi shows the Wi-Fi icon, any other network the mobile icon.
     void checkNetStatus();
     // Network quality from the shot ring: a tip when replies are lost or slow (not scheduled).

@@ -267,6 +267,11 @@ void GameFishingLayer::checkLeftGame(float) {
 void GameFishingLayer::showLeftGameTip() {
     LeftGameTipBg->setVisible(true);
     LeftGameNumA->setString("60");
+    resumeLeftGameCountdown();
+}
+
+void GameFishingLayer::resumeLeftGameCountdown() {
+    const int shown = std::atoi(LeftGameNumA->getString().c_str());
     schedule(
         [this](float) {
             const int left = std::atoi(LeftGameNumA->getString().c_str()) - 1;
@@ -277,7 +282,7 @@ void GameFishingLayer::showLeftGameTip() {
                 returnToHall(this);
             }
         },
-        1.0f, 59, 1.0f, "updateLeftGameTL");
+        1.0f, static_cast<unsigned>(shown > 1 ? shown - 1 : 0), 1.0f, "updateLeftGameTL");
 }
 
 // --- leaving -------------------------------------------------------------------------------------

@@ -118,10 +118,10 @@ std::string pieceText(const Piece& p, const std::vector<std::string>& fields) {
     switch (p.from) {
     case From::Text: return p.text;
     case From::Field: return f + p.text;
-    case From::Room: return roomName(std::atoi(f.c_str()));
-    case From::Fish: return fishName(std::atoi(f.c_str()));
-    case From::Item: return itemName(std::atoi(f.c_str()));
-    case From::ItemTimesCount: return itemName(std::atoi(f.c_str())) + "x" + fields[static_cast<size_t>(p.countField)];
+    case From::Room: return roomName(CUtility::parseInt(f));
+    case From::Fish: return fishName(CUtility::parseInt(f));
+    case From::Item: return itemName(CUtility::parseInt(f));
+    case From::ItemTimesCount: return itemName(CUtility::parseInt(f)) + "x" + fields[static_cast<size_t>(p.countField)];
     }
     return "";
 }
@@ -208,7 +208,7 @@ void TableNewsBanner::showMsgTip(const std::string& text) {
 
 bool TableNewsBanner::layOut(const std::vector<std::string>& fields) {
     if (fields.empty()) return false;
-    const int kind = std::atoi(fields[0].c_str());
+    const int kind = CUtility::parseInt(fields[0]);
     const KindRow* row = rowOf(kind);
     const int n = static_cast<int>(fields.size());
     if (!row || std::find(row->fieldCounts.begin(), row->fieldCounts.end(), n) == row->fieldCounts.end()) return false;

@@ -486,6 +486,7 @@ public:
     void resetChest() override {}
     void updateView() override {}
     void confirmRSByGolds() override {}
+    void quickStartGame() override {}
     void chooseTRFromGL(eng::Ref*) override { ++movesUp; }
     void showBuyNewPlayerGift(int) override {}
     void showGetNewPlayerGift(const std::vector<int>&, const std::vector<int>&) override {}
