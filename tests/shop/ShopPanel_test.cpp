@@ -347,3 +347,33 @@ TEST_F(ShopPanelTest, TheListSpinnerEndsWithTheShopOrWithTheStatesOfTheSessionTh
 }
 
 } // namespace
+
+namespace {
+
+// The store notice (44007): a refusal ends the purchase's wait and offers help; an accepted one
+// with a body says the store is being reached. The purchase's time-out ends the wait too.
+TEST_F(ShopPanelTest, TheStoreNoticeAndThePurchaseTimeOutEndTheWait) {
+    openShop();
+    preOrdered(77);
+    shop->getLoadingCL()->activateWithTip("正在准备购买...");
+    EXPECT_TRUE(deliver(fake::Frame(44007).user(kMe).u32(1)));
+    EXPECT_EQ(shop->getLoadingCL()->getInfoL()->getString(), "正在连接苹果商店...");
+    EXPECT_TRUE(shop->getLoadingCL()->isActivate());
+    EXPECT_EQ(boxText(), "");
+
+    EXPECT_TRUE(deliver(fake::Frame(44007).user(kMe), 9001));
+    EXPECT_FALSE(shop->getLoadingCL()->isActivate());
+    EXPECT_EQ(ctr->getIsBuying(), 0);
+    EXPECT_EQ(boxText().rfind("充值失败？不会充值？", 0), 0u);
+    dropMessageBox();
+
+    // The time-out armed by a purchase: the same end, the purchase given up.
+    preOrdered(78);
+    shop->getLoadingCL()->activate();
+    shop->rechargeOverTime(0);
+    EXPECT_FALSE(shop->getLoadingCL()->isActivate());
+    EXPECT_EQ(ctr->getIsBuying(), 0);
+    EXPECT_TRUE(shop->purchases().begin("4", true));  // nothing under way any more
+}
+
+} // namespace

@@ -400,3 +400,32 @@ TEST_F(SkillShotsTest, ItemUseOfAWarheadReleasesItsButtonAndTheDrillReportsTheFi
 }
 
 } // namespace
+
+namespace {
+
+// My laser's aiming line waits for my own release: another seat's laser leaves it as it is; my
+// release turns it with the beam and fades it away.
+TEST_F(SkillShotsTest, AnotherSeatsLaserLeavesMyAimingLine) {
+    energyCannon(4, CANNON_LASER);
+    energyCannon(3, CANNON_LASER);
+    eng::Sprite* aim = eng::Sprite::create();
+    aim->setOpacity(120);
+    table->addChild(aim, 0, CannonSprite::kLaserAimTag);
+    NetCmd_OtherShot push;
+    push.seat = 4;
+    push.bulletId = 901;
+    push.kind = static_cast<int8_t>(NetCmd_Shot::kKindLaserRelease);
+    push.target = 1015 * 10000 + 600;
+    const fake::Bytes body = fh_test::bodyOf(push);
+    MsgParam param{kMe, 0, body.data(), static_cast<int>(body.size()), nullptr};
+    EXPECT_TRUE(table->onMessage(NetCmd_OtherShot::kId, param));
+    run(2.0f);
+    ASSERT_EQ(table->getChildByTag(CannonSprite::kLaserAimTag), aim);
+    EXPECT_EQ(aim->getOpacity(), 120);
+
+    table->freeTheCannonEnergy(3, CANNON_LASER, 1, {265, 600});
+    run(2.0f);
+    EXPECT_EQ(table->getChildByTag(CannonSprite::kLaserAimTag), nullptr);
+}
+
+} // namespace
