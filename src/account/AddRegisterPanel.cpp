@@ -203,6 +203,12 @@ void RegisterSucceedTipPanel::afterScale() {
     BaseTouchPanel::afterScale();
 }
 
+void RegisterSucceedTipPanel::deactivate() {
+    const bool wasOpen = isActivate();
+    BaseTouchPanel::deactivate();
+    if (wasOpen && !handedToPicture_) AccountKit::clearDueDigit(kRegisterDigit);
+}
+
 void RegisterSucceedTipPanel::setzhanghaoLabel(const std::string& account) {
     if (accountLabel_) accountLabel_->setString(account);
 }
@@ -213,7 +219,6 @@ void RegisterSucceedTipPanel::setdengluMimaLabe(const std::string& password) {
 
 void RegisterSucceedTipPanel::closeTouched(eng::Ref*) {
     UICtr::playEffect("close_wnd.mp3", false, false);
-    AccountKit::clearDueDigit(kRegisterDigit);
     deactivate();
 }
 
@@ -229,6 +234,8 @@ void RegisterSucceedTipPanel::afterCapture(bool succeeded, const std::string& pa
         AccountKit::tip("截图失败");
         return;
     }
+    // The picture tip hands the chain on when it closes.
+    handedToPicture_ = true;
     deactivate();
     if (RegisterCaptureScreeTip* tip = RegisterCaptureScreeTip::createCaptureScreeTipWithfile(path)) {
         UICtr::shareUICtr()->getUIScene()->addChild(tip, SceneZ::kOverPanels);
@@ -284,8 +291,13 @@ void RegisterCaptureScreeTip::afterScale() {
     BaseTouchPanel::afterScale();
 }
 
+void RegisterCaptureScreeTip::deactivate() {
+    const bool wasOpen = isActivate();
+    BaseTouchPanel::deactivate();
+    if (wasOpen) AccountKit::clearDueDigit(kRegisterDigit);
+}
+
 void RegisterCaptureScreeTip::closeTouched(eng::Ref*) {
     UICtr::playEffect("close_wnd.mp3", false, false);
     deactivate();
-    AccountKit::clearDueDigit(kRegisterDigit);
 }

@@ -58,6 +58,9 @@ public:
     static RegisterSucceedTipPanel* createSucceedTip();
     bool init() override;
     void activate() override;
+    // However it closes (its button, a release outside it, the back key) the after-login chain
+    // goes on, unless the picture tip takes its place.
+    void deactivate() override;
     void afterScale() override;
 
     void setzhanghaoLabel(const std::string& account);
@@ -76,6 +79,7 @@ private:
 
     eng::Label* accountLabel_ = nullptr;
     eng::Label* passwordLabel_ = nullptr;
+    bool handedToPicture_ = false;
 };
 
 // The saved screen picture, shown once and handed to the platform's photo album.
@@ -84,6 +88,8 @@ public:
     static RegisterCaptureScreeTip* createCaptureScreeTipWithfile(const std::string& path);
     bool initWithFile(const std::string& path);
     void activate() override;
+    // However it closes the after-login chain goes on.
+    void deactivate() override;
     void afterScale() override;
     const char* typeName() const override { return "RegisterCaptureScreeTip"; }
 

@@ -24,6 +24,7 @@
 #include "net/MessageRoutes.h"
 #include "platform/PlatformAPI.h"
 #include "shell/LobbyScreen.h"
+#include "shell/MyMenuItemSprite.h"
 #include "shell/PlayerHeadItem.h"
 #include "shell/SceneZ.h"
 #include "shell/TipPanel.h"
@@ -171,10 +172,20 @@ bool MyInfoLayer::init() {
             deactivate();
         },
         "close");
-    personalTab_ = AccountKit::addButton(
-        menu, MMIS_TAB, nullptr, eng::Vec2(185, 528), [this](eng::Ref* s) { personalTabTouched(s); }, "personalTab");
-    gameTab_ = AccountKit::addButton(
-        menu, MMIS_TAB, nullptr, eng::Vec2(368, 528), [this](eng::Ref* s) { gameInfoTabTouched(s); }, "gameInfoTab");
+    // The tabs' titles are pictures: normal, then selected and disabled.
+    auto tab = [&](const char* normal, const char* pressed, float x, const eng::MenuItem::Callback& touched,
+                   const char* name) {
+        MyMenuItemSprite* button = MyMenuItemSprite::createByType(MMIS_TAB, normal, pressed, touched);
+        if (!button) return button;
+        button->setName(name);
+        button->setPosition(x, 528);
+        menu->addChild(button);
+        return button;
+    };
+    personalTab_ = tab("font_grzlN.png", "font_grzlP.png", 185, [this](eng::Ref* s) { personalTabTouched(s); },
+                       "personalTab");
+    gameTab_ = tab("font_yxxxN.png", "font_yxxxP.png", 368, [this](eng::Ref* s) { gameInfoTabTouched(s); },
+                   "gameInfoTab");
     if (personalTab_) personalTab_->setEnabled(false);
 
     auto notice = [&](const char* text, const eng::Vec2& at) {
@@ -473,7 +484,7 @@ void MyInfoLayer::showMyInfo() {
     if (city.empty()) {
         regionLabel_->setString("保密");
     } else if (city != "0") {
-        const int id = std::atoi(city.c_str());
+        const int id = CUtility::parseInt(city);
         if (id != 0) {
             if (const CityConfig* row = CityList::getCityById(id))
                 regionLabel_->setString(row->Country + row->Province + row->City);
@@ -612,8 +623,8 @@ void MyInfoLayer::editBtnTouched(eng::Ref* sender) {
     if (city == "0") {
         CityList* rows = CityList::getInstance();
         if (!rows->empty()) row = rows->front();
-    } else if (std::atoi(city.c_str()) != 0) {
-        row = CityList::getCityById(std::atoi(city.c_str()));
+    } else if (CUtility::parseInt(city) != 0) {
+        row = CityList::getCityById(CUtility::parseInt(city));
     }
     if (row) {
         countryL_->setString(row->Country);
@@ -878,8 +889,12 @@ void MyInfoLayer::OnBHICompleted(eng::HttpClient*, eng::HttpResponse* response, 
 
 void MyInfoLayer::loadLocalHeadIcon(float) {
     const int id = Player::currentPlayer()->getUserId();
-    if (!PlayerHeadItem::isLocalHaveBigHI(id)) return;
-    eng::Sprite* picture = eng::Sprite::create(PlayerHeadItem::getBHIFilePath(id));
+    // A stale picture on the device is no answer: the poll waits for the fresh download, and the
+    // picture is read again from the file, not from the texture of the stale one.
+    if (!PlayerHeadItem::isLocalHaveBigHI(id) || PlayerHeadItem::isHIOutTime(PlayerHeadItem::bigKey(id))) return;
+    const std::string path = PlayerHeadItem::getBHIFilePath(id);
+    eng::TextureCache::getInstance()->removeTextureForKey(path);
+    eng::Sprite* picture = eng::Sprite::create(path);
     if (!picture) return;
     addHeadS(picture);
     unschedule(kHeadPollKey);

@@ -8,6 +8,7 @@
 #include <regex.h>
 
 #include <cctype>
+#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -261,4 +262,18 @@ std::string CUtility::hex2bin(const std::string& text) {
         out.push_back(static_cast<char>((nibble(text[i]) << 4) | nibble(text[i + 1])));
     }
     return out;
+}
+
+int64_t CUtility::parseInt64(const std::string& text, int64_t fallback) {
+    const char* begin = text.data();
+    const char* end = begin + text.size();
+    while (begin != end && (*begin == ' ' || *begin == '\t')) ++begin;
+    int64_t value = 0;
+    const auto [next, error] = std::from_chars(begin, end, value);
+    return error == std::errc() && next != begin ? value : fallback;
+}
+
+int CUtility::parseInt(const std::string& text, int fallback) {
+    const int64_t value = parseInt64(text, fallback);
+    return value >= INT32_MIN && value <= INT32_MAX ? static_cast<int>(value) : fallback;
 }

@@ -8,6 +8,10 @@
 
 class CUtility {
 public:
+    // The number at the start of a text from a server or a table (after blanks; digits after an
+    // optional '-'), read with a checked parse: `fallback` when there is none or it does not fit.
+    static int64_t parseInt64(const std::string& text, int64_t fallback = 0);
+    static int parseInt(const std::string& text, int fallback = 0);
     // Appends the pieces of text between separators to out (out is not cleared). Tabs are always
     // dropped from the pieces, blanks unless keepBlanks; pieces left empty are not appended.
     static void StringSplit(const char* text, char sep, std::vector<std::string>& out, bool keepBlanks);

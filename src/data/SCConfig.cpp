@@ -43,7 +43,7 @@ SCConfig* SCList::getConfigByName(const char* name) {
 }
 
 int SCList::getNumberByName(const char* name) {
-    return saturateToInt(static_cast<int64_t>(std::strtoll(getConfigByName(name)->scValue.c_str(), nullptr, 10)));
+    return saturateToInt(CUtility::parseInt64(getConfigByName(name)->scValue));
 }
 
 int SCList::readSwitchFile(FILE* f) {

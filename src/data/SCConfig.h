@@ -1,8 +1,8 @@
 #pragma once
 // The server switch table: named text values that turn features on and off and carry texts, links
 // and limits. It is read from its scrambled binary file at start-up (CConfigDataMgr::loadSCConfig).
-// A switch named "isOpen..." is on when its value is exactly "1" ("isOpenDuiHuan" is off exactly
-// when it is "0"); an unknown name reads as an empty value.
+// A switch named "isOpen..." is on when its value is exactly "1" (a missing "isOpenDuiHuan" too
+// is off); an unknown name reads as an empty value.
 #include "data/ConfigList.h"
 #include "data/IConfigDataInterface.h"
 

@@ -162,7 +162,8 @@ void ChooseRoomLayer::buildCarousel(const eng::Size& size, bool narrow) {
     roomContainer_->setContentSize(eng::Size(kRoomWindowWidth, kRoomWindowHeight));
     roomClip_->addChild(roomContainer_);
 
-    const float y = eng::Director::getInstance()->getWinSize().height / 2;
+    // The cards stand at the window's middle height (they are children of the window's container).
+    const float y = kRoomWindowHeight / 2;
     for (int i = 0; i < 5; ++i) {
         rooms_[i] = RoomSprite::createWithType(kKinds[i].type);
         if (!rooms_[i]) {
@@ -309,7 +310,7 @@ void ChooseRoomLayer::updateView() {
     showGoldLessInFlight();
     updateCardLocks();
     const Player* me = Player::currentPlayer();
-    if (switchText("isOpenDuiHuan") == "0") {
+    if (switchText("isOpenDuiHuan") != "1") {  // a missing switch is off
         buttons_.setExchangeVisible(false);
     } else {
         buttons_.setExchangeVisible(me->getJiangquanNum() >= SCList::getNumberByName("LotteryTicketLimit"));
@@ -429,7 +430,7 @@ void ChooseRoomLayer::confirmRoomSpritePos() {
 void ChooseRoomLayer::setShowRoomSprite(RoomSprite* card) {
     isRoomIdle_ = false;
     const float dx = kCentreX - card->getPositionX();
-    const float y = eng::Director::getInstance()->getWinSize().height / 2;
+    const float y = kRoomWindowHeight / 2;
     for (int i = 0; i < 5; ++i) {
         RoomSprite* r = rooms_[i];
         r->stopAllActions();

@@ -179,7 +179,7 @@ public:
     void expertRoomTouched();
     void vipRoomTouched();
     // The start button: the first room that fits the gold, or kind 0, with no rule checked.
-    void quickStartGame();
+    void quickStartGame() override;
     // Enters the first higher room that admits the player's gold.
     void chooseTopperRoom(eng::Ref* sender);
     // The fishing table's "too rich for this room" confirm: leaves the table and moves up.

@@ -115,6 +115,8 @@ void GiftBox::fall(float delay, const eng::Size& screen, bool soundThroughContro
 }
 
 void GiftBox::open() {
+    // A box opens once: its lid is gone after the first opening.
+    if (!lid_) return;
     UICtr::playEffect("gainJuangjuan.mp3", false, false);
     lid_->runAction(eng::Sequence::create(eng::MoveBy::create(0.1f, eng::Vec2(0, -15)),
                                           eng::MoveBy::create(0.2f, eng::Vec2(0, 400)), TableArt::removeIt(), nullptr));

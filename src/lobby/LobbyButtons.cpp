@@ -288,12 +288,13 @@ void LobbyButtons::build(const eng::Size& size, bool narrow) {
     qianDaoPen_->setVisible(false);
     qianDaoBtn_->addChild(qianDaoPen_, 3);
 
-    // The switches of the build: a missing "isOpenDuiHuan" or "isOpenRank" counts as on.
+    // The switches of the build: a missing "isOpenRank" counts as on, a missing "isOpenDuiHuan"
+    // as off.
     item("libaoBtn")->setVisible(switchText("isOpenDYTX") != "0");
     activities->setVisible(switchText("isOpenRDHD") != "0");
     item("matchBtn")->setVisible(switchText("isOpenBaiSai") == "1");
     item("rankBtn")->setVisible(switchText("isOpenRank") != "0");
-    item("ticketExchangeBtn")->setVisible(!narrow && switchText("isOpenDuiHuan") != "0");
+    item("ticketExchangeBtn")->setVisible(!narrow && switchText("isOpenDuiHuan") == "1");
     layoutRightColumn();
     layoutBottomRow();
 

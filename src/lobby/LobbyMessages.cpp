@@ -292,8 +292,10 @@ bool LobbyMessages::onGoodReviewReward(MsgParam& param) {
     if (param.payloadLen <= 0) return true;
     NetCmd_GoodReviewRewardReply reply;
     if (!readMessage(param, reply)) return true;
+    // The server's total holds; the counter shows it less the coins of other rewards still flying
+    // (adding the gold won to the counter would write a number short of them into the model).
     me->setGameGold(asInt(reply.goldAfter));
-    lobby_.updateGoldnumL(asInt(reply.goldWon));
+    lobby_.showGoldLessInFlight();
     me->setIsHaoPing(1);
     if (ctr()->getIsLeaveFishGameRoom())
         ctr()->setIsLeaveRoomPanelAppear(withFlagCleared(ctr()->getIsLeaveRoomPanelAppear(), 1));

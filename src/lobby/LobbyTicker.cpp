@@ -44,7 +44,7 @@ Piece yellow(const std::string& text) { return {text, true}; }
 // The rooms a kind-3 text names by number; any other number names none.
 std::string roomName(const std::string& field) {
     static const char* const kRooms[] = {"深海狂鲨", "金蟾戏鱼", "李逵探海", "大圣闹海", "哪吒闹海"};
-    const int n = std::atoi(field.c_str());
+    const int n = CUtility::parseInt(field);
     return n >= 1 && n <= 5 ? kRooms[n - 1] : "";
 }
 
@@ -58,7 +58,7 @@ Pieces vipOpened(const Fields& f) { return {white("恭喜"), yellow(f[1]), white
 
 // A gift names its item by the item table; an item the table does not know drops the text.
 Pieces giftSent(const Fields& f) {
-    const ItemConfig* item = ItemList::getItemById(std::atoi(f[4].c_str()));
+    const ItemConfig* item = ItemList::getItemById(CUtility::parseInt(f[4]));
     if (!item) return {};
     return {white("太令人羡慕了，"), yellow(f[1]), white("给"),
             yellow(f[2]),         white("赠送了"), yellow(item->ItemName + "x" + f[3])};
@@ -205,7 +205,7 @@ std::vector<LobbyTicker::Piece> LobbyTicker::lineOf(const std::string& text, std
     Fields fields;
     CUtility::StringSplit(text.c_str(), ',', fields, true);
     if (fields.empty()) return {};
-    const int code = std::atoi(fields[0].c_str());
+    const int code = CUtility::parseInt(fields[0]);
     const Kind* kind = kindOf(code);
     if (!kind || !fits(*kind, fields.size())) return {};
     if (code == kVipKind && Player::currentPlayer()->getUserType() > 0) return {};

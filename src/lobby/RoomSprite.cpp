@@ -258,12 +258,16 @@ void RoomSprite::baoIsOrNoVisible(bool visible) {
 }
 
 void RoomSprite::bob(float secondsPerMove, bool fromRest) {
+    // Only the bob starts again: a slide of the carousel, the centred card's scale and its sound
+    // that end in the same frame as the expert card's slide run to their end.
     if (fromRest) {
-        stopAllActions();
+        while (getActionByTag(kBobTag)) stopActionByTag(kBobTag);
         setPositionY(static_cast<float>(spritePositionY_));
     }
-    runAction(eng::RepeatForever::create(eng::Sequence::create(eng::MoveBy::create(secondsPerMove, eng::Vec2(0, 5)),
-                                                               eng::MoveBy::create(secondsPerMove, eng::Vec2(0, -5)))));
+    eng::Action* loop = eng::RepeatForever::create(eng::Sequence::create(
+        eng::MoveBy::create(secondsPerMove, eng::Vec2(0, 5)), eng::MoveBy::create(secondsPerMove, eng::Vec2(0, -5))));
+    loop->setTag(kBobTag);
+    runAction(loop);
 }
 
 void RoomSprite::applyLook(bool bright) {

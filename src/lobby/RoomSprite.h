@@ -23,6 +23,8 @@ enum RoomType : int {
 
 class RoomSprite : public eng::Sprite {
 public:
+    // The tag of the card's bob, the one action the card restarts by itself.
+    static constexpr int kBobTag = 0x6f62;
     // Null when the card's background picture is missing.
     static RoomSprite* createWithType(RoomType type);
     virtual bool initWithType(RoomType type);

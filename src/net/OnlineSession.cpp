@@ -38,29 +38,46 @@ void OnlineSession::sendOnlineMsg(const char* frame, int length, bool expectRepl
         return;
     }
     if (!frame || length < 1 || length > kPendingCapacity) return;  // too long to keep: lost
-    std::memset(pending_, 0, sizeof pending_);
-    std::memcpy(pending_, frame, static_cast<size_t>(length));
-    pendingLength_ = length;
+    if (pending_.size() >= kMaxPendingFrames) {
+        NetLog::write("message %d refused: %d frames already wait for the connection", idOf(pending_.front()),
+                      static_cast<int>(kMaxPendingFrames));
+        pending_.pop_front();
+    }
+    pending_.emplace_back(frame, frame + length);
     // With auto-reconnect on, the per-frame step starts the attempt.
     if (!getIsAutoReconnect()) reconnect();
 }
 
 void OnlineSession::reSendLastMsg() {
-    if (pendingLength_ <= 0) return;
-    char copy[kPendingCapacity];
-    const int length = pendingLength_;
-    std::memcpy(copy, pending_, static_cast<size_t>(length));
-    std::memset(pending_, 0, sizeof pending_);
-    pendingLength_ = 0;
-    sendOnlineMsg(copy, length, true);
+    if (pending_.empty()) return;
+    if (!isConnected()) {
+        // They wait for the next login; one attempt is started for all of them.
+        if (!getIsAutoReconnect()) reconnect();
+        return;
+    }
+    // Taken out first: a frame that cannot go out queues again, in its order.
+    std::deque<std::vector<char>> frames;
+    frames.swap(pending_);
+    for (const std::vector<char>& frame : frames) sendOnlineMsg(frame.data(), static_cast<int>(frame.size()), true);
+}
+
+int OnlineSession::getPendingLength() const {
+    size_t total = 0;
+    for (const std::vector<char>& frame : pending_) total += frame.size();
+    return static_cast<int>(total);
+}
+
+int OnlineSession::idOf(const std::vector<char>& frame) {
+    if (frame.size() < NetCmdHead::kSize) return -1;
+    return static_cast<uint8_t>(frame[4]) | static_cast<uint8_t>(frame[5]) << 8;
 }
 
 bool OnlineSession::dropPendingFrame(uint16_t id) {
-    if (pendingLength_ < NetCmdHead::kSize) return false;
-    const auto* bytes = reinterpret_cast<const uint8_t*>(pending_);
-    if (static_cast<uint16_t>(bytes[4] | bytes[5] << 8) != id) return false;
-    std::memset(pending_, 0, sizeof pending_);
-    pendingLength_ = 0;
+    const size_t before = pending_.size();
+    for (auto it = pending_.begin(); it != pending_.end();) {
+        it = idOf(*it) == id ? pending_.erase(it) : it + 1;
+    }
+    if (pending_.size() == before) return false;
     NetLog::write("message %d dropped: its wait timed out before it could be sent", id);
     return true;
 }
@@ -92,8 +109,7 @@ void OnlineSession::closeConnect() {
 void OnlineSession::resetOnlineData() {
     closeConnect();
     userId_ = -1;
-    std::memset(pending_, 0, sizeof pending_);
-    pendingLength_ = 0;
+    pending_.clear();
     std::memset(sessionKey_, 0, sizeof sessionKey_);
     loginSent_ = -1;  // idle: no login reply awaited any more
 }
@@ -129,14 +145,14 @@ bool OnlineSession::onMessage(int id, MsgParam& param) {
     }
     loginSent_ = -1;
     notifyLoginSuccess(param);
-    if (pendingLength_ > 0) reSendLastMsg();
+    if (!pending_.empty()) reSendLastMsg();
     return true;
 }
 
 void OnlineSession::onConnectSuccess(CDrenakServer*) {
     CDrenakServerDelg* delegate = connectionDelegate();
     if (!delegate) return;
-    if (autoRelogin_ || pendingLength_ > 0) {
+    if (autoRelogin_ || !pending_.empty()) {
         reLoginOnlineServer();
     } else {
         delegate->onConnectSuccess(this);

@@ -1,8 +1,8 @@
 #pragma once
 // What the five game-server sessions share: the connection to one game server together with its
 // login. After the login server has handed out a user id, a session key and the address, the
-// session connects, sends its login record, reports the outcome to its login delegate, keeps one
-// frame that could not be sent and sends it after the next successful login, and reconnects and
+// session connects, sends its login record, reports the outcome to its login delegate, keeps the
+// frames that could not be sent and sends them after the next successful login, and reconnects and
 // logs in again by itself while auto-relogin is on. A session is its own status delegate and the
 // first message delegate of its own connection.
 #include "net/CDrenakServer.h"
@@ -11,19 +11,22 @@
 
 #include <cstdint>
 #include <cstring>
+#include <deque>
 #include <string>
 #include <vector>
 
 class OnlineSession : public CDrenakServer, public CDrenakServerDelg {
 public:
     static constexpr int kPendingCapacity = 8192;
+    // At most this many frames wait for the connection; a further one refuses the oldest.
+    static constexpr size_t kMaxPendingFrames = 16;
     static constexpr int64_t kLoginTimeoutMs = 40000;
 
     // Sends the login record from the stored data; nothing with no user (-1).
     void reLoginOnlineServer();
-    // The send of every screen: sent when connected; otherwise kept as the one pending frame (at
-    // most 8192 bytes, replacing any earlier one) and a new attempt started unless auto-reconnect
-    // will start one.
+    // The send of every screen: sent when connected; otherwise queued behind the frames already
+    // pending (each at most 8192 bytes; beyond 16 frames the oldest is refused with a log line)
+    // and a new attempt started unless auto-reconnect will start one.
     void sendOnlineMsg(const char* frame, int length, bool expectReply);
     // Sends a declared record (net/Wire.h) the same way, with the current player's user id in the
     // header and a reply expected; the second form for a record that several ids share.
@@ -35,9 +38,9 @@ public:
     void sendOnlineRecord(uint16_t id, const Record& rec) {
         sendOnlineFrame(wire::frameOf(id, rec, currentUserId()), id);
     }
-    // Sends the pending frame.
+    // Sends the pending frames, oldest first.
     void reSendLastMsg();
-    // Forgets the pending frame when it carries message `id` (its waiting spinner gave up, so it
+    // Forgets the pending frames that carry message `id` (their waiting spinner gave up, so they
     // must not go out later); true when one was dropped.
     bool dropPendingFrame(uint16_t id);
     // The per-frame step: the connection's step, then the login time-out.
@@ -48,7 +51,7 @@ public:
     bool getIsAutoRelogin() const { return autoRelogin_; }
     // Auto-reconnect and auto-relogin off, connection closed.
     void closeConnect();
-    // Closes, forgets the user, the pending frame and the session key.
+    // Closes, forgets the user, the pending frames and the session key.
     void logoutOnlineServer() { resetOnlineData(); }
     void resetOnlineData();
 
@@ -58,8 +61,10 @@ public:
     int getGameId() const { return gameId_; }
     uint16_t getLoginMessageId() const { return loginMsgId_; }
     int getUserId() const { return userId_; }
-    int getPendingLength() const { return pendingLength_; }
-    const char* getPendingFrame() const { return pending_; }
+    // The bytes of all pending frames, their count, and the oldest one (null when none waits).
+    int getPendingLength() const;
+    size_t getPendingCount() const { return pending_.size(); }
+    const char* getPendingFrame() const { return pending_.empty() ? nullptr : pending_.front().data(); }
     bool isLoginAwaited() const { return loginSent_ >= 0; }
 
     bool onMessage(int id, MsgParam& param) override;
@@ -103,6 +108,8 @@ private:
     // Sends a built frame; an empty one (a record that could not be built) is logged and dropped.
     void sendOnlineFrame(const std::vector<uint8_t>& frame, uint16_t id);
     static uint32_t currentUserId();
+    // The message id in a frame's header, -1 for a frame shorter than the header.
+    static int idOf(const std::vector<char>& frame);
 
     const int gameId_;
     const uint16_t loginMsgId_;
@@ -113,7 +120,6 @@ private:
     int channelId_ = 0;
     int screenClass_ = 0;
     int version_ = 0;
-    char pending_[kPendingCapacity] = {};
-    int pendingLength_ = 0;
+    std::deque<std::vector<char>> pending_;
     int64_t loginSent_ = -1;
 };

@@ -79,8 +79,8 @@ void SuperVipFreeGoldPanel::buildIcon() {
     icon->setAnchorPoint(eng::Vec2(0.5f, 0));
     icon->setPosition(312, 50);
     background_->addChild(icon);
-    icon->runAction(eng::Sequence::create(TableArt::sound("vip_golds.mp3"), eng::ScaleTo::create(0.3f, kIconScale * 1.7f),
-                                          eng::DelayTime::create(1.5f), eng::ScaleTo::create(0.2f, kIconScale * 1.5f),
+    icon->runAction(eng::Sequence::create(TableArt::sound("vip_golds.mp3"), eng::ScaleTo::create(0.3f, kIconScale, 1.7f),
+                                          eng::DelayTime::create(1.5f), eng::ScaleTo::create(0.2f, kIconScale, 1.5f),
                                           nullptr));
     const eng::Vec2 stars[] = {{45, 87}, {71, 80}, {75, 94}, {116, 82}};
     for (const eng::Vec2& at : stars) {

@@ -78,10 +78,11 @@ eng::Node* LayerRegistry::panelAt(int key, eng::Scene* scene, bool forOpening) {
     return node;
 }
 
-eng::Node* LayerRegistry::openNewPanel(int key, eng::Scene* scene) {
+eng::Node* LayerRegistry::openNewPanel(int key, eng::Scene* scene, const std::function<void(eng::Node*)>& prepare) {
     eng::Node* node = build(key, scene);
     if (!node) return nullptr;
     insert(key, node);
+    if (prepare) prepare(node);
     if (auto* panel = dynamic_cast<DRBasePanelDelegate*>(node)) panel->activate();
     return node;
 }

@@ -6,6 +6,7 @@
 // Screens below the composition root never name one another's classes: they ask for a key here
 // and talk to what they get through the small interfaces of shell/ScreenInterfaces.h.
 #include <cstddef>
+#include <functional>
 
 #include "engine/base/Map.h"
 #include "engine/scene/Node.h"
@@ -54,9 +55,9 @@ public:
     eng::Node* openPanel(int key, eng::Scene* scene);
     // For the panels that are made afresh at every opening: a new screen built by the key's row,
     // added to `scene` at the row's z, registered under `key` in place of the one registered
-    // before (which is left as it is), then activated. Null, with one log line, when the key has
-    // no row or its screen cannot be built.
-    eng::Node* openNewPanel(int key, eng::Scene* scene);
+    // before (which is left as it is), handed to `prepare` when one is given, then activated.
+    // Null, with one log line, when the key has no row or its screen cannot be built.
+    eng::Node* openNewPanel(int key, eng::Scene* scene, const std::function<void(eng::Node*)>& prepare = {});
 
     // Closes every panel among the scene's children; of the other children only the registered
     // ones and the cameras stay.

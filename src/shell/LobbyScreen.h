@@ -31,6 +31,9 @@ public:
     virtual void updateView() = 0;
     // Centres the first room that fits the player's gold.
     virtual void confirmRSByGolds() = 0;
+    // The start button: the first room that fits the player's gold (the backpack's go-crab
+    // button starts a game through it).
+    virtual void quickStartGame() = 0;
     // The confirm of the table's "too rich for this room" box: leaves the table and moves up.
     virtual void chooseTRFromGL(eng::Ref* sender) = 0;
     // The reward shows of the new-player pack: the cannon of a bought pack (pack type 1..5), the

@@ -2,6 +2,7 @@
 // the backpack list rebuilds.
 #include "shell/PlayerPushes.h"
 
+#include "data/CUtility.h"
 #include "data/CannonTypes.h"
 #include "data/ItemConfig.h"
 #include "data/LotteryConfig.h"
@@ -43,7 +44,7 @@ constexpr int kChatRefusedText = 1503;
 
 // A decimal text read by its leading digits (an optional sign first); no digits read as 0, and
 // a number past the 64-bit range stops at its end.
-int64_t leadingNumber(const std::string& text) { return std::strtoll(text.c_str(), nullptr, 10); }
+int64_t leadingNumber(const std::string& text) { return CUtility::parseInt64(text); }
 
 } // namespace
 
@@ -101,9 +102,9 @@ void PlayerPushes::onShopStatusReply(MsgParam& param) {
     Player* me = Player::currentPlayer();
     me->setHaveJinBShopStatus(leadingNumber(reply.goldShop));
     me->setHaveDimondShopStatus(leadingNumber(reply.diamondShop));
-    // The open shop stops waiting and marks its tiles. (The table's top-up offer, which shows the
-    // first-purchase mark too, is not built yet.)
-    if (!ctr_.isLayerActive(UILK_ShopPanel)) return;
+    // The shop stops waiting and marks its tiles, also when it was closed before the answer came
+    // (its spinner would otherwise time out later and lead to the title). (The table's top-up
+    // offer, which shows the first-purchase mark too, is not built yet.)
     if (auto* shop = ctr_.find<ShopScreen>(UILK_ShopPanel)) {
         if (LoadingCircleLayer* spinner = shop->getLoadingLayer()) spinner->deactivate();
         shop->updateGoldAndDimondView();

@@ -209,6 +209,8 @@ bool UICtr::onMiniGameMessage(int id, MsgParam& param) {
         {HallMsg::KickedOut, Route::inPart<&UICtr::login_, &LoginFlow::onKickedOut>},
         {HallMsg::ServerClosed, Route::inPart<&UICtr::login_, &LoginFlow::onServerClosed>},
         Route::deciding(HallMsg::BackpackList, Route::inPart<&UICtr::pushes_, &PlayerPushes::onBackpackListReply>),
+        // The shop asks its first-purchase states on the session of the game it opened in.
+        {HallMsg::ShopStatus, Route::inPart<&UICtr::pushes_, &PlayerPushes::onShopStatusReply>},
     };
     return routeMessage(*this, kRoutes, id, param);
 }

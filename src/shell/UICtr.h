@@ -210,6 +210,17 @@ public:
         openPanel(key);
         return panel;
     }
+    // A new screen of the key's row as T, registered, handed to `prepare` and then shown (the
+    // panels made afresh at every opening); null when the screen is not one.
+    template <class T, class Prepare>
+    T* openNewPanel(int key, Prepare&& prepare) {
+        T* panel = nullptr;
+        layers_.openNewPanel(key, getUIScene(), [&](eng::Node* node) {
+            panel = dynamic_cast<T*>(node);
+            if (panel) prepare(panel);
+        });
+        return panel;
+    }
     // Closes every panel of the scene and removes whatever else is neither a camera nor registered.
     void deactivateAllLayer();
     // Message-box callback: everything closes and the title screen shows.

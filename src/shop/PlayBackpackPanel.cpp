@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "data/CUtility.h"
 #include "data/ItemConfig.h"
 #include "data/NewRoomConfig.h"
 #include "data/Player.h"
@@ -287,13 +288,14 @@ void PlayBackpackPanel::pauseTableIdleCheck(bool paused) {
     // The table runs its idle check in the normal rooms only.
     if (table->currentRoomBelongToRoomType() != 1) return;
     table->schedule([table](float dt) { table->checkLeftGame(dt); }, 1.0f, "checkLeftGame");
-    if (table->getLeftGameTipBg() && table->getLeftGameTipBg()->isVisible()) table->showLeftGameTip();
+    // A shown leave countdown goes on from where the backpack paused it.
+    if (table->getLeftGameTipBg() && table->getLeftGameTipBg()->isVisible()) table->resumeLeftGameCountdown();
 }
 
 void PlayBackpackPanel::applyExchangeVisibility() {
-    const bool open = SCList::getConfigByName("isOpenDuiHuan")->scValue != "0";
+    const bool open = SCList::getConfigByName("isOpenDuiHuan")->scValue == "1";  // missing: closed
     plates_[2]->setVisible(open);
-    const int limit = std::atoi(SCList::getConfigByName("LotteryTicketLimit")->scValue.c_str());
+    const int limit = CUtility::parseInt(SCList::getConfigByName("LotteryTicketLimit")->scValue);
     exchangeBtn_->setVisible(open && Player::currentPlayer()->getJiangquanNum() >= limit);
 }
 
@@ -686,6 +688,7 @@ void PlayBackpackPanel::crabTouched(eng::Ref*) {
     if (!table) {
         // The lobby's quick start takes the player to a table, which then opens the crab game.
         ctr->setIsGoGameByBackpack(true);
+        if (auto* lobby = dynamic_cast<LobbyScreen*>(ctr->getLayerByKey(UILK_ChooseRoomLayer))) lobby->quickStartGame();
         return;
     }
     CrabScreen::openOverTable(table->getRoomType());

@@ -93,6 +93,7 @@ bool PlayBackpackTipPanel::initWithItemIds(const std::vector<int>& ids, const st
             if (ids[i] == kTrophies) {
                 Player* me = Player::currentPlayer();
                 me->setJiangBeiNum(me->getJiangBeiNum() + countOf(i));
+                UICtr::shareUICtr()->refreshMatchBars();  // the open match panels show the trophies
             }
         }
     } else {

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "data/CUtility.h"
 #include "data/CommodityConfig.h"
 #include "data/ItemConfig.h"
 #include "data/Player.h"
@@ -367,6 +368,8 @@ void ShopPanel::endOfOpening() {
 
 void ShopPanel::deactivate() {
     loadingCL_->deactivate();
+    // The list spinner of the opening ends with the shop: its time-out would lead to the title.
+    loadingLayer_->deactivate();
     if (touchListener_) {
         getEventDispatcher()->removeEventListener(touchListener_.get());
         touchListener_.reset();
@@ -447,7 +450,7 @@ void ShopPanel::rebuildVipRow() {
 void ShopPanel::decideRegionTabs() {
     Player* me = Player::currentPlayer();
     const bool region = SCList::getConfigByName("isOpenOtherGM")->scValue == "1" &&
-                        me->getLevel() >= std::atoi(SCList::getConfigByName("LimitByPlayerLevel")->scValue.c_str()) &&
+                        me->getLevel() >= CUtility::parseInt(SCList::getConfigByName("LimitByPlayerLevel")->scValue) &&
                         me->getIsYueNanPlayer();
     tabs_[PAGE_REGION_GOLD]->setPosition(kTabX[PAGE_REGION_GOLD], kTabY);
     if (!region) {

@@ -234,7 +234,8 @@ void ShowCannonSprite::buildEnergyControls() {
 }
 
 void ShowCannonSprite::addLaserAura() {
-    if (clip_->getChildByTag(kLaserAuraTag)) return;
+    // The aura of the last charge has faded out after its beam: each charge shows its own.
+    while (eng::Node* old = clip_->getChildByTag(kLaserAuraTag)) old->removeFromParent();
     eng::Sprite* aura = TableArt::sprite("Lsp_txbs_0.png");
     aura->setTag(kLaserAuraTag);
     aura->setAnchorPoint(eng::Vec2(0.5f, 0));

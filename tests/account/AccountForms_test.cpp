@@ -152,3 +152,47 @@ TEST_F(AccountFormsTest, ClosingTheRegistrationHandsTheChainOn) {
 }
 
 } // namespace
+
+namespace {
+
+// The new account's reminder and its picture tip hand the chain on however they close: a release
+// outside them too, not only their close buttons. A reminder that gives way to its picture tip
+// leaves the chain to the tip.
+TEST_F(AccountFormsTest, TheReminderAndThePictureTipHandTheChainOnHoweverTheyClose) {
+    quickLoginToLobby();
+    const struct {
+        const char* what;
+        bool pictureTip;
+    } cases[] = {{"the reminder", false}, {"the picture tip", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ctr()->setIsPanelAppear("000010");
+        BaseTouchPanel* tip = nullptr;
+        if (c.pictureTip) {
+            tip = RegisterCaptureScreeTip::createCaptureScreeTipWithfile("none.png");
+        } else {
+            tip = RegisterSucceedTipPanel::createSucceedTip();
+        }
+        ASSERT_NE(tip, nullptr);
+        eng::RefPtr<BaseTouchPanel> keep(tip);  // a closed tip leaves the scene
+        ctr()->getUIScene()->addChild(tip, 3);
+        tip->activate();
+        fake::stepFrames(20);
+        eng::Director::getInstance()->getEventDispatcher()->injectTap(1, eng::Vec2(4, 4));  // outside the window
+        fake::stepFrames(20);
+        EXPECT_FALSE(tip->isActivate());
+        EXPECT_EQ(ctr()->getIsPanelAppear().substr(0, 5), "00000");
+    }
+    // The capture's end closes the reminder and opens the picture tip: the chain waits for it.
+    ctr()->setIsPanelAppear("000010");
+    RegisterSucceedTipPanel* reminder = RegisterSucceedTipPanel::createSucceedTip();
+    eng::RefPtr<RegisterSucceedTipPanel> keep(reminder);
+    ctr()->getUIScene()->addChild(reminder, 3);
+    reminder->activate();
+    reminder->afterCapture(true, "none.png");
+    fake::stepFrames(20);
+    EXPECT_FALSE(reminder->isActivate());
+    EXPECT_EQ(ctr()->getIsPanelAppear(), "000010");
+}
+
+} // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 
 #include "account/AccountTest.h"
 #include "account/ChoosePlayerArea.h"
@@ -15,6 +16,7 @@
 #include "data/Settings.h"
 #include "engine/graphics/Label.h"
 #include "engine/graphics/Sprite.h"
+#include "engine/menu/MenuItem.h"
 #include "engine/graphics/Texture2D.h"
 #include "engine/render/PngWriter.h"
 #include "engine/services/HttpClient.h"
@@ -228,6 +230,41 @@ TEST_F(ProfilePictureTest, TheBigPictureIsFetchedKeptWholeAndShown) {
     fake::stepFrames(10);
     openAndSettle();
     EXPECT_EQ(http.requestCount(path), 4u);
+}
+
+// A stale picture on the device shows nothing new: the fresh download takes its place. The two
+// tabs carry their title pictures.
+TEST_F(ProfilePictureTest, AStalePictureGivesWayToTheFreshDownloadAndTheTabsHaveTitles) {
+    ctr()->setScreenSize();
+    eng::Director::getInstance()->runWithScene(ctr()->getUIScene());
+    const char* const path = "/h4/hi/123/1234.png";
+    // A stale 10 x 10 picture on the device (no fresh mark), the server's 18 x 24.
+    const std::vector<uint8_t> stale = png(10, 10);
+    eng::FileUtils::getInstance()->createDirectory(bigFile().substr(0, bigFile().rfind('/') + 1));
+    ASSERT_TRUE(eng::FileUtils::getInstance()->writeDataToFile(stale, bigFile()));
+    ASSERT_TRUE(PlayerHeadItem::isHIOutTime(PlayerHeadItem::bigKey(1234)));
+    http.route(path, HttpReply::bytes(png(18, 24)));
+    MyInfoLayer* p = openAndSettle();
+    ASSERT_NE(p, nullptr);
+    fake::stepFrames(5);
+    ASSERT_NE(p->getHeadPicture(), nullptr);
+    EXPECT_EQ(p->getHeadPicture()->getTexture()->getPixelsWide(), 18);
+
+    // Each tab's normal picture holds its title picture.
+    std::function<bool(eng::Node*, const std::string&)> shows = [&](eng::Node* n, const std::string& picture) {
+        for (eng::Node* c : n->getChildren()) {
+            auto* s = dynamic_cast<eng::Sprite*>(c);
+            if ((s && s->getPictureName() == picture) || shows(c, picture)) return true;
+        }
+        return false;
+    };
+    const std::pair<const char*, const char*> tabs[] = {{"personalTab", "font_grzlN.png"}, {"gameInfoTab", "font_yxxxN.png"}};
+    for (const auto& [name, title] : tabs) {
+        auto* tab = dynamic_cast<eng::MenuItemSprite*>(namedNode(p, name));
+        ASSERT_NE(tab, nullptr) << name;
+        ASSERT_NE(tab->getNormalImage(), nullptr) << name;
+        EXPECT_TRUE(shows(tab->getNormalImage(), title)) << name;
+    }
 }
 
 } // namespace

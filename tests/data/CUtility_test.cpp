@@ -199,3 +199,26 @@ TEST(CUtility, SmallTextHelpers) {
 }
 
 } // namespace
+
+// Numbers in server and table texts are read with a checked parse: what does not fit, or is no
+// number, gives the fallback instead of undefined behaviour.
+TEST(CUtility, NumbersFromTextsAreParsedCheckedWithAFallback) {
+    const struct {
+        const char* text;
+        int64_t asInt64;
+        int asInt;
+    } cases[] = {
+        {"12", 12, 12},
+        {"-3", -3, -3},
+        {"  7,rest", 7, 7},
+        {"8800000000abc", 8800000000LL, -1},
+        {"99999999999999999999", -1, -1},
+        {"abc", -1, -1},
+        {"", -1, -1},
+        {"+5", -1, -1},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(CUtility::parseInt64(c.text, -1), c.asInt64) << c.text;
+        EXPECT_EQ(CUtility::parseInt(c.text, -1), c.asInt) << c.text;
+    }
+}

@@ -5,6 +5,7 @@
 #include "support/FakeServer.h"
 #include "support/ScreenTest.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -16,6 +17,7 @@
 #include "data/Player.h"
 #include "data/SCConfig.h"
 #include "engine/events/EventDispatcher.h"
+#include "engine/services/AudioEngine.h"
 #include "engine/render/Renderer.h"
 #include "lobby/ChooseRoomLayer.h"
 #include "lobby/RoomSprite.h"
@@ -118,6 +120,7 @@ TEST_F(ChooseRoomLayerTest, ATapOnTheCentredCardSendsTheBackpackRequestThenTheRo
 }
 
 TEST_F(ChooseRoomLayerTest, ATapOnASideCardOrOutsideTheCarouselDoesNothing) {
+    SCList::getConfigByName("isOpenDuiHuan")->scValue = "1";  // the bottom row as wide as it gets
     open();
     const eng::Vec2 middle = screenPointOf(lobby->getMiddleRoom());
     tap(middle);
@@ -313,6 +316,50 @@ TEST_F(ChooseRoomLayerTest, TheCarouselWindowShowsTheCardsInsideIt) {
     const eng::Vec2 window = lobby->convertToWorldSpace(eng::Vec2(lobby->getContentSize().width / 2, 350));
     const eng::Color4B above = frame.pixelAt(screenPointOf(centred).x, window.y + 452 * 1.05f / 2 + 4);
     EXPECT_FALSE(above.r == inside.r && above.g == inside.g && above.b == inside.b && above.a == inside.a);
+}
+
+} // namespace
+
+namespace {
+
+// Snap after snap round the ring, the cards stay in the window's middle height at their spacing,
+// and the card brought to the centre plays its sound, the expert and VIP cards too.
+TEST_F(ChooseRoomLayerTest, EverySnapKeepsTheCardsInTheWindowsMiddleAtTheirSpacingWithTheCentredSound) {
+    open();
+    eng::EventDispatcher* events = director->getEventDispatcher();
+    const struct {
+        RoomSprite* (ChooseRoomLayer::*centred)() const;
+        const char* sound;
+    } snaps[] = {{&ChooseRoomLayer::getMiddleRoom, "room_likui.ogg"},
+                 {&ChooseRoomLayer::getExpertRoom, "room_goku.ogg"},
+                 {&ChooseRoomLayer::getVipRoom, "room_nezha.ogg"},
+                 {&ChooseRoomLayer::getNewbeeRoom, "room_shark.ogg"},
+                 {&ChooseRoomLayer::getBeginnerRoom, "room_toad.ogg"},
+                 {&ChooseRoomLayer::getMiddleRoom, "room_likui.ogg"}};
+    int id = 20;
+    lobby->confirmRSByGolds();  // the beginner room in the centre
+    for (const auto& snap : snaps) {
+        SCOPED_TRACE(snap.sound);
+        eng::AudioEngine* audio = eng::AudioEngine::getInstance();
+        audio->clearCalls();
+        const eng::Vec2 start(640, 300);
+        events->injectTouchBegan(++id, start);
+        for (int i = 1; i <= 8; ++i) events->injectTouchMoved(id, start + eng::Vec2(-320.0f * static_cast<float>(i) / 8, 0));
+        events->injectTouchEnded(id, start + eng::Vec2(-320, 0));
+        step(20);
+        RoomSprite* centred = (lobby->*snap.centred)();
+        EXPECT_NEAR(centred->getPositionX(), ChooseRoomLayer::kCentreX, 0.01);
+        for (RoomSprite* card : {lobby->getNewbeeRoom(), lobby->getBeginnerRoom(), lobby->getMiddleRoom(),
+                                 lobby->getExpertRoom(), lobby->getVipRoom()}) {
+            EXPECT_NEAR(card->getPositionY(), ChooseRoomLayer::kRoomWindowHeight / 2, 5.01) << card->getRoomType();
+            const float apart = std::fmod(card->getPositionX() - centred->getPositionX() + 2 * ChooseRoomLayer::kRingWidth,
+                                          ChooseRoomLayer::kCardSpacing);
+            EXPECT_NEAR(std::min(apart, ChooseRoomLayer::kCardSpacing - apart), 0, 0.01) << card->getRoomType();
+        }
+        std::vector<std::string> sounds;
+        for (const auto& call : audio->getCalls("playEffect")) sounds.push_back(call.path.substr(call.path.rfind('/') + 1));
+        EXPECT_EQ(sounds, std::vector<std::string>{snap.sound});
+    }
 }
 
 } // namespace

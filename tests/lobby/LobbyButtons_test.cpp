@@ -174,7 +174,8 @@ TEST_F(LobbyButtonsTest, SwitchesHideButtonsAndTheRightColumnAndTheBottomRowClos
         float mailY, chestY, backpackX;
     };
     const Case cases[] = {
-        {"no switches", {}, {"matchBtn", "lhlbBtn"}, {"rdhdBtn", "libaoBtn", "rankBtn", "ticketExchangeBtn"}, 545, 440, 775},
+        {"no switches but the exchange", {{"isOpenDuiHuan", "1"}}, {"matchBtn", "lhlbBtn"},
+         {"rdhdBtn", "libaoBtn", "rankBtn", "ticketExchangeBtn"}, 545, 440, 775},
         {"activities, rankings, gift packs and exchange off; matches on",
          {{"isOpenRDHD", "0"}, {"isOpenRank", "0"}, {"isOpenDYTX", "0"}, {"isOpenBaiSai", "1"}, {"isOpenDuiHuan", "0"}},
          {"rdhdBtn", "rankBtn", "libaoBtn", "ticketExchangeBtn"}, {"matchBtn", "mailBtn", "chestBtn"}, 650, 545, 660},
@@ -310,10 +311,12 @@ TEST_F(LobbyButtonsTest, TheViewShowsThePlayerTheCardLocksAndTheExchangeButton) 
         lobby->updateView();
         EXPECT_EQ(lobby->getVipRoom()->getChildByName("lock")->isVisible(), c.lock) << c.level << " " << c.vip;
     }
-    // The exchange button shows from "LotteryTicketLimit" tickets on, unless "isOpenDuiHuan" is 0.
+    // The exchange button shows from "LotteryTicketLimit" tickets on while "isOpenDuiHuan" is 1
+    // (missing, it is off like every other switch).
     setSwitch("LotteryTicketLimit", "30");
     eng::MenuItem* exchange = lobby->buttons().button("exchangeBtn");
-    for (auto [tickets, off, shown] : {std::tuple<int, const char*, bool>{29, "", false}, {30, "", true}, {30, "0", false}}) {
+    for (auto [tickets, off, shown] : {std::tuple<int, const char*, bool>{29, "1", false}, {30, "1", true}, {30, "0", false},
+                                       {30, "", false}}) {
         setSwitch("isOpenDuiHuan", off);
         me->setJiangquanNum(tickets);
         lobby->updateView();

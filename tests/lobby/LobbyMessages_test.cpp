@@ -373,4 +373,24 @@ TEST_F(LobbyMessagesTest, TheReviewRewardAddsItsGoldAndMarksThePlayer) {
     EXPECT_EQ(boxText(), "抱歉，您已领取过好评奖励！");
 }
 
+// A review reward while coins of another reward still fly: the player keeps the server's new
+// gold, and the counter shows it less what is still in the air until the coins land.
+TEST_F(LobbyMessagesTest, AReviewRewardDuringACoinFlightKeepsTheServersGold) {
+    open();
+    Player* me = Player::currentPlayer();
+    me->setGameGold(51000);
+    lobby->addFlyGoldA(1000, 10, eng::Vec2(315, 630));
+    lobby->showGoldLessInFlight();
+    ASSERT_EQ(lobby->header().getGoldNumL()->getString(), "50000");
+    NetCmd_GoodReviewRewardReply reply;
+    reply.goldWon = 8000;
+    reply.goldAfter = 59000;
+    EXPECT_TRUE(deliverRecord(reply));
+    EXPECT_EQ(me->getGameGold(), 59000);
+    EXPECT_EQ(lobby->header().getGoldNumL()->getString(), "58000");
+    run(4);
+    EXPECT_EQ(me->getGameGold(), 59000);
+    EXPECT_EQ(lobby->header().getGoldNumL()->getString(), "59000");
+}
+
 } // namespace

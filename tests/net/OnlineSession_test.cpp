@@ -232,22 +232,24 @@ TEST_F(SessionTest, FrameSentWhileDownGoesOutOnceAfterTheNextLogin) {
     ASSERT_TRUE(framesUntil([&] { return !hall()->isConnected(); }));
     ui.events.clear();
 
-    // Each send while down keeps the frame and tries to reconnect at once (refused here). Only
-    // the later of two frames is kept; one too long to keep is lost.
+    // Each send while down queues the frame behind the others and tries to reconnect at once
+    // (refused here); one too long to keep is lost.
     sendFrame(hall(), fake::Frame(44004).u32(1));
     sendFrame(hall(), fake::Frame(44005).u32(2));
     sendFrame(hall(), fake::Frame(44006).zeros(8193 - 14));
     frames(5);
-    EXPECT_EQ(hall()->getPendingLength(), 18);
+    EXPECT_EQ(hall()->getPendingCount(), 2u);
+    EXPECT_EQ(hall()->getPendingLength(), 36);
     EXPECT_EQ(ui.events, (std::vector<std::string>{"failed", "failed"}));
 
-    // Back up: the next connection logs in by itself, and the kept frame follows the success.
+    // Back up: the next connection logs in by itself, and the kept frames follow the success in
+    // their order.
     ui.events.clear();
     server.setListening(true);
     hall()->reconnect();
     ASSERT_TRUE(framesUntil([&] { return server.count(44005) == 1; }));
     frames(10);
-    EXPECT_EQ(server.receivedIds(), (std::vector<uint16_t>{40102, 40102, 44005}));
+    EXPECT_EQ(server.receivedIds(), (std::vector<uint16_t>{40102, 40102, 44004, 44005}));
     EXPECT_EQ(hall()->getPendingLength(), 0);
     EXPECT_EQ(ui.events, std::vector<std::string>{"login-ok:148"});
 
@@ -256,6 +258,34 @@ TEST_F(SessionTest, FrameSentWhileDownGoesOutOnceAfterTheNextLogin) {
     ASSERT_TRUE(framesUntil([&] { return server.count(40102) == 3; }));
     frames(10);
     EXPECT_EQ(server.count(44005), 1);
+}
+
+// At most 16 frames wait: a 17th refuses the oldest; a frame whose wait timed out is dropped
+// from among them; the rest go out in their order.
+TEST_F(SessionTest, AtMostSixteenFramesWaitAndTheOldestIsRefused) {
+    server.on(40102).reply(wire::frameOf(NetCmd_OnlineLoginReply()));
+    ASSERT_TRUE(connectHall());
+    login();
+    ASSERT_TRUE(framesUntil([&] { return ui.events.size() == 2; }));
+    server.closeClients();
+    server.setListening(false);
+    ASSERT_TRUE(framesUntil([&] { return !hall()->isConnected(); }));
+    for (uint32_t i = 0; i < 17; ++i) sendFrame(hall(), fake::Frame(static_cast<uint16_t>(44200 + i)).u32(i));
+    EXPECT_EQ(hall()->getPendingCount(), 16u);
+    EXPECT_TRUE(hall()->dropPendingFrame(44205));
+    EXPECT_FALSE(hall()->dropPendingFrame(44200));  // refused already
+    EXPECT_EQ(hall()->getPendingCount(), 15u);
+
+    server.setListening(true);
+    hall()->reconnect();
+    ASSERT_TRUE(framesUntil([&] { return server.count(44216) == 1; }));
+    frames(10);
+    std::vector<uint16_t> expected = {40102, 40102};
+    for (uint16_t id = 44201; id <= 44216; ++id) {
+        if (id != 44205) expected.push_back(id);
+    }
+    EXPECT_EQ(server.receivedIds(), expected);
+    EXPECT_EQ(hall()->getPendingCount(), 0u);
 }
 
 TEST_F(SessionTest, AutoReloginReconnectsSilentlyAndSendsThePendingFrameAfterTheLogin) {

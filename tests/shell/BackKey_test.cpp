@@ -215,7 +215,7 @@ TEST_F(BackKeyTest, InTheLobbyTheChildrenOfTheSceneDecideBetweenTheLobbyAndTheTi
         if (closedAll) {
             EXPECT_EQ(log.front(), "4:deactivate") << "everything closes first";
         }
-        EXPECT_EQ(log.back() == "4:activate", c.lobbyShowsAgain);
+        EXPECT_EQ(!log.empty() && log.back() == "4:activate", c.lobbyShowsAgain);
     }
 }
 

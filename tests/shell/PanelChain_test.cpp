@@ -163,11 +163,23 @@ TEST_F(PanelChainTest, TheGuideThenTheReliefNoticeOpenAndEachHandsTheChainOnWhen
     auto* text = dynamic_cast<eng::Label*>(notice->getBackground()->getChildByName("notice"));
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->getString(), "亲爱的王者VIP玩家，您的金币已不足345万,救援中心已给您补充至345万,祝您今日捕鱼大丰收！");
+    // Its icon stretches to (1.5, 1.7) and settles at (1.5, 1.5).
+    eng::Sprite* icon = nullptr;
+    for (eng::Node* n : notice->getBackground()->getChildren()) {
+        auto* s = dynamic_cast<eng::Sprite*>(n);
+        if (s && s->getPictureName() == "vipjyzx_Icon.png") icon = s;
+    }
+    ASSERT_NE(icon, nullptr);
+    EXPECT_FLOAT_EQ(icon->getScaleX(), 1.5f);
+    EXPECT_FLOAT_EQ(icon->getScaleY(), 1.7f);
     server.clearReceived();
     // A touch outside its window leaves it open; its close button closes it and the chain goes on.
     tap(20, 20);
     run(0.5f);
     EXPECT_TRUE(notice->isActivate());
+    run(1.2f);
+    EXPECT_FLOAT_EQ(icon->getScaleX(), 1.5f);
+    EXPECT_FLOAT_EQ(icon->getScaleY(), 1.5f);
     EXPECT_TRUE(settledIds().empty());
     auto* close = find<eng::MenuItem>("closeBtn", notice);
     ASSERT_NE(close, nullptr);

@@ -165,13 +165,15 @@ TEST_F(UICtrPushesTest, RefusedEmptyAndShortBackpackListsAreConsumedAndChangeNot
     EXPECT_EQ(server.count(44085), 0);
 }
 
-TEST_F(UICtrPushesTest, AMiniGameSessionsBackpackListIsReadAndItsShopStatesAreNot) {
+// The shop asks its states on the session of the game it opened in, so a mini-game's session
+// answers them too.
+TEST_F(UICtrPushesTest, AMiniGameSessionsBackpackListAndShopStatesAreRead) {
     EXPECT_TRUE(deliverFrame(backpackList({{1, 0, 1, 0, 0}}), 0, SLWHOnline::getInstance()));
     EXPECT_EQ(Player::currentPlayer()->getCannonTypeList(), (std::vector<int>{0, 5}));
     fake::Frame states(44085);
     states.user(kMe).text("3", 32).text("4", 32);
-    EXPECT_FALSE(deliverFrame(states, 0, SLWHOnline::getInstance()));
-    EXPECT_EQ(Player::currentPlayer()->getHaveJinBShopStatus(), -1);
+    EXPECT_TRUE(deliverFrame(states, 0, SLWHOnline::getInstance()));
+    EXPECT_EQ(Player::currentPlayer()->getHaveJinBShopStatus(), 3);
 }
 
 TEST_F(UICtrPushesTest, ShopStatesAreReadByTheirLeadingDigits) {
@@ -315,7 +317,9 @@ public:
     LoadingCircleLayer* spinner = nullptr;
 };
 
-TEST_F(UICtrPushesTest, ShopStatesReachTheOpenShop) {
+// The states end the shop's list spinner and mark its tiles, also when the shop closed before
+// they came (the spinner's time-out would lead to the title).
+TEST_F(UICtrPushesTest, ShopStatesReachTheShopOpenOrClosed) {
     MarkingShop* shop = MarkingShop::create();
     scene->addChild(shop);
     ctr->insertLayerToMap(UILK_ShopPanel, shop);
@@ -324,11 +328,12 @@ TEST_F(UICtrPushesTest, ShopStatesReachTheOpenShop) {
     shop->spinner->activate();
     const fake::Bytes states = fake::Frame(44085).user(kMe).text("3", 32).text("4", 32);
     EXPECT_TRUE(deliverFrame(states));
-    EXPECT_EQ(shop->marked, 0);  // closed: nothing to mark
-    EXPECT_TRUE(shop->spinner->isActivate());
-    shop->activate();
-    EXPECT_TRUE(deliverFrame(states));
     EXPECT_EQ(shop->marked, 1);
+    EXPECT_FALSE(shop->spinner->isActivate());
+    shop->activate();
+    shop->spinner->activate();
+    EXPECT_TRUE(deliverFrame(states));
+    EXPECT_EQ(shop->marked, 2);
     EXPECT_FALSE(shop->spinner->isActivate());
 }
 

@@ -4,6 +4,7 @@
 // the real-prize claim form.
 #include "ShopTest.h"
 
+#include <cctype>
 #include <cstring>
 
 #include "data/MulLanguageCfg.h"
@@ -16,6 +17,7 @@
 #include "shell/LoadingCircleLayer.h"
 #include "fishing/fish/FishSprite.h"
 #include "shop/BatteryCellSprite.h"
+#include "shell/ScreenInterfaces.h"
 #include "shop/PlayBackpackCellSprite.h"
 #include "shop/PlayBackpackPanel.h"
 #include "shop/PlayBackpackSprite.h"
@@ -25,6 +27,18 @@
 #include "support/PictureFixtures.h"
 
 using namespace fh_test;
+
+namespace {
+
+// A match panel with its bar of trophies.
+class TrophyBar : public PlainScreen, public MatchBarScreen {
+public:
+    static TrophyBar* create() { return eng::createNode<TrophyBar>(); }
+    void updateBarView() override { ++bars; }
+    int bars = 0;
+};
+
+} // namespace
 
 namespace {
 
@@ -368,11 +382,18 @@ TEST_F(BackpackTest, IconsAndTheItemsReceivedPanel) {
         marks.push_back(dynamic_cast<PlayBackpackSprite*>(n)->getSpecialAwardsIcon()->isVisible());
     }
     EXPECT_EQ(marks, (std::vector<bool>{true, false, true, false}));
-    // Trophies received raise the player's count, with fewer than four items only.
+    // Trophies received raise the player's count, with fewer than four items only, and the open
+    // match panel's bar shows them.
+    TrophyBar* bar = TrophyBar::create();
+    scene->addChild(bar);
+    ctr->insertLayerToMap(UILK_BiSaiChooseRoomPanel, bar);
+    bar->activate();
     Player::currentPlayer()->setJiangBeiNum(1);
     PlayBackpackTipPanel* trophies = PlayBackpackTipPanel::activateWithItemIds({104, 999}, {5, 1}, {1, 0});
     EXPECT_EQ(trophies->getScrollView(), nullptr);
     EXPECT_EQ(Player::currentPlayer()->getJiangBeiNum(), 6);
+    EXPECT_EQ(bar->bars, 1);
+    ctr->deleteLayerFromMapByKey(UILK_BiSaiChooseRoomPanel);
     PlayBackpackTipPanel::activateWithItemIds({104, 1, 2, 3}, {5, 1, 1, 1}, {});
     EXPECT_EQ(Player::currentPlayer()->getJiangBeiNum(), 6);
     // A touch anywhere leaves it open; its close button closes it.
@@ -492,6 +513,54 @@ TEST_F(PrizeFormTest, EachCheckStopsTheClaimWithItsTextAndAValidClaimFitsItsFiel
     EXPECT_EQ(ctr->getLayerByKey(UILK_SWDHPanel), nullptr);
     MsgParam other{kMe, 0, nullptr, 0, hall};
     EXPECT_FALSE(form->onMessage(44073, other));
+}
+
+} // namespace
+
+namespace {
+
+// The backpack over a table pauses the table's leave countdown; closing it resumes the countdown
+// from where it stood, not from 60.
+TEST_F(BackpackTest, ClosingTheBackpackAtATableResumesTheLeaveCountdown) {
+    pack->deactivate();
+    run(0.3f);
+    GameFishingLayer* table = openTable(1);
+    ASSERT_NE(table, nullptr);
+    auto countdown = [&] {
+        for (eng::Node* n : table->getLeftGameTipBg()->getChildren()) {
+            auto* l = dynamic_cast<eng::Label*>(n);
+            if (l && !l->getString().empty() && std::isdigit(static_cast<unsigned char>(l->getString()[0])))
+                return l->getString();
+        }
+        return std::string();
+    };
+    eng::Clock::advanceMillis(61000);  // idle past a minute: the leave tip shows
+    run(1.0f);
+    ASSERT_TRUE(table->getLeftGameTipBg()->isVisible());
+    ASSERT_EQ(countdown(), "60");
+    run(10.0f);
+    EXPECT_EQ(countdown(), "50");
+    ctr->openPlayerBackpack(nullptr);
+    run(5);
+    EXPECT_EQ(countdown(), "50");
+    pack->deactivate();
+    run(3.0f);
+    EXPECT_EQ(countdown(), "47");
+}
+
+} // namespace
+
+namespace {
+
+// Away from a table the go-crab button closes the backpack and starts a game through the lobby's
+// quick start; the table it leads to opens the crab game.
+TEST_F(BackpackTest, TheGoCrabButtonInTheLobbyStartsAGame) {
+    ASSERT_NE(ctr->panelAt(UILK_ChooseRoomLayer), nullptr);
+    const int before = server.count(44063);
+    pack->getCrabBtn()->activate();
+    EXPECT_TRUE(ctr->getIsGoGameByBackpack());
+    EXPECT_TRUE(waitFor(44063, before + 1));
+    ctr->setIsGoGameByBackpack(false);
 }
 
 } // namespace

@@ -227,3 +227,26 @@ TEST_F(CannonPreviewTest, TheSniperFiresSideBulletsFromLevelFour) {
 }
 
 } // namespace
+
+namespace {
+
+// The laser preview's charge aura shows at every full charge, not only the first time.
+TEST_F(CannonPreviewTest, TheLaserAuraShowsAtEveryCharge) {
+    ShowCannonSprite* p = preview(7, 1);
+    ASSERT_NE(p, nullptr);
+    int shown = 0, charges = 0;
+    bool wasShown = false, full = false;
+    for (int frame = 0; frame < 1600; ++frame) {  // 40 s
+        run(0.025f);
+        const eng::Node* aura = p->getClip()->getChildByTag(ShowCannonSprite::kLaserAuraTag);
+        const bool isShown = aura && aura->getOpacity() >= 120;
+        if (isShown && !wasShown) ++shown;
+        wasShown = isShown;
+        if (p->getEnergy() >= 99 && !full) ++charges;
+        full = p->getEnergy() >= 99;
+    }
+    EXPECT_GE(charges, 2);
+    EXPECT_EQ(shown, charges);
+}
+
+} // namespace

@@ -11,6 +11,7 @@
 #include "engine/menu/Menu.h"
 #include "engine/menu/MenuItem.h"
 #include "engine/ui/ScrollView.h"
+#include "net/SLWHOnline.h"
 #include "shell/LoadingCircleLayer.h"
 #include "shop/ItemInSale.h"
 #include "shop/ItemMIInGL.h"
@@ -301,6 +302,78 @@ TEST_F(ShopPanelTest, TheBackKeyAsksFirstWhileAPurchaseWaits) {
     run(0.3f);
     EXPECT_TRUE(shop->isActivate());
     EXPECT_TRUE(shop->isVisible());
+}
+
+} // namespace
+
+namespace {
+
+// The list spinner of an opening waits for the first-purchase states: it ends when the shop closes
+// first (its time-out would lead to the title), and the states' reply ends it also when the shop
+// asked on a mini-game's session.
+TEST_F(ShopPanelTest, TheListSpinnerEndsWithTheShopOrWithTheStatesOfTheSessionThatAsked) {
+    ctr->openPanel(UILK_ShopPanel);
+    run(0.3f);
+    ASSERT_TRUE(shop->getLoadingLayer()->isActivate());
+    shop->deactivate();
+    EXPECT_FALSE(shop->getLoadingLayer()->isActivate());
+    run(181);
+    EXPECT_EQ(messageBox(), nullptr) << "no time-out box after the shop closed";
+
+    const fake::Bytes states = fake::Frame(44085).user(kMe).text("12", 32).text("7", 32);
+    const struct {
+        const char* what;
+        GAME_ID game;
+        CDrenakServer* session;
+    } cases[] = {
+        {"the hall", GAME_ID_HALL, COnlineServer::sharedOnlineServer()},
+        {"the forest party", GAME_ID_SLWH, SLWHOnline::getInstance()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ctr->setGameId(c.game);
+        Player::currentPlayer()->setHaveJinBShopStatus(-1);
+        ctr->openPanel(UILK_ShopPanel);
+        run(0.3f);
+        ASSERT_TRUE(shop->getLoadingLayer()->isActivate());
+        MsgParam m{kMe, 0, states.data() + 14, static_cast<int>(states.size() - 14), c.session};
+        EXPECT_TRUE(ctr->onMessage(44085, m));
+        EXPECT_EQ(Player::currentPlayer()->getHaveJinBShopStatus(), 12);
+        EXPECT_FALSE(shop->getLoadingLayer()->isActivate());
+        shop->deactivate();
+        run(0.3f);
+    }
+    ctr->setGameId(GAME_ID_HALL);
+}
+
+} // namespace
+
+namespace {
+
+// The store notice (44007): a refusal ends the purchase's wait and offers help; an accepted one
+// with a body says the store is being reached. The purchase's time-out ends the wait too.
+TEST_F(ShopPanelTest, TheStoreNoticeAndThePurchaseTimeOutEndTheWait) {
+    openShop();
+    preOrdered(77);
+    shop->getLoadingCL()->activateWithTip("正在准备购买...");
+    EXPECT_TRUE(deliver(fake::Frame(44007).user(kMe).u32(1)));
+    EXPECT_EQ(shop->getLoadingCL()->getInfoL()->getString(), "正在连接苹果商店...");
+    EXPECT_TRUE(shop->getLoadingCL()->isActivate());
+    EXPECT_EQ(boxText(), "");
+
+    EXPECT_TRUE(deliver(fake::Frame(44007).user(kMe), 9001));
+    EXPECT_FALSE(shop->getLoadingCL()->isActivate());
+    EXPECT_EQ(ctr->getIsBuying(), 0);
+    EXPECT_EQ(boxText().rfind("充值失败？不会充值？", 0), 0u);
+    dropMessageBox();
+
+    // The time-out armed by a purchase: the same end, the purchase given up.
+    preOrdered(78);
+    shop->getLoadingCL()->activate();
+    shop->rechargeOverTime(0);
+    EXPECT_FALSE(shop->getLoadingCL()->isActivate());
+    EXPECT_EQ(ctr->getIsBuying(), 0);
+    EXPECT_TRUE(shop->purchases().begin("4", true));  // nothing under way any more
 }
 
 } // namespace

@@ -44,6 +44,9 @@ void CannonSprite::showPlayerInfo() {
     cancelChooseCAnnon();
     if (m_Player) {
         const int vip = m_Player->getUserType();
+        // The look of the player seated before goes first: a VIP's glow and outline would stay.
+        nameLabel->disableEffect(eng::LabelEffect::GLOW);
+        nameLabel->disableEffect(eng::LabelEffect::OUTLINE);
         if (vip <= 0) {
             nameLabel->setTextColor(eng::Color4B(255, 255, 255, 255));
         } else if (vip <= 10) {

@@ -18,9 +18,11 @@
 #include "fishing/cannon/CannonSprite.h"
 #include "fishing/table/TableItemButton.h"
 #include "shell/LoadingCircleLayer.h"
+#include "shell/LobbyScreen.h"
 #include "shell/ScreenArt.h"
 #include "shell/TipPanel.h"
 #include "shell/UICtr.h"
+#include "shell/UILayerKey.h"
 
 #include <algorithm>
 
@@ -359,8 +361,21 @@ bool GameFishingLayer::isZmzxBtnVisible() const {
     return button && button->isVisible();
 }
 
-void GameFishingLayer::showTipPanel(const std::string& text, int type, std::function<void()>) {
-    TipPanel::showTipPanel(text.c_str(), nullptr, nullptr, static_cast<TipPanelType>(type));
+void GameFishingLayer::showTipPanel(const std::string& text, int type, std::function<void()> onOk) {
+    if (!onOk) {
+        TipPanel::showTipPanel(text.c_str(), nullptr, nullptr, static_cast<TipPanelType>(type));
+        return;
+    }
+    TipPanel::showTPNew(text.c_str(), [onOk](eng::Ref*) { onOk(); }, static_cast<TipPanelType>(type));
+}
+
+void GameFishingLayer::chooseTRFromGL() {
+    // The lobby's own offer: the table closes, the hall is told, and a room that fits is taken.
+    if (auto* lobby = dynamic_cast<LobbyScreen*>(UICtr::shareUICtr()->getLayerByKey(UILK_ChooseRoomLayer))) {
+        lobby->chooseTRFromGL(nullptr);
+    } else {
+        eng::log("GameFishingLayer: no lobby to move to a higher room");
+    }
 }
 
 std::string GameFishingLayer::getMLWById(int id) { return UICtr::getMLWById(id); }

@@ -179,6 +179,8 @@ public:
     // (the leave countdown too when its tip shows).
     void pauseLeaveChecks();
     void resumeLeaveChecks();
+    // The leave countdown of a shown tip goes on from the number it shows (after a pause).
+    void resumeLeftGameCountdown();
     // Wi-Fi shows the Wi-Fi icon, any other network the mobile icon.
     void checkNetStatus();
     // Network quality from the shot ring: a tip when replies are lost or slow (not scheduled).
@@ -419,7 +421,7 @@ public:
     void showdcpZMZX(BulletSprite* bullet, FishSprite* goalFish) override;
     void showTipPanel(const std::string& text, int type, std::function<void()> onOk) override;
     std::string getMLWById(int id) override;
-    void chooseTRFromGL() override {}
+    void chooseTRFromGL() override;
     void showPlayerInfoPanel(Player*) override {}
 
     // --- nodes by the names the table is known by ------------------------------------------------
@@ -493,8 +495,6 @@ protected:
     void layOutMySide();
     // The crab-catching screen (key 73) over the hidden table.
     void openCrabScreen();
-    // The leave countdown's tick every second, 60 times after 1 s.
-    void scheduleLeaveCountdown();
 
     // --- touch helpers (GameFishingLayerTouch.cpp) -------------------------------------------------
     // The price of one of my shots in gold.

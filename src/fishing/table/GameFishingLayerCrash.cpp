@@ -88,11 +88,16 @@ void GameFishingLayer::checkCrash(float) {
                     nets.emplace_back(bullet);
                     netListed = true;
                 }
-                hitIds.push_back(static_cast<uint32_t>(fish->getFishID()));
+                // The ids of one hit report are unique: the chain may come back to a fish hit.
+                auto report = [&hitIds](FishSprite* f) {
+                    const auto id = static_cast<uint32_t>(f->getFishID());
+                    if (std::find(hitIds.begin(), hitIds.end(), id) == hitIds.end()) hitIds.push_back(id);
+                };
+                report(fish);
                 const bool electro = CannonTypes::familyOf(bullet->getCannonType()) == CannonFamily::ELECTRO;
                 if (electro && bullet->getIsCountSecondFish()) {
                     chainSearch(bullet, fish, chain, candidates);
-                    for (FishSprite* c : chain) hitIds.push_back(static_cast<uint32_t>(c->getFishID()));
+                    for (FishSprite* c : chain) report(c);
                 }
                 if (!has(hitFish, fish)) {
                     fish->setKillBulletType(bullet->getBarrelNum());

@@ -266,16 +266,17 @@ void GameFishingLayer::pauseLeaveChecks() {
 
 void GameFishingLayer::resumeLeaveChecks() {
     schedule([this](float dt) { checkLeftGame(dt); }, 1.0f, "checkLeftGame");
-    if (LeftGameTipBg->isVisible()) scheduleLeaveCountdown();
+    if (LeftGameTipBg->isVisible()) resumeLeftGameCountdown();
 }
 
 void GameFishingLayer::showLeftGameTip() {
     LeftGameTipBg->setVisible(true);
     LeftGameNumA->setString("60");
-    scheduleLeaveCountdown();
+    resumeLeftGameCountdown();
 }
 
-void GameFishingLayer::scheduleLeaveCountdown() {
+void GameFishingLayer::resumeLeftGameCountdown() {
+    const int shown = std::atoi(LeftGameNumA->getString().c_str());
     schedule(
         [this](float) {
             const int left = std::atoi(LeftGameNumA->getString().c_str()) - 1;
@@ -286,7 +287,7 @@ void GameFishingLayer::scheduleLeaveCountdown() {
                 returnToHall(this);
             }
         },
-        1.0f, 59, 1.0f, "updateLeftGameTL");
+        1.0f, static_cast<unsigned>(shown > 1 ? shown - 1 : 0), 1.0f, "updateLeftGameTL");
 }
 
 // --- leaving -------------------------------------------------------------------------------------

@@ -125,8 +125,9 @@ void GameFishingLayer::openLevelUpPanel(int level) {
     CannonSprite* mine = getMyCannon();
     eng::Vec2 from;
     if (mine) from = mine->getPosition() - eng::Vec2(mine->getContentSize().width, -50);
-    UICtr::shareUICtr()->openPanel<LevelUpScreen>(UILK_PlayerUpgradePanel,
-                                                  [&](LevelUpScreen* panel) { panel->setLevel(level, from); });
+    // A panel of its own for each level-up: one that still shows plays to its end.
+    UICtr::shareUICtr()->openNewPanel<LevelUpScreen>(UILK_PlayerUpgradePanel,
+                                                     [&](LevelUpScreen* panel) { panel->setLevel(level, from); });
 }
 
 void GameFishingLayer::openRenewalPanel(CannonSprite* mine) {

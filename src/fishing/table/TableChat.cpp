@@ -114,6 +114,6 @@ void TableChat::onTableChat(MsgParam& param) {
         CUtility::filterString(line, false);
         if (showsTypedLines()) showFontTip(seat, line);
     } else if (push.kind == NetCmd_TableChat::kKindFace) {
-        showFaceTip(seat, std::atoi(line.c_str()));
+        showFaceTip(seat, CUtility::parseInt(line));
     }
 }

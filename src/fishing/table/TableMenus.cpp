@@ -1,5 +1,6 @@
 #include "fishing/table/TableMenus.h"
 
+#include "data/CUtility.h"
 #include "data/Player.h"
 #include "data/SCConfig.h"
 #include "engine/actions/CompositeActions.h"
@@ -199,7 +200,7 @@ void TableMenus::buildTreasureExtras() {
     LuckyBoxTipBg->setVisible(false);
     LuckyBoxBtn->addChild(LuckyBoxTipBg);
     if (const SCConfig* hds = findSwitch("isOpenHDS")) {
-        if (std::atoi(hds->scValue.c_str()) == 0) LuckyBoxBtn->setVisible(false);
+        if (CUtility::parseInt(hds->scValue) == 0) LuckyBoxBtn->setVisible(false);
     }
 }
 
@@ -357,7 +358,7 @@ void TableMenus::backTouched(eng::Ref*) {
         return;
     }
     const SCConfig* hds = findSwitch("isOpenHDS");
-    if (treasureDecorationsShown() && hds && std::atoi(hds->scValue.c_str()) == 1) {
+    if (treasureDecorationsShown() && hds && CUtility::parseInt(hds->scValue) == 1) {
         UICtr::shareUICtr()->openPanel(UILK_GameOverPanel);
         return;
     }

@@ -119,10 +119,10 @@ std::string pieceText(const Piece& p, const std::vector<std::string>& fields) {
     switch (p.from) {
     case From::Text: return p.text;
     case From::Field: return f + p.text;
-    case From::Room: return roomName(std::atoi(f.c_str()));
-    case From::Fish: return fishName(std::atoi(f.c_str()));
-    case From::Item: return itemName(std::atoi(f.c_str()));
-    case From::ItemTimesCount: return itemName(std::atoi(f.c_str())) + "x" + fields[static_cast<size_t>(p.countField)];
+    case From::Room: return roomName(CUtility::parseInt(f));
+    case From::Fish: return fishName(CUtility::parseInt(f));
+    case From::Item: return itemName(CUtility::parseInt(f));
+    case From::ItemTimesCount: return itemName(CUtility::parseInt(f)) + "x" + fields[static_cast<size_t>(p.countField)];
     }
     return "";
 }
@@ -189,8 +189,9 @@ void TableNewsBanner::showNext() {
 // --- one broadcast -------------------------------------------------------------------------------
 
 void TableNewsBanner::showMsgTip(const std::string& text) {
+    // A broadcast that cuts off the one scrolling takes its button away with its text.
+    resetTip();
     NewsTipBg->setVisible(true);
-    NewsTextNode->removeAllChildren();
     std::vector<std::string> fields;
     CUtility::StringSplit(text.c_str(), ',', fields, true);
     if (!layOut(fields)) {
@@ -208,7 +209,7 @@ void TableNewsBanner::showMsgTip(const std::string& text) {
 
 bool TableNewsBanner::layOut(const std::vector<std::string>& fields) {
     if (fields.empty()) return false;
-    const int kind = std::atoi(fields[0].c_str());
+    const int kind = CUtility::parseInt(fields[0]);
     const KindRow* row = rowOf(kind);
     const int n = static_cast<int>(fields.size());
     if (!row || std::find(row->fieldCounts.begin(), row->fieldCounts.end(), n) == row->fieldCounts.end()) return false;
@@ -254,6 +255,6 @@ void TableNewsBanner::addButton(int kind, const std::string& title) {
 
 void TableNewsBanner::resetTip() {
     NewsTextNode->removeAllChildren();
-    NewsTipBg->removeChildByTag(kButtonTag);
+    while (eng::Node* button = NewsTipBg->getChildByTag(kButtonTag)) button->removeFromParent();
     NewsTipBg->setVisible(false);
 }

@@ -230,7 +230,13 @@ bool TableSeatItems::onUseItem(MsgParam& param) {
         break;
     }
     case ItemUse::DRILL_SHOT:
-        if (eng::Menu* column = table_.getSsdwMenu()) refresh(dynamic_cast<TableItemButton*>(column->getChildByTag(itemId)));
+        // The warhead's button is released: the column's next choice fires that one.
+        if (eng::Menu* column = table_.getSsdwMenu()) {
+            if (auto* button = dynamic_cast<TableItemButton*>(column->getChildByTag(itemId))) {
+                button->setIsBeTouched(false);
+                button->updateCount();
+            }
+        }
         if (mine) mine->shotHJDTByItemIdOrBulletTyoe(true, itemId);
         break;
     case ItemUse::SKILL_CANNON:
@@ -278,7 +284,7 @@ void TableSeatItems::showDPZD(int screenSeat) {
     table_.getTableNode()->addChild(bomb, 7);
     bomb->runAction(eng::Sequence::create(
         eng::Spawn::create(eng::MoveTo::create(0.2f, {cx, cy + 10}), eng::ScaleTo::create(0.2f, 1.3f), nullptr),
-        eng::JumpBy::create(0.3f, eng::Vec2(), 40, 1), eng::DelayTime::create(1.6f), eng::RemoveSelf::create(), nullptr));
+        eng::CallFunc::create([this] { table_.playDPZDEffect(); }), eng::JumpBy::create(0.3f, eng::Vec2(), 40, 1), eng::DelayTime::create(1.6f), eng::RemoveSelf::create(), nullptr));
     // Four rings of eight lock marks around the centre.
     static const int kDirections[8][2] = {{1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}, {0, -1}, {1, -1}};
     for (int i = 0; i < 32; ++i) {

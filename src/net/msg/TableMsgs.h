@@ -174,8 +174,8 @@ struct NetCmd_OtherCannonLevel {
     }
 };
 
-// 45009: a chat line of a seat at the table, in the request's kinds. The text is read as long as
-// its length says (a length past the bytes refuses the push), up to its first zero.
+// 45009: a chat line of a seat at the table, in the request's kinds. The four bytes before the
+// text (7..10) are not read: the text runs from byte 11 to its first zero or the payload's end.
 struct NetCmd_TableChatPush {
     static constexpr uint16_t kId = HallMsg::TableChat;
     int8_t seat = 1;
@@ -187,7 +187,8 @@ struct NetCmd_TableChatPush {
         v.skip(4);
         v.seat(seat);
         v.u16(kind);
-        v.blob32(text);
+        v.skip(4);
+        v.restBytes(text);
     }
     std::string textToZero() const { return wire::textToZero(text); }
 };

@@ -199,6 +199,27 @@ TEST_F(EnergyTest, BannerPlaysItsPartsAndClosesItselfWhateverTheTouches) {
     }
 }
 
+// A second banner while one plays starts the banner again with the second skill: it ends 2 s after
+// the second, not with the first.
+TEST_F(EnergyTest, ASecondBannerRestartsTheOpenOne) {
+    auto open = [](CANNOT_TYPE type) {
+        return UICtr::shareUICtr()->openPanel<ShowCannonAnimation>(
+            UILK_ShowCannonAnimation, [&](ShowCannonAnimation* p) { p->playType(type, true); });
+    };
+    ShowCannonAnimation* first = open(CANNON_SCATTER);
+    ASSERT_NE(first, nullptr);
+    eng::RefPtr<ShowCannonAnimation> keep(first);
+    run(1.5f);
+    ShowCannonAnimation* second = open(CANNON_LASER);
+    EXPECT_EQ(second, first);  // the one banner, played again
+    run(1.5f);
+    EXPECT_TRUE(second->isActivate());
+    EXPECT_EQ(picturesOn(second->getContentNode(), "name_hsmc.png").size(), 1u);
+    EXPECT_TRUE(picturesOn(second->getContentNode(), "name_sdp.png").empty());
+    run(1.0f);
+    EXPECT_FALSE(second->isActivate());
+}
+
 // --- the gold statistic --------------------------------------------------------------------------
 
 TEST_F(EnergyTest, SeventyThousandCountsUpInStepsWithItsTierSounds) {

@@ -153,6 +153,31 @@ TEST_F(SeatTest, EmptySeatShowsNothingAndItsHeadDoesNothing) {
     EXPECT_EQ(sounds(), std::vector<std::string>{"open_wnd.ogg"});
 }
 
+// A seat's name look follows the player sitting there now: a VIP-0 player after a VIP one has a
+// plain white name, without the glow and outline.
+TEST_F(SeatTest, TheNameLookFollowsThePlayerNowSeated) {
+    TestCannon* c = TestCannon::make(4);
+    table->place(c, {960, 50});
+    const struct {
+        int vip;
+        bool effects;
+        eng::Color4B colour;
+    } players[] = {{3, true, eng::Color4B(255, 0, 0, 255)},
+                   {0, false, eng::Color4B(255, 255, 255, 255)},
+                   {12, true, eng::Color4B(255, 153, 0, 255)},
+                   {0, false, eng::Color4B(255, 255, 255, 255)}};
+    for (const auto& k : players) {
+        SCOPED_TRACE(k.vip);
+        Player* p = Player::create();
+        p->setUserType(k.vip);
+        c->setPlayer(p);
+        c->showPlayerInfo();
+        EXPECT_EQ(c->nameLabel->isGlowEnabled(), k.effects);
+        EXPECT_EQ(c->nameLabel->isOutlineEnabled(), k.effects);
+        EXPECT_EQ(c->nameLabel->getTextColor(), k.colour);
+    }
+}
+
 // Seat numbers from a server never reach the seat array unchecked.
 TEST_F(SeatTest, SeatLookupsRefuseNumbersOutside1To4) {
     for (int s = 1; s <= 4; ++s) table->place(TestCannon::make(s), {100.0f * s, 50});

@@ -16,11 +16,13 @@
 #include "engine/menu/MenuItem.h"
 #include "fishing/cannon/CannonSprite.h"
 #include "fishing/fish/FishSprite.h"
+#include "fishing/table/TableItemButton.h"
 #include "fishing/table/TableSkillShots.h"
 #include "net/msg/TableMsgs.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -278,16 +280,21 @@ TEST_F(SkillShotsTest, FullGaugeArmsTheSkillAndTheNextTouchReleasesIt) {
     EXPECT_EQ(settledCount(44004), 1);
 }
 
-TEST_F(SkillShotsTest, FreezeBombStopsTheFishAndALaterOneStartsTheTimeAgain) {
+TEST_F(SkillShotsTest, FreezeBombShakesTheTableStopsTheFishAndALaterOneStartsTheTimeAgain) {
     auto* freeze = new GlobalParamConfig();
     freeze->paramName = "dingpingzhadanTime";
     freeze->paramValue = 1000;
     GlobalParamList::SharedGlobalParamList()->adopt(freeze);
     FishSprite* swimmer = addFish(11, {200, 300});
     swimmer->runAction(eng::MoveBy::create(20, {1000, 0}));
+    const eng::Vec2 centre = table->getPosition();
     table->showDPZD(3);
     const eng::Vec2 frozen = swimmer->getPosition();
-    run(0.6f);
+    EXPECT_EQ(effectsNamed("freeze"), 0);
+    run(0.225f);  // the bomb has flown to the middle: the table shakes with the freeze sound
+    EXPECT_EQ(effectsNamed("freeze"), 1);
+    EXPECT_NE(table->getPosition(), centre);
+    run(0.375f);
     EXPECT_EQ(swimmer->getPosition(), frozen);
     table->showDPZD(4);  // another seat's bomb while the fish stand
     run(0.8f);           // past the first bomb's time
@@ -323,6 +330,95 @@ TEST_F(SkillShotsTest, ItemColumnHoldsTheWarheadsTheRoomAllows) {
     EXPECT_EQ(table->getHjdtIcon()->getParent(), table->getSsdwBtn());
     table->ssdwMenuBeTouched(false);
     for (eng::Node* n : column->getChildren()) EXPECT_TRUE(n->isVisible());
+}
+
+} // namespace
+
+namespace {
+
+// My item use of a warhead releases its button of the item column (the column's next choice fires
+// that one, not the old one) and fires the item shot; the drill's vortex at the touched point sends
+// its shot and reports the fish within 250 of the point, and sends nothing once the day's bullets
+// are spent. A skill-cannon item (501..535) turns my cannon into its cannon at the server.
+TEST_F(SkillShotsTest, ItemUseOfAWarheadReleasesItsButtonAndTheDrillReportsTheFishInReach) {
+    auto* room = new NewRoomConfig();
+    room->RoomId = 1;
+    room->OnlineId = 1;
+    room->AllowItem = {204, 211};
+    NewRoomList::getInstance()->adopt(room);
+    table->createSSDWMenu();
+    auto* drill = dynamic_cast<TableItemButton*>(table->getSsdwMenu()->getChildByTag(204));
+    ASSERT_NE(drill, nullptr);
+    Player::currentPlayer()->addBackpackNewsToVec(204, 2, 0, 1, 1);
+    CannonSprite* mine = table->getCannonByPos(3);
+    const eng::Vec2 point(640, 360);
+    mine->setItemUseTouch(point);
+    addFish(1, point + eng::Vec2(200, 0));
+    addFish(2, point + eng::Vec2(0, 260));
+    NetCmd_UseItemReply used;
+    used.itemId = 204;
+
+    table->setBulletNum(10);
+    drill->setIsBeTouched(true);  // chosen in the column, waiting for its reply
+    EXPECT_FALSE(deliver(used));
+    EXPECT_FALSE(drill->getIsBeTouched());
+    EXPECT_EQ(table->getSkillShots().runningCount(), 0u);
+    EXPECT_EQ(Player::currentPlayer()->getNumfromBackpackById(204), 1);
+    run(1.5f);
+    ASSERT_TRUE(waitFor(44005, 1));
+    const fake::Bytes shot = hall.last(44004).payload;
+    ASSERT_EQ(shot.size(), 14u);
+    EXPECT_EQ(shot[4], CannonTypes::typeOfItem(204));
+    const eng::Vec2 at = GameFishingLayer::changePosByPos(point);
+    EXPECT_EQ(le32(shot, 9), static_cast<uint32_t>(static_cast<int>(at.x) * 10000 + static_cast<int>(at.y)));
+    EXPECT_EQ(table->getBulletNum(), 9);
+    EXPECT_EQ(le32(hall.last(44005).payload, 2), le32(shot, 5));
+    EXPECT_EQ(hitIds(hall.last(44005).payload), (std::vector<uint32_t>{1}));
+
+    // No bullets left today: the vortex shows and nothing is sent.
+    table->setBulletNum(0);
+    EXPECT_FALSE(deliver(used));
+    run(1.5f);
+    EXPECT_EQ(settledCount(44004), 1);
+    EXPECT_EQ(settledCount(44005), 1);
+
+    ASSERT_NE(CannonTypes::typeOfItem(501), CANNON_NORMAL);
+    NetCmd_UseItemReply skill;
+    skill.itemId = 501;
+    EXPECT_FALSE(deliver(skill));
+    ASSERT_TRUE(waitFor(44057, 1));
+    EXPECT_EQ(hall.last(44057).payload, (fake::Bytes{0xF5, 0x01}));
+    const std::vector<int>& owned = Player::currentPlayer()->getCannonTypeList();
+    EXPECT_NE(std::find(owned.begin(), owned.end(), CannonTypes::typeOfItem(501)), owned.end());
+}
+
+} // namespace
+
+namespace {
+
+// My laser's aiming line waits for my own release: another seat's laser leaves it as it is; my
+// release turns it with the beam and fades it away.
+TEST_F(SkillShotsTest, AnotherSeatsLaserLeavesMyAimingLine) {
+    energyCannon(4, CANNON_LASER);
+    energyCannon(3, CANNON_LASER);
+    eng::Sprite* aim = eng::Sprite::create();
+    aim->setOpacity(120);
+    table->addChild(aim, 0, CannonSprite::kLaserAimTag);
+    NetCmd_OtherShot push;
+    push.seat = 4;
+    push.bulletId = 901;
+    push.kind = static_cast<int8_t>(NetCmd_Shot::kKindLaserRelease);
+    push.target = 1015 * 10000 + 600;
+    const fake::Bytes body = fh_test::bodyOf(push);
+    MsgParam param{kMe, 0, body.data(), static_cast<int>(body.size()), nullptr};
+    EXPECT_TRUE(table->onMessage(NetCmd_OtherShot::kId, param));
+    run(2.0f);
+    ASSERT_EQ(table->getChildByTag(CannonSprite::kLaserAimTag), aim);
+    EXPECT_EQ(aim->getOpacity(), 120);
+
+    table->freeTheCannonEnergy(3, CANNON_LASER, 1, {265, 600});
+    run(2.0f);
+    EXPECT_EQ(table->getChildByTag(CannonSprite::kLaserAimTag), nullptr);
 }
 
 } // namespace

@@ -200,6 +200,17 @@ TEST_F(TableTalkTest, TheVipOfferShowsItsButtonOnlyToPlayersWhoAreNotVip) {
     Player::currentPlayer()->setUserType(0);
 }
 
+// A broadcast that cuts off the one still scrolling takes its button away: one button at most.
+TEST_F(TableTalkTest, ABroadcastThatCutsOffAnotherLeavesOneButton) {
+    Player::currentPlayer()->setUserType(0);
+    for (int i = 0; i < 3; ++i) table->showMsgTip("5,Ann");
+    int buttons = 0;
+    for (eng::Node* n : table->getNewsTipBg()->getChildren()) buttons += n->getTag() == TableNewsBanner::kButtonTag;
+    EXPECT_EQ(buttons, 1);
+    table->showMsgTip("4,Ann,50");  // no button of its own
+    EXPECT_EQ(table->getNewsTipBg()->getChildByTag(TableNewsBanner::kButtonTag), nullptr);
+}
+
 TEST_F(TableTalkTest, ItemBroadcastsNameTheItemAndTheirButtonsOpenTheirPanels) {
     auto* pearl = new ItemConfig();
     pearl->ItemID = 501;
@@ -379,16 +390,31 @@ TEST_F(TableTalkTest, AnotherSeatsLineShowsMaskedAtItsSeatWhileTheSwitchAllowsIt
     EXPECT_EQ(bubbles().size(), 2u);
 }
 
-TEST_F(TableTalkTest, AHostileChatPushIsDropped) {
+TEST_F(TableTalkTest, AChatPushIsReadByItsLayoutAndAHostileOneIsDropped) {
     openAt(3);
     setSwitch("isShowPlayerInfo", "1");
     const fake::Frame hostile[] = {
-        fake::Frame(45009).u32(0).u8(7).u16(1).u32(2).bytes("hi", 2),    // a seat outside 1..4
-        fake::Frame(45009).u32(0).u8(2).u16(1).u32(500).bytes("hi", 2),  // a length past the bytes
-        fake::Frame(45009).u32(0).u8(2).u16(1),                          // cut short
+        fake::Frame(45009).u32(0).u8(7).u16(1).u32(2).bytes("hi", 2),  // a seat outside 1..4
+        fake::Frame(45009).u32(0).u8(2),                               // cut short
     };
     for (const fake::Frame& f : hostile) EXPECT_TRUE(deliver(HallMsg::TableChat, f));
     EXPECT_TRUE(bubbles().empty());
+
+    // The four bytes before the text are no length: the text runs from byte 11 to its first zero
+    // or the payload's end.
+    const struct {
+        fake::Frame push;
+        const char* text;
+    } lines[] = {
+        {fake::Frame(45009).u32(0).u8(2).u16(1).u32(500).bytes("hi", 2), "hi"},
+        {fake::Frame(45009).u32(0).u8(2).u16(1).u32(0xFFFFFFFF).bytes("yo\0junk", 7), "yo"},
+    };
+    for (const auto& l : lines) {
+        EXPECT_TRUE(deliver(HallMsg::TableChat, l.push));
+        ASSERT_EQ(bubbles().size(), 1u) << l.text;
+        EXPECT_EQ(bubbleContent(bubbles()[0]), l.text);
+        for (eng::Node* b : bubbles()) b->removeFromParent();
+    }
 
     // A long line is cut to 60 bytes, never inside a character.
     std::string longLine = "a";

@@ -22,6 +22,8 @@
 #include "fishing/table/GameFishingLayer.h"
 #include "net/msg/PlayerMsgs.h"
 #include "rewards/VipLayer.h"
+#include "shell/LobbyScreen.h"
+#include "shell/TipPanel.h"
 #include "shell/UICtr.h"
 #include "shell/UILayerKey.h"
 #include "shop/ItemMIInGL.h"
@@ -407,6 +409,28 @@ TEST_F(TableTouchTest, ElectroBulletChainsFishInTheRingAndDrawsTheBolt) {
     EXPECT_TRUE(bolts().empty());
 }
 
+// The chain may come back to the fish the bullet hit: the hit report names each fish once.
+TEST_F(TableTouchTest, ElectroChainReportsEveryFishOnceWhateverTheDraw) {
+    connectHall();
+    openAt(3);
+    addFish(1, {600, 300});  // hit
+    addFish(2, {600, 400});  // 100 from it: the chain goes there and may come back
+    for (unsigned seed = 1; seed <= 12; ++seed) {
+        SCOPED_TRACE(seed);
+        eng::Random::seed(seed);
+        addBullet(3, 100 + seed, {600, 300}, BARREL_ELECTRO, CANNON_ELECTRO, 10);
+        table->checkCrash(0);
+        ASSERT_TRUE(waitFor(44005, static_cast<int>(seed)));
+        const fake::Received r = hall.last(44005);
+        const int count = r.payload[0] | (r.payload[1] << 8);
+        ASSERT_EQ(r.payload.size(), 6u + 4 * static_cast<size_t>(count));
+        std::vector<uint32_t> ids;
+        for (int i = 0; i < count; ++i) ids.push_back(le32(r.payload, 6 + 4 * static_cast<size_t>(i)));
+        EXPECT_EQ(ids, (std::vector<uint32_t>{1, 2}));
+        table->removeBullet(table->getCannonByPos(3)->getBullets().at(100 + seed));
+    }
+}
+
 TEST_F(TableTouchTest, ElectroBulletWithNoFishInTheRingReportsOnlyItsHit) {
     connectHall();
     openAt(3);
@@ -427,6 +451,64 @@ TEST_F(TableTouchTest, SceneChangeKeepsTheCrashCheckStateAside) {
         EXPECT_FALSE(table->getIsCrashCheckOn());
         table->restoreCrashCheck();
         EXPECT_EQ(table->getIsCrashCheckOn(), before);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The lobby under its key, recording the table's offer to move up.
+class MovingLobby : public LobbyScreen {
+public:
+    static MovingLobby* create() { return eng::createNode<MovingLobby>(); }
+    void activate() override {}
+    void deactivate() override {}
+    void loadRoomView(int, unsigned, unsigned short) override {}
+    unsigned getRoomCardId(int) const override { return 0; }
+    void updateHeadItem() override {}
+    void updateFriendApplyNum(int) override {}
+    void setUndelSysMsgNum(int) override {}
+    void setUndelFriPriMsgNum(int) override {}
+    void updateNewMsgNum() override {}
+    void updateLibaoNum(int) override {}
+    void setLHLBBtnVisible(bool) override {}
+    void stopChestCountdown() override {}
+    void resetChest() override {}
+    void updateView() override {}
+    void confirmRSByGolds() override {}
+    void quickStartGame() override {}
+    void chooseTRFromGL(eng::Ref*) override { ++movesUp; }
+    void showBuyNewPlayerGift(int) override {}
+    void showGetNewPlayerGift(const std::vector<int>&, const std::vector<int>&) override {}
+    int movesUp = 0;
+};
+
+// Firing with more gold than the room's ceiling stops and offers a higher room (text 7016): its OK
+// moves the player up as the lobby's own offer does; closing the box another way stays.
+TEST_F(TableTouchTest, TheGoldCeilingBoxOfMyFiringMovesMeUpOnOk) {
+    connectHall();
+    NewRoomConfig* row = addRoomRow(1, {});
+    row->BusrtCoins = 50000;
+    row->OnlineId = static_cast<unsigned short>(UICtr::shareUICtr()->getOnLineId());
+    table->setRoomId(1);
+    openAt(3);
+    UICtr* ctr = UICtr::shareUICtr();
+    director->getRunningScene()->addChild(ctr->getUIScene());  // the box plays its closing
+    MovingLobby* lobby = MovingLobby::create();
+    ctr->getUIScene()->addChild(lobby);
+    ctr->insertLayerToMap(UILK_ChooseRoomLayer, lobby);
+    Player::currentPlayer()->setGameGold(60000);
+    for (bool ok : {false, true}) {
+        SCOPED_TRACE(ok ? "OK" : "closed");
+        table->getCannonByPos(3)->shot(0);
+        auto* box = dynamic_cast<TipPanel*>(ctr->getLayerByKey(UILK_TipPanel));
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->getText(), UICtr::getMLWById(7016));
+        if (ok) box->okTouched(nullptr);
+        else box->closeTouched(nullptr);
+        step(20);
+        EXPECT_EQ(lobby->movesUp, ok ? 1 : 0);
     }
 }
 

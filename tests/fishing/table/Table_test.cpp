@@ -35,6 +35,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <array>
 #include <cmath>
 #include <map>
@@ -1218,3 +1220,42 @@ TEST_F(TableTest, TrackingElectroBulletReportsItsFishAndChainOnce) {
     table->showdcpZMZX(theirs, goal);
     EXPECT_EQ(settledCount(44005), 2);
 }
+
+namespace {
+
+// A second level-up while the panel still shows gets a panel of its own, built afresh: each
+// celebrates its level and opens its box once, and both close.
+TEST_F(TableTest, ASecondLevelUpWhileThePanelShowsBuildsAFreshPanel) {
+    UICtr* ctr = UICtr::shareUICtr();
+    director->getRunningScene()->addChild(ctr->getUIScene());  // the panels play
+    openAt(3);
+    auto reply = [&](int ratio, int level) {
+        deliver(shotReply(1, static_cast<uint16_t>(ratio), static_cast<uint16_t>(level), 0));
+    };
+    // Frames until `done` (the panels load their sheets in the background).
+    auto stepUntil = [&](const std::function<bool()>& done) {
+        for (int i = 0; i < 2000 && !done(); ++i) step();
+        return done();
+    };
+    reply(99, 3);
+    reply(0, 4);
+    auto* first = dynamic_cast<PlayerUpgradePanel*>(ctr->getLayerByKey(UILK_PlayerUpgradePanel));
+    ASSERT_NE(first, nullptr);
+    eng::RefPtr<PlayerUpgradePanel> keepFirst(first);
+    ASSERT_TRUE(stepUntil([&] { return first->getBadge() != nullptr; }));
+    step(100);  // 2.5 s: the first box is about to open
+    reply(99, 4);
+    reply(0, 5);
+    auto* second = dynamic_cast<PlayerUpgradePanel*>(ctr->getLayerByKey(UILK_PlayerUpgradePanel));
+    ASSERT_NE(second, nullptr);
+    eng::RefPtr<PlayerUpgradePanel> keepSecond(second);
+    EXPECT_NE(second, first);
+    EXPECT_EQ(first->getLevel(), 4);
+    EXPECT_EQ(second->getLevel(), 5);
+    EXPECT_TRUE(second->isActivate());
+    // Both boxes open and fly, both panels close.
+    EXPECT_TRUE(stepUntil([&] { return !first->isActivate() && !second->isActivate(); }));
+    EXPECT_EQ(ctr->getLayerByKey(UILK_PlayerUpgradePanel), nullptr);
+}
+
+} // namespace
