@@ -385,7 +385,7 @@ TEST_F(LobbyMessagesTest, AReviewRewardDuringACoinFlightKeepsTheServersGold) {
     NetCmd_GoodReviewRewardReply reply;
     reply.goldWon = 8000;
     reply.goldAfter = 59000;
-    EXPECT_TRUE(deliverRecord(reply));
+    EXPECT_TRUE(deliver(reply));
     EXPECT_EQ(me->getGameGold(), 59000);
     EXPECT_EQ(lobby->header().getGoldNumL()->getString(), "58000");
     run(4);

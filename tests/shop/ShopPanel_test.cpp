@@ -356,12 +356,12 @@ TEST_F(ShopPanelTest, TheStoreNoticeAndThePurchaseTimeOutEndTheWait) {
     openShop();
     preOrdered(77);
     shop->getLoadingCL()->activateWithTip("正在准备购买...");
-    EXPECT_TRUE(deliver(fake::Frame(44007).user(kMe).u32(1)));
+    EXPECT_TRUE(deliverFrame(fake::Frame(44007).user(kMe).u32(1)));
     EXPECT_EQ(shop->getLoadingCL()->getInfoL()->getString(), "正在连接苹果商店...");
     EXPECT_TRUE(shop->getLoadingCL()->isActivate());
     EXPECT_EQ(boxText(), "");
 
-    EXPECT_TRUE(deliver(fake::Frame(44007).user(kMe), 9001));
+    EXPECT_TRUE(deliverFrame(fake::Frame(44007).user(kMe), 9001));
     EXPECT_FALSE(shop->getLoadingCL()->isActivate());
     EXPECT_EQ(ctr->getIsBuying(), 0);
     EXPECT_EQ(boxText().rfind("充值失败？不会充值？", 0), 0u);

@@ -382,7 +382,7 @@ public:
     void showJiNengScreenEffect() override { effects_.showSkillOverlay(); }
     void closeJiNengScreenEffect() override { effects_.closeSkillOverlay(); }
     void shakeScreen() override { effects_.shake(); }
-    void playDPZDEffect() { effects_.shakeForFreeze(); }
+    void playDPZDEffect() override { effects_.shakeForFreeze(); }
     void resetPosition() { effects_.resetPosition(); }
     void changeBg(eng::Node* node) override;
     void showBossFont(eng::Node* banner) override { effects_.showBossFont(banner); }

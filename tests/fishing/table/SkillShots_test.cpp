@@ -366,14 +366,14 @@ TEST_F(SkillShotsTest, ItemUseOfAWarheadReleasesItsButtonAndTheDrillReportsTheFi
     EXPECT_EQ(Player::currentPlayer()->getNumfromBackpackById(204), 1);
     run(1.5f);
     ASSERT_TRUE(waitFor(44005, 1));
-    const fake::Bytes shot = hall.last(44004).payload;
-    ASSERT_EQ(shot.size(), 14u);
-    EXPECT_EQ(shot[4], CannonTypes::typeOfItem(204));
+    const auto shot = requestOf<NetCmd_Shot>(hall.last(44004));
+    EXPECT_EQ(shot.kind, CannonTypes::typeOfItem(204));
     const eng::Vec2 at = GameFishingLayer::changePosByPos(point);
-    EXPECT_EQ(le32(shot, 9), static_cast<uint32_t>(static_cast<int>(at.x) * 10000 + static_cast<int>(at.y)));
+    EXPECT_EQ(shot.target, static_cast<int>(at.x) * 10000 + static_cast<int>(at.y));
     EXPECT_EQ(table->getBulletNum(), 9);
-    EXPECT_EQ(le32(hall.last(44005).payload, 2), le32(shot, 5));
-    EXPECT_EQ(hitIds(hall.last(44005).payload), (std::vector<uint32_t>{1}));
+    const auto hit = requestOf<NetCmd_HitFish>(hall.last(44005));
+    EXPECT_EQ(hit.bulletId, shot.bulletId);
+    EXPECT_EQ(hit.fishIds, (std::vector<uint32_t>{1}));
 
     // No bullets left today: the vortex shows and nothing is sent.
     table->setBulletNum(0);

@@ -421,12 +421,7 @@ TEST_F(TableTouchTest, ElectroChainReportsEveryFishOnceWhateverTheDraw) {
         addBullet(3, 100 + seed, {600, 300}, BARREL_ELECTRO, CANNON_ELECTRO, 10);
         table->checkCrash(0);
         ASSERT_TRUE(waitFor(44005, static_cast<int>(seed)));
-        const fake::Received r = hall.last(44005);
-        const int count = r.payload[0] | (r.payload[1] << 8);
-        ASSERT_EQ(r.payload.size(), 6u + 4 * static_cast<size_t>(count));
-        std::vector<uint32_t> ids;
-        for (int i = 0; i < count; ++i) ids.push_back(le32(r.payload, 6 + 4 * static_cast<size_t>(i)));
-        EXPECT_EQ(ids, (std::vector<uint32_t>{1, 2}));
+        EXPECT_EQ(requestOf<NetCmd_HitFish>(hall.last(44005)).fishIds, (std::vector<uint32_t>{1, 2}));
         table->removeBullet(table->getCannonByPos(3)->getBullets().at(100 + seed));
     }
 }
