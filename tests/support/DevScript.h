@@ -24,6 +24,7 @@ DevServers::Script accountScript();
 DevServers::Script avatarScript();
 DevServers::Script shopScript();
 DevServers::Script tableScript();
+DevServers::Script matchScript();
 
 // A request as its record reads it (fields a short request lacks stay at their defaults).
 template <class Record>
