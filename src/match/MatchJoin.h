@@ -13,7 +13,7 @@ namespace eng {
 class Menu;
 class MenuItemSprite;
 class Node;
-class Vec2;
+struct Vec2;
 } // namespace eng
 
 namespace match {
