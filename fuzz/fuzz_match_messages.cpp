@@ -32,7 +32,8 @@ constexpr int kMe = 7001;
 constexpr size_t kMaxMessages = 8;
 constexpr size_t kUiChildrenCap = 48;
 
-constexpr int kIds[] = {46004, 47008, 46006, 46007, 46008, 47004, 47005, 47006, 47007, 47002, 46010, 45003, 45013, 45004};
+constexpr int kIds[] = {46004, 47008, 46006, 46007, 46008, 47004, 47005,
+                        47006, 47007, 47002, 46010, 45003, 45013, 45004};
 constexpr size_t kIdCount = sizeof kIds / sizeof kIds[0];
 constexpr uint32_t kStatuses[] = {9105, 9113, 9124, 9156, 9158, 9159, 9175, 9177, 1};
 constexpr size_t kStatusCount = sizeof kStatuses / sizeof kStatuses[0];

@@ -28,10 +28,12 @@ namespace {
 UICtr* ctr() { return UICtr::shareUICtr(); }
 
 void showBox(const std::string& text, TipPanelType type, const std::function<void()>& onOk = nullptr) {
-    TipPanel::showTPNew(text.c_str(), [onOk](eng::Ref*) {
-        if (onOk) onOk();
-    },
-                        type);
+    TipPanel::showTPNew(
+        text.c_str(),
+        [onOk](eng::Ref*) {
+            if (onOk) onOk();
+        },
+        type);
 }
 
 int32_t holding(int32_t kind) {
@@ -103,7 +105,7 @@ void joinWhenLoaded(int matchId) {
         return;
     }
     auto* loading = ctr()->find<LoadingToGameLayer>(UILK_LoadingToGameLayer);
-    if (!loading) return;  // the spinner's own time-out ends the wait
+    if (!loading) return; // the spinner's own time-out ends the wait
     loading->setLoadDoneGameLayerCallback([matchId] {
         ctr()->setIsLoadGLRes(1);
         sendJoin(matchId);

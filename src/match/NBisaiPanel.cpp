@@ -6,11 +6,11 @@
 #include "engine/graphics/Sprite.h"
 #include "engine/menu/Menu.h"
 #include "engine/menu/MenuItem.h"
+#include "match/MatchJoin.h"
+#include "match/QMSaiShiMatchPlayerPanel.h"
 #include "net/COnlineServer.h"
 #include "net/MessageRoutes.h"
 #include "net/msg/MatchMsgs.h"
-#include "match/MatchJoin.h"
-#include "match/QMSaiShiMatchPlayerPanel.h"
 #include "platform/PlatformAPI.h"
 #include "shell/LoadingCircleLayer.h"
 #include "shell/ScreenArt.h"
@@ -114,9 +114,12 @@ void NBisaiPanel::activate() {
         if (eng::Node* tab = menu ? menu->getChildByName(name) : nullptr) tab->setVisible(!versus);
     }
     if (eng::Node* tab = menu ? menu->getChildByName("btn_tab_quick") : nullptr) tab->setVisible(versus);
-    if (!versus && currentListId_ >= 21 && currentListId_ <= 30) qzcBtnTouch();
-    else if (!versus && currentListId_ > 30 && currentListId_ <= 40) jbcBtnTouch();
-    else if (versus && currentListId_ > 60) kssBtnTouch();
+    if (!versus && currentListId_ >= 21 && currentListId_ <= 30)
+        qzcBtnTouch();
+    else if (!versus && currentListId_ > 30 && currentListId_ <= 40)
+        jbcBtnTouch();
+    else if (versus && currentListId_ > 60)
+        kssBtnTouch();
     schedule([this](float dt) { tick(dt); }, 1.0f, "matchRowTick");
 }
 
@@ -280,14 +283,15 @@ void NBisaiPanel::drawRows() {
             cell->addChild(count);
         }
         const bool full = row.record.entryLimit >= 1 &&
-                          static_cast<uint32_t>(row.record.entriesUsed) >= static_cast<uint32_t>(row.record.entryLimit) &&
+                          static_cast<uint32_t>(row.record.entriesUsed) >=
+                              static_cast<uint32_t>(row.record.entryLimit) &&
                           row.record.joined == 0;
         const eng::Vec2 at(kW / 2 + 380, y);
         const int s = row.matchState;
         if (s <= kReserved) {
             auto* b = match::addButton(menu, "byfish_bisaizjm_bluebtn1.png", "byfish_bisaizjm_bluebtn2.png",
-                                       UICtr::getMLWById(s == kReserved ? 10033 : 10029), "btn_reserve_" + std::to_string(id),
-                                       at, [this, id] { reserveRow(id); });
+                                       UICtr::getMLWById(s == kReserved ? 10033 : 10029),
+                                       "btn_reserve_" + std::to_string(id), at, [this, id] { reserveRow(id); });
             b->setEnabled(s == kReservable);
         } else if ((s == kOpen || s == kJoined) && !full) {
             std::string caption = UICtr::getMLWById(s == kJoined ? 1050 : 1018);
@@ -409,10 +413,13 @@ bool NBisaiPanel::onEnterMatchingReply(MsgParam& param) {
     }
     if (param.status == 9156) {
         match::closeMatchTable();
-        match::showJoinRefusal(param.status, param, id, [this] {
-            waitingJoin_ = match::notOverMatchId();
-            match::joinWhenLoaded(match::notOverMatchId());
-        }, nullptr);
+        match::showJoinRefusal(
+            param.status, param, id,
+            [this] {
+                waitingJoin_ = match::notOverMatchId();
+                match::joinWhenLoaded(match::notOverMatchId());
+            },
+            nullptr);
         return true;
     }
     COnlineServer::sharedOnlineServer()->sendOnlineRecord(NetCmd_CancelMatching());

@@ -27,7 +27,7 @@ public:
 
     // One row as received.
     struct Row {
-        int hallMode = 1;  // 1 ranked and gold rows, 2 quick-match rows
+        int hallMode = 1; // 1 ranked and gold rows, 2 quick-match rows
         MatchListRecord record;
         int countdown = 0;
         int matchState = kReservable;

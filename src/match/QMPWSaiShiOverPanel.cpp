@@ -3,7 +3,6 @@
 #include "engine/graphics/Label.h"
 #include "engine/graphics/Scale9Sprite.h"
 #include "engine/graphics/Sprite.h"
-#include "engine/graphics/Sprite.h"
 #include "engine/menu/Menu.h"
 #include "engine/menu/MenuItem.h"
 #include "match/MatchJoin.h"
@@ -171,7 +170,8 @@ void QMPWSaiShiOverPanel::afterScale() {
     setVisible(false);
     retain();
     removeFromParent();
-    if (ctr()->getLayerByKey(UILK_QMPWSaiShiOverPanel) == this) ctr()->deleteLayerFromMapByKey(UILK_QMPWSaiShiOverPanel);
+    if (ctr()->getLayerByKey(UILK_QMPWSaiShiOverPanel) == this)
+        ctr()->deleteLayerFromMapByKey(UILK_QMPWSaiShiOverPanel);
     autorelease();
 }
 
@@ -184,7 +184,8 @@ void QMPWSaiShiOverPanel::tick(float dt) {
     }
     eng::Node* menu = getContentNode()->getChildByName("menu_container");
     auto* caption = menu ? child<eng::Label>(child(menu, "btn_back"), "btn_back_caption") : nullptr;
-    if (caption) caption->setString(UICtr::getMLWById(10050) + "(" + std::to_string(static_cast<int>(backCountdown_)) + ")");
+    if (caption)
+        caption->setString(UICtr::getMLWById(10050) + "(" + std::to_string(static_cast<int>(backCountdown_)) + ")");
 }
 
 void QMPWSaiShiOverPanel::backGame() {
@@ -217,8 +218,8 @@ bool QMPWSaiShiOverPanel::onMessage(int id, MsgParam& param) {
     if (LoadingCircleLayer* shared = ctr()->getLoadingCircleLayer()) shared->deactivate();
     if (param.status != 0) {
         match::closeMatchTable();
-        match::showJoinRefusal(param.status, param, matchId_, [] { match::joinWhenLoaded(match::notOverMatchId()); },
-                               nullptr);
+        match::showJoinRefusal(
+            param.status, param, matchId_, [] { match::joinWhenLoaded(match::notOverMatchId()); }, nullptr);
         if (isActivate()) deactivate();
         return true;
     }

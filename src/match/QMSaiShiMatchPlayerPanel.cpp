@@ -271,15 +271,16 @@ void QMSaiShiMatchPlayerPanel::reEnterPipei() {
     for (int seat = 1; seat <= 4; ++seat) playerJoinInMatch(nullptr, seat);
     unschedule("scheduleRestTime");
     const bool retry = enterCount_ <= 3;
-    TipPanel::showTPNew(UICtr::getMLWById(retry ? 10127 : 10128).c_str(),
-                        [this, retry](eng::Ref*) {
-                            if (retry) {
-                                enterPipei();
-                            } else {
-                                exitUI();
-                            }
-                        },
-                        retry ? TipPanelType_OKCancel : TipPanelType_OKConfirmed);
+    TipPanel::showTPNew(
+        UICtr::getMLWById(retry ? 10127 : 10128).c_str(),
+        [this, retry](eng::Ref*) {
+            if (retry) {
+                enterPipei();
+            } else {
+                exitUI();
+            }
+        },
+        retry ? TipPanelType_OKCancel : TipPanelType_OKConfirmed);
     if (auto* box = ctr()->find<TipPanel>(UILK_TipPanel)) {
         box->setIsCloseTouchInOutsize(false);
         if (retry) box->setCloseCallBack([this](eng::Ref*) { exitUI(); });
@@ -290,7 +291,8 @@ void QMSaiShiMatchPlayerPanel::exitUI() {
     if (auto* box = ctr()->find<TipPanel>(UILK_TipPanel)) box->setCloseCallBack(nullptr);
     if (isActivate()) deactivate();
     if (returnKey_ == UILK_NBisaiPanel) {
-        ctr()->openPanel<MatchHallScreen>(UILK_NBisaiPanel, [](MatchHallScreen* hall) { hall->showCurrentNode(2, 61); });
+        ctr()->openPanel<MatchHallScreen>(UILK_NBisaiPanel,
+                                          [](MatchHallScreen* hall) { hall->showCurrentNode(2, 61); });
     } else if (auto* back = ctr()->find<DRBasePanelDelegate>(returnKey_)) {
         back->activate();
     }
@@ -428,8 +430,8 @@ void QMSaiShiMatchPlayerPanel::refused(const MsgParam& param) {
     const uint32_t status = param.status;
     if (status == 9113 || status == 9105 || status == 9124 || status == 9159 || status == 9144 || status == 9156 ||
         status == 9158 || status == 9175) {
-        match::showJoinRefusal(status, param, matchId_, [] { match::joinWhenLoaded(match::notOverMatchId()); },
-                               nullptr);
+        match::showJoinRefusal(
+            status, param, matchId_, [] { match::joinWhenLoaded(match::notOverMatchId()); }, nullptr);
         if (status != 9156) {
             if (auto* box = ctr()->find<TipPanel>(UILK_TipPanel)) {
                 box->setIsCloseTouchInOutsize(false);

@@ -86,7 +86,8 @@ protected:
         connectHall();
     }
     NBisaiPanel* openHall(int view, int list) {
-        auto* hall = ctr->openPanel<NBisaiPanel>(UILK_NBisaiPanel, [&](NBisaiPanel* h) { h->showCurrentNode(view, list); });
+        auto* hall = ctr->openPanel<NBisaiPanel>(UILK_NBisaiPanel,
+                                                 [&](NBisaiPanel* h) { h->showCurrentNode(view, list); });
         run(0.3f);
         return hall;
     }
@@ -122,7 +123,7 @@ TEST_F(MatchTest, HallAsksForItsListAndShowsRowsSortedWhileAHostileListIsDropped
     EXPECT_TRUE(deliver(list));
     std::vector<int> order;
     for (const NBisaiPanel::Row& r : hall->rowsOf(2)) order.push_back(r.record.matchId);
-    EXPECT_EQ(order, (std::vector<int>{25, 24, 21, 23}));  // joined, open, before the start, running
+    EXPECT_EQ(order, (std::vector<int>{25, 24, 21, 23})); // joined, open, before the start, running
     EXPECT_NE(find("btn_join_24"), nullptr);
     EXPECT_NE(find("btn_reserve_21"), nullptr);
 
@@ -207,7 +208,7 @@ TEST_F(MatchTest, RefusedJoinsShowTheirCodesText) {
         {9105, {0x10, 0x27, 0, 0}, "need 10000 gold", 0},
         {9113, {}, "need 1000 gold", 0},
         {9156, {61}, "back to versus?", 61},
-        {9156, {}, "join failed", 0},  // no byte naming the unfinished match
+        {9156, {}, "join failed", 0}, // no byte naming the unfinished match
         {4242, {}, "join failed", 0},
     };
     for (const Case& c : cases) {
@@ -263,9 +264,9 @@ TEST_F(MatchmakingTest, FormedMatchCachesTableMessagesAndReplaysEachWithItsOwnBo
     EXPECT_EQ(room->cacheOf(HallMsg::PlayerSitDown)[3].body, bodyOf(sitDown(2, 30005)));
     EXPECT_EQ(room->cacheOf(HallMsg::PlayerSitDown)[2].body, bodyOf(sitDown(4, 30004)));
 
-    run(0.6f);  // the half-second wait before the hand-over
+    run(0.6f); // the half-second wait before the hand-over
     ASSERT_NE(table(), nullptr);
-    EXPECT_EQ(ctr->getLayerByKey(UILK_QMSaiShiMatchPlayerPanel), nullptr);  // the room went
+    EXPECT_EQ(ctr->getLayerByKey(UILK_QMSaiShiMatchPlayerPanel), nullptr); // the room went
     // Replayed in arrival order: seat 2 holds the later sitter, seat 1 is left again, and seat 4
     // is the third sitter with its cannon changed.
     ASSERT_NE(playerAt(2), nullptr);
@@ -279,7 +280,7 @@ TEST_F(MatchmakingTest, FormedMatchCachesTableMessagesAndReplaysEachWithItsOwnBo
 TEST_F(MatchmakingTest, HostileFormedBodiesAreDroppedAndNothingIsCached) {
     QMSaiShiMatchPlayerPanel* room = openRoom();
     fake::Bytes body = bodyOf(static_cast<const MatchJoinBody&>(joinReply(61)));
-    body[24 + 16] = 40;  // forty seat records announced, two sent
+    body[24 + 16] = 40; // forty seat records announced, two sent
     EXPECT_TRUE(deliver(HallMsg::MatchFormed, body));
     EXPECT_TRUE(deliver(HallMsg::MatchFormed, {61, 1, 0}));
     EXPECT_FALSE(room->isCaching());
@@ -292,7 +293,7 @@ TEST_F(MatchmakingTest, HostileFormedBodiesAreDroppedAndNothingIsCached) {
 TEST_F(MatchmakingTest, CountdownExpiryCancelsAndOffersRetryThenGivesUp) {
     QMSaiShiMatchPlayerPanel* room = openRoom();
     for (int attempt = 0; attempt <= 4; ++attempt) {
-        run(30.0f + 6.5f);  // 30 s of countdown, then six ticks at zero
+        run(30.0f + 6.5f); // 30 s of countdown, then six ticks at zero
         ASSERT_TRUE(waitFor(HallMsg::CancelMatching, attempt + 1)) << attempt;
         const std::vector<TipPanel*> boxes = boxesInScene();
         ASSERT_FALSE(boxes.empty());
@@ -369,7 +370,7 @@ TEST_F(MatchTest, MatchEndClosesTheSeatStatisticsAndOpensTheRankedResultWhosePla
     deliverTo(result);
     EXPECT_TRUE(deliver(joinReply(21)));
     EXPECT_FALSE(result->isActivate());
-    EXPECT_EQ(Player::currentPlayer()->getDimondNum(), 40);  // the first and the second fee
+    EXPECT_EQ(Player::currentPlayer()->getDimondNum(), 40); // the first and the second fee
     EXPECT_EQ(table()->getMatchSeconds(), 45);
 }
 

@@ -97,8 +97,8 @@ DevServers::Outcome joinMatch(DevServers& s, const Received& r) {
     joinedMatch() = request.value;
     NetCmd_JoinMatchReply reply;
     static_cast<MatchJoinBody&>(reply) = joinBody(s, request.value);
-    return {wire::frameOf(reply, r.userId), "46007 joined match " + std::to_string(request.value) +
-                                                " at seat 3 for " + std::to_string(kDevFee) + " gold"};
+    return {wire::frameOf(reply, r.userId), "46007 joined match " + std::to_string(request.value) + " at seat 3 for " +
+                                                std::to_string(kDevFee) + " gold"};
 }
 
 MatchingSeatRecord waiting(uint8_t seat, uint32_t userId, const std::string& nick) {
@@ -118,8 +118,8 @@ DevServers::Outcome enterMatching(DevServers&, const Received& r) {
     reply.remainingMs = 30000;
     reply.mySeat = 3;
     reply.seats.push_back(waiting(1, kDevRivalId, "rival"));
-    return {wire::frameOf(reply, r.userId), "46008 matching for match " + std::to_string(request.matchId) +
-                                                ": seat 3, one rival waiting"};
+    return {wire::frameOf(reply, r.userId),
+            "46008 matching for match " + std::to_string(request.matchId) + ": seat 3, one rival waiting"};
 }
 
 DevServers::Outcome cancelMatching(DevServers&, const Received& r) {

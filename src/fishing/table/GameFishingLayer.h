@@ -42,9 +42,9 @@
 #include "fishing/table/TableStatusBox.h"
 #include "fishing/table/TableWealth.h"
 #include "net/CDrenakServerDelg.h"
+#include "shell/MatchTableScreen.h"
 #include "shell/SessionSubscription.h"
 #include "shell/TableScreen.h"
-#include "shell/MatchTableScreen.h"
 #include "shell/WealthScreen.h"
 
 namespace eng {
@@ -610,7 +610,7 @@ private:
     eng::Label* BigTipL = nullptr;
     eng::Label* YellowTipL = nullptr;
     eng::Label* CyanTipL = nullptr;
-    int matchWaitSeconds_ = 0;  // the waiting caption's countdown
+    int matchWaitSeconds_ = 0; // the waiting caption's countdown
     LoadingCircleLayer* WaitLoading = nullptr;
     int64_t refusedFishLoggedMs_ = -1;
     int refusedFishUnlogged_ = 0;

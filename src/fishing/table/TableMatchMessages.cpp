@@ -165,8 +165,7 @@ bool GameFishingLayer::onMatchState(MsgParam& param) {
         closeCannonStaticGolds();
         openMatchResultPanel(push);
         break;
-    default:
-        break;
+    default: break;
     }
     return false;
 }
@@ -207,8 +206,7 @@ void GameFishingLayer::openMatchResultPanel(const NetCmd_MatchState& push) {
         return;
     }
     caption->runAction(eng::Sequence::create(eng::DelayTime::create(1.0f), eng::FadeOut::create(0.3f),
-                                             eng::DelayTime::create(0.5f),
-                                             eng::CallFunc::create([key] {
+                                             eng::DelayTime::create(0.5f), eng::CallFunc::create([key] {
                                                  UICtr* c = UICtr::shareUICtr();
                                                  if (auto* p = c->find<DRBasePanelDelegate>(key)) openMatchResult(p);
                                              }),

@@ -49,7 +49,7 @@ struct MatchListRecord {
     int32_t infoTotal = 0;
     int32_t infoValue = 0;
     int32_t entriesUsed = 0;
-    int32_t entryLimit = 0;  // below 1: no count shown
+    int32_t entryLimit = 0; // below 1: no count shown
     std::vector<BS_ConditionItem> conditions;
 
     template <class V>
@@ -123,7 +123,7 @@ struct NetCmd_MatchEntryConditions {
 // One player seated at a match table. `gold` is the one value at record offset 15: the match
 // panels read it as the player's gold, the table as the seat's shot parameter.
 struct MatchSeatRecord {
-    uint8_t seat = 0;  // server seat; one outside 1..4 is not seated
+    uint8_t seat = 0; // server seat; one outside 1..4 is not seated
     uint32_t userId = 0;
     uint8_t sexCode = 0;
     uint8_t ownHead = 0;
@@ -136,7 +136,7 @@ struct MatchSeatRecord {
     uint32_t matchScore = 0;
     int16_t level = 0;
     int16_t levelRatio = 0;
-    std::string nickName;  // 32 bytes on the wire
+    std::string nickName; // 32 bytes on the wire
 
     template <class V>
     void fields(V& v) {
@@ -162,7 +162,7 @@ struct MatchSeatRecord {
 // the size the body names, at least a whole MatchSeatRecord (59 bytes), else the body is refused.
 struct MatchJoinBody {
     uint8_t roomType = 0;
-    uint16_t matchState = 0;  // 1: the match is on
+    uint16_t matchState = 0; // 1: the match is on
     uint32_t remainingMs = 0;
     uint8_t mySeat = 0;
     uint32_t shotParameter = 0;
@@ -217,9 +217,9 @@ struct NetCmd_CancelMatching : wire::Empty {
 
 // One player of the matchmaking room.
 struct MatchingSeatRecord {
-    uint8_t seat = 0;  // 1..4; another seat is not shown
+    uint8_t seat = 0; // 1..4; another seat is not shown
     uint32_t userId = 0;
-    std::string nickName;  // 32 bytes on the wire
+    std::string nickName; // 32 bytes on the wire
     uint8_t sexCode = 0;
     uint8_t vipLevel = 0;
     uint8_t ownHead = 0;
@@ -273,14 +273,14 @@ struct NetCmd_MatchingPlayerOut {
 // One player of the live match state.
 struct MatchStatePlayer {
     uint32_t userId = 0;
-    std::string nickName;  // 32 bytes on the wire
+    std::string nickName; // 32 bytes on the wire
     uint8_t sexCode = 0;
     uint8_t vipLevel = 0;
     uint8_t ownHead = 0;
     int32_t score = 0;
     int32_t rank = 0;
     uint32_t bestScore = 0;
-    uint8_t rankChange = 0;  // 2: the rank rose
+    uint8_t rankChange = 0; // 2: the rank rose
 
     template <class V>
     void fields(V& v) {
@@ -301,7 +301,7 @@ struct MatchStatePlayer {
 // The live match state, as the end of a match hands it to the result panels.
 struct BS_New_State_2 {
     uint32_t timeMs = 0;
-    uint8_t phase = 0;  // 2: entries open
+    uint8_t phase = 0; // 2: entries open
     int32_t entriesLeft = -1;
     int32_t participants = 0;
     std::vector<BS_ConditionItem> conditions;
