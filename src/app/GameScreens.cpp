@@ -23,6 +23,8 @@
 #include "lobby/PlayerUpgradePanel.h"
 #include "match/BiSaiChooseRoomPanel.h"
 #include "match/NBisaiPanel.h"
+#include "match/QMPWSaiShiOverPanel.h"
+#include "match/QMSaiShiMatchPlayerPanel.h"
 #include "minigames/station/TolvaneYiZhanPanel.h"
 #include "rewards/DaoHuXuQiPanel.h"
 #include "rewards/DaoJuUpgradePanel.h"
@@ -125,6 +127,8 @@ const ScreenEntry kScreens[] = {
     {UILK_SendGift, &make<SendGift>, 2, false},
     {UILK_BiSaiChooseRoomPanel, &make<BiSaiChooseRoomPanel>, 0, false},
     {UILK_NBisaiPanel, &make<NBisaiPanel>, 2, false},
+    {UILK_QMSaiShiMatchPlayerPanel, &make<QMSaiShiMatchPlayerPanel>, 2, false},
+    {UILK_QMPWSaiShiOverPanel, &make<QMPWSaiShiOverPanel>, 2, false},
     {UILK_GameOverPanel, &make<GameOverPanel>, 3, false},
     {UILK_SWDHPanel, &make<SWDHPanel>, 3, false},
     {UILK_ShowCannonAnimation, &make<ShowCannonAnimation>, 3, false},

@@ -1,5 +1,83 @@
 #include "match/BiSaiChooseRoomPanel.h"
 
+#include "data/Player.h"
+#include "engine/graphics/Label.h"
+#include "engine/graphics/Scale9Sprite.h"
+#include "engine/graphics/Sprite.h"
+#include "engine/menu/Menu.h"
+#include "engine/menu/MenuItem.h"
+#include "match/MatchJoin.h"
+#include "platform/PlatformAPI.h"
+#include "shell/MatchHallScreen.h"
+#include "shell/ScreenArt.h"
+#include "shell/UICtr.h"
+#include "shell/UILayerKey.h"
+
+#include <string>
+
+namespace {
+
+constexpr float kW = 1280;
+constexpr float kH = 720;
+
+} // namespace
+
 BiSaiChooseRoomPanel* BiSaiChooseRoomPanel::create() { return eng::createNode<BiSaiChooseRoomPanel>(); }
 
-bool BiSaiChooseRoomPanel::init() { return BaseTouchPanel::init(); }
+bool BiSaiChooseRoomPanel::init() {
+    if (!BaseTouchPanel::init()) return false;
+    setIsCloseTouchInOutsize(false);
+    setShowSize(eng::Size(kW, kH));
+    eng::Node* c = getContentNode();
+    eng::Sprite* back = TableArt::sprite("byfish_bisai_choosebg.png");
+    back->setPosition(kW / 2, kH / 2);
+    c->addChild(back, -1);
+    eng::Label* title = TableArt::ttf(UICtr::getMLWById(11001), 62);
+    title->setName("title_text");
+    title->setPosition(kW / 2, kH * 0.82f);
+    c->addChild(title, 1);
+    barText_ = TableArt::label("", 26);
+    barText_->setName("bar_text");
+    barText_->setPosition(kW / 2, kH - 40);
+    c->addChild(barText_, 1);
+    auto* menu = eng::Menu::create();
+    menu->setPosition(0, 0);
+    c->addChild(menu, 2);
+    match::addButton(menu, "byfish_bisai_pwbtn1.png", "byfish_bisai_pwbtn2.png", UICtr::getMLWById(11002),
+                     "btn_match_ranked", eng::Vec2(kW * 0.5f, kH * 0.5f), [this] { openHall(1, 21); });
+    match::addButton(menu, "byfish_bisai_dkbtn1.png", "byfish_bisai_dkbtn2.png", UICtr::getMLWById(11011),
+                     "btn_match_versus", eng::Vec2(kW * 0.16f, kH * 0.31f), [this] { openHall(2, 61); });
+    match::addButton(menu, "byfish_bisai_closebtn1.png", "byfish_bisai_closebtn2.png", "", "btn_close",
+                     eng::Vec2(kW * 0.9f, kH * 0.85f), [this] { deactivate(); });
+    return true;
+}
+
+void BiSaiChooseRoomPanel::activate() {
+    BaseTouchPanel::activate();
+    updateBarView();
+}
+
+void BiSaiChooseRoomPanel::afterScale() {
+    BaseTouchPanel::afterScale();
+    setVisible(false);
+    retain();
+    removeFromParent();
+    UICtr* ctr = UICtr::shareUICtr();
+    if (ctr->getLayerByKey(UILK_BiSaiChooseRoomPanel) == this) ctr->deleteLayerFromMapByKey(UILK_BiSaiChooseRoomPanel);
+    autorelease();
+}
+
+void BiSaiChooseRoomPanel::updateBarView() {
+    if (!barText_) return;
+    const Player* me = Player::currentPlayer();
+    barText_->setString(me->getNickName() + "  LV:" + std::to_string(me->getLevel()) + "  " +
+                        std::to_string(me->getGameGold()) + "  " + std::to_string(me->getDimondNum()) + "  " +
+                        std::to_string(me->getJiangBeiNum()));
+}
+
+void BiSaiChooseRoomPanel::openHall(int viewMode, int listId) {
+    UICtr::shareUICtr()->openPanel<MatchHallScreen>(UILK_NBisaiPanel, [viewMode, listId](MatchHallScreen* hall) {
+        hall->showCurrentNode(viewMode, listId);
+    });
+    deactivate();
+}

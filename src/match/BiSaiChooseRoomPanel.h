@@ -1,16 +1,27 @@
 #pragma once
-// The match hall's choice of match kinds (layer key 510), opened from the lobby's match button. Its
-// player bar shows the trophies.
+// The match-type choice (layer key 510), opened from the lobby's match button: its ranked entry
+// opens the match hall on the ranked list (1, 21), its versus entry on the quick-match list (2, 61);
+// either closes this panel. Its player bar shows the player's values.
 #include "shell/BaseTouchPanel.h"
 #include "shell/MatchBarScreen.h"
+
+namespace eng {
+class Label;
+}
 
 class BiSaiChooseRoomPanel : public BaseTouchPanel, public MatchBarScreen {
 public:
     static BiSaiChooseRoomPanel* create();
     bool init() override;
 
-    // The bar is drawn with the panel's content; nothing to refresh yet.
-    void updateBarView() override {}
+    void activate() override;
+    void afterScale() override;
+    void updateBarView() override;
+    // Opens the match hall on `viewMode` and `listId` and closes the choice.
+    void openHall(int viewMode, int listId);
 
     const char* typeName() const override { return "BiSaiChooseRoomPanel"; }
+
+private:
+    eng::Label* barText_ = nullptr;
 };

@@ -1,27 +1,98 @@
 #pragma once
-// The match hall (layer key 511). Opened with activate() once added to the UI scene and registered.
+// The match hall (layer key 511): the ranked-field (list type 2), gold-field (3) and quick-match
+// (6) lists of timed matches under the player's bar. Each row counts down to its match's next
+// phase and reserves (46006) or joins it: a ranked or gold match directly (46007), a quick match
+// through matchmaking (46008, the room of key 403). The row waiting for its reply is the hall's;
+// a successful join seats the players at the fishing table.
+#include <vector>
+
+#include "net/CDrenakServerDelg.h"
+#include "net/msg/MatchMsgs.h"
 #include "shell/BaseTouchPanel.h"
 #include "shell/MatchBarScreen.h"
 #include "shell/MatchHallScreen.h"
+#include "shell/SessionSubscription.h"
 
-class NBisaiPanel : public BaseTouchPanel, public MatchHallScreen, public MatchBarScreen {
+namespace eng {
+class Label;
+class Menu;
+class Node;
+} // namespace eng
+class LoadingCircleLayer;
+
+class NBisaiPanel : public BaseTouchPanel, public MatchHallScreen, public MatchBarScreen, public CDrenakServerDelg {
 public:
+    // The states a row shows, derived from its phase, reservation, entry and countdown.
+    enum MatchDetailState { kReservable = 0, kReserveClosed, kReserved, kOpen, kJoined, kClosed, kOver };
+
+    // One row as received.
+    struct Row {
+        int hallMode = 1; // 1 ranked and gold rows, 2 quick-match rows
+        MatchListRecord record;
+        int countdown = 0;
+        int matchState = kReservable;
+    };
+
     static NBisaiPanel* create();
     bool init() override;
+    ~NBisaiPanel() override;
 
-    // Shows the hall's page `page` with the match kind `kind` selected.
-    void showCurrentNode(int page, int kind) override {
-        page_ = page;
-        kind_ = kind;
+    // Shows the hall's view `viewMode` (1 ranked, 2 versus) on the list of match id `listId`.
+    void showCurrentNode(int viewMode, int listId) override {
+        viewMode_ = viewMode;
+        currentListId_ = listId;
     }
-    // The bar is drawn with the panel's content; nothing to refresh yet.
-    void updateBarView() override {}
-    int getPage() const { return page_; }
-    int getKind() const { return kind_; }
+    void updateBarView() override;
+    void activate() override;
+    void deactivate() override;
+    void afterScale() override;
+    bool onMessage(int id, MsgParam& param) override;
+
+    // Asks again for the list shown (after a countdown ran out or a refused join).
+    void refreshListView();
+    void pullBisaiMsgByMatchType(int listType);
+    // The tabs: ranked field, gold field, quick matches.
+    void qzcBtnTouch() { showList(2); }
+    void jbcBtnTouch() { showList(3); }
+    void kssBtnTouch() { showList(6); }
+    // Orders rows: joined, open, before the start, running, full or over.
+    static void sortItems(std::vector<Row>& rows);
+    static int stateOf(const MatchListRecord& r, int countdown);
+
+    const std::vector<Row>& rowsOf(int listType) const;
+    int getViewMode() const { return viewMode_; }
+    int getCurrentListId() const { return currentListId_; }
+    // The row buttons: reserve, join.
+    void reserveRow(int matchId);
+    void joinRow(int matchId);
 
     const char* typeName() const override { return "NBisaiPanel"; }
 
-protected:
-    int page_ = 0;
-    int kind_ = 0;
+private:
+    void showList(int listType);
+    void onMatchList(MsgParam& param);
+    void onEntryConditions(MsgParam& param);
+    bool onReserveReply(MsgParam& param);
+    bool onJoinReply(MsgParam& param);
+    bool onEnterMatchingReply(MsgParam& param);
+    void drawRows();
+    void tick(float dt);
+    Row* rowById(int matchId);
+    std::vector<Row>& rowsOfType(int listType);
+
+    int viewMode_ = 1;
+    int currentListId_ = 21;
+    int shownType_ = 2;
+    std::vector<Row> ranked_;
+    std::vector<Row> gold_;
+    std::vector<Row> quick_;
+    // The match whose row waits for its reserve, join or matchmaking reply (0: none).
+    int waitingReserve_ = 0;
+    int waitingJoin_ = 0;
+    int waitingMatching_ = 0;
+    eng::Node* listNode_ = nullptr;
+    eng::Label* emptyText_ = nullptr;
+    eng::Label* barText_ = nullptr;
+    LoadingCircleLayer* spinner_ = nullptr;
+    SessionSubscription hallMessages_{this, &SessionSubscription::hall};
 };

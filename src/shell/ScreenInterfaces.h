@@ -17,6 +17,8 @@
 #include "shell/MatchBarScreen.h"
 #include "shell/MatchButtonScreen.h"
 #include "shell/MatchHallScreen.h"
+#include "shell/MatchResultScreen.h"
+#include "shell/MatchTableScreen.h"
 #include "shell/PlayerCardScreen.h"
 #include "shell/ProfileScreen.h"
 #include "shell/RenewalScreen.h"

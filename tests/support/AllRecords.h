@@ -12,6 +12,7 @@
 #include "net/msg/HallSessionMsgs.h"
 #include "net/msg/LobbyMsgs.h"
 #include "net/msg/LoginMsgs.h"
+#include "net/msg/MatchMsgs.h"
 #include "net/msg/MiniGameMsgs.h"
 #include "net/msg/PlayerMsgs.h"
 #include "net/msg/RewardMsgs.h"
@@ -40,7 +41,7 @@ using AllRecords =
     JoinRecords<wire::LoginRecords, wire::HallSessionRecords, wire::RoomRecords, wire::PlayerRecords,
                 wire::AccountRecords, wire::RewardRecords, wire::LobbyRecords, wire::SocialRecords,
                 wire::ShopRecords, wire::TableRecords, wire::MiniGameRecords, wire::BlackJackRecords,
-                wire::SLWHRecords, wire::FQZSRecords, wire::SGJRecords, wire::CrabRecords>::type;
+                wire::SLWHRecords, wire::FQZSRecords, wire::SGJRecords, wire::CrabRecords, wire::MatchRecords>::type;
 
 // Runs `check(R(), name)` for every record R of the list.
 template <class F, class... R>

@@ -25,6 +25,7 @@ DevServers::Script avatarScript();
 DevServers::Script shopScript();
 DevServers::Script tableScript();
 DevServers::Script crabScript();
+DevServers::Script matchScript();
 
 // A request as its record reads it (fields a short request lacks stay at their defaults).
 template <class Record>

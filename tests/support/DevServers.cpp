@@ -13,7 +13,7 @@ namespace {
 const std::vector<DevServers::Script>& scripts() {
     static const std::vector<DevServers::Script> all = {
         dev::loginScript(),  dev::hallScript(),   dev::rewardsScript(), dev::lobbyScript(), dev::socialScript(),
-        dev::accountScript(), dev::avatarScript(), dev::shopScript(),    dev::tableScript(), dev::crabScript(),
+        dev::accountScript(), dev::avatarScript(), dev::shopScript(),    dev::tableScript(), dev::crabScript(), dev::matchScript(),
     };
     return all;
 }

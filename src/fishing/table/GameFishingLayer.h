@@ -42,6 +42,7 @@
 #include "fishing/table/TableStatusBox.h"
 #include "fishing/table/TableWealth.h"
 #include "net/CDrenakServerDelg.h"
+#include "shell/MatchTableScreen.h"
 #include "shell/SessionSubscription.h"
 #include "shell/TableScreen.h"
 #include "shell/WealthScreen.h"
@@ -58,6 +59,7 @@ class Touch;
 class Sprite;
 }
 class TableItemButton;
+struct NetCmd_MatchState;
 class LoadingCircleLayer;
 
 class BulletSprite;
@@ -92,7 +94,8 @@ class GameFishingLayer : public TableScreen,
                          public TableSeatItemsHost,
                          public TableSkillShotsHost,
                          public TableWealthHost,
-                         public WealthScreen {
+                         public WealthScreen,
+                         public MatchTableScreen {
 public:
     static constexpr int kLayerKey = 5;
 
@@ -519,6 +522,22 @@ protected:
     void onOtherCatch(MsgParam& param);
     // 45012: the server sends this table's players back to the hall.
     void onForceLeaveTable(MsgParam& param);
+    // The match messages (TableMatchMessages.cpp). A join is read by the match panel that sent
+    // it, which then hands its body to the table (onMatchJoined); the pushes of the match phase
+    // and clock are left to later listeners as well.
+    bool onMatchState(MsgParam& param);
+    bool onMatchTime(MsgParam& param);
+    bool onMatchRanking(MsgParam& param);
+    // The ready and start pictures; collision starts at their end (after 1 s more for a join).
+    void playMatchStartShow(bool forJoin);
+    // The waiting caption counts down once a second.
+    void updateDDQTWJTime();
+    void openMatchResultPanel(const NetCmd_MatchState& push);
+
+public:
+    void onMatchJoined(const MsgParam& param) override;
+
+private:
     void runCatch(bool mine, CannonSprite* cannon, const CatchRecord& rec);
     // Catch steps shared by my catch and another seat's.
     void runCatchDrops(bool mine, CannonSprite* c, const CatchRecord& rec);
@@ -597,6 +616,7 @@ protected:
     eng::Label* BigTipL = nullptr;
     eng::Label* YellowTipL = nullptr;
     eng::Label* CyanTipL = nullptr;
+    int matchWaitSeconds_ = 0; // the waiting caption's countdown
     LoadingCircleLayer* WaitLoading = nullptr;
     int64_t refusedFishLoggedMs_ = -1;
     int refusedFishUnlogged_ = 0;

@@ -127,6 +127,8 @@ void GameFishingLayer::activate() {
 
     // 8. The item buttons; precise aim is not offered to cannon type 27.
     itemMenu_.showOnOpen(!(mine && static_cast<int>(mine->getCannonType()) == 27));
+    // A match room keeps hidden the item buttons its rule row does not allow.
+    if (currentRoomBelongToRoomType() != 1) environment_.showAllowedItems();
     statusBox_.showRemainingShotsBar(false);
 
     // 9. The ordinary rooms: the daily shot allowance and the switches of its bar and the crab entry.

@@ -59,10 +59,10 @@ bool GameFishingLayer::onMessage(int id, MsgParam& param) {
         Route::deciding(HallMsg::UseItem, Route::inPart<&T::seatItems_, &TableSeatItems::onUseItem>),
         Route::deciding(HallMsg::TreasureProgress, Route::inPart<&T::wealth_, &TableWealth::onTreasureProgress>),
         {HallMsg::CheckBulletNum, Route::inPart<&T::wealth_, &TableWealth::onCheckBulletNum>},
-        {HallMsg::JoinMatch, nullptr},
-        {HallMsg::MatchState, nullptr, Route::kPassOn},
-        {HallMsg::MatchRanking, nullptr},
-        {HallMsg::MatchTime, nullptr, Route::kPassOn},
+        {HallMsg::JoinMatch, nullptr, Route::kPassOn},
+        Route::deciding(HallMsg::MatchState, &T::onMatchState),
+        Route::deciding(HallMsg::MatchRanking, &T::onMatchRanking),
+        Route::deciding(HallMsg::MatchTime, &T::onMatchTime),
     };
     return routeMessage(*this, kRoutes, id, param);
 }

@@ -71,6 +71,17 @@ void TableEnvironment::showMatchRoom() {
         show(t.getLuckyBoxBtn(), true);
     }
     if (eng::MenuItemSprite* chat = t.getTalkBtn()) chat->setPositionY(shoots ? H / 2 - 20 : H / 2 + 90);
+    showAllowedItems();
+    if (eng::Label* name = t.getMatchNameL()) name->setString(CUtility::cutAtCharacter(row->Name, kNameBytes));
+    show(t.getMatchInfoBg(), true);
+    show(t.getMatchTimeBg(), true);
+}
+
+void TableEnvironment::showAllowedItems() {
+    TableEnvironmentHost& t = table_;
+    const NewRoomConfig* row = t.getRoomTypeRow();
+    if (!row) return;
+    show(t.getJmzbBtn(), false);
     show(t.getHjhlBtn(), false);
     show(t.getSsdwBtn(), false);
     show(t.getZmzxBtn(), false);
@@ -79,9 +90,6 @@ void TableEnvironment::showMatchRoom() {
         if (item == 203) show(t.getHjhlBtn(), true);
         if (item == 204) show(t.getSsdwBtn(), true);
     }
-    if (eng::Label* name = t.getMatchNameL()) name->setString(CUtility::cutAtCharacter(row->Name, kNameBytes));
-    show(t.getMatchInfoBg(), true);
-    show(t.getMatchTimeBg(), true);
 }
 
 void TableEnvironment::placeItemButtons() {

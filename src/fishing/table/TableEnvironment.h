@@ -48,6 +48,8 @@ public:
     explicit TableEnvironment(TableEnvironmentHost& table) : table_(table) {}
 
     void apply(int roomType);
+    // A match room's item buttons: only those its rule row allows show.
+    void showAllowedItems();
 
 private:
     void showOrdinaryRoom();

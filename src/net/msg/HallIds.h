@@ -82,8 +82,17 @@ constexpr uint16_t KickedOut = 45008;
 constexpr uint16_t ServerClosed = 45011;
 
 // Matches.
+constexpr uint16_t MatchList = 46004;
+constexpr uint16_t GetMatchDetail = 46005;
+constexpr uint16_t ReserveMatch = 46006;
 constexpr uint16_t JoinMatch = 46007;
+constexpr uint16_t EnterMatching = 46008;
+constexpr uint16_t CancelMatching = 46009;
 constexpr uint16_t MatchRanking = 46010;
 constexpr uint16_t MatchTime = 47002;
+constexpr uint16_t MatchingPlayerIn = 47004;
+constexpr uint16_t MatchingPlayerOut = 47005;
+constexpr uint16_t MatchFormed = 47006;
 constexpr uint16_t MatchState = 47007;
+constexpr uint16_t MatchEntryConditions = 47008;
 } // namespace HallMsg

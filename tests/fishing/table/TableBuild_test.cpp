@@ -563,8 +563,8 @@ TEST_F(TableBuildTest, LeavingAMatchRoomOpensTheMatchHallAtItsPageAfterAMoment) 
         table->leftGameTouched(nullptr);
         auto* hall = dynamic_cast<NBisaiPanel*>(ctr->getLayerByKey(UILK_NBisaiPanel));
         ASSERT_NE(hall, nullptr) << c.roomType;
-        EXPECT_EQ(hall->getPage(), c.page) << c.roomType;
-        EXPECT_EQ(hall->getKind(), c.kind) << c.roomType;
+        EXPECT_EQ(hall->getViewMode(), c.page) << c.roomType;
+        EXPECT_EQ(hall->getCurrentListId(), c.kind) << c.roomType;
         EXPECT_FALSE(hall->isActivate()) << c.roomType;
         step(13);  // 0.325 s
         EXPECT_TRUE(hall->isActivate()) << c.roomType;

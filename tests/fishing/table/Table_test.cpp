@@ -255,8 +255,16 @@ TEST_F(TableTest, UnknownIdsAndThoseLaterScreensReadAreLeftToOthers) {
     EXPECT_FALSE(table->onMessage(44063, m));
     EXPECT_TRUE(table->onMessage(45006, m));
     EXPECT_TRUE(table->onMessage(45012, m));  // owned, though it shows nothing
-    // Wealth, item use and the match clock and state reach the panels over the table too.
-    for (int id : {45010, 44073, 47002, 47007}) EXPECT_FALSE(table->onMessage(id, m)) << id;
+    // Wealth, item use, the match join and the match clock and state reach the panels over the
+    // table too; an empty match clock or state is the table's.
+    for (int id : {45010, 44073, 46007}) EXPECT_FALSE(table->onMessage(id, m)) << id;
+    const fake::Bytes clock = {1, 0x10, 0x27, 0, 0};
+    MsgParam c = param(clock);
+    EXPECT_FALSE(table->onMessage(47002, c));
+    const fake::Bytes waiting = {0, 0, 0x10, 0x27, 0, 0, 0};
+    MsgParam w = param(waiting);
+    EXPECT_FALSE(table->onMessage(47007, w));
+    for (int id : {47002, 47007}) EXPECT_TRUE(table->onMessage(id, m)) << id;
 }
 
 // Whatever part of a message the table owns arrives, it is consumed; cut short, it seats nobody.

@@ -1,0 +1,16 @@
+# The matchmaking road: the match road's way to the match-type choice, then its versus entry opens
+# the match hall on the quick-match list; the quick match's join button enters matchmaking (46008):
+# the room shows the player and the rival waiting, a second rival comes (47004), the match forms
+# (47006) and, while the table's resources load, four sit-downs, a cannon change and a leave for the
+# table (45003, 45013, 45004) are kept; the table then opens in match mode with the players seated
+# and those messages replayed in order. Times are seconds of the run.
+# shellcheck source=match.sh
+source "scripts/roads/match.sh"
+ROAD_FRAMES=1000        # 25 s of game time at 40 frames a second, played in real time
+ROAD_HOST_ARGS=(
+  --resources devassets/match
+  --tap "640,360@6"          # the title screen is up by then
+  --tap "75,340@10.5"        # the lobby's match button: the match-type choice
+  --tap "205,223@12"         # its versus entry: the match hall on the quick-match list
+  --tap "1020,470@14"        # the quick match's join button: matchmaking
+)

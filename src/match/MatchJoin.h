@@ -1,0 +1,68 @@
+#pragma once
+// What the match panels share: the one entry-cost check, the join request, the join-reply codes,
+// the seating of a successful join at the fishing table and the texts they format.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "net/MsgParam.h"
+#include "net/msg/MatchMsgs.h"
+
+namespace eng {
+class Menu;
+class MenuItemSprite;
+class Node;
+struct Vec2;
+} // namespace eng
+
+namespace match {
+
+// The match id the next join of an unfinished match joins (one for the whole program).
+int& notOverMatchId();
+
+// A language text used as a format with one value: the first "%d" or "%s" is replaced by the
+// value as text, and nothing else of the text is read as a format (the table is downloaded).
+std::string fillIn(int textId, const std::string& value);
+std::string fillIn(int textId, long long value);
+// The room rule row's name of a match (online id 1), empty when there is none.
+std::string matchName(int matchId);
+
+// The texts a panel shows when a condition is not met (kinds 102, 103, 104).
+struct EntryTexts {
+    int gold = 1003;
+    int diamonds = 6018;
+    int trophies = 10135;
+};
+// Checks the conditions in order against the player's gold, diamonds and trophies (signed; a
+// negative amount counts as 0); the first one short shows its box and false comes back.
+bool entryCheckPasses(const std::vector<BS_ConditionItem>& conditions, const EntryTexts& texts);
+
+// 46007 with the match id, then the backpack list (44100).
+void sendJoin(int matchId);
+// Joins `matchId` once the table's resources are loaded (loading them through the loading screen
+// first when they are not), under the shared spinner.
+void joinWhenLoaded(int matchId);
+
+// A join refused: the open fishing table closes, the lobby and the hall show.
+void closeMatchTable();
+// The message box of a refused join (46007, 47006 codes). `matchId` names the match of the row;
+// `joinNotOver` runs on the OK of 9156 (the unfinished match's id is then in notOverMatchId());
+// `refreshHall` after the codes that ask for a fresh list.
+void showJoinRefusal(uint32_t status, const MsgParam& param, int matchId, const std::function<void()>& joinNotOver,
+                     const std::function<void()>& refreshHall);
+
+// A successful join (46007 or 47006 body): the players are seated at the fishing table (reused or
+// built), the lobby and the hall close and the table gets the body. False when the body cannot
+// be read (nothing is seated).
+bool seatAtMatchTable(const MsgParam& param);
+
+// A button of two pictures with a caption, named `name`, added to `menu` at `at`.
+eng::MenuItemSprite* addButton(eng::Menu* menu, const char* normal, const char* pressed, const std::string& caption,
+                               const std::string& name, const eng::Vec2& at, const std::function<void()>& onTap);
+// "HH:MM:SS" of a count of seconds (hours past 24 keep counting).
+std::string timeText(int seconds);
+// An amount as the match panels write it: 9999, 1.5万, 1.2百万 (texts 11030 and 11029).
+std::string amountText(int amount);
+
+} // namespace match

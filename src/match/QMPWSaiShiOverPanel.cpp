@@ -1,0 +1,233 @@
+#include "match/QMPWSaiShiOverPanel.h"
+
+#include "engine/graphics/Label.h"
+#include "engine/graphics/Scale9Sprite.h"
+#include "engine/graphics/Sprite.h"
+#include "engine/menu/Menu.h"
+#include "engine/menu/MenuItem.h"
+#include "match/MatchJoin.h"
+#include "net/COnlineServer.h"
+#include "net/msg/TableMsgs.h"
+#include "shell/LoadingCircleLayer.h"
+#include "shell/MatchHallScreen.h"
+#include "shell/ScreenArt.h"
+#include "shell/UICtr.h"
+#include "shell/UILayerKey.h"
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+constexpr float kW = 1080;
+constexpr float kH = 720;
+
+UICtr* ctr() { return UICtr::shareUICtr(); }
+
+template <class T = eng::Node>
+T* child(eng::Node* parent, const char* name) {
+    return parent ? dynamic_cast<T*>(parent->getChildByName(name)) : nullptr;
+}
+
+} // namespace
+
+QMPWSaiShiOverPanel* QMPWSaiShiOverPanel::create() { return eng::createNode<QMPWSaiShiOverPanel>(); }
+
+QMPWSaiShiOverPanel::~QMPWSaiShiOverPanel() = default;
+
+bool QMPWSaiShiOverPanel::init() {
+    if (!BaseTouchPanel::init()) return false;
+    setIsCloseTouchInOutsize(false);
+    setShowSize(eng::Size(kW, kH));
+    eng::Node* c = getContentNode();
+    const float cx = kW / 2;
+    const float cy = kH / 2;
+    eng::Sprite* rays = TableArt::sprite("byfish_bsjs_light_001.png");
+    rays->setPosition(cx, cy);
+    rays->setScale(3.2f);
+    c->addChild(rays);
+    eng::Node* bar = TableArt::nine("byfish_pwsjs_jst.png", eng::Rect(50, 15, 108, 54), eng::Size(920, 84));
+    bar->setPosition(cx, 171);
+    c->addChild(bar);
+    eng::Label* score = TableArt::ttf("0", 80);
+    score->setName("text_atlas_score");
+    score->setPosition(cx + 12, 276);
+    c->addChild(score, 1);
+    eng::Label* bestTitle = TableArt::label(UICtr::getMLWById(10049), 27);
+    bestTitle->setAnchorPoint({1, 0.5f});
+    bestTitle->setPosition(385, 169);
+    c->addChild(bestTitle);
+    eng::Label* best = TableArt::ttf("0", 27);
+    best->setName("max_score_text");
+    best->setAnchorPoint({0, 0.5f});
+    best->setTextColor(eng::Color4B(255, 255, 0, 255));
+    best->setPosition(414, 169);
+    c->addChild(best);
+    eng::Label* rankTitle = TableArt::label(UICtr::getMLWById(1019), 27);
+    rankTitle->setAnchorPoint({1, 0.5f});
+    rankTitle->setPosition(647, 169);
+    c->addChild(rankTitle);
+    eng::Label* rank = TableArt::ttf("0/0", 27);
+    rank->setName("rank_value_text");
+    rank->setAnchorPoint({0, 0.5f});
+    rank->setTextColor(eng::Color4B(255, 255, 0, 255));
+    rank->setPosition(687, 169);
+    c->addChild(rank);
+
+    auto* menu = eng::Menu::create();
+    menu->setName("menu_container");
+    menu->setPosition(0, 0);
+    c->addChild(menu, 1);
+    match::addButton(menu, "byfish_bisaizjm_bluebtn1.png", "byfish_bisaizjm_bluebtn2.png",
+                     UICtr::getMLWById(10050) + "(10)", "btn_back", eng::Vec2(340, 65), [this] { backGame(); });
+    match::addButton(menu, "byfish_bisai_jinbtn1.png", "byfish_bisai_jinbtn2.png", match::fillIn(10031, 0LL),
+                     "btn_again", eng::Vec2(738, 65), [this] { playAgain(); });
+    return true;
+}
+
+void QMPWSaiShiOverPanel::showMatchResult(int matchId, int, const BS_New_State_2& state) { refreshUI(matchId, &state); }
+
+void QMPWSaiShiOverPanel::refreshUI(int matchId, const BS_New_State_2* state) {
+    matchId_ = matchId;
+    matchState_ = state && state->phase != 2 ? 5 : 3;
+    remainingEntries_ = -1;
+    conditions_.clear();
+    eng::Node* c = getContentNode();
+    if (state && !state->players.empty()) {
+        const MatchStatePlayer& first = state->players.front();
+        if (auto* score = child<eng::Label>(c, "text_atlas_score")) score->setString(std::to_string(first.score));
+        auto* best = child<eng::Label>(c, "max_score_text");
+        if (best) best->setString(std::to_string(first.bestScore));
+        if (eng::Node* old = c->getChildByName("sprite_delta")) old->removeFromParent();
+        if (best && static_cast<uint32_t>(first.score) >= first.bestScore && first.bestScore != 0) {
+            eng::Sprite* mark = TableArt::sprite("byfish_pwsjs_mcss.png");
+            mark->setName("sprite_delta");
+            mark->setAnchorPoint({0, 0.5f});
+            mark->setPosition(best->getPositionX() + best->getContentSize().width + 5, best->getPositionY());
+            c->addChild(mark);
+        }
+        auto* rank = child<eng::Label>(c, "rank_value_text");
+        if (rank) rank->setString(std::to_string(first.rank) + "/" + std::to_string(state->participants));
+        if (eng::Node* old = c->getChildByName("sprite_rank_delta")) old->removeFromParent();
+        if (rank && first.rankChange == 2) {
+            eng::Sprite* mark = TableArt::sprite("byfish_pwsjs_mcss.png");
+            mark->setName("sprite_rank_delta");
+            mark->setAnchorPoint({0, 0.5f});
+            mark->setPosition(rank->getPositionX() + rank->getContentSize().width + 5, rank->getPositionY());
+            c->addChild(mark);
+        }
+    }
+    bool again = matchState_ == 3;
+    if (state && again) {
+        remainingEntries_ = state->entriesLeft;
+        conditions_ = state->conditions;
+        if (remainingEntries_ == 0) again = false;
+        eng::Node* menu = c->getChildByName("menu_container");
+        auto* caption = menu ? child<eng::Label>(child(menu, "btn_again"), "btn_again_caption") : nullptr;
+        if (caption && !conditions_.empty()) {
+            caption->setString(match::fillIn(10031, match::amountText(conditions_.back().amount)));
+        }
+    }
+    placeButtons(again);
+    eng::Label* left = child<eng::Label>(c, "sycs_text");
+    if (state && matchState_ == 3 && remainingEntries_ >= 0) {
+        if (!left) {
+            left = TableArt::label("", 24);
+            left->setName("sycs_text");
+            left->setPosition(450, 20);
+            c->addChild(left);
+        }
+        left->setString(UICtr::getMLWById(10129) + std::to_string(remainingEntries_));
+        left->setVisible(true);
+    } else if (left) {
+        left->setVisible(false);
+    }
+}
+
+void QMPWSaiShiOverPanel::placeButtons(bool again) {
+    eng::Node* menu = getContentNode()->getChildByName("menu_container");
+    if (!menu) return;
+    if (eng::Node* back = menu->getChildByName("btn_back")) back->setPositionX(again ? 340 : kW / 2);
+    if (eng::Node* more = menu->getChildByName("btn_again")) more->setVisible(again);
+}
+
+void QMPWSaiShiOverPanel::activate() {
+    hallMessages_.add();
+    BaseTouchPanel::activate();
+    backCountdown_ = 10.0f;
+    joinSent_ = false;
+    schedule([this](float dt) { tick(dt); }, 0.1f, "updateSelf");
+}
+
+void QMPWSaiShiOverPanel::deactivate() {
+    unschedule("updateSelf");
+    hallMessages_.remove();
+    BaseTouchPanel::deactivate();
+}
+
+void QMPWSaiShiOverPanel::afterScale() {
+    BaseTouchPanel::afterScale();
+    setVisible(false);
+    retain();
+    removeFromParent();
+    if (ctr()->getLayerByKey(UILK_QMPWSaiShiOverPanel) == this)
+        ctr()->deleteLayerFromMapByKey(UILK_QMPWSaiShiOverPanel);
+    autorelease();
+}
+
+void QMPWSaiShiOverPanel::tick(float dt) {
+    backCountdown_ -= dt;
+    if (backCountdown_ <= 0) {
+        unschedule("updateSelf");
+        backGame();
+        return;
+    }
+    eng::Node* menu = getContentNode()->getChildByName("menu_container");
+    auto* caption = menu ? child<eng::Label>(child(menu, "btn_back"), "btn_back_caption") : nullptr;
+    if (caption)
+        caption->setString(UICtr::getMLWById(10050) + "(" + std::to_string(static_cast<int>(backCountdown_)) + ")");
+}
+
+void QMPWSaiShiOverPanel::backGame() {
+    COnlineServer::sharedOnlineServer()->sendOnlineRecord(NetCmd_LeaveTable());
+    if (isActivate()) deactivate();
+    if (auto* table = ctr()->find<DRBasePanelDelegate>(UILK_GameFishingLayer)) {
+        if (table->isActivate()) table->deactivate();
+    }
+    if (auto* lobby = ctr()->find<DRBasePanelDelegate>(UILK_ChooseRoomLayer)) lobby->activate();
+    ctr()->playBackgroundMusic("music_chooseRoom.mp3", true);
+    ctr()->openPanel<MatchHallScreen>(UILK_NBisaiPanel, [](MatchHallScreen* hall) { hall->showCurrentNode(1, 21); });
+}
+
+void QMPWSaiShiOverPanel::playAgain() {
+    match::EntryTexts texts;
+    texts.gold = 108;
+    texts.diamonds = 398;
+    if (!match::entryCheckPasses(conditions_, texts)) return;
+    unschedule("updateSelf");
+    COnlineServer::sharedOnlineServer()->sendOnlineRecord(NetCmd_LeaveTable());
+    joinSent_ = true;
+    ctr()->setIsLoadGLRes(1);
+    match::sendJoin(matchId_);
+}
+
+bool QMPWSaiShiOverPanel::onMessage(int id, MsgParam& param) {
+    if (id != HallMsg::JoinMatch) return false;
+    if (!joinSent_) return true;
+    joinSent_ = false;
+    if (LoadingCircleLayer* shared = ctr()->getLoadingCircleLayer()) shared->deactivate();
+    if (param.status != 0) {
+        match::closeMatchTable();
+        match::showJoinRefusal(
+            param.status, param, matchId_, [] { match::joinWhenLoaded(match::notOverMatchId()); }, nullptr);
+        if (isActivate()) deactivate();
+        return true;
+    }
+    if (param.payloadLen <= 0) return true;
+    // The table takes a join only while this panel is not open: it closes at once, then re-seats.
+    unschedule("updateSelf");
+    hallMessages_.remove();
+    afterScale();
+    match::seatAtMatchTable(param);
+    return true;
+}

@@ -1,0 +1,493 @@
+#include "match/QMSaiShiMatchPlayerPanel.h"
+
+#include "data/Player.h"
+#include "engine/actions/CompositeActions.h"
+#include "engine/actions/InstantActions.h"
+#include "engine/graphics/Label.h"
+#include "engine/graphics/Scale9Sprite.h"
+#include "engine/graphics/Sprite.h"
+#include "engine/menu/Menu.h"
+#include "engine/menu/MenuItem.h"
+#include "match/MatchJoin.h"
+#include "net/COnlineServer.h"
+#include "net/MessageRoutes.h"
+#include "shell/LoadingCircleLayer.h"
+#include "shell/LoadingToGameLayer.h"
+#include "shell/MatchHallScreen.h"
+#include "shell/ScreenArt.h"
+#include "shell/TipPanel.h"
+#include "shell/UICtr.h"
+#include "shell/UILayerKey.h"
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+constexpr float kW = 1280;
+constexpr float kH = 720;
+constexpr int kEnterTag = 100;
+
+UICtr* ctr() { return UICtr::shareUICtr(); }
+
+// The avatar places of seats 1..4 around the centre.
+eng::Vec2 seatPlace(int seat) {
+    const float cx = kW / 2;
+    const float cy = kH / 2;
+    switch (seat) {
+    case 1: return {cx - 253, cy + 112};
+    case 2: return {cx + 318, cy + 89};
+    case 3: return {cx - 307, cy - 111};
+    default: return {cx + 325, cy - 124};
+    }
+}
+
+std::string restText(int seconds) {
+    const std::string format = UICtr::getMLWById(10047);
+    char text[128];
+    // The language text names hours, minutes and seconds; its digits are filled in one by one.
+    std::string out = format;
+    for (int v : {seconds / 3600, seconds / 60 % 60, seconds % 60}) {
+        const size_t at = out.find("%d");
+        std::snprintf(text, sizeof text, "%02d", v);
+        if (at == std::string::npos) {
+            out += (out.empty() ? "" : ":") + std::string(text);
+        } else {
+            out.replace(at, 2, text);
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+QMSaiShiMatchPlayerPanel* QMSaiShiMatchPlayerPanel::create() { return eng::createNode<QMSaiShiMatchPlayerPanel>(); }
+
+QMSaiShiMatchPlayerPanel::~QMSaiShiMatchPlayerPanel() = default;
+
+bool QMSaiShiMatchPlayerPanel::init() {
+    if (!BaseTouchPanel::init()) return false;
+    setIsCloseTouchInOutsize(false);
+    setShowSize(eng::Size(kW, kH));
+    container_ = eng::Node::create();
+    container_->setName("container_node");
+    getContentNode()->addChild(container_);
+    const float cx = kW / 2;
+    const float cy = kH / 2;
+    eng::Node* frame = TableArt::nine("byfish_bisai_midbg.png", eng::Rect(57, 54, 59, 58), eng::Size(1066, 603));
+    frame->setPosition(cx, 310);
+    container_->addChild(frame, -5);
+    eng::Node* ground = TableArt::sprite("byfish_dkbisaip_bg.png");
+    ground->setPosition(cx, cy - 59);
+    container_->addChild(ground, -5);
+    const eng::Vec2 islands[4] = {{cx - 319, cy - 186}, {cx + 324, cy - 195}, {cx - 249, cy + 26}, {cx + 326, cy - 4}};
+    for (int i = 0; i < 4; ++i) {
+        const std::string name = "byfish_dkbisaip_dao" + std::to_string(i + 1) + ".png";
+        eng::Node* island = TableArt::sprite(name.c_str());
+        island->setPosition(islands[i]);
+        container_->addChild(island, -2);
+    }
+    eng::Sprite* vs = TableArt::sprite("byfish_dksPp_vs_000.png");
+    vs->setName("sprite_vs");
+    vs->setPosition(cx, 327);
+    TableArt::runIf(vs, TableArt::loopedFrames("byfish_dksPp_vs_%03d.png", 0, 3, 0.2f));
+    container_->addChild(vs, 1);
+
+    auto* menu = eng::Menu::create();
+    menu->setName("detail_menu_container");
+    menu->setPosition(0, 0);
+    container_->addChild(menu, 1);
+    auto* close = match::addButton(menu, "byfish_bisai_closebtn1.png", "byfish_bisai_closebtn2.png", "", "btn_close",
+                                   eng::Vec2(1128, 579), nullptr);
+    close->setCallback([this](eng::Ref* sender) { onButtonClicked(sender, true); });
+
+    eng::Node* timeBg = TableArt::nine("byfish_bisaixq_titlebg.png", eng::Rect(30, 10, 21, 16), eng::Size(330, 44));
+    timeBg->setPosition(cx, cy - 151);
+    container_->addChild(timeBg, 0);
+    eng::Label* rest = TableArt::ttf(restText(30), 24);
+    rest->setName("rest_time_text");
+    rest->setTextColor(eng::Color4B(75, 249, 255, 255));
+    rest->setPosition(cx, cy - 151);
+    container_->addChild(rest, 0);
+
+    spinner_ = LoadingCircleLayer::createWithSize(eng::Size(kW, kH), eng::Color4B(0, 0, 0, 125));
+    if (spinner_) {
+        spinner_->setPosition(kW / 2, kH / 2);
+        getContentNode()->addChild(spinner_, 2);
+    }
+    return true;
+}
+
+void QMSaiShiMatchPlayerPanel::refreshUI(int matchId, int returnKey) {
+    matchId_ = matchId;
+    returnKey_ = returnKey;
+    if (!container_) return;
+    auto* title = dynamic_cast<eng::Label*>(container_->getChildByName("match_title_text"));
+    if (!title) {
+        title = TableArt::ttf("", 62);
+        title->setName("match_title_text");
+        title->setTextColor(eng::Color4B(255, 251, 156, 255));
+        title->setPosition(kW / 2, 593);
+        container_->addChild(title, 2);
+    }
+    title->setString(match::matchName(matchId));
+    for (int seat = 1; seat <= 4; ++seat) playerJoinInMatch(nullptr, seat);
+}
+
+void QMSaiShiMatchPlayerPanel::activate() {
+    hallMessages_.add();
+    BaseTouchPanel::activate();
+    overtimeTicks_ = 0;
+    isReentering_ = false;
+    refreshUI(matchId_, returnKey_);
+    enterCount_ = 0;
+    restTime_ = 31;
+    scheduleRestTime();
+    schedule([this](float) { scheduleRestTime(); }, 1.0f, "scheduleRestTime");
+    isMatching_ = true;
+}
+
+void QMSaiShiMatchPlayerPanel::deactivate() {
+    unschedule("scheduleRestTime");
+    hallMessages_.remove();
+    BaseTouchPanel::deactivate();
+}
+
+void QMSaiShiMatchPlayerPanel::afterScale() {
+    BaseTouchPanel::afterScale();
+    setVisible(false);
+    retain();
+    removeFromParent();
+    if (ctr()->getLayerByKey(UILK_QMSaiShiMatchPlayerPanel) == this) {
+        ctr()->deleteLayerFromMapByKey(UILK_QMSaiShiMatchPlayerPanel);
+    }
+    autorelease();
+}
+
+void QMSaiShiMatchPlayerPanel::showEnterInfo(const NetCmd_EnterMatchingReply& reply) {
+    restTime_ = static_cast<int>(reply.remainingMs / 1000);
+    const Player* me = Player::currentPlayer();
+    MatchingSeatRecord mine;
+    mine.seat = reply.mySeat;
+    mine.userId = static_cast<uint32_t>(me->getUserId());
+    mine.nickName = me->getNickName();
+    mine.vipLevel = static_cast<uint8_t>(me->getUserType());
+    mine.ownHead = static_cast<uint8_t>(me->getIsSetHeadIcon());
+    playerJoinInMatch(&mine, reply.mySeat);
+    for (const MatchingSeatRecord& other : reply.seats) playerJoinInMatch(&other, other.seat);
+}
+
+void QMSaiShiMatchPlayerPanel::playerJoinInMatch(const MatchingSeatRecord* player, int seat) {
+    if (seat < 1 || seat > 4 || !container_) {
+        UICtr::MyLog(("Out of range(1 to 4), " + std::to_string(seat)).c_str());
+        return;
+    }
+    const std::string n = std::to_string(seat);
+    eng::Node* placeholder = container_->getChildByName("placeholder_node" + n);
+    if (!placeholder) {
+        placeholder = TableArt::sprite("byfish_dkbisaip_photobg2.png");
+        placeholder->setName("placeholder_node" + n);
+        placeholder->setPosition(seatPlace(seat));
+        container_->addChild(placeholder, 0);
+    }
+    eng::Node* node = container_->getChildByName("player_node" + n);
+    if (!player) {
+        placeholder->setVisible(true);
+        if (node) node->setVisible(false);
+        if (eng::Node* flag = container_->getChildByName("flag_sprite" + n)) flag->setVisible(false);
+        return;
+    }
+    placeholder->setVisible(false);
+    if (!node) {
+        node = eng::Node::create();
+        node->setName("player_node" + n);
+        node->setPosition(seatPlace(seat));
+        container_->addChild(node, 0);
+        eng::Node* head = TableArt::sprite("byfish_dkbisaip_photobg.png");
+        head->setName("player_head_item_node");
+        node->addChild(head);
+    }
+    node->setVisible(true);
+    auto* nick = dynamic_cast<eng::Label*>(node->getChildByName("player_nick_text"));
+    if (!nick) {
+        nick = TableArt::label("", 24);
+        nick->setName("player_nick_text");
+        nick->setPosition(0, -72);
+        node->addChild(nick, 1);
+    }
+    const int vip = player->vipLevel;
+    nick->setTextColor(vip == 0 ? eng::Color4B(255, 255, 255, 255)
+                                : (vip <= 10 ? eng::Color4B(255, 0, 0, 255) : eng::Color4B(255, 153, 0, 255)));
+    nick->setString(player->nickName);
+    const bool mine = static_cast<int>(player->userId) == Player::currentPlayer()->getUserId();
+    eng::Node* flag = container_->getChildByName("flag_sprite" + n);
+    if (mine && !flag) {
+        eng::Vec2 at = seatPlace(seat) + eng::Vec2(-70, -60);
+        flag = TableArt::sprite("byfish_dksPp_flag_000.png");
+        flag->setName("flag_sprite" + n);
+        flag->setPosition(at);
+        container_->addChild(flag, 0);
+    }
+    if (flag) flag->setVisible(mine);
+}
+
+void QMSaiShiMatchPlayerPanel::scheduleRestTime() {
+    if (!isActivate()) return;
+    restTime_ = restTime_ > 1 ? restTime_ - 1 : 0;
+    if (restTime_ > 0) {
+        overtimeTicks_ = 0;
+    } else if (++overtimeTicks_ > 5) {
+        isReentering_ = true;
+        reEnterPipei();
+    }
+    if (!container_) return;
+    auto* label = dynamic_cast<eng::Label*>(container_->getChildByName("rest_time_text"));
+    if (!label) return;
+    if (restTime_ > 0) {
+        label->setString(restText(restTime_));
+    } else {
+        dotCount_ = dotCount_ % 3 + 1;
+        label->setString(UICtr::getMLWById(10126) + std::string(static_cast<size_t>(dotCount_), '.'));
+    }
+}
+
+void QMSaiShiMatchPlayerPanel::enterPipei() {
+    restTime_ = 30;
+    ++enterCount_;
+    isReentering_ = false;
+    overtimeTicks_ = 0;
+    unschedule("scheduleRestTime");
+    NetCmd_EnterMatching request;
+    request.matchId = static_cast<uint8_t>(matchId_);
+    COnlineServer::sharedOnlineServer()->sendOnlineRecord(request);
+    isMatching_ = true;
+    schedule([this](float) { scheduleRestTime(); }, 1.0f, "scheduleRestTime");
+}
+
+void QMSaiShiMatchPlayerPanel::reEnterPipei() {
+    if (auto* box = ctr()->find<TipPanel>(UILK_TipPanel)) box->setCloseCallBack(nullptr);
+    isMatching_ = false;
+    COnlineServer::sharedOnlineServer()->sendOnlineRecord(NetCmd_CancelMatching());
+    for (int seat = 1; seat <= 4; ++seat) playerJoinInMatch(nullptr, seat);
+    unschedule("scheduleRestTime");
+    const bool retry = enterCount_ <= 3;
+    TipPanel::showTPNew(
+        UICtr::getMLWById(retry ? 10127 : 10128).c_str(),
+        [this, retry](eng::Ref*) {
+            if (retry) {
+                enterPipei();
+            } else {
+                exitUI();
+            }
+        },
+        retry ? TipPanelType_OKCancel : TipPanelType_OKConfirmed);
+    if (auto* box = ctr()->find<TipPanel>(UILK_TipPanel)) {
+        box->setIsCloseTouchInOutsize(false);
+        if (retry) box->setCloseCallBack([this](eng::Ref*) { exitUI(); });
+    }
+}
+
+void QMSaiShiMatchPlayerPanel::exitUI() {
+    if (auto* box = ctr()->find<TipPanel>(UILK_TipPanel)) box->setCloseCallBack(nullptr);
+    if (isActivate()) deactivate();
+    if (returnKey_ == UILK_NBisaiPanel) {
+        ctr()->openPanel<MatchHallScreen>(UILK_NBisaiPanel,
+                                          [](MatchHallScreen* hall) { hall->showCurrentNode(2, 61); });
+    } else if (auto* back = ctr()->find<DRBasePanelDelegate>(returnKey_)) {
+        back->activate();
+    }
+}
+
+void QMSaiShiMatchPlayerPanel::onButtonClicked(eng::Ref* sender, bool) {
+    auto* node = dynamic_cast<eng::Node*>(sender);
+    if (!node || node->getName() != "btn_close") return;
+    exitUI();
+    COnlineServer::sharedOnlineServer()->sendOnlineRecord(NetCmd_CancelMatching());
+}
+
+bool QMSaiShiMatchPlayerPanel::onMessage(int id, MsgParam& param) {
+    switch (id) {
+    case HallMsg::EnterMatching: return onEnterMatchingReply(param);
+    case HallMsg::MatchingPlayerIn: return onPlayerIn(param);
+    case HallMsg::MatchingPlayerOut: return onPlayerOut(param);
+    case HallMsg::MatchFormed: return onMatchFormed(param);
+    case HallMsg::JoinMatch: return onJoinReply(param);
+    case HallMsg::PlayerSitDown:
+    case HallMsg::OtherCannonType:
+    case HallMsg::PlayerLeave: return onTableMessage(param, id);
+    case HallMsg::MatchEntryConditions:
+        if (param.status == 0) {
+            if (auto* loading = ctr()->find<LoadingToGameLayer>(UILK_LoadingToGameLayer)) {
+                loading->setLoadDoneGameLayerCallback(nullptr);
+            }
+            stopActionByTag(kEnterTag);
+            if (spinner_) spinner_->deactivate();
+        }
+        return false;
+    default: return false;
+    }
+}
+
+bool QMSaiShiMatchPlayerPanel::onEnterMatchingReply(MsgParam& param) {
+    if (param.status == 0) {
+        NetCmd_EnterMatchingReply reply;
+        if (param.payloadLen <= 0) {
+            UICtr::MyLog("param.bodyLength == 0");
+        } else if (readMessage(param, reply)) {
+            showEnterInfo(reply);
+        }
+        return true;
+    }
+    if (param.status == 9156 || param.status == 9175) {
+        refused(param);
+        return true;
+    }
+    reEnterPipei();
+    return true;
+}
+
+bool QMSaiShiMatchPlayerPanel::onPlayerIn(MsgParam& param) {
+    if (param.status != 0) {
+        TipPanel::showTPWithErrNo(static_cast<int>(param.status), nullptr, nullptr, TipPanelType_OK);
+        return true;
+    }
+    NetCmd_MatchingPlayerIn in;
+    if (param.payloadLen <= 0 || !readMessage(param, in)) return true;
+    UICtr::MyLog(("OTHER IN, " + in.nickName).c_str());
+    playerJoinInMatch(&in, in.seat);
+    return true;
+}
+
+bool QMSaiShiMatchPlayerPanel::onPlayerOut(MsgParam& param) {
+    if (param.status != 0) {
+        TipPanel::showTPWithErrNo(static_cast<int>(param.status), nullptr, nullptr, TipPanelType_OK);
+        return true;
+    }
+    NetCmd_MatchingPlayerOut out;
+    if (param.payloadLen <= 0 || !readMessage(param, out)) return true;
+    restTime_ = static_cast<int>(out.remainingMs / 1000);
+    playerJoinInMatch(nullptr, out.seat);
+    return true;
+}
+
+// A formed match or a join of the room's own: the body is kept whole, the table's messages are
+// cached from now on, and the hand-over waits for the table's resources.
+void QMSaiShiMatchPlayerPanel::startHandOver(const MsgParam& param) {
+    joinBody_.assign(param.payload, param.payload + param.payloadLen);
+    sitDowns_.clear();
+    cannonTypes_.clear();
+    leaves_.clear();
+    caching_ = true;
+    if (ctr()->getIsLoadGLRes() != 0) {
+        eng::Action* enter = eng::Sequence::create(eng::DelayTime::create(0.5f),
+                                                   eng::CallFunc::create([this] { enterGame(); }), nullptr);
+        enter->setTag(kEnterTag);
+        runAction(enter);
+        return;
+    }
+    auto* loading = ctr()->find<LoadingToGameLayer>(UILK_LoadingToGameLayer);
+    if (!loading) return;
+    // The load may end after the room went: the room is looked up when it ends.
+    loading->setLoadDoneGameLayerCallback([] {
+        ctr()->setIsLoadGLRes(1);
+        if (auto* room = ctr()->find<QMSaiShiMatchPlayerPanel>(UILK_QMSaiShiMatchPlayerPanel)) room->enterGame();
+    });
+    loading->startAsynLoadGameLayer();
+}
+
+bool QMSaiShiMatchPlayerPanel::onMatchFormed(MsgParam& param) {
+    if (isReentering_) return true;
+    if (param.status != 0) {
+        refused(param);
+        return true;
+    }
+    if (param.payloadLen <= 0) return true;
+    // A body that cannot seat anybody is dropped before anything changes.
+    NetCmd_MatchFormed formed;
+    if (!readMessage(param, formed)) return true;
+    if (spinner_) spinner_->activateWithTip(UICtr::getMLWById(10211).c_str());
+    startHandOver(param);
+    return true;
+}
+
+bool QMSaiShiMatchPlayerPanel::onJoinReply(MsgParam& param) {
+    if (LoadingCircleLayer* shared = ctr()->getLoadingCircleLayer()) shared->deactivate();
+    if (isReentering_) return true;
+    if (param.status != 0) {
+        refused(param);
+        return true;
+    }
+    if (param.payloadLen <= 0) return true;
+    NetCmd_JoinMatchReply join;
+    if (!readMessage(param, join)) return true;
+    startHandOver(param);
+    return true;
+}
+
+void QMSaiShiMatchPlayerPanel::refused(const MsgParam& param) {
+    if (spinner_) spinner_->deactivate();
+    match::closeMatchTable();
+    const uint32_t status = param.status;
+    if (status == 9113 || status == 9105 || status == 9124 || status == 9159 || status == 9144 || status == 9156 ||
+        status == 9158 || status == 9175) {
+        match::showJoinRefusal(
+            status, param, matchId_, [] { match::joinWhenLoaded(match::notOverMatchId()); }, nullptr);
+        if (status != 9156) {
+            if (auto* box = ctr()->find<TipPanel>(UILK_TipPanel)) {
+                box->setIsCloseTouchInOutsize(false);
+                box->setCloseCallBack([this](eng::Ref*) { exitUI(); });
+            }
+        }
+        return;
+    }
+    reEnterPipei();
+}
+
+std::vector<QMSaiShiMatchPlayerPanel::CachedMessage>& QMSaiShiMatchPlayerPanel::cacheOfMutable(int id) {
+    if (id == HallMsg::OtherCannonType) return cannonTypes_;
+    if (id == HallMsg::PlayerLeave) return leaves_;
+    return sitDowns_;
+}
+
+const std::vector<QMSaiShiMatchPlayerPanel::CachedMessage>& QMSaiShiMatchPlayerPanel::cacheOf(int id) const {
+    return const_cast<QMSaiShiMatchPlayerPanel*>(this)->cacheOfMutable(id);
+}
+
+bool QMSaiShiMatchPlayerPanel::onTableMessage(MsgParam& param, int id) {
+    if (!caching_) return false;
+    if (id != HallMsg::PlayerSitDown && param.status != 0) return false;
+    CachedMessage copy;
+    copy.id = id;
+    copy.userId = param.userId;
+    copy.status = param.status;
+    if (param.payloadLen > 0) copy.body.assign(param.payload, param.payload + param.payloadLen);
+    cacheOfMutable(id).push_back(std::move(copy));
+    return false;
+}
+
+void QMSaiShiMatchPlayerPanel::enterGame() {
+    if (!caching_) return;
+    caching_ = false;
+    isMatching_ = false;
+    MsgParam record{static_cast<uint32_t>(Player::currentPlayer()->getUserId()), 0, joinBody_.data(),
+                    static_cast<int>(joinBody_.size()), COnlineServer::sharedOnlineServer()};
+    if (!match::seatAtMatchTable(record)) return;
+    dealCacheInfo();
+    hallMessages_.remove();
+    overtimeTicks_ = 0;
+    if (spinner_) spinner_->deactivate();
+    if (isActivate()) deactivate();
+}
+
+void QMSaiShiMatchPlayerPanel::dealCacheInfo() {
+    auto* table = ctr()->find<CDrenakServerDelg>(UILK_GameFishingLayer);
+    if (!table) return;
+    for (int id : {static_cast<int>(HallMsg::PlayerSitDown), static_cast<int>(HallMsg::OtherCannonType),
+                   static_cast<int>(HallMsg::PlayerLeave)}) {
+        for (CachedMessage& m : cacheOfMutable(id)) {
+            MsgParam copy{m.userId, m.status, m.body.data(), static_cast<int>(m.body.size()),
+                          COnlineServer::sharedOnlineServer()};
+            table->onMessage(m.id, copy);
+        }
+    }
+}

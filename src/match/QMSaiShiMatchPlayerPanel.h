@@ -1,0 +1,93 @@
+#pragma once
+// The matchmaking room of a versus match (layer key 403): four seats that fill with the players
+// the server gathers (46008 reply, 47004, 47005), a 30-second countdown after which matching is
+// cancelled (46009) and the player is asked to retry (three times, then to give up), and the hand-
+// over once the match is formed (47006) or a join of its own succeeds (46007): the table's
+// resources load when they are not loaded yet, the table seats everyone and gets the join, and the
+// table's messages that arrived meanwhile (45003, 45013, 45004) are replayed to it in order, each
+// with its own whole body.
+#include <cstdint>
+#include <vector>
+
+#include "net/CDrenakServerDelg.h"
+#include "net/msg/MatchMsgs.h"
+#include "shell/BaseTouchPanel.h"
+#include "shell/MatchButtonScreen.h"
+#include "shell/SessionSubscription.h"
+
+namespace eng {
+class Label;
+class Node;
+} // namespace eng
+class LoadingCircleLayer;
+
+class QMSaiShiMatchPlayerPanel : public BaseTouchPanel, public CDrenakServerDelg, public MatchButtonScreen {
+public:
+    // One table message kept while the table's resources load.
+    struct CachedMessage {
+        int id = 0;
+        uint32_t userId = 0;
+        uint32_t status = 0;
+        std::vector<uint8_t> body;
+    };
+
+    static QMSaiShiMatchPlayerPanel* create();
+    bool init() override;
+    ~QMSaiShiMatchPlayerPanel() override;
+
+    void activate() override;
+    void deactivate() override;
+    void afterScale() override;
+    bool onMessage(int id, MsgParam& param) override;
+    void onButtonClicked(eng::Ref* sender, bool touchEnded) override;
+
+    // The match and the panel to reopen on leaving (401 the detail, 511 the hall); empty seats.
+    void refreshUI(int matchId, int returnKey);
+    void showEnterInfo(const NetCmd_EnterMatchingReply& reply);
+    // A player at a seat 1..4, or the seat emptied for null.
+    void playerJoinInMatch(const MatchingSeatRecord* player, int seat);
+    void enterPipei();
+    void reEnterPipei();
+    void exitUI();
+    // One second of the countdown.
+    void scheduleRestTime();
+    // The hand-over: the table seats the players, gets the join and the cached messages.
+    void enterGame();
+
+    int getMatchId() const { return matchId_; }
+    int getRestTime() const { return restTime_; }
+    int getEnterCount() const { return enterCount_; }
+    bool isCaching() const { return caching_; }
+    const std::vector<CachedMessage>& cacheOf(int id) const;
+
+    const char* typeName() const override { return "QMSaiShiMatchPlayerPanel"; }
+
+private:
+    bool onEnterMatchingReply(MsgParam& param);
+    bool onPlayerIn(MsgParam& param);
+    bool onPlayerOut(MsgParam& param);
+    bool onMatchFormed(MsgParam& param);
+    bool onJoinReply(MsgParam& param);
+    bool onTableMessage(MsgParam& param, int id);
+    void startHandOver(const MsgParam& param);
+    void dealCacheInfo();
+    void refused(const MsgParam& param);
+    std::vector<CachedMessage>& cacheOfMutable(int id);
+
+    int matchId_ = 0;
+    int returnKey_ = 511;
+    int restTime_ = 30;
+    int overtimeTicks_ = 0;
+    int dotCount_ = 1;
+    int enterCount_ = 0;
+    bool isMatching_ = false;
+    bool isReentering_ = false;
+    bool caching_ = false;
+    std::vector<uint8_t> joinBody_;
+    std::vector<CachedMessage> sitDowns_;
+    std::vector<CachedMessage> cannonTypes_;
+    std::vector<CachedMessage> leaves_;
+    eng::Node* container_ = nullptr;
+    LoadingCircleLayer* spinner_ = nullptr;
+    SessionSubscription hallMessages_{this, &SessionSubscription::hall};
+};

@@ -1,0 +1,378 @@
+// The match road over the real dispatch: the hall's lists and joins, the join-reply codes, the
+// seating at the fishing table, the matchmaking room's cache and countdown, the table's match
+// messages and the ranked result's play-again.
+#include "support/ScreenTest.h"
+
+#include "data/MulLanguageCfg.h"
+#include "data/NewRoomConfig.h"
+#include "data/Player.h"
+#include "engine/graphics/Label.h"
+#include "fishing/cannon/CannonSprite.h"
+#include "fishing/table/GameFishingLayer.h"
+#include "match/MatchJoin.h"
+#include "match/NBisaiPanel.h"
+#include "match/QMPWSaiShiOverPanel.h"
+#include "match/QMSaiShiMatchPlayerPanel.h"
+#include "net/msg/MatchMsgs.h"
+#include "net/msg/PlayerMsgs.h"
+#include "net/msg/RoomMsgs.h"
+#include "net/msg/TableMsgs.h"
+#include "shell/UILayerKey.h"
+
+namespace fh_test {
+namespace {
+
+void addText(int id, const char* text) {
+    auto* row = new MulLanguageCfg();
+    row->WordsID = id;
+    row->SimpleChinese = text;
+    MulLanguageList::getInstance()->adopt(row);
+}
+
+void addMatchRow(int id, const char* name, int entryTime) {
+    auto* row = new NewRoomConfig();
+    row->RoomId = id;
+    row->OnlineId = 1;
+    row->Name = name;
+    row->EntryCoins = 1000;
+    row->EntryTime = entryTime;
+    row->ShootType = 1;
+    NewRoomList::getInstance()->adopt(row);
+}
+
+MatchSeatRecord seat(uint8_t s, uint32_t user, uint32_t gold) {
+    MatchSeatRecord r;
+    r.seat = s;
+    r.userId = user;
+    r.cannonLevel = 10;
+    r.itemLevel = 1;
+    r.gold = gold;
+    r.matchScore = 100u * s;
+    r.nickName = "p" + std::to_string(s);
+    return r;
+}
+
+NetCmd_JoinMatchReply joinReply(uint8_t room) {
+    NetCmd_JoinMatchReply j;
+    j.roomType = room;
+    j.matchState = 1;
+    j.remainingMs = 45000;
+    j.mySeat = 3;
+    j.cannonLevel = 10;
+    j.itemLevel = 1;
+    j.matchScore = 300;
+    j.fees.push_back({BS_ConditionItem::kDiamonds, 5});
+    j.fees.push_back({105, 7});
+    j.seats = {seat(3, 10001, 9000), seat(4, 20002, 5000)};
+    return j;
+}
+
+class MatchTest : public ScreenTest {
+protected:
+    void SetUp() override {
+        ScreenTest::SetUp();
+        addMatchRow(21, "ranked", 60);
+        addMatchRow(61, "versus", 60);
+        addText(7019, "join failed");
+        addText(7015, "need %d gold");
+        addText(10133, "back to %s?");
+        addText(10127, "retry?");
+        addText(10128, "give up");
+        Player* me = Player::currentPlayer();
+        me->setUserId(static_cast<int>(kUser));
+        me->setGameGold(100000);
+        me->setDimondNum(50);
+        ctr->setIsLoadGLRes(1);
+        connectHall();
+    }
+    NBisaiPanel* openHall(int view, int list) {
+        auto* hall = ctr->openPanel<NBisaiPanel>(UILK_NBisaiPanel,
+                                                 [&](NBisaiPanel* h) { h->showCurrentNode(view, list); });
+        run(0.3f);
+        return hall;
+    }
+    GameFishingLayer* table() const { return ctr->find<GameFishingLayer>(UILK_GameFishingLayer); }
+    Player* playerAt(int serverSeat) const {
+        GameFishingLayer* t = table();
+        if (!t) return nullptr;
+        CannonSprite* c = t->getCannonByPos(t->getGamePosByServerPos(serverSeat));
+        return c ? c->getPlayer() : nullptr;
+    }
+};
+
+TEST_F(MatchTest, HallAsksForItsListAndShowsRowsSortedWhileAHostileListIsDropped) {
+    NBisaiPanel* hall = openHall(1, 21);
+    ASSERT_NE(hall, nullptr);
+    ASSERT_TRUE(waitFor(HallMsg::MatchList, 1));
+    EXPECT_EQ(sent<NetCmd_MatchList>().back().listType, 2u);
+    deliverTo(hall);
+
+    NetCmd_MatchListReply list;
+    list.listType = 2;
+    auto rec = [](uint8_t id, uint8_t phase, uint8_t joined) {
+        MatchListRecord r;
+        r.matchId = id;
+        r.phase = phase;
+        r.joined = joined;
+        r.leftSeconds = 400;
+        r.entryLimit = 5;
+        r.conditions.push_back({BS_ConditionItem::kGold, 500});
+        return r;
+    };
+    list.matches = {rec(21, 1, 0), rec(22, 0, 0), rec(23, 3, 0), rec(24, 2, 0), rec(25, 2, 1)};
+    EXPECT_TRUE(deliver(list));
+    std::vector<int> order;
+    for (const NBisaiPanel::Row& r : hall->rowsOf(2)) order.push_back(r.record.matchId);
+    EXPECT_EQ(order, (std::vector<int>{25, 24, 21, 23})); // joined, open, before the start, running
+    EXPECT_NE(find("btn_join_24"), nullptr);
+    EXPECT_NE(find("btn_reserve_21"), nullptr);
+
+    // A count past the bytes received, and a record cut inside its conditions: nothing changes.
+    EXPECT_TRUE(deliver(HallMsg::MatchList, {2, 200, 21, 2}));
+    fake::Bytes cut = bodyOf(list);
+    cut.resize(cut.size() - 3);
+    EXPECT_TRUE(deliver(HallMsg::MatchList, cut));
+    EXPECT_EQ(hall->rowsOf(2).size(), 4u);
+}
+
+TEST_F(MatchTest, JoinSendsJoinThenBackpackAndTheReplySeatsTheTableOnce) {
+    NBisaiPanel* hall = openHall(1, 21);
+    deliverTo(hall);
+    NetCmd_MatchListReply list;
+    list.listType = 2;
+    MatchListRecord r;
+    r.matchId = 21;
+    r.phase = 2;
+    r.leftSeconds = 100;
+    r.conditions.push_back({BS_ConditionItem::kGold, 1000});
+    list.matches.push_back(r);
+    deliver(list);
+    ASSERT_TRUE(tap("btn_join_21"));
+    ASSERT_TRUE(waitFor(HallMsg::BackpackList, 1));
+    ASSERT_EQ(sent<NetCmd_JoinMatch>().size(), 1u);
+    EXPECT_EQ(sent<NetCmd_JoinMatch>().back().value, 21u);
+    const std::vector<uint16_t> ids = server.receivedIds();
+    const auto join = std::find(ids.begin(), ids.end(), HallMsg::JoinMatch);
+    ASSERT_NE(join, ids.end());
+    EXPECT_EQ(*(join + 1), HallMsg::BackpackList);
+
+    EXPECT_TRUE(deliver(joinReply(21)));
+    GameFishingLayer* t = table();
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->getRoomType(), 21);
+    EXPECT_EQ(t->getServerPostion(), 3);
+    ASSERT_NE(playerAt(4), nullptr);
+    EXPECT_EQ(playerAt(4)->getUserId(), 20002);
+    EXPECT_EQ(playerAt(4)->getGameGold(), 5000);
+    // The fee is paid once (the kind 105 changes nothing), the gold is the seat's; the clock runs
+    // from the reply.
+    EXPECT_EQ(Player::currentPlayer()->getDimondNum(), 45);
+    EXPECT_EQ(Player::currentPlayer()->getGameGold(), 9000);
+    EXPECT_EQ(t->getMatchSeconds(), 45);
+    EXPECT_TRUE(t->getIsCrashCheckOn());
+    // The same reply again comes to a hall that waits for nothing: not read again.
+    EXPECT_FALSE(deliver(joinReply(21)));
+    EXPECT_EQ(Player::currentPlayer()->getDimondNum(), 45);
+}
+
+TEST_F(MatchTest, JoinAtTheRoomsEntryTimePlaysTheStartShowBeforeCollision) {
+    NetCmd_JoinMatchReply j = joinReply(21);
+    j.remainingMs = 60000;
+    MsgParam p{kUser, 0, nullptr, 0, hall};
+    const fake::Bytes body = bodyOf(j);
+    p.payload = body.data();
+    p.payloadLen = static_cast<int>(body.size());
+    ASSERT_TRUE(match::seatAtMatchTable(p));
+    EXPECT_FALSE(table()->getIsCrashCheckOn());
+    run(3.0f);
+    EXPECT_TRUE(table()->getIsCrashCheckOn());
+}
+
+TEST_F(MatchTest, JoinBodiesWithSeatRecordsBelowTheirSizeSeatNobody) {
+    fake::Bytes body = bodyOf(joinReply(21));
+    // The record size after the seat count (body offset 24 + 8 n + 1, n = 2 fees) says 58.
+    const size_t at = 24 + 16 + 1;
+    body[at] = 58;
+    MsgParam p{kUser, 0, body.data(), static_cast<int>(body.size()), hall};
+    EXPECT_FALSE(match::seatAtMatchTable(p));
+    EXPECT_EQ(table(), nullptr);
+}
+
+TEST_F(MatchTest, RefusedJoinsShowTheirCodesText) {
+    struct Case {
+        uint32_t status;
+        fake::Bytes body;
+        std::string text;
+        int unfinished;
+    } cases[] = {
+        {9105, {0x10, 0x27, 0, 0}, "need 10000 gold", 0},
+        {9113, {}, "need 1000 gold", 0},
+        {9156, {61}, "back to versus?", 61},
+        {9156, {}, "join failed", 0}, // no byte naming the unfinished match
+        {4242, {}, "join failed", 0},
+    };
+    for (const Case& c : cases) {
+        dropMessageBox();
+        for (TipPanel* box : boxesInScene()) box->removeFromParent();
+        match::notOverMatchId() = 0;
+        MsgParam p{kUser, c.status, c.body.data(), static_cast<int>(c.body.size()), hall};
+        match::showJoinRefusal(c.status, p, 21, nullptr, nullptr);
+        std::vector<TipPanel*> boxes = boxesInScene();
+        ASSERT_FALSE(boxes.empty()) << c.status;
+        EXPECT_EQ(boxes.back()->getText(), c.text) << c.status;
+        EXPECT_EQ(match::notOverMatchId(), c.unfinished) << c.status;
+    }
+}
+
+class MatchmakingTest : public MatchTest {
+protected:
+    QMSaiShiMatchPlayerPanel* openRoom() {
+        auto* room = ctr->panelAt<QMSaiShiMatchPlayerPanel>(UILK_QMSaiShiMatchPlayerPanel);
+        room->refreshUI(61, UILK_NBisaiPanel);
+        ctr->openPanel(UILK_QMSaiShiMatchPlayerPanel);
+        deliverTo(room);
+        return room;
+    }
+    static NetCmd_PlayerSitDown sitDown(int8_t s, uint32_t user) {
+        NetCmd_PlayerSitDown d;
+        d.seat = s;
+        d.userId = user;
+        d.gold = 1000 + user;
+        d.nickName = "u" + std::to_string(user);
+        return d;
+    }
+};
+
+TEST_F(MatchmakingTest, FormedMatchCachesTableMessagesAndReplaysEachWithItsOwnBody) {
+    QMSaiShiMatchPlayerPanel* room = openRoom();
+    NetCmd_MatchFormed formed;
+    static_cast<MatchJoinBody&>(formed) = joinReply(61);
+    EXPECT_TRUE(deliver(formed));
+    ASSERT_TRUE(room->isCaching());
+    for (const NetCmd_PlayerSitDown& d : {sitDown(1, 30001), sitDown(2, 30002), sitDown(4, 30004), sitDown(2, 30005)}) {
+        EXPECT_FALSE(deliver(d));
+    }
+    NetCmd_OtherCannonChange cannon;
+    cannon.seat = 4;
+    cannon.kind = 2;
+    EXPECT_FALSE(deliver(cannon));
+    NetCmd_PlayerLeave leave;
+    leave.seat = 1;
+    leave.userId = 30001;
+    EXPECT_FALSE(deliver(leave));
+    ASSERT_EQ(room->cacheOf(HallMsg::PlayerSitDown).size(), 4u);
+    EXPECT_EQ(room->cacheOf(HallMsg::PlayerSitDown)[3].body, bodyOf(sitDown(2, 30005)));
+    EXPECT_EQ(room->cacheOf(HallMsg::PlayerSitDown)[2].body, bodyOf(sitDown(4, 30004)));
+
+    run(0.6f); // the half-second wait before the hand-over
+    ASSERT_NE(table(), nullptr);
+    EXPECT_EQ(ctr->getLayerByKey(UILK_QMSaiShiMatchPlayerPanel), nullptr); // the room went
+    // Replayed in arrival order: seat 2 holds the later sitter, seat 1 is left again, and seat 4
+    // is the third sitter with its cannon changed.
+    ASSERT_NE(playerAt(2), nullptr);
+    EXPECT_EQ(playerAt(2)->getUserId(), 30005);
+    EXPECT_EQ(playerAt(1), nullptr);
+    ASSERT_NE(playerAt(4), nullptr);
+    EXPECT_EQ(playerAt(4)->getUserId(), 30004);
+    EXPECT_EQ(table()->getRoomType(), 61);
+}
+
+TEST_F(MatchmakingTest, HostileFormedBodiesAreDroppedAndNothingIsCached) {
+    QMSaiShiMatchPlayerPanel* room = openRoom();
+    fake::Bytes body = bodyOf(static_cast<const MatchJoinBody&>(joinReply(61)));
+    body[24 + 16] = 40; // forty seat records announced, two sent
+    EXPECT_TRUE(deliver(HallMsg::MatchFormed, body));
+    EXPECT_TRUE(deliver(HallMsg::MatchFormed, {61, 1, 0}));
+    EXPECT_FALSE(room->isCaching());
+    EXPECT_FALSE(deliver(sitDown(1, 30001)));
+    EXPECT_TRUE(room->cacheOf(HallMsg::PlayerSitDown).empty());
+    run(1.0f);
+    EXPECT_EQ(table(), nullptr);
+}
+
+TEST_F(MatchmakingTest, CountdownExpiryCancelsAndOffersRetryThenGivesUp) {
+    QMSaiShiMatchPlayerPanel* room = openRoom();
+    for (int attempt = 0; attempt <= 4; ++attempt) {
+        run(30.0f + 6.5f); // 30 s of countdown, then six ticks at zero
+        ASSERT_TRUE(waitFor(HallMsg::CancelMatching, attempt + 1)) << attempt;
+        const std::vector<TipPanel*> boxes = boxesInScene();
+        ASSERT_FALSE(boxes.empty());
+        if (attempt < 4) {
+            EXPECT_EQ(boxText(), "retry?") << attempt;
+            messageBox()->okTouched(nullptr);
+            ASSERT_TRUE(waitFor(HallMsg::EnterMatching, attempt + 1));
+            EXPECT_EQ(sent<NetCmd_EnterMatching>().back().matchId, 61u);
+            run(0.5f);
+        } else {
+            EXPECT_EQ(boxText(), "give up");
+        }
+    }
+    EXPECT_EQ(room->getEnterCount(), 4);
+}
+
+TEST_F(MatchTest, MatchEndClosesTheSeatStatisticsAndOpensTheRankedResultWhosePlayAgainRejoins) {
+    const fake::Bytes body = bodyOf(joinReply(21));
+    MsgParam p{kUser, 0, body.data(), static_cast<int>(body.size()), hall};
+    ASSERT_TRUE(match::seatAtMatchTable(p));
+    GameFishingLayer* t = table();
+    deliverTo(t);
+
+    NetCmd_MatchRankingReply rank;
+    rank.rank = 2;
+    rank.total = 8;
+    EXPECT_TRUE(deliver(rank));
+    EXPECT_EQ(t->getMatchRankL()->getString(), "2/8");
+    rank.rank = -1;
+    deliver(rank);
+    EXPECT_EQ(t->getMatchRankL()->getString(), "2/8");
+
+    BS_New_State_2 state;
+    state.phase = 2;
+    state.entriesLeft = 3;
+    state.participants = 8;
+    state.conditions.push_back({BS_ConditionItem::kGold, 1000});
+    MatchStatePlayer mine;
+    mine.userId = kUser;
+    mine.score = 4200;
+    mine.rank = 2;
+    mine.bestScore = 4000;
+    mine.rankChange = 2;
+    state.players.push_back(mine);
+    const fake::Bytes record = bodyOf(state);
+    NetCmd_MatchState end;
+    end.kind = NetCmd_MatchState::kEnd;
+    end.statePhase = 2;
+    end.rest.assign(record.begin() + 5, record.end());
+    EXPECT_FALSE(deliver(end));
+    EXPECT_FALSE(t->getIsCrashCheckOn());
+    auto* result = ctr->find<QMPWSaiShiOverPanel>(UILK_QMPWSaiShiOverPanel);
+    ASSERT_NE(result, nullptr);
+    run(2.0f);
+    EXPECT_TRUE(result->isActivate());
+    EXPECT_EQ(find<eng::Label>("text_atlas_score")->getString(), "4200");
+    EXPECT_EQ(find<eng::Label>("rank_value_text")->getString(), "2/8");
+    EXPECT_NE(find("sprite_delta"), nullptr);
+    EXPECT_NE(find("sprite_rank_delta"), nullptr);
+
+    // A clock push after the clock ran out does not restart it.
+    t->setMatchSeconds(0);
+    NetCmd_MatchTime clock;
+    clock.flag = 1;
+    clock.remainingMs = 30000;
+    EXPECT_FALSE(deliver(clock));
+    EXPECT_EQ(t->getMatchSeconds(), 0);
+
+    ASSERT_TRUE(tap("btn_again"));
+    ASSERT_TRUE(waitFor(HallMsg::JoinMatch, 1));
+    const std::vector<uint16_t> ids = settledIds();
+    EXPECT_NE(std::find(ids.begin(), ids.end(), HallMsg::LeaveTable), ids.end());
+    EXPECT_EQ(sent<NetCmd_JoinMatch>().back().value, 21u);
+    deliverTo(result);
+    EXPECT_TRUE(deliver(joinReply(21)));
+    EXPECT_FALSE(result->isActivate());
+    EXPECT_EQ(Player::currentPlayer()->getDimondNum(), 40); // the first and the second fee
+    EXPECT_EQ(table()->getMatchSeconds(), 45);
+}
+
+} // namespace
+} // namespace fh_test
