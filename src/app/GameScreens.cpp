@@ -39,6 +39,7 @@
 #include "shell/LayerRegistry.h"
 #include "shell/LoadingLayer.h"
 #include "shell/LoadingToGameLayer.h"
+#include "shell/SocialHooks.h"
 #include "shell/UICtr.h"
 #include "shell/TitleLayer.h"
 #include "shell/UICtr.h"
@@ -47,6 +48,7 @@
 #include "shop/ItemMIInGL.h"
 #include "shop/PlayBackpackPanel.h"
 #include "shop/PlayBackpackSprite.h"
+#include "shop/PlayBackpackTipPanel.h"
 #include "shop/ShowCannonSprite.h"
 #include "shop/SWDHPanel.h"
 #include "shop/ShopPanel.h"
@@ -54,6 +56,7 @@
 #include "social/NewsLayer.h"
 #include "social/PlayerInfoPanel_2.h"
 #include "social/RankLayer.h"
+#include "social/SelectFriendPanel.h"
 #include "social/SendGift.h"
 #include "social/TalkPanel.h"
 
@@ -141,6 +144,12 @@ BackpackIcon* makeBackpackIcon(int itemId, bool withCountPlate, bool withValue) 
     return PlayBackpackSprite::createWithItemId(itemId, withCountPlate, withValue);
 }
 
+void showItemsReceived(const std::vector<int>& ids, const std::vector<int>& counts) {
+    PlayBackpackTipPanel::activateWithItemIds(ids, counts, {});
+}
+
+void openFriendPicker(int itemId) { SelectFriendPanel::openForItem(itemId); }
+
 } // namespace
 
 void installGameScreens() {
@@ -148,6 +157,8 @@ void installGameScreens() {
     TableItemButton::setMaker(&makeItemButton);
     CannonPreview::setMaker(&makeCannonPreview);
     BackpackIcon::setMaker(&makeBackpackIcon);
+    ItemsReceivedShow::setOpener(&showItemsReceived);
+    FriendPickerScreen::setOpener(&openFriendPicker);
     // The Java layer's store callbacks go to the shop registered under its key, shown or not.
     JniHelpRira::setStoreFinder([] { return UICtr::shareUICtr()->find<JavaStoreListener>(UILK_ShopPanel); });
     // The date picker's date goes to the profile registered under its key.
