@@ -114,7 +114,8 @@ struct DevPlayer : NetCmd_OnlineLoginReply {
     uint32_t shareCounters[3] = {0, 0, 0};
     std::string signature;  // the profile's, as last saved
     // The friends (the first has 5000 gold waiting to be collected) and the mail: a system
-    // message with 20 charm and 2 of item 301 to claim, and a player's unread message; the
+    // message with 3 pearls (item 421) and 2 roses (301, 20 charm) to claim, and a player's
+    // unread message; the
     // answers page them by the ids the requests name.
     std::vector<FriendItem> friends = devFriends();
     std::vector<FriendPrivateMessage> mails = devMails();

@@ -213,15 +213,17 @@ std::vector<FriendItem> DevPlayer::devFriends() {
 std::vector<FriendPrivateMessage> DevPlayer::devMails() {
     FriendPrivateMessage system;
     system.id = 101;
-    system.itemIds[0] = 301;
-    system.counts[0] = 2;
+    system.itemIds[0] = 421;
+    system.counts[0] = 3;
+    system.itemIds[1] = 301;
+    system.counts[1] = 2;
     system.charm = 20;
     system.attachState = 1;
     system.sendTime = 1700000000;
     system.senderId = FriendPrivateMessage::kSystemSender;
     system.senderName = "系统";
     system.status = 1;
-    system.text = "欢迎来到捕鱼大厅，送你两朵玫瑰。";
+    system.text = "欢迎来到捕鱼大厅，送你三颗珍珠和两朵玫瑰。";
     FriendPrivateMessage player;
     player.id = 102;
     player.sendTime = 1700003600;
