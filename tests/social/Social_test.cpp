@@ -19,6 +19,8 @@
 #include "shell/DRBasePanelDelegate.h"
 #include "shell/DRInputFrame.h"
 #include "shell/LoadingCircleLayer.h"
+#include "shell/LobbyScreen.h"
+#include "shell/MailBadgeScreen.h"
 #include "shell/PlayerCardScreen.h"
 #include "shell/SocialHooks.h"
 #include "social/ChooseItemLayer.h"
@@ -74,6 +76,43 @@ public:
     static OpenTable* create() { return eng::createNode<OpenTable>(); }
     void activate() override { active_ = true; }
     void deactivate() override { active_ = false; }
+};
+
+// The lobby's unread counts and badge redraws.
+class CountingLobby : public LobbyScreen {
+public:
+    static CountingLobby* create() { return eng::createNode<CountingLobby>(); }
+    void activate() override { active_ = true; }
+    void deactivate() override { active_ = false; }
+    void loadRoomView(int, unsigned, unsigned short) override {}
+    unsigned getRoomCardId(int) const override { return 0; }
+    void updateHeadItem() override {}
+    void updateFriendApplyNum(int count) override { applies = count; }
+    void setUndelSysMsgNum(int count) override { system = count; }
+    void setUndelFriPriMsgNum(int count) override { unread = count; }
+    int getUndelSysMsgNum() const override { return system; }
+    int getUndelFriPriMsgNum() const override { return unread; }
+    void updateNewMsgNum() override { ++badgeRedraws; }
+    void updateLibaoNum(int) override {}
+    void setLHLBBtnVisible(bool) override {}
+    void stopChestCountdown() override {}
+    void resetChest() override {}
+    void updateView() override {}
+    void confirmRSByGolds() override {}
+    void chooseTRFromGL(eng::Ref*) override {}
+    void showBuyNewPlayerGift(int) override {}
+    void showGetNewPlayerGift(const std::vector<int>&, const std::vector<int>&) override {}
+    int system = 0, unread = 0, applies = 0, badgeRedraws = 0;
+};
+
+// A match panel with its mail badge (keys 510 and 511).
+class MatchBadge : public eng::Node, public DRBasePanelDelegate, public MailBadgeScreen {
+public:
+    static MatchBadge* create() { return eng::createNode<MatchBadge>(); }
+    void activate() override { active_ = true; }
+    void deactivate() override { active_ = false; }
+    void updateNewMsgNum() override { ++redraws; }
+    int redraws = 0;
 };
 
 class SocialTest : public fh_test::ScreenTest {
@@ -299,6 +338,71 @@ TEST_F(SocialTest, DeleteReadKeepsUnclaimedMailAndATotalOfNoneShowsOnePage) {
     ASSERT_EQ(box->getMessages().size(), 2u);
     EXPECT_EQ(box->getMessages()[0]->id, 2u);
     EXPECT_EQ(box->pages().total, 2);
+}
+
+TEST_F(SocialTest, ReadingAMailLowersTheLobbyAndTheMatchPanelsBadges) {
+    CountingLobby* lobby = CountingLobby::create();
+    ctr->insertLayerToMap(UILK_ChooseRoomLayer, lobby);
+    lobby->unread = 3;
+    MatchBadge* hallBadge = MatchBadge::create();
+    MatchBadge* choiceBadge = MatchBadge::create();
+    ctr->insertLayerToMap(UILK_NBisaiPanel, hallBadge);
+    ctr->insertLayerToMap(UILK_BiSaiChooseRoomPanel, choiceBadge);
+    hallBadge->activate();
+    choiceBadge->activate();
+    auto* box = ctr->openNewPanel<NewsLayer>(UILK_NewsLayer);
+    ASSERT_NE(box, nullptr);
+    deliverTo(box);
+    NetCmd_PrivateMessagesReply list;
+    list.total = 2;
+    list.messages = {mail(7), mail(8)};
+    EXPECT_TRUE(deliver(list));
+    EXPECT_TRUE(deliver(NetCmd_PrivateMessageRead{7}));
+    EXPECT_EQ(lobby->unread, 2);
+    EXPECT_EQ(hallBadge->redraws, 1);
+    EXPECT_EQ(choiceBadge->redraws, 1);
+    // The same read again, or one of a message not held, lowers nothing.
+    EXPECT_TRUE(deliver(NetCmd_PrivateMessageRead{7}));
+    EXPECT_TRUE(deliver(NetCmd_PrivateMessageRead{99}));
+    EXPECT_EQ(lobby->unread, 2);
+    EXPECT_TRUE(deliver(44035, fh_test::fake::Bytes{}));
+    EXPECT_EQ(lobby->unread, 0);
+    EXPECT_EQ(box->getMessages()[1]->status, 2);
+}
+
+TEST_F(SocialTest, APrivateMessageWithAGiftTakesItFromTheBackpackOnlyOnSuccess) {
+    Player* me = Player::currentPlayer();
+    me->clearBackpack();
+    auto* pearl = new ItemConfig();
+    pearl->ItemID = 421;
+    pearl->ItemType = 13;
+    pearl->ResName = "item_421.png";
+    ItemList::SharedItemList()->adopt(pearl);
+    me->addBackpackNewsToVec(421, 3, 0, 0, 0);
+    eng::RefPtr<Player> to(Player::create());
+    to->setUserId(static_cast<int>(kFriendId));
+    for (uint32_t status : {9117u, 0u}) {
+        SCOPED_TRACE(status);
+        SendFrdPriMsgPanel* composer = SendFrdPriMsgPanel::createWithPlayer(to.get());
+        ASSERT_NE(composer, nullptr);
+        eng::RefPtr<SendFrdPriMsgPanel> keep(composer);
+        scene->addChild(composer, 2);
+        composer->activate();
+        composer->setDefaultItem(421, 1);
+        tap("send");
+        ASSERT_TRUE(waitFor(44047, status == 0 ? 2 : 1));
+        const NetCmd_PrivateMessage sentMessage = sent<NetCmd_PrivateMessage>().back();
+        EXPECT_EQ(sentMessage.toUserId, kFriendId);
+        EXPECT_EQ(sentMessage.itemId, 421);
+        EXPECT_EQ(sentMessage.count, 1u);
+        deliverTo(composer);
+        EXPECT_TRUE(deliver(44047, fh_test::fake::Bytes{}, status));
+        EXPECT_EQ(me->getNumfromBackpackById(421), status == 0 ? 2 : 3);
+        EXPECT_EQ(boxText(), status == 0 ? "私信发送成功。" : "对不起，对方不是您的好友。");
+        dropMessageBox();
+        run(0.3f);
+        EXPECT_FALSE(composer->isActivate());
+    }
 }
 
 // --- the friends window and its rows ------------------------------------------------------------
