@@ -33,8 +33,8 @@ constexpr int kMe = 7001;
 constexpr size_t kMaxSteps = 8;
 constexpr size_t kUiChildrenCap = 48;
 
-constexpr int kIds[] = {44014, 44020, 45010, 44018, 44047, 44120, 44035, 44036, 44048, 44034, 44121,
-                        44075, 44021, 44091, 44019, 42000, 44025, 44026, 44076};
+constexpr int kIds[] = {44014, 44020, 45010, 44018, 44047, 44120, 44035, 44036, 44048, 44034,
+                        44121, 44075, 44021, 44091, 44019, 42000, 44025, 44026, 44076};
 constexpr size_t kIdCount = sizeof kIds / sizeof kIds[0];
 constexpr uint32_t kStatuses[] = {0, 0, 5005, 9117, 9121, 9122, 9136, 9137, 1};
 constexpr size_t kStatusCount = sizeof kStatuses / sizeof kStatuses[0];

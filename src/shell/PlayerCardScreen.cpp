@@ -8,6 +8,7 @@ PlayerCardScreen* openPlayerCard(Player* player) {
     if (!player) return nullptr;
     // The caller's player may be released by the card's own previous one.
     eng::RefPtr<Player> keep(player);
-    return UICtr::shareUICtr()->openPanel<PlayerCardScreen>(
-        UILK_PlayerInfoPanel_2, [&keep](PlayerCardScreen* card) { card->setShownPlayer(keep.get()); });
+    return UICtr::shareUICtr()->openPanel<PlayerCardScreen>(UILK_PlayerInfoPanel_2, [&keep](PlayerCardScreen* card) {
+        card->setShownPlayer(keep.get());
+    });
 }

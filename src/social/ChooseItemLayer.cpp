@@ -57,10 +57,10 @@ bool ChooseItemLayer::init() {
     countMenu_->setPosition(280, mid);
     countMenu_->setVisible(false);
     addChild(countMenu_);
-    MyMenuItemSprite* minus =
-        MyMenuItemSprite::createByType(MMIS_STAR, "-", nullptr, [this](eng::Ref*) { updateChooseItemNum(count_ - 1); });
-    MyMenuItemSprite* plus =
-        MyMenuItemSprite::createByType(MMIS_STAR, "+", nullptr, [this](eng::Ref*) { updateChooseItemNum(count_ + 1); });
+    MyMenuItemSprite* minus = MyMenuItemSprite::createByType(MMIS_STAR, "-", nullptr,
+                                                             [this](eng::Ref*) { updateChooseItemNum(count_ - 1); });
+    MyMenuItemSprite* plus = MyMenuItemSprite::createByType(MMIS_STAR, "+", nullptr,
+                                                            [this](eng::Ref*) { updateChooseItemNum(count_ + 1); });
     if (minus && plus) {
         minus->setName("minus");
         plus->setName("plus");

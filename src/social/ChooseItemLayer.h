@@ -31,7 +31,7 @@ public:
     // A tap on the item box toggles the list; a tap on an entry picks it (its first entry, the
     // cancel box, removes the attachment while one is chosen).
     void itemBoxTouched();
-    void entryTouched(int itemId);  // 0: the cancel box
+    void entryTouched(int itemId); // 0: the cancel box
     // The giftable items the list offers, in order (the chosen one left out).
     std::vector<int> listedItems() const;
 

@@ -37,7 +37,9 @@ constexpr int kItemBroken = 9144;
 constexpr int kSocialRefused = 9166;
 
 void tip(const std::string& text) { TipPanel::showTipPanel(text.c_str(), nullptr, nullptr, TipPanelType_OK); }
-void errorTip(uint32_t status) { TipPanel::showTPWithErrNo(static_cast<int>(status), nullptr, nullptr, TipPanelType_OK); }
+void errorTip(uint32_t status) {
+    TipPanel::showTPWithErrNo(static_cast<int>(status), nullptr, nullptr, TipPanelType_OK);
+}
 
 const std::string& switchValue(const char* name) {
     static const std::string none;
@@ -222,7 +224,8 @@ bool AddFrdMsgPanel::onMessage(int id, MsgParam& param) {
         case 0:
             tip("好友申请已成功发送，请等待对方处理。");
             deactivate();
-            if (auto* card = UICtr::shareUICtr()->find<BaseTouchPanel>(UILK_PlayerInfoPanel_2); card && card->isActivate()) {
+            if (auto* card = UICtr::shareUICtr()->find<BaseTouchPanel>(UILK_PlayerInfoPanel_2);
+                card && card->isActivate()) {
                 card->deactivate();
             }
             break;

@@ -35,7 +35,9 @@ constexpr const char* kLoading = "拼命加载中...";
 constexpr int kPlayerMissing = 5005;
 
 void tip(const std::string& text) { TipPanel::showTipPanel(text.c_str(), nullptr, nullptr, TipPanelType_OK); }
-void errorTip(uint32_t status) { TipPanel::showTPWithErrNo(static_cast<int>(status), nullptr, nullptr, TipPanelType_OK); }
+void errorTip(uint32_t status) {
+    TipPanel::showTPWithErrNo(static_cast<int>(status), nullptr, nullptr, TipPanelType_OK);
+}
 
 } // namespace
 
@@ -82,7 +84,8 @@ bool FriendLayer::init() {
     eng::Scale9Sprite* frame = TableArt::nine("s9_qingseBg.png", eng::Rect(12, 12, 60, 55), kFrame);
     frame->setPosition(kShow.width / 2 - 5, 300);
     content->addChild(frame);
-    const char* empties[4] = {"您还没有任何好友，快去找些朋友吧^_^", "附近暂时没有正在捕鱼的玩家\n快邀请你的好友们一起来捕鱼", "",
+    const char* empties[4] = {"您还没有任何好友，快去找些朋友吧^_^",
+                              "附近暂时没有正在捕鱼的玩家\n快邀请你的好友们一起来捕鱼", "",
                               "您暂时没有新的好友申请^_^"};
     for (int t = 0; t < 4; ++t) {
         eng::Node* region = eng::Node::create();
@@ -229,14 +232,16 @@ void FriendLayer::selectTab(Tab tab) {
 
 void FriendLayer::askFriends() {
     NetCmd_FriendList rec;
-    social::heldIdRange(friends_, [](const std::shared_ptr<FriendItem>& f) { return f->recordId; }, rec.first, rec.second);
+    social::heldIdRange(
+        friends_, [](const std::shared_ptr<FriendItem>& f) { return f->recordId; }, rec.first, rec.second);
     COnlineServer::sharedOnlineServer()->sendOnlineRecord(rec);
     busy();
 }
 
 void FriendLayer::askApplies() {
     NetCmd_FriendApplyList rec;
-    social::heldIdRange(applies_, [](const FriendApplyItem& a) { return a.recordId; }, rec.lowestHeld, rec.highestHeld);
+    social::heldIdRange(
+        applies_, [](const FriendApplyItem& a) { return a.recordId; }, rec.lowestHeld, rec.highestHeld);
     COnlineServer::sharedOnlineServer()->sendOnlineRecord(rec);
     busy();
 }

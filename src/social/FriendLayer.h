@@ -3,9 +3,9 @@
 // fetched in batches), the players fishing now (filtered by sex and city), add a friend by id, and
 // the friend requests (paged, with the count badge the lobby mirrors). A tap on a row opens that
 // player's card and asks for the player's details.
+#include "engine/ui/EditBox.h"
 #include "net/CDrenakServerDelg.h"
 #include "net/msg/SocialMsgs.h"
-#include "engine/ui/EditBox.h"
 #include "shell/BaseTouchPanel.h"
 #include "shell/FriendsScreen.h"
 #include "shell/SessionSubscription.h"

@@ -116,7 +116,8 @@ bool FriendPrivateMsgPanel::initWithFPMI(std::shared_ptr<FriendPrivateMessage> m
         name->setAnchorPoint(eng::Vec2(0, 0.5f));
         name->setPosition(20, 13);
         plate->addChild(name, 2);
-        auto* reply = MyMenuItemSprite::createByType(MMIS_GREEN, "回 复", nullptr, [this](eng::Ref*) { replyTouched(); });
+        auto* reply = MyMenuItemSprite::createByType(MMIS_GREEN, "回 复", nullptr,
+                                                     [this](eng::Ref*) { replyTouched(); });
         if (reply) {
             reply->setName("reply");
             reply->setPosition(710, 100);
@@ -210,7 +211,8 @@ void FriendPrivateMsgPanel::activate() {
 void FriendPrivateMsgPanel::afterScale() {
     hall_.remove();
     UICtr* ctr = UICtr::shareUICtr();
-    if (ctr->getLayerByKey(UILK_FriendPrivateMsgPanel) == this) ctr->deleteLayerFromMapByKey(UILK_FriendPrivateMsgPanel);
+    if (ctr->getLayerByKey(UILK_FriendPrivateMsgPanel) == this)
+        ctr->deleteLayerFromMapByKey(UILK_FriendPrivateMsgPanel);
     BaseTouchPanel::afterScale();
 }
 

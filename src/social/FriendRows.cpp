@@ -1,10 +1,10 @@
 #include "social/FriendRows.h"
 
 #include "data/CUtility.h"
-#include "engine/actions/CompositeActions.h"
-#include "engine/actions/TransformActions.h"
 #include "data/ItemConfig.h"
 #include "data/SCConfig.h"
+#include "engine/actions/CompositeActions.h"
+#include "engine/actions/TransformActions.h"
 #include "engine/graphics/Label.h"
 #include "engine/graphics/Scale9Sprite.h"
 #include "engine/graphics/Sprite.h"
@@ -31,8 +31,8 @@ namespace {
 const eng::Size kRow(926, 121);
 constexpr const char* kLimitText = "对不起，今日已达赠送次数上限。";
 constexpr const char* kExpiredText = "对不起，该好友赠送的金币已过期。";
-const char* const kBadgePictures[6] = {"dj_ygb.png", "dj_hzz.png", "dj_hjx.png", "info_haixing.png", "dj_lmy.png",
-                                       "dj_qcsh.png"};
+const char* const kBadgePictures[6] = {"dj_ygb.png",       "dj_hzz.png", "dj_hjx.png",
+                                       "info_haixing.png", "dj_lmy.png", "dj_qcsh.png"};
 
 void tip(const std::string& text) { TipPanel::showTipPanel(text.c_str(), nullptr, nullptr, TipPanelType_OK); }
 
@@ -226,8 +226,8 @@ void FriendCell::outGoldBtnTouched() {
     Player* me = Player::currentPlayer();
     UICtr* ctr = UICtr::shareUICtr();
     if (me->getUserType() < 1) {
-        TipPanel::showTipPanel("成为VIP，即刻畅享专属特权，是否现在开启特权", ctr, callfuncO_selector(&UICtr::openTXLBPanel),
-                               TipPanelType_OKAtOnce);
+        TipPanel::showTipPanel("成为VIP，即刻畅享专属特权，是否现在开启特权", ctr,
+                               callfuncO_selector(&UICtr::openTXLBPanel), TipPanelType_OKAtOnce);
         return;
     }
     if (n == 0) {
@@ -396,7 +396,8 @@ bool OnlinePlayerCell::initCelWithPlayInfo(const OnlinePlayerInfo& info) {
     eng::Menu* menu = eng::Menu::create();
     menu->setPosition(0, 60);
     addChild(menu, 3);
-    if (eng::MenuItem* message = picture("haoyou_sx.png", [this] { openComposer(player_.get(), "好友在线玩家私信"); })) {
+    if (eng::MenuItem* message = picture("haoyou_sx.png",
+                                         [this] { openComposer(player_.get(), "好友在线玩家私信"); })) {
         message->setName("message");
         message->setPosition(880, 0);
         menu->addChild(message);

@@ -27,7 +27,7 @@ void buildRowLook(eng::Node* row, Player* player, PlayerHeadItem*& head, bool or
 class FriendCell : public eng::Node, public CDrenakServerDelg {
 public:
     static constexpr int kDailyGifts = 10;
-    static constexpr int kGiftPrice = 10;  // diamonds
+    static constexpr int kGiftPrice = 10; // diamonds
     static constexpr int kLimitReached = 9121;
     static constexpr int kGoldExpired = 9122;
     static constexpr int kNothingWaits = 9123;

@@ -31,7 +31,9 @@ constexpr float kViewHeight = 400;
 
 LobbyScreen* lobby() { return UICtr::shareUICtr()->find<LobbyScreen>(UILK_ChooseRoomLayer); }
 
-void errorTip(uint32_t status) { TipPanel::showTPWithErrNo(static_cast<int>(status), nullptr, nullptr, TipPanelType_OK); }
+void errorTip(uint32_t status) {
+    TipPanel::showTPWithErrNo(static_cast<int>(status), nullptr, nullptr, TipPanelType_OK);
+}
 
 } // namespace
 
@@ -161,7 +163,8 @@ void NewsLayer::onGetAttachHYSX(int) { updateHYSXSV(); }
 
 void NewsLayer::askMessages() {
     NetCmd_PrivateMessages rec;
-    social::heldIdRange(messages_, [](const Message& m) { return m->id; }, rec.lowestHeld, rec.highestHeld);
+    social::heldIdRange(
+        messages_, [](const Message& m) { return m->id; }, rec.lowestHeld, rec.highestHeld);
     COnlineServer::sharedOnlineServer()->sendOnlineRecord(rec);
     if (spinner_) spinner_->activateWithTip("拼命加载中...");
 }
@@ -252,7 +255,8 @@ void NewsLayer::onList(MsgParam& param) {
     NetCmd_PrivateMessagesReply reply;
     if (param.payloadLen <= 0 || !readMessage(param, reply)) return;
     pages_.total = std::max(0, reply.total);
-    for (FriendPrivateMessage& m : reply.messages) messages_.push_back(std::make_shared<FriendPrivateMessage>(std::move(m)));
+    for (FriendPrivateMessage& m : reply.messages)
+        messages_.push_back(std::make_shared<FriendPrivateMessage>(std::move(m)));
     pages_.replied(messages_.size());
     updateHYSXSV();
 }

@@ -66,7 +66,7 @@ private:
 
     std::vector<Message> messages_;
     social::PagedList pages_;
-    LoadingCircleLayer* spinner_ = nullptr;  // a child of the list panel
+    LoadingCircleLayer* spinner_ = nullptr; // a child of the list panel
     eng::Node* page_ = nullptr;
     eng::Node* list_ = nullptr;
     eng::Label* pageL_ = nullptr;

@@ -6,8 +6,8 @@
 #include "engine/graphics/Scale9Sprite.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/menu/Menu.h"
-#include "engine/services/HttpClient.h"
 #include "engine/services/FileUtils.h"
+#include "engine/services/HttpClient.h"
 #include "net/MessageRoutes.h"
 #include "net/msg/PlayerMsgs.h"
 #include "net/msg/SocialMsgs.h"
@@ -61,8 +61,8 @@ bool PlayerInfoPanel_2::init() {
     if (!BaseTouchPanel::init()) return false;
     setShowSize(kShow);
     eng::Node* content = getContentNode();
-    eng::Scale9Sprite* bg =
-        TableArt::nine("backp_tishi.png", eng::Rect(25, 72, 115, 50), eng::Size(kShow.width, kShow.height + 54));
+    eng::Scale9Sprite* bg = TableArt::nine("backp_tishi.png", eng::Rect(25, 72, 115, 50),
+                                           eng::Size(kShow.width, kShow.height + 54));
     bg->setAnchorPoint(eng::Vec2(0, 0));
     content->addChild(bg);
     eng::Label* title = TableArt::ttf("详细资料", 30);
@@ -113,9 +113,10 @@ bool PlayerInfoPanel_2::init() {
     menu->setPosition(kShow.width / 2, 35);
     content->addChild(menu, 2);
     friendMenu_ = menu;
-    addBtn_ = MyMenuItemSprite::createByType(MMIS_LARGE_RED, "添加好友", nullptr, [this](eng::Ref*) { addFriendTouched(); });
-    deleteBtn_ =
-        MyMenuItemSprite::createByType(MMIS_LARGE_RED, "删除好友", nullptr, [this](eng::Ref*) { deleteFriendTouched(); });
+    addBtn_ = MyMenuItemSprite::createByType(MMIS_LARGE_RED, "添加好友", nullptr,
+                                             [this](eng::Ref*) { addFriendTouched(); });
+    deleteBtn_ = MyMenuItemSprite::createByType(MMIS_LARGE_RED, "删除好友", nullptr,
+                                                [this](eng::Ref*) { deleteFriendTouched(); });
     if (!addBtn_ || !deleteBtn_) return false;
     addBtn_->setName("addFriend");
     deleteBtn_->setName("deleteFriend");
@@ -174,7 +175,7 @@ void PlayerInfoPanel_2::loadInfo(Player* player) {
     birthdayL_->setString(birthdayText(player->getBirthday()));
     showFriendButtons();
     signatureL_->setString(showsPlayerInfo() && !player->getInfo().empty() ? player->getInfo()
-                                                                             : std::string("这家伙很聪明，什么都没留下"));
+                                                                           : std::string("这家伙很聪明，什么都没留下"));
     showHead();
     badgeRow_->removeAllChildren();
     int k = 0;
@@ -222,7 +223,8 @@ void PlayerInfoPanel_2::showHead() {
             schedule([this](float dt) { loadLocalHeadIcon(dt); }, kHeadCheckKey);
         }
     }
-    eng::Sprite* s = fromFile ? eng::Sprite::create(PlayerHeadItem::getBHIFilePath(id)) : TableArt::sprite(picture.c_str());
+    eng::Sprite* s = fromFile ? eng::Sprite::create(PlayerHeadItem::getBHIFilePath(id))
+                              : TableArt::sprite(picture.c_str());
     if (!s) s = TableArt::sprite(picture.c_str());
     if (!s) return;
     placeHead(s);
@@ -306,7 +308,8 @@ bool PlayerInfoPanel_2::onMessage(int id, MsgParam& param) {
                             if (!readMessage(p, reply)) return true;
                             // The details of another player are someone else's (the friends
                             // window's search, for one).
-                            if (!card.player_ || static_cast<int>(reply.userId) != card.player_->getUserId()) return false;
+                            if (!card.player_ || static_cast<int>(reply.userId) != card.player_->getUserId())
+                                return false;
                             card.loadInfo(playerFromReply(reply));
                             return true;
                         }),

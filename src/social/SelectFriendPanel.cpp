@@ -111,7 +111,8 @@ void SelectFriendPanel::afterScale() {
 
 void SelectFriendPanel::askFriends() {
     NetCmd_FriendList rec;
-    social::heldIdRange(friends_, [](const std::shared_ptr<FriendItem>& f) { return f->recordId; }, rec.first, rec.second);
+    social::heldIdRange(
+        friends_, [](const std::shared_ptr<FriendItem>& f) { return f->recordId; }, rec.first, rec.second);
     COnlineServer::sharedOnlineServer()->sendOnlineRecord(rec);
     if (spinner_) spinner_->activateWithTip("拼命加载中...");
 }

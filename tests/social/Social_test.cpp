@@ -155,9 +155,9 @@ TEST(SocialRecordsTest, HostileBodiesAreRefusedAndLongTextsKeepTheirPlace) {
     friends.total = 1;
     friends.friends = {friendRecord(1, 2)};
     auto shortStride = bodyOf(friends);
-    shortStride[5] = 62;  // a record size below the 63 bytes of a friend
+    shortStride[5] = 62; // a record size below the 63 bytes of a friend
     auto card14 = bodyOf(card(5));
-    card14[108] = 0xFF;  // a signature longer than the body
+    card14[108] = 0xFF; // a signature longer than the body
     const Case cases[] = {
         {"44120 last text past the end", cut(bodyOf(list), 1)},
         {"44075 record size 62", shortStride},
@@ -230,7 +230,7 @@ TEST_F(SocialTest, AFriendRequestFromABettingTableGoesOutOnThatGamesSession) {
     SLWHOnline* slwh = SLWHOnline::getInstance();
     slwh->connect("127.0.0.1", forest.port(), false);
     ASSERT_TRUE(fh_test::fake::runFrames([&] { return slwh->isConnected() && forest.accepted() >= 1; }, 400,
-                                [&] { slwh->updateOnlineEvent(); }));
+                                         [&] { slwh->updateOnlineEvent(); }));
     OpenTable* table = OpenTable::create();
     ctr->insertLayerToMap(UILK_SLWHGameLayer, table);
     table->activate();
@@ -247,7 +247,8 @@ TEST_F(SocialTest, AFriendRequestFromABettingTableGoesOutOnThatGamesSession) {
     dropMessageBox();
     composer->getTextFrame()->setText("hi");
     tap("send");
-    ASSERT_TRUE(fh_test::fake::runFrames([&] { return forest.count(44018) >= 1; }, 400, [&] { slwh->updateOnlineEvent(); }));
+    ASSERT_TRUE(
+        fh_test::fake::runFrames([&] { return forest.count(44018) >= 1; }, 400, [&] { slwh->updateOnlineEvent(); }));
     const std::vector<uint16_t> ids = forest.receivedIds();
     ASSERT_GE(ids.size(), 2u);
     // The private message first, then the request, both on the forest party's session.
@@ -438,7 +439,8 @@ TEST_F(SocialTest, TheFriendsWindowPagesAndFindsByACheckedId) {
         const char* typed;
         const char* shown;
     };
-    const Case refused[] = {{"", "请输入对方的ID号！"}, {"10001", "对不起，不能添加自己为好友！"},
+    const Case refused[] = {{"", "请输入对方的ID号！"},
+                            {"10001", "对不起，不能添加自己为好友！"},
                             {"99999999999", "您要添加的玩家不存在。"}};
     for (const Case& c : refused) {
         SCOPED_TRACE(c.typed);
@@ -451,7 +453,7 @@ TEST_F(SocialTest, TheFriendsWindowPagesAndFindsByACheckedId) {
     window->setSearchText("20005");
     window->findTouched();
     ASSERT_TRUE(waitFor(44014, 1));
-    EXPECT_FALSE(deliver(card(20006)));  // not the one asked for
+    EXPECT_FALSE(deliver(card(20006))); // not the one asked for
     EXPECT_TRUE(deliver(card(20005)));
     auto* opened = ctr->find<PlayerInfoPanel_2>(UILK_PlayerInfoPanel_2);
     ASSERT_NE(opened, nullptr);
@@ -463,7 +465,7 @@ TEST_F(SocialTest, TheFriendsWindowPagesAndFindsByACheckedId) {
 }
 
 TEST_F(SocialTest, GoldGiftsFollowTheDailyRulesAndTheAskWaitsForTheNextDay) {
-    eng::Clock::setMillis(int64_t{1767225600} * 1000);  // a fixed day
+    eng::Clock::setMillis(int64_t{1767225600} * 1000); // a fixed day
     Player* me = Player::currentPlayer();
     me->setUserType(0);
     auto item = std::make_shared<FriendItem>(friendRecord(1, kFriendId));
@@ -483,7 +485,7 @@ TEST_F(SocialTest, GoldGiftsFollowTheDailyRulesAndTheAskWaitsForTheNextDay) {
     deliverTo(row);
     EXPECT_TRUE(deliver(44026, fh_test::fake::Bytes{}));
     EXPECT_EQ(item->giftsToday, 1);
-    EXPECT_FALSE(deliver(44026, fh_test::fake::Bytes{}));  // no request waits
+    EXPECT_FALSE(deliver(44026, fh_test::fake::Bytes{})); // no request waits
     // 9 diamonds: the box asks for one more for 10500 gold.
     me->setDimondNum(9);
     row->outGoldBtnTouched();

@@ -65,8 +65,8 @@ DevServers::Outcome friendList(DevServers& s, const Received& r) {
     NetCmd_FriendListReply reply;
     reply.total = static_cast<uint32_t>(s.player().friends.size());
     reply.friends = pageAfter(s.player().friends, request.second, [](const FriendItem& f) { return f.recordId; });
-    return {wire::frameOf(reply, r.userId), "44075 " + std::to_string(reply.friends.size()) + " friends after " +
-                                                std::to_string(request.second)};
+    return {wire::frameOf(reply, r.userId),
+            "44075 " + std::to_string(reply.friends.size()) + " friends after " + std::to_string(request.second)};
 }
 
 DevServers::Outcome playerInfo(DevServers& s, const Received& r) {
@@ -119,12 +119,14 @@ DevServers::Outcome collectGold(DevServers& s, const Received& r) {
     p.gold += f->waitingGold;
     reply.newGold = p.gold;
     f->waitingGold = 0;
-    return {wire::frameOf(HallMsg::CollectFriendGold, reply, r.userId), "44025 collected " + std::to_string(reply.received)};
+    return {wire::frameOf(HallMsg::CollectFriendGold, reply, r.userId),
+            "44025 collected " + std::to_string(reply.received)};
 }
 
 DevServers::Outcome askGold(DevServers& s, const Received& r) {
     const auto request = readRequest<NetCmd_AskFriendGold>(r);
-    if (!friendOf(s.player(), request.friendId)) return statusOnly(HallMsg::AskFriendGold, r, 9117, "44076 not a friend");
+    if (!friendOf(s.player(), request.friendId))
+        return statusOnly(HallMsg::AskFriendGold, r, 9117, "44076 not a friend");
     return statusOnly(HallMsg::AskFriendGold, r, 0, "44076 asked " + std::to_string(request.friendId));
 }
 
@@ -148,7 +150,8 @@ DevServers::Outcome answerApply(DevServers&, const Received& r) {
 DevServers::Outcome deleteFriend(DevServers& s, const Received& r) {
     const auto request = readRequest<NetCmd_DeleteFriend>(r);
     auto& friends = s.player().friends;
-    const auto it = std::find_if(friends.begin(), friends.end(), [&](const FriendItem& f) { return f.userId == request.userId; });
+    const auto it = std::find_if(friends.begin(), friends.end(),
+                                 [&](const FriendItem& f) { return f.userId == request.userId; });
     if (it == friends.end()) return statusOnly(HallMsg::DeleteFriend, r, 9117, "44020 not a friend: 9117");
     friends.erase(it);
     return statusOnly(HallMsg::DeleteFriend, r, 0, "44020 deleted " + std::to_string(request.userId));
@@ -174,7 +177,9 @@ DevServers::Outcome allRead(DevServers& s, const Received& r) {
 DevServers::Outcome deleteRead(DevServers& s, const Received& r) {
     auto& mails = s.player().mails;
     mails.erase(std::remove_if(mails.begin(), mails.end(),
-                               [](const FriendPrivateMessage& m) { return m.status == 2 && !m.hasUnclaimedAttachment(); }),
+                               [](const FriendPrivateMessage& m) {
+                                   return m.status == 2 && !m.hasUnclaimedAttachment();
+                               }),
                 mails.end());
     return statusOnly(HallMsg::PrivateMessagesDeleteRead, r, 0, "44036 read mail deleted");
 }
@@ -182,7 +187,8 @@ DevServers::Outcome deleteRead(DevServers& s, const Received& r) {
 DevServers::Outcome deleteMessage(DevServers& s, const Received& r) {
     const auto request = readRequest<NetCmd_DeletePrivateMessage>(r);
     auto& mails = s.player().mails;
-    mails.erase(std::remove_if(mails.begin(), mails.end(), [&](const FriendPrivateMessage& m) { return m.id == request.messageId; }),
+    mails.erase(std::remove_if(mails.begin(), mails.end(),
+                               [&](const FriendPrivateMessage& m) { return m.id == request.messageId; }),
                 mails.end());
     return {wire::frameOf(request, r.userId), "44034 deleted " + std::to_string(request.messageId)};
 }
@@ -200,14 +206,15 @@ DevServers::Outcome claim(DevServers& s, const Received& r) {
         reply.counts[i] = m->counts[i];
     }
     reply.charm = m->charm;
-    return {wire::frameOf(reply, r.userId), "44121 claimed " + std::to_string(request.messageId) + ": +" +
-                                                std::to_string(reply.charm) + " charm"};
+    return {wire::frameOf(reply, r.userId),
+            "44121 claimed " + std::to_string(request.messageId) + ": +" + std::to_string(reply.charm) + " charm"};
 }
 
 } // namespace
 
 std::vector<FriendItem> DevPlayer::devFriends() {
-    return {devFriend(1, 20001, "海风", 2, 5000), devFriend(2, 20002, "渔夫老王", 1, 0), devFriend(3, 20003, "小鲸鱼", 2, 0)};
+    return {devFriend(1, 20001, "海风", 2, 5000), devFriend(2, 20002, "渔夫老王", 1, 0),
+            devFriend(3, 20003, "小鲸鱼", 2, 0)};
 }
 
 std::vector<FriendPrivateMessage> DevPlayer::devMails() {
@@ -239,16 +246,18 @@ DevServers::Outcome DevServers::privateMessages(DevServers& s, const Received& r
     const auto request = readRequest<NetCmd_PrivateMessages>(r);
     NetCmd_PrivateMessagesReply reply;
     reply.total = static_cast<int32_t>(s.player().mails.size());
-    reply.messages = pageAfter(s.player().mails, request.highestHeld, [](const FriendPrivateMessage& m) { return m.id; });
-    return {wire::frameOf(reply, r.userId), "44120 " + std::to_string(reply.messages.size()) + " private messages after " +
-                                                std::to_string(request.highestHeld)};
+    reply.messages = pageAfter(s.player().mails, request.highestHeld,
+                               [](const FriendPrivateMessage& m) { return m.id; });
+    return {wire::frameOf(reply, r.userId), "44120 " + std::to_string(reply.messages.size()) +
+                                                " private messages after " + std::to_string(request.highestHeld)};
 }
 
 namespace dev {
 
 DevServers::Script socialScript() {
     return {{
-                DevServers::answer<NetCmd_PrivateMessages>(Side::Hall, "private messages", &DevServers::privateMessages),
+                DevServers::answer<NetCmd_PrivateMessages>(Side::Hall, "private messages",
+                                                           &DevServers::privateMessages),
                 DevServers::answer<NetCmd_FriendList>(Side::Hall, "friend list", &friendList),
                 DevServers::answer<NetCmd_GetPlayerInfo>(Side::Hall, "player card", &playerInfo),
                 DevServers::answer<NetCmd_GiveFriendGold>(Side::Hall, "friend gold give", &giveGold),

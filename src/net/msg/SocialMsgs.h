@@ -30,9 +30,9 @@ struct NetCmd_GetPlayerInfoReply {
     uint32_t userId = 0;
     std::string nickName;
     int8_t sex = 0;
-    std::string city;  // the city table's id as decimal text
+    std::string city; // the city table's id as decimal text
     int8_t userType = 0;
-    uint32_t birthday = 0;  // yyyymmdd, 0 when not set
+    uint32_t birthday = 0; // yyyymmdd, 0 when not set
     uint32_t gold = 0;
     uint32_t flowers = 0;
     uint32_t eggs = 0;
@@ -41,7 +41,7 @@ struct NetCmd_GetPlayerInfoReply {
     int8_t hasHeadPicture = 0;
     int8_t isMyFriend = 0;
     uint32_t charm = 0;
-    uint32_t badges = 0;  // six decimal digits, one per badge
+    uint32_t badges = 0; // six decimal digits, one per badge
     std::string signature;
 
     template <class V>
@@ -140,14 +140,14 @@ struct FriendPrivateMessage {
     uint32_t id = 0;
     uint16_t itemIds[3] = {};
     uint32_t counts[3] = {};
-    uint32_t charm = 0;          // what the addressee gains with the attachment
-    uint8_t attachState = 0;     // 1 not yet claimed, 2 claimed
+    uint32_t charm = 0;      // what the addressee gains with the attachment
+    uint8_t attachState = 0; // 1 not yet claimed, 2 claimed
     uint32_t sendTime = 0;
     uint32_t senderId = 0;
     std::string senderName;
     uint8_t senderHasHeadPicture = 0;
     uint8_t senderSexCode = 0;
-    uint8_t status = 0;          // 1 unread, 2 read
+    uint8_t status = 0; // 1 unread, 2 read
     std::string text;
 
     bool hasUnclaimedAttachment() const { return itemIds[0] != 0 && attachState != 2; }
@@ -251,10 +251,10 @@ struct FriendItem {
     uint8_t hasHeadPicture = 0;
     uint32_t charm = 0;
     uint32_t gold = 0;
-    uint32_t waitingGold = 0;  // gold this friend sent that waits to be collected
-    uint8_t giftsToday = 0;    // 11 once the daily limit is reached
-    uint8_t askFlags = 0;      // bit value 2: this friend asked me; any other bit: I may ask
-    uint8_t badges[6] = {};    // "dj_ygb", "dj_hzz", "dj_hjx", "info_haixing", "dj_lmy", "dj_qcsh"
+    uint32_t waitingGold = 0; // gold this friend sent that waits to be collected
+    uint8_t giftsToday = 0;   // 11 once the daily limit is reached
+    uint8_t askFlags = 0;     // bit value 2: this friend asked me; any other bit: I may ask
+    uint8_t badges[6] = {};   // "dj_ygb", "dj_hzz", "dj_hjx", "info_haixing", "dj_lmy", "dj_qcsh"
 
     template <class V>
     void fields(V& v) {
