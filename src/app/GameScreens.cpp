@@ -42,6 +42,7 @@
 #include "shell/LayerRegistry.h"
 #include "shell/LoadingLayer.h"
 #include "shell/LoadingToGameLayer.h"
+#include "shell/SocialHooks.h"
 #include "shell/UICtr.h"
 #include "shell/TitleLayer.h"
 #include "shell/UICtr.h"
@@ -50,6 +51,7 @@
 #include "shop/ItemMIInGL.h"
 #include "shop/PlayBackpackPanel.h"
 #include "shop/PlayBackpackSprite.h"
+#include "shop/PlayBackpackTipPanel.h"
 #include "shop/ShowCannonSprite.h"
 #include "shop/SWDHPanel.h"
 #include "shop/ShopPanel.h"
@@ -57,6 +59,7 @@
 #include "social/NewsLayer.h"
 #include "social/PlayerInfoPanel_2.h"
 #include "social/RankLayer.h"
+#include "social/SelectFriendPanel.h"
 #include "social/SendGift.h"
 #include "social/TalkPanel.h"
 
@@ -147,6 +150,12 @@ BackpackIcon* makeBackpackIcon(int itemId, bool withCountPlate, bool withValue) 
     return PlayBackpackSprite::createWithItemId(itemId, withCountPlate, withValue);
 }
 
+void showItemsReceived(const std::vector<int>& ids, const std::vector<int>& counts) {
+    PlayBackpackTipPanel::activateWithItemIds(ids, counts, {});
+}
+
+void openFriendPicker(int itemId) { SelectFriendPanel::openForItem(itemId); }
+
 } // namespace
 
 void installGameScreens() {
@@ -154,6 +163,8 @@ void installGameScreens() {
     TableItemButton::setMaker(&makeItemButton);
     CannonPreview::setMaker(&makeCannonPreview);
     BackpackIcon::setMaker(&makeBackpackIcon);
+    ItemsReceivedShow::setOpener(&showItemsReceived);
+    FriendPickerScreen::setOpener(&openFriendPicker);
     // The Java layer's store callbacks go to the shop registered under its key, shown or not.
     JniHelpRira::setStoreFinder([] { return UICtr::shareUICtr()->find<JavaStoreListener>(UILK_ShopPanel); });
     // The date picker's date goes to the profile registered under its key.

@@ -74,9 +74,9 @@ public:
     const eng::Vec2& getBeibaoP() const { return beibaoP_; }
     void setBeibaoP(const eng::Vec2& p) { beibaoP_ = p; }
     eng::Label* getDjNumL() const { return header_.getDjNumL(); }
-    int getUndelSysMsgNum() const { return undelSysMsgNum_; }
+    int getUndelSysMsgNum() const override { return undelSysMsgNum_; }
     void setUndelSysMsgNum(int count) override { undelSysMsgNum_ = count; }
-    int getUndelFriPriMsgNum() const { return undelFriPriMsgNum_; }
+    int getUndelFriPriMsgNum() const override { return undelFriPriMsgNum_; }
     void setUndelFriPriMsgNum(int count) override { undelFriPriMsgNum_ = count; }
     // Unclaimed rewards of the online-time centre, of the login boxes and daily gifts, and the
     // share rewards left; the free-gold badge shows their sum.

@@ -27,6 +27,9 @@
 //   restText(s) / restBytes(b)              everything up to the end of the payload
 //   bytes(array)                            raw bytes of a fixed count
 //   blob32(b)                               a u32 byte count, then that many bytes
+//   text16(s, keep)                         a u16 byte count, then that many bytes of text, of
+//                                           which a reader keeps the first `keep` (to a first
+//                                           zero); the next field follows the whole text
 //   tailU32(x, present)                     a u32 that ends the payload when it is there at all
 //   skip(n)                                 n bytes not read (written as zeros)
 //   record(r)                               a nested record with its own fields()
@@ -158,6 +161,12 @@ public:
         const size_t n = r_.checkCount(r_.u32(), 1);
         b.resize(n);
         if (n) r_.bytes(b.data(), n);
+    }
+    void text16(std::string& s, size_t keep) {
+        const size_t n = r_.checkCount(r_.u16(), 1);
+        const size_t kept = n < keep ? n : keep;
+        s = r_.text(kept);
+        if (r_.ok()) r_.skip(n - kept);
     }
     void tailU32(uint32_t& x, bool& present) {
         present = r_.remaining() >= 4;
@@ -297,6 +306,15 @@ public:
         put(static_cast<uint32_t>(b.size()));
         raw(b.data(), b.size());
     }
+    // The whole text: `keep` bounds only what a reader takes.
+    void text16(const std::string& s, size_t) {
+        if (s.size() > 0xFFFF) {
+            ok_ = false;
+            return;
+        }
+        u16(static_cast<uint16_t>(s.size()));
+        raw(s.data(), s.size());
+    }
     void tailU32(const uint32_t& x, const bool& present) {
         if (present) put(x);
     }
@@ -405,6 +423,7 @@ public:
     template <size_t N>
     void bytes(const std::array<uint8_t, N>&) { add(N); }
     void blob32(const std::vector<uint8_t>& b) { add(4 + b.size()); }
+    void text16(const std::string& s, size_t) { add(2 + s.size()); }
     void tailU32(const uint32_t&, const bool& present) {
         open();
         if (present) add(4);

@@ -21,6 +21,8 @@ public:
     // sum after updateNewMsgNum.
     virtual void setUndelSysMsgNum(int count) = 0;
     virtual void setUndelFriPriMsgNum(int count) = 0;
+    virtual int getUndelSysMsgNum() const = 0;
+    virtual int getUndelFriPriMsgNum() const = 0;
     virtual void updateNewMsgNum() = 0;
     virtual void updateLibaoNum(int count) = 0;
     // Shows or hides the launch gift-pack button.

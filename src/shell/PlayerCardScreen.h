@@ -18,3 +18,8 @@ public:
 protected:
     ~PlayerCardScreen() = default;
 };
+
+// Opens the card of `player` over the screen registry (the registered card, or a new one, shows
+// that player); null for a null player or without a card screen. The opener sends the 44014 that
+// completes the card when it wants fresh details.
+PlayerCardScreen* openPlayerCard(Player* player);

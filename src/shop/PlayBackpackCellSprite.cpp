@@ -15,6 +15,7 @@
 #include "shell/MyMenuItemSprite.h"
 #include "shell/RenewalScreen.h"
 #include "shell/ScreenArt.h"
+#include "shell/SocialHooks.h"
 #include "shell/TipPanel.h"
 #include "shell/UICtr.h"
 #include "shell/UILayerKey.h"
@@ -202,12 +203,8 @@ void PlayBackpackCellSprite::useBtnTouched(eng::Ref*) {
     if (pack && type_ == 15) pack->deactivate();
 }
 
-void PlayBackpackCellSprite::giveBtnTouched(eng::Ref*) {
-    UICtr::playEffect("open_wnd.mp3", false, false);
-    // The friend picker that lists the friends to give the item to comes with the social screens;
-    // the friend list it shows is asked for here.
-    COnlineServer::sharedOnlineServer()->sendOnlineRecord(NetCmd_FriendList());
-}
+// The friend picker lists the friends to give one of the item to.
+void PlayBackpackCellSprite::giveBtnTouched(eng::Ref*) { FriendPickerScreen::open(itemId_); }
 
 void PlayBackpackCellSprite::duihuanBtnTouched(eng::Ref*) {
     const int itemId = itemId_;

@@ -1,24 +1,87 @@
 #pragma once
-// The card panel of a player (layer key 13). Opened with activate() once added to the UI scene and registered.
+// The card of one player (layer key 13): head picture in its VIP frame, id, name, sex, gold,
+// birthday, charm, city, signature and badges, with a button to ask for or end the friendship.
+// Opened only through activateWithPlayer (over the screen registry); whoever opens it sends the
+// 44014 that completes it. It listens on the hall and the four mini-game sessions, and takes a
+// 44014 only when it describes the player it shows.
 #include "data/Player.h"
+#include "net/CDrenakServerDelg.h"
 #include "shell/BaseTouchPanel.h"
 #include "shell/PlayerCardScreen.h"
+#include "shell/SessionSubscription.h"
 
-class PlayerInfoPanel_2 : public BaseTouchPanel, public PlayerCardScreen {
+#include <string>
+
+namespace eng {
+class Label;
+class Sprite;
+class MenuItem;
+} // namespace eng
+struct NetCmd_GetPlayerInfoReply;
+
+class PlayerInfoPanel_2 : public BaseTouchPanel, public PlayerCardScreen, public CDrenakServerDelg {
 public:
+    static constexpr int kPlayerMissing = 5005;
+    static constexpr int kNotAFriend = 9117;
+
     static PlayerInfoPanel_2* create();
     bool init() override;
 
-    // Opens the card of that player (kept while the panel lives).
-    void activateWithPlayer(Player* player);
-    void setShownPlayer(Player* player) override { player_ = player; }
+    // The one way to open a card: the registered card (or a new one) shows `player` and opens.
+    // Null for a null player.
+    static PlayerInfoPanel_2* activateWithPlayer(Player* player);
+    // Shows `player` in every field.
+    void loadInfo(Player* player);
+
+    void setShownPlayer(Player* player) override { loadInfo(player); }
     Player* getShownPlayer() const override { return player_.get(); }
-    // The large picture of the shown player: kept in its file and marked fresh in the avatar
-    // dictionary; a missing or failed reply is ignored.
     void OnBHICompleted(eng::HttpClient* client, eng::HttpResponse* response) override;
+
+    void activate() override;
+    void afterScale() override;
+    bool onMessage(int id, MsgParam& param) override;
+
+    // A Player built from a 44014 reply.
+    static Player* playerFromReply(const NetCmd_GetPlayerInfoReply& reply);
+    // The birthday yyyymmdd as "%d-%02d-%02d"; "保密" for 0.
+    static std::string birthdayText(int birthday);
+    // The badge pictures of the six badge digits, left to right.
+    static std::vector<std::string> badgePictures(uint32_t digits);
 
     const char* typeName() const override { return "PlayerInfoPanel_2"; }
 
-protected:
+private:
+    void onPlayerInfo(MsgParam& param);
+    bool onDeleteFriendReply(MsgParam& param);
+    bool onWealth(MsgParam& param);
+    void addFriendTouched();
+    void deleteFriendTouched();
+    void sendDelFriendMsg(eng::Ref*);
+    void showFriendButtons();
+    void showHead();
+    void placeHead(eng::Sprite* head);
+    void loadLocalHeadIcon(float dt);
+
     eng::RefPtr<Player> player_;
+    eng::Label* idL_ = nullptr;
+    eng::Label* nameL_ = nullptr;
+    eng::Label* goldL_ = nullptr;
+    eng::Label* charmL_ = nullptr;
+    eng::Label* birthdayL_ = nullptr;
+    eng::Label* cityL_ = nullptr;
+    eng::Label* signatureL_ = nullptr;
+    eng::Sprite* male_ = nullptr;
+    eng::Sprite* female_ = nullptr;
+    eng::Node* infoBox_ = nullptr;
+    eng::Node* badgeRow_ = nullptr;
+    eng::Node* head_ = nullptr;
+    eng::Node* friendMenu_ = nullptr;
+    eng::MenuItem* addBtn_ = nullptr;
+    eng::MenuItem* deleteBtn_ = nullptr;
+    bool deleteSent_ = false;
+    SessionSubscription blackjack_{this, &SessionSubscription::blackjack};
+    SessionSubscription forest_{this, &SessionSubscription::forestParty};
+    SessionSubscription birds_{this, &SessionSubscription::birdsAndBeasts};
+    SessionSubscription fruit_{this, &SessionSubscription::fruitMachine};
+    SessionSubscription hall_{this, &SessionSubscription::hall};
 };

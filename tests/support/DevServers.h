@@ -54,6 +54,7 @@
 #include "net/Wire.h"
 #include "net/msg/HallSessionMsgs.h"
 #include "net/msg/PlayerMsgs.h"
+#include "net/msg/SocialMsgs.h"
 #include "support/FakeServer.h"
 
 #include <array>
@@ -112,6 +113,14 @@ struct DevPlayer : NetCmd_OnlineLoginReply {
     uint32_t wheelSeconds = 0;
     uint32_t shareCounters[3] = {0, 0, 0};
     std::string signature;  // the profile's, as last saved
+    // The friends (the first has 5000 gold waiting to be collected) and the mail: a system
+    // message with 3 pearls (item 421) and 2 roses (301, 20 charm) to claim, and a player's
+    // unread message; the
+    // answers page them by the ids the requests name.
+    std::vector<FriendItem> friends = devFriends();
+    std::vector<FriendPrivateMessage> mails = devMails();
+    static std::vector<FriendItem> devFriends();
+    static std::vector<FriendPrivateMessage> devMails();
     // The items sold for diamonds (item id, price) and the store's products (product id, gold,
     // diamonds); the result every receipt gets and the next order number handed out.
     std::vector<std::pair<uint32_t, uint32_t>> itemPrices = {{201, 10}, {202, 20}, {203, 30}, {204, 30}};

@@ -44,6 +44,7 @@ public:
         for (uint8_t& x : b) x = static_cast<uint8_t>(next());
     }
     void blob32(std::vector<uint8_t>& b) { b.assign(5, static_cast<uint8_t>(next())); }
+    void text16(std::string& s, size_t keep) { s = word(keep); }
     void tailU32(uint32_t& x, bool& present) {
         num(x);
         present = true;

@@ -43,6 +43,7 @@
 #include "fishing/table/TableWealth.h"
 #include "net/CDrenakServerDelg.h"
 #include "shell/MatchTableScreen.h"
+#include "shell/PlayerCardScreen.h"
 #include "shell/SessionSubscription.h"
 #include "shell/TableScreen.h"
 #include "shell/WealthScreen.h"
@@ -425,7 +426,7 @@ public:
     void showTipPanel(const std::string& text, int type, std::function<void()> onOk) override;
     std::string getMLWById(int id) override;
     void chooseTRFromGL() override;
-    void showPlayerInfoPanel(Player*) override {}
+    void showPlayerInfoPanel(Player* player) override { openPlayerCard(player); }
 
     // --- nodes by the names the table is known by ------------------------------------------------
     eng::Scale9Sprite* getPhoneInfoBg() const { return statusBox_.getPhoneInfoBg(); }

@@ -435,6 +435,8 @@ TEST_F(PlayerHeadItemTest, TheLargePictureReachesTheCardOfThePlayerItWasAskedFor
 
     auto* card = ctr->openPanel<PlayerCardScreen>(UILK_PlayerInfoPanel_2);
     ASSERT_NE(card, nullptr);
+    // The card asks for the picture itself while the switch is on; here only the asks below run.
+    SCList::getConfigByName("isShowPlayerInfo")->scValue = "0";
     card->setShownPlayer(player);
     const struct {
         const char* what;

@@ -396,7 +396,7 @@ TEST_F(DevServersTest, TheLobbysRequestsAreAnsweredWithThePlayersState) {
         {request(NetCmd_WheelState()), 78, 2, 90},                      // seconds to the next free spin
         {request(NetCmd_GetShareState()), 13, 9, 1},                 // share rewards waiting
         {request(NetCmd_GetMyInfo()), 170, 134, 100000},               // the whole record: gold
-        {request(NetCmd_PrivateMessages()), 5, 0, 0},          // no private messages
+        {request(NetCmd_PrivateMessages()), 250, 0, 2},        // the two mails of the hall: total 2
         {request(NetCmd_GlobalMsgList{33}), 5, 1, 33},               // no broadcasts after 33
     };
     for (const Case& c : cases) {

@@ -45,7 +45,7 @@ void onSignal(int) { g_stop = 1; }
 
 int usage(const char* program) {
     std::fprintf(stderr,
-                 "usage: %s [--config PATH] [--assets DIR] [--seconds N] [--cannon TYPE] [--new-player]\n"
+                 "usage: %s [--config PATH] [--assets DIR] [--seconds N] [--cannon TYPE] [--new-player] [--vip LEVEL]\n"
                  "          [--speed N] [--resource-version N] [--http-fault 404|500|cut|stall|badzip] [--no-http]\n"
                  "       %s [--config PATH] [--assets DIR] --make-archive FILE\n",
                  program, program);
@@ -91,6 +91,7 @@ int main(int argc, char** argv) {
     long seconds = 0;
     long cannon = 0;
     bool newPlayer = false;
+    int8_t vip = 0;  // the player's VIP level (user type)
     bool http = true;
     std::string archive;
     fh_test::fake::DevHttpOptions web;
@@ -117,6 +118,10 @@ int main(int argc, char** argv) {
             if (!fh_test::fake::parseHttpFault(argv[++i], web.fault)) return usage(argv[0]);
         } else if (arg == "--seconds" && i + 1 < argc) {
             if (!parseCount(argv[++i], seconds)) return usage(argv[0]);
+        } else if (arg == "--vip" && i + 1 < argc) {
+            long level = 0;
+            if (!parseCount(argv[++i], level) || level > 13) return usage(argv[0]);
+            vip = static_cast<int8_t>(level);
         } else if (arg == "--cannon" && i + 1 < argc) {
             char* end = nullptr;
             cannon = std::strtol(argv[++i], &end, 10);
@@ -135,6 +140,7 @@ int main(int argc, char** argv) {
     options.log = [](const std::string& line) { std::printf("devservers: %s\n", line.c_str()); };
     if (cannon != 0) options.player.seatWithEnergyCannon(static_cast<int>(cannon));
     options.player.news = {{1, 4, "4,渔夫小王,50"}};
+    options.player.userType = vip;
     if (newPlayer) {
         options.player.guideDue = 1;
         options.player.vipReliefGold = 30000;

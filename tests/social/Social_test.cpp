@@ -1,0 +1,581 @@
+// The social screens over their real dispatch: the player card, the composers and the session
+// they send on, the mailbox and its message view, the friends window, the friend rows' gold and
+// the friend picker; and the hostile bodies of their replies.
+#include "support/ScreenTest.h"
+
+#include "data/CUtility.h"
+#include "data/ItemConfig.h"
+#include "data/Player.h"
+#include "data/SCConfig.h"
+#include "engine/base/Clock.h"
+#include "engine/graphics/Label.h"
+#include "engine/menu/Menu.h"
+#include "engine/menu/MenuItem.h"
+#include "engine/services/UserDefault.h"
+#include "net/SLWHOnline.h"
+#include "net/msg/PlayerMsgs.h"
+#include "net/msg/ShopMsgs.h"
+#include "net/msg/SocialMsgs.h"
+#include "shell/DRBasePanelDelegate.h"
+#include "shell/DRInputFrame.h"
+#include "shell/LoadingCircleLayer.h"
+#include "shell/LobbyScreen.h"
+#include "shell/MailBadgeScreen.h"
+#include "shell/PlayerCardScreen.h"
+#include "shell/SocialHooks.h"
+#include "social/ChooseItemLayer.h"
+#include "social/FriendComposers.h"
+#include "social/FriendLayer.h"
+#include "social/FriendPrivateMsgPanel.h"
+#include "social/FriendRows.h"
+#include "social/NewsLayer.h"
+#include "social/PlayerInfoPanel_2.h"
+#include "social/SelectFriendPanel.h"
+#include "support/Records.h"
+
+#include <ctime>
+
+namespace {
+
+using fh_test::bodyOf;
+
+constexpr uint32_t kFriendId = 20001;
+
+FriendItem friendRecord(uint32_t record, uint32_t id) {
+    FriendItem f;
+    f.recordId = record;
+    f.userId = id;
+    f.nickName = "f" + std::to_string(id);
+    return f;
+}
+
+FriendPrivateMessage mail(uint32_t id, uint8_t status = 1) {
+    FriendPrivateMessage m;
+    m.id = id;
+    m.senderId = 20000 + id;
+    m.senderName = "s" + std::to_string(id);
+    m.status = status;
+    m.text = "hello";
+    return m;
+}
+
+NetCmd_GetPlayerInfoReply card(uint32_t id) {
+    NetCmd_GetPlayerInfoReply r;
+    r.userId = id;
+    r.nickName = "card" + std::to_string(id);
+    r.sex = 2;
+    r.gold = 777;
+    r.birthday = 19950612;
+    r.badges = 101010;
+    return r;
+}
+
+// A betting-game table screen that is open, under its key.
+class OpenTable : public eng::Node, public DRBasePanelDelegate {
+public:
+    static OpenTable* create() { return eng::createNode<OpenTable>(); }
+    void activate() override { active_ = true; }
+    void deactivate() override { active_ = false; }
+};
+
+// The lobby's unread counts and badge redraws.
+class CountingLobby : public LobbyScreen {
+public:
+    static CountingLobby* create() { return eng::createNode<CountingLobby>(); }
+    void activate() override { active_ = true; }
+    void deactivate() override { active_ = false; }
+    void loadRoomView(int, unsigned, unsigned short) override {}
+    unsigned getRoomCardId(int) const override { return 0; }
+    void updateHeadItem() override {}
+    void updateFriendApplyNum(int count) override { applies = count; }
+    void setUndelSysMsgNum(int count) override { system = count; }
+    void setUndelFriPriMsgNum(int count) override { unread = count; }
+    int getUndelSysMsgNum() const override { return system; }
+    int getUndelFriPriMsgNum() const override { return unread; }
+    void updateNewMsgNum() override { ++badgeRedraws; }
+    void updateLibaoNum(int) override {}
+    void setLHLBBtnVisible(bool) override {}
+    void stopChestCountdown() override {}
+    void resetChest() override {}
+    void updateView() override {}
+    void confirmRSByGolds() override {}
+    void chooseTRFromGL(eng::Ref*) override {}
+    void showBuyNewPlayerGift(int) override {}
+    void showGetNewPlayerGift(const std::vector<int>&, const std::vector<int>&) override {}
+    int system = 0, unread = 0, applies = 0, badgeRedraws = 0;
+};
+
+// A match panel with its mail badge (keys 510 and 511).
+class MatchBadge : public eng::Node, public DRBasePanelDelegate, public MailBadgeScreen {
+public:
+    static MatchBadge* create() { return eng::createNode<MatchBadge>(); }
+    void activate() override { active_ = true; }
+    void deactivate() override { active_ = false; }
+    void updateNewMsgNum() override { ++redraws; }
+    int redraws = 0;
+};
+
+class SocialTest : public fh_test::ScreenTest {
+protected:
+    void SetUp() override {
+        ScreenTest::SetUp();
+        connectHall();
+        Player::currentPlayer()->setUserId(static_cast<int>(kUser));
+    }
+    std::string label(const char* name) {
+        auto* l = find<eng::Label>(name);
+        return l ? l->getString() : std::string("<none>");
+    }
+};
+
+// --- records ------------------------------------------------------------------------------------
+
+TEST(SocialRecordsTest, HostileBodiesAreRefusedAndLongTextsKeepTheirPlace) {
+    // A mail text past 1023 bytes keeps its first 1023 and the next record is read at its place.
+    NetCmd_PrivateMessagesReply list;
+    list.total = 2;
+    list.messages = {mail(1), mail(2)};
+    list.messages[0].text = std::string(1500, 'a');
+    NetCmd_PrivateMessagesReply read;
+    const auto body = bodyOf(list);
+    ASSERT_TRUE(wire::readBody(body.data(), body.size(), read));
+    ASSERT_EQ(read.messages.size(), 2u);
+    EXPECT_EQ(read.messages[0].text.size(), 1023u);
+    EXPECT_EQ(read.messages[1].id, 2u);
+
+    struct Case {
+        const char* what;
+        std::vector<uint8_t> body;
+    };
+    auto cut = [](std::vector<uint8_t> b, size_t drop) {
+        b.resize(b.size() - drop);
+        return b;
+    };
+    NetCmd_FriendListReply friends;
+    friends.total = 1;
+    friends.friends = {friendRecord(1, 2)};
+    auto shortStride = bodyOf(friends);
+    shortStride[5] = 62; // a record size below the 63 bytes of a friend
+    auto card14 = bodyOf(card(5));
+    card14[108] = 0xFF; // a signature longer than the body
+    const Case cases[] = {
+        {"44120 last text past the end", cut(bodyOf(list), 1)},
+        {"44075 record size 62", shortStride},
+        {"44075 count past the end", cut(bodyOf(friends), 1)},
+        {"44014 signature past the end", card14},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        bool ok = true;
+        if (c.what[3] == '2') {
+            NetCmd_PrivateMessagesReply r;
+            ok = wire::readBody(c.body.data(), c.body.size(), r);
+        } else if (c.what[3] == '7') {
+            NetCmd_FriendListReply r;
+            ok = wire::readBody(c.body.data(), c.body.size(), r);
+        } else {
+            NetCmd_GetPlayerInfoReply r;
+            ok = wire::readBody(c.body.data(), c.body.size(), r);
+        }
+        EXPECT_FALSE(ok);
+    }
+}
+
+// --- the player card ----------------------------------------------------------------------------
+
+TEST_F(SocialTest, TheCardTakesOnlyTheDetailsOfItsPlayerAndOpensOnce) {
+    Player* sparse = Player::create();
+    sparse->setUserId(20001);
+    PlayerInfoPanel_2* shown = PlayerInfoPanel_2::activateWithPlayer(sparse);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(ctr->getLayerByKey(UILK_PlayerInfoPanel_2), shown);
+    EXPECT_EQ(PlayerInfoPanel_2::activateWithPlayer(nullptr), nullptr);
+    EXPECT_EQ(label("nameLabel"), "无名小生");
+    EXPECT_EQ(label("birthdayLabel"), "保密");
+    EXPECT_EQ(label("cityLabel"), "保密");
+    deliverTo(shown);
+    // Another player's details (the friends window's search) pass on; a broken body is dropped.
+    EXPECT_FALSE(deliver(card(30000)));
+    EXPECT_EQ(label("idLabel"), "20001");
+    auto broken = bodyOf(card(20001));
+    broken.resize(50);
+    EXPECT_TRUE(deliver(44014, broken));
+    EXPECT_EQ(label("nameLabel"), "无名小生");
+    EXPECT_TRUE(deliver(card(20001)));
+    EXPECT_EQ(label("nameLabel"), "card20001");
+    EXPECT_EQ(label("goldLabel"), "777");
+    EXPECT_EQ(label("birthdayLabel"), "1995-06-12");
+    EXPECT_EQ(PlayerInfoPanel_2::badgePictures(101010),
+              (std::vector<std::string>{"dj_qcsh.png", "info_haixing.png", "dj_hzz.png"}));
+    EXPECT_TRUE(deliver(44014, fh_test::fake::Bytes{}, PlayerInfoPanel_2::kPlayerMissing));
+    EXPECT_EQ(boxText(), "您要添加的玩家不存在。");
+    // The card never asks for the details itself.
+    EXPECT_EQ(settledCount(44014), 0);
+    // A deletion answer nobody asked for is not the card's.
+    EXPECT_FALSE(deliver(44020, fh_test::fake::Bytes{}));
+}
+
+TEST_F(SocialTest, TheOwnCardHidesTheFriendshipButtons) {
+    Player* me = Player::currentPlayer();
+    me->setNickName("me");
+    ASSERT_NE(openPlayerCard(me), nullptr);
+    EXPECT_FALSE(find("addFriend")->getParent()->isVisible());
+    auto* shown = dynamic_cast<PlayerInfoPanel_2*>(ctr->getLayerByKey(UILK_PlayerInfoPanel_2));
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->getShownPlayer(), me);
+}
+
+TEST_F(SocialTest, AFriendRequestFromABettingTableGoesOutOnThatGamesSession) {
+    fh_test::fake::FakeServer forest;
+    SLWHOnline* slwh = SLWHOnline::getInstance();
+    slwh->connect("127.0.0.1", forest.port(), false);
+    ASSERT_TRUE(fh_test::fake::runFrames([&] { return slwh->isConnected() && forest.accepted() >= 1; }, 400,
+                                         [&] { slwh->updateOnlineEvent(); }));
+    OpenTable* table = OpenTable::create();
+    ctr->insertLayerToMap(UILK_SLWHGameLayer, table);
+    table->activate();
+
+    Player* other = Player::create();
+    other->setUserId(static_cast<int>(kFriendId));
+    AddFrdMsgPanel* composer = AddFrdMsgPanel::createWithPlayer(other);
+    ASSERT_NE(composer, nullptr);
+    scene->addChild(composer, 2);
+    composer->activate();
+    // Neither a note nor a gift: nothing goes out.
+    tap("send");
+    EXPECT_EQ(boxText(), "发送失败，附言内容和附件不能都为空。");
+    dropMessageBox();
+    composer->getTextFrame()->setText("hi");
+    tap("send");
+    ASSERT_TRUE(
+        fh_test::fake::runFrames([&] { return forest.count(44018) >= 1; }, 400, [&] { slwh->updateOnlineEvent(); }));
+    const std::vector<uint16_t> ids = forest.receivedIds();
+    ASSERT_GE(ids.size(), 2u);
+    // The private message first, then the request, both on the forest party's session.
+    EXPECT_EQ(ids[ids.size() - 2], 44047);
+    EXPECT_EQ(ids.back(), 44018);
+    EXPECT_EQ(settledCount(44018), 0);
+    EXPECT_FALSE(composer->getSendButton()->isEnabled());
+    // No answer: the composer gives the screen back at its time-out.
+    run(LoadingCircleLayer::kDefaultTimeOut + 1);
+    EXPECT_TRUE(composer->getSendButton()->isEnabled());
+    slwh->closeConnect();
+    table->deactivate();
+}
+
+// --- the mailbox and its view -------------------------------------------------------------------
+
+TEST_F(SocialTest, TheMailboxPagesByTheIdsItHoldsAndTheClaimAddsCharm) {
+    auto* box = ctr->openNewPanel<NewsLayer>(UILK_NewsLayer);
+    ASSERT_NE(box, nullptr);
+    deliverTo(box);
+    NetCmd_PrivateMessagesReply first;
+    first.total = 25;
+    for (uint32_t id = 11; id <= 20; ++id) first.messages.push_back(mail(id));
+    EXPECT_TRUE(deliver(first));
+    EXPECT_EQ(box->getPageLabel()->getString(), "1/3页");
+    box->nextPage();
+    ASSERT_TRUE(waitFor(44120, 1));
+    const auto asked = sent<NetCmd_PrivateMessages>().back();
+    EXPECT_EQ(asked.lowestHeld, 11u);
+    EXPECT_EQ(asked.highestHeld, 20u);
+    EXPECT_EQ(box->getPageLabel()->getString(), "1/3页");
+    NetCmd_PrivateMessagesReply second;
+    second.total = 25;
+    for (uint32_t id = 21; id <= 30; ++id) second.messages.push_back(mail(id));
+    EXPECT_TRUE(deliver(second));
+    EXPECT_EQ(box->getPageLabel()->getString(), "2/3页");
+    // A hostile list changes nothing; a negative total counts as none.
+    auto broken = bodyOf(second);
+    broken.resize(broken.size() - 3);
+    EXPECT_TRUE(deliver(44120, broken));
+    EXPECT_EQ(box->getMessages().size(), 20u);
+
+    // Reading: 44048 marks the row read; the claim of the view adds the charm and the row loses
+    // its attachment mark.
+    NewsLayer::Message withGift = box->getMessages()[10];
+    withGift->itemIds[0] = 301;
+    withGift->counts[0] = 2;
+    withGift->attachState = 1;
+    withGift->charm = 20;
+    box->openMessage(withGift);
+    ASSERT_TRUE(waitFor(44048, 1));
+    EXPECT_EQ(sent<NetCmd_PrivateMessageRead>().back().messageId, withGift->id);
+    EXPECT_TRUE(deliver(NetCmd_PrivateMessageRead{withGift->id}));
+    EXPECT_EQ(withGift->status, 2);
+    auto* view = ctr->find<FriendPrivateMsgPanel>(UILK_FriendPrivateMsgPanel);
+    ASSERT_NE(view, nullptr);
+    deliverTo(view);
+    const int charm = Player::currentPlayer()->getMeiliNum();
+    NetCmd_ClaimAttachmentReply got;
+    got.itemIds[0] = 301;
+    got.counts[0] = 2;
+    got.charm = 20;
+    EXPECT_TRUE(deliver(got));
+    EXPECT_EQ(Player::currentPlayer()->getMeiliNum(), charm + 20);
+    EXPECT_EQ(withGift->attachState, 2);
+    // A second claim answered 9137 repairs the record and adds nothing.
+    EXPECT_TRUE(deliver(44121, fh_test::fake::Bytes{}, FriendPrivateMsgPanel::kAlreadyClaimed));
+    EXPECT_EQ(Player::currentPlayer()->getMeiliNum(), charm + 20);
+}
+
+TEST_F(SocialTest, DeleteReadKeepsUnclaimedMailAndATotalOfNoneShowsOnePage) {
+    auto* box = ctr->openNewPanel<NewsLayer>(UILK_NewsLayer);
+    ASSERT_NE(box, nullptr);
+    deliverTo(box);
+    NetCmd_PrivateMessagesReply none;
+    none.total = -4;
+    EXPECT_TRUE(deliver(none));
+    EXPECT_EQ(box->getPageLabel()->getString(), "1/1页");
+    EXPECT_TRUE(box->getEmptyText()->isVisible());
+    NetCmd_PrivateMessagesReply some;
+    some.total = 3;
+    some.messages = {mail(1, 2), mail(2, 2), mail(3, 1)};
+    some.messages[1].itemIds[0] = 301;
+    some.messages[1].counts[0] = 1;
+    some.messages[1].attachState = 1;
+    EXPECT_TRUE(deliver(some));
+    EXPECT_TRUE(deliver(44036, fh_test::fake::Bytes{}));
+    ASSERT_EQ(box->getMessages().size(), 2u);
+    EXPECT_EQ(box->getMessages()[0]->id, 2u);
+    EXPECT_EQ(box->pages().total, 2);
+}
+
+TEST_F(SocialTest, ReadingAMailLowersTheLobbyAndTheMatchPanelsBadges) {
+    CountingLobby* lobby = CountingLobby::create();
+    ctr->insertLayerToMap(UILK_ChooseRoomLayer, lobby);
+    lobby->unread = 3;
+    MatchBadge* hallBadge = MatchBadge::create();
+    MatchBadge* choiceBadge = MatchBadge::create();
+    ctr->insertLayerToMap(UILK_NBisaiPanel, hallBadge);
+    ctr->insertLayerToMap(UILK_BiSaiChooseRoomPanel, choiceBadge);
+    hallBadge->activate();
+    choiceBadge->activate();
+    auto* box = ctr->openNewPanel<NewsLayer>(UILK_NewsLayer);
+    ASSERT_NE(box, nullptr);
+    deliverTo(box);
+    NetCmd_PrivateMessagesReply list;
+    list.total = 2;
+    list.messages = {mail(7), mail(8)};
+    EXPECT_TRUE(deliver(list));
+    EXPECT_TRUE(deliver(NetCmd_PrivateMessageRead{7}));
+    EXPECT_EQ(lobby->unread, 2);
+    EXPECT_EQ(hallBadge->redraws, 1);
+    EXPECT_EQ(choiceBadge->redraws, 1);
+    // The same read again, or one of a message not held, lowers nothing.
+    EXPECT_TRUE(deliver(NetCmd_PrivateMessageRead{7}));
+    EXPECT_TRUE(deliver(NetCmd_PrivateMessageRead{99}));
+    EXPECT_EQ(lobby->unread, 2);
+    EXPECT_TRUE(deliver(44035, fh_test::fake::Bytes{}));
+    EXPECT_EQ(lobby->unread, 0);
+    EXPECT_EQ(box->getMessages()[1]->status, 2);
+}
+
+TEST_F(SocialTest, APrivateMessageWithAGiftTakesItFromTheBackpackOnlyOnSuccess) {
+    Player* me = Player::currentPlayer();
+    me->clearBackpack();
+    auto* pearl = new ItemConfig();
+    pearl->ItemID = 421;
+    pearl->ItemType = 13;
+    pearl->ResName = "item_421.png";
+    ItemList::SharedItemList()->adopt(pearl);
+    me->addBackpackNewsToVec(421, 3, 0, 0, 0);
+    eng::RefPtr<Player> to(Player::create());
+    to->setUserId(static_cast<int>(kFriendId));
+    for (uint32_t status : {9117u, 0u}) {
+        SCOPED_TRACE(status);
+        SendFrdPriMsgPanel* composer = SendFrdPriMsgPanel::createWithPlayer(to.get());
+        ASSERT_NE(composer, nullptr);
+        eng::RefPtr<SendFrdPriMsgPanel> keep(composer);
+        scene->addChild(composer, 2);
+        composer->activate();
+        composer->setDefaultItem(421, 1);
+        tap("send");
+        ASSERT_TRUE(waitFor(44047, status == 0 ? 2 : 1));
+        const NetCmd_PrivateMessage sentMessage = sent<NetCmd_PrivateMessage>().back();
+        EXPECT_EQ(sentMessage.toUserId, kFriendId);
+        EXPECT_EQ(sentMessage.itemId, 421);
+        EXPECT_EQ(sentMessage.count, 1u);
+        deliverTo(composer);
+        EXPECT_TRUE(deliver(44047, fh_test::fake::Bytes{}, status));
+        EXPECT_EQ(me->getNumfromBackpackById(421), status == 0 ? 2 : 3);
+        EXPECT_EQ(boxText(), status == 0 ? "私信发送成功。" : "对不起，对方不是您的好友。");
+        dropMessageBox();
+        run(0.3f);
+        EXPECT_FALSE(composer->isActivate());
+    }
+}
+
+// --- the friends window and its rows ------------------------------------------------------------
+
+TEST_F(SocialTest, TheFriendsWindowPagesAndFindsByACheckedId) {
+    auto* window = ctr->openNewPanel<FriendLayer>(UILK_FriendLayer);
+    ASSERT_NE(window, nullptr);
+    deliverTo(window);
+    run(0.4f);
+    ASSERT_TRUE(waitFor(44075, 1));
+    EXPECT_EQ(sent<NetCmd_FriendList>().back().first, 0u);
+    NetCmd_FriendListReply list;
+    list.total = 11;
+    for (uint32_t r = 1; r <= 10; ++r) list.friends.push_back(friendRecord(r, 20000 + r));
+    EXPECT_TRUE(deliver(list));
+    EXPECT_FALSE(window->getSpinner()->isActivate());
+    EXPECT_EQ(window->getPageLabel()->getString(), "1/2页");
+    EXPECT_EQ(window->shownRows().size(), 10u);
+    window->nextPage();
+    ASSERT_TRUE(waitFor(44075, 2));
+    EXPECT_EQ(sent<NetCmd_FriendList>().back().first, 1u);
+    EXPECT_EQ(sent<NetCmd_FriendList>().back().second, 10u);
+    NetCmd_FriendListReply more;
+    more.total = 11;
+    more.friends = {friendRecord(11, 20011)};
+    EXPECT_TRUE(deliver(more));
+    EXPECT_EQ(window->getPageLabel()->getString(), "2/2页");
+    EXPECT_EQ(window->shownRows().size(), 1u);
+
+    window->selectTab(FriendLayer::kAdd);
+    EXPECT_EQ(FriendLayer::leadingDigits("12a3"), "12");
+    struct Case {
+        const char* typed;
+        const char* shown;
+    };
+    const Case refused[] = {{"", "请输入对方的ID号！"},
+                            {"10001", "对不起，不能添加自己为好友！"},
+                            {"99999999999", "您要添加的玩家不存在。"}};
+    for (const Case& c : refused) {
+        SCOPED_TRACE(c.typed);
+        window->setSearchText(c.typed);
+        window->findTouched();
+        EXPECT_EQ(boxText(), c.shown);
+        dropMessageBox();
+    }
+    EXPECT_EQ(settledCount(44014), 0);
+    window->setSearchText("20005");
+    window->findTouched();
+    ASSERT_TRUE(waitFor(44014, 1));
+    EXPECT_FALSE(deliver(card(20006))); // not the one asked for
+    EXPECT_TRUE(deliver(card(20005)));
+    auto* opened = ctr->find<PlayerInfoPanel_2>(UILK_PlayerInfoPanel_2);
+    ASSERT_NE(opened, nullptr);
+    EXPECT_EQ(opened->getShownPlayer()->getUserId(), 20005);
+    // With the card open the window leaves 44014 to it; 42000 passes on to the lobby.
+    EXPECT_FALSE(deliver(card(20005)));
+    EXPECT_FALSE(deliver(NetCmd_FriendApplyCount{3}));
+    EXPECT_EQ(window->getApplyCount(), 3);
+}
+
+TEST_F(SocialTest, GoldGiftsFollowTheDailyRulesAndTheAskWaitsForTheNextDay) {
+    eng::Clock::setMillis(int64_t{1767225600} * 1000); // a fixed day
+    Player* me = Player::currentPlayer();
+    me->setUserType(0);
+    auto item = std::make_shared<FriendItem>(friendRecord(1, kFriendId));
+    item->askFlags = 1;
+    FriendCell* row = FriendCell::createWithFI(item);
+    ASSERT_NE(row, nullptr);
+    scene->addChild(row);
+    // Not a VIP: the VIP box, nothing sent.
+    row->outGoldBtnTouched();
+    EXPECT_EQ(boxText(), "成为VIP，即刻畅享专属特权，是否现在开启特权");
+    dropMessageBox();
+    me->setUserType(1);
+    // The first gift of the day goes at once.
+    row->outGoldBtnTouched();
+    ASSERT_TRUE(waitFor(44026, 1));
+    EXPECT_EQ(sent<NetCmd_GiveFriendGold>().back().friendId, kFriendId);
+    deliverTo(row);
+    EXPECT_TRUE(deliver(44026, fh_test::fake::Bytes{}));
+    EXPECT_EQ(item->giftsToday, 1);
+    EXPECT_FALSE(deliver(44026, fh_test::fake::Bytes{})); // no request waits
+    // 9 diamonds: the box asks for one more for 10500 gold.
+    me->setDimondNum(9);
+    row->outGoldBtnTouched();
+    EXPECT_EQ(boxText(), "再补充1钻石就能赠送10500金币，立即补充？");
+    dropMessageBox();
+    // The switch off: only the first gift.
+    SCList::getConfigByName("isOpenFSDG")->scValue = "0";
+    row->outGoldBtnTouched();
+    EXPECT_EQ(boxText(), "对不起，今日已达赠送次数上限。");
+    dropMessageBox();
+    SCList::getConfigByName("isOpenFSDG")->scValue = "1";
+    // 9121: the give button is disabled at once.
+    row->sendOutGoldMsg();
+    EXPECT_TRUE(deliver(44026, fh_test::fake::Bytes{}, FriendCell::kLimitReached));
+    EXPECT_EQ(item->giftsToday, 11);
+    EXPECT_FALSE(find<eng::MenuItem>("giveGold", row)->isEnabled());
+
+    // An ask hides the ask button for this friend until the date changes, in a new row too.
+    EXPECT_TRUE(find("askGold", row)->isVisible());
+    row->askGoldBtnTouched();
+    EXPECT_TRUE(deliver(44076, fh_test::fake::Bytes{}));
+    EXPECT_FALSE(find("askGold", row)->isVisible());
+    item->askFlags = 1;
+    FriendCell* again = FriendCell::createWithFI(item);
+    scene->addChild(again);
+    EXPECT_FALSE(find("askGold", again)->isVisible());
+    EXPECT_EQ(eng::UserDefault::getInstance()->getStringForKey(FriendCell::askKey(kUser, kFriendId)),
+              CUtility::getTodayDate());
+    eng::Clock::advanceMillis(int64_t{86400} * 1000);
+    FriendCell* nextDay = FriendCell::createWithFI(item);
+    scene->addChild(nextDay);
+    EXPECT_TRUE(find("askGold", nextDay)->isVisible());
+}
+
+TEST_F(SocialTest, ACollectCreditsTheGoldAndTheBackpacksGiveOpensThePicker) {
+    auto item = std::make_shared<FriendItem>(friendRecord(1, kFriendId));
+    item->waitingGold = 5000;
+    FriendCell* row = FriendCell::createWithFI(item);
+    scene->addChild(row);
+    EXPECT_TRUE(find("collectGold", row)->isVisible());
+    EXPECT_FALSE(find("askGold", row)->isVisible());
+    row->inGoldBtnTouched();
+    deliverTo(row);
+    EXPECT_TRUE(deliver(44025, bodyOf(NetCmd_FriendGoldReply{5000, 105000})));
+    EXPECT_EQ(Player::currentPlayer()->getGameGold(), 105000);
+    EXPECT_EQ(item->waitingGold, 0u);
+    EXPECT_FALSE(find("collectGold", row)->isVisible());
+
+    // The picker: its rows have no buttons; a pick with the backpack closed only closes it.
+    FriendPickerScreen::open(201);
+    ASSERT_TRUE(waitFor(44075, 1));
+    SelectFriendPanel* picker = nullptr;
+    for (eng::Node* child : scene->getChildren()) {
+        if (auto* p = dynamic_cast<SelectFriendPanel*>(child)) picker = p;
+    }
+    ASSERT_NE(picker, nullptr);
+    EXPECT_EQ(picker->getChooseItemId(), 201);
+    deliverTo(picker);
+    NetCmd_FriendListReply list;
+    list.total = 0;
+    EXPECT_TRUE(deliver(list));
+    EXPECT_EQ(picker->getPageLabel()->getString(), "1/1页");
+    list.total = 1;
+    list.friends = {friendRecord(1, kFriendId)};
+    EXPECT_TRUE(deliver(list));
+    ASSERT_EQ(picker->shownRows().size(), 1u);
+    EXPECT_FALSE(static_cast<FriendCell*>(picker->shownRows()[0])->getButtonMenu()->isVisible());
+    picker->pick(0);
+    run(0.5f);
+    for (eng::Node* child : scene->getChildren()) EXPECT_EQ(dynamic_cast<SendFrdPriMsgPanel*>(child), nullptr);
+}
+
+TEST_F(SocialTest, TheGiftStripHoldsTheCountToTheBackpack) {
+    Player* me = Player::currentPlayer();
+    me->clearBackpack();
+    auto* rose = new ItemConfig();
+    rose->ItemID = 301;
+    rose->ItemType = 12;
+    rose->ResName = "item_301.png";
+    ItemList::SharedItemList()->adopt(rose);
+    me->addBackpackNewsToVec(301, 3, 0, 0, 0);
+    ChooseItemLayer* strip = ChooseItemLayer::create();
+    scene->addChild(strip);
+    strip->setDefaultItem(301, 5);
+    EXPECT_EQ(strip->getChooseItemId(), 301);
+    EXPECT_EQ(strip->getChooseItemNum(), 3);
+    strip->updateChooseItemNum(1);
+    strip->updateChooseItemNum(0);
+    EXPECT_EQ(strip->getChooseItemId(), 0);
+    EXPECT_TRUE(find("prompt", strip)->isVisible());
+}
+
+} // namespace
