@@ -36,6 +36,7 @@
 #include "rewards/ZhuanLunPanel.h"
 #include "shell/CannonPreview.h"
 #include "shell/BackpackIcon.h"
+#include "shell/ItemsReceived.h"
 #include "shell/LayerRegistry.h"
 #include "shell/LoadingLayer.h"
 #include "shell/LoadingToGameLayer.h"
@@ -46,6 +47,7 @@
 #include "platform/JniHelpRira.h"
 #include "shop/ItemMIInGL.h"
 #include "shop/PlayBackpackPanel.h"
+#include "shop/PlayBackpackTipPanel.h"
 #include "shop/PlayBackpackSprite.h"
 #include "shop/ShowCannonSprite.h"
 #include "shop/SWDHPanel.h"
@@ -137,6 +139,10 @@ TableItemButton* makeItemButton(int itemId) { return ItemMIInGL::createItemMI(it
 
 eng::Node* makeCannonPreview(int itemId, int level) { return ShowCannonSprite::createCannonSprByIdAndLevel(itemId, level); }
 
+void showItemsReceived(const std::vector<int>& ids, const std::vector<int>& counts, const std::vector<int>& marks) {
+    PlayBackpackTipPanel::activateWithItemIds(ids, counts, marks);
+}
+
 BackpackIcon* makeBackpackIcon(int itemId, bool withCountPlate, bool withValue) {
     return PlayBackpackSprite::createWithItemId(itemId, withCountPlate, withValue);
 }
@@ -148,6 +154,7 @@ void installGameScreens() {
     TableItemButton::setMaker(&makeItemButton);
     CannonPreview::setMaker(&makeCannonPreview);
     BackpackIcon::setMaker(&makeBackpackIcon);
+    ItemsReceived::setShow(&showItemsReceived);
     // The Java layer's store callbacks go to the shop registered under its key, shown or not.
     JniHelpRira::setStoreFinder([] { return UICtr::shareUICtr()->find<JavaStoreListener>(UILK_ShopPanel); });
     // The date picker's date goes to the profile registered under its key.
