@@ -43,6 +43,7 @@ void onSignal(int) { g_stop = 1; }
 int usage(const char* program) {
     std::fprintf(stderr,
                  "usage: %s [--config PATH] [--assets DIR] [--seconds N] [--cannon TYPE] [--new-player]\n"
+                 "          [--sign-in-day N]\n"
                  "          [--resource-version N] [--http-fault 404|500|cut|stall|badzip] [--no-http]\n"
                  "       %s [--config PATH] [--assets DIR] --make-archive FILE\n",
                  program, program);
@@ -87,6 +88,7 @@ int main(int argc, char** argv) {
     std::string config = "config/fishhall.json";
     long seconds = 0;
     long cannon = 0;
+    long signInDay = 0;
     bool newPlayer = false;
     bool http = true;
     std::string archive;
@@ -109,6 +111,8 @@ int main(int argc, char** argv) {
             web.resourceVersion = static_cast<int>(version);
         } else if (arg == "--http-fault" && i + 1 < argc) {
             if (!fh_test::fake::parseHttpFault(argv[++i], web.fault)) return usage(argv[0]);
+        } else if (arg == "--sign-in-day" && i + 1 < argc) {
+            if (!parseCount(argv[++i], signInDay) || signInDay < 1 || signInDay > 30) return usage(argv[0]);
         } else if (arg == "--seconds" && i + 1 < argc) {
             if (!parseCount(argv[++i], seconds)) return usage(argv[0]);
         } else if (arg == "--cannon" && i + 1 < argc) {
@@ -129,6 +133,13 @@ int main(int argc, char** argv) {
     options.log = [](const std::string& line) { std::printf("devservers: %s\n", line.c_str()); };
     if (cannon != 0) options.player.seatWithEnergyCannon(static_cast<int>(cannon));
     options.player.news = {{1, 4, "4,渔夫小王,50"}};
+    // Today is that day, every day before it signed but the one before (a day to make up).
+    if (signInDay != 0) {
+        options.player.signInToday = static_cast<uint8_t>(signInDay);
+        options.player.signedDays.assign(static_cast<size_t>(signInDay), 1);
+        options.player.signedDays[static_cast<size_t>(signInDay) - 1] = 0;
+        if (signInDay > 1) options.player.signedDays[static_cast<size_t>(signInDay) - 2] = 0;
+    }
     if (newPlayer) {
         options.player.guideDue = 1;
         options.player.vipReliefGold = 30000;
