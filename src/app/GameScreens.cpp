@@ -115,7 +115,7 @@ const ScreenEntry kScreens[] = {
     {UILK_ChangePwdPanel, &make<ChangePwdPanel>, 0, false},
     {UILK_RankLayer, &make<RankLayer>, 0, false},
     {UILK_TolvaneYiZhanPanel, &make<TolvaneYiZhanPanel>, 0, false},
-    {UILK_VipLayer, &make<VipLayer>, 3, false},
+    {UILK_VipLayer, &make<VipLayer>, 3, true},
     {UILK_QiHangLiBaoPanel, &make<QiHangLiBaoPanel>, 0, false},
     {UILK_PlayerUpgradePanel, &make<PlayerUpgradePanel>, 2, false},
     {UILK_CatchCrabLayer, &make<CatchCrabLayer>, 2, false},
