@@ -30,6 +30,7 @@
 #include "rewards/MonthlyGiftPanel.h"
 #include "rewards/QiHangLiBaoPanel.h"
 #include "rewards/QiHangQianDaoPanel.h"
+#include "rewards/RechargeTipPanel.h"
 #include "rewards/SuperVipFreeGoldPanel.h"
 #include "rewards/VipLayer.h"
 #include "rewards/ZDPUpgradePanel.h"
@@ -106,6 +107,7 @@ const ScreenEntry kScreens[] = {
     {UILK_DuihuanLayer, &make<DuihuanLayer>, 2, false},
     {UILK_PlayBackpackPanel, &make<PlayBackpackPanel>, 2, true},
     {UILK_MonthlyGiftPanel, &makeGiftPacks, 0, false},
+    {UILK_RechargeTipPanel, &make<RechargeTipPanel>, 3, false},
     {UILK_LuckyDrawPanel, &make<LuckyDrawPanel>, 2, false},
     {UILK_DaoHuXuQiPanel, &make<DaoHuXuQiPanel>, 2, false},
     {UILK_SetPanel, &make<SetPanel>, 2, false},

@@ -16,6 +16,7 @@
 #include "shell/MatchBarScreen.h"
 #include "shell/ShopScreen.h"
 #include "shell/TipPanel.h"
+#include "shell/RechargeOfferScreen.h"
 #include "shell/UICtr.h"
 #include "shell/UILayerKey.h"
 
@@ -101,12 +102,16 @@ void PlayerPushes::onShopStatusReply(MsgParam& param) {
     Player* me = Player::currentPlayer();
     me->setHaveJinBShopStatus(leadingNumber(reply.goldShop));
     me->setHaveDimondShopStatus(leadingNumber(reply.diamondShop));
-    // The open shop stops waiting and marks its tiles. (The table's top-up offer, which shows the
-    // first-purchase mark too, is not built yet.)
-    if (!ctr_.isLayerActive(UILK_ShopPanel)) return;
-    if (auto* shop = ctr_.find<ShopScreen>(UILK_ShopPanel)) {
-        if (LoadingCircleLayer* spinner = shop->getLoadingLayer()) spinner->deactivate();
-        shop->updateGoldAndDimondView();
+    // The open shop stops waiting and marks its tiles; the table's top-up offer shows or hides its
+    // first-purchase mark.
+    if (ctr_.isLayerActive(UILK_ShopPanel)) {
+        if (auto* shop = ctr_.find<ShopScreen>(UILK_ShopPanel)) {
+            if (LoadingCircleLayer* spinner = shop->getLoadingLayer()) spinner->deactivate();
+            shop->updateGoldAndDimondView();
+        }
+    }
+    if (ctr_.isLayerActive(UILK_RechargeTipPanel)) {
+        if (auto* offer = ctr_.find<RechargeOfferScreen>(UILK_RechargeTipPanel)) offer->setScgmVisible();
     }
 }
 
