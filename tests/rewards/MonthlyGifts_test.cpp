@@ -32,6 +32,8 @@ protected:
     MonthlyGiftPanel* open() {
         auto* panel = ctr->openNewPanel<MonthlyGiftPanel>(UILK_MonthlyGiftPanel);
         if (panel) deliverTo(panel);
+        // The opening animation ends before the test taps.
+        run(0.3f);
         return panel;
     }
     static NetCmd_MonthlyGiftReply answer(uint8_t kind, uint32_t id, uint8_t days, uint8_t claimed) {

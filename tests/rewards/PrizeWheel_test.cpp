@@ -31,6 +31,8 @@ protected:
     ZhuanLunPanel* open() {
         auto* wheel = ctr->openNewPanel<ZhuanLunPanel>(UILK_ZhuanLunPanel);
         if (wheel) deliverTo(wheel);
+        // The opening animation ends before the test taps.
+        run(0.3f);
         return wheel;
     }
     static NetCmd_WheelStateReply state(uint32_t price = 0, uint32_t noSpinLeft = 0) {

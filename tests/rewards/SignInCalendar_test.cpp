@@ -49,6 +49,8 @@ protected:
     QiHangQianDaoPanel* open() {
         auto* panel = ctr->openPanel<QiHangQianDaoPanel>(UILK_QiHangQianDaoPanel);
         if (panel) deliverTo(panel);
+        // The opening animation ends before the test taps.
+        run(0.3f);
         return panel;
     }
     static NetCmd_SignInStateReply state(int group, int today, int signedUpTo, int signedCount) {

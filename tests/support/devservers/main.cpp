@@ -43,7 +43,7 @@ void onSignal(int) { g_stop = 1; }
 int usage(const char* program) {
     std::fprintf(stderr,
                  "usage: %s [--config PATH] [--assets DIR] [--seconds N] [--cannon TYPE] [--new-player]\n"
-                 "          [--sign-in-day N] [--gold N]\n"
+                 "          [--sign-in-day N]\n"
                  "          [--resource-version N] [--http-fault 404|500|cut|stall|badzip] [--no-http]\n"
                  "       %s [--config PATH] [--assets DIR] --make-archive FILE\n",
                  program, program);
@@ -89,7 +89,6 @@ int main(int argc, char** argv) {
     long seconds = 0;
     long cannon = 0;
     long signInDay = 0;
-    long gold = -1;
     bool newPlayer = false;
     bool http = true;
     std::string archive;
@@ -114,8 +113,6 @@ int main(int argc, char** argv) {
             if (!fh_test::fake::parseHttpFault(argv[++i], web.fault)) return usage(argv[0]);
         } else if (arg == "--sign-in-day" && i + 1 < argc) {
             if (!parseCount(argv[++i], signInDay) || signInDay < 1 || signInDay > 30) return usage(argv[0]);
-        } else if (arg == "--gold" && i + 1 < argc) {
-            if (!parseCount(argv[++i], gold) || gold > 0x7fffffff) return usage(argv[0]);
         } else if (arg == "--seconds" && i + 1 < argc) {
             if (!parseCount(argv[++i], seconds)) return usage(argv[0]);
         } else if (arg == "--cannon" && i + 1 < argc) {
@@ -143,7 +140,6 @@ int main(int argc, char** argv) {
         options.player.signedDays[static_cast<size_t>(signInDay) - 1] = 0;
         if (signInDay > 1) options.player.signedDays[static_cast<size_t>(signInDay) - 2] = 0;
     }
-    if (gold >= 0) options.player.gold = static_cast<uint32_t>(gold);
     if (newPlayer) {
         options.player.guideDue = 1;
         options.player.vipReliefGold = 30000;
