@@ -30,6 +30,7 @@
 #include "rewards/MonthlyGiftPanel.h"
 #include "rewards/QiHangLiBaoPanel.h"
 #include "rewards/QiHangQianDaoPanel.h"
+#include "rewards/QzlbPanel.h"
 #include "rewards/RechargeTipPanel.h"
 #include "rewards/SuperVipFreeGoldPanel.h"
 #include "rewards/VipLayer.h"
@@ -108,6 +109,7 @@ const ScreenEntry kScreens[] = {
     {UILK_PlayBackpackPanel, &make<PlayBackpackPanel>, 2, true},
     {UILK_MonthlyGiftPanel, &makeGiftPacks, 0, false},
     {UILK_RechargeTipPanel, &make<RechargeTipPanel>, 3, false},
+    {UILK_QzlbPanel, &make<QzlbPanel>, 2, false},
     {UILK_LuckyDrawPanel, &make<LuckyDrawPanel>, 2, false},
     {UILK_DaoHuXuQiPanel, &make<DaoHuXuQiPanel>, 2, false},
     {UILK_SetPanel, &make<SetPanel>, 2, false},
