@@ -33,16 +33,19 @@
 #include "rewards/MonthlyGiftPanel.h"
 #include "rewards/QiHangLiBaoPanel.h"
 #include "rewards/QiHangQianDaoPanel.h"
+#include "rewards/QzlbPanel.h"
+#include "rewards/RechargeTipPanel.h"
 #include "rewards/SuperVipFreeGoldPanel.h"
 #include "rewards/VipLayer.h"
 #include "rewards/ZDPUpgradePanel.h"
 #include "rewards/ZhuanLunPanel.h"
 #include "shell/CannonPreview.h"
 #include "shell/BackpackIcon.h"
+#include "shell/ItemsReceived.h"
+#include "shell/SocialHooks.h"
 #include "shell/LayerRegistry.h"
 #include "shell/LoadingLayer.h"
 #include "shell/LoadingToGameLayer.h"
-#include "shell/SocialHooks.h"
 #include "shell/UICtr.h"
 #include "shell/TitleLayer.h"
 #include "shell/UICtr.h"
@@ -110,6 +113,8 @@ const ScreenEntry kScreens[] = {
     {UILK_DuihuanLayer, &make<DuihuanLayer>, 2, false},
     {UILK_PlayBackpackPanel, &make<PlayBackpackPanel>, 2, true},
     {UILK_MonthlyGiftPanel, &makeGiftPacks, 0, false},
+    {UILK_RechargeTipPanel, &make<RechargeTipPanel>, 3, false},
+    {UILK_QzlbPanel, &make<QzlbPanel>, 2, false},
     {UILK_LuckyDrawPanel, &make<LuckyDrawPanel>, 2, false},
     {UILK_DaoHuXuQiPanel, &make<DaoHuXuQiPanel>, 2, false},
     {UILK_SetPanel, &make<SetPanel>, 2, false},
@@ -119,7 +124,7 @@ const ScreenEntry kScreens[] = {
     {UILK_ChangePwdPanel, &make<ChangePwdPanel>, 0, false},
     {UILK_RankLayer, &make<RankLayer>, 0, false},
     {UILK_TolvaneYiZhanPanel, &make<TolvaneYiZhanPanel>, 0, false},
-    {UILK_VipLayer, &make<VipLayer>, 3, false},
+    {UILK_VipLayer, &make<VipLayer>, 3, true},
     {UILK_QiHangLiBaoPanel, &make<QiHangLiBaoPanel>, 0, false},
     {UILK_PlayerUpgradePanel, &make<PlayerUpgradePanel>, 2, false},
     {UILK_CatchCrabLayer, &make<CatchCrabLayer>, 2, false},
@@ -146,12 +151,12 @@ TableItemButton* makeItemButton(int itemId) { return ItemMIInGL::createItemMI(it
 
 eng::Node* makeCannonPreview(int itemId, int level) { return ShowCannonSprite::createCannonSprByIdAndLevel(itemId, level); }
 
-BackpackIcon* makeBackpackIcon(int itemId, bool withCountPlate, bool withValue) {
-    return PlayBackpackSprite::createWithItemId(itemId, withCountPlate, withValue);
+bool showItemsReceived(const std::vector<int>& ids, const std::vector<int>& counts, const std::vector<int>& marks) {
+    return PlayBackpackTipPanel::activateWithItemIds(ids, counts, marks) != nullptr;
 }
 
-void showItemsReceived(const std::vector<int>& ids, const std::vector<int>& counts) {
-    PlayBackpackTipPanel::activateWithItemIds(ids, counts, {});
+BackpackIcon* makeBackpackIcon(int itemId, bool withCountPlate, bool withValue) {
+    return PlayBackpackSprite::createWithItemId(itemId, withCountPlate, withValue);
 }
 
 void openFriendPicker(int itemId) { SelectFriendPanel::openForItem(itemId); }
@@ -163,7 +168,7 @@ void installGameScreens() {
     TableItemButton::setMaker(&makeItemButton);
     CannonPreview::setMaker(&makeCannonPreview);
     BackpackIcon::setMaker(&makeBackpackIcon);
-    ItemsReceivedShow::setOpener(&showItemsReceived);
+    ItemsReceived::setShow(&showItemsReceived);
     FriendPickerScreen::setOpener(&openFriendPicker);
     // The Java layer's store callbacks go to the shop registered under its key, shown or not.
     JniHelpRira::setStoreFinder([] { return UICtr::shareUICtr()->find<JavaStoreListener>(UILK_ShopPanel); });

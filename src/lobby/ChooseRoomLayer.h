@@ -144,7 +144,7 @@ public:
     void openLiBaoAnimate(const eng::Vec2& from, const eng::Vec2& to, const std::vector<int>& boxIds) {
         shows_.openLiBaoAnimate(from, to, boxIds);
     }
-    void showGotZLPrise(int itemId, int count, int source) { shows_.showGotZLPrise(itemId, count, source); }
+    void showGotZLPrise(int itemId, int count, int source) override { shows_.showGotZLPrise(itemId, count, source); }
     void showGetNewPlayerGift(const std::vector<int>& itemIds, const std::vector<int>& counts) override {
         shows_.showGetNewPlayerGift(itemIds, counts);
     }

@@ -42,6 +42,8 @@ public:
     // items of the newbie gift with their counts.
     virtual void showBuyNewPlayerGift(int packType) = 0;
     virtual void showGetNewPlayerGift(const std::vector<int>& itemIds, const std::vector<int>& counts) = 0;
+    // The congratulation show of a prize (the prize wheel's: source 76).
+    virtual void showGotZLPrise(int itemId, int count, int source) = 0;
 
 protected:
     ~LobbyScreen() override = default;

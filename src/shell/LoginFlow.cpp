@@ -39,6 +39,7 @@
 #include "shell/ProfileScreen.h"
 #include "shell/TipPanel.h"
 #include "shell/TitleLayer.h"
+#include "shell/StarterPackScreen.h"
 #include "shell/UICtr.h"
 #include "shell/UILayerKey.h"
 
@@ -833,7 +834,12 @@ void LoginFlow::onNewPlayerGiftOfferReply(MsgParam& param) {
         return;
     }
     if (!offer || ctr_.getLayerByKey(UILK_QzlbPanel)) return;
-    if (!ctr_.openPanel(UILK_QzlbPanel)) eng::log("UICtr: no new-player pack offer %d to show", reply.giftId);
+    const int mode = reply.state == 0 ? 0 : 1;
+    const int days = mode == 1 ? reply.firstFlag : 0;
+    const int giftId = static_cast<int>(reply.giftId);
+    if (!ctr_.openPanel<StarterPackScreen>(UILK_QzlbPanel,
+                                           [=](StarterPackScreen* pack) { pack->setOffer(mode, giftId, days); }))
+        eng::log("UICtr: no new-player pack offer %d to show", reply.giftId);
 }
 
 void LoginFlow::leaveGameAppearPanel() {

@@ -17,6 +17,7 @@
 #include "shell/MatchBarScreen.h"
 #include "shell/ShopScreen.h"
 #include "shell/TipPanel.h"
+#include "shell/RechargeOfferScreen.h"
 #include "shell/UICtr.h"
 #include "shell/UILayerKey.h"
 
@@ -103,11 +104,14 @@ void PlayerPushes::onShopStatusReply(MsgParam& param) {
     me->setHaveJinBShopStatus(leadingNumber(reply.goldShop));
     me->setHaveDimondShopStatus(leadingNumber(reply.diamondShop));
     // The shop stops waiting and marks its tiles, also when it was closed before the answer came
-    // (its spinner would otherwise time out later and lead to the title). (The table's top-up
-    // offer, which shows the first-purchase mark too, is not built yet.)
+    // (its spinner would otherwise time out later and lead to the title); the table's top-up offer
+    // shows or hides its first-purchase mark.
     if (auto* shop = ctr_.find<ShopScreen>(UILK_ShopPanel)) {
         if (LoadingCircleLayer* spinner = shop->getLoadingLayer()) spinner->deactivate();
         shop->updateGoldAndDimondView();
+    }
+    if (ctr_.isLayerActive(UILK_RechargeTipPanel)) {
+        if (auto* offer = ctr_.find<RechargeOfferScreen>(UILK_RechargeTipPanel)) offer->setScgmVisible();
     }
 }
 

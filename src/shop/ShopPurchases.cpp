@@ -261,7 +261,8 @@ void ShopPurchases::onReceiptReply(MsgParam& param) {
     if (!text.empty()) showTip(text);
     if (reply.result != RECEIPT_OK) return;
 
-    if (thisRun) {
+    // Only the monthly packs' own products grant a pack, and only once the hall confirmed them.
+    if (thisRun && product >= 101 && product <= 105) {
         if (auto* pack = UICtr::shareUICtr()->find<GiftPackScreen>(UILK_MonthlyGiftPanel)) {
             pack->buyLiBaoSuccess();
         }

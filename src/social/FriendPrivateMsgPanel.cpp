@@ -12,6 +12,7 @@
 #include "shell/MyMenuItemSprite.h"
 #include "shell/PlayerHeadItem.h"
 #include "shell/ScreenArt.h"
+#include "shell/ItemsReceived.h"
 #include "shell/SocialHooks.h"
 #include "shell/TipPanel.h"
 #include "shell/UICtr.h"
@@ -280,7 +281,7 @@ void FriendPrivateMsgPanel::onClaimed(MsgParam& param) {
                 ids.push_back(got.itemIds[slot]);
                 counts.push_back(static_cast<int>(got.counts[slot]));
             }
-            ItemsReceivedShow::show(ids, counts);
+            ItemsReceived::show(ids, counts);
             Player* me = Player::currentPlayer();
             me->setMeiliNum(me->getMeiliNum() + static_cast<int>(got.charm));
             message_->attachState = 2;

@@ -9,6 +9,7 @@
 #include "engine/events/EventDispatcher.h"
 #include "engine/graphics/Sprite.h"
 #include "data/CUtility.h"
+#include "data/GiftConfig.h"
 #include "engine/services/UserDefault.h"
 #include "net/msg/RoomMsgs.h"
 #include "shell/LoadingCircleLayer.h"
@@ -33,6 +34,11 @@ protected:
 };
 
 TEST_F(LobbyButtonsTest, EveryButtonOpensItsPanelUnderItsKeyAnewOrReusedWithItsEventAndRequest) {
+    // The gift-pack panel opens only over a gift-pack table.
+    auto* pack = new GiftConfig();
+    pack->GiftID = 951;
+    pack->ForSale = 1;
+    GiftList::getInstance()->adopt(pack);
     open();
     struct Case {
         const char* button;

@@ -78,10 +78,11 @@ protected:
         return "{\"orderId\":\"GPA.1\",\"productId\":\"p\",\"purchaseToken\":\"" + token + "\",\"developerPayload\":\"" +
                std::to_string(order) + "\"}";
     }
-    // A pre-order of product "4" answered with `order`: the purchase waits for the store.
-    void preOrdered(uint32_t order) {
-        ASSERT_TRUE(shop->purchases().begin("4", true));
-        deliver(preOrderReply(4, order));
+    // A pre-order of the product (by default "4") answered with `order`: the purchase waits for
+    // the store.
+    void preOrdered(uint32_t order, uint32_t product = 4) {
+        ASSERT_TRUE(shop->purchases().begin(std::to_string(product), true));
+        deliver(preOrderReply(product, order));
         ASSERT_EQ(shop->purchases().getOrderNumber(), order);
     }
 

@@ -149,7 +149,8 @@ TEST_F(StorePurchaseTest, ATapBuysThroughTheStoreAndTheServersCheckClosesThePurc
     EXPECT_EQ(server.last(44084).raw, receiptFrame(77, data, signature));
     ASSERT_TRUE(fake::runFrames([&] { return !pending(77); }, 400, poll()));
     EXPECT_EQ(boxText(), kSuccess);
-    EXPECT_EQ(pack->credits, 1);
+    // Gold is no monthly pack: the gift-pack panel is not told.
+    EXPECT_EQ(pack->credits, 0);
     calls = takeJavaCalls();
     EXPECT_NE(calls.find("charged(77);"), std::string::npos) << calls;
     EXPECT_NE(calls.find("realPay(3000,350000,1);"), std::string::npos) << calls;
@@ -190,7 +191,8 @@ TEST_F(StorePurchaseTest, EachReceiptResultSettlesThePendingPurchaseTheCreditAnd
         ++order;
         const std::string data = purchaseOf(order, "tok-SECRET");
         if (c.openedThisRun) {
-            preOrdered(order);
+            // A monthly pack's product: a confirmed purchase grants the pack.
+            preOrdered(order, 101);
             shop->onGooglePlaySuccess(data, "sig");
         } else {
             ASSERT_TRUE(shop->purchases().pending().put(order, kMe, data, "sig"));

@@ -9,6 +9,7 @@
 #include "net/msg/BlackJackMsgs.h"
 #include "net/msg/CrabMsgs.h"
 #include "net/msg/FQZSMsgs.h"
+#include "net/msg/GiftMsgs.h"
 #include "net/msg/HallSessionMsgs.h"
 #include "net/msg/LobbyMsgs.h"
 #include "net/msg/LoginMsgs.h"
@@ -39,7 +40,7 @@ struct JoinRecords<wire::Records<A...>, wire::Records<B...>, Rest...>
 
 using AllRecords =
     JoinRecords<wire::LoginRecords, wire::HallSessionRecords, wire::RoomRecords, wire::PlayerRecords,
-                wire::AccountRecords, wire::RewardRecords, wire::LobbyRecords, wire::SocialRecords,
+                wire::AccountRecords, wire::RewardRecords, wire::GiftRecords, wire::LobbyRecords, wire::SocialRecords,
                 wire::ShopRecords, wire::TableRecords, wire::MiniGameRecords, wire::BlackJackRecords,
                 wire::SLWHRecords, wire::FQZSRecords, wire::SGJRecords, wire::CrabRecords, wire::MatchRecords>::type;
 

@@ -18,6 +18,7 @@ using Sized = DevServers::Sized;
 DevServers::Script loginScript();
 DevServers::Script hallScript();
 DevServers::Script rewardsScript();
+DevServers::Script giftsScript();
 DevServers::Script lobbyScript();
 DevServers::Script socialScript();
 DevServers::Script accountScript();

@@ -21,6 +21,7 @@
 #include "shell/LobbyScreen.h"
 #include "shell/Selectors.h"
 #include "shell/TipPanel.h"
+#include "shell/RechargeOfferScreen.h"
 #include "shell/UICtr.h"
 #include "shell/UILayerKey.h"
 
@@ -65,8 +66,9 @@ void GameFishingLayer::startShot(float) {
 }
 
 void GameFishingLayer::openRechargeTip() {
-    // The table stops firing and logs the recharge offer (layer key 30); it opens no panel.
-    eng::log("GameFishingLayer: not enough gold for a shot; recharge offer (layer %d)", UILK_RechargeTipPanel);
+    // The top-up offer in its gold-pack form; the caller stops the cannon.
+    UICtr::shareUICtr()->openPanel<RechargeOfferScreen>(UILK_RechargeTipPanel,
+                                                         [](RechargeOfferScreen* offer) { offer->setRechargeType(0); });
 }
 
 bool GameFishingLayer::onTouchBegan(eng::Touch* touch, eng::Event*) {

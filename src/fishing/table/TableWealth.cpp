@@ -14,6 +14,7 @@
 #include "shell/DRBasePanelDelegate.h"
 #include "shell/ScreenArt.h"
 #include "shell/TipPanel.h"
+#include "shell/RechargeOfferScreen.h"
 #include "shell/UICtr.h"
 #include "shell/UILayerKey.h"
 
@@ -83,9 +84,16 @@ void TableWealth::onReliefGold(MsgParam& param) {
     NetCmd_GetFreeGold reply;
     if (!readMessage(param, reply)) return;
     Player::currentPlayer()->setGameGold(asInt(reply.goldAfter));
+    UICtr* ctr = UICtr::shareUICtr();
+    // The open offer counts down to the next relief gold.
+    if (ctr->isLayerActive(UILK_RechargeTipPanel)) {
+        if (auto* offer = ctr->find<RechargeOfferScreen>(UILK_RechargeTipPanel)) {
+            offer->setTimeLVisible(true);
+            offer->setTimeToRecGold(asInt(reply.secondsToNext));
+        }
+    }
     if (reply.granted == 0) return;
     if (CannonSprite* mine = table_.getMyCannon()) mine->updateGold(asInt(reply.goldAfter));
-    UICtr* ctr = UICtr::shareUICtr();
     if (ctr->isLayerActive(UILK_RechargeTipPanel)) {
         if (auto* offer = ctr->find<DRBasePanelDelegate>(UILK_RechargeTipPanel)) offer->deactivate();
     }

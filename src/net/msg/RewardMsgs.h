@@ -66,13 +66,14 @@ struct NetCmd_SignInStateReply {
     }
 };
 
+// 44109: action 0 asks about the new-player pack, 1 collects today's part of the pack bought.
 struct NetCmd_NewPlayerGiftOffer {
     static constexpr uint16_t kId = HallMsg::NewPlayerGiftOffer;
-    uint8_t zero = 0;
+    uint8_t action = 0;
 
     template <class V>
     void fields(V& v) {
-        v.u8(zero);
+        v.u8(action);
     }
 };
 

@@ -46,6 +46,7 @@ void onSignal(int) { g_stop = 1; }
 int usage(const char* program) {
     std::fprintf(stderr,
                  "usage: %s [--config PATH] [--assets DIR] [--seconds N] [--cannon TYPE] [--new-player] [--vip LEVEL]\n"
+                 "          [--sign-in-day N]\n"
                  "          [--speed N] [--resource-version N] [--http-fault 404|500|cut|stall|badzip] [--no-http]\n"
                  "       %s [--config PATH] [--assets DIR] --make-archive FILE\n",
                  program, program);
@@ -90,6 +91,7 @@ int main(int argc, char** argv) {
     std::string config = "config/fishhall.json";
     long seconds = 0;
     long cannon = 0;
+    long signInDay = 0;
     bool newPlayer = false;
     int8_t vip = 0;  // the player's VIP level (user type)
     bool http = true;
@@ -116,6 +118,8 @@ int main(int argc, char** argv) {
             web.resourceVersion = static_cast<int>(version);
         } else if (arg == "--http-fault" && i + 1 < argc) {
             if (!fh_test::fake::parseHttpFault(argv[++i], web.fault)) return usage(argv[0]);
+        } else if (arg == "--sign-in-day" && i + 1 < argc) {
+            if (!parseCount(argv[++i], signInDay) || signInDay < 1 || signInDay > 30) return usage(argv[0]);
         } else if (arg == "--seconds" && i + 1 < argc) {
             if (!parseCount(argv[++i], seconds)) return usage(argv[0]);
         } else if (arg == "--vip" && i + 1 < argc) {
@@ -141,6 +145,13 @@ int main(int argc, char** argv) {
     if (cannon != 0) options.player.seatWithEnergyCannon(static_cast<int>(cannon));
     options.player.news = {{1, 4, "4,渔夫小王,50"}};
     options.player.userType = vip;
+    // Today is that day, every day before it signed but the one before (a day to make up).
+    if (signInDay != 0) {
+        options.player.signInToday = static_cast<uint8_t>(signInDay);
+        options.player.signedDays.assign(static_cast<size_t>(signInDay), 1);
+        options.player.signedDays[static_cast<size_t>(signInDay) - 1] = 0;
+        if (signInDay > 1) options.player.signedDays[static_cast<size_t>(signInDay) - 2] = 0;
+    }
     if (newPlayer) {
         options.player.guideDue = 1;
         options.player.vipReliefGold = 30000;

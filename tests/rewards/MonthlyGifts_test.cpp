@@ -1,0 +1,136 @@
+// The monthly gift packs over the real dispatch: the 44080 walk over the table (an owned pack not
+// for sale makes it rebuild the strip and start over once), a claim matched by its gift id that
+// lowers the badge and adds the pack's diamonds, and a purchase granted only for the pack this
+// panel started buying.
+#include "support/ScreenTest.h"
+
+#include "data/CConfigDataMgr.h"
+#include "data/GiftConfig.h"
+#include "data/Player.h"
+#include "engine/menu/MenuItem.h"
+#include "net/msg/GiftMsgs.h"
+#include "rewards/MonthlyGiftPanel.h"
+
+using namespace fh_test;
+
+namespace {
+
+class MonthlyGiftsTest : public ScreenTest {
+protected:
+    void SetUp() override {
+        ScreenTest::SetUp();
+        for (auto [id, forSale] : {std::pair{951, 1}, std::pair{952, 1}, std::pair{953, 0}}) {
+            auto* row = new GiftConfig();
+            row->GiftID = id;
+            row->ForSale = forSale;
+            row->ItemIDs = {211, 103, 401};
+            row->ItemNumsSingle = {1, 30, 2};
+            GiftList::getInstance()->adopt(row);
+        }
+        connectHall();
+    }
+    MonthlyGiftPanel* open() {
+        auto* panel = ctr->openNewPanel<MonthlyGiftPanel>(UILK_MonthlyGiftPanel);
+        if (panel) deliverTo(panel);
+        // The opening animation ends before the test taps.
+        run(0.3f);
+        return panel;
+    }
+    static NetCmd_MonthlyGiftReply answer(uint8_t kind, uint32_t id, uint8_t days, uint8_t claimed) {
+        NetCmd_MonthlyGiftReply r;
+        r.kind = kind;
+        r.giftId = id;
+        r.daysLeft = days;
+        r.claimedToday = claimed;
+        return r;
+    }
+    // The gift ids of the questions (kind 0) the hall got, in order.
+    std::vector<uint32_t> asked() {
+        settledIds();
+        std::vector<uint32_t> out;
+        for (const NetCmd_MonthlyGift& m : sent<NetCmd_MonthlyGift>()) {
+            if (m.kind == 0) out.push_back(m.giftId);
+        }
+        return out;
+    }
+};
+
+TEST_F(MonthlyGiftsTest, AnOwnedPackNotForSaleGetsATileAndTheWalkStartsOverOnce) {
+    MonthlyGiftPanel* panel = open();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_EQ(panel->tiles().size(), 2u);
+    EXPECT_EQ(asked(), std::vector<uint32_t>{951});
+    EXPECT_TRUE(deliver(44080, fake::Bytes{}, 9141));
+    EXPECT_EQ(panel->tileOf(951)->getStatus(), GIFTREC_FOR_SALE);
+    EXPECT_TRUE(deliver(answer(0, 952, 10, 0)));
+    EXPECT_EQ(panel->tileOf(952)->getStatus(), GIFTREC_CLAIMABLE);
+    EXPECT_EQ(asked(), (std::vector<uint32_t>{951, 952, 953}));
+    // 953 is owned: the strip gets its tile and the walk starts again at the first row.
+    EXPECT_TRUE(deliver(answer(0, 953, 5, 1)));
+    ASSERT_EQ(panel->tiles().size(), 3u);
+    EXPECT_EQ(asked(), (std::vector<uint32_t>{951, 952, 953, 951}));
+    deliver(44080, fake::Bytes{}, 9141);
+    deliver(answer(0, 952, 10, 0));
+    deliver(answer(0, 953, 5, 1));
+    EXPECT_EQ(panel->tileOf(953)->getStatus(), GIFTREC_CLAIMED);
+    EXPECT_EQ(Player::currentPlayer()->getDayOfDYLB(), 5);
+    // The second walk ends at the last row.
+    EXPECT_EQ(asked(), (std::vector<uint32_t>{951, 952, 953, 951, 952, 953}));
+    EXPECT_EQ(panel->tiles().size(), 3u);
+    // Three tiles at 138, 415 and 692.
+    EXPECT_FLOAT_EQ(panel->tileOf(952)->getPositionX(), 415);
+}
+
+TEST_F(MonthlyGiftsTest, AClaimLowersTheBadgeAndAddsTheDiamondsOfThatPack) {
+    Player* me = Player::currentPlayer();
+    me->setDimondNum(100);
+    ctr->setUndealLibaoNum(2);
+    MonthlyGiftPanel* panel = open();
+    deliver(44080, fake::Bytes{}, 9141);
+    deliver(answer(0, 952, 10, 0));
+    ASSERT_TRUE(panel->tileOf(952)->getClaimBtn()->isVisible());
+    server.clearReceived();
+    tap("claim952");
+    ASSERT_TRUE(waitFor(44080, 1));
+    EXPECT_EQ(sent<NetCmd_MonthlyGift>().back().kind, 1);
+    EXPECT_EQ(sent<NetCmd_MonthlyGift>().back().giftId, 952u);
+    const size_t questions = asked().size();
+    // A claim answer for another pack, or one not yet claimed, changes nothing.
+    deliver(answer(1, 951, 9, 1));
+    deliver(answer(1, 952, 9, 0));
+    EXPECT_EQ(me->getDimondNum(), 100);
+    EXPECT_TRUE(deliver(answer(1, 952, 9, 1)));
+    EXPECT_EQ(me->getDimondNum(), 130);
+    EXPECT_EQ(ctr->getUndealLibaoNum(), 1);
+    EXPECT_EQ(panel->tileOf(952)->getStatus(), GIFTREC_CLAIMED);
+    // A claim answer does not move the walk: the one question in flight stays the only one.
+    EXPECT_EQ(asked().size(), questions);
+    deliver(answer(1, 952, 9, 1));
+    EXPECT_EQ(me->getDimondNum(), 130);
+}
+
+TEST_F(MonthlyGiftsTest, APurchaseGrantsOnlyThePackThisPanelStartedBuying) {
+    ctr->setUndealLibaoNum(0);
+    MonthlyGiftPanel* panel = open();
+    // A confirmed purchase the panel did not start grants nothing.
+    panel->buyLiBaoSuccess();
+    EXPECT_EQ(ctr->getUndealLibaoNum(), 0);
+    panel->setBuyingGiftId(951);
+    panel->buyLiBaoSuccess();
+    EXPECT_EQ(ctr->getUndealLibaoNum(), 1);
+    EXPECT_EQ(panel->tileOf(951)->getStatus(), GIFTREC_CLAIMABLE);
+    const std::vector<int>& types = Player::currentPlayer()->getCannonTypeList();
+    EXPECT_NE(std::find(types.begin(), types.end(), 6), types.end());
+    // Once: a second report is no second pack.
+    panel->buyLiBaoSuccess();
+    EXPECT_EQ(ctr->getUndealLibaoNum(), 1);
+    EXPECT_EQ(MonthlyGiftPanel::productOf(955), "105");
+    EXPECT_EQ(MonthlyGiftPanel::productOf(956), "");
+}
+
+TEST_F(MonthlyGiftsTest, NoTableNoPanel) {
+    CConfigDataMgr::resetAll();
+    EXPECT_EQ(MonthlyGiftPanel::creatMonthlyGiftPanel(), nullptr);
+}
+
+} // namespace

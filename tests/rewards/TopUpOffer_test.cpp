@@ -1,0 +1,95 @@
+// The table's top-up offer: the room's gold pack and its first-purchase mark (from the flags the
+// table asks for when it opens), the relief-gold form that closing the offer opens in a normal
+// room, and the countdown of the table's 44015 answer.
+#include "fishing/table/TableFixture.h"
+#include "support/Records.h"
+
+#include "data/Player.h"
+#include "engine/graphics/Label.h"
+#include "engine/graphics/Sprite.h"
+#include "engine/menu/MenuItem.h"
+#include "net/COnlineServer.h"
+#include "net/msg/RewardMsgs.h"
+#include "net/msg/ShopMsgs.h"
+#include "rewards/RechargeTipPanel.h"
+#include "shell/RechargeOfferScreen.h"
+#include "shell/UILayerKey.h"
+
+namespace {
+
+constexpr int kMe = 5151;
+
+class TopUpOfferTest : public fh_test::TableFixture<> {
+protected:
+    TopUpOfferTest() : TableFixture(kMe, fh_test::Store::Scratch) {}
+    void SetUp() override {
+        TableFixture::SetUp();
+        buildTable();
+        UICtr::shareUICtr()->insertLayerToMap(UILK_GameFishingLayer, table);
+        // The controller's scene runs under the table's, as at start-up.
+        scene->addChild(UICtr::shareUICtr()->getUIScene());
+    }
+    RechargeTipPanel* offer() {
+        return UICtr::shareUICtr()->find<RechargeTipPanel>(UILK_RechargeTipPanel);
+    }
+    RechargeTipPanel* open() {
+        UICtr::shareUICtr()->openPanel<RechargeOfferScreen>(UILK_RechargeTipPanel,
+                                                             [](RechargeOfferScreen* o) { o->setRechargeType(0); });
+        return offer();
+    }
+};
+
+TEST_F(TopUpOfferTest, TheOfferTableAndTheFirstPurchaseDigits) {
+    EXPECT_STREQ(RechargeTipPanel::offerFor(1, 1).product, "4");
+    EXPECT_STREQ(RechargeTipPanel::offerFor(2, 1).product, "5");
+    EXPECT_STREQ(RechargeTipPanel::offerFor(13, 1).product, "7");
+    EXPECT_STREQ(RechargeTipPanel::offerFor(21, 2).product, "6");
+    EXPECT_EQ(RechargeTipPanel::firstPurchaseDigit(1200000, 2), 2);
+    EXPECT_EQ(RechargeTipPanel::firstPurchaseDigit(1200000, 1), 0);
+    EXPECT_EQ(RechargeTipPanel::firstPurchaseDigit(3000000000, 13), 3);
+    EXPECT_EQ(RechargeTipPanel::firstPurchaseDigit(5, 21), -1);
+}
+
+TEST_F(TopUpOfferTest, TheMarkFollowsTheFlagsAndClosingOffersReliefGoldWithItsCountdown) {
+    Player::currentPlayer()->setHaveJinBShopStatus(1200000);
+    openAt(1, 2);
+    RechargeTipPanel* o = open();
+    ASSERT_NE(o, nullptr);
+    EXPECT_EQ(o->getForm(), 0);
+    EXPECT_FALSE(o->getScgm()->isVisible());
+    EXPECT_EQ(o->getScgmL()->getString(), "万金币");
+    EXPECT_TRUE(o->getBuyBtn()->isVisible());
+    // The flags come in through the UI controller: a 0 digit shows the mark.
+    NetCmd_ShopStatusReply flags;
+    flags.goldShop = "0";
+    flags.diamondShop = "0";
+    const fh_test::fake::Bytes body = fh_test::bodyOf(flags);
+    MsgParam m{static_cast<uint32_t>(kMe), 0, body.data(), static_cast<int>(body.size()),
+               COnlineServer::sharedOnlineServer()};
+    UICtr::shareUICtr()->onMessage(flags.kId, m);
+    EXPECT_TRUE(o->getScgm()->isVisible());
+    EXPECT_EQ(o->getScgmL()->getString(), "60万金币");
+
+    // Closing without a purchase in a normal room: the relief-gold form.
+    o->closeTouched();
+    step(20);
+    RechargeTipPanel* relief = offer();
+    ASSERT_NE(relief, nullptr);
+    ASSERT_NE(relief, o);
+    EXPECT_EQ(relief->getForm(), 1);
+    EXPECT_TRUE(relief->getFreeBtn()->isVisible());
+    NetCmd_GetFreeGoldReply answer;
+    answer.secondsToNext = 3661;
+    answer.goldAfter = 100;
+    deliver(answer);
+    EXPECT_TRUE(relief->getTimeL()->isVisible());
+    step(42);
+    EXPECT_EQ(relief->getTimeL()->getString(), "01:01:00");
+}
+
+TEST_F(TopUpOfferTest, NoTableNoOffer) {
+    UICtr::shareUICtr()->deleteLayerFromMapByKey(UILK_GameFishingLayer);
+    EXPECT_EQ(RechargeTipPanel::creatRechargePanelByType(0), nullptr);
+}
+
+} // namespace
