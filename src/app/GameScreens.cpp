@@ -1,6 +1,7 @@
 #include "app/GameScreens.h"
 
 #include <iterator>
+#include <vector>
 
 #include "account/AccountLoginPanel.h"
 #include "account/AddRegisterPanel.h"
@@ -35,6 +36,7 @@
 #include "rewards/ZDPUpgradePanel.h"
 #include "rewards/ZhuanLunPanel.h"
 #include "shell/CannonPreview.h"
+#include "shell/ItemsReceived.h"
 #include "shell/BackpackIcon.h"
 #include "shell/LayerRegistry.h"
 #include "shell/LoadingLayer.h"
@@ -47,6 +49,7 @@
 #include "shop/ItemMIInGL.h"
 #include "shop/PlayBackpackPanel.h"
 #include "shop/PlayBackpackSprite.h"
+#include "shop/PlayBackpackTipPanel.h"
 #include "shop/ShowCannonSprite.h"
 #include "shop/SWDHPanel.h"
 #include "shop/ShopPanel.h"
@@ -141,6 +144,10 @@ BackpackIcon* makeBackpackIcon(int itemId, bool withCountPlate, bool withValue) 
     return PlayBackpackSprite::createWithItemId(itemId, withCountPlate, withValue);
 }
 
+bool openItemsReceived(const std::vector<int>& ids, const std::vector<int>& counts, const std::vector<int>& special) {
+    return PlayBackpackTipPanel::activateWithItemIds(ids, counts, special) != nullptr;
+}
+
 } // namespace
 
 void installGameScreens() {
@@ -148,6 +155,7 @@ void installGameScreens() {
     TableItemButton::setMaker(&makeItemButton);
     CannonPreview::setMaker(&makeCannonPreview);
     BackpackIcon::setMaker(&makeBackpackIcon);
+    ItemsReceived::setOpener(&openItemsReceived);
     // The Java layer's store callbacks go to the shop registered under its key, shown or not.
     JniHelpRira::setStoreFinder([] { return UICtr::shareUICtr()->find<JavaStoreListener>(UILK_ShopPanel); });
     // The date picker's date goes to the profile registered under its key.

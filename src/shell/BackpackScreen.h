@@ -7,6 +7,8 @@ public:
     virtual void setGNPBtnAndXHPBtnIsVisible(bool show) = 0;
     // Pages the function-cannon tab to that cannon item.
     virtual void showCannonItemById(int itemId) = 0;
+    // Rebuilds the lists from the player's backpack.
+    virtual void updateBackpackSV() = 0;
 
 protected:
     ~BackpackScreen() = default;

@@ -55,7 +55,7 @@ public:
     void onTouchEnded(eng::Touch* touch, eng::Event* event) override;
 
     // Counters and all three lists from the player model.
-    void updateBackpackSV();
+    void updateBackpackSV() override;
     void showCannonItemById(int itemId) override;
     void gnpBtnBetouched() { selectTab(TAB_CANNONS); }
     void xhpBtnBeTouched() { selectTab(TAB_ITEMS); }

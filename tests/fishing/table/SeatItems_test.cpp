@@ -44,6 +44,7 @@ public:
     void deactivate() override { active_ = false; }
     void setGNPBtnAndXHPBtnIsVisible(bool) override {}
     void showCannonItemById(int) override {}
+    void updateBackpackSV() override {}
 };
 
 class SeatItemsTest : public fh_test::HallTableFixture<> {
