@@ -312,6 +312,8 @@ void LuckyDrawPanel::playSharkSound() {
 // --- materials -----------------------------------------------------------------------------------------
 
 bool LuckyDrawPanel::isOpenable(int lotteryId) {
+    // A chest without its lottery row has nothing to draw.
+    if (!LotteryList::getLotteryById(lotteryId)) return false;
     const Player* me = Player::currentPlayer();
     return me->getJinxingFishNum() >= needOf(lotteryId, 0) && me->getJinxingGoldNum() >= needOf(lotteryId, 1);
 }
@@ -455,7 +457,8 @@ void LuckyDrawPanel::leverTouched() {
     halo_->setVisible(false);
     UICtr::playEffect("lagan.mp3", false, false);
     const Player* me = Player::currentPlayer();
-    if (me->getJinxingFishNum() < neededStars_ || me->getJinxingGoldNum() < neededSand_) {
+    if (!LotteryList::getLotteryById(index_ + 1) || me->getJinxingFishNum() < neededStars_ ||
+        me->getJinxingGoldNum() < neededSand_) {
         // The box's closing gives the panel its controls back.
         TipPanel::showTipPanel(kNotQualifiedText, nullptr, nullptr, TipPanelType_OK);
         return;

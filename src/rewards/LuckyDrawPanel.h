@@ -63,7 +63,8 @@ public:
     // Selects the chest of that index (0..4) as a swipe does.
     void selectChest(int index);
 
-    // Whether the chest of lottery row `lotteryId` is openable on the player's live materials.
+    // Whether the chest of lottery row `lotteryId` is openable on the player's live materials (never
+    // without its row; a need the row lacks is 0).
     static bool isOpenable(int lotteryId);
     // Held over needed as a bar percentage; a need of 0 is a full bar.
     static float barPercent(int held, int needed);
