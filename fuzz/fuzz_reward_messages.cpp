@@ -1,5 +1,5 @@
-// Random server messages through the lucky draw's, the exchange shop's, the order form's and the
-// order records' handlers: each input opens the draw (with its lever pulled or not) and the shop
+// Random server messages through the lucky draw's, the exchange shop's, the order form's, the
+// order records' and the free-gold centre's handlers: each input opens the draw (with its lever pulled or not) and the shop
 // with a form and a records panel over it, then cuts a few messages of the ids these screens
 // handle (a status, a payload of the input's own bytes in a buffer of exactly that size),
 // delivered as the hall session would (the UI controller first, then the screens), with frames
@@ -17,6 +17,7 @@
 #include "rewards/DHJLPanel.h"
 #include "rewards/DJXQLayer.h"
 #include "rewards/DuihuanLayer.h"
+#include "rewards/FreeGoldPanel.h"
 #include "rewards/LuckyDrawPanel.h"
 #include "shell/UILayerKey.h"
 
@@ -32,9 +33,9 @@ constexpr int64_t kStartMillis = 1700000000000;
 constexpr int kMe = 7001;
 constexpr size_t kMaxSteps = 8;
 constexpr size_t kUiChildrenCap = 64;
-constexpr int kIds[] = {44079, 45015, 44062, 44100, 44082, 44060};
+constexpr int kIds[] = {44079, 45015, 44062, 44100, 44082, 44060, 44054, 44065, 44066, 44067, 44069, 44070, 44071, 44072};
 constexpr size_t kIdCount = sizeof kIds / sizeof kIds[0];
-constexpr uint32_t kStatuses[] = {9140, 9126, 9127, 100101, 1};
+constexpr uint32_t kStatuses[] = {9140, 9126, 9127, 100101, 9125, 5101, 9132, 1};
 constexpr size_t kStatusCount = sizeof kStatuses / sizeof kStatuses[0];
 
 void setUpOnce() {
@@ -100,6 +101,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     closeAll<DJXQLayer>();
     closeAll<DHJLPanel>();
     closeAll<DuihuanLayer>();
+    closeAll<FreeGoldPanel>();
     fuzzing::stepFrames(20);
     Player* me = Player::currentPlayer();
     me->setUserId(kMe);
@@ -114,6 +116,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!shop || shop->getCells().empty()) abort();
     shop->getCells()[(data[0] >> 1) % shop->getCells().size()]->beTouched();
     DHJLPanel::openRecords();
+    if (!ctr->openPanel<FreeGoldPanel>(UILK_FreeGoldPanel)) abort();
 
     fuzzing::cutMessages(data, size, 1, kMaxSteps, [](const fuzzing::CutMessage& m) {
         const uint32_t status = m.statusSelector < 0xC0 ? 0 : kStatuses[(m.statusSelector - 0xC0) % kStatusCount];

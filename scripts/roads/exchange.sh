@@ -1,4 +1,4 @@
-# The exchange road: launch, quick login; the lobby's lottery-ticket plate opens the exchange shop
+# The exchange road: launch, quick login; the lobby's exchange button opens the exchange shop
 # (the ticket count from the backpack list, 44100), whose first prize, a phone top-up, opens its
 # order form; a mobile number is typed into it and the exchange button sends the order (44082);
 # the hall's answer sets the tickets left, closes the form and opens the order records (44060)
@@ -8,9 +8,9 @@ ROAD_SERVER_SECONDS=40  # the servers stop by themselves even if the script is k
 ROAD_SERVER_ARGS=()
 ROAD_HOST_ARGS=(
   --tap "640,360@6"          # the title screen is up by then
-  --tap "830,655@10"         # the lobby's lottery-ticket plate: the exchange shop
-  --tap "340,345@12"         # the first prize: its order form
-  --tap "640,320@13.5"       # the mobile number's box takes the keyboard
-  --type "13812345678@14"
-  --tap "640,130@15"         # "兑换": the order, then the records
+  --tap "200,55@11"          # the lobby's exchange button: the exchange shop
+  --tap "340,345@13"         # the first prize: its order form
+  --tap "640,320@14.5"       # the mobile number's box takes the keyboard
+  --type "13812345678@15"
+  --tap "640,130@16"         # "兑换": the order, then the records
 )

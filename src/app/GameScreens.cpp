@@ -27,6 +27,7 @@
 #include "rewards/DaoHuXuQiPanel.h"
 #include "rewards/DaoJuUpgradePanel.h"
 #include "rewards/DuihuanLayer.h"
+#include "rewards/FreeGoldPanel.h"
 #include "rewards/LuckyDrawPanel.h"
 #include "rewards/MonthlyGiftPanel.h"
 #include "rewards/QiHangLiBaoPanel.h"
@@ -105,6 +106,7 @@ const ScreenEntry kScreens[] = {
     {UILK_PlayerInfoPanel_2, &make<PlayerInfoPanel_2>, 2, false},
     {UILK_TalkPanel, &make<TalkPanel>, 2, false},
     {UILK_DuihuanLayer, &make<DuihuanLayer>, 2, false},
+    {UILK_FreeGoldPanel, &make<FreeGoldPanel>, 2, false},
     {UILK_PlayBackpackPanel, &make<PlayBackpackPanel>, 2, true},
     {UILK_MonthlyGiftPanel, &makeGiftPacks, 0, false},
     {UILK_LuckyDrawPanel, &make<LuckyDrawPanel>, 2, false},

@@ -393,13 +393,18 @@ void LuckyDrawPanel::scrollRowTo(int index, bool animated) {
     }
 }
 
+// The row's window shows the selected chest alone.
 void LuckyDrawPanel::setIndexBoxEnable() {
-    for (int i = 0; i < kChests; ++i) chests_[i]->setMenuEnable(i == index_);
+    for (int i = 0; i < kChests; ++i) {
+        chests_[i]->setMenuEnable(i == index_);
+        chests_[i]->setVisible(i == index_);
+    }
 }
 
 void LuckyDrawPanel::selectChest(int index) {
     const int to = std::clamp(index, 0, kChests - 1);
     if (to != index_) {
+        chests_[to]->setVisible(true);
         index_ = to;
         scrollRowTo(index_, true);
         setIndexBoxEnable();
@@ -591,6 +596,7 @@ void LuckyDrawPanel::ResetLuckyDrawBox() {
     row_->addChild(fresh);
     chests_[openedIndex_] = fresh;
     fresh->setMenuEnable(openedIndex_ == index_);
+    fresh->setVisible(openedIndex_ == index_);
     stopChargeEffect();
 }
 
