@@ -1,9 +1,9 @@
 // Random server messages through the lucky draw's, the exchange shop's, the order form's, the
-// order records' and the free-gold centre's handlers: each input opens the draw (with its lever pulled or not) and the shop
-// with a form and a records panel over it, then cuts a few messages of the ids these screens
-// handle (a status, a payload of the input's own bytes in a buffer of exactly that size),
-// delivered as the hall session would (the UI controller first, then the screens), with frames
-// stepped between them so that the chest shows and the reply time-out run too.
+// order records' and the free-gold centre's handlers: each input opens the draw (with its lever pulled or not) and the
+// shop with a form and a records panel over it, then cuts a few messages of the ids these screens handle (a status, a
+// payload of the input's own bytes in a buffer of exactly that size), delivered as the hall session would (the UI
+// controller first, then the screens), with frames stepped between them so that the chest shows and the reply time-out
+// run too.
 //
 // Input: one byte of set-up (the lever pulled, the form's prize type), then messages, each a
 // three-byte head (id, status, payload size selectors) and its payload.
@@ -33,7 +33,8 @@ constexpr int64_t kStartMillis = 1700000000000;
 constexpr int kMe = 7001;
 constexpr size_t kMaxSteps = 8;
 constexpr size_t kUiChildrenCap = 64;
-constexpr int kIds[] = {44079, 45015, 44062, 44100, 44082, 44060, 44054, 44065, 44066, 44067, 44069, 44070, 44071, 44072};
+constexpr int kIds[] = {44079, 45015, 44062, 44100, 44082, 44060, 44054,
+                        44065, 44066, 44067, 44069, 44070, 44071, 44072};
 constexpr size_t kIdCount = sizeof kIds / sizeof kIds[0];
 constexpr uint32_t kStatuses[] = {9140, 9126, 9127, 100101, 9125, 5101, 9132, 1};
 constexpr size_t kStatusCount = sizeof kStatuses / sizeof kStatuses[0];

@@ -38,14 +38,10 @@ void showShop(bool visible) {
 
 const char* DHJLCell::stateText(int state) {
     switch (state) {
-    case 0:
-        return "处理中";
-    case 1:
-        return "兑换成功";
-    case 2:
-        return "兑换失败";
-    default:
-        return "";
+    case 0: return "处理中";
+    case 1: return "兑换成功";
+    case 2: return "兑换失败";
+    default: return "";
     }
 }
 
@@ -107,7 +103,8 @@ bool DHJLPanel::init() {
     eng::Menu* menu = eng::Menu::create();
     menu->setPosition(0, 0);
     content->addChild(menu, 4);
-    if (auto* close = MyMenuItemSprite::createByType(MMIS_CLOSE, nullptr, nullptr, [this](eng::Ref*) { closeTouched(); })) {
+    if (auto* close = MyMenuItemSprite::createByType(MMIS_CLOSE, nullptr, nullptr,
+                                                     [this](eng::Ref*) { closeTouched(); })) {
         close->setName("recordsClose");
         close->setPosition(1011, 573);
         menu->addChild(close);
@@ -147,8 +144,8 @@ void DHJLPanel::deactivate() {
     if (closing_) return;
     closing_ = true;
     hall_.remove();
-    getContentNode()->runAction(TableArt::sequence(
-        {eng::ScaleTo::create(0.1f, 0.01f), eng::CallFunc::create([this] { afterScale(); })}));
+    getContentNode()->runAction(
+        TableArt::sequence({eng::ScaleTo::create(0.1f, 0.01f), eng::CallFunc::create([this] { afterScale(); })}));
 }
 
 void DHJLPanel::afterScale() {

@@ -49,19 +49,51 @@ struct FieldLook {
 };
 
 // The fields of each prize type, in the order they stand on the form.
-const FieldLook kMobileLook{DJXQLayer::kMobile, "充值手机号:", "请输入兑奖的手机号", 35, {460, 70}, DRInputFrameType_SingleLine,
-                        eKeyBoardType_Alternate, 11, 300, 320};
-const FieldLook kQQLook{DJXQLayer::kQQ, "充值QQ号:", "请输入要充值的QQ号码", 35, {460, 70}, DRInputFrameType_SingleLine,
-                    eKeyBoardType_Alternate, 10, 300, 320};
-const FieldLook kNameLook{DJXQLayer::kName, "收件人:", "", 30, {240, 60}, DRInputFrameType_SingleLine, eKeyBoardType_Default,
-                      15, 120, 320};
-const FieldLook kPhoneLook{DJXQLayer::kPhone, "联系电话:", "", 30, {265, 60}, DRInputFrameType_SingleLine,
-                       eKeyBoardType_Alternate, 11, 530, 320};
-const FieldLook kAddressLook{DJXQLayer::kAddress, "收件地址:",
-                         "请务必输入正确的邮寄地址，以免奖品无法送到您手上！\n因特殊原因(如快递不可送达地区)无法兑换的玩家，请不要轻易下单！",
-                         30, {705, 90}, DRInputFrameType_MultiLine, eKeyBoardType_Default, 120, 120, 230};
-const FieldLook kMailLook{DJXQLayer::kMail, "接收礼品卡代码的邮箱", "请输入您的邮箱", 35, {460, 70}, DRInputFrameType_SingleLine,
-                      eKeyBoardType_Alternate, 100, 250, 320};
+const FieldLook kMobileLook{DJXQLayer::kMobile,
+                            "充值手机号:",
+                            "请输入兑奖的手机号",
+                            35,
+                            {460, 70},
+                            DRInputFrameType_SingleLine,
+                            eKeyBoardType_Alternate,
+                            11,
+                            300,
+                            320};
+const FieldLook kQQLook{DJXQLayer::kQQ,
+                        "充值QQ号:",
+                        "请输入要充值的QQ号码",
+                        35,
+                        {460, 70},
+                        DRInputFrameType_SingleLine,
+                        eKeyBoardType_Alternate,
+                        10,
+                        300,
+                        320};
+const FieldLook kNameLook{DJXQLayer::kName,      "收件人:", "",  30, {240, 60}, DRInputFrameType_SingleLine,
+                          eKeyBoardType_Default, 15,        120, 320};
+const FieldLook kPhoneLook{DJXQLayer::kPhone,       "联系电话:", "",  30, {265, 60}, DRInputFrameType_SingleLine,
+                           eKeyBoardType_Alternate, 11,          530, 320};
+const FieldLook kAddressLook{
+    DJXQLayer::kAddress,
+    "收件地址:",
+    "请务必输入正确的邮寄地址，以免奖品无法送到您手上！\n因特殊原因(如快递不可送达地区)无法兑换的玩家，请不要轻易下单！",
+    30,
+    {705, 90},
+    DRInputFrameType_MultiLine,
+    eKeyBoardType_Default,
+    120,
+    120,
+    230};
+const FieldLook kMailLook{DJXQLayer::kMail,
+                          "接收礼品卡代码的邮箱",
+                          "请输入您的邮箱",
+                          35,
+                          {460, 70},
+                          DRInputFrameType_SingleLine,
+                          eKeyBoardType_Alternate,
+                          100,
+                          250,
+                          320};
 
 bool isNumberField(const DJXQLayer& form, DRInputFrame* frame) {
     return frame && (frame == form.getInput(DJXQLayer::kMobile) || frame == form.getInput(DJXQLayer::kQQ) ||
@@ -89,12 +121,14 @@ bool DJXQLayer::initDJXQLayerWithItemId(int exchangeId) {
     eng::Menu* menu = eng::Menu::create();
     menu->setPosition(0, 0);
     content->addChild(menu, 3);
-    if (auto* close = MyMenuItemSprite::createByType(MMIS_CLOSE, nullptr, nullptr, [this](eng::Ref*) { closeTouched(); })) {
+    if (auto* close = MyMenuItemSprite::createByType(MMIS_CLOSE, nullptr, nullptr,
+                                                     [this](eng::Ref*) { closeTouched(); })) {
         close->setName("formClose");
         close->setPosition(982, 555);
         menu->addChild(close);
     }
-    if (auto* ok = MyMenuItemSprite::createByType(MMIS_RED, "兑换", nullptr, [this](eng::Ref*) { exchangeTouched(); })) {
+    if (auto* ok = MyMenuItemSprite::createByType(MMIS_RED, "兑换", nullptr,
+                                                  [this](eng::Ref*) { exchangeTouched(); })) {
         ok->setName("exchangeBtn");
         ok->setPosition(w / 2, 130);
         menu->addChild(ok);
@@ -102,12 +136,14 @@ bool DJXQLayer::initDJXQLayerWithItemId(int exchangeId) {
     eng::Sprite* title = TableArt::sprite("fuihuanXiangqingFont.png");
     title->setPosition(135, 578);
     content->addChild(title);
-    eng::Label* note = TableArt::label("注：因资料填写有误导致的兑换失败需自行承担责任！官方对奖品兑换保留最终解释权。", 22);
+    eng::Label* note = TableArt::label("注：因资料填写有误导致的兑换失败需自行承担责任！官方对奖品兑换保留最终解释权。",
+                                       22);
     note->setColor(kYellow);
     note->setPosition(w / 2, 60);
     content->addChild(note);
     const bool local = !row->ResName.empty() && UICtr::isLocalHaveFile(row->ResName.c_str());
-    eng::Sprite* picture = local ? eng::Sprite::create(eng::FileUtils::getInstance()->getWritablePath() + row->ResName) : nullptr;
+    eng::Sprite* picture = local ? eng::Sprite::create(eng::FileUtils::getInstance()->getWritablePath() + row->ResName)
+                                 : nullptr;
     if (!picture) picture = TableArt::sprite("duihuanMoRen.png");
     picture->setPosition(w / 2 - 192, 430);
     content->addChild(picture, 2);
@@ -146,7 +182,8 @@ bool DJXQLayer::initDJXQLayerWithItemId(int exchangeId) {
         looks = {&kNameLook, &kPhoneLook, &kAddressLook};
     } else if (type_ == 5) {
         looks = {&kMailLook};
-        hint->setString(std::string("如有任何疑问，请联系客服微信: ") + SCList::getConfigByName(kServiceWeChatSetting)->scValue);
+        hint->setString(std::string("如有任何疑问，请联系客服微信: ") +
+                        SCList::getConfigByName(kServiceWeChatSetting)->scValue);
     }
     for (const FieldLook* f : looks) {
         eng::Label* t = TableArt::label(f->title, 35);
@@ -243,8 +280,7 @@ std::string DJXQLayer::textOf(Field f) const {
 
 const char* DJXQLayer::refusal() const {
     switch (type_) {
-    case 1:
-        return isMobileNumber(textOf(kMobile)) ? nullptr : "请输入正确的11位手机号码";
+    case 1: return isMobileNumber(textOf(kMobile)) ? nullptr : "请输入正确的11位手机号码";
     case 2: {
         const std::string qq = textOf(kQQ);
         return qq.size() >= 6 && qq.size() <= 10 && allDigits(qq) ? nullptr : "请输入正确的QQ号码";
@@ -260,8 +296,7 @@ const char* DJXQLayer::refusal() const {
                    ? nullptr
                    : "请输入有效的邮箱地址";
     }
-    default:
-        return "";
+    default: return "";
     }
 }
 
@@ -298,8 +333,8 @@ void DJXQLayer::onOrderReply(MsgParam& param, bool& consumed) {
         return;
     }
     if (param.status == kOutOfStock) {
-        TipPanel::showTipPanel("对不起，该物品库存不足，暂时无法兑换，建议您选择其它商品或等待商品补货。", nullptr, nullptr,
-                               TipPanelType_OK);
+        TipPanel::showTipPanel("对不起，该物品库存不足，暂时无法兑换，建议您选择其它商品或等待商品补货。", nullptr,
+                               nullptr, TipPanelType_OK);
         return;
     }
     if (param.status != 0) {

@@ -39,7 +39,9 @@ constexpr int kTicketItem = 101;
 
 // --- a cell ------------------------------------------------------------------------------------------
 
-DuihuanCell* DuihuanCell::createDHCellWithExchangItemID(int exchangeId) { return eng::createNode<DuihuanCell>(exchangeId); }
+DuihuanCell* DuihuanCell::createDHCellWithExchangItemID(int exchangeId) {
+    return eng::createNode<DuihuanCell>(exchangeId);
+}
 
 bool DuihuanCell::initDHCellWithExchangItemID(int exchangeId) {
     const ExchangeConfig* row = ExchangeList::getExchangeById(exchangeId);
@@ -193,7 +195,8 @@ bool DuihuanLayer::init() {
     eng::Sprite* title = TableArt::sprite("font_duihuan.png");
     title->setPosition(160, 595);
     content->addChild(title);
-    eng::Label* hint = TableArt::label("除“深海狂鲨”之外的捕鱼场都能获得奖券。\n越高级的捕鱼场，掉落奖券的数量越多！", 25);
+    eng::Label* hint = TableArt::label("除“深海狂鲨”之外的捕鱼场都能获得奖券。\n越高级的捕鱼场，掉落奖券的数量越多！",
+                                       25);
     hint->setPosition(bg->getContentSize().width * 0.5f + 20, 85);
     bg->addChild(hint);
     return true;

@@ -32,7 +32,9 @@ const char* const kTabs[FreeGoldPanel::kPages] = {"每日登录", "每日在线"
 
 void box(const char* text) { TipPanel::showTipPanel(text, nullptr, nullptr, TipPanelType_OK); }
 
-void refusal(uint32_t status) { TipPanel::showTPWithErrNo(static_cast<int>(status), nullptr, nullptr, TipPanelType_OK); }
+void refusal(uint32_t status) {
+    TipPanel::showTPWithErrNo(static_cast<int>(status), nullptr, nullptr, TipPanelType_OK);
+}
 
 void refreshLobby() {
     if (auto* lobby = UICtr::shareUICtr()->find<LobbyScreen>(UILK_ChooseRoomLayer)) lobby->updateView();
@@ -71,7 +73,8 @@ bool FreeGoldPanel::init() {
     onlineL_->setName("onlineL");
     onlineL_->setPosition(540, 480);
     pages_[kOnlineTime]->addChild(onlineL_);
-    eng::Label* vipTip = TableArt::label("小贴士：VIP特别奖励每日只可领取1次。\n          当日累计时间越长，特别奖励越丰厚。", 22);
+    eng::Label* vipTip =
+        TableArt::label("小贴士：VIP特别奖励每日只可领取1次。\n          当日累计时间越长，特别奖励越丰厚。", 22);
     vipTip->setPosition(540, 120);
     pages_[kOnlineTime]->addChild(vipTip);
     eng::Label* codeTip = TableArt::label("提示:好友互动获得的礼品码只可使用1张", 22);

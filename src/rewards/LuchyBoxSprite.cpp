@@ -28,7 +28,8 @@
 
 namespace {
 
-const eng::Vec2 kRingAt[LuchyBoxSprite::kRings] = {{-13, 79}, {166, -25}, {351, 79}, {351, 300}, {166, 395}, {-13, 300}};
+const eng::Vec2 kRingAt[LuchyBoxSprite::kRings] = {{-13, 79},  {166, -25}, {351, 79},
+                                                   {351, 300}, {166, 395}, {-13, 300}};
 const eng::Vec2 kCountAt[LuchyBoxSprite::kRings] = {{2, 69}, {190, -35}, {370, 68}, {361, 290}, {176, 385}, {2, 290}};
 const eng::Color4B kBlueOutline(5, 99, 173, 255);
 
@@ -115,7 +116,8 @@ bool LuchyBoxSprite::initSprWithBoxId(int chestId) {
     prizeIcon_->setVisible(false);
     addChild(prizeIcon_, 4);
     prizeCountL_ = countLabel("");
-    prizeCountL_->setPosition(prizeIcon_->getContentSize().width / 2 + 20, prizeIcon_->getContentSize().height / 2 - 20);
+    prizeCountL_->setPosition(prizeIcon_->getContentSize().width / 2 + 20,
+                              prizeIcon_->getContentSize().height / 2 - 20);
     prizeCountL_->setVisible(false);
     prizeIcon_->addChild(prizeCountL_);
     return true;
@@ -234,8 +236,9 @@ void LuchyBoxSprite::ringTouched(int ring) {
     icon->runAction(TableArt::sequence(
         {eng::MoveTo::create(0.3f, centre), eng::DelayTime::create(1),
          eng::CallFunc::create([this, ring] { setKaiXiangDisplayFrameByIdAndBoxIndex(chestId_, ring + 1); }),
-         eng::DelayTime::create(1), eng::CallFunc::create([this] { setGainIconStatus(true); }), eng::FadeOut::create(0.5f),
-         eng::DelayTime::create(2), eng::CallFunc::create([this] { itemTipPanel(prizeItem_, prizeCount_); })}));
+         eng::DelayTime::create(1), eng::CallFunc::create([this] { setGainIconStatus(true); }),
+         eng::FadeOut::create(0.5f), eng::DelayTime::create(2),
+         eng::CallFunc::create([this] { itemTipPanel(prizeItem_, prizeCount_); })}));
 }
 
 void LuchyBoxSprite::setKaiXiangDisplayFrameByIdAndBoxIndex(int chestId, int ring) {
@@ -268,7 +271,8 @@ void LuchyBoxSprite::setGainIconDisPlayFrameByItemId(int itemId, int count) {
     if (LuckyDrawPanel* panel = openPanel()) {
         const LotteryConfig* row = LotteryList::getLotteryById(chestId_);
         const int index = prizePictureIndex(panel->getBoIndex(), itemId, count);
-        if (row && index >= 0 && static_cast<size_t>(index) < row->ItemShowPics.size()) prizePicture_ = row->ItemShowPics[index];
+        if (row && index >= 0 && static_cast<size_t>(index) < row->ItemShowPics.size())
+            prizePicture_ = row->ItemShowPics[index];
     }
     if (!prizePicture_.empty()) prizeIcon_->setSpriteFrame(prizePicture_);
     prizeCountL_->setString(getStringByNum(count));
@@ -315,7 +319,8 @@ bool BoxSpriteTip::initBoxSpriteTipWithid(int itemId) {
     eng::Menu* menu = eng::Menu::create();
     menu->setPosition(0, 0);
     getContentNode()->addChild(menu, 3);
-    if (auto* close = MyMenuItemSprite::createByType(MMIS_CLOSE, nullptr, nullptr, [this](eng::Ref*) { afterScale(); })) {
+    if (auto* close = MyMenuItemSprite::createByType(MMIS_CLOSE, nullptr, nullptr,
+                                                     [this](eng::Ref*) { afterScale(); })) {
         close->setName("tipClose");
         close->setPosition(c.x + 232, c.y + 120);
         menu->addChild(close);

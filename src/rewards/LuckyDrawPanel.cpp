@@ -42,10 +42,10 @@ const eng::Size kShow(1080, 720);
 constexpr int kSharkTag = 1001;
 constexpr float kSwipe = 15;
 const char* const kChestPictures[LuckyDrawPanel::kChests] = {"LuckyBox_muxiang.png", "LuckyBox_tieXiang.png",
-                                                              "LuckyBox_tongxiang.png", "LuckyBox_yinxiang.png",
-                                                              "LuckyBox_jinBox.png"};
+                                                             "LuckyBox_tongxiang.png", "LuckyBox_yinxiang.png",
+                                                             "LuckyBox_jinBox.png"};
 const char* const kLeverEvents[LuckyDrawPanel::kChests] = {"海盗鲨-拉杆(1阶)", "海盗鲨-拉杆(2阶)", "海盗鲨-拉杆(3阶)",
-                                                            "海盗鲨-拉杆(4阶)", "海盗鲨-拉杆(5阶)"};
+                                                           "海盗鲨-拉杆(4阶)", "海盗鲨-拉杆(5阶)"};
 const char* const kOpenableText = "积攒的      和     \n已足够开启        \n也可以继续积累开\n启更珍贵的宝箱哦";
 const char* const kChooseText = "来，抉择的时间到了，虽然被人拿走秘宝有点心疼，不过还是让我看看你的运气会如何吧~";
 const char* const kPrizeText = "唔，你的运气还不错嘛~这是你的奖品，抬走吧。别忘了继续努力收集材料哈。";
@@ -371,8 +371,8 @@ void LuckyDrawPanel::setTipLabelWithType(int type) {
         return;
     }
     char text[100];
-    std::snprintf(text, sizeof text, "  开启        需要:\n        ×%d\n        ×%d\n请努力捕获星金鱼", needOf(index_ + 1, 0),
-                  needOf(index_ + 1, 1));
+    std::snprintf(text, sizeof text, "  开启        需要:\n        ×%d\n        ×%d\n请努力捕获星金鱼",
+                  needOf(index_ + 1, 0), needOf(index_ + 1, 1));
     tipL_->setString(text);
     chestIcon_->setPosition(130, 188);
     starIcon_->setPosition(80, 150);
@@ -433,8 +433,8 @@ bool LuckyDrawPanel::onTouchBegan(eng::Touch* touch, eng::Event*) {
 void LuckyDrawPanel::onTouchMoved(eng::Touch* touch, eng::Event*) {
     if (!swipeAllowed_ || swipeStart_.x == 0 || swipeStart_.y == 0) return;
     const eng::Vec2 p = drawPage_->convertToNodeSpace(touch->getLocation());
-    row_->setPosition(150 - (row_->getContentSize().width / kChests) * static_cast<float>(index_) + (p.x - swipeStart_.x),
-                      -10);
+    row_->setPosition(
+        150 - (row_->getContentSize().width / kChests) * static_cast<float>(index_) + (p.x - swipeStart_.x), -10);
 }
 
 void LuckyDrawPanel::onTouchEnded(eng::Touch* touch, eng::Event*) {

@@ -71,7 +71,9 @@ public:
 
     bool isDrawing() const { return drawing_; }
     int getOpenedIndex() const { return openedIndex_; }
-    LuchyBoxSprite* getBoxSpriteByIndex(int index) const { return index >= 0 && index < kChests ? chests_[index] : nullptr; }
+    LuchyBoxSprite* getBoxSpriteByIndex(int index) const {
+        return index >= 0 && index < kChests ? chests_[index] : nullptr;
+    }
     eng::Label* getTipL() const { return tipL_; }
     eng::Label* getStarL() const { return starL_; }
     eng::Label* getSandL() const { return sandL_; }

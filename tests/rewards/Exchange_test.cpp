@@ -83,9 +83,14 @@ protected:
 };
 
 TEST_F(ExchangeTest, TheShopShowsPricedRowsByTheThresholdAndTypeTwoBySaleWithUnplacedRowsLast) {
-    prizes({{1, 1, 100, 0, 3}, {2, 2, 50, 1, 1}, {3, 2, 50, 0, 2}, {4, 3, 0, 1, 4}, {5, 5, 10, 1, 0}, {6, 3, 10, 1, -1},
+    prizes({{1, 1, 100, 0, 3},
+            {2, 2, 50, 1, 1},
+            {3, 2, 50, 0, 2},
+            {4, 3, 0, 1, 4},
+            {5, 5, 10, 1, 0},
+            {6, 3, 10, 1, -1},
             {7, 1, 10, 1, 5}});
-    EXPECT_EQ(shownIds(0), (std::vector<int>{2, 1, 7, 6, 5}));  // no switch: threshold 0
+    EXPECT_EQ(shownIds(0), (std::vector<int>{2, 1, 7, 6, 5})); // no switch: threshold 0
     SCList::getConfigByName("exchangeItemShowByJQNum")->scValue = "30x";
     EXPECT_EQ(shownIds(29), (std::vector<int>{2}));
     EXPECT_EQ(shownIds(30), (std::vector<int>{2, 1, 7, 6, 5}));
@@ -126,18 +131,21 @@ TEST_F(ExchangeTest, APrizeAboveTheTicketsSaysSoAndOneAtExactlyTheCountOpensItsF
 TEST_F(ExchangeTest, EachTypeSendsItsFieldsAtTheirOffsets) {
     prizes({{21, 1, 10, 1, 1}, {22, 2, 10, 1, 2}, {23, 3, 10, 1, 3}, {25, 5, 10, 1, 4}});
     const std::string address(120, 'a');
-    const std::string name = "张三丰李四";  // five characters, 15 bytes
+    const std::string name = "张三丰李四"; // five characters, 15 bytes
     const struct {
         int id;
         std::vector<std::pair<DJXQLayer::Field, std::string>> typed;
         fake::Bytes frame;
     } cases[] = {
-        {21, {{DJXQLayer::kMobile, "13812345678"}},
+        {21,
+         {{DJXQLayer::kMobile, "13812345678"}},
          fake::Frame(44082).user(kUser).u16(21).text("13812345678", 11).zeros(135)},
         {22, {{DJXQLayer::kQQ, "123456"}}, fake::Frame(44082).user(kUser).u16(22).text("123456", 11).zeros(135)},
-        {23, {{DJXQLayer::kName, name}, {DJXQLayer::kPhone, "15900001111"}, {DJXQLayer::kAddress, address}},
+        {23,
+         {{DJXQLayer::kName, name}, {DJXQLayer::kPhone, "15900001111"}, {DJXQLayer::kAddress, address}},
          fake::Frame(44082).user(kUser).u16(23).text("15900001111", 11).text(name, 15).text(address, 120)},
-        {25, {{DJXQLayer::kMail, "me@example.com"}},
+        {25,
+         {{DJXQLayer::kMail, "me@example.com"}},
          fake::Frame(44082).user(kUser).u16(25).zeros(26).text("me@example.com", 120)},
     };
     int sentSoFar = 0;
@@ -163,7 +171,7 @@ TEST_F(ExchangeTest, BadEntriesAreRefusedBeforeAnythingIsSent) {
     } cases[] = {
         {21, DJXQLayer::kMobile, "23812345678", "请输入正确的11位手机号码"},
         {21, DJXQLayer::kMobile, "1381234567", "请输入正确的11位手机号码"},
-        {21, DJXQLayer::kMobile, "1381234567a", "请输入正确的11位手机号码"},  // its last byte passed the filter
+        {21, DJXQLayer::kMobile, "1381234567a", "请输入正确的11位手机号码"}, // its last byte passed the filter
         {22, DJXQLayer::kQQ, "12345", "请输入正确的QQ号码"},
         {22, DJXQLayer::kQQ, "12345a", "请输入正确的QQ号码"},
         {23, DJXQLayer::kPhone, "15900001111", "请输入您的名字"},
@@ -212,7 +220,9 @@ TEST_F(ExchangeTest, AGoodOrderTakesTheTicketsClosesTheFormAndListsTheRecords) {
     EXPECT_EQ(list->getContainer(), nullptr);
 
     NetCmd_ExchangeRecordsReply reply;
-    reply.items = {{7, 1700000000, 1, 21, "13812345678"}, {8, 1700000000, 3, 99, "x"}, {9, 1700000000, 3, 25, "abcdefghijk"}};
+    reply.items = {{7, 1700000000, 1, 21, "13812345678"},
+                   {8, 1700000000, 3, 99, "x"},
+                   {9, 1700000000, 3, 25, "abcdefghijk"}};
     EXPECT_TRUE(deliver(reply));
     ASSERT_NE(list->getContainer(), nullptr);
     ASSERT_EQ(list->getContainer()->getChildrenCount(), 2u);

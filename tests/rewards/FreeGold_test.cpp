@@ -27,7 +27,8 @@ protected:
 
 TEST_F(FreeGoldTest, OpeningAsksForTheMonthTheSharesAndTheOnlineTime) {
     EXPECT_EQ(ctr->find<FreeGoldPanel>(UILK_FreeGoldPanel), panel);
-    EXPECT_EQ(settledIds(), (std::vector<uint16_t>{HallMsg::MonthLoginBoxes, HallMsg::ShareReport, HallMsg::OnlineTimeReward}));
+    EXPECT_EQ(settledIds(),
+              (std::vector<uint16_t>{HallMsg::MonthLoginBoxes, HallMsg::ShareReport, HallMsg::OnlineTimeReward}));
     EXPECT_EQ(sent<NetCmd_MonthLoginBoxes>().back().box, 0);
     EXPECT_EQ(sent<NetCmd_OnlineTimeReward>().back().which, 0);
 
@@ -38,7 +39,7 @@ TEST_F(FreeGoldTest, OpeningAsksForTheMonthTheSharesAndTheOnlineTime) {
     for (int i = 2; i < 5; ++i) month.boxStates[i] = 2;
     EXPECT_TRUE(deliver(month));
     EXPECT_EQ(panel->getDaysThisMonth(), 30);
-    EXPECT_EQ(panel->getDailyBadge(), 2);  // one box and today's login reward
+    EXPECT_EQ(panel->getDailyBadge(), 2); // one box and today's login reward
 
     NetCmd_OnlineTimeRewardReply online;
     online.secondsOnline = 299;
@@ -58,7 +59,7 @@ TEST_F(FreeGoldTest, OpeningAsksForTheMonthTheSharesAndTheOnlineTime) {
 TEST_F(FreeGoldTest, AGiftCodeCreditsItsAmountsAndRefusalsSayWhy) {
     Player::currentPlayer()->setGameGold(100);
     Player::currentPlayer()->setJiangquanNum(5);
-    panel->exchangeCode("4294967296");  // past a u32: no code
+    panel->exchangeCode("4294967296"); // past a u32: no code
     EXPECT_EQ(boxText(), "抱歉，没有这样的兑换码！");
     panel->exchangeCode("123456");
     ASSERT_TRUE(waitFor(HallMsg::GiftCodeExchange, 1));
@@ -69,7 +70,7 @@ TEST_F(FreeGoldTest, AGiftCodeCreditsItsAmountsAndRefusalsSayWhy) {
     EXPECT_TRUE(deliver(reply));
     EXPECT_EQ(Player::currentPlayer()->getGameGold(), 1100);
     EXPECT_EQ(Player::currentPlayer()->getJiangquanNum(), 25);
-    EXPECT_TRUE(deliver(HallMsg::GiftCodeExchange, fake::Bytes{3, 0, 1}));  // three records announced, none whole
+    EXPECT_TRUE(deliver(HallMsg::GiftCodeExchange, fake::Bytes{3, 0, 1})); // three records announced, none whole
     EXPECT_EQ(Player::currentPlayer()->getGameGold(), 1100);
 
     const struct {

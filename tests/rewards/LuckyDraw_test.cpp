@@ -32,7 +32,8 @@ protected:
             row->ItemIDs = {102, 103, 101, 102, k == 1 ? 301 : 102, 102};
             row->ItemNumsSingle = {1, 2, 3, 4, 5, 125000};
             row->NeedItemNums = {10 * k, 1000 * k};
-            for (int p = 0; p < 6; ++p) row->ItemShowPics.push_back("c" + std::to_string(k) + "p" + std::to_string(p) + ".png");
+            for (int p = 0; p < 6; ++p)
+                row->ItemShowPics.push_back("c" + std::to_string(k) + "p" + std::to_string(p) + ".png");
             LotteryList::getInstance()->adopt(row);
         }
         me()->setUserId(static_cast<int>(kUser));
@@ -67,7 +68,7 @@ protected:
 };
 
 TEST_F(LuckyDrawTest, ADrawOnTheBestOpenableChestCreditsBothPrizesShowsTheLastAndUnlocksWhenTheListCloses) {
-    hold(35, 3500);  // chests 1 to 3 are openable
+    hold(35, 3500); // chests 1 to 3 are openable
     me()->setJiangquanNum(7);
     LuckyDrawPanel* panel = open();
     EXPECT_EQ(panel->getBoIndex(), 2);
@@ -108,7 +109,7 @@ TEST_F(LuckyDrawTest, ADrawOnTheBestOpenableChestCreditsBothPrizesShowsTheLastAn
 }
 
 TEST_F(LuckyDrawTest, TheLeverWithoutMaterialsSendsNothingAndTheBoxGivesTheControlsBack) {
-    hold(15, 500);  // not even the first chest
+    hold(15, 500); // not even the first chest
     me()->setBoxIndex(1);
     LuckyDrawPanel* panel = open();
     EXPECT_EQ(panel->getBoIndex(), 1);
@@ -133,11 +134,23 @@ TEST_F(LuckyDrawTest, RepliesThatShowNothingUnlockTheDraw) {
     };
     const Case cases[] = {
         {"no reply", [this] { run(LuckyDrawPanel::kReplySeconds + 0.5f); }, ""},
-        {"another kind", [this] { deliver(prizes({{101, 5}}, 7)); }, ""},
+        {"another kind",
+         [this] {
+             deliver(prizes({{101, 5}}, 7));
+         },
+         ""},
         {"a silent status", [this] { deliver(HallMsg::LuckyDraw, fake::Bytes{}, 100101); }, ""},
         {"an empty payload", [this] { deliver(HallMsg::LuckyDraw, fake::Bytes{}); }, ""},
-        {"a list longer than its bytes", [this] { deliver(HallMsg::LuckyDraw, {0, 200, 8, 0, 101, 0, 0, 0}); }, ""},
-        {"only unknown items", [this] { deliver(prizes({{777777, 5}})); }, ""},
+        {"a list longer than its bytes",
+         [this] {
+             deliver(HallMsg::LuckyDraw, {0, 200, 8, 0, 101, 0, 0, 0});
+         },
+         ""},
+        {"only unknown items",
+         [this] {
+             deliver(prizes({{777777, 5}}));
+         },
+         ""},
         {"not qualified", [this] { deliver(HallMsg::LuckyDraw, fake::Bytes{}, LuckyDrawPanel::kNotQualified); },
          LuckyDrawPanel::kNotQualifiedText},
     };
@@ -190,7 +203,7 @@ TEST_F(LuckyDrawTest, TheMaterialPushFillsTheBarsAndANeedOfZeroIsAFullBar) {
     EXPECT_FLOAT_EQ(panel->getStarBar()->getPercentage(), 25);
     EXPECT_EQ(me()->getGameTipIndex(), 1);
 
-    EXPECT_TRUE(deliver(HallMsg::TreasureProgress, {9, 0}));  // cut short: dropped
+    EXPECT_TRUE(deliver(HallMsg::TreasureProgress, {9, 0})); // cut short: dropped
     EXPECT_EQ(me()->getJinxingFishNum(), 5);
 }
 
@@ -203,11 +216,12 @@ TEST(LuckyDrawChest, CountsAndPrizePictures) {
 
     const struct {
         int chest, item, count, index;
-    } pictures[] = {{0, 101, 1, 0},      {4, 403, 1, 1},     {3, 403, 1, -1},     {2, 103, 9, 2},
-                    {1, 102, 7, 3},      {2, 102, 50000, 4}, {2, 102, 125000, 3}, {2, 102, 70000, -1},
-                    {4, 102, 500000, 4}, {4, 102, 1000000, 3}, {0, 999, 1, -1},   {5, 101, 1, -1}};
+    } pictures[] = {{0, 101, 1, 0},      {4, 403, 1, 1},       {3, 403, 1, -1},     {2, 103, 9, 2},
+                    {1, 102, 7, 3},      {2, 102, 50000, 4},   {2, 102, 125000, 3}, {2, 102, 70000, -1},
+                    {4, 102, 500000, 4}, {4, 102, 1000000, 3}, {0, 999, 1, -1},     {5, 101, 1, -1}};
     for (const auto& p : pictures) {
-        EXPECT_EQ(LuchyBoxSprite::prizePictureIndex(p.chest, p.item, p.count), p.index) << p.chest << " " << p.item << " " << p.count;
+        EXPECT_EQ(LuchyBoxSprite::prizePictureIndex(p.chest, p.item, p.count), p.index)
+            << p.chest << " " << p.item << " " << p.count;
     }
 }
 
