@@ -1,6 +1,7 @@
 #include "app/GameScreens.h"
 
 #include <iterator>
+#include <vector>
 
 #include "account/AccountLoginPanel.h"
 #include "account/AddRegisterPanel.h"
@@ -29,6 +30,7 @@
 #include "rewards/DaoHuXuQiPanel.h"
 #include "rewards/DaoJuUpgradePanel.h"
 #include "rewards/DuihuanLayer.h"
+#include "rewards/FreeGoldPanel.h"
 #include "rewards/LuckyDrawPanel.h"
 #include "rewards/MonthlyGiftPanel.h"
 #include "rewards/QiHangLiBaoPanel.h"
@@ -111,6 +113,7 @@ const ScreenEntry kScreens[] = {
     {UILK_PlayerInfoPanel_2, &make<PlayerInfoPanel_2>, 2, false},
     {UILK_TalkPanel, &make<TalkPanel>, 2, false},
     {UILK_DuihuanLayer, &make<DuihuanLayer>, 2, false},
+    {UILK_FreeGoldPanel, &make<FreeGoldPanel>, 2, false},
     {UILK_PlayBackpackPanel, &make<PlayBackpackPanel>, 2, true},
     {UILK_MonthlyGiftPanel, &makeGiftPacks, 0, false},
     {UILK_RechargeTipPanel, &make<RechargeTipPanel>, 3, false},

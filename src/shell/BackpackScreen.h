@@ -7,7 +7,7 @@ public:
     virtual void setGNPBtnAndXHPBtnIsVisible(bool show) = 0;
     // Pages the function-cannon tab to that cannon item.
     virtual void showCannonItemById(int itemId) = 0;
-    // Rebuilds the list from the backpack (after a gift left it).
+    // Rebuilds the lists from the player's backpack.
     virtual void updateBackpackSV() = 0;
 
 protected:

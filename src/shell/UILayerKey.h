@@ -17,7 +17,7 @@ enum UILayerKey : int {
     UILK_KeFuPanel = 15,
     UILK_TalkPanel = 17,
     UILK_FriendPrivateMsgPanel = 18,
-    UILK_FreeGoldPanel = 20,            // looked up, never registered
+    UILK_FreeGoldPanel = 20,            // no screen of the game opens it
     UILK_PlayBackpackPanel = 21,
     UILK_DuihuanLayer = 22,
     UILK_MonthlyGiftPanel = 25,

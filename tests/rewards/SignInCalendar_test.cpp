@@ -38,6 +38,7 @@ protected:
         g_shown = &shown;
         ItemsReceived::setShow([](const std::vector<int>& i, const std::vector<int>& c, const std::vector<int>& m) {
             *g_shown = Shown{i, c, m};
+            return true;
         });
         Player::currentPlayer()->setUserId(static_cast<int>(kUser));
         connectHall();

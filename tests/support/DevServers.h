@@ -98,8 +98,11 @@ struct DevPlayer : NetCmd_OnlineLoginReply {
     uint32_t userId = 10001;
     uint8_t guest = 0;  // 112's guest flag
     // Two cannon items (1 and 2: the scatter and the two-barrel cannons) beside the normal cannon
-    // every player has.
-    std::vector<NetCmd_BackpackListReply::Item> backpack = {{1, 0, 3, 1, 1}, {2, 0, 1, 1, 1}};
+    // every player has, and 500 lottery tickets (item 101) for the exchange shop.
+    std::vector<NetCmd_BackpackListReply::Item> backpack = {{1, 0, 3, 1, 1}, {2, 0, 1, 1, 1}, {101, 0, 500, 0, 0}};
+    // The treasure materials pushed when the player sits at a table (45015).
+    uint16_t treasureStars = 30;
+    uint32_t treasureSand = 5000;
     int64_t goldShopState = 1;
     int64_t diamondShopState = 0;
     uint16_t lotteryFish = 0;

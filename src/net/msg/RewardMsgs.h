@@ -287,6 +287,242 @@ struct NetCmd_GiftPackStatus {
     }
 };
 
+// --- the lucky draw -------------------------------------------------------------------------------
+
+// 44079: a draw on the chest of lottery row index + 1.
+struct NetCmd_LuckyDraw {
+    static constexpr uint16_t kId = HallMsg::LuckyDraw;
+    uint8_t chestIndex = 0;  // 0..4
+
+    template <class V>
+    void fields(V& v) {
+        v.u8(chestIndex);
+    }
+};
+
+// The prizes the server drew; they are credited only for the kind kDrawKind.
+struct NetCmd_LuckyDrawReply {
+    static constexpr uint16_t kId = HallMsg::LuckyDraw;
+    static constexpr uint16_t kDrawKind = 8;
+    struct Prize {
+        uint32_t itemId = 0;
+        uint32_t count = 0;
+
+        template <class V>
+        void fields(V& v) {
+            v.u32(itemId);
+            v.u32(count);
+        }
+    };
+    uint16_t kind = 0;
+    std::vector<Prize> prizes;
+
+    template <class V>
+    void fields(V& v) {
+        v.skip(1);
+        v.list8(prizes, [this](auto& w) { w.u16(kind); });
+    }
+};
+
+// --- the exchange shop ----------------------------------------------------------------------------
+
+// 44062: three remaining-stock counts.
+struct NetCmd_ExchangeStock {
+    static constexpr uint16_t kId = HallMsg::ExchangeStock;
+    uint8_t counts[3] = {};
+
+    template <class V>
+    void fields(V& v) {
+        v.bytes(counts);
+    }
+};
+
+// 44082: an order of one prize with the contact data its type needs; every text is cut to its
+// field and zero-padded.
+struct NetCmd_ExchangeOrder {
+    static constexpr uint16_t kId = HallMsg::ExchangeOrder;
+    static constexpr size_t kContactBytes = 11;
+    static constexpr size_t kNameBytes = 15;
+    static constexpr size_t kAddressBytes = 120;
+    uint16_t exchangeId = 0;
+    std::string contact;  // the mobile number, the QQ number or the contact phone
+    std::string name;     // the recipient of goods by post
+    std::string address;  // the postal address or the e-mail address
+
+    template <class V>
+    void fields(V& v) {
+        v.u16(exchangeId);
+        v.text(contact, kContactBytes);
+        v.text(name, kNameBytes);
+        v.text(address, kAddressBytes);
+    }
+};
+
+// The player's lottery tickets after the order.
+struct NetCmd_ExchangeOrderReply {
+    static constexpr uint16_t kId = HallMsg::ExchangeOrder;
+    int32_t tickets = 0;
+
+    template <class V>
+    void fields(V& v) {
+        v.i32(tickets);
+    }
+};
+
+// 44060: the player's past orders.
+struct NetCmd_ExchangeRecords : wire::Empty {
+    static constexpr uint16_t kId = HallMsg::ExchangeRecords;
+};
+
+// One past order.
+struct DHJLItem {
+    int32_t orderNo = 0;
+    uint32_t orderTime = 0;  // seconds since 1970, UTC
+    uint8_t state = 0;       // 0 in processing, 1 exchanged, 2 failed
+    uint16_t exchangeId = 0;
+    std::string contact;     // up to 11 bytes, to the first zero
+
+    template <class V>
+    void fields(V& v) {
+        v.i32(orderNo);
+        v.u32(orderTime);
+        v.u8(state);
+        v.u16(exchangeId);
+        v.text(contact, 11);
+        v.skip(4);
+    }
+};
+
+struct NetCmd_ExchangeRecordsReply {
+    static constexpr uint16_t kId = HallMsg::ExchangeRecords;
+    std::vector<DHJLItem> items;
+
+    template <class V>
+    void fields(V& v) {
+        v.skip(12);
+        v.list8(items);
+    }
+};
+
+// --- the free-gold centre -------------------------------------------------------------------------
+
+// 44054: claims today's login reward; the reply carries the new gold total.
+struct NetCmd_DailyLoginClaim : wire::Empty {
+    static constexpr uint16_t kId = HallMsg::DailyLoginClaim;
+};
+
+struct NetCmd_DailyLoginClaimReply {
+    static constexpr uint16_t kId = HallMsg::DailyLoginClaim;
+    uint32_t goldAfter = 0;
+
+    template <class V>
+    void fields(V& v) {
+        v.skip(4);
+        v.u32(goldAfter);
+    }
+};
+
+// 44065: claims the VIP login reward (its reply is NetCmd_VipLoginRewardReply).
+struct NetCmd_VipLoginReward : wire::Empty {
+    static constexpr uint16_t kId = HallMsg::VipLoginReward;
+};
+
+// 44066: 0 asks for the online-time states, 1..7 claims that box, 100 the VIP special reward.
+struct NetCmd_OnlineTimeReward {
+    static constexpr uint16_t kId = HallMsg::OnlineTimeReward;
+    uint8_t which = 0;
+
+    template <class V>
+    void fields(V& v) {
+        v.u8(which);
+    }
+};
+
+// 44067: asks for a gift code to share (1 friend interaction, 3 mood share).
+struct NetCmd_ShareGiftCode {
+    static constexpr uint16_t kId = HallMsg::ShareGiftCode;
+    uint8_t kind = 0;
+
+    template <class V>
+    void fields(V& v) {
+        v.u8(kind);
+    }
+};
+
+struct NetCmd_ShareGiftCodeReply {
+    static constexpr uint16_t kId = HallMsg::ShareGiftCode;
+    uint32_t code = 0;
+
+    template <class V>
+    void fields(V& v) {
+        v.u32(code);
+    }
+};
+
+// 44068: 0 asks for the shares rewarded today; otherwise reports a share of that scene.
+struct NetCmd_ShareReport {
+    static constexpr uint16_t kId = HallMsg::ShareReport;
+    uint8_t scene = 0;
+
+    template <class V>
+    void fields(V& v) {
+        v.u8(scene);
+    }
+};
+
+// An amount of gold (kind 0) or lottery tickets (kind 1).
+struct FreeGoldAmount {
+    uint8_t kind = 0;
+    uint32_t amount = 0;
+
+    template <class V>
+    void fields(V& v) {
+        v.u8(kind);
+        v.u32(amount);
+    }
+};
+
+// 44069: exchanges a gift code.
+struct NetCmd_GiftCodeExchange {
+    static constexpr uint16_t kId = HallMsg::GiftCodeExchange;
+    uint32_t code = 0;
+
+    template <class V>
+    void fields(V& v) {
+        v.u32(code);
+    }
+};
+
+struct NetCmd_GiftCodeExchangeReply {
+    static constexpr uint16_t kId = HallMsg::GiftCodeExchange;
+    std::vector<FreeGoldAmount> amounts;
+
+    template <class V>
+    void fields(V& v) {
+        v.list8(amounts);
+    }
+};
+
+// 44070: claims the rewards of the player's gift codes that others used.
+struct NetCmd_UsedCodeReward : wire::Empty {
+    static constexpr uint16_t kId = HallMsg::UsedCodeReward;
+};
+
+struct NetCmd_UsedCodeRewardReply : FreeGoldAmount {
+    static constexpr uint16_t kId = HallMsg::UsedCodeReward;
+};
+
+// 44072: 0 asks for the month's login state, 1..5 claims that month box.
+struct NetCmd_MonthLoginBoxes {
+    static constexpr uint16_t kId = HallMsg::MonthLoginBoxes;
+    uint8_t box = 0;
+
+    template <class V>
+    void fields(V& v) {
+        v.u8(box);
+    }
+};
+
 namespace wire {
-using RewardRecords = Records<NetCmd_LotteryProgress, NetCmd_LotteryProgressReply, NetCmd_SignInState, NetCmd_SignInStateReply, NetCmd_NewPlayerGiftOffer, NetCmd_NewPlayerGiftOfferReply, NetCmd_LhlbState, NetCmd_LhlbStateReply, NetCmd_GetFreeGoldReply, GoldRewardRecord, NetCmd_VipLoginRewardReply, NetCmd_OnlineTimeRewardReply, NetCmd_ShareReportReply, NetCmd_GoodReviewReward, NetCmd_GoodReviewRewardReply, NetCmd_MonthLoginBoxesReply, NetCmd_WheelState, NetCmd_WheelStateReply, NetCmd_GetShareState, Rece_GetShareState, NetCmd_GiftPackStatus>;
+using RewardRecords = Records<NetCmd_LotteryProgress, NetCmd_LotteryProgressReply, NetCmd_SignInState, NetCmd_SignInStateReply, NetCmd_NewPlayerGiftOffer, NetCmd_NewPlayerGiftOfferReply, NetCmd_LhlbState, NetCmd_LhlbStateReply, NetCmd_GetFreeGoldReply, GoldRewardRecord, NetCmd_VipLoginRewardReply, NetCmd_OnlineTimeRewardReply, NetCmd_ShareReportReply, NetCmd_GoodReviewReward, NetCmd_GoodReviewRewardReply, NetCmd_MonthLoginBoxesReply, NetCmd_WheelState, NetCmd_WheelStateReply, NetCmd_GetShareState, Rece_GetShareState, NetCmd_GiftPackStatus, NetCmd_LuckyDraw, NetCmd_LuckyDrawReply, NetCmd_ExchangeStock, NetCmd_ExchangeOrder, NetCmd_ExchangeOrderReply, NetCmd_ExchangeRecords, DHJLItem, NetCmd_ExchangeRecordsReply, NetCmd_DailyLoginClaim, NetCmd_DailyLoginClaimReply, NetCmd_VipLoginReward, NetCmd_OnlineTimeReward, NetCmd_ShareGiftCode, NetCmd_ShareGiftCodeReply, NetCmd_ShareReport, FreeGoldAmount, NetCmd_GiftCodeExchange, NetCmd_GiftCodeExchangeReply, NetCmd_UsedCodeReward, NetCmd_UsedCodeRewardReply, NetCmd_MonthLoginBoxes>;
 } // namespace wire

@@ -209,12 +209,14 @@ TEST_F(DevServersTest, TheRoadToTheLobbyIsAnsweredAsTheClientReadsIt) {
     m = ask(hall, request(NetCmd_BackpackList()));
     ASSERT_NE(m, nullptr);
     EXPECT_EQ(m->id, 44100);
-    ASSERT_EQ(m->body.size(), 17u + 2 * 16);
-    EXPECT_EQ(m->body[12], 2);
-    // The player owns cannon items: the backpack list grants their cannon types.
-    for (size_t at = 17; at < m->body.size(); at += 16) {
+    ASSERT_EQ(m->body.size(), 17u + 3 * 16);
+    EXPECT_EQ(m->body[12], 3);
+    // The player owns cannon items: the backpack list grants their cannon types; then the tickets.
+    for (size_t at = 17; at < 17 + 2 * 16; at += 16) {
         EXPECT_NE(UICtr::cannonTypeOfBackpackItem(m->u32(at)), 0) << "item " << m->u32(at);
     }
+    EXPECT_EQ(m->u32(17 + 2 * 16), 101u);
+    EXPECT_EQ(m->u32(17 + 2 * 16 + 8), 500u);
 
     m = ask(hall, request(NetCmd_ShopStatus()));
     ASSERT_NE(m, nullptr);

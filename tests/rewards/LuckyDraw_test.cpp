@@ -1,0 +1,228 @@
+// The lucky draw over the hall session on loopback: a draw with and without the materials, a
+// reply with two prizes, the replies that show nothing (lost, another kind, a silent status, a
+// broken list) giving the panel its controls back, the material push and the chest's count and
+// prize-picture rules.
+#include "support/ScreenTest.h"
+
+#include "data/LotteryConfig.h"
+#include "data/Player.h"
+#include "engine/graphics/Label.h"
+#include "engine/graphics/ProgressTimer.h"
+#include "engine/graphics/Sprite.h"
+#include "engine/menu/Menu.h"
+#include "engine/menu/MenuItem.h"
+#include "net/msg/RewardMsgs.h"
+#include "net/msg/TableMsgs.h"
+#include "rewards/LuchyBoxSprite.h"
+#include "rewards/LuckyDrawPanel.h"
+#include "shop/PlayBackpackTipPanel.h"
+
+using namespace fh_test;
+
+namespace {
+
+class LuckyDrawTest : public ScreenTest {
+protected:
+    void SetUp() override {
+        ScreenTest::SetUp();
+        // Chest k needs 10 k stars and 1000 k sand; its pictures are p0..p5 of that chest.
+        for (int k = 1; k <= 5; ++k) {
+            auto* row = new LotteryConfig;
+            row->LotteryID = k;
+            row->ItemIDs = {102, 103, 101, 102, k == 1 ? 301 : 102, 102};
+            row->ItemNumsSingle = {1, 2, 3, 4, 5, 125000};
+            row->NeedItemNums = {10 * k, 1000 * k};
+            for (int p = 0; p < 6; ++p)
+                row->ItemShowPics.push_back("c" + std::to_string(k) + "p" + std::to_string(p) + ".png");
+            LotteryList::getInstance()->adopt(row);
+        }
+        me()->setUserId(static_cast<int>(kUser));
+        connectHall();
+    }
+    static Player* me() { return Player::currentPlayer(); }
+    static void hold(int stars, int sand) {
+        me()->setJinxingFishNum(stars);
+        me()->setJinxingGoldNum(sand);
+    }
+    LuckyDrawPanel* open() {
+        auto* panel = ctr->openPanel<LuckyDrawPanel>(UILK_LuckyDrawPanel);
+        EXPECT_NE(panel, nullptr);
+        deliverTo(panel);
+        run(0.5f);
+        return panel;
+    }
+    static NetCmd_LuckyDrawReply prizes(std::vector<NetCmd_LuckyDrawReply::Prize> list, uint16_t kind = 8) {
+        NetCmd_LuckyDrawReply reply;
+        reply.kind = kind;
+        reply.prizes = std::move(list);
+        return reply;
+    }
+    static bool unlocked(LuckyDrawPanel* panel) {
+        return panel->getCloseBtn()->isVisible() && panel->getLeverMenu()->isEnabled() && !panel->isDrawing();
+    }
+    int receivedPanels() const {
+        int n = 0;
+        for (eng::Node* child : scene->getChildren()) n += dynamic_cast<PlayBackpackTipPanel*>(child) != nullptr;
+        return n;
+    }
+};
+
+TEST_F(LuckyDrawTest, ADrawOnTheBestOpenableChestCreditsBothPrizesShowsTheLastAndUnlocksWhenTheListCloses) {
+    hold(35, 3500); // chests 1 to 3 are openable
+    me()->setJiangquanNum(7);
+    LuckyDrawPanel* panel = open();
+    EXPECT_EQ(panel->getBoIndex(), 2);
+    EXPECT_TRUE(panel->getLeverHalo()->isVisible());
+    EXPECT_EQ(panel->getStarL()->getString(), "35/30");
+
+    panel->leverTouched();
+    ASSERT_TRUE(waitFor(HallMsg::LuckyDraw, 1));
+    EXPECT_EQ(server.last(HallMsg::LuckyDraw).raw, fake::Frame(HallMsg::LuckyDraw).user(kUser).u8(2).build());
+    EXPECT_FALSE(panel->getCloseBtn()->isVisible());
+
+    EXPECT_TRUE(deliver(prizes({{101, 50}, {102, 125000}})));
+    EXPECT_EQ(me()->getJiangquanNum(), 57);
+    EXPECT_EQ(me()->getGameTipIndex(), 0);
+    LuchyBoxSprite* chest = panel->getBoxSpriteByIndex(2);
+    EXPECT_EQ(chest->getPrizeItemId(), 102);
+    EXPECT_EQ(chest->getPrizePicture(), "c3p3.png");
+    EXPECT_EQ(chest->getPrizeCountL()->getString(), "12万5千");
+    EXPECT_EQ(panel->getOpenedIndex(), 2);
+
+    run(LuchyBoxSprite::kShowSeconds + 0.1f);
+    ASSERT_TRUE(chest->isOpened());
+    EXPECT_FALSE(unlocked(panel));
+    chest->ringTouched(4);
+    run(LuchyBoxSprite::kRevealSeconds + 0.2f);
+    EXPECT_TRUE(chest->isRevealed());
+    ASSERT_EQ(receivedPanels(), 1);
+    EXPECT_FALSE(panel->getCloseBtn()->isVisible());
+
+    // The list's close gives the draw back its controls and a fresh chest in place of the drawn one.
+    for (eng::Node* child : scene->getChildren()) {
+        if (auto* list = dynamic_cast<PlayBackpackTipPanel*>(child)) list->deactivate();
+    }
+    run(0.5f);
+    EXPECT_TRUE(unlocked(panel));
+    EXPECT_NE(panel->getBoxSpriteByIndex(2), chest);
+    EXPECT_EQ(panel->getOpenedIndex(), LuckyDrawPanel::kNoChest);
+}
+
+TEST_F(LuckyDrawTest, TheLeverWithoutMaterialsSendsNothingAndTheBoxGivesTheControlsBack) {
+    hold(15, 500); // not even the first chest
+    me()->setBoxIndex(1);
+    LuckyDrawPanel* panel = open();
+    EXPECT_EQ(panel->getBoIndex(), 1);
+    EXPECT_FALSE(panel->getLeverHalo()->isVisible());
+    EXPECT_NE(panel->getTipL()->getString().find("×20"), std::string::npos);
+
+    panel->leverTouched();
+    EXPECT_EQ(boxText(), LuckyDrawPanel::kNotQualifiedText);
+    EXPECT_EQ(settledCount(HallMsg::LuckyDraw), 0);
+    EXPECT_FALSE(panel->getCloseBtn()->isVisible());
+    messageBox()->deactivate();
+    run(0.3f);
+    EXPECT_TRUE(unlocked(panel));
+}
+
+// Every reply that shows no chest opening gives the panel its controls back.
+TEST_F(LuckyDrawTest, RepliesThatShowNothingUnlockTheDraw) {
+    struct Case {
+        const char* name;
+        std::function<void()> answer;
+        std::string box;
+    };
+    const Case cases[] = {
+        {"no reply", [this] { run(LuckyDrawPanel::kReplySeconds + 0.5f); }, ""},
+        {"another kind",
+         [this] {
+             deliver(prizes({{101, 5}}, 7));
+         },
+         ""},
+        {"a silent status", [this] { deliver(HallMsg::LuckyDraw, fake::Bytes{}, 100101); }, ""},
+        {"an empty payload", [this] { deliver(HallMsg::LuckyDraw, fake::Bytes{}); }, ""},
+        {"a list longer than its bytes",
+         [this] {
+             deliver(HallMsg::LuckyDraw, {0, 200, 8, 0, 101, 0, 0, 0});
+         },
+         ""},
+        {"only unknown items",
+         [this] {
+             deliver(prizes({{777777, 5}}));
+         },
+         ""},
+        {"not qualified", [this] { deliver(HallMsg::LuckyDraw, fake::Bytes{}, LuckyDrawPanel::kNotQualified); },
+         LuckyDrawPanel::kNotQualifiedText},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        hold(100, 100000);
+        me()->setJiangquanNum(3);
+        dropMessageBox();
+        LuckyDrawPanel* panel = open();
+        panel->leverTouched();
+        EXPECT_FALSE(unlocked(panel));
+        c.answer();
+        EXPECT_TRUE(unlocked(panel));
+        EXPECT_EQ(boxText(), c.box);
+        EXPECT_EQ(me()->getJiangquanNum(), 3);
+        EXPECT_FALSE(panel->getBoxSpriteByIndex(panel->getBoIndex())->isOpened());
+        panel->closeTouched();
+        run(0.5f);
+        EXPECT_EQ(ctr->getLayerByKey(UILK_LuckyDrawPanel), nullptr);
+    }
+}
+
+TEST_F(LuckyDrawTest, AnUnknownPrizeIsSkippedAndTheKnownOneShown) {
+    hold(100, 100000);
+    me()->setJiangquanNum(0);
+    LuckyDrawPanel* panel = open();
+    panel->leverTouched();
+    EXPECT_TRUE(deliver(prizes({{101, 9}, {777777, 5}})));
+    EXPECT_EQ(me()->getJiangquanNum(), 9);
+    EXPECT_EQ(panel->getBoxSpriteByIndex(4)->getPrizeItemId(), 101);
+}
+
+TEST_F(LuckyDrawTest, TheMaterialPushFillsTheBarsAndANeedOfZeroIsAFullBar) {
+    LotteryList::getLotteryById(1)->NeedItemNums = {0, 0};
+    hold(0, 0);
+    LuckyDrawPanel* panel = open();
+    EXPECT_EQ(panel->getBoIndex(), 0);
+    run(0.6f);
+    EXPECT_FLOAT_EQ(panel->getStarBar()->getPercentage(), 100);
+
+    panel->selectChest(1);
+    NetCmd_TreasureProgress push;
+    push.fish = 5;
+    push.gold = 1500;
+    EXPECT_TRUE(deliver(push));
+    run(0.6f);
+    EXPECT_EQ(me()->getJinxingFishNum(), 5);
+    EXPECT_EQ(panel->getStarL()->getString(), "5/20");
+    EXPECT_EQ(panel->getSandL()->getString(), "1500/2000");
+    EXPECT_FLOAT_EQ(panel->getStarBar()->getPercentage(), 25);
+    EXPECT_EQ(me()->getGameTipIndex(), 1);
+
+    EXPECT_TRUE(deliver(HallMsg::TreasureProgress, {9, 0})); // cut short: dropped
+    EXPECT_EQ(me()->getJinxingFishNum(), 5);
+}
+
+TEST(LuckyDrawChest, CountsAndPrizePictures) {
+    const struct {
+        int n;
+        const char* text;
+    } counts[] = {{9999, "9999"}, {10000, "1万"}, {10999, "1万"}, {50000, "5万"}, {125000, "12万5千"}};
+    for (const auto& c : counts) EXPECT_EQ(LuchyBoxSprite::getStringByNum(c.n), c.text) << c.n;
+
+    const struct {
+        int chest, item, count, index;
+    } pictures[] = {{0, 101, 1, 0},      {4, 403, 1, 1},       {3, 403, 1, -1},     {2, 103, 9, 2},
+                    {1, 102, 7, 3},      {2, 102, 50000, 4},   {2, 102, 125000, 3}, {2, 102, 70000, -1},
+                    {4, 102, 500000, 4}, {4, 102, 1000000, 3}, {0, 999, 1, -1},     {5, 101, 1, -1}};
+    for (const auto& p : pictures) {
+        EXPECT_EQ(LuchyBoxSprite::prizePictureIndex(p.chest, p.item, p.count), p.index)
+            << p.chest << " " << p.item << " " << p.count;
+    }
+}
+
+} // namespace
