@@ -99,9 +99,11 @@ public:
     void resetChest() override {}
     void updateView() override {}
     void confirmRSByGolds() override {}
+    void quickStartGame() override {}
     void chooseTRFromGL(eng::Ref*) override {}
     void showBuyNewPlayerGift(int) override {}
     void showGetNewPlayerGift(const std::vector<int>&, const std::vector<int>&) override {}
+    void showGotZLPrise(int, int, int) override {}
     int system = 0, unread = 0, applies = 0, badgeRedraws = 0;
 };
 

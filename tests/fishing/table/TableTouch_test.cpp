@@ -465,6 +465,8 @@ public:
     void updateFriendApplyNum(int) override {}
     void setUndelSysMsgNum(int) override {}
     void setUndelFriPriMsgNum(int) override {}
+    int getUndelSysMsgNum() const override { return 0; }
+    int getUndelFriPriMsgNum() const override { return 0; }
     void updateNewMsgNum() override {}
     void updateLibaoNum(int) override {}
     void setLHLBBtnVisible(bool) override {}
@@ -476,6 +478,7 @@ public:
     void chooseTRFromGL(eng::Ref*) override { ++movesUp; }
     void showBuyNewPlayerGift(int) override {}
     void showGetNewPlayerGift(const std::vector<int>&, const std::vector<int>&) override {}
+    void showGotZLPrise(int, int, int) override {}
     int movesUp = 0;
 };
 
