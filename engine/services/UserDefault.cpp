@@ -88,6 +88,18 @@ void UserDefault::setStringForKey(const std::string& key, const std::string& val
     set(key, Value(value));
 }
 
+std::vector<std::string> UserDefault::keys() const {
+    std::vector<std::string> list;
+    list.reserve(values_.size());
+    for (const auto& entry : values_) list.push_back(entry.first);
+    return list;
+}
+
+Value::Type UserDefault::typeForKey(const std::string& key) const {
+    const Value* v = findValue(values_, key);
+    return v ? v->getType() : Value::Type::NONE;
+}
+
 void UserDefault::deleteValueForKey(const std::string& key) {
     if (values_.erase(key)) dirty_ = true;
 }

@@ -7,6 +7,7 @@
 // A getter returns its default only when the key is absent; a present value of another type is
 // converted leniently (an int stored as text "12" reads as 12).
 #include <string>
+#include <vector>
 
 #include "engine/base/Value.h"
 
@@ -33,6 +34,10 @@ public:
     void setStringForKey(const std::string& key, const std::string& value);
     void deleteValueForKey(const std::string& key);
     bool hasKey(const std::string& key) const { return values_.count(key) != 0; }
+    // Every key present, in no particular order.
+    std::vector<std::string> keys() const;
+    // The type of the value kept under `key` as the file holds it; NONE when the key is absent.
+    Value::Type typeForKey(const std::string& key) const;
 
     // Writes the store when it changed since the last write; false when the write failed (the
     // changes stay pending for the next flush).

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "account/AccountRules.h"
 #include "data/CUtility.h"
 #include "engine/base/Log.h"
 #include "engine/services/UserDefault.h"
+#include "platform/CDownloadData.h"
 #include "platform/KeyStore.h"
 
 namespace {
@@ -14,11 +16,39 @@ constexpr const char* kMigratedKey = "remember password sealed";
 
 // The settings the game writes under names an account could have; such an entry is a setting, not
 // an old password.
-const char* const kOwnSettings[] = {"musicVol",    "effectVol",         "UserId",          "TipNewsUserId", "Time",
-                                    "isAgreeDeal", "hasLoadedStartRes", "hasLoadedVersion"};
+const char* const kOwnSettings[] = {"musicVol",
+                                    "effectVol",
+                                    "UserId",
+                                    "TipNewsUserId",
+                                    "Time",
+                                    "isAgreeDeal",
+                                    "hasLoadedStartRes",
+                                    "hasLoadedVersion",
+                                    "isShowCatchCrabRule"};
 
 bool isOwnSetting(const std::string& name) {
-    return std::find(std::begin(kOwnSettings), std::end(kOwnSettings), name) != std::end(kOwnSettings);
+    return name == CDownloadData::kUnfinishedUnpackKey ||
+           std::find(std::begin(kOwnSettings), std::end(kOwnSettings), name) != std::end(kOwnSettings);
+}
+
+bool isAccountName(const std::string& name) {
+    return !name.empty() && std::all_of(name.begin(), name.end(), [](char c) {
+        return AccountRules::isLetterOrDigit(static_cast<unsigned char>(c));
+    });
+}
+
+// An entry an earlier version wrote for an account: named like an account and no setting, holding
+// text that is either the marker or a scrambled password the login box could have taken (printable
+// bytes only). A setting of another type, an empty text or one that unscrambles to other bytes is
+// left alone.
+bool isOldPasswordEntry(const eng::UserDefault& s, const std::string& key) {
+    if (!isAccountName(key) || isOwnSetting(key) || s.typeForKey(key) != eng::Value::Type::STRING) return false;
+    const std::string old = s.getStringForKey(key, "");
+    if (old.empty()) return false;
+    if (old == RememberedAccounts::kNotRemembered) return true;
+    const std::string plain = CUtility::StringSecretKey(old);
+    return std::all_of(plain.begin(), plain.end(),
+                       [](char c) { return AccountRules::isPrintable(static_cast<unsigned char>(c)); });
 }
 
 eng::UserDefault* store() { return eng::UserDefault::getInstance(); }
@@ -94,9 +124,9 @@ void RememberedAccounts::forgetPassword(const std::string& account) {
 void RememberedAccounts::migrateOldEntries() {
     eng::UserDefault* s = store();
     if (s->getBoolForKey(kMigratedKey, false)) return;
-    for (int i = 1; i <= kCount; ++i) {
-        const std::string account = s->getStringForKey(accountKey(i), "");
-        if (account.empty() || isOwnSetting(account) || !s->hasKey(account)) continue;
+    // Every old entry in the store, also those of accounts that already fell off the list.
+    for (const std::string& account : s->keys()) {
+        if (!isOldPasswordEntry(*s, account)) continue;
         const std::string old = s->getStringForKey(account, "");
         if (old != kNotRemembered && !s->hasKey(passwordKey(account))) seal(account, CUtility::StringSecretKey(old));
         s->deleteValueForKey(account);

@@ -1,5 +1,6 @@
 #include "lobby/RoomSprite.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -157,11 +158,12 @@ eng::Action* RoomSprite::makeFrameLoop(const char* first, const char* second, fl
     return loop;
 }
 
-void RoomSprite::loadView(unsigned int roomId, unsigned short onlineId) {
-    if (isLoaded_) return;
-    isLoaded_ = true;
+void RoomSprite::readRow(unsigned int roomId, unsigned short onlineId) {
     roomId_ = roomId;
     onlineId_ = onlineId;
+    busrtCoins_ = 0;
+    entryCoins_ = 0;
+    bossId_ = 0;
     if (const NewRoomConfig* row = NewRoomList::getConfigByRoomIdOnlineId(static_cast<int>(roomId), onlineId)) {
         busrtCoins_ = row->BusrtCoins;
         entryCoins_ = row->EntryCoins;
@@ -170,10 +172,16 @@ void RoomSprite::loadView(unsigned int roomId, unsigned short onlineId) {
         // No row: a card without limits, showing no condition.
         entryCoins_ = -1;
     }
-    const eng::Size s = getContentSize();
-    const float w = s.width, h = s.height;
+    conditionText_ = conditionTextFor(entryCoins_);
+    if (roomType_ == VipRoom) {
+        const std::string& v = SCList::getConfigByName("vipRoomCondition")->scValue;
+        conditionText_ = "VIP" + (v.empty() ? std::string("7") : v) + "以上";
+    }
+}
 
-    // The boss fish, sized by its crash rectangle.
+// The boss fish, sized by its crash rectangle.
+void RoomSprite::addBossFish() {
+    const float w = getContentSize().width;
     if (SwimFish* fish = SwimFish::createWithType(bossId_, 0)) {
         const FishTypeConfig* type = FishList::getFishConfigByTypeAndAFType(bossId_, 0);
         const float cw = type && type->fishCrashRect[2] > 0 ? type->fishCrashRect[2] : 1.0f;
@@ -193,7 +201,31 @@ void RoomSprite::loadView(unsigned int roomId, unsigned short onlineId) {
         addChild(fish, 3);
         bossFish_ = fish;
         tinted_.push_back(fish);
+        if (isLoaded_) fish->setColor(getColor());
     }
+}
+
+void RoomSprite::loadView(unsigned int roomId, unsigned short onlineId) {
+    if (isLoaded_) {
+        // Only a login on another line refills the card: the row of that line's room decides the
+        // figures, the boss fish and the condition; the card's other parts and its look stay.
+        if (onlineId == onlineId_) return;
+        readRow(roomId, onlineId);
+        if (bossFish_) {
+            tinted_.erase(std::remove(tinted_.begin(), tinted_.end(), bossFish_), tinted_.end());
+            bossFish_->removeFromParent();
+            bossFish_ = nullptr;
+        }
+        addBossFish();
+        if (condition_) condition_->setString(conditionText_);
+        return;
+    }
+    readRow(roomId, onlineId);
+    const eng::Size s = getContentSize();
+    const float w = s.width, h = s.height;
+
+    addBossFish();
+    isLoaded_ = true;
 
     lights_ = addPart("room_jiqideng1.png", eng::Vec2(w / 2, h / 2 - 32), 0, true);
     if (lights_) {
@@ -201,11 +233,6 @@ void RoomSprite::loadView(unsigned int roomId, unsigned short onlineId) {
         if (lightsLoop_) lights_->runAction(lightsLoop_);
     }
 
-    conditionText_ = conditionTextFor(entryCoins_);
-    if (roomType_ == VipRoom) {
-        const std::string& v = SCList::getConfigByName("vipRoomCondition")->scValue;
-        conditionText_ = "VIP" + (v.empty() ? std::string("7") : v) + "以上";
-    }
     condition_ = eng::Label::createWithTTF(conditionText_, "fzcy.ttf", 30);
     if (condition_) {
         condition_->setTextColor(kConditionColor);

@@ -30,8 +30,9 @@ public:
     virtual bool initWithType(RoomType type);
     ~RoomSprite() override;
 
-    // Fills the card from the room table row of that room id and online id; only the first call
-    // counts.
+    // Fills the card from the room table row of that room id and online id. A later call on the
+    // same line changes nothing; one with another line (a login on another line) refills what the
+    // row decides: the figures, the boss fish and the condition.
     void loadView(unsigned int roomId, unsigned short onlineId);
 
     // The centred (touchable) look and the side look.
@@ -67,6 +68,8 @@ public:
 
 private:
     void addVipBadge();
+    void readRow(unsigned int roomId, unsigned short onlineId);
+    void addBossFish();
     void applyLook(bool bright);
     // Up and down by 5 points forever; from rest: first stops the card and puts it back at its
     // resting height.

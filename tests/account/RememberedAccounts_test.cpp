@@ -116,5 +116,33 @@ TEST_F(RememberedAccountsTest, LegacyEntriesAreSealedThenDeletedAndSettingsAreLe
     EXPECT_TRUE(store()->hasKey("tester01"));
 }
 
+TEST_F(RememberedAccountsTest, EveryLegacyEntryInTheStoreIsMovedButNoSettingIsTaken) {
+    // Old passwords of accounts that already fell off the list, next to settings whose names an
+    // account could have: one on the list itself, text settings (one emptied) and other types.
+    store()->setStringForKey("remember account 1", "packUnpacking");
+    store()->setStringForKey("packUnpacking", "res_2.zip");
+    store()->setStringForKey("gone01", CUtility::StringSecretKey("older secret"));
+    store()->setStringForKey("gone02", RememberedAccounts::kNotRemembered);
+    store()->setStringForKey("isShowCatchCrabRule", "");
+    store()->setBoolForKey("hasSeenTip", true);
+    store()->setIntegerForKey("level", 12);
+    store()->setStringForKey("1-大厅", "2026-12-29");
+    store()->flush();
+    // The store as a restarted program reads it.
+    eng::UserDefault::destroyInstance();
+
+    EXPECT_EQ(RememberedAccounts::accounts(), (List{"packUnpacking", "", ""}));
+    EXPECT_EQ(store()->getStringForKey("packUnpacking", ""), "res_2.zip");
+    EXPECT_EQ(remembered("packUnpacking"), "<none>");
+    EXPECT_EQ(remembered("gone01"), "older secret");
+    EXPECT_FALSE(store()->hasKey("gone01"));
+    EXPECT_FALSE(store()->hasKey("gone02"));
+    EXPECT_FALSE(store()->hasKey(RememberedAccounts::passwordKey("gone02")));
+    EXPECT_TRUE(store()->hasKey("isShowCatchCrabRule"));
+    EXPECT_TRUE(store()->getBoolForKey("hasSeenTip", false));
+    EXPECT_EQ(store()->getIntegerForKey("level", 0), 12);
+    EXPECT_EQ(store()->getStringForKey("1-大厅", ""), "2026-12-29");
+}
+
 } // namespace
 } // namespace fh_test

@@ -293,6 +293,37 @@ TEST_F(ChooseRoomLayerTest, TheConditionTextFollowsTheLowerLimitAndLoadsOnce) {
     EXPECT_EQ(lobby->getBeginnerRoom()->getEntryCoins(), 5000);
 }
 
+TEST_F(ChooseRoomLayerTest, ALoginOnAnotherLineRefillsTheCardsFromThatLinesRows) {
+    auto* row = new NewRoomConfig();
+    row->RoomId = 22;
+    row->OnlineId = kLine + 1;
+    row->EntryCoins = 30000;
+    row->BusrtCoins = 300000;
+    NewRoomList::getInstance()->adopt(row);
+    RoomSprite* card = lobby->getBeginnerRoom();
+    auto conditionLabel = [card]() -> std::string {
+        for (eng::Node* child : card->getChildren())
+            if (auto* label = dynamic_cast<eng::Label*>(child)) return label->getString();
+        return "<no label>";
+    };
+    ASSERT_EQ(conditionLabel(), "5000以上");
+    const size_t parts = card->getChildrenCount();
+
+    card->loadView(22, kLine + 1);
+    EXPECT_EQ(card->getRoomId(), 22u);
+    EXPECT_EQ(card->getOnlineId(), kLine + 1);
+    EXPECT_EQ(card->getEntryCoins(), 30000);
+    EXPECT_EQ(card->getBusrtCoins(), 300000);
+    EXPECT_EQ(card->getConditionText(), "3万以上");
+    EXPECT_EQ(conditionLabel(), "3万以上");
+    // Nothing is built twice.
+    EXPECT_EQ(card->getChildrenCount(), parts);
+    // The same line again changes nothing.
+    card->loadView(2, kLine + 1);
+    EXPECT_EQ(card->getRoomId(), 22u);
+    EXPECT_EQ(card->getEntryCoins(), 30000);
+}
+
 } // namespace
 
 namespace {

@@ -7,6 +7,7 @@
 #include <cctype>
 #include <cstring>
 
+#include "data/CannonTypes.h"
 #include "data/MulLanguageCfg.h"
 #include "data/NewRoomConfig.h"
 #include "data/SensitiveWordsConfig.h"
@@ -15,6 +16,7 @@
 #include "engine/menu/MenuItem.h"
 #include "engine/ui/ScrollView.h"
 #include "shell/LoadingCircleLayer.h"
+#include "fishing/cannon/CannonSprite.h"
 #include "fishing/fish/FishSprite.h"
 #include "shop/BatteryCellSprite.h"
 #include "shell/ScreenInterfaces.h"
@@ -358,6 +360,29 @@ TEST_F(BackpackTest, AnUpgradeReplyOutsideTheLevelsChangesNothingAndASuccessPays
     dropMessageBox();
     EXPECT_TRUE(deliverToPack(fake::Frame(44086).user(kMe), 9124));
     EXPECT_EQ(messageBox()->getTipPanelType(), TipPanelType_OKAtOnce);
+}
+
+// At a table the upgrade shows the diamonds left on my seat and, for a cannon the backpack holds
+// with time left, takes the upgraded cannon up at its new level.
+TEST_F(BackpackTest, AnUpgradeSuccessAtATableUpdatesMySeatAndTakesUpTheUpgradedCannon) {
+    Player* me = Player::currentPlayer();
+    me->setDimondNum(500);
+    me->addBackpackNewsToVec(3, 1, 3600, 10, 3);
+    GameFishingLayer* table = openTable(1);
+    ASSERT_NE(table, nullptr);
+    CannonSprite* mine = table->getMyCannon();
+    ASSERT_NE(mine, nullptr);
+    ctr->openPanel(UILK_PlayBackpackPanel);
+    NetCmd_UpgradeCannonReply r;
+    r.diamondsSpent = 100;
+    r.itemId = 3;
+    r.newLevel = 4;
+    EXPECT_TRUE(deliverToPack(wire::frameOf(r, kMe)));
+    EXPECT_EQ(me->getDimondNum(), 400);
+    EXPECT_EQ(static_cast<int>(mine->getCannonType()), CannonTypes::typeOfItem(3));
+    EXPECT_EQ(mine->getCannonlevel(), 4);
+    EXPECT_EQ(pack->getUpgradedCode(), 304);
+    table->deactivate();
 }
 
 TEST_F(BackpackTest, IconsAndTheItemsReceivedPanel) {

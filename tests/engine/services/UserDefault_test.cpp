@@ -1,6 +1,9 @@
 // The key-value store: defaults, lenient reads and persistence across a restart.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/services/FileUtils.h"
 #include "engine/services/UserDefault.h"
 #include "support/TempDir.h"
@@ -60,6 +63,15 @@ TEST_F(UserDefaultTest, ValuesSurviveARestart) {
     EXPECT_TRUE(ud->hasKey("remember account 1"));
     EXPECT_EQ(ud->getStringForKey("remember account 1", "default"), "");
     EXPECT_EQ(ud->getIntegerForKey("deleted", -1), -1);
+    // The keys and the types of their values come back as they were written.
+    std::vector<std::string> keys = ud->keys();
+    std::sort(keys.begin(), keys.end());
+    EXPECT_EQ(keys, (std::vector<std::string>{"1234-大厅-免费金币", "FSY,1,2", "UserId", "effectVol", "isAgreeDeal",
+                                              "ratio", "remember account 1"}));
+    EXPECT_EQ(ud->typeForKey("isAgreeDeal"), eng::Value::Type::BOOLEAN);
+    EXPECT_EQ(ud->typeForKey("UserId"), eng::Value::Type::INTEGER);
+    EXPECT_EQ(ud->typeForKey("remember account 1"), eng::Value::Type::STRING);
+    EXPECT_EQ(ud->typeForKey("deleted"), eng::Value::Type::NONE);
 
     // Overwrite with another type, then a shutdown without an explicit flush still keeps it.
     ud->setStringForKey("UserId", "42");

@@ -194,6 +194,39 @@ TEST_F(SkillShotsTest, HurricaneReportsWhatItsWhirlsSweptAndEndsEvenWithoutSatel
     EXPECT_EQ(settledCount(44005), 2);
 }
 
+// In the skill room (22) the cannon's energy is not reset: a release's end arms its skill again
+// while icon bullets remain, else the table goes back to ordinary shots without hit checks.
+TEST_F(SkillShotsTest, InTheSkillRoomAReleaseReArmsItsSkillWhileIconBulletsRemain) {
+    table->setRoomType(22);
+    setSatellites(1, 0);
+    const struct {
+        CANNOT_TYPE type;
+        NEXTSHOT_BULEET_TYPE armed;
+        float seconds;
+    } kinds[] = {{CANNON_ELECTRO, NEXTSHOT_ELECTRO_SKILL, 1.5f}, {CANNON_HURRICANE, NEXTSHOT_HURRICANE_SKILL, 7.0f}};
+    int sent = 0;
+    for (const auto& kind : kinds) {
+        for (int remain : {2, 0}) {
+            SCOPED_TRACE(std::to_string(kind.type) + " with " + std::to_string(remain) + " icon bullets");
+            CannonSprite* mine = energyCannon(3, kind.type);
+            mine->setRemainBulletByIconNum(remain);
+            table->setIsCrashCheckOn(true);
+            table->setBulletTpye(kind.armed);
+            table->freeTheCannonEnergy(3, kind.type, 1, {640, 400});
+            ASSERT_TRUE(waitFor(44004, ++sent));
+            run(kind.seconds);
+            EXPECT_EQ(table->getSkillShots().runningCount(), 0u);
+            EXPECT_EQ(table->getBulletTpye(), remain > 0 ? kind.armed : NEXTSHOT_ORDINARY);
+            EXPECT_EQ(table->getIsCrashCheckOn(), remain > 0);
+            ASSERT_NE(table->getSightingIcon(), nullptr);
+            if (remain > 0) {
+                EXPECT_TRUE(table->getSightingIcon()->isVisible());
+            }
+        }
+    }
+    CannonUpgradeList::getInstance()->dropPointers();
+}
+
 // One release's hits never go into another's record, and one release's end takes nothing from
 // another still running.
 TEST_F(SkillShotsTest, OverlappingReleasesKeepTheirOwnHits) {

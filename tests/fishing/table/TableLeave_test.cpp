@@ -165,6 +165,28 @@ TEST_F(TableLeaveTest, TheRemindersButtons) {
     expectBackInTheHall("back");
 }
 
+// The idle countdown that runs out while the reminder is open closes the reminder and leaves.
+TEST_F(TableLeaveTest, TheIdleCountdownReachingZeroClosesTheOpenReminderAndLeaves) {
+    setSwitch("1");
+    openAt(3, 2);
+    withUnopenedDraw();
+    lobby->deactivate();
+    touchExit();
+    GameOverPanel* panel = reminder();
+    ASSERT_NE(panel, nullptr);
+    eng::RefPtr<GameOverPanel> keep(panel);
+    eng::RefPtr<GameFishingLayer> keepTable(table); // a table that leaves goes with the frame
+    eng::Clock::advanceMillis(61000);
+    step(2, 1.0f);
+    ASSERT_TRUE(table->getLeftGameTipBg()->isVisible());
+    EXPECT_TRUE(panel->isActivate());
+    step(70, 1.0f);
+    EXPECT_FALSE(panel->isActivate());
+    step(10);
+    EXPECT_EQ(reminder(), nullptr);
+    expectBackInTheHall("the countdown ran out");
+}
+
 TEST_F(TableLeaveTest, AMatchRoomAsksFirstAndCancellingKeepsTheTable) {
     MulLanguageList::getConfigById(1041)->SimpleChinese = "确定退出比赛？";
     openAt(3, 21);
