@@ -279,6 +279,7 @@ void RoomEntry::onTableSnapshotReply(MsgParam& param) {
     } else {
         if (LoadingCircleLayer* spinner = ctr_.getLoadingCircleLayer()) spinner->deactivate();
         table->endMyShot();
+        table->resumeHeldFiring();
     }
     if (table->getSceneID() != 0) {
         const double lead = (ctr_.getMyScreenSize().width + 512.0) * 1000.0 / 350.0;
