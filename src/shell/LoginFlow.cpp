@@ -30,6 +30,7 @@
 #include "net/msg/MiniGameMsgs.h"
 #include "net/msg/PlayerMsgs.h"
 #include "net/msg/RewardMsgs.h"
+#include "net/msg/RoomMsgs.h"
 #include "platform/PlatformAPI.h"
 #include "shell/AccountLoginScreen.h"
 #include "shell/LayerRegistry.h"
@@ -499,7 +500,14 @@ void LoginFlow::onOnlineLoginSuccess(COnlineServer* server, MsgParam& param) {
     hall->sendOnlineRecord(NetCmd_BackpackList());
     hall->sendOnlineRecord(NetCmd_LotteryProgress());
     PlatformAPI::setTDGAccount(p->getUserId(), p->getLevel());
-    openPanelFromPriority();
+    // The hall found again by a room tap: the room entry goes out after this reply and the table
+    // follows, so the panels wait for the lobby to show again.
+    chainWaitsForLobby_ = server->isPendingFrame(NetCmd_EnterRoom::kId);
+    if (chainWaitsForLobby_) {
+        UICtr::MyLog("UICtr: a room entry waits; the panels after login wait for the lobby");
+    } else {
+        openPanelFromPriority();
+    }
     if (SCList::getConfigByName("isOpenLHLB")->scValue == "1") hall->sendOnlineRecord(NetCmd_LhlbState());
     checkPlayerByHttp();
 }
@@ -834,6 +842,13 @@ void LoginFlow::onNewPlayerGiftOfferReply(MsgParam& param) {
     }
     if (!offer || ctr_.getLayerByKey(UILK_QzlbPanel)) return;
     if (!ctr_.openPanel(UILK_QzlbPanel)) eng::log("UICtr: no new-player pack offer %d to show", reply.giftId);
+}
+
+void LoginFlow::onLobbyShown() {
+    if (!chainWaitsForLobby_ || !ctr_.isLayerActive(UILK_ChooseRoomLayer)) return;
+    if (COnlineServer::sharedOnlineServer()->isPendingFrame(NetCmd_EnterRoom::kId)) return;
+    chainWaitsForLobby_ = false;
+    openPanelFromPriority();
 }
 
 void LoginFlow::leaveGameAppearPanel() {

@@ -93,6 +93,7 @@ void RoomEntry::onMyInfoReply(MsgParam& param) {
 void RoomEntry::onEnterRoomReply(MsgParam& param) {
     if (param.status != 0) {
         TipPanel::showTipPanel("系统繁忙，请重新选择房间！", nullptr, nullptr, TipPanelType_OK);
+        ctr_.lobbyShown(); // the lobby stays
         return;
     }
     if (param.payloadLen <= 0) return;
