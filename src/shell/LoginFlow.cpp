@@ -51,7 +51,6 @@ const char* const kTooManyTriesText = "对不起，密码错误次数过多，�
 const char* const kMaintainText = "对不起，服务器正在维护，请稍后再试。";
 const char* const kDataErrText = "对不起，网络数据发生异常，请稍后再试。";
 const char* const kConnectFailedText = "网络连接失败,请检查网络然后重试！";
-const char* const kConnectTimeoutText = "网络连接超时,请检查网络然后重试！";
 const char* const kAvatarFailedText = "连接头像服务器失败，请检查网络后重试！";
 const char* const kAvatarTimeoutText = "连接头像服务器超时，请检查网络然后重试！";
 const char* const kOldClientHallText = "对不起，您的游戏版本过旧，无法正常游戏，点击【确定】下载最新版本";
@@ -680,7 +679,7 @@ void LoginFlow::onConnectFailed(CDrenakServer* server) {
 
 void LoginFlow::onConnectOuttime(CDrenakServer* server) {
     if (closeBrokenConnection(server, kAvatarTimeoutText)) return;
-    closeAllAndTip(kConnectTimeoutText, true);
+    closeAllAndTip(LoadingCircleLayer::kTimeOutText, true);
 }
 
 void LoginFlow::onConnectLost(CDrenakServer* server, E_ConnectLostReason) {
