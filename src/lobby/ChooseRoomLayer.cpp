@@ -239,6 +239,7 @@ void ChooseRoomLayer::activate() {
     if (auto* shop = ctr->panelAt<ShopScreen>(UILK_ShopPanel)) shop->zzbdBtnTouched();
     if (switchText("isOpenQZYZ") == "1") isStationOpen_ = true;
     stationBtnSprite_->setVisible(isStationOpen_);
+    ctr->lobbyShown();
     if (!hasStartedResLoad_) {
         if (auto* loading = ctr->find<LoadingToGameLayer>(UILK_LoadingToGameLayer)) {
             hasStartedResLoad_ = true;

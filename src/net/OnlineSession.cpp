@@ -72,6 +72,13 @@ int OnlineSession::idOf(const std::vector<char>& frame) {
     return static_cast<uint8_t>(frame[4]) | static_cast<uint8_t>(frame[5]) << 8;
 }
 
+bool OnlineSession::isPendingFrame(uint16_t id) const {
+    for (const std::vector<char>& frame : pending_) {
+        if (idOf(frame) == id) return true;
+    }
+    return false;
+}
+
 bool OnlineSession::dropPendingFrame(uint16_t id) {
     const size_t before = pending_.size();
     for (auto it = pending_.begin(); it != pending_.end();) {

@@ -43,6 +43,8 @@ public:
     // Forgets the pending frames that carry message `id` (their waiting spinner gave up, so they
     // must not go out later); true when one was dropped.
     bool dropPendingFrame(uint16_t id);
+    // Whether a frame of message `id` waits for the connection.
+    bool isPendingFrame(uint16_t id) const;
     // The per-frame step: the connection's step, then the login time-out.
     void updateOnlineEvent();
 

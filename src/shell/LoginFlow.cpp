@@ -30,6 +30,7 @@
 #include "net/msg/MiniGameMsgs.h"
 #include "net/msg/PlayerMsgs.h"
 #include "net/msg/RewardMsgs.h"
+#include "net/msg/RoomMsgs.h"
 #include "platform/PlatformAPI.h"
 #include "shell/AccountLoginScreen.h"
 #include "shell/LayerRegistry.h"
@@ -51,7 +52,6 @@ const char* const kTooManyTriesText = "对不起，密码错误次数过多，�
 const char* const kMaintainText = "对不起，服务器正在维护，请稍后再试。";
 const char* const kDataErrText = "对不起，网络数据发生异常，请稍后再试。";
 const char* const kConnectFailedText = "网络连接失败,请检查网络然后重试！";
-const char* const kConnectTimeoutText = "网络连接超时,请检查网络然后重试！";
 const char* const kAvatarFailedText = "连接头像服务器失败，请检查网络后重试！";
 const char* const kAvatarTimeoutText = "连接头像服务器超时，请检查网络然后重试！";
 const char* const kOldClientHallText = "对不起，您的游戏版本过旧，无法正常游戏，点击【确定】下载最新版本";
@@ -500,7 +500,14 @@ void LoginFlow::onOnlineLoginSuccess(COnlineServer* server, MsgParam& param) {
     hall->sendOnlineRecord(NetCmd_BackpackList());
     hall->sendOnlineRecord(NetCmd_LotteryProgress());
     PlatformAPI::setTDGAccount(p->getUserId(), p->getLevel());
-    openPanelFromPriority();
+    // The hall found again by a room tap: the room entry goes out after this reply and the table
+    // follows, so the panels wait for the lobby to show again.
+    chainWaitsForLobby_ = server->isPendingFrame(NetCmd_EnterRoom::kId);
+    if (chainWaitsForLobby_) {
+        UICtr::MyLog("UICtr: a room entry waits; the panels after login wait for the lobby");
+    } else {
+        openPanelFromPriority();
+    }
     if (SCList::getConfigByName("isOpenLHLB")->scValue == "1") hall->sendOnlineRecord(NetCmd_LhlbState());
     checkPlayerByHttp();
 }
@@ -673,7 +680,7 @@ void LoginFlow::onConnectFailed(CDrenakServer* server) {
 
 void LoginFlow::onConnectOuttime(CDrenakServer* server) {
     if (closeBrokenConnection(server, kAvatarTimeoutText)) return;
-    closeAllAndTip(kConnectTimeoutText, true);
+    closeAllAndTip(LoadingCircleLayer::kTimeOutText, true);
 }
 
 void LoginFlow::onConnectLost(CDrenakServer* server, E_ConnectLostReason) {
@@ -840,6 +847,13 @@ void LoginFlow::onNewPlayerGiftOfferReply(MsgParam& param) {
     if (!ctr_.openPanel<StarterPackScreen>(UILK_QzlbPanel,
                                            [=](StarterPackScreen* pack) { pack->setOffer(mode, giftId, days); }))
         eng::log("UICtr: no new-player pack offer %d to show", reply.giftId);
+}
+
+void LoginFlow::onLobbyShown() {
+    if (!chainWaitsForLobby_ || !ctr_.isLayerActive(UILK_ChooseRoomLayer)) return;
+    if (COnlineServer::sharedOnlineServer()->isPendingFrame(NetCmd_EnterRoom::kId)) return;
+    chainWaitsForLobby_ = false;
+    openPanelFromPriority();
 }
 
 void LoginFlow::leaveGameAppearPanel() {

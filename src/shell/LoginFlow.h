@@ -103,6 +103,8 @@ public:
     void starterOfferDone();
     // Runs the chain of panels due after leaving a fishing table.
     void leaveGameAppearPanel();
+    // The lobby shows: the chain of panels due after login that waited for it runs now.
+    void onLobbyShown();
 
 private:
     template <class Reply>
@@ -129,4 +131,7 @@ private:
     void checkGoodReview();
 
     UICtr& ctr_;
+    // The hall login came while a room entry waited to be sent: its chain of panels waits until
+    // the lobby shows, so that no panel opens under the table.
+    bool chainWaitsForLobby_ = false;
 };

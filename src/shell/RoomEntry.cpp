@@ -93,6 +93,7 @@ void RoomEntry::onMyInfoReply(MsgParam& param) {
 void RoomEntry::onEnterRoomReply(MsgParam& param) {
     if (param.status != 0) {
         TipPanel::showTipPanel("系统繁忙，请重新选择房间！", nullptr, nullptr, TipPanelType_OK);
+        ctr_.lobbyShown(); // the lobby stays
         return;
     }
     if (param.payloadLen <= 0) return;
@@ -279,6 +280,7 @@ void RoomEntry::onTableSnapshotReply(MsgParam& param) {
     } else {
         if (LoadingCircleLayer* spinner = ctr_.getLoadingCircleLayer()) spinner->deactivate();
         table->endMyShot();
+        table->resumeHeldFiring();
     }
     if (table->getSceneID() != 0) {
         const double lead = (ctr_.getMyScreenSize().width + 512.0) * 1000.0 / 350.0;

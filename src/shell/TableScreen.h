@@ -36,6 +36,8 @@ public:
                               int extra) = 0;
     // My cannon stops firing.
     virtual void endMyShot() = 0;
+    // A finger held on the table across the rejoin fires again.
+    virtual void resumeHeldFiring() = 0;
     // The scene's fish still alive (u16 count, then u16 ids), `elapsedMs` into the scene.
     virtual void addSceneFish(int elapsedMs, const uint8_t* alive, size_t aliveLen) = 0;
 

@@ -116,6 +116,8 @@ public:
     void chainPanelClosed(size_t position) { login_.chainPanelClosed(position); }
     void starterOfferDone() { login_.starterOfferDone(); }
     void leaveGameAppearPanel() { login_.leaveGameAppearPanel(); }
+    // The lobby opened: the panels after login that waited for it open.
+    void lobbyShown() { login_.onLobbyShown(); }
 
     // --- the avatar ---------------------------------------------------------------------------
     // The platform delivered a new head picture (the texture is not used): the profile's spinner

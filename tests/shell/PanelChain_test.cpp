@@ -13,10 +13,14 @@
 #include "engine/graphics/Sprite.h"
 #include "engine/menu/MenuItem.h"
 #include "lobby/NewPlayerLeadPanel.h"
+#include "net/msg/HallSessionMsgs.h"
 #include "net/msg/PlayerMsgs.h"
+#include "net/msg/RewardMsgs.h"
+#include "net/msg/RoomMsgs.h"
 #include "rewards/SuperVipFreeGoldPanel.h"
 #include "support/FakeServer.h"
 #include "support/HallLoopback.h"
+#include "support/Records.h"
 #include "support/Requests.h"
 
 using namespace fh_test;
@@ -255,4 +259,40 @@ TEST_F(PanelChainTest, LeavingATableMayOfferTheGoodReviewRewardAndNeverWaitsForI
             review->removeFromParent();
         }
     }
+}
+
+// A hall login while a room entry waits to be sent (the room tap found the hall again): the
+// panels due after login wait, so that the sign-in calendar does not open under the table, and
+// go on when the lobby shows again with no entry waiting. Without a waiting entry they go on at
+// once.
+TEST_F(PanelChainTest, TheChainAfterALoginThatARoomEntryFollowsWaitsForTheLobby) {
+    addScreen(UILK_ChooseRoomLayer, true);
+    ctr->setIsRegisterTipAppear(true); // the chain due: the sign-in state, then the starter offer
+    const auto loginAccepted = [&] {
+        NetCmd_OnlineLoginReply reply;
+        reply.realNameDone = 1;
+        const fake::Bytes all = wire::frameOf(reply, 10001);
+        MsgParam m{10001, 0, all.data() + 14, static_cast<int>(all.size() - 14), hall};
+        ctr->onOnlineLoginSuccess(hall, m);
+    };
+    const auto signInAsked = [&] {
+        return hall->isPendingFrame(NetCmd_SignInState::kId) || settledCount(NetCmd_SignInState::kId) > 0;
+    };
+
+    loginAccepted();
+    EXPECT_TRUE(signInAsked()) << "no room entry waits: the chain goes on";
+
+    server.clearReceived();
+    hall->closeConnect();
+    hall->sendOnlineRecord(NetCmd_EnterRoom()); // the room tap, the hall gone
+    ASSERT_TRUE(hall->isPendingFrame(NetCmd_EnterRoom::kId));
+    loginAccepted();
+    EXPECT_FALSE(signInAsked()) << "the chain waits while the room entry is under way";
+    ctr->lobbyShown();
+    EXPECT_FALSE(signInAsked()) << "the entry still waits";
+
+    // The entry went out and the table was left: the lobby shows again.
+    ASSERT_TRUE(hall->dropPendingFrame(NetCmd_EnterRoom::kId));
+    ctr->lobbyShown();
+    EXPECT_TRUE(signInAsked());
 }

@@ -141,6 +141,9 @@ public:
     void hideAllCannons() override;
     // My cannon stops firing (a snapshot of the table that is already open).
     void endMyShot() override;
+    // A finger still held on the table since before a hall outage fires again, as a fresh touch
+    // would (the hall up, the table open, a cannon that fires while the touch is held).
+    void resumeHeldFiring() override;
     // Fits the buttons and panels to the room type the table is entered with (room entry and
     // the match messages).
     void setRoomEnvironmentByRoomType(RoomType type) override;
@@ -576,6 +579,8 @@ private:
     eng::RefPtr<eng::EventListenerTouchOneByOne> touchListener;
     int64_t lastTouchShotTime = 0;
     bool startPending = false;
+    // A touch began the firing of my cannon and has not ended: it fires again after an outage.
+    bool firingTouchHeld_ = false;
     bool shootingEnabled = true;
     bool savedShootingEnabled = true;
     std::vector<Pos_Rank> rankList;

@@ -165,6 +165,7 @@ void GameFishingLayer::deactivate() {
     queryRankingInMatchByState(false);
     for (const char* key : kTimers) unschedule(key);
     unschedule("startShot");
+    firingTouchHeld_ = false;
     active_ = false;
     hallMessages_.remove();
     COnlineServer::sharedOnlineServer()->setIsAutoReconnect(false);
@@ -224,10 +225,12 @@ bool GameFishingLayer::isHallConnected() const { return !hallSeenUp_ || hallSess
 
 void GameFishingLayer::watchHall(float) {
     if (hallSessionUp()) {
-        if (hallDownSince_ >= 0) UICtr::MyLog("GameFishingLayer: the hall connection is back; shots go out again");
+        const bool back = hallDownSince_ >= 0;
+        if (back) UICtr::MyLog("GameFishingLayer: the hall connection is back; shots go out again");
         hallSeenUp_ = true;
         hallDownSince_ = -1;
         hallLossTold_ = false;
+        if (back) resumeHeldFiring();
         return;
     }
     if (!hallSeenUp_) return;  // not up since the table opened: nothing was lost

@@ -119,6 +119,7 @@ bool GameFishingLayer::onTouchBegan(eng::Touch* touch, eng::Event*) {
             if (bomb) c->setGLTouchPos(p);
             scheduleOnce([this](float dt) { startShot(dt); }, UICtr::getBulletTimInterval(), "startShot");
             startPending = true;
+            firingTouchHeld_ = !firesOnTouchEnd(c);
         }
         return true;
     }
@@ -145,8 +146,20 @@ bool GameFishingLayer::onTouchBegan(eng::Touch* touch, eng::Event*) {
     if (!m_IsAutoShotting) {
         lastTouchShotTime = now;
         c->startShot(UICtr::getBulletTimInterval());
+        firingTouchHeld_ = true;
     }
     return true;
+}
+
+void GameFishingLayer::resumeHeldFiring() {
+    if (!firingTouchHeld_ || !active_ || !shootingEnabled || !isHallConnected() || m_IsAutoShotting) return;
+    CannonSprite* c = getMyCannon();
+    if (!c || !c->isHavePlayer() || !c->getIsAcceptTouchLogic() || isRelease(m_BulletTpye) || firesOnTouchEnd(c))
+        return;
+    if (c->getBarrelNum() == BARREL_TRACKING || c->getIsJihuoGZItem()) return; // the lock-on fires by itself
+    UICtr::MyLog("GameFishingLayer: the held touch fires again");
+    lastTouchShotTime = eng::Clock::nowMillis();
+    c->startShot(UICtr::getBulletTimInterval());
 }
 
 void GameFishingLayer::lockOnTouch(CannonSprite* c, const eng::Vec2& p) {
@@ -218,7 +231,10 @@ bool GameFishingLayer::useWaitingItem(CannonSprite* c, const eng::Vec2& p) {
 
 void GameFishingLayer::onTouchEnded(eng::Touch* touch, eng::Event*) {
     CannonSprite* c = getMyCannon();
-    if (!c) return;
+    if (!c) {
+        firingTouchHeld_ = false;
+        return;
+    }
     const eng::Vec2 p = convertToNodeSpace(touch->getLocation());
     if (m_IsHJDTBeUse && useWaitingItem(c, p)) return;
     if (isRelease(m_BulletTpye) && shootingEnabled) {
@@ -234,6 +250,7 @@ void GameFishingLayer::onTouchEnded(eng::Touch* touch, eng::Event*) {
     }
     unschedule("startShot");
     startPending = false;
+    firingTouchHeld_ = false;
     if (c->getIsAcceptTouchLogic()) {
         updateCannonDirection(touch);
         const bool keepFiring =

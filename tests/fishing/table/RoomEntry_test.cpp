@@ -194,6 +194,34 @@ TEST_F(RoomEntryTest, AHallLoginAtAnOpenTableJoinsItAgain) {
     EXPECT_TRUE(t->isActivate());
 }
 
+// A finger held on the table while the hall logs in again and the table is joined anew: the
+// snapshot stops the firing of before and the held touch starts it again; lifted, it stops.
+TEST_F(RoomEntryTest, AHeldTouchFiresAgainAfterTheSnapshotOfATableJoinedAgain) {
+    UICtr* ctr = UICtr::shareUICtr();
+    ctr->setGameRoomId(1);
+    ctr->setGameTableId(1);
+    ctr->afterLoadGLS();
+    ASSERT_TRUE(pump([&] { return table() != nullptr; }));
+    eng::EventDispatcher* events = director->getEventDispatcher();
+    events->injectTouchBegan(1, {640, 500});
+    ASSERT_TRUE(pump([&] { return servers.hall().count(44004) >= 2; }));
+
+    NetCmd_OnlineLoginReply reply;
+    const fake::Bytes all = wire::frameOf(reply, servers.player().userId);
+    MsgParam m{servers.player().userId, 0, all.data() + 14, static_cast<int>(all.size() - 14), hall};
+    ctr->onOnlineLoginSuccess(hall, m);
+    ASSERT_TRUE(pump([&] { return servers.hall().count(44046) == 2; }));
+    ASSERT_TRUE(pump([&] { return table()->getCannonByPos(4)->isHavePlayer(); }));
+    const int shots = servers.hall().count(44004);
+    EXPECT_TRUE(pump([&] { return servers.hall().count(44004) >= shots + 2; })) << "the held touch fires again";
+
+    events->injectTouchEnded(1, {640, 500});
+    pump([] { return false; }, 20);
+    const int afterLift = servers.hall().count(44004);
+    pump([] { return false; }, 80);
+    EXPECT_EQ(servers.hall().count(44004), afterLift);
+}
+
 TEST_F(RoomEntryTest, ASnapshotNobodyAskedForBuildsNoTable) {
     NetCmd_TableSnapshotReply snap;
     snap.roomId = 1;

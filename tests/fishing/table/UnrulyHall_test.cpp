@@ -285,3 +285,26 @@ TEST_F(UnrulyHallTest, PlayGoesOnWhenTheHallComesBackWithinTheReplyTimeOut) {
     EXPECT_GT(newBulletsOver(20), 0);
     EXPECT_TRUE(openBoxes().empty());
 }
+
+TEST_F(UnrulyHallTest, AFingerHeldAcrossAnOutageFiresAgainOnceTheTableIsJoinedAgain) {
+    sitDownLoggedIn();
+    ASSERT_TRUE(touch());
+    ASSERT_TRUE(play([&] { return hall.count(HallMsg::Shot) >= 2; }, 200));
+
+    hall.setListening(false);
+    hall.closeClients();
+    ASSERT_TRUE(play([] { return !session()->isConnected(); }, 200));
+    EXPECT_EQ(newBulletsOver(40), 0) << "nothing fires while the hall is down";
+
+    // The hall comes back within the reply time-out; the finger has not left the glass.
+    hall.clearReceived();
+    hall.setListening(true);
+    ASSERT_TRUE(play([&] { return hall.count(HallMsg::JoinTable) == 1; }, 400));
+    EXPECT_TRUE(play([&] { return hall.count(HallMsg::Shot) >= 2; }, 400)) << "the held touch fires again";
+    EXPECT_GT(newBulletsOver(20), 0);
+
+    // Lifted, it stops.
+    release();
+    playFor(10);
+    EXPECT_EQ(newBulletsOver(40), 0);
+}
