@@ -33,8 +33,8 @@ protected:
         return true;
     }
 
-    TempDir& device = tmp;        // the device's writable folder
-    TempDir package;              // the packaged files' folder
+    TempDir& device = tmp; // the device's writable folder
+    TempDir package;       // the packaged files' folder
     AppDelegate app;
 };
 

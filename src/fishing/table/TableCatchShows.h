@@ -93,8 +93,8 @@ private:
     void showSameFishBubble(const eng::Vec2& at, int gold, CannonSprite* seat, bool mine);
     // The end of one line of a chain link, run on the line: the chain fish (once) and the linked
     // fish die. A line no longer on the table does nothing.
-    void endChainLink(eng::Node* line, int chainFishId, int linkedFishId, const eng::Vec2& chainFishAt,
-                      int level, int seat, int ratio, int kind, bool mine);
+    void endChainLink(eng::Node* line, int chainFishId, int linkedFishId, const eng::Vec2& chainFishAt, int level,
+                      int seat, int ratio, int kind, bool mine);
 
     TableCatchShowsHost& table_;
     eng::Sprite* BaojiS = nullptr;
