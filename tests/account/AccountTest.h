@@ -1,7 +1,8 @@
 #pragma once
 // What the account tests share: finding a node by name below another, a tap on a node's centre as
 // the player's finger would give it, and the launched game on the development servers with the
-// title, the account panel and the lobby at hand.
+// title, the account panel and the lobby at hand (the screen-test fixture in its launch mode, whose
+// message-box helpers the tests use).
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -16,13 +17,12 @@
 #include "engine/services/FileUtils.h"
 #include "engine/services/UserDefault.h"
 #include "lobby/ChooseRoomLayer.h"
-#include "shell/AppDelegate.h"
 #include "shell/TipPanel.h"
 #include "shell/TitleLayer.h"
 #include "shell/UICtr.h"
 #include "shell/UILayerKey.h"
 #include "support/DevServers.h"
-#include "support/LaunchFixture.h"
+#include "support/LaunchScreenTest.h"
 #include "support/Workers.h"
 
 namespace fh_test {
@@ -43,20 +43,13 @@ inline void tapNode(eng::Node* node) {
     eng::Director::getInstance()->getEventDispatcher()->injectTap(1, centre);
 }
 
-class AccountRoadTest : public ::testing::Test {
+class AccountRoadTest : public LaunchScreenTest {
 protected:
     void SetUp() override {
-        prepareLaunch(device, package, "start-archive-pw");
+        LaunchScreenTest::SetUp();
         ASSERT_TRUE(servers.listening());
         Settings::shared()->set("net.loginPort", servers.loginPort());
         eng::UserDefault::destroyInstance();
-    }
-    void TearDown() override {
-        eng::Director::destroyInstance();
-        eng::UserDefault::destroyInstance();
-        eng::FileUtils::destroyInstance();
-        eng::Clock::useRealTime();
-        closeGameData();
     }
     bool pump(const std::function<bool()>& done, int frames = 3000) {
         return fake::runFrames(done, frames, [this] {
@@ -65,6 +58,7 @@ protected:
             fh_test::finishBackgroundWork();
         });
     }
+    // The running controller (the fixture's member `ctr` is set only once launch() ran).
     static UICtr* ctr() { return UICtr::shareUICtr(); }
     static TitleLayer* title() { return dynamic_cast<TitleLayer*>(ctr()->getLayerByKey(UILK_TitleLayer)); }
     static AccountLoginPanel* panel() {
@@ -73,17 +67,9 @@ protected:
     static ChooseRoomLayer* lobby() {
         return dynamic_cast<ChooseRoomLayer*>(ctr()->getLayerByKey(UILK_ChooseRoomLayer));
     }
-    static std::string boxText() {
-        auto* box = dynamic_cast<TipPanel*>(ctr()->getLayerByKey(UILK_TipPanel));
-        return box && box->isActivate() ? box->getText() : std::string();
-    }
-    static void closeBox() {
-        if (auto* box = dynamic_cast<TipPanel*>(ctr()->getLayerByKey(UILK_TipPanel))) box->deactivate();
-        fake::stepFrames(10);
-    }
     // Launch, the title, its account button and the panel at rest after its opening.
     void openThePanel() {
-        ASSERT_TRUE(app.applicationDidFinishLaunching());
+        ASSERT_TRUE(launch());
         ASSERT_TRUE(pump([] { return title() && title()->isActivate(); }));
         eng::Node* button = namedNode(title(), "accountLogin");
         ASSERT_NE(button, nullptr);
@@ -112,7 +98,7 @@ protected:
 
     // Launch and the title tap (the quick login): the lobby is open.
     void quickLoginToLobby() {
-        ASSERT_TRUE(app.applicationDidFinishLaunching());
+        ASSERT_TRUE(launch());
         ASSERT_TRUE(pump([] { return title() && title()->isActivate(); }));
         eng::Director::getInstance()->getEventDispatcher()->injectTap(1, eng::Vec2(640, 360));
         ASSERT_TRUE(pump([&] { return lobby() && lobby()->isActivate() && servers.hall().count(44107) == 1; }));
@@ -120,9 +106,6 @@ protected:
     }
 
     fake::DevServers servers;
-    TempDir device;
-    TempDir package;
-    AppDelegate app;
 };
 
 } // namespace fh_test

@@ -158,42 +158,64 @@ protected:
     }
 
     // --- the message box ---------------------------------------------------------------------------
+    // These read the controller of the running engine, so that they serve a launched game too
+    // (LaunchScreenTest) and fit lambdas that capture nothing.
     // The registered message box, open or not.
-    TipPanel* messageBox() const { return dynamic_cast<TipPanel*>(ctr->getLayerByKey(UILK_TipPanel)); }
+    static TipPanel* messageBox() { return UICtr::shareUICtr()->find<TipPanel>(UILK_TipPanel); }
     // The text of the registered message box while it is open, else empty.
-    std::string boxText() const {
+    static std::string boxText() {
         TipPanel* box = messageBox();
         return box && box->isActivate() ? box->getText() : std::string();
     }
+    // The newest open message box in the scene, registered or not (null when none is open).
+    static TipPanel* openBox() {
+        TipPanel* found = nullptr;
+        for (TipPanel* box : boxesInScene()) {
+            if (box->isActivate()) found = box;
+        }
+        return found;
+    }
     // The text of the newest open message box in the scene, registered or not; "" when none is
     // open.
-    std::string lastBoxText() const {
-        std::string text;
-        for (TipPanel* box : boxesInScene()) {
-            if (box->isActivate()) text = box->getText();
-        }
-        return text;
+    static std::string lastBoxText() {
+        TipPanel* box = openBox();
+        return box ? box->getText() : std::string();
     }
     // Every message box in the scene, registered or not (the error-code boxes are not).
-    std::vector<TipPanel*> boxesInScene() const {
+    static std::vector<TipPanel*> boxesInScene() {
         std::vector<TipPanel*> out;
-        for (eng::Node* child : scene->getChildren()) {
+        for (eng::Node* child : UICtr::shareUICtr()->getUIScene()->getChildren()) {
             if (auto* box = dynamic_cast<TipPanel*>(child)) out.push_back(box);
         }
         return out;
     }
+    // Closes the registered message box as its button would and lets 10 frames run.
+    static void closeBox() {
+        if (TipPanel* box = messageBox()) box->deactivate();
+        fake::stepFrames(10);
+    }
+    // Closes every open message box, registered or not, and lets their closing animations run
+    // (a box stays open until its closing has run).
+    static void closeOpenBoxes() {
+        std::vector<TipPanel*> open;
+        for (TipPanel* box : boxesInScene()) {
+            if (box->isActivate()) open.push_back(box);
+        }
+        for (TipPanel* box : open) box->deactivate();
+        fake::stepFrames(20);
+    }
     // Removes the registered message box at once, so that the next message builds a box of its
     // own type.
-    void dropMessageBox() {
+    static void dropMessageBox() {
         if (TipPanel* open = messageBox()) {
             open->removeFromParent();
-            ctr->deleteLayerFromMapByKey(UILK_TipPanel);
+            UICtr::shareUICtr()->deleteLayerFromMapByKey(UILK_TipPanel);
         }
     }
     // Removes every message box in the scene, registered or not.
-    void dropAllBoxes() {
+    static void dropAllBoxes() {
         for (TipPanel* box : boxesInScene()) box->removeFromParent();
-        ctr->deleteLayerFromMapByKey(UILK_TipPanel);
+        UICtr::shareUICtr()->deleteLayerFromMapByKey(UILK_TipPanel);
     }
 
     // --- nodes -------------------------------------------------------------------------------------

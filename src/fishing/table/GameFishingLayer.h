@@ -44,6 +44,7 @@
 #include "net/CDrenakServerDelg.h"
 #include "shell/MatchTableScreen.h"
 #include "shell/PlayerCardScreen.h"
+#include "shell/Selectors.h"
 #include "shell/SessionSubscription.h"
 #include "shell/TableScreen.h"
 #include "shell/WealthScreen.h"
@@ -134,6 +135,7 @@ public:
     int getServerPostion() const override { return serverSeat_; }
     // A screen point mirrored through the screen centre when the open table (key 5) is turned.
     static eng::Vec2 changePosByPos(const eng::Vec2& p);
+    eng::Vec2 shownPoint(const eng::Vec2& p) const override { return changePosByPos(p); }
     // The screen edge or corner a point lies beyond, 0 inside.
     WallSide isRectOutWall(const eng::Vec2& p) const;
     // Seats a player (null empties the seat) at a server seat; a seat outside 1..4 changes nothing.
@@ -227,6 +229,9 @@ public:
     void deactivateByTip(eng::Ref* sender);
     // Confirmation of the leave button in match rooms: back to the lobby or the match hall.
     void leftGameTouched(eng::Ref* sender);
+    SEL_CallFuncO leaveConfirmedSelector() const override {
+        return callfuncO_selector(&GameFishingLayer::leftGameTouched);
+    }
     void reconnectOnline(float dt);
     // 0.25 s timer: notes when the hall connection goes down and comes back; down for longer
     // than a reply may take, the player is told the connection is lost, as in the lobby.
@@ -266,7 +271,7 @@ public:
     // list; false, and nothing added, when hasRoomForFish says no.
     bool addFish(FishSprite* fish);
     void clearFishVector();
-    FishSprite* getFishById(int fishId) const;
+    FishSprite* getFishById(int fishId) const override;
     // One fish of the spawn push: created, placed at `start`, listed and set on its path.
     void addRandomFish(int fishId, int fishType, int attachType, const eng::Vec2& start, const eng::Vec2& p1,
                        const eng::Vec2& p2, const eng::Vec2& p3, int durationMs, int delayMs, int lineId);

@@ -7,7 +7,6 @@
 #include "engine/graphics/Sprite.h"
 #include "engine/menu/MenuItem.h"
 #include "fishing/cannon/CannonSprite.h"
-#include "fishing/table/GameFishingLayer.h"
 #include "platform/PlatformAPI.h"
 #include "shell/ScreenArt.h"
 #include "shell/UICtr.h"

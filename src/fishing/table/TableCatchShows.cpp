@@ -15,7 +15,6 @@
 #include "engine/menu/MenuItem.h"
 #include "fishing/cannon/CannonSprite.h"
 #include "fishing/fish/FishSprite.h"
-#include "fishing/table/GameFishingLayer.h"
 #include "shell/BackpackIcon.h"
 #include "shell/ScreenArt.h"
 #include "shell/ScreenText.h"
@@ -184,14 +183,16 @@ void TableCatchShows::showChainLink(FishSprite* chainFish, const std::vector<Fis
 
 void TableCatchShows::endChainLink(eng::Node* line, int chainFishId, int linkedFishId, const eng::Vec2& chainFishAt,
                                    int level, int seat, int ratio, int kind, bool mine) {
-    auto* table = dynamic_cast<GameFishingLayer*>(line->getParent());
-    CannonSprite* cannon = table ? table->getCannonByPos(seat) : nullptr;
+    // A line still in the scene hangs on the table node, so the table and its shows are alive.
+    eng::Node* parent = line->getParent();
+    if (!parent || parent != table_.getTableNode()) return;
+    CannonSprite* cannon = table_.getCannonByPos(seat);
     if (!cannon) return;
-    if (FishSprite* x = table->getFishById(chainFishId)) {
+    if (FishSprite* x = table_.getFishById(chainFishId)) {
         const int gold = x->dead(level, cannon, ratio, kind);
-        table->getCatchShows().showSameFishBubble(chainFishAt, gold, cannon, mine);
+        showSameFishBubble(chainFishAt, gold, cannon, mine);
     }
-    if (FishSprite* y = table->getFishById(linkedFishId)) y->dead(level, cannon, 0, kind);
+    if (FishSprite* y = table_.getFishById(linkedFishId)) y->dead(level, cannon, 0, kind);
 }
 
 void TableCatchShows::showSameFishBubble(const eng::Vec2& at, int gold, CannonSprite* seat, bool mine) {

@@ -29,6 +29,8 @@ public:
     virtual eng::Size getTableScreenSize() const = 0;
     virtual CannonSprite* getMyCannon() const = 0;
     virtual eng::MenuItemSprite* getLuckyBoxBtn() const = 0;
+    virtual CannonSprite* getCannonByPos(int seat) const = 0;
+    virtual FishSprite* getFishById(int fishId) const = 0;
 
 protected:
     ~TableCatchShowsHost() = default;
@@ -90,9 +92,9 @@ private:
     // for my seat only, another seat's bubble is silent.
     void showSameFishBubble(const eng::Vec2& at, int gold, CannonSprite* seat, bool mine);
     // The end of one line of a chain link, run on the line: the chain fish (once) and the linked
-    // fish die.
-    static void endChainLink(eng::Node* line, int chainFishId, int linkedFishId, const eng::Vec2& chainFishAt,
-                             int level, int seat, int ratio, int kind, bool mine);
+    // fish die. A line no longer on the table does nothing.
+    void endChainLink(eng::Node* line, int chainFishId, int linkedFishId, const eng::Vec2& chainFishAt, int level,
+                      int seat, int ratio, int kind, bool mine);
 
     TableCatchShowsHost& table_;
     eng::Sprite* BaojiS = nullptr;

@@ -7,7 +7,6 @@
 #include "engine/graphics/Scale9Sprite.h"
 #include "engine/graphics/Sprite.h"
 #include "fishing/cannon/CannonArt.h"
-#include "fishing/table/GameFishingLayer.h"
 #include "net/msg/TableMsgs.h"
 #include "shell/ScreenArt.h"
 #include "shell/TipPanel.h"

@@ -16,7 +16,6 @@
 #include "engine/graphics/Texture2D.h"
 #include "fishing/cannon/CannonArt.h"
 #include "fishing/fish/FlyingCoins.h"
-#include "fishing/table/GameFishingLayer.h"
 #include "shell/ScreenArt.h"
 #include "shell/UICtr.h"
 

@@ -14,7 +14,6 @@
 #include "engine/services/AudioEngine.h"
 #include "engine/services/FileUtils.h"
 #include "fishing/cannon/CannonArt.h"
-#include "fishing/table/GameFishingLayer.h"
 #include "shell/ScreenArt.h"
 #include "shell/UICtr.h"
 

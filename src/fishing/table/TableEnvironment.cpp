@@ -7,7 +7,6 @@
 #include "engine/graphics/Scale9Sprite.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/menu/MenuItem.h"
-#include "fishing/table/GameFishingLayer.h"
 #include "fishing/table/TableItemButton.h"
 
 namespace {

@@ -13,7 +13,6 @@
 #include "engine/menu/Menu.h"
 #include "engine/menu/MenuItem.h"
 #include "fishing/cannon/CannonSprite.h"
-#include "fishing/table/GameFishingLayer.h"
 #include "fishing/table/TableItemButton.h"
 #include "shell/ScreenArt.h"
 #include "shell/UICtr.h"

@@ -14,7 +14,6 @@
 #include "engine/menu/MenuItem.h"
 #include "engine/scene/Scene.h"
 #include "fishing/fish/SwimFish.h"
-#include "fishing/table/GameFishingLayer.h"
 #include "fishing/table/HelpPanel.h"
 #include "platform/PlatformAPI.h"
 #include "shell/CrabScreen.h"
@@ -353,8 +352,8 @@ void TableMenus::backTouched(eng::Ref*) {
     UICtr::playEffect("close_wnd.mp3", false, false);
     table_.ssdwMenuBeTouched(true);
     if (table_.currentRoomBelongToRoomType() != 1) {
-        TipPanel::showTipPanel(UICtr::getMLWById(1041).c_str(), table_.getTableNode(),
-                               callfuncO_selector(&GameFishingLayer::leftGameTouched), static_cast<TipPanelType>(1));
+        TipPanel::showTipPanel(UICtr::getMLWById(1041).c_str(), table_.getTableNode(), table_.leaveConfirmedSelector(),
+                               static_cast<TipPanelType>(1));
         return;
     }
     const SCConfig* hds = findSwitch("isOpenHDS");

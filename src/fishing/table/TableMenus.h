@@ -6,6 +6,7 @@
 // item menu share the column's menu (TableItemMenu builds them into it). Which of the buttons a
 // room kind offers is the room environment's to say.
 #include "engine/base/Types.h"
+#include "shell/Selectors.h"
 
 #include <vector>
 
@@ -34,6 +35,8 @@ public:
     virtual void ssdwMenuBeTouched(bool closeOnly) = 0;
     virtual void tuoguanBtnTouched(eng::Ref* sender) = 0;
     virtual void backToHall() = 0;
+    // The table's answer to the confirmed leave box of a match room (called on the table node).
+    virtual SEL_CallFuncO leaveConfirmedSelector() const = 0;
 
 protected:
     ~TableMenusHost() = default;

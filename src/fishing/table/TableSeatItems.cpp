@@ -14,7 +14,6 @@
 #include "fishing/cannon/CannonMessages.h"
 #include "fishing/cannon/CannonSprite.h"
 #include "fishing/fish/FishSprite.h"
-#include "fishing/table/GameFishingLayer.h"
 #include "fishing/table/TableItemButton.h"
 #include "net/msg/TableMsgs.h"
 #include "shell/ScreenArt.h"
@@ -323,7 +322,7 @@ void TableSeatItems::showAndKFSSDWS(const eng::Vec2& point, int itemId) {
 
     CannonSprite* mine = table_.getMyCannon();
     const unsigned bulletId = BulletSprite::getNewBulletId();
-    const eng::Vec2 at = GameFishingLayer::changePosByPos(point);
+    const eng::Vec2 at = table_.shownPoint(point);
     CannonMessages::sendShot(mine ? static_cast<uint32_t>(mine->getLevel()) : 0,
                              static_cast<uint8_t>(CannonTypes::typeOfItem(itemId)), bulletId,
                              static_cast<int32_t>(at.x) * 10000 + static_cast<int32_t>(at.y), 1);

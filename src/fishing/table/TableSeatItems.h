@@ -34,6 +34,8 @@ public:
     virtual TableItemButton* getZmzxBtn() const = 0;
     virtual eng::Menu* getSsdwMenu() const = 0;
     virtual void resumeFishsAfter(float seconds) = 0;
+    // A screen point as the open table shows it (mirrored through the centre when turned).
+    virtual eng::Vec2 shownPoint(const eng::Vec2& p) const = 0;
     // The freeze bomb's landing: the table shakes with its sound.
     virtual void playDPZDEffect() = 0;
 

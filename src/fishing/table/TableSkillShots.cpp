@@ -16,7 +16,6 @@
 #include "fishing/cannon/CannonMessages.h"
 #include "fishing/cannon/CannonSprite.h"
 #include "fishing/fish/FishSprite.h"
-#include "fishing/table/GameFishingLayer.h"
 #include "shell/ScreenArt.h"
 #include "shell/UICtr.h"
 
@@ -94,7 +93,7 @@ void TableSkillShots::sortUnique(std::vector<uint32_t>& ids) {
 }
 
 void TableSkillShots::sendShot(CannonSprite* cannon, int kind, unsigned bulletId, const eng::Vec2& target, int level) {
-    const eng::Vec2 at = GameFishingLayer::changePosByPos(target);
+    const eng::Vec2 at = table_.shownPoint(target);
     CannonMessages::sendShot(static_cast<uint32_t>(cannon->getLevel()), static_cast<uint8_t>(kind), bulletId,
                              static_cast<int32_t>(at.x) * 10000 + static_cast<int32_t>(at.y), static_cast<uint8_t>(level));
 }

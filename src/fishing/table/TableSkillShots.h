@@ -40,6 +40,8 @@ public:
     virtual void setSightingIconVisible(bool visible, bool pulsing) = 0;
     virtual void closeJiNengScreenEffect() = 0;
     virtual void shakeScreen() = 0;
+    // A screen point as the open table shows it (mirrored through the centre when turned).
+    virtual eng::Vec2 shownPoint(const eng::Vec2& p) const = 0;
 
 protected:
     ~TableSkillShotsHost() = default;

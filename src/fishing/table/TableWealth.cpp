@@ -7,7 +7,6 @@
 #include "engine/graphics/Label.h"
 #include "engine/graphics/Scale9Sprite.h"
 #include "fishing/cannon/CannonSprite.h"
-#include "fishing/table/GameFishingLayer.h"
 #include "net/msg/PlayerMsgs.h"
 #include "net/msg/RewardMsgs.h"
 #include "net/msg/TableMsgs.h"

@@ -35,7 +35,7 @@
 #include "shell/UILayerKey.h"
 #include "support/DevServers.h"
 #include "support/FakeServer.h"
-#include "support/LaunchFixture.h"
+#include "support/LaunchScreenTest.h"
 #include "support/TempDir.h"
 #include "support/Workers.h"
 #include "support/ZipBuilder.h"
@@ -44,17 +44,11 @@ using namespace fh_test;
 
 namespace {
 
-const char* const kPassword = "start-archive-pw";
+const char* const kPassword = LaunchScreenTest::kArchivePassword;
 
-class StartupTest : public ::testing::Test {
+// The launched game; its message boxes are read through the fixture's openBox() and lastBoxText().
+class StartupTest : public LaunchScreenTest {
 protected:
-    void SetUp() override {
-        fh_test::prepareLaunch(device, package, kPassword);
-    }
-    void TearDown() override {
-        fh_test::closeLaunch();
-    }
-
     void useServers(fake::DevServers& servers) {
         ASSERT_TRUE(servers.listening());
         Settings::shared()->set("net.loginPort", servers.loginPort());
@@ -66,30 +60,10 @@ protected:
     static LoadingToGameLayer* loading() {
         return dynamic_cast<LoadingToGameLayer*>(ctr()->getLayerByKey(UILK_LoadingToGameLayer));
     }
-    // The newest open message box of the scene, registered or not.
-    static TipPanel* tip() {
-        TipPanel* found = nullptr;
-        for (eng::Node* child : ctr()->getUIScene()->getChildren()) {
-            if (auto* box = dynamic_cast<TipPanel*>(child)) {
-                if (box->isActivate()) found = box;
-            }
-        }
-        return found;
-    }
-    static std::string tipText() { return tip() ? tip()->getText() : std::string(); }
-    // Closes every open message box; a box stays open until its closing animation has run.
-    static void closeTips() {
-        std::vector<TipPanel*> open;
-        for (eng::Node* child : ctr()->getUIScene()->getChildren()) {
-            if (auto* box = dynamic_cast<TipPanel*>(child); box && box->isActivate()) open.push_back(box);
-        }
-        for (TipPanel* box : open) box->deactivate();
-        fake::stepFrames(20);
-    }
 
     // Launches and steps frames until the title screen is shown.
     void launchToTitle() {
-        ASSERT_TRUE(app.applicationDidFinishLaunching());
+        ASSERT_TRUE(launch());
         // The update check's failures come back from the HTTP worker: each frame waits for its
         // transfers, so that a test without servers to pump does not outrun it.
         ASSERT_TRUE(fake::runFrames([] { return title() && title()->isActivate(); }, 3000,
@@ -98,10 +72,6 @@ protected:
     void tapTitle() {
         eng::Director::getInstance()->getEventDispatcher()->injectTap(1, eng::Vec2(640, 360));
     }
-
-    fh_test::TempDir device;
-    fh_test::TempDir package;
-    AppDelegate app;
 };
 
 TEST_F(StartupTest, LaunchTapAndLoginReachTheLobby) {
@@ -263,7 +233,7 @@ TEST_F(StartupTest, ThePanelsDueAfterLoginOpenInTheirOrder) {
     auto* guide = dynamic_cast<NewPlayerLeadPanel*>(ctr()->getLayerByKey(UILK_NewPlayerLeadPanel));
     ASSERT_NE(guide, nullptr);
     ASSERT_TRUE(fake::runFrames([&] { return guide->getHandSprite() && guide->getHandSprite()->isVisible(); }, 1000));
-    EXPECT_EQ(tipText(), "");
+    EXPECT_EQ(lastBoxText(), "");
     eng::Director::getInstance()->getEventDispatcher()->injectTap(1, eng::Vec2(640, 360));
     // The development player is at level 5 and owns no level box: boxes 901 to 905.
     ASSERT_TRUE(fake::runFrames([&] { return servers.hall().count(44073) == 5; }, 400));
@@ -272,11 +242,11 @@ TEST_F(StartupTest, ThePanelsDueAfterLoginOpenInTheirOrder) {
     EXPECT_EQ(ctr()->getIsPanelAppear(), "010111");
     dynamic_cast<DRBasePanelDelegate*>(ctr()->getLayerByKey(UILK_SuperVipFreeGoldPanel))->deactivate();
     fake::stepFrames(20);
-    EXPECT_EQ(tipText(), "您现在使用的是临时账号，为免数据丢失，建议您立即注册账号。");
+    EXPECT_EQ(lastBoxText(), "您现在使用的是临时账号，为免数据丢失，建议您立即注册账号。");
     EXPECT_EQ(ctr()->getIsPanelAppear(), "010011");
     EXPECT_EQ(ctr()->getLayerByKey(UILK_RealNameAuthentication), nullptr);
 
-    closeTips();
+    closeOpenBoxes();
     EXPECT_EQ(ctr()->getIsPanelAppear(), "010001");
     ASSERT_TRUE(ctr()->isLayerActive(UILK_RealNameAuthentication));
     fake::stepFrames(20);
@@ -297,10 +267,10 @@ TEST_F(StartupTest, AGuestWithNothingElseDueGetsTheRegisterBoxThenTheSignInReque
     tapTitle();
     ASSERT_TRUE(fake::runFrames([] { return lobby() && lobby()->isActivate(); }, 3000));
     fake::stepFrames(20);
-    EXPECT_EQ(tipText(), "您现在使用的是临时账号，为免数据丢失，建议您立即注册账号。");
+    EXPECT_EQ(lastBoxText(), "您现在使用的是临时账号，为免数据丢失，建议您立即注册账号。");
     EXPECT_EQ(servers.hall().count(44107), 0);
 
-    closeTips();
+    closeOpenBoxes();
     ASSERT_TRUE(fake::runFrames([&] { return servers.hall().count(44107) == 1; }, 400));
     EXPECT_EQ(ctr()->getIsPanelAppear(), "000000");
     EXPECT_EQ(ctr()->getLayerByKey(UILK_RealNameAuthentication), nullptr);
@@ -324,15 +294,15 @@ TEST_F(StartupTest, RefusedQuickLoginsShowTheirTexts) {
     launchToTitle();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.status);
-        closeTips();
-        ASSERT_EQ(tip(), nullptr);
+        closeOpenBoxes();
+        ASSERT_EQ(openBox(), nullptr);
         login.on(112).reply(fake::Frame(112).status(c.status));
         ctr()->setReLoginActServerTime(0);
         const int before = login.count(112);
         title()->quickLoginTouched(nullptr);
         ASSERT_TRUE(fake::runFrames([&] { return login.count(112) == before + 1; }, 400));
         fake::stepFrames(20);
-        EXPECT_EQ(tipText(), c.text);
+        EXPECT_EQ(lastBoxText(), c.text);
         EXPECT_FALSE(ctr()->getLoadingCircleLayer()->isActivate());
         EXPECT_EQ(ctr()->getReLoginActServerTime(), 0);
         CLoginServer::sharedLoginServer()->closeConnect();
@@ -363,15 +333,15 @@ TEST_F(StartupTest, AHallLoginRefusalWhoseTextIsMissingShowsItsStatus) {
     tapTitle();
     ASSERT_TRUE(fake::runFrames([&] { return servers.hall().count(44107) == 1; }, 3000));
     ASSERT_TRUE(lobby()->isActivate());
-    closeTips();
+    closeOpenBoxes();
 
     fake::Bytes refused = fake::DevServers::hallLogin(servers, servers.hall().last(40102)).bytes;
     ASSERT_GE(refused.size(), 14u);
     refused[10] = 9165 & 0xFF;
     refused[11] = 9165 >> 8;
     servers.hall().send(refused);
-    ASSERT_TRUE(fake::runFrames([] { return tip() != nullptr; }, 400));
-    EXPECT_EQ(tipText(), "系统繁忙，请联系客服!(9165)");
+    ASSERT_TRUE(fake::runFrames([] { return openBox() != nullptr; }, 400));
+    EXPECT_EQ(lastBoxText(), "系统繁忙，请联系客服!(9165)");
     EXPECT_FALSE(COnlineServer::sharedOnlineServer()->isConnected());
 }
 
@@ -385,12 +355,12 @@ TEST_F(StartupTest, ALostLoginConnectionLeadsBackToTheTitle) {
     tapTitle();
     ASSERT_TRUE(fake::runFrames([&] { return login.count(112) == 1; }, 400));
     ASSERT_TRUE(ctr()->getLoadingCircleLayer()->isActivate());
-    ASSERT_TRUE(fake::runFrames([] { return !tipText().empty(); }, 4000));
-    EXPECT_EQ(tipText(), LoadingCircleLayer::kTimeOutText);
+    ASSERT_TRUE(fake::runFrames([] { return !lastBoxText().empty(); }, 4000));
+    EXPECT_EQ(lastBoxText(), LoadingCircleLayer::kTimeOutText);
     EXPECT_FALSE(ctr()->getLoadingCircleLayer()->isActivate());
     EXPECT_FALSE(CLoginServer::sharedLoginServer()->isConnected());
     // Its OK closes everything and shows the title screen again, ready for another tap.
-    closeTips();
+    closeOpenBoxes();
     EXPECT_TRUE(title()->isActivate());
     EXPECT_FALSE(lobby()->isActivate());
 }
@@ -438,13 +408,13 @@ TEST_F(StartupTest, ALoginReplyThatNeverComesEndsInTheSpinnersTimeOut) {
     eng::Clock::advanceMillis(CLoginServer::kLoginReplyTimeoutMs + 100);
     fake::stepFrames(40);
     EXPECT_EQ(login.count(112), 1);
-    EXPECT_EQ(tip(), nullptr);
+    EXPECT_EQ(openBox(), nullptr);
     EXPECT_TRUE(ctr()->getLoadingCircleLayer()->isActivate());
 
-    ASSERT_TRUE(fake::runFrames([] { return !tipText().empty(); }, 4000));
-    EXPECT_EQ(tipText(), LoadingCircleLayer::kTimeOutText);
+    ASSERT_TRUE(fake::runFrames([] { return !lastBoxText().empty(); }, 4000));
+    EXPECT_EQ(lastBoxText(), LoadingCircleLayer::kTimeOutText);
     EXPECT_EQ(login.count(112), 1);
-    closeTips();
+    closeOpenBoxes();
     EXPECT_TRUE(title()->isActivate());
     EXPECT_EQ(ctr()->getReLoginActServerTime(), 1);
 }
@@ -460,11 +430,11 @@ TEST_F(StartupTest, MoreThanSixUnansweredLoginsShowTheDataError) {
         title()->quickLoginTouched(nullptr);
         ASSERT_TRUE(fake::runFrames([&] { return login.count(112) == sent; }, 400));
         EXPECT_EQ(ctr()->getReLoginActServerTime(), sent);
-        EXPECT_EQ(tip(), nullptr);
+        EXPECT_EQ(openBox(), nullptr);
     }
     title()->quickLoginTouched(nullptr);
-    ASSERT_TRUE(fake::runFrames([] { return !tipText().empty(); }, 400));
-    EXPECT_EQ(tipText(), "对不起，网络数据发生异常，请稍后再试。");
+    ASSERT_TRUE(fake::runFrames([] { return !lastBoxText().empty(); }, 400));
+    EXPECT_EQ(lastBoxText(), "对不起，网络数据发生异常，请稍后再试。");
     fake::stepFrames(20);
     EXPECT_EQ(login.count(112), TitleLayer::kMaxLoginRequests + 1);
     EXPECT_EQ(ctr()->getReLoginActServerTime(), 0);
