@@ -1,6 +1,7 @@
 #include "engine/base/Scheduler.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace eng {
 
@@ -9,8 +10,13 @@ namespace {
 constexpr double kDueSlack = 1e-6;
 } // namespace
 
+// A callback is kept behind a shared pointer: a tick holds it by copying the pointer (no heap
+// allocation, unlike copying the function itself) so that replacing or unscheduling the entry
+// from inside the call leaves the running function alive.
+using SharedCallback = std::shared_ptr<const Scheduler::Callback>;
+
 struct Scheduler::Timer {
-    Callback callback;
+    SharedCallback callback;
     void* target = nullptr;
     std::string key;
     double interval = 0;
@@ -27,7 +33,7 @@ struct Scheduler::Timer {
 };
 
 struct Scheduler::UpdateEntry {
-    Callback callback;
+    SharedCallback callback;
     void* target = nullptr;
     int priority = 0;
     bool paused = false;
@@ -49,19 +55,18 @@ void Scheduler::schedule(Callback callback, void* target, float interval, unsign
         existing->interval = interval < 0 ? 0 : interval;
         existing->repeat = repeat;
         existing->executed = 0;
-        existing->callback = std::move(callback);
+        existing->callback = std::make_shared<const Callback>(std::move(callback));
         return;
     }
     auto t = std::make_unique<Timer>();
-    t->callback = std::move(callback);
+    t->callback = std::make_shared<const Callback>(std::move(callback));
     t->target = target;
     t->key = key;
     t->interval = interval < 0 ? 0 : interval;
     t->delay = delay < 0 ? 0 : delay;
     t->useDelay = delay > 0;
     t->repeat = repeat;
-    auto pausedIt = pausedTargets_.find(target);
-    t->paused = pausedIt != pausedTargets_.end() ? pausedIt->second : paused;
+    t->paused = isTargetPaused(target) || paused;
     timers_.push_back(std::move(t));
 }
 
@@ -80,17 +85,16 @@ bool Scheduler::isScheduled(const std::string& key, const void* target) const {
 void Scheduler::scheduleUpdate(Callback callback, void* target, int priority, bool paused) {
     for (auto& u : updates_) {
         if (u->alive && u->target == target) {
-            u->callback = std::move(callback);
+            u->callback = std::make_shared<const Callback>(std::move(callback));
             u->priority = priority;
             return;
         }
     }
     auto u = std::make_unique<UpdateEntry>();
-    u->callback = std::move(callback);
+    u->callback = std::make_shared<const Callback>(std::move(callback));
     u->target = target;
     u->priority = priority;
-    auto pausedIt = pausedTargets_.find(target);
-    u->paused = pausedIt != pausedTargets_.end() ? pausedIt->second : paused;
+    u->paused = isTargetPaused(target) || paused;
     // Stable insertion by priority keeps registration order among equals.
     auto pos = std::upper_bound(updates_.begin(), updates_.end(), priority,
                                 [](int p, const std::unique_ptr<UpdateEntry>& e) { return p < e->priority; });
@@ -118,7 +122,7 @@ void Scheduler::unscheduleAllForTarget(void* target) {
         if (t->target == target) t->alive = false;
     for (auto& u : updates_)
         if (u->target == target) u->alive = false;
-    pausedTargets_.erase(target);
+    unmarkPaused(target);
     dirty_ = true;
     if (!inUpdate_) purge();
 }
@@ -131,8 +135,18 @@ void Scheduler::unscheduleAll() {
     if (!inUpdate_) purge();
 }
 
+void Scheduler::markPaused(const void* target) {
+    auto it = std::lower_bound(pausedTargets_.begin(), pausedTargets_.end(), target, std::less<const void*>());
+    if (it == pausedTargets_.end() || *it != target) pausedTargets_.insert(it, target);
+}
+
+void Scheduler::unmarkPaused(const void* target) {
+    auto it = std::lower_bound(pausedTargets_.begin(), pausedTargets_.end(), target, std::less<const void*>());
+    if (it != pausedTargets_.end() && *it == target) pausedTargets_.erase(it);
+}
+
 void Scheduler::pauseTarget(void* target) {
-    pausedTargets_[target] = true;
+    markPaused(target);
     for (auto& t : timers_)
         if (t->target == target) t->paused = true;
     for (auto& u : updates_)
@@ -140,7 +154,7 @@ void Scheduler::pauseTarget(void* target) {
 }
 
 void Scheduler::resumeTarget(void* target) {
-    pausedTargets_.erase(target);
+    unmarkPaused(target);
     for (auto& t : timers_)
         if (t->target == target) t->paused = false;
     for (auto& u : updates_)
@@ -148,8 +162,7 @@ void Scheduler::resumeTarget(void* target) {
 }
 
 bool Scheduler::isTargetPaused(const void* target) const {
-    auto it = pausedTargets_.find(target);
-    return it != pausedTargets_.end() && it->second;
+    return std::binary_search(pausedTargets_.begin(), pausedTargets_.end(), target, std::less<const void*>());
 }
 
 void Scheduler::runOnFrameThread(std::function<void()> fn) {
@@ -200,8 +213,8 @@ void Scheduler::update(float rawDt) {
     for (size_t i = 0; i < updateCount; ++i) {
         UpdateEntry* u = updates_[i].get();
         if (u->alive && !u->paused) {
-            Callback cb = u->callback; // the entry may be replaced from inside
-            cb(dt);
+            const SharedCallback cb = u->callback; // the entry may be replaced from inside
+            (*cb)(dt);
         }
     }
 
@@ -215,8 +228,8 @@ void Scheduler::update(float rawDt) {
             t->elapsed -= t->delay;
             t->useDelay = false;
             ++t->executed;
-            Callback cb = t->callback;
-            cb(static_cast<float>(t->delay));
+            const SharedCallback cb = t->callback;
+            (*cb)(static_cast<float>(t->delay));
             if (t->alive && t->finished()) t->alive = false;
             if (!t->alive || t->paused) continue;
             if (t->interval <= 0) {
@@ -227,16 +240,16 @@ void Scheduler::update(float rawDt) {
         if (t->interval <= 0) {
             ++t->executed;
             t->elapsed = 0;
-            Callback cb = t->callback;
-            cb(dt);
+            const SharedCallback cb = t->callback;
+            (*cb)(dt);
             if (t->alive && t->finished()) t->alive = false;
             continue;
         }
         while (t->alive && !t->paused && t->elapsed + kDueSlack >= t->interval) {
             t->elapsed -= t->interval;
             ++t->executed;
-            Callback cb = t->callback;
-            cb(static_cast<float>(t->interval));
+            const SharedCallback cb = t->callback;
+            (*cb)(static_cast<float>(t->interval));
             if (t->alive && t->finished()) t->alive = false;
         }
     }

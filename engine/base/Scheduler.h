@@ -71,7 +71,12 @@ private:
 
     std::vector<std::unique_ptr<Timer>> timers_;
     std::vector<std::unique_ptr<UpdateEntry>> updates_;
-    std::unordered_map<const void*, bool> pausedTargets_;
+    // The paused targets, sorted: a node leaving the scene is paused and, when cleaned up, taken
+    // out again, every frame for many nodes; a sorted array does that with no heap allocation once
+    // it has grown, where a hash map allocates a node for every entry.
+    std::vector<const void*> pausedTargets_;
+    void markPaused(const void* target);
+    void unmarkPaused(const void* target);
     bool inUpdate_ = false;
     bool dirty_ = false;
     float timeScale_ = 1.f;

@@ -9,6 +9,13 @@
 #include <string>
 #include <type_traits>
 
+#if defined(__SSE2__) && !defined(FISHHALL_NO_SIMD)
+#define FISHHALL_RENDER_SSE2 1
+#include <emmintrin.h>
+#else
+#define FISHHALL_RENDER_SSE2 0
+#endif
+
 #include "engine/graphics/Texture2D.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/NodeRenderer.h"
@@ -94,7 +101,7 @@ struct Run {
 };
 
 template <bool Modulated, bool Additive>
-inline void blendRun(const Run& run) {
+inline void blendRunPlain(const Run& run) {
     // Locals only: the byte stores below may alias anything reached through a reference.
     const uint8_t* const texels = run.texels;
     const size_t stride = run.stride;
@@ -131,6 +138,83 @@ inline void blendRun(const Run& run) {
             d[3] = static_cast<uint8_t>(a + mul255(d[3], k2));
         }
     }
+}
+
+#if FISHHALL_RENDER_SSE2
+// mul255 on eight 16-bit lanes at once; exact, as every product and sum stays below 65536.
+inline __m128i mul255x8(__m128i x, __m128i y) {
+    const __m128i p = _mm_add_epi16(_mm_mullo_epi16(x, y), _mm_set1_epi16(128));
+    return _mm_srli_epi16(_mm_add_epi16(p, _mm_srli_epi16(p, 8)), 8);
+}
+
+// Each pixel's alpha lane spread over its four lanes, with its own alpha lane turned to 255 in
+// `src` (so that mul255(src, a) puts a in the alpha lane, as the plain path does).
+inline __m128i alphaOf(__m128i px) { return _mm_shufflehi_epi16(_mm_shufflelo_epi16(px, 0xFF), 0xFF); }
+
+// Two pixels in 16-bit lanes, blended the way blendRunPlain blends each one: the same formula
+// for every alpha (a transparent texel leaves the pixel, an opaque one replaces it).
+template <bool Modulated, bool Additive>
+inline __m128i blendPair(__m128i t, __m128i d, __m128i tint) {
+    const __m128i alphaLane = _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0);
+    if (Modulated) t = mul255x8(t, tint);
+    const __m128i a = alphaOf(t);
+    const __m128i src = _mm_or_si128(_mm_andnot_si128(_mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0), t), alphaLane);
+    const __m128i s = mul255x8(src, a);
+    if (Additive) return s;
+    const __m128i k = _mm_sub_epi16(_mm_set1_epi16(255), a);
+    // The plain path keeps the low byte of each sum; so does this one.
+    return _mm_and_si128(_mm_add_epi16(s, mul255x8(d, k)), _mm_set1_epi16(0xFF));
+}
+
+// Four pixels a step: the texels are fetched one by one (they follow the run's turned and scaled
+// path), the blend works on all four at once. What is left over goes through the plain path.
+template <bool Modulated, bool Additive>
+inline void blendRunSse2(const Run& run) {
+    const uint8_t* const texels = run.texels;
+    const size_t stride = run.stride;
+    const int count = run.count;
+    const int32_t dx = run.dx, dy = run.dy;
+    int32_t X = run.x, Y = run.y;
+    uint8_t* d = run.out;
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i tint = _mm_set_epi16(static_cast<short>(run.opacity), static_cast<short>(run.b),
+                                       static_cast<short>(run.g), static_cast<short>(run.r),
+                                       static_cast<short>(run.opacity), static_cast<short>(run.b),
+                                       static_cast<short>(run.g), static_cast<short>(run.r));
+    int k = 0;
+    for (; k + 4 <= count; k += 4, d += 16) {
+        uint32_t w[4];
+        for (int j = 0; j < 4; ++j, X += dx, Y += dy)
+            std::memcpy(&w[j], texels + (static_cast<size_t>(Y >> 16) * stride + static_cast<size_t>(X >> 16)) * 4, 4);
+        const __m128i t = _mm_loadu_si128(reinterpret_cast<const __m128i*>(w));
+        // All four transparent: nothing to do (the common case at a picture's corners).
+        if ((_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_srli_epi32(t, 24), zero)) & 0xFFFF) == 0xFFFF) continue;
+        const __m128i dst = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d));
+        const __m128i lo = blendPair<Modulated, Additive>(_mm_unpacklo_epi8(t, zero), _mm_unpacklo_epi8(dst, zero), tint);
+        const __m128i hi = blendPair<Modulated, Additive>(_mm_unpackhi_epi8(t, zero), _mm_unpackhi_epi8(dst, zero), tint);
+        __m128i res = _mm_packus_epi16(lo, hi);
+        if (Additive) res = _mm_adds_epu8(dst, res);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d), res);
+    }
+    if (k < count) {
+        Run rest = run;
+        rest.out = d;
+        rest.count = count - k;
+        rest.x = X;
+        rest.y = Y;
+        blendRunPlain<Modulated, Additive>(rest);
+    }
+}
+#endif
+
+// The run through the widest path this build has; both give the same pixels.
+template <bool Modulated, bool Additive>
+inline void blendRun(const Run& run) {
+#if FISHHALL_RENDER_SSE2
+    blendRunSse2<Modulated, Additive>(run);
+#else
+    blendRunPlain<Modulated, Additive>(run);
+#endif
 }
 } // namespace render_detail
 

@@ -14,6 +14,7 @@
 #include "engine/graphics/Scale9Sprite.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/render/FontLibrary.h"
+#include "engine/render/PicturePainter.h"
 #include "engine/graphics/SpriteFrame.h"
 #include "engine/graphics/SpriteFrameCache.h"
 #include "engine/scene/Layer.h"
@@ -369,3 +370,50 @@ TEST_F(SpritesTest, WildTransformsAndBrokenFramesDrawSafely) {
 }
 
 } // namespace
+
+#if FISHHALL_RENDER_SSE2
+// The four-pixel blend gives exactly the plain path's pixels: every alpha (transparent, opaque,
+// in between), tints and opacities, additive and normal, runs of every length with a tail, texels
+// stepped forwards, backwards and across rows, over destinations of any colour.
+TEST(BlendRunTest, WidePathGivesThePlainPathsPixels) {
+    constexpr int kW = 16, kH = 16;
+    std::vector<uint8_t> texels(kW * kH * 4);
+    uint32_t seed = 12345;
+    auto next = [&] { return seed = seed * 1664525u + 1013904223u, seed >> 24; };
+    for (size_t i = 0; i < texels.size(); ++i) texels[i] = static_cast<uint8_t>(next());
+    for (int i = 0; i < kW * kH; i += 3) texels[i * 4 + 3] = (i % 2) ? 0 : 255;
+    for (int trial = 0; trial < 400; ++trial) {
+        render_detail::Run run{};
+        run.texels = texels.data();
+        run.stride = kW;
+        run.count = static_cast<int>(next() % 13);
+        // Starting mid-picture, stepping at most half a texel a pixel: 12 pixels stay inside.
+        run.x = static_cast<int32_t>((6 + next() % 2) << 16) + static_cast<int32_t>(next() * 200);
+        run.y = static_cast<int32_t>((6 + next() % 2) << 16) + static_cast<int32_t>(next() * 200);
+        run.dx = static_cast<int32_t>(next() * 256) - 32768;
+        run.dy = static_cast<int32_t>(next() * 256) - 32768;
+        run.r = trial % 4 == 0 ? 255 : next(), run.g = next(), run.b = next();
+        run.opacity = trial % 3 == 0 ? 255 : next();
+        std::vector<uint8_t> base(12 * 4);
+        for (uint8_t& v : base) v = static_cast<uint8_t>(next());
+        for (int variant = 0; variant < 4; ++variant) {
+            std::vector<uint8_t> plain = base, wide = base;
+            run.out = plain.data();
+            switch (variant) {
+            case 0: render_detail::blendRunPlain<false, false>(run); break;
+            case 1: render_detail::blendRunPlain<true, false>(run); break;
+            case 2: render_detail::blendRunPlain<false, true>(run); break;
+            default: render_detail::blendRunPlain<true, true>(run); break;
+            }
+            run.out = wide.data();
+            switch (variant) {
+            case 0: render_detail::blendRunSse2<false, false>(run); break;
+            case 1: render_detail::blendRunSse2<true, false>(run); break;
+            case 2: render_detail::blendRunSse2<false, true>(run); break;
+            default: render_detail::blendRunSse2<true, true>(run); break;
+            }
+            ASSERT_EQ(plain, wide) << "trial " << trial << ", variant " << variant << ", count " << run.count;
+        }
+    }
+}
+#endif
