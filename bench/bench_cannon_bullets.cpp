@@ -87,7 +87,7 @@ public:
 
     // The edge a point lies beyond, corners first.
     static WallSide outWall(const eng::Vec2& p) {
-        const bool left = p.x < 0, right = p.x > kW, top = p.y > kH, bottom = p.y < 0;
+        const bool left = p.x<0, right = p.x> kW, top = p.y > kH, bottom = p.y < 0;
         if (top && left) return WALL_TOP_LEFT;
         if (top && right) return WALL_TOP_RIGHT;
         if (bottom && left) return WALL_BOTTOM_LEFT;
@@ -120,8 +120,8 @@ private:
 
 void addFrame(const std::string& name, int w, int h) {
     eng::Texture2D* texture = eng::Texture2D::createPlaceholder(name, w, h);
-    eng::SpriteFrame* frame =
-        eng::SpriteFrame::createWithTexture(texture, eng::Rect(0, 0, static_cast<float>(w), static_cast<float>(h)));
+    eng::SpriteFrame* frame = eng::SpriteFrame::createWithTexture(texture, eng::Rect(0, 0, static_cast<float>(w),
+                                                                                     static_cast<float>(h)));
     frame->setName(name);
     eng::SpriteFrameCache::getInstance()->addSpriteFrame(frame, name);
 }
@@ -141,14 +141,14 @@ void BM_CannonBulletsFrame(benchmark::State& state) {
     scene->addChild(table);
     FishTableDelegate::setOpenTable(table);
     for (int seat = 1; seat <= 4; ++seat) {
-        CannonSprite* cannon =
-            CannonSprite::createCannon(static_cast<PlayerPos>(seat), 10, BARREL_TWO, CANNON_NORMAL, 1, 0);
+        CannonSprite* cannon = CannonSprite::createCannon(static_cast<PlayerPos>(seat), 10, BARREL_TWO, CANNON_NORMAL,
+                                                          1, 0);
         cannon->setPosition(160.0f + 320 * (seat - 1), seat <= 2 ? kH - 50 : 50.0f);
         table->addChild(cannon, 4);
         table->cannons[seat - 1] = cannon;
         for (int i = 0; i < kBulletsPerSeat; ++i) {
-            BulletSprite* b =
-                BulletSprite::createBullet(10, static_cast<PlayerPos>(seat), BARREL_TWO, CANNON_NORMAL, 1);
+            BulletSprite* b = BulletSprite::createBullet(10, static_cast<PlayerPos>(seat), BARREL_TWO, CANNON_NORMAL,
+                                                         1);
             const float rotation = -80.0f + 4 * i + seat;
             const float a = (90 - rotation) * 3.14f / 180;
             b->setRotation(rotation);

@@ -24,9 +24,7 @@ std::string makeFolder() {
     return dir ? std::string(dir) + "/" : std::string();
 }
 
-void removeFolder(const std::string& dir) {
-    eng::FileUtils::getInstance()->removeDirectory(dir);
-}
+void removeFolder(const std::string& dir) { eng::FileUtils::getInstance()->removeDirectory(dir); }
 
 void BM_LoadEveryTable(benchmark::State& state) {
     const int scale = static_cast<int>(state.range(0));

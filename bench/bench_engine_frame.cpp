@@ -9,8 +9,8 @@
 #include <string>
 
 #include "engine/actions/Actions.h"
-#include "engine/base/Director.h"
 #include "engine/base/Clock.h"
+#include "engine/base/Director.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 
@@ -97,7 +97,8 @@ void BM_EngineFrame(benchmark::State& state) {
         benchmark::DoNotOptimize(load.traverse());
     });
     if (state.iterations() > 0)
-        state.counters["timer_calls_per_frame"] = static_cast<double>(load.timerCalls()) / static_cast<double>(state.iterations());
+        state.counters["timer_calls_per_frame"] = static_cast<double>(load.timerCalls()) /
+                                                  static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_EngineFrame)->Unit(benchmark::kMicrosecond);
 

@@ -41,8 +41,8 @@ public:
 
 void addFrame(const std::string& name, int w, int h) {
     eng::Texture2D* texture = eng::Texture2D::createPlaceholder(name, w, h);
-    eng::SpriteFrame* frame =
-        eng::SpriteFrame::createWithTexture(texture, eng::Rect(0, 0, static_cast<float>(w), static_cast<float>(h)));
+    eng::SpriteFrame* frame = eng::SpriteFrame::createWithTexture(texture, eng::Rect(0, 0, static_cast<float>(w),
+                                                                                     static_cast<float>(h)));
     frame->setName(name);
     eng::SpriteFrameCache::getInstance()->addSpriteFrame(frame, name);
 }
@@ -54,7 +54,8 @@ void addFishType(int type, int frames) {
     row->fishCrashRect[2] = 60;
     row->fishCrashRect[3] = 30;
     FishList::SharedFishList()->adopt(row);
-    for (int i = 0; i < frames; ++i) addFrame("fish_" + std::to_string(type) + "_" + std::to_string(i) + ".png", 80, 40);
+    for (int i = 0; i < frames; ++i)
+        addFrame("fish_" + std::to_string(type) + "_" + std::to_string(i) + ".png", 80, 40);
 }
 
 SwimLine2Config* addCurve(int id, int type) {

@@ -7,8 +7,8 @@
 #include <cstdio>
 #include <string>
 
-#include "engine/base/Director.h"
 #include "engine/base/Clock.h"
+#include "engine/base/Director.h"
 #include "engine/graphics/Label.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/SpriteFrame.h"
@@ -68,9 +68,11 @@ void BM_RenderBusyFrame(benchmark::State& state) {
         scene->addChild(s, i % 4);
     }
     for (int i = 0; i < 50; ++i) {
-        std::string text = (i % 2) ? "金币 " + std::to_string(100000 + i * 37) : "Player " + std::to_string(i) + " wins!";
+        std::string text = (i % 2) ? "金币 " + std::to_string(100000 + i * 37)
+                                   : "Player " + std::to_string(i) + " wins!";
         auto* label = eng::Label::createWithSystemFont(text, "", 18.f + static_cast<float>(i % 4) * 4);
-        label->setPosition(static_cast<float>(eng::Random::range(100, 1180)), static_cast<float>(eng::Random::range(30, 690)));
+        label->setPosition(static_cast<float>(eng::Random::range(100, 1180)),
+                           static_cast<float>(eng::Random::range(30, 690)));
         if (i % 5 == 0) label->enableOutline(eng::Color4B(0, 0, 0, 255), 2);
         scene->addChild(label, 10);
     }

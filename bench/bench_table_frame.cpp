@@ -78,7 +78,8 @@ unsigned g_nextBullet = 1;
 // Bullets of all four seats spread over the lower and upper thirds, flying across the screen.
 void topUpBullets(GameFishingLayer* table) {
     int inFlight = 0;
-    for (int seat = 1; seat <= 4; ++seat) inFlight += static_cast<int>(table->getCannonByPos(seat)->getBullets().size());
+    for (int seat = 1; seat <= 4; ++seat)
+        inFlight += static_cast<int>(table->getCannonByPos(seat)->getBullets().size());
     for (int i = inFlight; i < kBullets; ++i) {
         const int seat = 1 + i % 4;
         BulletSprite* b = BulletSprite::createBullet(10, static_cast<PlayerPos>(seat), BARREL_TWO, CANNON_NORMAL, 1);
@@ -185,21 +186,28 @@ void BM_TableFrame(benchmark::State& state) {
     }
     const bool ran = frames > 0;
     const double ms = ran ? std::chrono::duration<double, std::milli>(total).count() / static_cast<double>(frames) : 0;
-    const double share = total.count() > 0 ? 100.0 * static_cast<double>(inCheck.count()) / static_cast<double>(total.count()) : 0;
+    const double share = total.count() > 0
+                             ? 100.0 * static_cast<double>(inCheck.count()) / static_cast<double>(total.count())
+                             : 0;
     const double allocsPerFrame = ran ? static_cast<double>(allocations) / static_cast<double>(frames) : 0;
     const bool full = table->getFishVector().size() >= GameFishingLayer::kMaxFish;
     const double goalMs = full ? 0.7 : 0.3;
-    std::printf("table frame: %.4f ms per frame (goal <= %.1f ms: %s), %.1f allocations per frame (goal <= 200: %s), "
-                "collision check %.1f %% of it, %d fish%s, %d bullets\n",
-                ms, goalMs, verdict(ran, ms, goalMs), allocsPerFrame, verdict(ran, allocsPerFrame, 200), share,
-                static_cast<int>(table->getFishVector().size()), full ? " (the table full)" : "", kBullets);
+    std::printf(
+        "table frame: %.4f ms per frame (goal <= %.1f ms: %s), %.1f allocations per frame (goal <= 200: %s), "
+        "collision check %.1f %% of it, %d fish%s, %d bullets\n",
+        ms, goalMs, verdict(ran, ms, goalMs), allocsPerFrame, verdict(ran, allocsPerFrame, 200), share,
+        static_cast<int>(table->getFishVector().size()), full ? " (the table full)" : "", kBullets);
     state.counters["ms_per_frame"] = ms;
     state.counters["allocs_per_frame"] = allocsPerFrame;
     state.counters["collision_share_pct"] = share;
     closeTable(table);
 }
 
-BENCHMARK(BM_TableFrame)->Arg(kFish)->Arg(static_cast<int>(GameFishingLayer::kMaxFish))->Iterations(5000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TableFrame)
+    ->Arg(kFish)
+    ->Arg(static_cast<int>(GameFishingLayer::kMaxFish))
+    ->Iterations(5000)
+    ->Unit(benchmark::kMicrosecond);
 
 // The 50 caught fish of the spike, in the record's order: 40 small fish (types 1 to 4), one of
 // them spinning to the cannon (a multiplier of 150), 8 mid-size fish (type 12), and a chain fish
@@ -290,7 +298,9 @@ void BM_TableCatchSpike(benchmark::State& state) {
     };
     catchAndShow(false);
     for (auto _ : state) catchAndShow(true);
-    auto ms = [](Clock::duration d, long n) { return std::chrono::duration<double, std::milli>(d).count() / static_cast<double>(n); };
+    auto ms = [](Clock::duration d, long n) {
+        return std::chrono::duration<double, std::milli>(d).count() / static_cast<double>(n);
+    };
     const bool ran = spikes > 0;
     const double spikeMs = ran ? ms(spikeTotal, spikes) : 0;
     const double worstMs = ms(spikeWorst, 1);
@@ -298,11 +308,12 @@ void BM_TableCatchSpike(benchmark::State& state) {
     const double showWorstMs = ms(showWorst, 1);
     const double replyAllocs = ran ? static_cast<double>(spikeAllocs) / static_cast<double>(spikes) : 0;
     const double showAllocsMean = ran ? static_cast<double>(showAllocs) / static_cast<double>(showFrames) : 0;
-    std::printf("catch spike: %.3f ms for the frame of the reply (worst %.3f ms, goal <= 1.5 ms: %s), worst frame of "
-                "its shows %.3f ms (goal <= 1.5 ms: %s), %.4f ms per frame of its shows, allocations %.0f in the "
-                "reply's frame, %.1f per show frame (worst %ld), %d fish caught\n",
-                spikeMs, worstMs, verdict(ran, spikeMs, 1.5), showWorstMs, verdict(ran, showWorstMs, 1.5), meanMs,
-                replyAllocs, showAllocsMean, showAllocsWorst, kCaught);
+    std::printf(
+        "catch spike: %.3f ms for the frame of the reply (worst %.3f ms, goal <= 1.5 ms: %s), worst frame of "
+        "its shows %.3f ms (goal <= 1.5 ms: %s), %.4f ms per frame of its shows, allocations %.0f in the "
+        "reply's frame, %.1f per show frame (worst %ld), %d fish caught\n",
+        spikeMs, worstMs, verdict(ran, spikeMs, 1.5), showWorstMs, verdict(ran, showWorstMs, 1.5), meanMs, replyAllocs,
+        showAllocsMean, showAllocsWorst, kCaught);
     state.counters["allocs_per_frame"] = replyAllocs;
     state.counters["show_allocs_per_frame"] = showAllocsMean;
     state.counters["spike_ms"] = spikeMs;

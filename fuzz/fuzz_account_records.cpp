@@ -8,11 +8,11 @@
 #include "net/msg/LoginMsgs.h"
 
 namespace {
-using AccountRecords = wire::Records<NetCmd_QuickLogin, NetCmd_AccountLoginReply, NetCmd_QuickLoginReply,
-                                     NetCmd_GetOnlineAddr, NetCmd_GetOnlineAddrReply, NetCmd_GetGameAddr,
-                                     NetCmd_GetGameAddrReply, NetCmd_UploadHeadImage, NetCmd_AccountLogin,
-                                     NetCmd_ChangeMyInfo, NetCmd_SupplementRegister, NetCmd_ChangePassword,
-                                     NetCmd_RealNameCheck>;
+using AccountRecords =
+    wire::Records<NetCmd_QuickLogin, NetCmd_AccountLoginReply, NetCmd_QuickLoginReply, NetCmd_GetOnlineAddr,
+                  NetCmd_GetOnlineAddrReply, NetCmd_GetGameAddr, NetCmd_GetGameAddrReply, NetCmd_UploadHeadImage,
+                  NetCmd_AccountLogin, NetCmd_ChangeMyInfo, NetCmd_SupplementRegister, NetCmd_ChangePassword,
+                  NetCmd_RealNameCheck>;
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

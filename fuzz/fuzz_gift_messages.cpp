@@ -34,8 +34,8 @@ constexpr int kIds[] = {44107, 44108, 44105, 44106, 44080, 44085, 44015, 44109};
 constexpr size_t kIdCount = sizeof kIds / sizeof kIds[0];
 constexpr uint32_t kStatuses[] = {9124, 9141, 9170, 9171, 9172, 1};
 constexpr size_t kStatusCount = sizeof kStatuses / sizeof kStatuses[0];
-constexpr int kPanels[] = {UILK_QiHangQianDaoPanel, UILK_ZhuanLunPanel, UILK_MonthlyGiftPanel, UILK_VipLayer,
-                           UILK_RechargeTipPanel,   UILK_QzlbPanel};
+constexpr int kPanels[] = {UILK_QiHangQianDaoPanel, UILK_ZhuanLunPanel,    UILK_MonthlyGiftPanel,
+                           UILK_VipLayer,           UILK_RechargeTipPanel, UILK_QzlbPanel};
 
 void setUpOnce() {
     fuzzing::startGame("fuzz_gift_messages", kStartMillis);
@@ -107,8 +107,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (data[0] & 8) ctr->openPanel(UILK_VipLayer);
 
     fuzzing::cutMessages(data, size, 1, kMaxSteps, [](const fuzzing::CutMessage& m) {
-        const uint32_t status =
-            m.statusSelector < 0xC0 ? 0 : kStatuses[(m.statusSelector - 0xC0) % kStatusCount];
+        const uint32_t status = m.statusSelector < 0xC0 ? 0 : kStatuses[(m.statusSelector - 0xC0) % kStatusCount];
         deliver(kIds[m.idSelector % kIdCount], status, m.payload, m.size);
         fuzzing::stepFrames(1 + (m.idSelector >> 7) * 80);
     });

@@ -1,8 +1,8 @@
 // Random server messages through the open lobby as the hall session delivers them: the UI
 // controller first (its pushes and player-model replies), then the lobby when the controller leaves
-// the message, then the open table list of a room. Each input is cut into a few messages (an id from the ids the two handle, a status,
-// a source, a payload of the input's own bytes in a buffer of exactly that size), with frames
-// stepped after each so that the countdowns, shakes and panels they start run too.
+// the message, then the open table list of a room. Each input is cut into a few messages (an id from the ids the two
+// handle, a status, a source, a payload of the input's own bytes in a buffer of exactly that size), with frames stepped
+// after each so that the countdowns, shakes and panels they start run too.
 //
 // Input: one byte of set-up (the player's VIP level and the review flag), then messages, each a
 // three-byte head (id, status and source, payload size selectors) and its payload.
@@ -41,8 +41,8 @@ constexpr size_t kMaxMessages = 8;
 constexpr size_t kUiChildrenCap = 48;
 
 // The ids the lobby and the controller's hall pushes own, the lobby's first.
-constexpr int kIds[] = {45010, 42000, 44015, 44072, 44068, 44066, 44065, 44053, 44105, 44107, 44112, 44071,
-                        44100, 44085, 44078, 45016, 44009, 44116, 44001, 44003, 44109};
+constexpr int kIds[] = {45010, 42000, 44015, 44072, 44068, 44066, 44065, 44053, 44105, 44107, 44112,
+                        44071, 44100, 44085, 44078, 45016, 44009, 44116, 44001, 44003, 44109};
 constexpr size_t kIdCount = sizeof kIds / sizeof kIds[0];
 
 // Statuses the handlers tell apart; the rest of the selector's range means success.
@@ -119,8 +119,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     fuzzing::cutMessages(data, size, 1, kMaxMessages, [lobby](const fuzzing::CutMessage& m) {
         const int id = kIds[m.idSelector % kIdCount];
-        const uint32_t status =
-            m.statusSelector < 0xC0 ? 0 : kStatuses[(m.statusSelector - 0xC0) % kStatusCount];
+        const uint32_t status = m.statusSelector < 0xC0 ? 0 : kStatuses[(m.statusSelector - 0xC0) % kStatusCount];
         const bool fromHall = (m.statusSelector & 0x30) != 0x30;
         deliver(lobby, id, status, fromHall, m.payload, m.size);
         fuzzing::stepFrames(1 + (m.idSelector >> 6) * 20);

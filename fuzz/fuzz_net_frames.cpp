@@ -79,7 +79,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             continue;
         }
         if (length < 0 || length > NetCmdHead::kMaxFrame) abort();
-        if (length < NetCmdHead::kSize) break;  // the client drops such a stream
+        if (length < NetCmdHead::kSize) break; // the client drops such a stream
         const NetCmdHead head = NetCmdHead::read(frame);
         if (head.length != static_cast<uint32_t>(length)) abort();
         readWithScript(frame + NetCmdHead::kSize, static_cast<size_t>(length - NetCmdHead::kSize),

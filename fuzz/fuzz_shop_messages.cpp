@@ -1,10 +1,10 @@
 // Random server messages and store callbacks through the shop's, the backpack's, the real-prize
-// form's and the cannon renewal and upgrade panels' handlers: each input is cut into a few steps, each a message of an id these
-// screens handle (a status, a payload of the input's own bytes in a buffer of exactly that size)
-// delivered as the hall session would (the UI controller first, then the shop, the backpack, the
-// form and the cannon panels), or a callback of the Java layer's store with texts from the input, or an entry of the
-// pending-purchase store that the re-delivery then reads. A purchase waits for its pre-order at
-// the start of every input, so that pre-order replies take the awaited path too.
+// form's and the cannon renewal and upgrade panels' handlers: each input is cut into a few steps, each a message of an
+// id these screens handle (a status, a payload of the input's own bytes in a buffer of exactly that size) delivered as
+// the hall session would (the UI controller first, then the shop, the backpack, the form and the cannon panels), or a
+// callback of the Java layer's store with texts from the input, or an entry of the pending-purchase store that the
+// re-delivery then reads. A purchase waits for its pre-order at the start of every input, so that pre-order replies
+// take the awaited path too.
 //
 // Input: one byte of set-up (a fishing table or not, which panels are open), then steps, each a three-byte head (kind,
 // status, payload size selectors) and its payload.
@@ -25,9 +25,9 @@
 #include "net/COnlineServer.h"
 #include "net/MsgParam.h"
 #include "platform/JniHelpRira.h"
-#include "shell/UICtr.h"
 #include "shell/DRBasePanelDelegate.h"
 #include "shell/ScreenInterfaces.h"
+#include "shell/UICtr.h"
 #include "shell/UILayerKey.h"
 #include "shop/PlayBackpackPanel.h"
 #include "shop/SWDHPanel.h"
@@ -63,11 +63,11 @@ void addItems() {
     const struct {
         int id, type, charm;
         const char* res;
-    } items[] = {{1, 14, 0, "i1.png"},     {2, 14, 0, "i2.png"},       {3, 14, 0, "i3.png"},    {102, 0, 0, "i102.png"},
-                 {103, 0, 0, "i103.png"},  {201, 11, 0, "i201.png"},   {202, 11, 0, "i202.png"}, {203, 11, 0, "i203.png"},
-                 {204, 11, 0, "i204.png"}, {212, 11, 0, "i212.png"},   {401, 11, 0, "i401.png"}, {510, 15, 5, "1,0"},
-                 {701, 18, 0, "i701.png"}, {901, 11, 0, "i901.png"},   {905, 11, 0, "i905.png"},
-                 {13, 14, 0, "i13.png"},   {411, 11, 50, "i411.png"}};
+    } items[] = {{1, 14, 0, "i1.png"},     {2, 14, 0, "i2.png"},     {3, 14, 0, "i3.png"},     {102, 0, 0, "i102.png"},
+                 {103, 0, 0, "i103.png"},  {201, 11, 0, "i201.png"}, {202, 11, 0, "i202.png"}, {203, 11, 0, "i203.png"},
+                 {204, 11, 0, "i204.png"}, {212, 11, 0, "i212.png"}, {401, 11, 0, "i401.png"}, {510, 15, 5, "1,0"},
+                 {701, 18, 0, "i701.png"}, {901, 11, 0, "i901.png"}, {905, 11, 0, "i905.png"}, {13, 14, 0, "i13.png"},
+                 {411, 11, 50, "i411.png"}};
     for (const auto& it : items) {
         auto* row = new ItemConfig();
         row->ItemID = it.id;
@@ -217,7 +217,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (auto* panel = dynamic_cast<DRBasePanelDelegate*>(ctr->getLayerByKey(key))) panel->deactivate();
     }
     if (data[0] & 4) ctr->openPanel<RenewalScreen>(UILK_DaoHuXuQiPanel, [](RenewalScreen* p) { p->setItemCode(302); });
-    if (data[0] & 8) ctr->openPanel<UpgradeScreen>(UILK_DaoJuUpgradePanel, [](UpgradeScreen* p) { p->setItemCode(302); });
+    if (data[0] & 8)
+        ctr->openPanel<UpgradeScreen>(UILK_DaoJuUpgradePanel, [](UpgradeScreen* p) { p->setItemCode(302); });
     if (data[0] & 16) ctr->openPanel(UILK_ZDPUpgradePanel);
 
     size_t pos = 1;

@@ -3,8 +3,8 @@
 // input's own bytes in a buffer of exactly that size), delivered as the hall session would, with a
 // few frames stepped after each so that the actions and timers they start run too.
 //
-// Input: one byte of table set-up (the room type, and my seat when a table is built), then messages, each a three-byte head
-// (id, status, source and payload size selectors) and its payload.
+// Input: one byte of table set-up (the room type, and my seat when a table is built), then messages, each a three-byte
+// head (id, status, source and payload size selectors) and its payload.
 #include "fuzz/GameFuzzing.h"
 #include "tests/support/PictureFixtures.h"
 
@@ -49,12 +49,12 @@ constexpr int kMe = 7001;
 constexpr size_t kUiChildrenCap = 64;
 
 // The ids the table and the controller own (their dispatch tables), the handled ones first.
-constexpr int kIds[] = {44004, 44005, 45001, 45002, 45003, 45004, 45006, 45007,  // table handlers
-                        44063, 44002, 44046, 44010, 44100, 44085,                // room entry, refreshes
-                        45005, 44006, 45010, 45009, 44053, 45012, 44057, 45013,  // seat cannons, wealth, chat,
-                        44015, 45014, 44073, 45015, 44097, 46007, 47007, 46010, 47002,  // broadcasts, treasure
-                        45008, 45011, 4402,                                      // session ends, avatar
-                        44078, 45016, 44009, 44116};                             // controller pushes
+constexpr int kIds[] = {44004, 44005, 45001, 45002, 45003, 45004, 45006, 45007,        // table handlers
+                        44063, 44002, 44046, 44010, 44100, 44085,                      // room entry, refreshes
+                        45005, 44006, 45010, 45009, 44053, 45012, 44057, 45013,        // seat cannons, wealth, chat,
+                        44015, 45014, 44073, 45015, 44097, 46007, 47007, 46010, 47002, // broadcasts, treasure
+                        45008, 45011, 4402,                                            // session ends, avatar
+                        44078, 45016, 44009, 44116};                                   // controller pushes
 constexpr size_t kIdCount = sizeof kIds / sizeof kIds[0];
 
 // Statuses the handlers tell apart; the rest of the selector's range means success.
@@ -67,9 +67,7 @@ constexpr int kRoomTypes[] = {1, 2, 13, 22, 31};
 void addFishRows() {
     const int plain[] = {1, 5, 21, 23, 29, 41};
     for (int type : plain) fh_test::addFishKind(type, 2, 60, 40, 100, 60);
-    const struct {
-        int type, attach;
-    } attached[] = {{5, 102}, {1, 100}, {23, 100}, {5, 108}, {41, 128}};
+    const struct { int type, attach; } attached[] = {{5, 102}, {1, 100}, {23, 100}, {5, 108}, {41, 128}};
     for (const auto& a : attached) {
         FishTypeConfig* row = fh_test::adoptFishRow(a.type, 2, 60, 40);
         row->attachFishType = static_cast<short>(a.attach);

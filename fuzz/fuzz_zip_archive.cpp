@@ -50,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator(scratch.root, ec)) {
         const std::string name = entry.path().filename().string();
-        if (name != "input.zip" && name != "a") std::abort();  // written outside the target
+        if (name != "input.zip" && name != "a") std::abort(); // written outside the target
     }
     for (const auto& entry : std::filesystem::directory_iterator(scratch.root + "a", ec)) {
         if (entry.path().filename().string() != "b") std::abort();

@@ -57,7 +57,8 @@ bool HostJava::start(const std::string& classPath, const std::string& storeAnswe
     // told to leave the signal alone.
     const char* asan = std::getenv("ASAN_OPTIONS");
     if (!asan || !std::strstr(asan, "handle_segv=0")) {
-        std::fprintf(stderr, "fishhall: no Java layer: under AddressSanitizer a JVM needs ASAN_OPTIONS=handle_segv=0\n");
+        std::fprintf(stderr,
+                     "fishhall: no Java layer: under AddressSanitizer a JVM needs ASAN_OPTIONS=handle_segv=0\n");
         return false;
     }
 #endif

@@ -148,7 +148,8 @@ HostOptions parseHostOptions(int argc, char** argv) {
                 const size_t plus = at == std::string::npos ? std::string::npos : arg.find('+', at);
                 HostOptions::Input hold;
                 hold.kind = HostOptions::Input::Kind::HOLD;
-                if (at == std::string::npos || plus == std::string::npos || !parsePoint(arg.substr(0, at), hold.x, hold.y) ||
+                if (at == std::string::npos || plus == std::string::npos ||
+                    !parsePoint(arg.substr(0, at), hold.x, hold.y) ||
                     !parseSeconds(arg.substr(at + 1, plus - at - 1), hold.seconds) ||
                     !parseSeconds(arg.substr(plus + 1), hold.duration)) {
                     o.error = "--hold wants X,Y@SECONDS+DURATION";

@@ -19,7 +19,6 @@
 #include "HostOptions.h"
 #include "app/GameScreens.h"
 #include "data/Settings.h"
-#include "engine/ui/IMEDispatcher.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Director.h"
 #include "engine/events/EventDispatcher.h"
@@ -30,6 +29,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/services/FileUtils.h"
 #include "engine/services/HttpClient.h"
+#include "engine/ui/IMEDispatcher.h"
 #include "net/CDrenakServer.h"
 #include "shell/AppDelegate.h"
 
@@ -46,7 +46,8 @@ void onSignal(int) { g_stop = 1; }
 // source folder's. Empty when none exists.
 std::string findSettings(const HostOptions& options) {
     if (!options.settingsPath.empty()) return options.settingsPath;
-    const std::string candidates[] = {"config/fishhall.json", std::string(FISHHALL_SOURCE_DIR) + "/config/fishhall.json"};
+    const std::string candidates[] = {"config/fishhall.json",
+                                      std::string(FISHHALL_SOURCE_DIR) + "/config/fishhall.json"};
     for (const std::string& path : candidates) {
         std::error_code ec;
         if (std::filesystem::is_regular_file(path, ec)) return path;
@@ -135,9 +136,7 @@ void runInput(const ScriptStep& step, AppDelegate& app) {
         std::fprintf(stderr, "fishhall: back to the foreground\n");
         app.applicationWillEnterForeground();
         break;
-    case HostOptions::Input::Kind::JAVA:
-        deliverJavaCallback(input);
-        break;
+    case HostOptions::Input::Kind::JAVA: deliverJavaCallback(input); break;
     }
 }
 
@@ -280,7 +279,8 @@ int main(int argc, char** argv) {
             const auto f0 = std::chrono::steady_clock::now();
             director->mainLoop(dt);
             if (options.frameStats) {
-                stats.add(frames, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - f0).count());
+                stats.add(frames,
+                          std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - f0).count());
             }
         }
         if (options.fast) eng::Clock::advanceMillis(static_cast<int64_t>(dt * 1000 + 0.5f));

@@ -41,42 +41,24 @@ float ActionEase::curve(EaseKind kind, float t, float param) {
     if (t <= 0) return 0;
     if (t >= 1) return 1;
     switch (kind) {
-    case EaseKind::RateIn:
-        return std::pow(t, param);
-    case EaseKind::RateOut:
-        return param != 0 ? std::pow(t, 1 / param) : 1;
-    case EaseKind::RateInOut:
-        t *= 2;
-        return t < 1 ? 0.5f * std::pow(t, param) : 1 - 0.5f * std::pow(2 - t, param);
-    case EaseKind::QuadraticIn:
-        return t * t;
-    case EaseKind::QuadraticOut:
-        return 1 - (1 - t) * (1 - t);
-    case EaseKind::QuadraticInOut:
-        return t < 0.5f ? 2 * t * t : 1 - 2 * (1 - t) * (1 - t);
-    case EaseKind::CubicIn:
-        return t * t * t;
-    case EaseKind::CubicOut:
-        return 1 - (1 - t) * (1 - t) * (1 - t);
-    case EaseKind::CubicInOut:
-        return t < 0.5f ? 4 * t * t * t : 1 - 4 * (1 - t) * (1 - t) * (1 - t);
-    case EaseKind::SineIn:
-        return 1 - std::cos(t * kPi / 2);
-    case EaseKind::SineOut:
-        return std::sin(t * kPi / 2);
-    case EaseKind::SineInOut:
-        return 0.5f * (1 - std::cos(t * kPi));
-    case EaseKind::ExponentialIn:
-        return std::pow(2.0f, 10 * (t - 1));
-    case EaseKind::ExponentialOut:
-        return 1 - std::pow(2.0f, -10 * t);
+    case EaseKind::RateIn: return std::pow(t, param);
+    case EaseKind::RateOut: return param != 0 ? std::pow(t, 1 / param) : 1;
+    case EaseKind::RateInOut: t *= 2; return t < 1 ? 0.5f * std::pow(t, param) : 1 - 0.5f * std::pow(2 - t, param);
+    case EaseKind::QuadraticIn: return t * t;
+    case EaseKind::QuadraticOut: return 1 - (1 - t) * (1 - t);
+    case EaseKind::QuadraticInOut: return t < 0.5f ? 2 * t * t : 1 - 2 * (1 - t) * (1 - t);
+    case EaseKind::CubicIn: return t * t * t;
+    case EaseKind::CubicOut: return 1 - (1 - t) * (1 - t) * (1 - t);
+    case EaseKind::CubicInOut: return t < 0.5f ? 4 * t * t * t : 1 - 4 * (1 - t) * (1 - t) * (1 - t);
+    case EaseKind::SineIn: return 1 - std::cos(t * kPi / 2);
+    case EaseKind::SineOut: return std::sin(t * kPi / 2);
+    case EaseKind::SineInOut: return 0.5f * (1 - std::cos(t * kPi));
+    case EaseKind::ExponentialIn: return std::pow(2.0f, 10 * (t - 1));
+    case EaseKind::ExponentialOut: return 1 - std::pow(2.0f, -10 * t);
     case EaseKind::ExponentialInOut:
         return t < 0.5f ? 0.5f * std::pow(2.0f, 10 * (2 * t - 1)) : 1 - 0.5f * std::pow(2.0f, -10 * (2 * t - 1));
-    case EaseKind::BackIn:
-        return t * t * ((kBackOvershoot + 1) * t - kBackOvershoot);
-    case EaseKind::BackOut:
-        t -= 1;
-        return t * t * ((kBackOvershoot + 1) * t + kBackOvershoot) + 1;
+    case EaseKind::BackIn: return t * t * ((kBackOvershoot + 1) * t - kBackOvershoot);
+    case EaseKind::BackOut: t -= 1; return t * t * ((kBackOvershoot + 1) * t + kBackOvershoot) + 1;
     case EaseKind::BackInOut: {
         const float s = kBackOvershoot * 1.525f;
         t *= 2;
@@ -84,17 +66,13 @@ float ActionEase::curve(EaseKind kind, float t, float param) {
         t -= 2;
         return 0.5f * (t * t * ((s + 1) * t + s) + 2);
     }
-    case EaseKind::ElasticIn:
-        return param > 0 ? elasticIn(t, param) : t;
-    case EaseKind::ElasticOut:
-        return param > 0 ? elasticOut(t, param) : t;
+    case EaseKind::ElasticIn: return param > 0 ? elasticIn(t, param) : t;
+    case EaseKind::ElasticOut: return param > 0 ? elasticOut(t, param) : t;
     case EaseKind::ElasticInOut:
         if (param <= 0) return t;
         return t < 0.5f ? 0.5f * elasticIn(2 * t, param) : 0.5f * elasticOut(2 * t - 1, param) + 0.5f;
-    case EaseKind::BounceIn:
-        return 1 - bounceOut(1 - t);
-    case EaseKind::BounceOut:
-        return bounceOut(t);
+    case EaseKind::BounceIn: return 1 - bounceOut(1 - t);
+    case EaseKind::BounceOut: return bounceOut(t);
     case EaseKind::BounceInOut:
         return t < 0.5f ? 0.5f * (1 - bounceOut(1 - 2 * t)) : 0.5f * bounceOut(2 * t - 1) + 0.5f;
     }

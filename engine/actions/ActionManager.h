@@ -20,7 +20,7 @@ struct ActionElement {
     size_t live = 0;              // non-null slots
     size_t holding = 0;           // live actions whose steps may remove the target
     bool paused = false;
-    bool holes = false;           // some slot was emptied since the last compaction
+    bool holes = false; // some slot was emptied since the last compaction
 };
 
 class ActionManager {

@@ -102,13 +102,15 @@ void TintBy::startWithTarget(Node* target) {
 
 void TintBy::update(float t) {
     if (!target_) return;
-    target_->setColor(Color3B(channel(from_.r, deltaR_, t), channel(from_.g, deltaG_, t), channel(from_.b, deltaB_, t)));
+    target_->setColor(
+        Color3B(channel(from_.r, deltaR_, t), channel(from_.g, deltaG_, t), channel(from_.b, deltaB_, t)));
 }
 
 TintBy* TintBy::clone() const { return create(duration_, deltaR_, deltaG_, deltaB_); }
 
 TintBy* TintBy::reverse() const {
-    return create(duration_, static_cast<int16_t>(-deltaR_), static_cast<int16_t>(-deltaG_), static_cast<int16_t>(-deltaB_));
+    return create(duration_, static_cast<int16_t>(-deltaR_), static_cast<int16_t>(-deltaG_),
+                  static_cast<int16_t>(-deltaB_));
 }
 
 } // namespace eng

@@ -58,8 +58,8 @@ void Director::destroyInstance() {
 
 Director::Director()
     : scheduler_(new Scheduler()), actionManager_(new ActionManager()), eventDispatcher_(new EventDispatcher()) {
-    scheduler_->scheduleUpdate([this](float dt) { actionManager_->update(dt); }, actionManager_,
-                               kActionManagerPriority, false);
+    scheduler_->scheduleUpdate([this](float dt) { actionManager_->update(dt); }, actionManager_, kActionManagerPriority,
+                               false);
 }
 
 Director::~Director() {
@@ -131,7 +131,8 @@ int Director::addFrameObserver(std::function<void(Scene*)> observer) {
 }
 
 void Director::removeFrameObserver(int id) {
-    observers_.erase(std::remove_if(observers_.begin(), observers_.end(), [id](const Observer& o) { return o.id == id; }),
+    observers_.erase(std::remove_if(observers_.begin(), observers_.end(),
+                                    [id](const Observer& o) { return o.id == id; }),
                      observers_.end());
 }
 
@@ -155,14 +156,9 @@ void Director::updateViewport() {
     float sx = frameSize_.width / designSize_.width;
     float sy = frameSize_.height / designSize_.height;
     switch (policy_) {
-    case ResolutionPolicy::EXACT_FIT:
-        break;
-    case ResolutionPolicy::NO_BORDER:
-        sx = sy = std::max(sx, sy);
-        break;
-    case ResolutionPolicy::SHOW_ALL:
-        sx = sy = std::min(sx, sy);
-        break;
+    case ResolutionPolicy::EXACT_FIT: break;
+    case ResolutionPolicy::NO_BORDER: sx = sy = std::max(sx, sy); break;
+    case ResolutionPolicy::SHOW_ALL: sx = sy = std::min(sx, sy); break;
     case ResolutionPolicy::FIXED_HEIGHT:
         sx = sy;
         designSize_.width = frameSize_.width / sx;

@@ -16,7 +16,9 @@ public:
     using const_iterator = typename std::map<K, V>::const_iterator;
 
     Map() = default;
-    Map(const Map& o) : data_(o.data_) { for (auto& kv : data_) kv.second->retain(); }
+    Map(const Map& o) : data_(o.data_) {
+        for (auto& kv : data_) kv.second->retain();
+    }
     ~Map() { clear(); }
     Map& operator=(const Map& o) {
         if (this != &o) {

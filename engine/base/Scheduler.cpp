@@ -49,8 +49,8 @@ Scheduler::Timer* Scheduler::findTimer(const std::string& key, const void* targe
     return nullptr;
 }
 
-void Scheduler::schedule(Callback callback, void* target, float interval, unsigned repeat, float delay,
-                         bool paused, const std::string& key) {
+void Scheduler::schedule(Callback callback, void* target, float interval, unsigned repeat, float delay, bool paused,
+                         const std::string& key) {
     if (Timer* existing = findTimer(key, target)) {
         existing->interval = interval < 0 ? 0 : interval;
         existing->repeat = repeat;
@@ -191,7 +191,8 @@ size_t Scheduler::timerCount() const {
 }
 
 void Scheduler::purge() {
-    timers_.erase(std::remove_if(timers_.begin(), timers_.end(), [](const std::unique_ptr<Timer>& t) { return !t->alive; }),
+    timers_.erase(std::remove_if(timers_.begin(), timers_.end(),
+                                 [](const std::unique_ptr<Timer>& t) { return !t->alive; }),
                   timers_.end());
     updates_.erase(std::remove_if(updates_.begin(), updates_.end(),
                                   [](const std::unique_ptr<UpdateEntry>& u) { return !u->alive; }),

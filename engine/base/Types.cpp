@@ -20,12 +20,11 @@ const Size Size::ZERO(0, 0);
 const Rect Rect::ZERO(0, 0, 0, 0);
 
 const Color3B Color3B::WHITE(255, 255, 255), Color3B::BLACK(0, 0, 0), Color3B::RED(255, 0, 0),
-    Color3B::GREEN(0, 255, 0), Color3B::BLUE(0, 0, 255), Color3B::YELLOW(255, 255, 0),
-    Color3B::ORANGE(255, 127, 0), Color3B::GRAY(166, 166, 166), Color3B::MAGENTA(255, 0, 255);
-const Color4B Color4B::WHITE(255, 255, 255, 255), Color4B::BLACK(0, 0, 0, 255),
-    Color4B::RED(255, 0, 0, 255), Color4B::GREEN(0, 255, 0, 255), Color4B::BLUE(0, 0, 255, 255),
-    Color4B::YELLOW(255, 255, 0, 255), Color4B::ORANGE(255, 127, 0, 255),
-    Color4B::GRAY(166, 166, 166, 255), Color4B::MAGENTA(255, 0, 255, 255);
+    Color3B::GREEN(0, 255, 0), Color3B::BLUE(0, 0, 255), Color3B::YELLOW(255, 255, 0), Color3B::ORANGE(255, 127, 0),
+    Color3B::GRAY(166, 166, 166), Color3B::MAGENTA(255, 0, 255);
+const Color4B Color4B::WHITE(255, 255, 255, 255), Color4B::BLACK(0, 0, 0, 255), Color4B::RED(255, 0, 0, 255),
+    Color4B::GREEN(0, 255, 0, 255), Color4B::BLUE(0, 0, 255, 255), Color4B::YELLOW(255, 255, 0, 255),
+    Color4B::ORANGE(255, 127, 0, 255), Color4B::GRAY(166, 166, 166, 255), Color4B::MAGENTA(255, 0, 255, 255);
 const Color4F Color4F::WHITE(1, 1, 1, 1), Color4F::BLACK(0, 0, 0, 1), Color4F::RED(1, 0, 0, 1),
     Color4F::GREEN(0, 1, 0, 1), Color4F::BLUE(0, 0, 1, 1);
 const AffineTransform AffineTransform::IDENTITY{};
@@ -49,8 +48,7 @@ Vec2 Vec2::rotateByAngle(const Vec2& pivot, float radians) const {
     return {pivot.x + d.x * c - d.y * s, pivot.y + d.x * s + d.y * c};
 }
 
-bool Vec2::isLineIntersect(const Vec2& A, const Vec2& B, const Vec2& C, const Vec2& D, float* S,
-                           float* T) {
+bool Vec2::isLineIntersect(const Vec2& A, const Vec2& B, const Vec2& C, const Vec2& D, float* S, float* T) {
     // Solve A + s(B-A) = C + t(D-C).
     Vec2 r = B - A, q = D - C;
     float denom = r.cross(q);

@@ -17,9 +17,21 @@ struct Vec2 {
     Vec2 operator-() const { return {-x, -y}; }
     Vec2 operator*(float s) const { return {x * s, y * s}; }
     Vec2 operator/(float s) const { return {x / s, y / s}; }
-    Vec2& operator+=(const Vec2& o) { x += o.x; y += o.y; return *this; }
-    Vec2& operator-=(const Vec2& o) { x -= o.x; y -= o.y; return *this; }
-    Vec2& operator*=(float s) { x *= s; y *= s; return *this; }
+    Vec2& operator+=(const Vec2& o) {
+        x += o.x;
+        y += o.y;
+        return *this;
+    }
+    Vec2& operator-=(const Vec2& o) {
+        x -= o.x;
+        y -= o.y;
+        return *this;
+    }
+    Vec2& operator*=(float s) {
+        x *= s;
+        y *= s;
+        return *this;
+    }
     bool operator==(const Vec2& o) const { return x == o.x && y == o.y; }
     bool operator!=(const Vec2& o) const { return !(*this == o); }
 
@@ -50,8 +62,8 @@ struct Vec2 {
     // The crossing point of lines A-B and C-D, or (0,0) when they are parallel.
     static Vec2 getIntersectPoint(const Vec2& A, const Vec2& B, const Vec2& C, const Vec2& D);
     // Line A-B against line C-D: writes the parameters along each; false when parallel.
-    static bool isLineIntersect(const Vec2& A, const Vec2& B, const Vec2& C, const Vec2& D,
-                                float* S = nullptr, float* T = nullptr);
+    static bool isLineIntersect(const Vec2& A, const Vec2& B, const Vec2& C, const Vec2& D, float* S = nullptr,
+                                float* T = nullptr);
 
     static const Vec2 ZERO;
     static const Vec2 ANCHOR_MIDDLE;
@@ -147,8 +159,8 @@ struct AffineTransform {
     // `this` applied after `other`: result(p) = this(other(p)).
     AffineTransform concat(const AffineTransform& other) const;
     AffineTransform inverse() const;
-    AffineTransform translate(float x, float y) const;   // translation applied first
-    AffineTransform scale(float sx, float sy) const;     // scale applied first
+    AffineTransform translate(float x, float y) const;    // translation applied first
+    AffineTransform scale(float sx, float sy) const;      // scale applied first
     AffineTransform rotate(float clockwiseDegrees) const; // rotation applied first
     bool operator==(const AffineTransform& o) const {
         return a == o.a && b == o.b && c == o.c && d == o.d && tx == o.tx && ty == o.ty;

@@ -60,8 +60,7 @@ Value::Value(const char* v) : type_(Type::STRING), str_(v ? v : "") {}
 Value::Value(std::string v) : type_(Type::STRING), str_(std::move(v)) {}
 Value::Value(ValueVector v) : type_(Type::VECTOR), vec_(std::make_unique<ValueVector>(std::move(v))) {}
 Value::Value(ValueMap v) : type_(Type::MAP), map_(std::make_unique<ValueMap>(std::move(v))) {}
-Value::Value(ValueMapIntKey v)
-    : type_(Type::INT_KEY_MAP), intMap_(std::make_unique<ValueMapIntKey>(std::move(v))) {}
+Value::Value(ValueMapIntKey v) : type_(Type::INT_KEY_MAP), intMap_(std::make_unique<ValueMapIntKey>(std::move(v))) {}
 
 Value::Value(const Value& other) { copyFrom(other); }
 Value::Value(Value&& other) noexcept { moveFrom(other); }

@@ -30,7 +30,7 @@ public:
     Value(int v);
     Value(float v);
     Value(double v);
-    Value(const char* v);  // null pointer gives an empty string
+    Value(const char* v); // null pointer gives an empty string
     Value(std::string v);
     Value(ValueVector v);
     Value(ValueMap v);

@@ -22,11 +22,17 @@ public:
     Vector(Vector&& o) noexcept : data_(std::move(o.data_)) {}
     ~Vector() { clear(); }
     Vector& operator=(const Vector& o) {
-        if (this != &o) { Vector copy(o); swap(copy); }
+        if (this != &o) {
+            Vector copy(o);
+            swap(copy);
+        }
         return *this;
     }
     Vector& operator=(Vector&& o) noexcept {
-        if (this != &o) { clear(); data_ = std::move(o.data_); }
+        if (this != &o) {
+            clear();
+            data_ = std::move(o.data_);
+        }
         return *this;
     }
     void swap(Vector& o) { data_.swap(o.data_); }
@@ -49,8 +55,14 @@ public:
         return it == data_.rend() ? -1 : static_cast<long>(data_.rend() - it) - 1;
     }
 
-    void pushBack(T obj) { obj->retain(); data_.push_back(obj); }
-    void insert(size_t index, T obj) { obj->retain(); data_.insert(data_.begin() + index, obj); }
+    void pushBack(T obj) {
+        obj->retain();
+        data_.push_back(obj);
+    }
+    void insert(size_t index, T obj) {
+        obj->retain();
+        data_.insert(data_.begin() + index, obj);
+    }
     void replace(size_t index, T obj) {
         obj->retain();
         data_[index]->release();
@@ -98,7 +110,9 @@ public:
     void dropHoles() { data_.erase(std::remove(data_.begin(), data_.end(), nullptr), data_.end()); }
 
 private:
-    void retainAll() { for (T obj : data_) obj->retain(); }
+    void retainAll() {
+        for (T obj : data_) obj->retain();
+    }
     std::vector<T> data_;
 };
 

@@ -20,7 +20,8 @@ void numberInDrawOrder(Node* node, std::unordered_map<const Node*, int>& order, 
     node->sortAllChildren();
     const auto& children = node->getChildren().raw();
     size_t i = 0;
-    for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) numberInDrawOrder(children[i], order, counter);
+    for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i)
+        numberInDrawOrder(children[i], order, counter);
     auto it = order.find(node);
     if (it != order.end()) it->second = counter;
     ++counter;
@@ -137,7 +138,8 @@ void EventDispatcher::endDispatch() {
     if (!dirty_) return;
     dirty_ = false;
     std::vector<Entry> doomed;
-    auto keep = std::stable_partition(listeners_.begin(), listeners_.end(), [this](const Entry& e) { return isLive(e); });
+    auto keep = std::stable_partition(listeners_.begin(), listeners_.end(),
+                                      [this](const Entry& e) { return isLive(e); });
     doomed.assign(keep, listeners_.end());
     listeners_.erase(keep, listeners_.end());
     for (Entry& e : doomed) e.listener->release();
@@ -218,7 +220,8 @@ bool EventDispatcher::canFire(const Entry& e) const {
     return l->fixedPriority_ != 0 || (l->node_ && l->node_->isRunning());
 }
 
-std::vector<EventDispatcher::Entry> EventDispatcher::collect(EventListener::Type type, const std::string* name, bool drawOrder) {
+std::vector<EventDispatcher::Entry> EventDispatcher::collect(EventListener::Type type, const std::string* name,
+                                                             bool drawOrder) {
     std::vector<Entry> out;
     bool anySceneGraph = false;
     for (const Entry& e : listeners_) {
@@ -267,15 +270,9 @@ void EventDispatcher::dispatchEvent(Event* event) {
     beginDispatch();
     DispatchScope scope([this] { endDispatch(); });
     switch (event->getType()) {
-    case Event::Type::TOUCH:
-        dispatchTouchEvent(static_cast<EventTouch*>(event));
-        break;
-    case Event::Type::KEYBOARD:
-        dispatchKeyboardEvent(static_cast<EventKeyboard*>(event));
-        break;
-    case Event::Type::CUSTOM:
-        dispatchCustom(static_cast<EventCustom*>(event));
-        break;
+    case Event::Type::TOUCH: dispatchTouchEvent(static_cast<EventTouch*>(event)); break;
+    case Event::Type::KEYBOARD: dispatchKeyboardEvent(static_cast<EventKeyboard*>(event)); break;
+    case Event::Type::CUSTOM: dispatchCustom(static_cast<EventCustom*>(event)); break;
     }
     event->currentTarget_ = nullptr;
 }
@@ -312,8 +309,8 @@ void EventDispatcher::dispatchTouchEvent(EventTouch* event) {
                 claimed = true;
                 // A copy: the callback may replace itself.
                 auto handler = code == Code::MOVED   ? l->onTouchMoved
-                                      : code == Code::ENDED ? l->onTouchEnded
-                                                            : l->onTouchCancelled;
+                               : code == Code::ENDED ? l->onTouchEnded
+                                                     : l->onTouchCancelled;
                 if (handler) handler(touch, event);
             }
             if (event->isStopped()) break;
@@ -332,9 +329,9 @@ void EventDispatcher::dispatchTouchEvent(EventTouch* event) {
             auto* l = static_cast<EventListenerTouchAllAtOnce*>(e.listener);
             event->currentTarget_ = l->node_;
             auto handler = code == Code::BEGAN   ? l->onTouchesBegan
-                                  : code == Code::MOVED ? l->onTouchesMoved
-                                  : code == Code::ENDED ? l->onTouchesEnded
-                                                        : l->onTouchesCancelled;
+                           : code == Code::MOVED ? l->onTouchesMoved
+                           : code == Code::ENDED ? l->onTouchesEnded
+                                                 : l->onTouchesCancelled;
             if (handler) handler(unswallowed, event);
             if (event->isStopped()) break;
         }

@@ -73,7 +73,10 @@ public:
     void injectTouchEnded(int id, const Vec2& p) { handleTouches(EventTouch::EventCode::ENDED, {{id, p}}); }
     void injectTouchCancelled(int id, const Vec2& p) { handleTouches(EventTouch::EventCode::CANCELLED, {{id, p}}); }
     // A tap: began and ended at one point.
-    void injectTap(int id, const Vec2& p) { injectTouchBegan(id, p); injectTouchEnded(id, p); }
+    void injectTap(int id, const Vec2& p) {
+        injectTouchBegan(id, p);
+        injectTouchEnded(id, p);
+    }
     void injectKey(EventKeyboard::KeyCode code, bool pressed) {
         EventKeyboard event(code, pressed);
         dispatchEvent(&event);

@@ -38,8 +38,7 @@ class Animation : public Ref {
 public:
     static Animation* create();
     // Each frame one unit of `delay` seconds.
-    static Animation* createWithSpriteFrames(const Vector<SpriteFrame*>& frames, float delay = 0,
-                                             unsigned loops = 1);
+    static Animation* createWithSpriteFrames(const Vector<SpriteFrame*>& frames, float delay = 0, unsigned loops = 1);
     static Animation* create(const Vector<AnimationFrame*>& frames, float delayPerUnit, unsigned loops = 1);
 
     Animation* clone() const;

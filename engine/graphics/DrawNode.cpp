@@ -98,8 +98,7 @@ void DrawNode::drawCircle(const Vec2& center, float radius, float angle, unsigne
     primitives_.push_back(std::move(p));
 }
 
-void DrawNode::drawSolidCircle(const Vec2& center, float radius, float angle, unsigned segments,
-                               const Color4F& color) {
+void DrawNode::drawSolidCircle(const Vec2& center, float radius, float angle, unsigned segments, const Color4F& color) {
     Primitive p = primitive(Kind::CIRCLE, {center});
     p.radius = radius;
     p.angle = angle;

@@ -14,14 +14,14 @@ public:
 
     struct Primitive {
         Kind kind = Kind::DOT;
-        std::vector<Vec2> points; // dot/circle: centre; segment/line: ends; rect: origin, dest; polygon: vertices
-        float radius = 0;         // dot, circle; the half width of a segment
+        std::vector<Vec2> points;     // dot/circle: centre; segment/line: ends; rect: origin, dest; polygon: vertices
+        float radius = 0;             // dot, circle; the half width of a segment
         float scaleX = 1, scaleY = 1; // circle
-        float angle = 0;          // circle, radians
-        unsigned segments = 0;    // circle
+        float angle = 0;              // circle, radians
+        unsigned segments = 0;        // circle
         bool lineToCenter = false;
         bool filled = false;
-        bool closed = true;       // polygon: the last vertex joins the first
+        bool closed = true; // polygon: the last vertex joins the first
         Color4F fillColor;
         float borderWidth = 0;
         Color4F borderColor;

@@ -212,7 +212,8 @@ std::string Label::describe() const {
         std::snprintf(size, sizeof size, "%dx%d", itemWidth_, itemHeight_);
     else
         std::snprintf(size, sizeof size, "%g", fontSize_);
-    std::string out = "\"" + shown + "\" (" + (kind_ == FontKind::CHAR_MAP ? charMapName_ : fontName_) + " " + size + ")";
+    std::string out = "\"" + shown + "\" (" + (kind_ == FontKind::CHAR_MAP ? charMapName_ : fontName_) + " " + size +
+                      ")";
     if (charMap_ && charMap_->isPlaceholder()) out += " [placeholder]";
     return out;
 }

@@ -101,7 +101,8 @@ bool ParticleSystem::initWithDictionary(const ValueMap& dict, const std::string&
         Texture2D* t = nullptr;
         if (!directory.empty() && FileUtils::getInstance()->isFileExist(beside))
             t = TextureCache::getInstance()->addImage(beside);
-        if (!t && FileUtils::getInstance()->isFileExist(FileUtils::getInstance()->fullPathForFilename(textureFileName_)))
+        if (!t &&
+            FileUtils::getInstance()->isFileExist(FileUtils::getInstance()->fullPathForFilename(textureFileName_)))
             t = TextureCache::getInstance()->addImage(textureFileName_);
         if (t) setTexture(t);
     }
@@ -191,8 +192,7 @@ void ParticleSystem::update(float dt) {
 
 std::string ParticleSystem::describe() const {
     char buf[96];
-    std::snprintf(buf, sizeof buf, " duration=%g particles=%d%s", duration_, particleCount_,
-                  active_ ? "" : " stopped");
+    std::snprintf(buf, sizeof buf, " duration=%g particles=%d%s", duration_, particleCount_, active_ ? "" : " stopped");
     return "\"" + sourceFile_ + "\"" + buf;
 }
 

@@ -67,7 +67,8 @@ bool readFrame(const ValueMap& f, int format, Rect& rect, bool& rotated, Vec2& o
         rect = Rect(field(f, "x").asFloat(), field(f, "y").asFloat(), field(f, "width").asFloat(),
                     field(f, "height").asFloat());
         offset = Vec2(field(f, "offsetX").asFloat(), field(f, "offsetY").asFloat());
-        original = Size(std::fabs(field(f, "originalWidth").asFloat()), std::fabs(field(f, "originalHeight").asFloat()));
+        original = Size(std::fabs(field(f, "originalWidth").asFloat()),
+                        std::fabs(field(f, "originalHeight").asFloat()));
         if (original.width == 0 && original.height == 0) original = rect.size;
         return true;
     }

@@ -62,8 +62,7 @@ float TextMetrics::width(const std::string& utf8, float fontSize) {
     return w;
 }
 
-std::vector<TextLine> TextMetrics::layout(const std::string& utf8, float fontSize, float wrapWidth,
-                                          float cellWidth) {
+std::vector<TextLine> TextMetrics::layout(const std::string& utf8, float fontSize, float wrapWidth, float cellWidth) {
     std::vector<TextLine> lines;
     if (utf8.empty()) return lines;
     lines.emplace_back();

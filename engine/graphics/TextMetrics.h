@@ -39,8 +39,7 @@ public:
     // Splits at '\n' and, when wrapWidth > 0, wraps before the first character that would pass
     // it (a line always holds at least one character). `cellWidth` > 0 gives every character
     // that advance instead (character maps).
-    static std::vector<TextLine> layout(const std::string& utf8, float fontSize, float wrapWidth,
-                                        float cellWidth = 0);
+    static std::vector<TextLine> layout(const std::string& utf8, float fontSize, float wrapWidth, float cellWidth = 0);
 };
 
 } // namespace eng

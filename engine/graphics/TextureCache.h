@@ -90,8 +90,8 @@ private:
     std::mutex mutex_;
     std::condition_variable wake_;
     std::deque<Job> jobs_;
-    bool decoding_ = false;          // the worker holds a job whose completion is not handed over
-    std::condition_variable idle_;  // no job waits and none is being decoded
+    bool decoding_ = false;        // the worker holds a job whose completion is not handed over
+    std::condition_variable idle_; // no job waits and none is being decoded
     bool stopping_ = false;
     std::thread worker_;
 };

@@ -42,7 +42,8 @@ bool Menu::initWithItems(const std::vector<MenuItem*>& items) {
 
 void Menu::onEnter() {
     // A menu cleaned up on removal lost its listener; it takes touches again once back.
-    if (listener_ && !listener_->isRegistered()) eventDispatcher_->addEventListenerWithSceneGraphPriority(listener_.get(), this);
+    if (listener_ && !listener_->isRegistered())
+        eventDispatcher_->addEventListenerWithSceneGraphPriority(listener_.get(), this);
     Layer::onEnter();
 }
 

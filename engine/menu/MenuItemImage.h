@@ -22,8 +22,8 @@ public:
 
     bool initWithNormalImage(const std::string& normal, const std::string& selected, const std::string& disabled,
                              const Callback& callback);
-    bool initWithSpriteFrameNames(const std::string& normal, const std::string& selected,
-                                  const std::string& disabled, const Callback& callback);
+    bool initWithSpriteFrameNames(const std::string& normal, const std::string& selected, const std::string& disabled,
+                                  const Callback& callback);
 
     const char* typeName() const override { return "MenuItemImage"; }
 };

@@ -21,7 +21,7 @@ thread_local AttachedThread t_attached;
 
 bool clearException(JNIEnv* env) {
     if (!env->ExceptionCheck()) return false;
-    env->ExceptionDescribe();  // the Java stack trace goes to stderr
+    env->ExceptionDescribe(); // the Java stack trace goes to stderr
     env->ExceptionClear();
     return true;
 }
@@ -103,23 +103,22 @@ JNIEnv* JniHelper::getEnv() {
     return env;
 }
 
-bool JniHelper::getStaticMethodInfo(JniMethodInfo& info, const std::string& className,
-                                    const std::string& methodName, const std::string& signature) {
+bool JniHelper::getStaticMethodInfo(JniMethodInfo& info, const std::string& className, const std::string& methodName,
+                                    const std::string& signature) {
     info = JniMethodInfo();
     JNIEnv* env = getEnv();
     if (!env) return false;
     jclass cls = env->FindClass(className.c_str());
     if (!cls) {
-        env->ExceptionClear();  // NoClassDefFoundError: expected when the class is absent
+        env->ExceptionClear(); // NoClassDefFoundError: expected when the class is absent
         log("JniHelper: class %s not found", className.c_str());
         return false;
     }
     jmethodID method = env->GetStaticMethodID(cls, methodName.c_str(), signature.c_str());
     if (!method) {
-        env->ExceptionClear();  // NoSuchMethodError
+        env->ExceptionClear(); // NoSuchMethodError
         env->DeleteLocalRef(cls);
-        log("JniHelper: static method %s.%s%s not found", className.c_str(), methodName.c_str(),
-            signature.c_str());
+        log("JniHelper: static method %s.%s%s not found", className.c_str(), methodName.c_str(), signature.c_str());
         return false;
     }
     info.env = env;
@@ -130,7 +129,7 @@ bool JniHelper::getStaticMethodInfo(JniMethodInfo& info, const std::string& clas
 
 bool JniHelper::call(const std::string& className, const std::string& methodName, const std::string& signature,
                      char resultKind, const std::vector<JniArg>& args, Result& out) {
-    if (!g_vm.load()) return false;  // no Java layer here: the caller's default applies
+    if (!g_vm.load()) return false; // no Java layer here: the caller's default applies
 
     std::vector<JniArg::Kind> params;
     char declaredResult = 0;
@@ -206,7 +205,7 @@ jstring JniHelper::newString(JNIEnv* env, const std::string& utf8) {
     if (!env) return nullptr;
     std::u16string u = utf8ToUtf16(utf8);
     jstring s = env->NewString(reinterpret_cast<const jchar*>(u.data()), static_cast<jsize>(u.size()));
-    if (!s) clearException(env);  // OutOfMemoryError
+    if (!s) clearException(env); // OutOfMemoryError
     return s;
 }
 
@@ -268,7 +267,7 @@ std::string JniHelper::utf16ToUtf8(const char16_t* s, size_t length) {
             c = 0x10000 + ((c - 0xD800) << 10) + (s[i + 1] - 0xDC00);
             ++i;
         } else if (c >= 0xD800 && c <= 0xDFFF) {
-            c = kReplacement;  // a lone surrogate
+            c = kReplacement; // a lone surrogate
         }
         appendUtf8(out, c);
     }

@@ -22,7 +22,7 @@ namespace eng {
 
 struct JniMethodInfo {
     JNIEnv* env = nullptr;
-    jclass classID = nullptr;  // a local reference: the caller deletes it
+    jclass classID = nullptr; // a local reference: the caller deletes it
     jmethodID methodID = nullptr;
 };
 
@@ -57,8 +57,8 @@ public:
     static JNIEnv* getEnv();
 
     // Looks a static method up; false (with any Java exception cleared) when it is not there.
-    static bool getStaticMethodInfo(JniMethodInfo& info, const std::string& className,
-                                    const std::string& methodName, const std::string& signature);
+    static bool getStaticMethodInfo(JniMethodInfo& info, const std::string& className, const std::string& methodName,
+                                    const std::string& signature);
 
     template <typename... Args>
     static bool callStaticVoidMethod(const std::string& className, const std::string& methodName,

@@ -14,8 +14,10 @@ BlendMode blendModeFor(const BlendFunc& f) {
 }
 
 Canvas::Canvas(int width, int height, const Color4B& background)
-    : width_(std::max(0, width)), height_(std::max(0, height)),
-      pixels_(static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4), rowEnd_(height_) {
+    : width_(std::max(0, width)),
+      height_(std::max(0, height)),
+      pixels_(static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4),
+      rowEnd_(height_) {
     clear(background);
 }
 

@@ -87,10 +87,14 @@ public:
         }
         case BlendMode::ADDITIVE: {
             uint32_t v;
-            v = d[0] + r; d[0] = static_cast<uint8_t>(v > 255 ? 255 : v);
-            v = d[1] + g; d[1] = static_cast<uint8_t>(v > 255 ? 255 : v);
-            v = d[2] + b; d[2] = static_cast<uint8_t>(v > 255 ? 255 : v);
-            v = d[3] + a; d[3] = static_cast<uint8_t>(v > 255 ? 255 : v);
+            v = d[0] + r;
+            d[0] = static_cast<uint8_t>(v > 255 ? 255 : v);
+            v = d[1] + g;
+            d[1] = static_cast<uint8_t>(v > 255 ? 255 : v);
+            v = d[2] + b;
+            d[2] = static_cast<uint8_t>(v > 255 ? 255 : v);
+            v = d[3] + a;
+            d[3] = static_cast<uint8_t>(v > 255 ? 255 : v);
             return;
         }
         case BlendMode::REPLACE:

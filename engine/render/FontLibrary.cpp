@@ -169,7 +169,8 @@ const GlyphBitmap* FontLibrary::render(int face, uint32_t codePoint, int pixelSi
             for (int y = 0; y < out->height; ++y) {
                 const unsigned char* src = bm.buffer + static_cast<ptrdiff_t>(y) * bm.pitch;
                 for (int x = 0; x < out->width; ++x)
-                    out->coverage[static_cast<size_t>(y) * out->width + x] = (src[x >> 3] & (0x80 >> (x & 7))) ? 255 : 0;
+                    out->coverage[static_cast<size_t>(y) * out->width + x] = (src[x >> 3] & (0x80 >> (x & 7))) ? 255
+                                                                                                               : 0;
             }
         }
     }

@@ -13,9 +13,9 @@ namespace eng {
 
 struct GlyphBitmap {
     int width = 0, height = 0;
-    int left = 0;      // from the pen position to the bitmap's left edge, pixels
-    int top = 0;       // from the baseline up to the bitmap's top row, pixels
-    float advance = 0; // the font's own advance, pixels
+    int left = 0;                  // from the pen position to the bitmap's left edge, pixels
+    int top = 0;                   // from the baseline up to the bitmap's top row, pixels
+    float advance = 0;             // the font's own advance, pixels
     std::vector<uint8_t> coverage; // width * height, rows from the top
 };
 
@@ -41,8 +41,7 @@ public:
     // (outline and advance too) and widened by `outline` pixels on every side (0: the plain
     // glyph). A character the face lacks comes from the default face. Null when no face can draw
     // it.
-    const GlyphBitmap* glyph(int face, uint32_t codePoint, int pixelSize, int outline = 0,
-                             int squeeze = kSqueezeSteps);
+    const GlyphBitmap* glyph(int face, uint32_t codePoint, int pixelSize, int outline = 0, int squeeze = kSqueezeSteps);
 
     // The face's ascender and descender (negative, below the baseline) at a pixel size.
     struct VerticalMetrics {

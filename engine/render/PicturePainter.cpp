@@ -70,9 +70,10 @@ void drawPlaceholderFrame(const DrawContext& ctx, const Rect& box, const std::st
     const float scale = std::sqrt(std::fabs(ctx.toDevice.a * ctx.toDevice.d - ctx.toDevice.b * ctx.toDevice.c));
     const float t = std::min({2 / (scale > 0 ? scale : 1), box.size.width / 2, box.size.height / 2});
     const float x0 = box.getMinX(), x1 = box.getMaxX(), y0 = box.getMinY(), y1 = box.getMaxY();
-    std::vector<Rasterizer::Contour> strips{
-        Rasterizer::quad(ctx.toDevice, Rect(x0, y0, x1 - x0, t)), Rasterizer::quad(ctx.toDevice, Rect(x0, y1 - t, x1 - x0, t)),
-        Rasterizer::quad(ctx.toDevice, Rect(x0, y0, t, y1 - y0)), Rasterizer::quad(ctx.toDevice, Rect(x1 - t, y0, t, y1 - y0))};
+    std::vector<Rasterizer::Contour> strips{Rasterizer::quad(ctx.toDevice, Rect(x0, y0, x1 - x0, t)),
+                                            Rasterizer::quad(ctx.toDevice, Rect(x0, y1 - t, x1 - x0, t)),
+                                            Rasterizer::quad(ctx.toDevice, Rect(x0, y0, t, y1 - y0)),
+                                            Rasterizer::quad(ctx.toDevice, Rect(x1 - t, y0, t, y1 - y0))};
     fillContours(ctx.canvas, strips, line, BlendMode::NORMAL);
     drawCaption(ctx, name, box, Color4B(255, 255, 255, 230), tint);
 }
@@ -127,8 +128,7 @@ void drawScale9Sprite(Scale9Sprite& s, const DrawContext& ctx) {
             PicturePlacement at;
             at.src = Rect(srcX[col], srcY[row], srcX[col + 1] - srcX[col], srcY[row + 1] - srcY[row]);
             at.dst = Rect(dstX[col], dstY[row + 1], dstX[col + 1] - dstX[col], dstY[row] - dstY[row + 1]);
-            if (at.src.size.width <= 0 || at.src.size.height <= 0 || at.dst.size.width <= 0 ||
-                at.dst.size.height <= 0)
+            if (at.src.size.width <= 0 || at.src.size.height <= 0 || at.dst.size.width <= 0 || at.dst.size.height <= 0)
                 continue;
             drawPicture(ctx, pic, at, tint, BlendMode::NORMAL);
         }
@@ -140,7 +140,8 @@ void drawProgressTimer(ProgressTimer& timer, const DrawContext& ctx) {
     // The sprite is drawn in the timer's space; its own colour and opacity still tint it.
     Tint tint;
     const Color3B sc = sprite->getColor();
-    tint.color = Color3B(static_cast<uint8_t>(mul255(ctx.color.r, sc.r)), static_cast<uint8_t>(mul255(ctx.color.g, sc.g)),
+    tint.color = Color3B(static_cast<uint8_t>(mul255(ctx.color.r, sc.r)),
+                         static_cast<uint8_t>(mul255(ctx.color.g, sc.g)),
                          static_cast<uint8_t>(mul255(ctx.color.b, sc.b)));
     tint.opacity = static_cast<uint8_t>(mul255(ctx.opacity, sprite->getOpacity()));
     const Size cs = timer.getContentSize();
@@ -208,7 +209,8 @@ void drawArmature(ArmatureDisplay& armature, const DrawContext& ctx) {
         const float side = static_cast<float>(Texture2D::kPlaceholderSide);
         box = Rect(-side / 2, -side / 2, side, side);
     }
-    drawPlaceholder(ctx, box, armature.getSkeletonName() + "/" + armature.getArmatureName(), tintOf(ctx), box, kKeepAll);
+    drawPlaceholder(ctx, box, armature.getSkeletonName() + "/" + armature.getArmatureName(), tintOf(ctx), box,
+                    kKeepAll);
 }
 
 void registerPicturePainters(NodeRenderer& painters) {

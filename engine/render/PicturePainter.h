@@ -127,7 +127,8 @@ inline void blendRunPlain(const Run& run) {
             w = d[3] + a, d[3] = static_cast<uint8_t>(w > 255 ? 255 : w);
         } else if (a == 255) {
             if (Modulated)
-                d[0] = static_cast<uint8_t>(r), d[1] = static_cast<uint8_t>(g), d[2] = static_cast<uint8_t>(b), d[3] = 255;
+                d[0] = static_cast<uint8_t>(r), d[1] = static_cast<uint8_t>(g), d[2] = static_cast<uint8_t>(b),
+                d[3] = 255;
             else
                 std::memcpy(d, t, 4);
         } else {
@@ -190,8 +191,10 @@ inline void blendRunSse2(const Run& run) {
         // All four transparent: nothing to do (the common case at a picture's corners).
         if ((_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_srli_epi32(t, 24), zero)) & 0xFFFF) == 0xFFFF) continue;
         const __m128i dst = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d));
-        const __m128i lo = blendPair<Modulated, Additive>(_mm_unpacklo_epi8(t, zero), _mm_unpacklo_epi8(dst, zero), tint);
-        const __m128i hi = blendPair<Modulated, Additive>(_mm_unpackhi_epi8(t, zero), _mm_unpackhi_epi8(dst, zero), tint);
+        const __m128i lo = blendPair<Modulated, Additive>(_mm_unpacklo_epi8(t, zero), _mm_unpacklo_epi8(dst, zero),
+                                                          tint);
+        const __m128i hi = blendPair<Modulated, Additive>(_mm_unpackhi_epi8(t, zero), _mm_unpackhi_epi8(dst, zero),
+                                                          tint);
         __m128i res = _mm_packus_epi16(lo, hi);
         if (Additive) res = _mm_adds_epu8(dst, res);
         _mm_storeu_si128(reinterpret_cast<__m128i*>(d), res);
@@ -230,7 +233,8 @@ void drawPicture(const DrawContext& ctx, const Picture& pic, const PicturePlacem
     // The texels the picture may read: its rectangle (turned when rotated) inside the texture.
     const float regionW = pic.rotated ? pic.rect.size.height : pic.rect.size.width;
     const float regionH = pic.rotated ? pic.rect.size.width : pic.rect.size.height;
-    const int lx = clampedInt(std::floor(pic.rect.origin.x), 0, tw), ly = clampedInt(std::floor(pic.rect.origin.y), 0, th);
+    const int lx = clampedInt(std::floor(pic.rect.origin.x), 0, tw),
+              ly = clampedInt(std::floor(pic.rect.origin.y), 0, th);
     const int hx = clampedInt(std::ceil(pic.rect.origin.x + regionW), 0, tw) - 1;
     const int hy = clampedInt(std::ceil(pic.rect.origin.y + regionH), 0, th) - 1;
     if (lx > hx || ly > hy) return;
@@ -272,80 +276,92 @@ void drawPicture(const DrawContext& ctx, const Picture& pic, const PicturePlacem
     const uint8_t* data = pixels.data();
     Canvas& canvas = ctx.canvas;
     constexpr bool keepsAll = std::is_same<std::decay_t<Keep>, KeepAll>::value;
-    const bool straight = keepsAll && canvas.writesStraight() && (mode == BlendMode::NORMAL || mode == BlendMode::ADDITIVE);
+    const bool straight = keepsAll && canvas.writesStraight() &&
+                          (mode == BlendMode::NORMAL || mode == BlendMode::ADDITIVE);
     uint8_t* out = canvas.pixelData();
     // Captured by value: the stores into the frame may alias anything reached by reference, which
     // would make the compiler reload every setting for every pixel.
-    Rasterizer::fillQuadSpans(canvas, ctx.toDevice, fill,
-                              [=, &canvas, &keep](size_t row, int x0, int x1, float u0, float v0, float du, float dv) {
-        // Texel coordinates step linearly along the run.
-        float fx = ax * u0 + bx * v0 + cx, fy = ay * u0 + by * v0 + cy;
-        const float sx = ax * du + bx * dv, sy = ay * du + by * dv;
-        if (straight) {
-            // Straight onto the frame: when the whole run reads inside the picture's region, step
-            // in 16.16 fixed point without clamping.
-            const int n = x1 - x0;
-            const float ex = fx + sx * static_cast<float>(n - 1), ey = fy + sy * static_cast<float>(n - 1);
-            const float margin = 0.01f + 0.0001f * static_cast<float>(n);
-            if (std::fabs(sx) < 16384.f && std::fabs(sy) < 16384.f &&
-                std::min(fx, ex) >= static_cast<float>(lx) + margin && std::max(fx, ex) < static_cast<float>(hx + 1) - margin &&
-                std::min(fy, ey) >= static_cast<float>(ly) + margin && std::max(fy, ey) < static_cast<float>(hy + 1) - margin) {
-                render_detail::Run run{data,
-                                       static_cast<size_t>(tw),
-                                       out + (row + static_cast<size_t>(x0)) * 4,
-                                       n,
-                                       static_cast<int32_t>(fx * 65536.f),
-                                       static_cast<int32_t>(fy * 65536.f),
-                                       static_cast<int32_t>(sx * 65536.f),
-                                       static_cast<int32_t>(sy * 65536.f),
-                                       cr, cg, cb, op};
-                const bool additive = mode == BlendMode::ADDITIVE;
-                if (additive)
-                    tinted || op != 255 ? render_detail::blendRun<true, true>(run) : render_detail::blendRun<false, true>(run);
-                else
-                    tinted || op != 255 ? render_detail::blendRun<true, false>(run) : render_detail::blendRun<false, false>(run);
-                return;
-            }
-        }
-        float u = u0, v = v0;
-        for (int i = x0; i < x1; ++i, fx += sx, fy += sy, u += du, v += dv) {
-            if (!keepsAll && !keep(u, v)) continue;
-            // Clamped to the region as floats, so that no conversion can overflow; truncation is
-            // floor above the region's first texel.
-            const int ix = fx < static_cast<float>(lx) ? lx : (fx >= static_cast<float>(hx) ? hx : static_cast<int>(fx));
-            const int iy = fy < static_cast<float>(ly) ? ly : (fy >= static_cast<float>(hy) ? hy : static_cast<int>(fy));
-            const uint8_t* t = data + (static_cast<size_t>(iy) * static_cast<size_t>(tw) + static_cast<size_t>(ix)) * 4;
-            uint32_t a = op == 255 ? t[3] : mul255(t[3], op);
-            uint32_t r = t[0], g = t[1], b = t[2];
-            if (tinted) r = mul255(r, cr), g = mul255(g, cg), b = mul255(b, cb);
-            if (a != 255) r = mul255(r, a), g = mul255(g, a), b = mul255(b, a);
-            const size_t index = row + static_cast<size_t>(i);
-            if (!straight) {
-                canvas.put(index, r, g, b, a, mode);
-                continue;
-            }
-            if (a == 0) continue;
-            uint8_t* d = out + index * 4;
-            if (mode == BlendMode::NORMAL) {
-                if (a == 255) {
-                    d[0] = static_cast<uint8_t>(r), d[1] = static_cast<uint8_t>(g), d[2] = static_cast<uint8_t>(b);
-                    d[3] = 255;
-                } else {
-                    const uint32_t k = 255 - a;
-                    d[0] = static_cast<uint8_t>(r + mul255(d[0], k));
-                    d[1] = static_cast<uint8_t>(g + mul255(d[1], k));
-                    d[2] = static_cast<uint8_t>(b + mul255(d[2], k));
-                    d[3] = static_cast<uint8_t>(a + mul255(d[3], k));
+    Rasterizer::fillQuadSpans(
+        canvas, ctx.toDevice, fill,
+        [=, &canvas, &keep](size_t row, int x0, int x1, float u0, float v0, float du, float dv) {
+            // Texel coordinates step linearly along the run.
+            float fx = ax * u0 + bx * v0 + cx, fy = ay * u0 + by * v0 + cy;
+            const float sx = ax * du + bx * dv, sy = ay * du + by * dv;
+            if (straight) {
+                // Straight onto the frame: when the whole run reads inside the picture's region, step
+                // in 16.16 fixed point without clamping.
+                const int n = x1 - x0;
+                const float ex = fx + sx * static_cast<float>(n - 1), ey = fy + sy * static_cast<float>(n - 1);
+                const float margin = 0.01f + 0.0001f * static_cast<float>(n);
+                if (std::fabs(sx) < 16384.f && std::fabs(sy) < 16384.f &&
+                    std::min(fx, ex) >= static_cast<float>(lx) + margin &&
+                    std::max(fx, ex) < static_cast<float>(hx + 1) - margin &&
+                    std::min(fy, ey) >= static_cast<float>(ly) + margin &&
+                    std::max(fy, ey) < static_cast<float>(hy + 1) - margin) {
+                    render_detail::Run run{data,
+                                           static_cast<size_t>(tw),
+                                           out + (row + static_cast<size_t>(x0)) * 4,
+                                           n,
+                                           static_cast<int32_t>(fx * 65536.f),
+                                           static_cast<int32_t>(fy * 65536.f),
+                                           static_cast<int32_t>(sx * 65536.f),
+                                           static_cast<int32_t>(sy * 65536.f),
+                                           cr,
+                                           cg,
+                                           cb,
+                                           op};
+                    const bool additive = mode == BlendMode::ADDITIVE;
+                    if (additive)
+                        tinted || op != 255 ? render_detail::blendRun<true, true>(run)
+                                            : render_detail::blendRun<false, true>(run);
+                    else
+                        tinted || op != 255 ? render_detail::blendRun<true, false>(run)
+                                            : render_detail::blendRun<false, false>(run);
+                    return;
                 }
-            } else {
-                uint32_t w;
-                w = d[0] + r, d[0] = static_cast<uint8_t>(w > 255 ? 255 : w);
-                w = d[1] + g, d[1] = static_cast<uint8_t>(w > 255 ? 255 : w);
-                w = d[2] + b, d[2] = static_cast<uint8_t>(w > 255 ? 255 : w);
-                w = d[3] + a, d[3] = static_cast<uint8_t>(w > 255 ? 255 : w);
             }
-        }
-    });
+            float u = u0, v = v0;
+            for (int i = x0; i < x1; ++i, fx += sx, fy += sy, u += du, v += dv) {
+                if (!keepsAll && !keep(u, v)) continue;
+                // Clamped to the region as floats, so that no conversion can overflow; truncation is
+                // floor above the region's first texel.
+                const int ix = fx < static_cast<float>(lx) ? lx
+                                                           : (fx >= static_cast<float>(hx) ? hx : static_cast<int>(fx));
+                const int iy = fy < static_cast<float>(ly) ? ly
+                                                           : (fy >= static_cast<float>(hy) ? hy : static_cast<int>(fy));
+                const uint8_t* t = data +
+                                   (static_cast<size_t>(iy) * static_cast<size_t>(tw) + static_cast<size_t>(ix)) * 4;
+                uint32_t a = op == 255 ? t[3] : mul255(t[3], op);
+                uint32_t r = t[0], g = t[1], b = t[2];
+                if (tinted) r = mul255(r, cr), g = mul255(g, cg), b = mul255(b, cb);
+                if (a != 255) r = mul255(r, a), g = mul255(g, a), b = mul255(b, a);
+                const size_t index = row + static_cast<size_t>(i);
+                if (!straight) {
+                    canvas.put(index, r, g, b, a, mode);
+                    continue;
+                }
+                if (a == 0) continue;
+                uint8_t* d = out + index * 4;
+                if (mode == BlendMode::NORMAL) {
+                    if (a == 255) {
+                        d[0] = static_cast<uint8_t>(r), d[1] = static_cast<uint8_t>(g), d[2] = static_cast<uint8_t>(b);
+                        d[3] = 255;
+                    } else {
+                        const uint32_t k = 255 - a;
+                        d[0] = static_cast<uint8_t>(r + mul255(d[0], k));
+                        d[1] = static_cast<uint8_t>(g + mul255(d[1], k));
+                        d[2] = static_cast<uint8_t>(b + mul255(d[2], k));
+                        d[3] = static_cast<uint8_t>(a + mul255(d[3], k));
+                    }
+                } else {
+                    uint32_t w;
+                    w = d[0] + r, d[0] = static_cast<uint8_t>(w > 255 ? 255 : w);
+                    w = d[1] + g, d[1] = static_cast<uint8_t>(w > 255 ? 255 : w);
+                    w = d[2] + b, d[2] = static_cast<uint8_t>(w > 255 ? 255 : w);
+                    w = d[3] + a, d[3] = static_cast<uint8_t>(w > 255 ? 255 : w);
+                }
+            }
+        });
 }
 
 template <typename Keep>

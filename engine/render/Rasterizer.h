@@ -59,8 +59,7 @@ void Rasterizer::fillQuadSpans(const Canvas& canvas, const AffineTransform& m, c
     int colA = clampedInt(std::floor(box.getMinX()) - 1, 0, width - 1);
     int colB = clampedInt(std::ceil(box.getMaxX()) + 1, 0, width - 1);
     if (!(box.getMaxY() >= static_cast<float>(firstRow)) || !(box.getMinY() <= static_cast<float>(lastRow + 1)) ||
-        !(box.getMaxX() >= 0) ||
-        !(box.getMinX() <= static_cast<float>(width)))
+        !(box.getMaxX() >= 0) || !(box.getMinX() <= static_cast<float>(width)))
         return;
     if (rowA > rowB || colA > colB) return;
 
@@ -99,13 +98,12 @@ void Rasterizer::fillQuadSpans(const Canvas& canvas, const AffineTransform& m, c
 
 template <typename Shade>
 void Rasterizer::fillQuad(const Canvas& canvas, const AffineTransform& m, const Rect& local, Shade&& shade) {
-    fillQuadSpans(canvas, m, local,
-                  [&](size_t row, int x0, int x1, float u0, float v0, float du, float dv) {
-                      for (int i = x0; i < x1; ++i) {
-                          const float k = static_cast<float>(i - x0);
-                          shade(row + static_cast<size_t>(i), u0 + k * du, v0 + k * dv);
-                      }
-                  });
+    fillQuadSpans(canvas, m, local, [&](size_t row, int x0, int x1, float u0, float v0, float du, float dv) {
+        for (int i = x0; i < x1; ++i) {
+            const float k = static_cast<float>(i - x0);
+            shade(row + static_cast<size_t>(i), u0 + k * du, v0 + k * dv);
+        }
+    });
 }
 
 } // namespace eng

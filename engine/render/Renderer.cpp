@@ -6,8 +6,8 @@
 #include "engine/base/Director.h"
 #include "engine/graphics/ClippingNode.h"
 #include "engine/render/PicturePainter.h"
-#include "engine/render/ShapePainter.h"
 #include "engine/render/Rasterizer.h"
+#include "engine/render/ShapePainter.h"
 #include "engine/render/TextPainter.h"
 #include "engine/render/WidgetPainter.h"
 #include "engine/scene/Layer.h"
@@ -41,9 +41,11 @@ bool Renderer::opaqueLayerFirst(Node* root, const AffineTransform& toDevice, con
     if (children.empty()) return false;
     Node* first = children.at(0);
     // Exactly a colour layer (not a kind drawn otherwise), opaque, blended normally.
-    if (typeid(*first) != typeid(LayerColor) || !first->isVisible() || first->getDisplayedOpacity() != 255) return false;
+    if (typeid(*first) != typeid(LayerColor) || !first->isVisible() || first->getDisplayedOpacity() != 255)
+        return false;
     if (static_cast<LayerColor*>(first)->isBlendAdditive()) return false;
-    const AffineTransform m = toDevice.concat(root->getNodeToParentTransform()).concat(first->getNodeToParentTransform());
+    const AffineTransform m =
+        toDevice.concat(root->getNodeToParentTransform()).concat(first->getNodeToParentTransform());
     if (m.b != 0 || m.c != 0) return false;
     const Size s = first->getContentSize();
     const Rect box = m.apply(Rect(0, 0, s.width, s.height));

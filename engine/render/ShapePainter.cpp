@@ -120,7 +120,8 @@ void drawDrawNode(DrawNode& node, const DrawContext& ctx) {
                 parts.push_back(toDevice(m, {a - across, b - across, b + across, a + across}));
             }
             int n = circleSegments(p.radius * scale);
-            for (const Vec2& end : {a, b}) parts.push_back(toDevice(m, Rasterizer::ellipse(end, p.radius, p.radius, n)));
+            for (const Vec2& end : {a, b})
+                parts.push_back(toDevice(m, Rasterizer::ellipse(end, p.radius, p.radius, n)));
             fillContours(canvas, parts, line, mode);
             break;
         }

@@ -88,14 +88,13 @@ void drawGlyphRun(const DrawContext& ctx, const TextStyle& style, const std::str
         if (local.size.width <= 0) continue;
         const int w = bm->width, h = bm->height;
         const uint8_t* cov = bm->coverage.data();
-        Rasterizer::fillQuad(canvas, ctx.toDevice.concat(toNode), local,
-                             [&](size_t index, float u, float v) {
-                                 int ix = std::clamp(static_cast<int>(u), 0, w - 1);
-                                 int iy = std::clamp(static_cast<int>(v), 0, h - 1);
-                                 uint32_t c = cov[static_cast<size_t>(iy) * w + ix];
-                                 canvas.put(index, mul255(color.r, c), mul255(color.g, c), mul255(color.b, c),
-                                            mul255(color.a, c), BlendMode::NORMAL);
-                             });
+        Rasterizer::fillQuad(canvas, ctx.toDevice.concat(toNode), local, [&](size_t index, float u, float v) {
+            int ix = std::clamp(static_cast<int>(u), 0, w - 1);
+            int iy = std::clamp(static_cast<int>(v), 0, h - 1);
+            uint32_t c = cov[static_cast<size_t>(iy) * w + ix];
+            canvas.put(index, mul255(color.r, c), mul255(color.g, c), mul255(color.b, c), mul255(color.a, c),
+                       BlendMode::NORMAL);
+        });
     }
 }
 
@@ -114,7 +113,8 @@ void drawCharMap(Label& label, const DrawContext& ctx, float yTop) {
     if (cw <= 0 || ch <= 0) return;
     const int cols = tex->getPixelsWide() / cw, rows = tex->getPixelsHigh() / ch;
     if (cols <= 0 || rows <= 0) return;
-    const Picture pic{tex, Rect(0, 0, static_cast<float>(tex->getPixelsWide()), static_cast<float>(tex->getPixelsHigh())),
+    const Picture pic{tex,
+                      Rect(0, 0, static_cast<float>(tex->getPixelsWide()), static_cast<float>(tex->getPixelsHigh())),
                       false};
     const float lh = label.getLineHeight();
     float lineTop = yTop;
@@ -162,7 +162,9 @@ void drawLabel(Label& label, const DrawContext& ctx) {
     const float ds = style.scale;
 
     // Effects reach a little past the box; plain text stays inside it.
-    const int outlinePx = label.isOutlineEnabled() ? clampedInt(std::round(static_cast<float>(label.getOutlineSize()) * ds), 0, 32) : 0;
+    const int outlinePx = label.isOutlineEnabled()
+                              ? clampedInt(std::round(static_cast<float>(label.getOutlineSize()) * ds), 0, 32)
+                              : 0;
     const int glowPx = label.isGlowEnabled() ? clampedInt(std::round(3 * ds), 1, 32) : 0;
     const Size shadow = label.isShadowEnabled() ? label.getShadowOffset() : Size::ZERO;
     float margin = static_cast<float>(std::max(outlinePx, glowPx)) / ds;

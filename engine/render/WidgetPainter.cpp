@@ -46,8 +46,7 @@ void drawLayoutBackground(ui::Layout& layout, const DrawContext& ctx) {
     Canvas& canvas = ctx.canvas;
     const uint8_t opacity = static_cast<uint8_t>(mul255(layout.getBackGroundColorOpacity(), ctx.opacity));
     switch (layout.getBackGroundColorType()) {
-    case ui::Layout::BackGroundColorType::NONE:
-        break;
+    case ui::Layout::BackGroundColorType::NONE: break;
     case ui::Layout::BackGroundColorType::SOLID: {
         const PremulColor c = premultiply(Color4B(layout.getBackGroundColor(), 255), ctx.color, opacity);
         Rasterizer::fillQuad(canvas, ctx.toDevice, box,

@@ -88,7 +88,9 @@ Scene* Node::getScene() const {
 
 void Node::addChild(Node* child) { addChild(child, child ? child->localZOrder_ : 0); }
 
-void Node::addChild(Node* child, int localZOrder) { addChild(child, localZOrder, child ? child->tag_ : NODE_TAG_INVALID); }
+void Node::addChild(Node* child, int localZOrder) {
+    addChild(child, localZOrder, child ? child->tag_ : NODE_TAG_INVALID);
+}
 
 void Node::addChild(Node* child, int localZOrder, int tag) {
     if (!child || child->parent_ || child == this) return;

@@ -48,9 +48,13 @@ public:
     Node* getChildByTag(int tag) const;
     Node* getChildByName(const std::string& name) const;
     template <typename T>
-    T getChildByTag(int tag) const { return dynamic_cast<T>(getChildByTag(tag)); }
+    T getChildByTag(int tag) const {
+        return dynamic_cast<T>(getChildByTag(tag));
+    }
     template <typename T>
-    T getChildByName(const std::string& name) const { return dynamic_cast<T>(getChildByName(name)); }
+    T getChildByName(const std::string& name) const {
+        return dynamic_cast<T>(getChildByName(name));
+    }
     // The children in order; removals made since the last call are compacted away first.
     const Vector<Node*>& getChildren() const {
         compactChildren();
@@ -101,7 +105,10 @@ public:
     const Size& getContentSize() const { return contentSize_; }
 
     virtual void setScale(float s) { scaleX_ = scaleY_ = s; }
-    void setScale(float sx, float sy) { scaleX_ = sx; scaleY_ = sy; }
+    void setScale(float sx, float sy) {
+        scaleX_ = sx;
+        scaleY_ = sy;
+    }
     virtual void setScaleX(float s) { scaleX_ = s; }
     virtual void setScaleY(float s) { scaleY_ = s; }
     // The x scale (the scale of a uniformly scaled node).
@@ -183,20 +190,22 @@ public:
 
     // Member-function selectors: schedule(&MyLayer::tick, 0.1f).
     template <typename T>
-    void schedule(void (T::*selector)(float), float interval = 0, unsigned repeat = REPEAT_FOREVER,
-                  float delay = 0) {
+    void schedule(void (T::*selector)(float), float interval = 0, unsigned repeat = REPEAT_FOREVER, float delay = 0) {
         T* self = static_cast<T*>(this);
-        schedule([self, selector](float dt) { (self->*selector)(dt); }, interval, repeat, delay,
-                 selectorKey(selector));
+        schedule([self, selector](float dt) { (self->*selector)(dt); }, interval, repeat, delay, selectorKey(selector));
     }
     template <typename T>
     void scheduleOnce(void (T::*selector)(float), float delay) {
         schedule(selector, 0, 0, delay);
     }
     template <typename T>
-    void unschedule(void (T::*selector)(float)) { unschedule(selectorKey(selector)); }
+    void unschedule(void (T::*selector)(float)) {
+        unschedule(selectorKey(selector));
+    }
     template <typename T>
-    bool isScheduled(void (T::*selector)(float)) const { return isScheduled(selectorKey(selector)); }
+    bool isScheduled(void (T::*selector)(float)) const {
+        return isScheduled(selectorKey(selector));
+    }
 
     // --- actions -----------------------------------------------------------------------------
     Action* runAction(Action* action);

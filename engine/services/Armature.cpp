@@ -40,7 +40,8 @@ std::vector<std::string> SkeletonData::getArmatureNames() const {
 
 // ---- display ----
 
-ArmatureDisplay* ArmatureDisplay::create(std::shared_ptr<const SkeletonData> skeleton, const std::string& armatureName) {
+ArmatureDisplay* ArmatureDisplay::create(std::shared_ptr<const SkeletonData> skeleton,
+                                         const std::string& armatureName) {
     return createNode<ArmatureDisplay>(std::move(skeleton), armatureName);
 }
 
@@ -129,7 +130,8 @@ void ArmatureDisplay::dispatch(ArmatureEventType type) {
     for (const ListenerEntry& e : listeners_)
         if (e.type == type) ids.push_back(e.id);
     for (int id : ids) {
-        auto it = std::find_if(listeners_.begin(), listeners_.end(), [id](const ListenerEntry& e) { return e.id == id; });
+        auto it = std::find_if(listeners_.begin(), listeners_.end(),
+                               [id](const ListenerEntry& e) { return e.id == id; });
         if (it == listeners_.end()) continue;
         Listener fn = it->fn;
         fn(event);
@@ -194,7 +196,7 @@ bool parseJson(const std::string& text, const std::string& where, Json::Value& r
     bool ok = false;
     try {
         ok = reader->parse(text.data(), text.data() + text.size(), &root, &errors);
-    } catch (const std::exception& e) {  // jsoncpp reports nesting beyond its limit this way
+    } catch (const std::exception& e) { // jsoncpp reports nesting beyond its limit this way
         errors = e.what();
         ok = false;
     }
@@ -248,7 +250,7 @@ std::shared_ptr<SkeletonData> ArmatureFactory::parseSkeleton(const std::string& 
     if (globalRate <= 0) globalRate = 24;
     for (const Json::Value& a : root["armature"]) {
         std::string name = stringField(a, "name");
-        if (name.empty()) continue;  // an armature nobody can ask for
+        if (name.empty()) continue; // an armature nobody can ask for
         ArmatureData armature;
         armature.name = name;
         double rate = numberField(a, "frameRate", globalRate);
@@ -272,7 +274,8 @@ std::shared_ptr<SkeletonData> ArmatureFactory::parseSkeleton(const std::string& 
     return data;
 }
 
-std::shared_ptr<TextureAtlasData> ArmatureFactory::parseTextureAtlas(const std::string& json, const std::string& where) {
+std::shared_ptr<TextureAtlasData> ArmatureFactory::parseTextureAtlas(const std::string& json,
+                                                                     const std::string& where) {
     Json::Value root;
     if (!parseJson(json, where, root)) return nullptr;
     if (!root.isObject() || (!root["SubTexture"].isArray() && !root["imagePath"].isString())) {
@@ -388,11 +391,13 @@ void ArmatureFactory::clear() {
     atlases_.clear();
 }
 
-ArmatureDisplay* ArmatureFactory::buildArmatureDisplay(const std::string& armatureName, const std::string& skeletonName) {
+ArmatureDisplay* ArmatureFactory::buildArmatureDisplay(const std::string& armatureName,
+                                                       const std::string& skeletonName) {
     std::shared_ptr<const SkeletonData> skeleton;
     for (const auto& entry : skeletons_) {
         if (!skeletonName.empty() && entry.first != skeletonName) continue;
-        if (armatureName.empty() ? !entry.second->armatures.empty() : entry.second->getArmature(armatureName) != nullptr) {
+        if (armatureName.empty() ? !entry.second->armatures.empty()
+                                 : entry.second->getArmature(armatureName) != nullptr) {
             skeleton = entry.second;
             break;
         }

@@ -21,8 +21,8 @@ namespace eng {
 
 struct ArmatureAnimationData {
     std::string name;
-    float duration = 0;   // seconds
-    int playTimes = -1;   // from the file; -1 when it gives none
+    float duration = 0; // seconds
+    int playTimes = -1; // from the file; -1 when it gives none
 };
 
 struct ArmatureData {
@@ -87,7 +87,9 @@ public:
     void stop(const std::string& animationName = "");
 
     bool isPlaying() const { return playing_; }
-    bool isPlaying(const std::string& animationName) const { return playing_ && current_ && current_->name == animationName; }
+    bool isPlaying(const std::string& animationName) const {
+        return playing_ && current_ && current_->name == animationName;
+    }
     // Whether the current animation played all its loops.
     bool isCompleted() const { return completed_; }
     // The animation played last (it may have stopped since); "" before any.
@@ -123,7 +125,7 @@ private:
     bool playing_ = false;
     bool completed_ = false;
     bool startPending_ = false;
-    unsigned generation_ = 0;  // bumped by every play/stop, so a listener may restart safely
+    unsigned generation_ = 0; // bumped by every play/stop, so a listener may restart safely
 
     struct ListenerEntry {
         int id;
@@ -164,7 +166,7 @@ public:
 
 private:
     ArmatureFactory() = default;
-    std::vector<std::pair<std::string, std::shared_ptr<const SkeletonData>>> skeletons_;  // in load order
+    std::vector<std::pair<std::string, std::shared_ptr<const SkeletonData>>> skeletons_; // in load order
     std::map<std::string, std::shared_ptr<const TextureAtlasData>> atlases_;
 };
 

@@ -63,7 +63,7 @@ void AudioEngine::unloadEffect(const std::string& path) {
 
 unsigned AudioEngine::playEffect(const std::string& path, bool loop, float pitch, float pan, float gain) {
     unsigned id = nextEffectId_++;
-    if (nextEffectId_ == 0) nextEffectId_ = 1;  // ids stay above 0 even after wrapping
+    if (nextEffectId_ == 0) nextEffectId_ = 1; // ids stay above 0 even after wrapping
     Call& c = record("playEffect", path, id);
     c.loop = loop;
     c.pitch = pitch;

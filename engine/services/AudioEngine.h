@@ -20,12 +20,12 @@ public:
     static constexpr size_t kOneShotVoices = 32;
 
     struct Call {
-        std::string what;  // the method: "playEffect", "stopEffect", "playBackgroundMusic", ...
-        std::string path;  // the file, for calls that name one
-        unsigned id = 0;   // the effect id, for effect calls that have one
+        std::string what; // the method: "playEffect", "stopEffect", "playBackgroundMusic", ...
+        std::string path; // the file, for calls that name one
+        unsigned id = 0;  // the effect id, for effect calls that have one
         bool loop = false;
         float pitch = 1.f, pan = 0.f, gain = 1.f;
-        float volume = 0.f;  // for the volume setters, as stored (clamped to 0..1)
+        float volume = 0.f; // for the volume setters, as stored (clamped to 0..1)
     };
 
     // --- effects ---

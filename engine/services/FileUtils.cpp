@@ -39,9 +39,7 @@ std::string withTrailingSlash(std::string dir) {
     return dir;
 }
 
-bool statPath(const std::string& path, struct stat& st) {
-    return !path.empty() && ::stat(path.c_str(), &st) == 0;
-}
+bool statPath(const std::string& path, struct stat& st) { return !path.empty() && ::stat(path.c_str(), &st) == 0; }
 
 bool isRegularFile(const std::string& path) {
     struct stat st;
@@ -86,10 +84,10 @@ Value plistValue(const tinyxml2::XMLElement* e);
 Value plistDict(const tinyxml2::XMLElement* e) {
     ValueMap map;
     for (const tinyxml2::XMLElement* k = e->FirstChildElement(); k; k = k->NextSiblingElement()) {
-        if (std::strcmp(k->Name(), "key") != 0) continue;  // stray element: skip it
+        if (std::strcmp(k->Name(), "key") != 0) continue; // stray element: skip it
         const tinyxml2::XMLElement* v = k->NextSiblingElement();
         if (!v) break;
-        if (std::strcmp(v->Name(), "key") == 0) continue;  // a key without a value
+        if (std::strcmp(v->Name(), "key") == 0) continue; // a key without a value
         const char* key = k->GetText();
         map[key ? key : ""] = plistValue(v);
         k = v;
@@ -117,8 +115,7 @@ Value plistValue(const tinyxml2::XMLElement* e) {
             vec.push_back(plistValue(c));
         return Value(std::move(vec));
     }
-    if (std::strcmp(name, "string") == 0 || std::strcmp(name, "date") == 0 ||
-        std::strcmp(name, "data") == 0)
+    if (std::strcmp(name, "string") == 0 || std::strcmp(name, "date") == 0 || std::strcmp(name, "data") == 0)
         return Value(text ? text : "");
     if (std::strcmp(name, "integer") == 0) return plistInteger(text);
     if (std::strcmp(name, "real") == 0) return Value(text ? std::strtod(text, nullptr) : 0.0);
@@ -149,9 +146,9 @@ Value parsePlist(const char* data, size_t size, const std::string& where) {
 
 void plistWrite(tinyxml2::XMLDocument& doc, tinyxml2::XMLElement* parent, const Value& v);
 
-void plistWriteDictEntry(tinyxml2::XMLDocument& doc, tinyxml2::XMLElement* dict,
-                         const std::string& key, const Value& v) {
-    if (v.isNull()) return;  // a property list has no null: the key is left out
+void plistWriteDictEntry(tinyxml2::XMLDocument& doc, tinyxml2::XMLElement* dict, const std::string& key,
+                         const Value& v) {
+    if (v.isNull()) return; // a property list has no null: the key is left out
     dict->InsertNewChildElement("key")->SetText(key.c_str());
     plistWrite(doc, dict, v);
 }
@@ -162,9 +159,7 @@ void plistWrite(tinyxml2::XMLDocument& doc, tinyxml2::XMLElement* parent, const 
     case Value::Type::BOOLEAN: parent->InsertNewChildElement(v.asBool() ? "true" : "false"); break;
     case Value::Type::INTEGER: parent->InsertNewChildElement("integer")->SetText(v.asInt()); break;
     case Value::Type::FLOAT:
-    case Value::Type::DOUBLE:
-        parent->InsertNewChildElement("real")->SetText(v.asString().c_str());
-        break;
+    case Value::Type::DOUBLE: parent->InsertNewChildElement("real")->SetText(v.asString().c_str()); break;
     case Value::Type::STRING: parent->InsertNewChildElement("string")->SetText(v.asString().c_str()); break;
     case Value::Type::VECTOR: {
         tinyxml2::XMLElement* array = parent->InsertNewChildElement("array");
@@ -399,7 +394,8 @@ int FileUtils::removeStaleTemporaries(const std::string& dir, bool recursive) co
         for (fs::directory_iterator it(full, ec), end; !ec && it != end; it.increment(ec)) consider(*it);
     }
     if (removed) log("FileUtils: removed %d temporary files left by an interrupted write", removed);
-    if (failed || ec) log("FileUtils: %d temporary files or folders in %s could not be cleaned", failed + (ec ? 1 : 0), full.c_str());
+    if (failed || ec)
+        log("FileUtils: %d temporary files or folders in %s could not be cleaned", failed + (ec ? 1 : 0), full.c_str());
     return removed;
 }
 
@@ -446,9 +442,9 @@ ValueVector FileUtils::getValueVectorFromFile(const std::string& path) const {
 std::string FileUtils::valueMapToXml(const ValueMap& map) {
     tinyxml2::XMLDocument doc;
     doc.InsertEndChild(doc.NewDeclaration("xml version=\"1.0\" encoding=\"UTF-8\""));
-    doc.InsertEndChild(doc.NewUnknown(
-        "DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" "
-        "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\""));
+    doc.InsertEndChild(
+        doc.NewUnknown("DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" "
+                       "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\""));
     tinyxml2::XMLElement* plist = doc.NewElement("plist");
     plist->SetAttribute("version", "1.0");
     doc.InsertEndChild(plist);
@@ -484,7 +480,7 @@ size_t elementEnd(const std::string& text, size_t from) {
     const std::string name = text.substr(from + 1, nameEnd - from - 1);
     const size_t tagEnd = text.find('>', nameEnd);
     if (tagEnd == std::string::npos) return std::string::npos;
-    if (text[tagEnd - 1] == '/') return tagEnd + 1;  // <true/>
+    if (text[tagEnd - 1] == '/') return tagEnd + 1; // <true/>
     const std::string open = "<" + name;
     const std::string close = "</" + name + ">";
     int depth = 1;

@@ -41,8 +41,8 @@ public:
     long long getFileSize(const std::string& path) const;
 
     bool readFile(const std::string& path, std::vector<uint8_t>& out) const;
-    std::vector<uint8_t> getDataFromFile(const std::string& path) const;  // empty when missing
-    std::string getStringFromFile(const std::string& path) const;         // "" when missing
+    std::vector<uint8_t> getDataFromFile(const std::string& path) const; // empty when missing
+    std::string getStringFromFile(const std::string& path) const;        // "" when missing
 
     // Atomic: the bytes go to a temporary file beside the target, which then replaces it, so a
     // failed write leaves the old file whole. False when anything fails.

@@ -50,7 +50,7 @@ HttpResponse::~HttpResponse() {
 // ---- HttpClient ----
 
 struct HttpClient::Job {
-    HttpRequest* request;  // retained; touched only on the frame thread
+    HttpRequest* request; // retained; touched only on the frame thread
     Scheduler* scheduler;
     HttpRequest::Type type;
     std::string url;
@@ -87,7 +87,7 @@ size_t appendBytes(char* ptr, size_t size, size_t count, void* userdata) {
 struct TransferWatch {
     CURL* curl;
     const std::atomic<bool>* abort;
-    const HttpRequest::ProgressCallback* progress;  // null: not wanted
+    const HttpRequest::ProgressCallback* progress; // null: not wanted
     Scheduler* scheduler;
     std::function<bool()> clientAlive;
     int lastPercent = -1;

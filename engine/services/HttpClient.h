@@ -14,11 +14,11 @@
 // A request with a progress callback hears of its download on the frame thread, before its
 // completion, each time the whole percent received changes (answers of a known length only).
 #include <atomic>
-#include <cstdint>
 #include <condition_variable>
-#include <memory>
+#include <cstdint>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -154,12 +154,12 @@ private:
     std::condition_variable wake_;
     std::atomic<bool> abort_{false};
     std::deque<Job> queue_;
-    bool transferring_ = false;      // the worker holds a job whose completion is not handed over
-    std::condition_variable idle_;  // the queue ran empty and no transfer is under way
+    bool transferring_ = false;    // the worker holds a job whose completion is not handed over
+    std::condition_variable idle_; // the queue ran empty and no transfer is under way
     bool quit_ = false;
     int connectTimeout_ = 30;
     int readTimeout_ = 60;
-    size_t pending_ = 0;  // frame thread only
+    size_t pending_ = 0; // frame thread only
     std::thread worker_;
 };
 

@@ -8,7 +8,7 @@ namespace {
 // Read by background texture loaders, so kept under a lock.
 std::mutex g_mutex;
 std::array<uint32_t, 4> g_key{};
-unsigned g_partsSet = 0;  // bit i: word i was given
+unsigned g_partsSet = 0; // bit i: word i was given
 } // namespace
 
 void TextureKey::setKey(uint32_t k0, uint32_t k1, uint32_t k2, uint32_t k3) {

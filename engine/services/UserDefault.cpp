@@ -84,9 +84,7 @@ void UserDefault::setBoolForKey(const std::string& key, bool value) { set(key, V
 void UserDefault::setIntegerForKey(const std::string& key, int value) { set(key, Value(value)); }
 void UserDefault::setFloatForKey(const std::string& key, float value) { set(key, Value(value)); }
 void UserDefault::setDoubleForKey(const std::string& key, double value) { set(key, Value(value)); }
-void UserDefault::setStringForKey(const std::string& key, const std::string& value) {
-    set(key, Value(value));
-}
+void UserDefault::setStringForKey(const std::string& key, const std::string& value) { set(key, Value(value)); }
 
 std::vector<std::string> UserDefault::keys() const {
     std::vector<std::string> list;

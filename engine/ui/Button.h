@@ -17,11 +17,10 @@ namespace eng::ui {
 class Button : public Widget {
 public:
     static Button* create();
-    static Button* create(const std::string& normal, const std::string& pressed = "",
-                          const std::string& disabled = "", TextureResType type = TextureResType::LOCAL);
+    static Button* create(const std::string& normal, const std::string& pressed = "", const std::string& disabled = "",
+                          TextureResType type = TextureResType::LOCAL);
     bool init() override;
-    bool init(const std::string& normal, const std::string& pressed, const std::string& disabled,
-              TextureResType type);
+    bool init(const std::string& normal, const std::string& pressed, const std::string& disabled, TextureResType type);
 
     // --- pictures ------------------------------------------------------------------------------
     // An empty name keeps that state's picture; a missing picture in strict mode leaves it empty.

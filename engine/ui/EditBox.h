@@ -40,7 +40,15 @@ class EditBox : public Widget, public IMEDelegate {
 public:
     enum class KeyboardReturnType { DEFAULT = 0, DONE = 1, SEND = 2, SEARCH = 3, GO = 4, NEXT = 5 };
     // The platform's keyboard kinds; any other number is passed on as it is.
-    enum class InputMode { ANY = 0, EMAIL_ADDRESS = 1, NUMERIC = 2, PHONE_NUMBER = 3, URL = 4, DECIMAL = 5, SINGLE_LINE = 6 };
+    enum class InputMode {
+        ANY = 0,
+        EMAIL_ADDRESS = 1,
+        NUMERIC = 2,
+        PHONE_NUMBER = 3,
+        URL = 4,
+        DECIMAL = 5,
+        SINGLE_LINE = 6
+    };
     enum class InputFlag {
         PASSWORD = 0,
         SENSITIVE = 1,
@@ -54,7 +62,8 @@ public:
     static constexpr const char* kPasswordDot = "\u25CF";
 
     // Null when the background picture is missing in strict picture mode.
-    static EditBox* create(const Size& size, const std::string& background, TextureResType type = TextureResType::LOCAL);
+    static EditBox* create(const Size& size, const std::string& background,
+                           TextureResType type = TextureResType::LOCAL);
     static EditBox* create(const Size& size, Scale9Sprite* background);
     bool initWithSizeAndBackgroundSprite(const Size& size, Scale9Sprite* background);
     ~EditBox() override;

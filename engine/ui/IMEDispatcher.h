@@ -41,7 +41,10 @@ public:
     virtual void didDetachWithIME() {}
 
     // Typed text (UTF-8, not terminated) and the delete key, for the attached delegate only.
-    virtual void insertText(const char* text, size_t length) { (void)text; (void)length; }
+    virtual void insertText(const char* text, size_t length) {
+        (void)text;
+        (void)length;
+    }
     virtual void deleteBackward() {}
     virtual std::string getContentText() { return {}; }
 

@@ -98,7 +98,8 @@ void ListView::refreshView() {
 
     Size view = contentSize_;
     Size old = container_->getContentSize();
-    Size inner = vertical ? Size(view.width, std::max(total, view.height)) : Size(std::max(total, view.width), view.height);
+    Size inner = vertical ? Size(view.width, std::max(total, view.height))
+                          : Size(std::max(total, view.width), view.height);
     container_->setContentSize(inner);
 
     float cursor = vertical ? inner.height : 0;
@@ -106,7 +107,8 @@ void ListView::refreshView() {
         Rect box = item->getBoundingBox();
         Vec2 corner = box.origin - item->getPosition(); // the box's corner relative to the position
         if (vertical) {
-            item->setPosition(Vec2(inner.width / 2 - box.size.width / 2 - corner.x, cursor - box.size.height - corner.y));
+            item->setPosition(
+                Vec2(inner.width / 2 - box.size.width / 2 - corner.x, cursor - box.size.height - corner.y));
             cursor -= box.size.height + margin_;
         } else {
             item->setPosition(Vec2(cursor - corner.x, inner.height / 2 - box.size.height / 2 - corner.y));

@@ -200,8 +200,9 @@ void RichText::formatText() {
         case RichElement::Type::IMAGE: {
             const std::string& name = static_cast<RichElementImage*>(element)->getFilePath();
             SpriteFrameCache* frames = SpriteFrameCache::getInstance();
-            Sprite* sprite = frames->hasSpriteFrame(name) ? Sprite::createWithSpriteFrame(frames->getSpriteFrameByName(name))
-                                                          : Sprite::create(name);
+            Sprite* sprite = frames->hasSpriteFrame(name)
+                                 ? Sprite::createWithSpriteFrame(frames->getSpriteFrameByName(name))
+                                 : Sprite::create(name);
             if (!sprite) break; // a missing picture in strict mode takes no room
             sprite->setAnchorPoint(Vec2::ANCHOR_BOTTOM_LEFT);
             sprite->setColor(element->getColor());
@@ -264,7 +265,10 @@ bool parseColor(const char* text, Color3B& out) {
     unsigned value = 0;
     for (int i = 1; i < 7; ++i) {
         char c = text[i];
-        int digit = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
+        int digit = c >= '0' && c <= '9'   ? c - '0'
+                    : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                    : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                           : -1;
         if (digit < 0) return false;
         value = value * 16 + static_cast<unsigned>(digit);
     }
@@ -276,7 +280,8 @@ void readNode(const tinyxml2::XMLNode* parent, const Style& style, Vector<RichEl
     for (const tinyxml2::XMLNode* child = parent->FirstChild(); child; child = child->NextSibling()) {
         if (const tinyxml2::XMLText* text = child->ToText()) {
             if (text->Value() && *text->Value())
-                out.pushBack(RichElementText::create(0, style.color, 255, text->Value(), style.face, style.size, style.flags));
+                out.pushBack(
+                    RichElementText::create(0, style.color, 255, text->Value(), style.face, style.size, style.flags));
             continue;
         }
         const tinyxml2::XMLElement* element = child->ToElement();

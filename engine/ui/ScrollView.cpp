@@ -59,9 +59,7 @@ void ScrollView::setInnerContainerSize(const Size& size) {
     if (container_) container_->setContentSize(size);
 }
 
-const Size& ScrollView::getInnerContainerSize() const {
-    return container_ ? container_->getContentSize() : Size::ZERO;
-}
+const Size& ScrollView::getInnerContainerSize() const { return container_ ? container_->getContentSize() : Size::ZERO; }
 
 // --- offset ------------------------------------------------------------------------------------
 

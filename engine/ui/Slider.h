@@ -65,10 +65,10 @@ private:
     void setPercentFromTouch(const Vec2& worldPoint);
     Node* loadBallPicture(Node* old, const std::string& name, TextureResType type);
 
-    Node* bar_ = nullptr;                 // a child
-    ProgressTimer* progress_ = nullptr;   // a child
-    Node* ballNode_ = nullptr;            // a child holding the ball pictures
-    Node* ballNormal_ = nullptr;          // children of ballNode_
+    Node* bar_ = nullptr;               // a child
+    ProgressTimer* progress_ = nullptr; // a child
+    Node* ballNode_ = nullptr;          // a child holding the ball pictures
+    Node* ballNormal_ = nullptr;        // children of ballNode_
     Node* ballPressed_ = nullptr;
     Node* ballDisabled_ = nullptr;
     Node* shownBall_ = nullptr;

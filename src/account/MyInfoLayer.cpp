@@ -182,10 +182,10 @@ bool MyInfoLayer::init() {
         menu->addChild(button);
         return button;
     };
-    personalTab_ = tab("font_grzlN.png", "font_grzlP.png", 185, [this](eng::Ref* s) { personalTabTouched(s); },
-                       "personalTab");
-    gameTab_ = tab("font_yxxxN.png", "font_yxxxP.png", 368, [this](eng::Ref* s) { gameInfoTabTouched(s); },
-                   "gameInfoTab");
+    personalTab_ = tab(
+        "font_grzlN.png", "font_grzlP.png", 185, [this](eng::Ref* s) { personalTabTouched(s); }, "personalTab");
+    gameTab_ = tab(
+        "font_yxxxN.png", "font_yxxxP.png", 368, [this](eng::Ref* s) { gameInfoTabTouched(s); }, "gameInfoTab");
     if (personalTab_) personalTab_->setEnabled(false);
 
     auto notice = [&](const char* text, const eng::Vec2& at) {

@@ -16,15 +16,9 @@ constexpr const char* kMigratedKey = "remember password sealed";
 
 // The settings the game writes under names an account could have; such an entry is a setting, not
 // an old password.
-const char* const kOwnSettings[] = {"musicVol",
-                                    "effectVol",
-                                    "UserId",
-                                    "TipNewsUserId",
-                                    "Time",
-                                    "isAgreeDeal",
-                                    "hasLoadedStartRes",
-                                    "hasLoadedVersion",
-                                    "isShowCatchCrabRule"};
+const char* const kOwnSettings[] = {
+    "musicVol",    "effectVol",         "UserId",           "TipNewsUserId",      "Time",
+    "isAgreeDeal", "hasLoadedStartRes", "hasLoadedVersion", "isShowCatchCrabRule"};
 
 bool isOwnSetting(const std::string& name) {
     return name == CDownloadData::kUnfinishedUnpackKey ||

@@ -13,8 +13,8 @@
 #include "crab/CatchCrabLayer.h"
 #include "crab/CatchCrabRulePanel.h"
 #include "crab/CrabXuanShangPanel.h"
-#include "fishing/cannon/ShowCannonAnimation.h"
 #include "data/Player.h"
+#include "fishing/cannon/ShowCannonAnimation.h"
 #include "fishing/fish/RotateMoveTo.h"
 #include "fishing/fish/SwimFish.h"
 #include "fishing/table/GameFishingLayer.h"
@@ -27,6 +27,7 @@
 #include "match/QMPWSaiShiOverPanel.h"
 #include "match/QMSaiShiMatchPlayerPanel.h"
 #include "minigames/station/TolvaneYiZhanPanel.h"
+#include "platform/JniHelpRira.h"
 #include "rewards/DaoHuXuQiPanel.h"
 #include "rewards/DaoJuUpgradePanel.h"
 #include "rewards/DuihuanLayer.h"
@@ -41,25 +42,23 @@
 #include "rewards/VipLayer.h"
 #include "rewards/ZDPUpgradePanel.h"
 #include "rewards/ZhuanLunPanel.h"
-#include "shell/CannonPreview.h"
 #include "shell/BackpackIcon.h"
+#include "shell/CannonPreview.h"
 #include "shell/ItemsReceived.h"
-#include "shell/SocialHooks.h"
 #include "shell/LayerRegistry.h"
 #include "shell/LoadingLayer.h"
 #include "shell/LoadingToGameLayer.h"
-#include "shell/UICtr.h"
+#include "shell/SocialHooks.h"
 #include "shell/TitleLayer.h"
 #include "shell/UICtr.h"
 #include "shell/UILayerKey.h"
-#include "platform/JniHelpRira.h"
 #include "shop/ItemMIInGL.h"
 #include "shop/PlayBackpackPanel.h"
 #include "shop/PlayBackpackSprite.h"
 #include "shop/PlayBackpackTipPanel.h"
-#include "shop/ShowCannonSprite.h"
 #include "shop/SWDHPanel.h"
 #include "shop/ShopPanel.h"
+#include "shop/ShowCannonSprite.h"
 #include "social/FriendLayer.h"
 #include "social/NewsLayer.h"
 #include "social/PlayerInfoPanel_2.h"
@@ -84,7 +83,9 @@ eng::Node* makeTitle() {
         if (body && body->getFishShadow()) body->getFishShadow()->setVisible(false);
         return body;
     };
-    fish.swimTo = [](float seconds, const eng::Vec2& to) -> eng::ActionInterval* { return RotateMoveTo::create(seconds, to); };
+    fish.swimTo = [](float seconds, const eng::Vec2& to) -> eng::ActionInterval* {
+        return RotateMoveTo::create(seconds, to);
+    };
     title->setBackgroundFish(fish);
     title->setLanguagePanelMaker([]() -> eng::Node* { return LanguageSwitchPanel::create(); });
     return title;
@@ -152,7 +153,9 @@ const ScreenEntry kScreens[] = {
 
 TableItemButton* makeItemButton(int itemId) { return ItemMIInGL::createItemMI(itemId); }
 
-eng::Node* makeCannonPreview(int itemId, int level) { return ShowCannonSprite::createCannonSprByIdAndLevel(itemId, level); }
+eng::Node* makeCannonPreview(int itemId, int level) {
+    return ShowCannonSprite::createCannonSprByIdAndLevel(itemId, level);
+}
 
 bool showItemsReceived(const std::vector<int>& ids, const std::vector<int>& counts, const std::vector<int>& marks) {
     return PlayBackpackTipPanel::activateWithItemIds(ids, counts, marks) != nullptr;

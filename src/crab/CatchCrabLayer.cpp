@@ -35,8 +35,8 @@
 #include "net/msg/PlayerMsgs.h"
 #include "platform/PlatformAPI.h"
 #include "shell/ScreenArt.h"
-#include "shell/TipPanel.h"
 #include "shell/ShopScreen.h"
+#include "shell/TipPanel.h"
 #include "shell/UICtr.h"
 #include "shell/UILayerKey.h"
 

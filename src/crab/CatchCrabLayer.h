@@ -13,8 +13,8 @@
 #include "engine/events/EventListener.h"
 #include "engine/scene/Layer.h"
 #include "net/CDrenakServerDelg.h"
-#include "shell/DRBasePanelDelegate.h"
 #include "shell/CrabScreen.h"
+#include "shell/DRBasePanelDelegate.h"
 #include "shell/RoomScreen.h"
 
 namespace eng {

@@ -44,9 +44,9 @@ namespace {
 
 // How a text table is loaded.
 enum TableFlags : unsigned {
-    kCopied = 1u << 0,        // the packaged copy replaces the writable one first
-    kRemovedAfterLoad = 1u << 1,  // the writable file is deleted once read (consumed tables)
-    kEmptiedFirst = 1u << 2,  // the list is emptied before the new rows go in
+    kCopied = 1u << 0,           // the packaged copy replaces the writable one first
+    kRemovedAfterLoad = 1u << 1, // the writable file is deleted once read (consumed tables)
+    kEmptiedFirst = 1u << 2,     // the list is emptied before the new rows go in
 };
 
 // Reads the table at path into list. 0 when the file cannot be opened (the list is left as it is).
@@ -80,15 +80,24 @@ int loadPlainTable(const std::string& name, List* list, unsigned flags) {
 }
 
 const char* const kCacheNames[CConfigDataMgr::kMapCount] = {
-    "h7qm4wz8t1vr",        "checkfiles.aps",     "fishConfig.aps",        "sceneConfig.aps",
-    "sceneTroop.aps",      "swimActionConfig.aps", "swimLineConfig.aps",  "troopConfig.aps",
-    "roomConfig.aps",      "newResourcesConfig.aps", "globalParam.aps",   "updateFileListConfig.aps",
+    "h7qm4wz8t1vr",   "checkfiles.aps",         "fishConfig.aps",     "sceneConfig.aps",
+    "sceneTroop.aps", "swimActionConfig.aps",   "swimLineConfig.aps", "troopConfig.aps",
+    "roomConfig.aps", "newResourcesConfig.aps", "globalParam.aps",    "updateFileListConfig.aps",
 };
 
 const char* const kTextNames[CConfigDataMgr::kMapCount] = {
-    "",                   "",                      "fishConfig.txt",        "sceneConfig.txt",
-    "sceneTroop.txt",     "swimActionConfig.txt",  "swimLineConfig.txt",    "troopConfig.txt",
-    "roomConfig.txt",     "newResourcesConfig.txt", "globalParam.txt",      "updateFileListConfig.txt",
+    "",
+    "",
+    "fishConfig.txt",
+    "sceneConfig.txt",
+    "sceneTroop.txt",
+    "swimActionConfig.txt",
+    "swimLineConfig.txt",
+    "troopConfig.txt",
+    "roomConfig.txt",
+    "newResourcesConfig.txt",
+    "globalParam.txt",
+    "updateFileListConfig.txt",
 };
 
 bool isCacheKind(int kind) { return kind >= eConfigData_Fish && kind <= eConfigData_UpdateFileList; }
@@ -340,7 +349,8 @@ int CConfigDataMgr::loadExchangeConfig() {
 }
 
 int CConfigDataMgr::loadSenWordsConfig() {
-    return loadStoredTable<SensitiveWordsConfig>(this, "sensitiveWords.txt", SensitiveWordsList::getInstance(), kCopied);
+    return loadStoredTable<SensitiveWordsConfig>(this, "sensitiveWords.txt", SensitiveWordsList::getInstance(),
+                                                 kCopied);
 }
 
 int CConfigDataMgr::loadCityConfig() {
@@ -366,7 +376,8 @@ int CConfigDataMgr::loadAnnouncementConfig() {
 }
 
 int CConfigDataMgr::loadSpecificSymbolConfig() {
-    return loadStoredTable<SpecificSymbolConfig>(this, "specificSymbol.txt", SpecificSymbolList::getInstance(), kCopied);
+    return loadStoredTable<SpecificSymbolConfig>(this, "specificSymbol.txt", SpecificSymbolList::getInstance(),
+                                                 kCopied);
 }
 
 int CConfigDataMgr::loadFaceConfig() {
@@ -453,7 +464,8 @@ int CConfigDataMgr::loadSceneCfg() {
     int ok = 1;
     ok &= loadPlainTable<SceneConfig>("sceneConfig.txt", SceneList::SharedSceneList(), kEmptiedFirst);
     ok &= loadPlainTable<SceneTroopConfig>("sceneTroop.txt", SceneTroopList::SharedSceneTroopList(), kEmptiedFirst);
-    ok &= loadPlainTable<SwimActionConfig>("swimActionConfig.txt", SwimActionList::SharedSwimActionList(), kEmptiedFirst);
+    ok &= loadPlainTable<SwimActionConfig>("swimActionConfig.txt", SwimActionList::SharedSwimActionList(),
+                                           kEmptiedFirst);
     ok &= loadPlainTable<SwimLineConfig>("swimLineConfig.txt", SwimLineList::SharedSwimLineList(), kEmptiedFirst);
     ok &= loadPlainTable<TroopConfig>("troopConfig.txt", TroopList::SharedTroopList(), kEmptiedFirst);
     return ok;
@@ -463,18 +475,30 @@ int CConfigDataMgr::loadNativeConfig() {
     const int switches = loadSCConfig();
     // Every loader runs, whatever the others gave.
     int (CConfigDataMgr::*const loaders[])() = {
-        &CConfigDataMgr::loadItemConfig,        &CConfigDataMgr::loadCommodityConfig,
-        &CConfigDataMgr::loadGiftConfig,        &CConfigDataMgr::loadLotteryConfig,
-        &CConfigDataMgr::loadSpreadConfig,      &CConfigDataMgr::loadExchangeConfig,
-        &CConfigDataMgr::loadSenWordsConfig,    &CConfigDataMgr::loadCityConfig,
-        &CConfigDataMgr::loadCannonUpgradeConfig, &CConfigDataMgr::loadVipLevelConfig,
-        &CConfigDataMgr::loadChangeLanguageConfig, &CConfigDataMgr::loadAnnouncementConfig,
-        &CConfigDataMgr::loadSpecificSymbolConfig, &CConfigDataMgr::loadFaceConfig,
-        &CConfigDataMgr::loadMulLanguageCfg,    &CConfigDataMgr::loadSLWHRoomCfg,
-        &CConfigDataMgr::loadFQZSRoomCfg,       &CConfigDataMgr::loadSGJRoomCfg,
-        &CConfigDataMgr::loadMatchCfg,          &CConfigDataMgr::loadFishCfg,
-        &CConfigDataMgr::loadQianDaoPrizeCfg,   &CConfigDataMgr::loadNewbieGift,
-        &CConfigDataMgr::loadQMMatchAwardCfg,   &CConfigDataMgr::loadNewRoomConfg,
+        &CConfigDataMgr::loadItemConfig,
+        &CConfigDataMgr::loadCommodityConfig,
+        &CConfigDataMgr::loadGiftConfig,
+        &CConfigDataMgr::loadLotteryConfig,
+        &CConfigDataMgr::loadSpreadConfig,
+        &CConfigDataMgr::loadExchangeConfig,
+        &CConfigDataMgr::loadSenWordsConfig,
+        &CConfigDataMgr::loadCityConfig,
+        &CConfigDataMgr::loadCannonUpgradeConfig,
+        &CConfigDataMgr::loadVipLevelConfig,
+        &CConfigDataMgr::loadChangeLanguageConfig,
+        &CConfigDataMgr::loadAnnouncementConfig,
+        &CConfigDataMgr::loadSpecificSymbolConfig,
+        &CConfigDataMgr::loadFaceConfig,
+        &CConfigDataMgr::loadMulLanguageCfg,
+        &CConfigDataMgr::loadSLWHRoomCfg,
+        &CConfigDataMgr::loadFQZSRoomCfg,
+        &CConfigDataMgr::loadSGJRoomCfg,
+        &CConfigDataMgr::loadMatchCfg,
+        &CConfigDataMgr::loadFishCfg,
+        &CConfigDataMgr::loadQianDaoPrizeCfg,
+        &CConfigDataMgr::loadNewbieGift,
+        &CConfigDataMgr::loadQMMatchAwardCfg,
+        &CConfigDataMgr::loadNewRoomConfg,
         // The curve swim lines: fish on curve paths look their rows up from the first spawn on.
         &CConfigDataMgr::loadSwinLine2,
     };
@@ -490,7 +514,8 @@ int CConfigDataMgr::checkData() {
     if (reviewVersion == platform_.versionName) {
         appInView_ = true;
         if (appInViewHandler_) appInViewHandler_(true);
-        for (const char* name : {"isOpenYXTG", "isOpenRDHD", "isOpenDuiHuan", "isOpenRank", "isOpenQZYZ", "isOpenOtherGM"}) {
+        for (const char* name :
+             {"isOpenYXTG", "isOpenRDHD", "isOpenDuiHuan", "isOpenRank", "isOpenQZYZ", "isOpenOtherGM"}) {
             SCList::getConfigByName(name)->scValue = "0";
         }
     }

@@ -128,7 +128,7 @@ public:
 
 private:
     CConfigDataMgr() = default;
-    ~CConfigDataMgr() = delete;  // kept for the whole run
+    ~CConfigDataMgr() = delete; // kept for the whole run
     CConfigDataMgr(const CConfigDataMgr&) = delete;
     CConfigDataMgr& operator=(const CConfigDataMgr&) = delete;
     void clearMaps(int last);

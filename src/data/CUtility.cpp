@@ -1,7 +1,7 @@
 #include "data/CUtility.h"
 
-#include "data/Settings.h"
 #include "data/SensitiveWordsConfig.h"
+#include "data/Settings.h"
 #include "engine/base/Clock.h"
 
 #include <openssl/evp.h>
@@ -21,8 +21,8 @@ bool isBlankByte(unsigned char c) { return std::isspace(c) != 0; }
 // POSIX expressions; the pattern is kept exactly as the account forms have always used it.
 const regex_t* mailPattern() {
     static regex_t pattern;
-    static const bool ok =
-        regcomp(&pattern, "([0-9A-Za-z\\-_\\.]+)@([0-9a-z]+\\.[a-z]{2,3}(\\.[a-z]{2})?)", REG_EXTENDED | REG_NOSUB) == 0;
+    static const bool ok = regcomp(&pattern, "([0-9A-Za-z\\-_\\.]+)@([0-9a-z]+\\.[a-z]{2,3}(\\.[a-z]{2})?)",
+                                   REG_EXTENDED | REG_NOSUB) == 0;
     return ok ? &pattern : nullptr;
 }
 
@@ -133,9 +133,7 @@ std::string CUtility::getTodayDate() {
     return buf;
 }
 
-uint64_t CUtility::getMillisecend() {
-    return static_cast<uint64_t>(eng::Clock::nowMillis());
-}
+uint64_t CUtility::getMillisecend() { return static_cast<uint64_t>(eng::Clock::nowMillis()); }
 
 bool CUtility::checkMailAvailable(const std::string& s) {
     const regex_t* pattern = mailPattern();

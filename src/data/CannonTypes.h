@@ -27,7 +27,7 @@ enum CANNOT_TYPE : int {
     CANNON_ELECTRO = 10,
     CANNON_LASER_TIMED = 13,
     CANNON_LASER = 14,
-    CANNON_LASER_BEAM = 15,  // the laser cannon while its energy beam fires
+    CANNON_LASER_BEAM = 15, // the laser cannon while its energy beam fires
     CANNON_COMBO_TIMED = 16,
     CANNON_COMBO = 17,
     CANNON_HURRICANE_TIMED = 18,
@@ -68,7 +68,7 @@ enum BarrelNum : int {
 // The cannon a kind is a form of: an owned or item cannon, its timed twin without level buttons
 // and its crab twin share the family's way of firing and its idle animation.
 enum class CannonFamily : uint8_t {
-    NONE,  // kinds the seat has no cannon node for
+    NONE, // kinds the seat has no cannon node for
     NORMAL,
     SCATTER,
     ICE,
@@ -90,25 +90,25 @@ enum class CannonFamily : uint8_t {
 enum class CannonGroup : uint8_t {
     NONE,
     NORMAL,
-    OWNED,        // level buttons and an item level: 4, 6, 8, 10, 14, 17, 19, 27
-    TIMED,        // the owned cannons' twins without buttons, held 60 s: 2, 3, 9, 13, 16, 18
-    FIXED,        // the tracking cannon without buttons, not timed: 7
-    BEAM,         // the laser cannon's beam, a state of 14: 15
-    SKILL_TIMED,  // skill items held 60 s: 5, 22
-    SKILL_SHOT,   // skill items that end after their shot: 20, 24
-    CRAB_TIMED,   // the crab twins of the timed skill items: 1, 23
-    CRAB_SHOT,    // the crab twins of the one-shot skill items: 21, 25
-    LAUNCHER,     // the crab-catching game's launchers: 50 to 58
+    OWNED,       // level buttons and an item level: 4, 6, 8, 10, 14, 17, 19, 27
+    TIMED,       // the owned cannons' twins without buttons, held 60 s: 2, 3, 9, 13, 16, 18
+    FIXED,       // the tracking cannon without buttons, not timed: 7
+    BEAM,        // the laser cannon's beam, a state of 14: 15
+    SKILL_TIMED, // skill items held 60 s: 5, 22
+    SKILL_SHOT,  // skill items that end after their shot: 20, 24
+    CRAB_TIMED,  // the crab twins of the timed skill items: 1, 23
+    CRAB_SHOT,   // the crab twins of the one-shot skill items: 21, 25
+    LAUNCHER,    // the crab-catching game's launchers: 50 to 58
 };
 
 // When the firing timer calls the next shot after the first.
 enum class CannonFiring : uint8_t {
-    EVERY_INTERVAL,          // every interval the table asks for
-    EVERY_HALF_INTERVAL,     // twice as often
-    EVERY_UPGRADE_INTERVAL,  // the EffectType of the kind's cannon upgrade row for its item level
-    BOMB_TIMER,              // the bomb cannon's own interval while aimed, else 0.33 s
-    ONCE,                    // one shot, no timer
-    ONCE_HOLDING_TOUCH,      // one shot that owns the cannon's touches until it ends
+    EVERY_INTERVAL,         // every interval the table asks for
+    EVERY_HALF_INTERVAL,    // twice as often
+    EVERY_UPGRADE_INTERVAL, // the EffectType of the kind's cannon upgrade row for its item level
+    BOMB_TIMER,             // the bomb cannon's own interval while aimed, else 0.33 s
+    ONCE,                   // one shot, no timer
+    ONCE_HOLDING_TOUCH,     // one shot that owns the cannon's touches until it ends
 };
 
 // Frames a sprite plays for ever: pattern % first .. last, `delay` seconds each.
@@ -121,27 +121,27 @@ struct CannonFrames {
 // The cannon node of a kind, in the barrel base's space (the normal cannon's barrels and level
 // plate follow its level and are built by the seat).
 struct CannonNodeArt {
-    const char* platform = nullptr;  // null: none
+    const char* platform = nullptr; // null: none
     eng::Vec2 platformAt;
-    bool spirals = false;            // the drill's two spirals beside the platform
-    const char* barrel = nullptr;    // null: the kind has no node of its own
+    bool spirals = false;         // the drill's two spirals beside the platform
+    const char* barrel = nullptr; // null: the kind has no node of its own
     float barrelAnchorY = 0;
     eng::Vec2 barrelAt;
-    CannonFrames barrelLoop;         // frames the barrel plays for ever (pattern null: none)
-    bool barrelHidden = false;       // shown only while it fires
-    bool levelMenu = false;          // add, minus and switch buttons
+    CannonFrames barrelLoop;   // frames the barrel plays for ever (pattern null: none)
+    bool barrelHidden = false; // shown only while it fires
+    bool levelMenu = false;    // add, minus and switch buttons
     eng::Vec2 add, minus, sw;
-    eng::Vec2 label;                 // the level label, or the plate carrying it
+    eng::Vec2 label; // the level label, or the plate carrying it
     const char* labelPlate = nullptr;
 };
 
 // The kind's entry in the seat's switch popup (name null: the popup offers none).
 struct CannonSwitchEntry {
-    const char* name = nullptr;  // the name picture above the icon
+    const char* name = nullptr; // the name picture above the icon
     const char* icon = nullptr;
-    bool locked = false;         // a lock shows while the player holds none of the kind's cannon item
-    bool inMatches = true;       // offered in the match rooms (kinds 11 and 12)
-    bool equipsByKind = false;   // the renewal panel may equip the kind once its item is renewed
+    bool locked = false;       // a lock shows while the player holds none of the kind's cannon item
+    bool inMatches = true;     // offered in the match rooms (kinds 11 and 12)
+    bool equipsByKind = false; // the renewal panel may equip the kind once its item is renewed
 };
 
 // A piece of a cannon node that a step of its idle loop or recoil moves: the barrel, the
@@ -156,32 +156,32 @@ enum CannonPiece : int {
 
 // Where a step makes its effect slot the first time the slot is needed.
 enum class CannonSlotOn : uint8_t {
-    NONE,           // the step only uses the slot
-    BARREL,         // on the barrel at `at`
-    BARREL_CENTRE,  // on the barrel, `at` from its centre
-    BARREL_MIDDLE,  // on the barrel, at its middle x plus `at.x` and at height `at.y`
-    BASE,           // on the barrel base at `at`
-    SLOT_CENTRE,    // on effect slot `onSlot`, at its centre
+    NONE,          // the step only uses the slot
+    BARREL,        // on the barrel at `at`
+    BARREL_CENTRE, // on the barrel, `at` from its centre
+    BARREL_MIDDLE, // on the barrel, at its middle x plus `at.x` and at height `at.y`
+    BASE,          // on the barrel base at `at`
+    SLOT_CENTRE,   // on effect slot `onSlot`, at its centre
 };
 
 // What a step does to its piece.
 enum class CannonMove : uint8_t {
-    NONE,          // only makes the slot
-    LOOP,          // frames `first` .. `last` for ever, `delay` seconds each
-    ONCE,          // the frames once
-    PICTURE_LOOP,  // frame `first` at once, then the frames for ever
-    PICTURE_ONCE,  // frame `first` at once, then the frames once
-    PICTURE,       // shows the picture `frames`
-    SPIN,          // turns for ever, `amount` degrees a second
-    TURN,          // turns once by `amount` degrees in 0.5 s
-    BOB,           // up to y `up` and down to y `down` at x `amount`, `each` seconds a way, for ever
+    NONE,         // only makes the slot
+    LOOP,         // frames `first` .. `last` for ever, `delay` seconds each
+    ONCE,         // the frames once
+    PICTURE_LOOP, // frame `first` at once, then the frames for ever
+    PICTURE_ONCE, // frame `first` at once, then the frames once
+    PICTURE,      // shows the picture `frames`
+    SPIN,         // turns for ever, `amount` degrees a second
+    TURN,         // turns once by `amount` degrees in 0.5 s
+    BOB,          // up to y `up` and down to y `down` at x `amount`, `each` seconds a way, for ever
     SHOW,
     HIDE,
-    STOP,          // stops what the piece plays
-    KICK,          // back `amount` points along the barrel, then to `at`, `delay` seconds each way
-    BLOW,          // from height `at.y` up to `amount` over the barrel's middle, fading, in `delay`
-    SPEED,         // the speed wrappers of every effect slot's idle play set to `amount`
-    RESET,         // back where the step makes it, at full opacity
+    STOP,  // stops what the piece plays
+    KICK,  // back `amount` points along the barrel, then to `at`, `delay` seconds each way
+    BLOW,  // from height `at.y` up to `amount` over the barrel's middle, fading, in `delay`
+    SPEED, // the speed wrappers of every effect slot's idle play set to `amount`
+    RESET, // back where the step makes it, at full opacity
 };
 
 // One step of a cannon family's idle loop or recoil, for item levels minLevel..maxLevel.
@@ -189,7 +189,7 @@ struct CannonStep {
     int piece = PIECE_BARREL;
     int minLevel = -1000000, maxLevel = 1000000;
     CannonMove move = CannonMove::NONE;
-    const char* frames = nullptr;  // a printf pattern of frames, or the picture of PICTURE
+    const char* frames = nullptr; // a printf pattern of frames, or the picture of PICTURE
     int first = 0, last = 12;
     float delay = 0.1f;
     float amount = 0, up = 0, down = 0, each = 0;
@@ -201,7 +201,7 @@ struct CannonStep {
     eng::Vec2 at;
     // Applied to the piece every time the step runs.
     bool flippedX = false;
-    float scale = 0;  // 0: the scale stays
+    float scale = 0; // 0: the scale stays
 };
 
 // The steps of an idle loop or a recoil, in the order they run.
@@ -214,16 +214,16 @@ struct CannonSteps {
 
 // What a seat offers for a kind whose cannon item the player lacks.
 enum class CannonOffer : uint8_t {
-    STORE,          // the store purchase of the row's product
-    VIP_PANEL,      // the kind comes with a VIP level
-    UPGRADE_PANEL,  // the bomb cannon's upgrade panel
+    STORE,         // the store purchase of the row's product
+    VIP_PANEL,     // the kind comes with a VIP level
+    UPGRADE_PANEL, // the bomb cannon's upgrade panel
 };
 
 // How a switch of another seat to the kind, pushed by the server, is taken.
 enum class CannonPush : uint8_t {
-    NONE,           // not taken
-    PLAIN,          // at item level 1, without energy
-    AT_ITEM_LEVEL,  // at the pushed item level and energy
+    NONE,          // not taken
+    PLAIN,         // at item level 1, without energy
+    AT_ITEM_LEVEL, // at the pushed item level and energy
 };
 
 struct CannonTypeRow {

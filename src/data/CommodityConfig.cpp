@@ -35,9 +35,7 @@ CommodityConfig* CommodityList::getItemById(int itemId) {
     return nullptr;
 }
 
-bool CommodityList::sortByOrder(const CommodityConfig* a, const CommodityConfig* b) {
-    return a->Order < b->Order;
-}
+bool CommodityList::sortByOrder(const CommodityConfig* a, const CommodityConfig* b) { return a->Order < b->Order; }
 
 void CommodityList::sortList() {
     CommodityList* list = getInstance();

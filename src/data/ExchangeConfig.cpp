@@ -26,9 +26,7 @@ ExchangeConfig* ExchangeList::getExchangeById(int id) {
     return nullptr;
 }
 
-bool ExchangeList::sortByOrder(const ExchangeConfig* a, const ExchangeConfig* b) {
-    return a->PosID < b->PosID;
-}
+bool ExchangeList::sortByOrder(const ExchangeConfig* a, const ExchangeConfig* b) { return a->PosID < b->PosID; }
 
 void ExchangeList::sortList() {
     ExchangeList* list = getInstance();

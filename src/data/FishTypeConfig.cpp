@@ -20,9 +20,7 @@ bool FishTypeConfig::LoadFromBinary(FILE* f) {
     return true;
 }
 
-void FishTypeConfig::SaveToBinary(FILE* f) {
-    (void)f;
-}
+void FishTypeConfig::SaveToBinary(FILE* f) { (void)f; }
 
 eng::Rect FishTypeConfig::getFishCrashRect() const {
     return eng::Rect(fishCrashRect[0], fishCrashRect[1], fishCrashRect[2], fishCrashRect[3]);

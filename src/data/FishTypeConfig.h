@@ -25,7 +25,7 @@ public:
     short fishFrameNum = 0;
     std::vector<short> fishDeadFrameNum;
     std::string fishName;
-    short fishCrashRect[4] = {0, 0, 0, 0};  // x, y, w, h; missing numbers are 0
+    short fishCrashRect[4] = {0, 0, 0, 0}; // x, y, w, h; missing numbers are 0
 };
 
 class FishList : public CachedRowList<FishTypeConfig, eConfigData_Fish> {

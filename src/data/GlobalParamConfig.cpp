@@ -9,9 +9,7 @@ void GlobalParamConfig::ParseItem(CReaderRow& row) {
 }
 
 bool GlobalParamConfig::LoadFromBinary(FILE* f) {
-    return BinIO::readI32(f, paramId) &&
-           BinIO::readText(f, paramName) &&
-           BinIO::readI32(f, paramValue);
+    return BinIO::readI32(f, paramId) && BinIO::readText(f, paramName) && BinIO::readI32(f, paramValue);
 }
 
 void GlobalParamConfig::SaveToBinary(FILE* f) {

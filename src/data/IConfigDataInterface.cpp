@@ -6,9 +6,7 @@ namespace BinIO {
 
 namespace {
 
-bool readBytes(FILE* f, unsigned char* out, size_t n) {
-    return std::fread(out, 1, n, f) == n;
-}
+bool readBytes(FILE* f, unsigned char* out, size_t n) { return std::fread(out, 1, n, f) == n; }
 
 size_t clampCount(size_t n) { return n > 32767 ? 32767 : n; }
 

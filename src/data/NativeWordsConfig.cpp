@@ -7,10 +7,7 @@ void NativeWordsConfig::ParseItem(CReaderRow& row) {
     wordInfo = row.CellOrEmpty("wordInfo").StringValue();
 }
 
-bool NativeWordsConfig::LoadFromBinary(FILE* f) {
-    return BinIO::readI32(f, wordId) &&
-           BinIO::readText(f, wordInfo);
-}
+bool NativeWordsConfig::LoadFromBinary(FILE* f) { return BinIO::readI32(f, wordId) && BinIO::readText(f, wordInfo); }
 
 void NativeWordsConfig::SaveToBinary(FILE* f) {
     BinIO::writeI32(f, wordId);

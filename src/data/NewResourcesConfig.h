@@ -14,9 +14,9 @@ public:
     void SaveToBinary(FILE* f) override;
     uint32_t getUid() const override { return static_cast<uint32_t>(isNeedUpdate); }
 
-    int isNeedUpdate = 0;  // the key
-    std::string resourceName;  // relative to the writable folder
-    int8_t usedType = 0;  // 1 loaded with the user interface, 2 when a table is joined
+    int isNeedUpdate = 0;     // the key
+    std::string resourceName; // relative to the writable folder
+    int8_t usedType = 0;      // 1 loaded with the user interface, 2 when a table is joined
 };
 
 class NewResourcesList : public CachedRowList<NewResourcesConfig, eConfigData_NewResources> {

@@ -17,9 +17,7 @@ Player* Player::create() {
     return player;
 }
 
-Player::~Player() {
-    clearBackpack();
-}
+Player::~Player() { clearBackpack(); }
 
 void Player::setSexByNew(int code) {
     if (code <= 9) {
@@ -123,13 +121,9 @@ void Player::clearBackpack() {
     backpack_.clear();
 }
 
-bool Player::sortItemById(const BackpackNews* a, const BackpackNews* b) {
-    return a->item->ItemID < b->item->ItemID;
-}
+bool Player::sortItemById(const BackpackNews* a, const BackpackNews* b) { return a->item->ItemID < b->item->ItemID; }
 
-void Player::sortItem() {
-    std::stable_sort(backpack_.begin(), backpack_.end(), sortItemById);
-}
+void Player::sortItem() { std::stable_sort(backpack_.begin(), backpack_.end(), sortItemById); }
 
 std::vector<BackpackNews*>& Player::getGiftItems() {
     giftItems_.clear();

@@ -22,11 +22,11 @@ struct LiBaoStatus {
 
 // One owned backpack entry.
 struct BackpackNews {
-    ItemConfig* item = nullptr;  // the item's row in ItemList, never null
-    int num = 0;                 // count owned
-    int time = 0;                // remaining time of a timed item
-    int maxLevel = 0;            // highest level reached (cannon items)
-    int useLevel = 0;            // level in use (cannon items)
+    ItemConfig* item = nullptr; // the item's row in ItemList, never null
+    int num = 0;                // count owned
+    int time = 0;               // remaining time of a timed item
+    int maxLevel = 0;           // highest level reached (cannon items)
+    int useLevel = 0;           // level in use (cannon items)
 };
 
 // A stored property with a virtual getter and setter: getName() / setName(value).
@@ -141,4 +141,3 @@ private:
     std::vector<int> cannonTypes_;
     std::vector<LiBaoStatus> liBaoStatuses_;
 };
-

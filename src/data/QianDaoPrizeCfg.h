@@ -16,7 +16,7 @@ public:
     int Day = 0;
     int Diamond = 0;
     int ItemIDs = 0;  // a single item id
-    int ItemNums = 0;  // a single count
+    int ItemNums = 0; // a single count
 };
 
 class QianDaoPrizeList : public ConfigRowList<QianDaoPrizeCfg> {

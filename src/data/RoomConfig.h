@@ -14,14 +14,14 @@ public:
     void SaveToBinary(FILE* f) override;
     uint32_t getUid() const override { return static_cast<uint32_t>(roomId); }
 
-    int roomId = 0;  // a signed byte in the cache, widened
+    int roomId = 0; // a signed byte in the cache, widened
     int8_t onlineId = 0;
     std::string roomName;
     int goldsBottomLimit = 0;
     int goldsUpLimit = 0;
     std::vector<int> bulletSize;
     std::vector<short> bossType;
-    std::vector<short> extraList;  // the cache's third list; no text column
+    std::vector<short> extraList; // the cache's third list; no text column
 };
 
 class RoomList : public CachedRowList<RoomConfig, eConfigData_Room> {

@@ -4,9 +4,7 @@
 #include <climits>
 #include <cstdint>
 
-inline int saturateToInt(int64_t v) {
-    return v > INT_MAX ? INT_MAX : (v < INT_MIN ? INT_MIN : static_cast<int>(v));
-}
+inline int saturateToInt(int64_t v) { return v > INT_MAX ? INT_MAX : (v < INT_MIN ? INT_MIN : static_cast<int>(v)); }
 
 // Truncates toward zero like a cast; NaN gives INT_MAX.
 inline int saturateToInt(double v) {

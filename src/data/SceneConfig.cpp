@@ -9,9 +9,7 @@ void SceneConfig::ParseItem(CReaderRow& row) {
 }
 
 bool SceneConfig::LoadFromBinary(FILE* f) {
-    return BinIO::readI32(f, sceneId) &&
-           BinIO::readI32(f, duration) &&
-           BinIO::readListI16(f, bonusFishType);
+    return BinIO::readI32(f, sceneId) && BinIO::readI32(f, duration) && BinIO::readListI16(f, bonusFishType);
 }
 
 void SceneConfig::SaveToBinary(FILE* f) {

@@ -13,12 +13,8 @@ void SceneTroopConfig::ParseItem(CReaderRow& row) {
 }
 
 bool SceneTroopConfig::LoadFromBinary(FILE* f) {
-    return BinIO::readI32(f, sceneId) &&
-           BinIO::readI32(f, troopId) &&
-           BinIO::readI32(f, startTime) &&
-           BinIO::readI16(f, p_x) &&
-           BinIO::readI16(f, p_y) &&
-           BinIO::readI32(f, swimLineId) &&
+    return BinIO::readI32(f, sceneId) && BinIO::readI32(f, troopId) && BinIO::readI32(f, startTime) &&
+           BinIO::readI16(f, p_x) && BinIO::readI16(f, p_y) && BinIO::readI32(f, swimLineId) &&
            BinIO::readI16(f, repeatTime);
 }
 

@@ -45,8 +45,7 @@ bool Settings::loadFile(const std::string& path) {
     Json::Value parsed;
     std::string errors;
     std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-    if (!reader->parse(content.data(), content.data() + content.size(), &parsed, &errors) ||
-        !parsed.isObject()) {
+    if (!reader->parse(content.data(), content.data() + content.size(), &parsed, &errors) || !parsed.isObject()) {
         eng::log("settings: %s is not a JSON object, keeping defaults", path.c_str());
         return false;
     }
@@ -115,6 +114,4 @@ void Settings::set(const std::string& dottedKey, const Json::Value& value) {
     (*node)[parts.back()] = value;
 }
 
-void Settings::clear() {
-    root_ = Json::Value(Json::objectValue);
-}
+void Settings::clear() { root_ = Json::Value(Json::objectValue); }

@@ -16,16 +16,9 @@ void SwimActionConfig::ParseItem(CReaderRow& row) {
 }
 
 bool SwimActionConfig::LoadFromBinary(FILE* f) {
-    return BinIO::readI32(f, swimActionId) &&
-           BinIO::readI16(f, actionType) &&
-           BinIO::readI16(f, p1_x) &&
-           BinIO::readI16(f, p1_y) &&
-           BinIO::readI16(f, p2_x) &&
-           BinIO::readI16(f, p2_y) &&
-           BinIO::readI16(f, p3_x) &&
-           BinIO::readI16(f, p3_y) &&
-           BinIO::readI32(f, repeatTime) &&
-           BinIO::readI32(f, swimTime);
+    return BinIO::readI32(f, swimActionId) && BinIO::readI16(f, actionType) && BinIO::readI16(f, p1_x) &&
+           BinIO::readI16(f, p1_y) && BinIO::readI16(f, p2_x) && BinIO::readI16(f, p2_y) && BinIO::readI16(f, p3_x) &&
+           BinIO::readI16(f, p3_y) && BinIO::readI32(f, repeatTime) && BinIO::readI32(f, swimTime);
 }
 
 void SwimActionConfig::SaveToBinary(FILE* f) {

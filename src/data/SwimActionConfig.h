@@ -23,7 +23,7 @@ public:
     short p3_x = 0;
     short p3_y = 0;
     int repeatTime = 0;
-    int swimTime = 0;  // milliseconds
+    int swimTime = 0; // milliseconds
 };
 
 class SwimActionList : public CachedRowList<SwimActionConfig, eConfigData_SwimAction> {

@@ -17,8 +17,8 @@ public:
     int lineType = 0;
     float coe0 = 0;
     float coe1 = 0;
-    std::string coe0Text;  // the x formula of types 9 and 10
-    std::string coe1Text;  // the y formula of types 9 and 10
+    std::string coe0Text; // the x formula of types 9 and 10
+    std::string coe1Text; // the y formula of types 9 and 10
     float coe2 = 0;
     float coe3 = 0;
     float coe4 = 0;

@@ -9,9 +9,7 @@ void SwimLineConfig::ParseItem(CReaderRow& row) {
 }
 
 bool SwimLineConfig::LoadFromBinary(FILE* f) {
-    return BinIO::readI32(f, swimLineId) &&
-           BinIO::readListI32(f, swimActions) &&
-           BinIO::readI32(f, startTime);
+    return BinIO::readI32(f, swimLineId) && BinIO::readListI32(f, swimActions) && BinIO::readI32(f, startTime);
 }
 
 void SwimLineConfig::SaveToBinary(FILE* f) {

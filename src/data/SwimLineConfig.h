@@ -15,8 +15,8 @@ public:
     uint32_t getUid() const override { return static_cast<uint32_t>(swimLineId); }
 
     int swimLineId = 0;
-    std::vector<int> swimActions;  // swim action ids in order
-    int startTime = 0;  // milliseconds
+    std::vector<int> swimActions; // swim action ids in order
+    int startTime = 0;            // milliseconds
 };
 
 class SwimLineList : public CachedRowList<SwimLineConfig, eConfigData_SwimLine> {

@@ -12,12 +12,8 @@ void TroopConfig::ParseItem(CReaderRow& row) {
 }
 
 bool TroopConfig::LoadFromBinary(FILE* f) {
-    return BinIO::readI32(f, troopId) &&
-           BinIO::readI32(f, fishId) &&
-           BinIO::readI16(f, fishType) &&
-           BinIO::readI16(f, attachFishType) &&
-           BinIO::readI16(f, p_x) &&
-           BinIO::readI16(f, p_y);
+    return BinIO::readI32(f, troopId) && BinIO::readI32(f, fishId) && BinIO::readI16(f, fishType) &&
+           BinIO::readI16(f, attachFishType) && BinIO::readI16(f, p_x) && BinIO::readI16(f, p_y);
 }
 
 void TroopConfig::SaveToBinary(FILE* f) {

@@ -9,9 +9,7 @@ void UpdateFileListConfig::ParseItem(CReaderRow& row) {
 }
 
 bool UpdateFileListConfig::LoadFromBinary(FILE* f) {
-    return BinIO::readI32(f, fileId) &&
-           BinIO::readText(f, fileName) &&
-           BinIO::readI32(f, version);
+    return BinIO::readI32(f, fileId) && BinIO::readText(f, fileName) && BinIO::readI32(f, version);
 }
 
 void UpdateFileListConfig::SaveToBinary(FILE* f) {

@@ -119,7 +119,8 @@ ChooseRoomLayer* ChooseRoomLayer::create() { return eng::createNode<ChooseRoomLa
 
 ChooseRoomLayer::~ChooseRoomLayer() {
     if (touchListener_) {
-        if (eng::Director* d = eng::Director::getInstance()) d->getEventDispatcher()->removeEventListener(touchListener_);
+        if (eng::Director* d = eng::Director::getInstance())
+            d->getEventDispatcher()->removeEventListener(touchListener_);
         touchListener_->release();
     }
 }
@@ -311,7 +312,7 @@ void ChooseRoomLayer::updateView() {
     showGoldLessInFlight();
     updateCardLocks();
     const Player* me = Player::currentPlayer();
-    if (switchText("isOpenDuiHuan") != "1") {  // a missing switch is off
+    if (switchText("isOpenDuiHuan") != "1") { // a missing switch is off
         buttons_.setExchangeVisible(false);
     } else {
         buttons_.setExchangeVisible(me->getJiangquanNum() >= SCList::getNumberByName("LotteryTicketLimit"));
@@ -331,8 +332,8 @@ void ChooseRoomLayer::updateCardLocks() {
     }
     RoomSprite* vip = rooms_[4];
     vip->baoIsOrNoVisible(false);
-    const int needed =
-        switchText("vipRoomCondition").empty() ? kDefaultVipRoomLevel : SCList::getNumberByName("vipRoomCondition");
+    const int needed = switchText("vipRoomCondition").empty() ? kDefaultVipRoomLevel
+                                                              : SCList::getNumberByName("vipRoomCondition");
     vip->suoIsOrNoVisible(me->getUserType() < needed);
 }
 
@@ -354,7 +355,8 @@ void ChooseRoomLayer::deleteNode(eng::Node* node) {
 }
 
 void ChooseRoomLayer::showGoldLessInFlight() {
-    header_.showGold(saturateToInt(static_cast<int64_t>(Player::currentPlayer()->getGameGold()) - shows_.getGoldInFlight()));
+    header_.showGold(
+        saturateToInt(static_cast<int64_t>(Player::currentPlayer()->getGameGold()) - shows_.getGoldInFlight()));
 }
 
 // --- decorative fish -------------------------------------------------------------------------------
@@ -388,11 +390,12 @@ void ChooseRoomLayer::addRandomFish(float) {
             const float heading = std::atan2(to.x - from.x, to.y - from.y) * 180.0f / 3.14f;
             return eng::RotateTo::create(heading / 60.0f, heading);
         };
-        fish->runAction(eng::Sequence::create(
-            eng::Show::create(), eng::DelayTime::create(static_cast<float>(r() % 5u)),
-            RotateMoveTo::create(5, path[1]), turnTo(path[1], path[2]), RotateMoveTo::create(5, path[2]),
-            turnTo(path[2], path[3]), RotateMoveTo::create(5, path[3]),
-            eng::CallFuncN::create([this](eng::Node* node) { deleteNode(node); }), nullptr));
+        fish->runAction(eng::Sequence::create(eng::Show::create(), eng::DelayTime::create(static_cast<float>(r() % 5u)),
+                                              RotateMoveTo::create(5, path[1]), turnTo(path[1], path[2]),
+                                              RotateMoveTo::create(5, path[2]), turnTo(path[2], path[3]),
+                                              RotateMoveTo::create(5, path[3]),
+                                              eng::CallFuncN::create([this](eng::Node* node) { deleteNode(node); }),
+                                              nullptr));
     }
 }
 
@@ -438,15 +441,17 @@ void ChooseRoomLayer::setShowRoomSprite(RoomSprite* card) {
         r->setPositionY(y);
         eng::FiniteTimeAction* slide = eng::EaseInOut::create(eng::MoveBy::create(kSlideSeconds, eng::Vec2(dx, 0)), 1);
         if (r->getRoomType() == ExpertRoom) {
-            r->runAction(eng::Sequence::create(slide, eng::CallFuncN::create([this](eng::Node* n) { afterRoomMove(n); })));
+            r->runAction(
+                eng::Sequence::create(slide, eng::CallFuncN::create([this](eng::Node* n) { afterRoomMove(n); })));
         } else {
             r->runAction(slide);
         }
         if (r == card) {
             const char* sound = kKinds[i].centredSound;
-            r->runAction(eng::Sequence::create(eng::ScaleTo::create(kSlideSeconds, 1.0f), eng::CallFunc::create([this, sound] {
-                                                   if (active_) UICtr::playEffect(sound, false, false);
-                                               })));
+            r->runAction(
+                eng::Sequence::create(eng::ScaleTo::create(kSlideSeconds, 1.0f), eng::CallFunc::create([this, sound] {
+                                          if (active_) UICtr::playEffect(sound, false, false);
+                                      })));
         }
     }
 }

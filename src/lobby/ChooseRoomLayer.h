@@ -8,9 +8,9 @@
 //
 // The screen grows by parts that own their nodes and state: the header (LobbyHeader), the
 // function buttons with their badges and the free-gold row (LobbyButtons), the messages it sends
-// and reads (LobbyMessages), the ticker (LobbyTicker) and the reward shows (LobbyRewardShows). The lobby keeps the carousel,
-// the room entry, its touches, the start and station buttons and the decorative fish, and
-// forwards the operations other screens know it by.
+// and reads (LobbyMessages), the ticker (LobbyTicker) and the reward shows (LobbyRewardShows). The lobby keeps the
+// carousel, the room entry, its touches, the start and station buttons and the decorative fish, and forwards the
+// operations other screens know it by.
 #include <string>
 #include <vector>
 
@@ -33,7 +33,7 @@ class Event;
 class Label;
 class Sprite;
 class Touch;
-}
+} // namespace eng
 
 class ChooseRoomLayer : public LobbyScreen, public CDrenakServerDelg {
 public:

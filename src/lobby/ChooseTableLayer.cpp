@@ -69,7 +69,9 @@ const char* roomIconOf(const std::string& name) {
     static const struct {
         const char* name;
         const char* icon;
-    } kIcons[] = {{"新手区", "shuicaoIcon.png"}, {"初级区", "lianhuaIcon.png"}, {"中级区", "futouIcon.png"},
+    } kIcons[] = {{"新手区", "shuicaoIcon.png"},
+                  {"初级区", "lianhuaIcon.png"},
+                  {"中级区", "futouIcon.png"},
                   {"高级区", "taoziIcon.png"}};
     for (const auto& i : kIcons) {
         if (name == i.name) return i.icon;
@@ -203,8 +205,8 @@ bool ChooseTableLayer::init() {
     right->setScale(size.width / 1280, size.height / 720);
     addChild(right);
 
-    eng::Scale9Sprite* frame =
-        TableArt::nine("tableBgOnCTL.png", eng::Rect(), narrow ? eng::Size(1011, 610) : eng::Size(1215, 590));
+    eng::Scale9Sprite* frame = TableArt::nine("tableBgOnCTL.png", eng::Rect(),
+                                              narrow ? eng::Size(1011, 610) : eng::Size(1215, 590));
     frame->setPosition(size.width / 2, size.height / 2 - 10);
     addChild(frame);
     buildTabs(size, narrow);
@@ -228,7 +230,8 @@ void ChooseTableLayer::buildTabs(const eng::Size& size, bool narrow) {
     for (int i = 0; i < 4; ++i) {
         const TabLook& t = kTabs[i];
         eng::MenuItemSprite* tab = eng::MenuItemSprite::create(
-            tabLook("tabBtn_blue.png", t.blueTitle, t.blueIcon), tabLook("tabBtn_yellow.png", t.yellowTitle, t.yellowIcon),
+            tabLook("tabBtn_blue.png", t.blueTitle, t.blueIcon),
+            tabLook("tabBtn_yellow.png", t.yellowTitle, t.yellowIcon),
             tabLook("tabBtn_yellow.png", t.yellowTitle, t.yellowIcon), [this, i](eng::Ref*) { tabTouched(i); });
         tab->setPosition(size.width / 2 + (static_cast<float>(i) - 1.5f) * (narrow ? 230 : 280), size.height - 60);
         if (narrow) tab->setScale(0.8f);
@@ -236,8 +239,8 @@ void ChooseTableLayer::buildTabs(const eng::Size& size, bool narrow) {
         tabs_[i] = tab;
     }
     tabs_[0]->setEnabled(false);
-    eng::MenuItemSprite* close =
-        eng::MenuItemSprite::create(TableArt::sprite("closeBtn.png"), TableArt::sprite("closeBtnS.png"), [this](eng::Ref*) {
+    eng::MenuItemSprite* close = eng::MenuItemSprite::create(
+        TableArt::sprite("closeBtn.png"), TableArt::sprite("closeBtnS.png"), [this](eng::Ref*) {
             UICtr::playEffect("close_wnd.mp3", false, false);
             deactivate();
             if (auto* lobby = ctr()->find<DRBasePanelDelegate>(UILK_ChooseRoomLayer)) lobby->activate();
@@ -245,12 +248,13 @@ void ChooseTableLayer::buildTabs(const eng::Size& size, bool narrow) {
     close->setName("closeBtn");
     close->setPosition(size.width - 50, size.height - 50);
     menu->addChild(close);
-    eng::MenuItemSprite* fresh = eng::MenuItemSprite::create(
-        TableArt::sprite("freshBtnOnCTL.png"), TableArt::sprite("freshSBtnOnCTL.png"), [this](eng::Ref* sender) {
-            UICtr::playEffect("open_wnd.mp3", false, false);
-            showSpinner();
-            freshBtnTouched(sender);
-        });
+    eng::MenuItemSprite* fresh = eng::MenuItemSprite::create(TableArt::sprite("freshBtnOnCTL.png"),
+                                                             TableArt::sprite("freshSBtnOnCTL.png"),
+                                                             [this](eng::Ref* sender) {
+                                                                 UICtr::playEffect("open_wnd.mp3", false, false);
+                                                                 showSpinner();
+                                                                 freshBtnTouched(sender);
+                                                             });
     fresh->setName("freshBtn");
     fresh->setScale(0.8f);
     fresh->setPosition(size.width - 120, 55);
@@ -258,8 +262,8 @@ void ChooseTableLayer::buildTabs(const eng::Size& size, bool narrow) {
 }
 
 void ChooseTableLayer::buildBottomBar(const eng::Size& size, bool narrow) {
-    eng::Scale9Sprite* bar =
-        TableArt::nine("tableBtmBgOnCTL.png", eng::Rect(), narrow ? eng::Size(986, 80) : eng::Size(1190, 80));
+    eng::Scale9Sprite* bar = TableArt::nine("tableBtmBgOnCTL.png", eng::Rect(),
+                                            narrow ? eng::Size(986, 80) : eng::Size(1190, 80));
     bar->setPosition(size.width / 2, 55);
     addChild(bar, 1);
     const float scale = narrow ? 0.85f : 1.0f;
@@ -329,7 +333,8 @@ void ChooseTableLayer::tabTouched(int room) {
     if (row) {
         // The newbee room has no lower limit to test, the expert room no upper one.
         if (room != 0 && gold < row->goldsBottomLimit) {
-            TipPanel::showTipPanel(kTooPoorText, ctr(), callfuncO_selector(&UICtr::tipGoldNoEnough), TipPanelType_OKAtOnce);
+            TipPanel::showTipPanel(kTooPoorText, ctr(), callfuncO_selector(&UICtr::tipGoldNoEnough),
+                                   TipPanelType_OKAtOnce);
             return;
         }
         if (room != 3 && row->goldsUpLimit != -1 && gold > row->goldsUpLimit) {
@@ -337,7 +342,8 @@ void ChooseTableLayer::tabTouched(int room) {
             return;
         }
     } else {
-        eng::log("ChooseTableLayer: room %d has no row in the room table; its gold rules are not checked", roomIds_[room]);
+        eng::log("ChooseTableLayer: room %d has no row in the room table; its gold rules are not checked",
+                 roomIds_[room]);
     }
     selectRoom(room);
     freshBtnTouched(nullptr);

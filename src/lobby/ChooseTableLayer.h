@@ -25,7 +25,7 @@ class Touch;
 namespace ui {
 class ScrollView;
 }
-}
+} // namespace eng
 
 // One table of the list: its number and the avatars of its four seats.
 class TableCell : public eng::Node {

@@ -26,7 +26,8 @@ constexpr float kAboveScreen = 300;
 std::string GiftSheets::frameListOf(const std::string& sheet) {
     for (const char* ending : {".pvr.ccz", ".png"}) {
         const size_t at = sheet.rfind(ending);
-        if (at != std::string::npos) return sheet.substr(0, at) + ".plist" + sheet.substr(at + std::char_traits<char>::length(ending));
+        if (at != std::string::npos)
+            return sheet.substr(0, at) + ".plist" + sheet.substr(at + std::char_traits<char>::length(ending));
     }
     return sheet;
 }
@@ -44,7 +45,8 @@ void GiftSheets::onLoaded() {
     if (loadedSheetCount_ >= static_cast<int>(sheetNames_.size())) return;
     const std::string list = frameListOf(sheetNames_[static_cast<size_t>(loadedSheetCount_)]);
     ++loadedSheetCount_;
-    if (eng::FileUtils::getInstance()->isFileExist(list)) eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(list);
+    if (eng::FileUtils::getInstance()->isFileExist(list))
+        eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(list);
     if (loadedSheetCount_ == kSheetCount && allDone_) {
         std::function<void()> done = allDone_;
         done();
@@ -94,13 +96,14 @@ void GiftBox::build(eng::Node* parent, const eng::Size& screen) {
 }
 
 void GiftBox::fall(float delay, const eng::Size& screen, bool soundThroughController) {
-    eng::FiniteTimeAction* landing =
-        soundThroughController ? TableArt::sound("libao_luodi.mp3")
-                               : eng::CallFunc::create([] { eng::AudioEngine::getInstance()->playEffect("libao_luodi.mp3"); });
+    eng::FiniteTimeAction* landing = soundThroughController
+                                         ? TableArt::sound("libao_luodi.mp3")
+                                         : eng::CallFunc::create(
+                                               [] { eng::AudioEngine::getInstance()->playEffect("libao_luodi.mp3"); });
     body_->runAction(eng::Sequence::create(
         eng::DelayTime::create(delay), TableArt::showIt(),
-        eng::Spawn::create(eng::MoveBy::create(kFallSeconds, eng::Vec2(0, -(screen.height / 2 + kAboveScreen))), landing,
-                           nullptr),
+        eng::Spawn::create(eng::MoveBy::create(kFallSeconds, eng::Vec2(0, -(screen.height / 2 + kAboveScreen))),
+                           landing, nullptr),
         nullptr));
     lid_->runAction(eng::Sequence::create(eng::DelayTime::create(delay + 0.25f),
                                           eng::MoveBy::create(0.1f, eng::Vec2(0, -5)),
@@ -132,8 +135,8 @@ void GiftBox::open() {
         body_->addChild(star, 3);
         const float dx = (100.0f + static_cast<float>(TableArt::rnd(50))) * (i % 2 == 0 ? 1.0f : -1.0f);
         const float dy = 120.0f + static_cast<float>(TableArt::rnd(50));
-        star->runAction(eng::Sequence::create(eng::JumpBy::create(0.6f, eng::Vec2(dx, dy), 110, 1), TableArt::removeIt(),
-                                              nullptr));
+        star->runAction(
+            eng::Sequence::create(eng::JumpBy::create(0.6f, eng::Vec2(dx, dy), 110, 1), TableArt::removeIt(), nullptr));
     }
     addTwinkles(body_, 3, eng::Rect(0, 161, 335, 161), eng::Rect(0, 200, 335, 161), 0.03f);
 }
@@ -176,9 +179,9 @@ void addTwinkles(eng::Node* parent, int z, const eng::Rect& first, const eng::Re
         spark->setPosition(pointIn(first));
         parent->addChild(spark, z);
         eng::Node* at = spark;
-        spark->runAction(eng::RepeatForever::create(TableArt::sequence(
-            {eng::DelayTime::create(0.1f * static_cast<float>(TableArt::rnd(10))), TableArt::showIt(),
-             TableArt::once(twinkle), TableArt::hideIt(),
-             eng::CallFunc::create([at, later, pointIn] { at->setPosition(pointIn(later)); })})));
+        spark->runAction(eng::RepeatForever::create(
+            TableArt::sequence({eng::DelayTime::create(0.1f * static_cast<float>(TableArt::rnd(10))),
+                                TableArt::showIt(), TableArt::once(twinkle), TableArt::hideIt(),
+                                eng::CallFunc::create([at, later, pointIn] { at->setPosition(pointIn(later)); })})));
     }
 }

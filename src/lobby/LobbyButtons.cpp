@@ -43,7 +43,7 @@ const std::string& switchText(const char* name) { return SCList::getConfigByName
 // close up over hidden buttons), beside a counter plate of the header, or on the free-gold button.
 enum class Place { Fixed, RightColumn, BottomRow, Plate, FoldOut };
 
-constexpr float kColumnX = 75;  // the left column; the right one stands as far from the right edge
+constexpr float kColumnX = 75; // the left column; the right one stands as far from the right edge
 constexpr float kRightTop = 650;
 constexpr float kRightStep = 105;
 constexpr float kBottomY = 55;
@@ -98,9 +98,9 @@ struct LobbyButtons::Row {
     const char* title;    // a caption picture under the button, or null
     const char* particle; // a particle effect on the button, or null
     Place place;
-    float x, y;           // a fixed place; for a plate, its centre x
+    float x, y; // a fixed place; for a plate, its centre x
     unsigned steps;
-    const char* event;    // the analytics event reported after the opener, or null
+    const char* event; // the analytics event reported after the opener, or null
     Opener open;
     int tag;
 };
@@ -112,14 +112,15 @@ const LobbyButtons::Row LobbyButtons::kRows[] = {
     // The left column.
     {"vipBtn", "room_vip.png", nullptr, nullptr, "VIP2.plist", Place::Fixed, kColumnX, 560, B::kCommon, "大厅-VIP",
      &B::openVip, 0},
-    {"libaoBtn", "yuedlb_icon.png", nullptr, nullptr, nullptr, Place::Fixed, kColumnX, 450, B::kCommon,
-     "大厅-特选礼包", &B::openGiftPacks, 0},
+    {"libaoBtn", "yuedlb_icon.png", nullptr, nullptr, nullptr, Place::Fixed, kColumnX, 450, B::kCommon, "大厅-特选礼包",
+     &B::openGiftPacks, 0},
     {"matchBtn", "matchIcon.png", nullptr, nullptr, "VIP2.plist", Place::Fixed, kColumnX, 340, B::kSound | B::kFoldIn,
      "大厅-Tolvane比赛", &B::openMatches, 0},
     // The right column, from the top.
     {"rdhdBtn", "room_rdhd.png", "room_rdhd.png", "font_rdhd.png", nullptr, Place::RightColumn, 0, 0, B::kCommon,
      nullptr, &B::openActivities, 0},
-    {"mailBtn", "room_xx.png", nullptr, nullptr, nullptr, Place::RightColumn, 0, 0, B::kCommon, nullptr, &B::openMail, 0},
+    {"mailBtn", "room_xx.png", nullptr, nullptr, nullptr, Place::RightColumn, 0, 0, B::kCommon, nullptr, &B::openMail,
+     0},
     {"chestBtn", "room_mfjbN.png", "room_mfjbP.png", "font_mfjbroom.png", nullptr, Place::RightColumn, 0, 0, 0, nullptr,
      nullptr, 0},
     {"likeUsBtn", "tipToHPInCR.png", nullptr, "font_geiwodianzan.png", nullptr, Place::RightColumn, 0, 0, B::kSound,
@@ -143,7 +144,8 @@ const LobbyButtons::Row LobbyButtons::kRows[] = {
     {"topUpGoldBtn", "room_czN.png", "room_czP.png", "cz_font.png", nullptr, Place::Plate, LobbyHeader::kGoldPlateX,
      LobbyHeader::kPlateY, B::kSound | B::kFoldIn, "大厅-充值(金币)", &B::topUpGold, 0},
     {"topUpDiamondBtn", "room_czN.png", "room_czP.png", "cz_font.png", nullptr, Place::Plate,
-     LobbyHeader::kDiamondPlateX, LobbyHeader::kPlateY, B::kSound | B::kFoldIn, "大厅-充值(钻石)", &B::topUpDiamonds, 0},
+     LobbyHeader::kDiamondPlateX, LobbyHeader::kPlateY, B::kSound | B::kFoldIn, "大厅-充值(钻石)", &B::topUpDiamonds,
+     0},
     {"ticketExchangeBtn", "room_czN.png", "room_czP.png", "dh_font.png", nullptr, Place::Plate,
      LobbyHeader::kTicketPlateX, LobbyHeader::kPlateY, B::kSound | B::kFoldIn, "大厅-兑换(道具)", &B::openExchange, 0},
     // The fold-out row, on the free-gold button: sign-in, prize wheel, share and gift code.
@@ -156,8 +158,9 @@ const LobbyButtons::Row LobbyButtons::kRows[] = {
 };
 
 // The header builds the avatar; its handler takes these steps.
-const LobbyButtons::Row LobbyButtons::kAvatarRow = {"headItem", nullptr, nullptr, nullptr, nullptr, Place::Fixed, 0, 0,
-                                             B::kSound | B::kTouchCheck, nullptr, &B::openProfile, 0};
+const LobbyButtons::Row LobbyButtons::kAvatarRow = {
+    "headItem", nullptr,         nullptr, nullptr, nullptr, Place::Fixed, 0, 0, B::kSound | B::kTouchCheck,
+    nullptr,    &B::openProfile, 0};
 
 // --- badges ----------------------------------------------------------------------------------------
 
@@ -207,22 +210,24 @@ void LobbyButtons::addBadge(eng::MenuItemSprite* item, Badge& badge, const char*
 // --- building ----------------------------------------------------------------------------------
 
 eng::MenuItemSprite* LobbyButtons::addButton(const Row& row) {
-    eng::Node* pressed =
-        row.pressed ? static_cast<eng::Node*>(TableArt::sprite(row.pressed)) : TableArt::pressedCopy(row.normal, 1.1f, -0.05f, -0.05f);
+    eng::Node* pressed = row.pressed ? static_cast<eng::Node*>(TableArt::sprite(row.pressed))
+                                     : TableArt::pressedCopy(row.normal, 1.1f, -0.05f, -0.05f);
     const Row* r = &row;
-    eng::MenuItemSprite* item = eng::MenuItemSprite::create(TableArt::sprite(row.normal), pressed, [this, r](eng::Ref* sender) {
-        if (r->open) {
-            press(*r);
-        } else {
-            chestBtnTouched(sender);
-        }
-    });
+    eng::MenuItemSprite* item = eng::MenuItemSprite::create(TableArt::sprite(row.normal), pressed,
+                                                            [this, r](eng::Ref* sender) {
+                                                                if (r->open) {
+                                                                    press(*r);
+                                                                } else {
+                                                                    chestBtnTouched(sender);
+                                                                }
+                                                            });
     item->setName(row.name);
     item->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
     if (row.tag) item->setTag(row.tag);
     if (row.title) {
         eng::Sprite* title = TableArt::sprite(row.title);
-        title->setPosition(item->getContentSize().width / 2, row.place == Place::Plate ? item->getContentSize().height / 2 : 0);
+        title->setPosition(item->getContentSize().width / 2,
+                           row.place == Place::Plate ? item->getContentSize().height / 2 : 0);
         item->addChild(title, 2);
     }
     if (row.particle) {
@@ -479,11 +484,11 @@ void LobbyButtons::updateChestBtnState() {
 
 void LobbyButtons::shakeChestBtn() {
     chestBtn_->stopAllActions();
-    chestBtn_->runAction(eng::RepeatForever::create(eng::Sequence::create(
-        eng::RotateTo::create(0.1f, kShakeDegrees), eng::RotateTo::create(0.1f, -kShakeDegrees),
-        eng::RotateTo::create(0.1f, kShakeDegrees), eng::RotateTo::create(0.1f, -kShakeDegrees),
-        eng::RotateTo::create(0.1f, kShakeDegrees), eng::RotateTo::create(0.1f, 0), eng::DelayTime::create(1.0f),
-        nullptr)));
+    chestBtn_->runAction(eng::RepeatForever::create(
+        eng::Sequence::create(eng::RotateTo::create(0.1f, kShakeDegrees), eng::RotateTo::create(0.1f, -kShakeDegrees),
+                              eng::RotateTo::create(0.1f, kShakeDegrees), eng::RotateTo::create(0.1f, -kShakeDegrees),
+                              eng::RotateTo::create(0.1f, kShakeDegrees), eng::RotateTo::create(0.1f, 0),
+                              eng::DelayTime::create(1.0f), nullptr)));
 }
 
 void LobbyButtons::stillChestBtn() {
@@ -500,7 +505,8 @@ void LobbyButtons::chestBtnTouched(eng::Ref*) {
     for (int i = 0; i < 3; ++i) {
         row[i]->stopAllActions();
         if (isChestMenuOpen_) {
-            row[i]->runAction(eng::Sequence::create(eng::MoveTo::create(kFoldSeconds, home), eng::Hide::create(), nullptr));
+            row[i]->runAction(
+                eng::Sequence::create(eng::MoveTo::create(kFoldSeconds, home), eng::Hide::create(), nullptr));
         } else {
             row[i]->setVisible(true);
             row[i]->runAction(eng::MoveTo::create(kFoldSeconds, home - eng::Vec2(kFoldOutSpan * (3 - i), 0)));
@@ -530,10 +536,10 @@ void LobbyButtons::setQianDaoPending(bool pending) {
     qianDaoPen_->stopAllActions();
     qianDaoPen_->setVisible(pending);
     if (!pending) return;
-    qianDaoPen_->runAction(eng::RepeatForever::create(eng::Sequence::create(
-        eng::Place::create(eng::Vec2(45, 65)), eng::MoveBy::create(0.3f, eng::Vec2(20, 0)),
-        eng::MoveBy::create(0.3f, eng::Vec2(-20, -25)), eng::MoveBy::create(0.3f, eng::Vec2(20, 0)),
-        eng::DelayTime::create(2.0f), nullptr)));
+    qianDaoPen_->runAction(eng::RepeatForever::create(
+        eng::Sequence::create(eng::Place::create(eng::Vec2(45, 65)), eng::MoveBy::create(0.3f, eng::Vec2(20, 0)),
+                              eng::MoveBy::create(0.3f, eng::Vec2(-20, -25)),
+                              eng::MoveBy::create(0.3f, eng::Vec2(20, 0)), eng::DelayTime::create(2.0f), nullptr)));
 }
 
 void LobbyButtons::showWheelState(int secondsToFreeSpin) {

@@ -23,7 +23,7 @@ class MenuItemSprite;
 class Node;
 class Ref;
 class Sprite;
-}
+} // namespace eng
 
 class LobbyButtons {
 public:
@@ -115,9 +115,9 @@ public:
 private:
     // The steps a handler takes before its opener.
     enum Step : unsigned {
-        kSound = 1,       // plays "open_wnd.mp3"
-        kFoldIn = 2,      // folds the row in when it is out
-        kTouchCheck = 4,  // does nothing more while a touch of the lobby's own is under way
+        kSound = 1,      // plays "open_wnd.mp3"
+        kFoldIn = 2,     // folds the row in when it is out
+        kTouchCheck = 4, // does nothing more while a touch of the lobby's own is under way
         kCommon = kSound | kFoldIn | kTouchCheck,
     };
     struct Row;

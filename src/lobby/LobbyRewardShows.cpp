@@ -20,17 +20,17 @@
 #include "engine/scene/Layer.h"
 #include "lobby/ChooseRoomLayer.h"
 #include "lobby/GiftBoxShow.h"
-#include "shell/BackpackIcon.h"
-#include "shell/CannonPreview.h"
-#include "shell/WealthScreen.h"
 #include "net/COnlineServer.h"
 #include "net/msg/RewardMsgs.h"
+#include "shell/BackpackIcon.h"
+#include "shell/CannonPreview.h"
+#include "shell/CrabScreen.h"
 #include "shell/MyMenuItemSprite.h"
 #include "shell/SceneZ.h"
 #include "shell/ScreenArt.h"
-#include "shell/CrabScreen.h"
 #include "shell/UICtr.h"
 #include "shell/UILayerKey.h"
+#include "shell/WealthScreen.h"
 
 namespace {
 
@@ -120,7 +120,8 @@ void LobbyRewardShows::addFlyGoldA(int gold, int coins, const eng::Vec2& target)
         coin->setVisible(false);
         parent->addChild(coin);
         if (!frames.empty())
-            coin->runAction(eng::RepeatForever::create(eng::Animate::create(eng::Animation::createWithSpriteFrames(frames, kCoinFrameDelay))));
+            coin->runAction(eng::RepeatForever::create(
+                eng::Animate::create(eng::Animation::createWithSpriteFrames(frames, kCoinFrameDelay))));
         coin->runAction(eng::Sequence::create(
             eng::DelayTime::create(static_cast<float>(i / 3) * 0.1f),
             eng::CallFuncN::create([this](eng::Node* n) { showCoin(n); }),
@@ -198,7 +199,8 @@ void LobbyRewardShows::openLiBaoAnimate(const eng::Vec2& from, const eng::Vec2& 
         if (!box) continue;
         const std::vector<int>& p = box->AppendageItems;
         const size_t start = !p.empty() && p[0] == kDiamondItem ? 1 : 2;
-        for (size_t k = 0; k < 3; ++k) totals[k] = saturateToInt(static_cast<int64_t>(totals[k]) + countOfPair(p, start + k));
+        for (size_t k = 0; k < 3; ++k)
+            totals[k] = saturateToInt(static_cast<int64_t>(totals[k]) + countOfPair(p, start + k));
     }
     for (size_t k = 0; k < 3 && k < icons.size(); ++k) {
         if (icons[k]) icons[k]->setItemCount(totals[k]);
@@ -217,7 +219,8 @@ void LobbyRewardShows::openLiBaoAnimate(const eng::Vec2& from, const eng::Vec2& 
         if (auto* table = ctr()->find<WealthScreen>(UILK_GameFishingLayer)) table->showPlayerWealth();
     }
     if (ctr()->isLayerActive(UILK_CatchCrabLayer)) {
-        if (auto* crab = ctr()->find<CrabScreen>(UILK_CatchCrabLayer)) crab->updateDiamondL(Player::currentPlayer()->getDimondNum());
+        if (auto* crab = ctr()->find<CrabScreen>(UILK_CatchCrabLayer))
+            crab->updateDiamondL(Player::currentPlayer()->getDimondNum());
     }
 }
 
@@ -244,8 +247,8 @@ void LobbyRewardShows::hideMask() {
 }
 
 void LobbyRewardShows::addCollectButton(int tag, const std::function<void()>& collect) {
-    MyMenuItemSprite* item = MyMenuItemSprite::createByType(
-        MMIS_LARGE_GREEN, UICtr::getMLWById(kCollectTextId).c_str(), nullptr, [collect](eng::Ref*) { collect(); });
+    MyMenuItemSprite* item = MyMenuItemSprite::createByType(MMIS_LARGE_GREEN, UICtr::getMLWById(kCollectTextId).c_str(),
+                                                            nullptr, [collect](eng::Ref*) { collect(); });
     if (!item) {
         collect();
         return;
@@ -258,9 +261,9 @@ void LobbyRewardShows::addCollectButton(int tag, const std::function<void()>& co
 
 void LobbyRewardShows::flyAway(eng::Node* node, const eng::Vec2& to) {
     if (!node) return;
-    node->runAction(eng::Sequence::create(
-        eng::Spawn::create(eng::FadeOut::create(0.5f), eng::JumpTo::create(0.5f, to, 200, 1), nullptr),
-        TableArt::removeIt(), nullptr));
+    node->runAction(eng::Sequence::create(eng::Spawn::create(eng::FadeOut::create(0.5f),
+                                                             eng::JumpTo::create(0.5f, to, 200, 1), nullptr),
+                                          TableArt::removeIt(), nullptr));
 }
 
 void LobbyRewardShows::showGotZLPrise(int itemId, int count, int source) {
@@ -311,7 +314,8 @@ void LobbyRewardShows::showGetNewPlayerGift(const std::vector<int>& itemIds, con
         icon->runAction(popIn());
     }
     addCollectButton(kNewbieCollectTag, [this] {
-        for (int k = 0; k < kNewbieIconsCollected; ++k) flyAway(lobby_.getChildByTag(kNewbieIconTag + k), lobby_.getBeibaoP());
+        for (int k = 0; k < kNewbieIconsCollected; ++k)
+            flyAway(lobby_.getChildByTag(kNewbieIconTag + k), lobby_.getBeibaoP());
         if (eng::Node* menu = lobby_.getChildByTag(kNewbieCollectTag)) menu->removeFromParent();
         hideMask();
         // The panels after login (or after a table) go on.

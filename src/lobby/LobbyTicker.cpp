@@ -60,8 +60,12 @@ Pieces vipOpened(const Fields& f) { return {white("恭喜"), yellow(f[1]), white
 Pieces giftSent(const Fields& f) {
     const ItemConfig* item = ItemList::getItemById(CUtility::parseInt(f[4]));
     if (!item) return {};
-    return {white("太令人羡慕了，"), yellow(f[1]), white("给"),
-            yellow(f[2]),         white("赠送了"), yellow(item->ItemName + "x" + f[3])};
+    return {white("太令人羡慕了，"),
+            yellow(f[1]),
+            white("给"),
+            yellow(f[2]),
+            white("赠送了"),
+            yellow(item->ItemName + "x" + f[3])};
 }
 
 Pieces giftExchanged(const Fields& f) {
@@ -237,9 +241,9 @@ void LobbyTicker::showMsgTip(const std::string& text) {
     }
     if (!button.empty()) addButton(button);
     tipLineNode_->setPositionX(kLineStartX);
-    tipLineNode_->runAction(eng::Sequence::create(
-        eng::MoveBy::create(scrollSeconds(width), eng::Vec2(-(kLineStartX + width), 0)),
-        eng::CallFunc::create([this] { resetTip(); }), nullptr));
+    tipLineNode_->runAction(
+        eng::Sequence::create(eng::MoveBy::create(scrollSeconds(width), eng::Vec2(-(kLineStartX + width), 0)),
+                              eng::CallFunc::create([this] { resetTip(); }), nullptr));
 }
 
 void LobbyTicker::addButton(const std::string& title) {
@@ -249,10 +253,11 @@ void LobbyTicker::addButton(const std::string& title) {
     }
     if (!kind) return;
     void (*press)() = kind->press;
-    MyMenuItemSprite* item = MyMenuItemSprite::createByType(MMIS_LARGE_GREEN, title.c_str(), nullptr, [press](eng::Ref*) {
-        UICtr::playEffect("open_wnd.mp3", false, false);
-        press();
-    });
+    MyMenuItemSprite* item = MyMenuItemSprite::createByType(MMIS_LARGE_GREEN, title.c_str(), nullptr,
+                                                            [press](eng::Ref*) {
+                                                                UICtr::playEffect("open_wnd.mp3", false, false);
+                                                                press();
+                                                            });
     if (!item) return;
     item->setScale(kButtonScale);
     eng::Menu* menu = eng::Menu::createWithItem(item);

@@ -95,13 +95,15 @@ void NewPlayerLeadPanel::addAnimationToPanel() {
     };
     submarine->runAction(eng::Sequence::create(
         eng::DelayTime::create(0.15f), TableArt::showIt(),
-        eng::Spawn::create(eng::MoveTo::create(3, eng::Vec2(size.width / 2, size.height / 2)), eng::ScaleTo::create(3, 1),
-                           eng::Sequence::create(eng::DelayTime::create(0.8f), TableArt::sound("submarine_luoxuanjiang.mp3"),
-                                                 nullptr),
-                           nullptr),
+        eng::Spawn::create(
+            eng::MoveTo::create(3, eng::Vec2(size.width / 2, size.height / 2)), eng::ScaleTo::create(3, 1),
+            eng::Sequence::create(eng::DelayTime::create(0.8f), TableArt::sound("submarine_luoxuanjiang.mp3"), nullptr),
+            nullptr),
         hatchFrame("newPlayer_submarine_kaic.png"), TableArt::sound("submarine_kaiCang.mp3"),
-        TableArt::sound("submarine_fashe.mp3"), eng::DelayTime::create(0.1f), hatchFrame("newPlayer_submarine_guanc.png"),
-        eng::Spawn::create(eng::MoveTo::create(3, eng::Vec2(size.width + 400, 150)), eng::ScaleTo::create(3, 1.5f), nullptr),
+        TableArt::sound("submarine_fashe.mp3"), eng::DelayTime::create(0.1f),
+        hatchFrame("newPlayer_submarine_guanc.png"),
+        eng::Spawn::create(eng::MoveTo::create(3, eng::Vec2(size.width + 400, 150)), eng::ScaleTo::create(3, 1.5f),
+                           nullptr),
         TableArt::removeIt(), nullptr));
 
     eng::Sprite* launched = TableArt::sprite("newPlayer_box_fly.png");
@@ -109,7 +111,8 @@ void NewPlayerLeadPanel::addAnimationToPanel() {
     launched->setPosition(size.width / 2 - 75, 485);
     content->addChild(launched);
     launched->runAction(eng::Sequence::create(eng::DelayTime::create(3.2f), TableArt::showIt(),
-                                              eng::MoveBy::create(0.2f, eng::Vec2(0, 300)), TableArt::removeIt(), nullptr));
+                                              eng::MoveBy::create(0.2f, eng::Vec2(0, 300)), TableArt::removeIt(),
+                                              nullptr));
 
     box_.build(content, size);
     eng::Sprite* body = box_.getBody();

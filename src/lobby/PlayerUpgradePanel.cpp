@@ -88,9 +88,10 @@ void PlayerUpgradePanel::buildBadge(const eng::Size& size) {
         badge_->addChild(wing, -1);
         wing->runAction(eng::Sequence::create(eng::DelayTime::create(kBadgeGoes), TableArt::hideIt(), nullptr));
     }
-    badge_->runAction(eng::Sequence::create(
-        TableArt::sound("upgrade_wingK.mp3"), eng::ScaleTo::create(0.2f, 1), eng::DelayTime::create(kBadgeGoes - 0.2f),
-        TableArt::sound("upgrade_wingG.mp3"), eng::ScaleTo::create(0.2f, 0), nullptr));
+    badge_->runAction(eng::Sequence::create(TableArt::sound("upgrade_wingK.mp3"), eng::ScaleTo::create(0.2f, 1),
+                                            eng::DelayTime::create(kBadgeGoes - 0.2f),
+                                            TableArt::sound("upgrade_wingG.mp3"), eng::ScaleTo::create(0.2f, 0),
+                                            nullptr));
     const eng::Vec2 centre(bs.width / 2, bs.height / 2 - 10);
     addParticlesAt(badge_, "ciicle_00.plist", centre, 2, -2);
     addParticlesAt(badge_, "line_00.plist", centre, 2, -2);
@@ -116,8 +117,8 @@ void PlayerUpgradePanel::addAnimationToPanel() {
     buildBadge(size);
     box_.build(getContentNode(), size);
     box_.fall(kBoxFalls, size, false);
-    runAction(eng::Sequence::create(eng::DelayTime::create(kBoxOpens), eng::CallFunc::create([this] { openUpgradeBox(); }),
-                                    nullptr));
+    runAction(eng::Sequence::create(eng::DelayTime::create(kBoxOpens),
+                                    eng::CallFunc::create([this] { openUpgradeBox(); }), nullptr));
 }
 
 void PlayerUpgradePanel::openUpgradeBox() {

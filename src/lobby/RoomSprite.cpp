@@ -29,7 +29,7 @@ struct KindLook {
     const char* glow;
     eng::Color4B outline;
     int enterKind;
-    int ticketDigit;  // the digit of the "RIWP" switch that flags this room, counted from the units
+    int ticketDigit; // the digit of the "RIWP" switch that flags this room, counted from the units
 };
 
 const KindLook kLooks[] = {
@@ -153,7 +153,8 @@ eng::Action* RoomSprite::makeFrameLoop(const char* first, const char* second, fl
         if (eng::SpriteFrame* f = frames->getSpriteFrameByName(name)) list.pushBack(f);
     }
     if (list.empty()) return nullptr;
-    eng::Action* loop = eng::RepeatForever::create(eng::Animate::create(eng::Animation::createWithSpriteFrames(list, delay)));
+    eng::Action* loop = eng::RepeatForever::create(
+        eng::Animate::create(eng::Animation::createWithSpriteFrames(list, delay)));
     loop->retain();
     return loop;
 }
@@ -188,15 +189,27 @@ void RoomSprite::addBossFish() {
         const float ch = type && type->fishCrashRect[3] > 0 ? type->fishCrashRect[3] : 1.0f;
         fish->setRotation(90);
         switch (roomType_) {
-        case NewbeeRoom: fish->setPosition(w / 2, 255); fish->setScale(200 / ch); break;
-        case BeginnerRoom: fish->setPosition(w / 2, 250); fish->setScale(180 / ch); break;
-        case MiddleRoom: fish->setPosition(w / 2, 255); fish->setScale(120 / ch); break;
+        case NewbeeRoom:
+            fish->setPosition(w / 2, 255);
+            fish->setScale(200 / ch);
+            break;
+        case BeginnerRoom:
+            fish->setPosition(w / 2, 250);
+            fish->setScale(180 / ch);
+            break;
+        case MiddleRoom:
+            fish->setPosition(w / 2, 255);
+            fish->setScale(120 / ch);
+            break;
         case ExpertRoom:
             fish->setRotation(-90);
             fish->setPosition(w / 2 + 10, 255);
             fish->setScale(170 / cw);
             break;
-        case VipRoom: fish->setPosition(w / 2 + 10, 260); fish->setScale(0.75f); break;
+        case VipRoom:
+            fish->setPosition(w / 2 + 10, 260);
+            fish->setScale(0.75f);
+            break;
         }
         addChild(fish, 3);
         bossFish_ = fish;
@@ -261,8 +274,8 @@ void RoomSprite::loadView(unsigned int roomId, unsigned short onlineId) {
     }
     glow_ = addPart(lookOf(roomType_).glow, eng::Vec2(w / 2, h / 2), 0, false);
     if (glow_) {
-        glow_->runAction(eng::RepeatForever::create(
-            eng::Sequence::create(eng::FadeTo::create(1, 0), eng::FadeTo::create(1, 255))));
+        glow_->runAction(
+            eng::RepeatForever::create(eng::Sequence::create(eng::FadeTo::create(1, 0), eng::FadeTo::create(1, 255))));
     }
     addPart("room_jiqiAnying.png", eng::Vec2(w / 2, 12), 0, false);
 

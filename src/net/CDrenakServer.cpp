@@ -7,8 +7,8 @@
 
 #include <algorithm>
 #include <arpa/inet.h>
-#include <chrono>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <fcntl.h>
 #include <netdb.h>
@@ -136,8 +136,7 @@ int CDrenakServer::connect(const char* host, int port, bool autoReconnect) {
     return connectNextOrReport(port, autoReconnect, Event::kFailed);
 }
 
-int CDrenakServer::connectToAddresses(const std::vector<std::string>& addresses, int port,
-                                      bool autoReconnect) {
+int CDrenakServer::connectToAddresses(const std::vector<std::string>& addresses, int port, bool autoReconnect) {
     closeConnectInner();
     autoReconnect_ = autoReconnect;
     fallbacks_.assign(addresses.begin(), addresses.end());
@@ -280,11 +279,8 @@ void CDrenakServer::updateNetEvent() {
             reconnect();
         }
         return;
-    case kConnecting:
-        checkConnect();
-        return;
-    default:
-        break;
+    case kConnecting: checkConnect(); return;
+    default: break;
     }
 
     if (!socket_ || !socket_->checkSocketErr()) {
@@ -295,8 +291,7 @@ void CDrenakServer::updateNetEvent() {
     socket_->flush();
     receiveFrames();
 
-    if (replyWait_ != -1 && replyWait_ > lastReceive_ &&
-        getMillisecend() - lastReceive_ > replyTimeoutMs_) {
+    if (replyWait_ != -1 && replyWait_ > lastReceive_ && getMillisecend() - lastReceive_ > replyTimeoutMs_) {
         replyWait_ = -1;
         if (statusDelg_) statusDelg_->onMessageOuttime(this);
     }
@@ -306,7 +301,8 @@ void CDrenakServer::receiveFrames() {
     receiving_ = true;
     const auto started = std::chrono::steady_clock::now();
     for (int taken = 0; socket_ && taken < kMaxFramesPerStep; ++taken) {
-        if (taken % 16 == 15 && std::chrono::steady_clock::now() - started > std::chrono::microseconds(kStepBudgetMicros))
+        if (taken % 16 == 15 &&
+            std::chrono::steady_clock::now() - started > std::chrono::microseconds(kStepBudgetMicros))
             break;
         // Only the bytes of the previous frame can be non-zero: clear just those.
         std::memset(frame_, 0, static_cast<size_t>(lastFrameLength_));
@@ -326,8 +322,7 @@ void CDrenakServer::receiveFrames() {
             const unsigned shown = static_cast<unsigned>(std::min(length, 32));
             eng::log("recv id %d length %d: %s", head.msgId, length, hexDump(bytes, shown, dump));
         }
-        MsgParam param{head.userId, head.status, bytes + NetCmdHead::kSize,
-                       length - NetCmdHead::kSize, this};
+        MsgParam param{head.userId, head.status, bytes + NetCmdHead::kSize, length - NetCmdHead::kSize, this};
         const bool consumed = enumDelegate(head.msgId, param);
         const auto awaited = std::find(awaited_.begin(), awaited_.end(), head.msgId);
         if (awaited != awaited_.end()) {

@@ -120,7 +120,7 @@ private:
 
     struct Entry {
         CDrenakServerDelg* delegate;
-        uint64_t serial;  // registration order; the list stays sorted by it
+        uint64_t serial; // registration order; the list stays sorted by it
     };
     enum class Event { kFailed, kOuttime };
 

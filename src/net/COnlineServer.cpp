@@ -19,9 +19,8 @@ void COnlineServer::destroyInstance() {
 
 COnlineServer::COnlineServer() : OnlineSession(kGameId, kLoginMessage) {}
 
-void COnlineServer::loginOnlineServer(int userId, const char* sessionKey, const std::string& deviceId,
-                                      int channelId, int screenClass, int version,
-                                      const std::string& mac, const std::string& adid,
+void COnlineServer::loginOnlineServer(int userId, const char* sessionKey, const std::string& deviceId, int channelId,
+                                      int screenClass, int version, const std::string& mac, const std::string& adid,
                                       const std::string& serial, bool autoRelogin) {
     (void)serial;
     storeLogin(userId, sessionKey, deviceId, channelId, screenClass, version, autoRelogin);

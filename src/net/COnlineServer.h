@@ -25,9 +25,9 @@ public:
     static void destroyInstance();
 
     // Stores the login data and sends the login record. The serial goes into no record.
-    void loginOnlineServer(int userId, const char* sessionKey, const std::string& deviceId,
-                           int channelId, int screenClass, int version, const std::string& mac,
-                           const std::string& adid, const std::string& serial, bool autoRelogin);
+    void loginOnlineServer(int userId, const char* sessionKey, const std::string& deviceId, int channelId,
+                           int screenClass, int version, const std::string& mac, const std::string& adid,
+                           const std::string& serial, bool autoRelogin);
 
     void setOnlineDelg(COnlineServerDelg* delegate) { delegate_ = delegate; }
     COnlineServerDelg* getOnlineDelg() const { return delegate_; }

@@ -10,9 +10,9 @@ public:
     static constexpr int kCapacity = 65536;
 
     enum class Take {
-        kNone,    // no complete frame yet
-        kFrame,   // one frame copied out
-        kBroken,  // the length field cannot start a frame: the stream is unusable
+        kNone,   // no complete frame yet
+        kFrame,  // one frame copied out
+        kBroken, // the length field cannot start a frame: the stream is unusable
     };
 
     int count() const { return count_; }

@@ -24,9 +24,8 @@ public:
     }
 
     // Stores the login data and sends the login record.
-    void loginOnlineServer(int userId, const char* sessionKey, const std::string& deviceId,
-                           int channelId, int screenClass, int version, const std::string& pushToken,
-                           bool autoRelogin) {
+    void loginOnlineServer(int userId, const char* sessionKey, const std::string& deviceId, int channelId,
+                           int screenClass, int version, const std::string& pushToken, bool autoRelogin) {
         storeLogin(userId, sessionKey, deviceId, channelId, screenClass, version, autoRelogin);
         pushToken_ = pushToken;
         reLoginOnlineServer();

@@ -7,15 +7,14 @@
 #include <cstdint>
 #include <cstring>
 
-static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__,
-              "wire records are packed little-endian structs");
+static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "wire records are packed little-endian structs");
 
 namespace netle {
 
 inline uint16_t readU16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
 inline uint32_t readU32(const uint8_t* p) {
-    return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
-           (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24);
+    return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) | (static_cast<uint32_t>(p[2]) << 16) |
+           (static_cast<uint32_t>(p[3]) << 24);
 }
 inline uint64_t readU64(const uint8_t* p) {
     return static_cast<uint64_t>(readU32(p)) | (static_cast<uint64_t>(readU32(p + 4)) << 32);
@@ -36,10 +35,10 @@ struct NetCmdHead {
     // The largest frame either side may send, header included.
     static constexpr int kMaxFrame = 16384;
 
-    uint32_t length;  // whole frame, header included
+    uint32_t length; // whole frame, header included
     uint16_t msgId;
-    uint32_t userId;  // requests: the sender's user id
-    uint32_t status;  // requests: 0; replies: 0 success, anything else an error code
+    uint32_t userId; // requests: the sender's user id
+    uint32_t status; // requests: 0; replies: 0 success, anything else an error code
 
     // Fills the header of an outgoing record of `frameLength` bytes.
     void fill(uint16_t id, uint32_t user, uint32_t frameLength) {

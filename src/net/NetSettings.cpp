@@ -18,9 +18,7 @@ std::string NetSettings::avatarHostPattern() {
 
 int NetSettings::avatarPort() { return Settings::shared()->getInt("net.avatarPort", 12671); }
 
-std::string NetSettings::ipProbeHost() {
-    return Settings::shared()->getString("net.ipProbeHost", "127.0.0.1");
-}
+std::string NetSettings::ipProbeHost() { return Settings::shared()->getString("net.ipProbeHost", "127.0.0.1"); }
 
 std::string NetSettings::formatHost(const std::string& pattern, int number) {
     const std::string::size_type at = pattern.find("%d");

@@ -10,8 +10,8 @@ OnlineSession::OnlineSession(int gameId, uint16_t loginMsgId)
     addMessageDelegate(this);
 }
 
-void OnlineSession::storeLogin(int userId, const char* sessionKey, const std::string& deviceId,
-                               int channelId, int screenClass, int version, bool autoRelogin) {
+void OnlineSession::storeLogin(int userId, const char* sessionKey, const std::string& deviceId, int channelId,
+                               int screenClass, int version, bool autoRelogin) {
     autoRelogin_ = autoRelogin;
     if (autoRelogin) setAutoReconnectFlag(true);
     userId_ = userId;
@@ -37,7 +37,7 @@ void OnlineSession::sendOnlineMsg(const char* frame, int length, bool expectRepl
         sendMsg(frame, length, expectReply);
         return;
     }
-    if (!frame || length < 1 || length > kPendingCapacity) return;  // too long to keep: lost
+    if (!frame || length < 1 || length > kPendingCapacity) return; // too long to keep: lost
     if (pending_.size() >= kMaxPendingFrames) {
         NetLog::write("message %d refused: %d frames already wait for the connection", idOf(pending_.front()),
                       static_cast<int>(kMaxPendingFrames));
@@ -110,7 +110,7 @@ void OnlineSession::setIsAutoRelogin(bool on) {
 void OnlineSession::closeConnect() {
     CDrenakServer::closeConnect();
     autoRelogin_ = false;
-    loginSent_ = -1;  // a closed session awaits no login answer: its time-out would tell twice
+    loginSent_ = -1; // a closed session awaits no login answer: its time-out would tell twice
 }
 
 void OnlineSession::resetOnlineData() {
@@ -118,7 +118,7 @@ void OnlineSession::resetOnlineData() {
     userId_ = -1;
     pending_.clear();
     std::memset(sessionKey_, 0, sizeof sessionKey_);
-    loginSent_ = -1;  // idle: no login reply awaited any more
+    loginSent_ = -1; // idle: no login reply awaited any more
 }
 
 uint32_t OnlineSession::currentUserId() { return static_cast<uint32_t>(Player::currentPlayer()->getUserId()); }

@@ -48,8 +48,8 @@ public:
     // The per-frame step: the connection's step, then the login time-out.
     void updateOnlineEvent();
 
-    void setIsAutoReconnect(bool on);  // off also turns auto-relogin off
-    void setIsAutoRelogin(bool on);    // on also turns auto-reconnect on
+    void setIsAutoReconnect(bool on); // off also turns auto-relogin off
+    void setIsAutoRelogin(bool on);   // on also turns auto-reconnect on
     bool getIsAutoRelogin() const { return autoRelogin_; }
     // Auto-reconnect and auto-relogin off, connection closed.
     void closeConnect();
@@ -80,8 +80,8 @@ protected:
     OnlineSession(int gameId, uint16_t loginMsgId);
 
     // Stores what every login record carries (each text cut at its field's size).
-    void storeLogin(int userId, const char* sessionKey, const std::string& deviceId, int channelId,
-                    int screenClass, int version, bool autoRelogin);
+    void storeLogin(int userId, const char* sessionKey, const std::string& deviceId, int channelId, int screenClass,
+                    int version, bool autoRelogin);
     // Fills the fields that both login records share.
     template <class Record>
     void fillLoginCommon(Record& rec) const {

@@ -31,9 +31,7 @@ SocketCtr::SocketCtr() { std::memset(sendBuf_, 0, sizeof sendBuf_); }
 
 SocketCtr::~SocketCtr() { closeSocket(); }
 
-int SocketCtr::checkIPVersion() {
-    return checkIPVersion(NetSettings::ipProbeHost());
-}
+int SocketCtr::checkIPVersion() { return checkIPVersion(NetSettings::ipProbeHost()); }
 
 int SocketCtr::checkIPVersion(const std::string& probeHost) {
     addrinfo hints{};
@@ -213,7 +211,7 @@ int SocketCtr::recvFromSock() {
         return 1;
     }
     if (n == 0) {
-        destroy();  // the peer closed
+        destroy(); // the peer closed
         return 0;
     }
     lastErr_ = errno;

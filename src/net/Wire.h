@@ -182,7 +182,6 @@ public:
         rec.fields(*this);
     }
 
-
     template <class E>
     void stridedList8(std::vector<E>& items) {
         items.clear();
@@ -298,9 +297,13 @@ public:
     }
     void restBytes(const std::vector<uint8_t>& b) { raw(b.data(), b.size()); }
     template <size_t N>
-    void bytes(const uint8_t (&b)[N]) { raw(b, N); }
+    void bytes(const uint8_t (&b)[N]) {
+        raw(b, N);
+    }
     template <size_t N>
-    void bytes(const std::array<uint8_t, N>& b) { raw(b.data(), N); }
+    void bytes(const std::array<uint8_t, N>& b) {
+        raw(b.data(), N);
+    }
     void blob32(const std::vector<uint8_t>& b) {
         if (b.size() > std::numeric_limits<uint32_t>::max()) ok_ = false;
         put(static_cast<uint32_t>(b.size()));
@@ -325,7 +328,6 @@ public:
     void record(R& rec) {
         rec.fields(*this);
     }
-
 
     // Records of their own minimum size.
     template <class E>
@@ -419,9 +421,13 @@ public:
         add(b.size());
     }
     template <size_t N>
-    void bytes(const uint8_t (&)[N]) { add(N); }
+    void bytes(const uint8_t (&)[N]) {
+        add(N);
+    }
     template <size_t N>
-    void bytes(const std::array<uint8_t, N>&) { add(N); }
+    void bytes(const std::array<uint8_t, N>&) {
+        add(N);
+    }
     void blob32(const std::vector<uint8_t>& b) { add(4 + b.size()); }
     void text16(const std::string& s, size_t) { add(2 + s.size()); }
     void tailU32(const uint32_t&, const bool& present) {
@@ -438,7 +444,7 @@ public:
 
     template <class E>
     void stridedList8(std::vector<E>& items) {
-        add(2);  // the record size after the count
+        add(2); // the record size after the count
         countedList<uint8_t>(items, NoFields(), ListMode::Exact);
     }
 

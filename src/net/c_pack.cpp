@@ -11,7 +11,7 @@ void c_pack::begin(char* buffer, int capacity) {
     }
     target_ = buffer;
     capacity_ = capacity;
-    cursor_ = 4;  // just past the length word
+    cursor_ = 4; // just past the length word
     overflowed_ = false;
 }
 

@@ -11,7 +11,7 @@ public:
     static void saveUDID();
     static void showGITView();
     static void setStorePath(const std::string& path);
-    static int getNetType();                  // 0 when missing
+    static int getNetType(); // 0 when missing
     // The battery percent from Java divided by 100; -1 when the method is missing.
     static float getBatteryLevel();
     static void pasteStringToBoard(const std::string& text);
@@ -22,7 +22,7 @@ public:
     static void umcExtraBonus(const std::string& text);
     static void umfcFB(const std::string& text);
     static void getBoardInfo();
-    static bool isWXAppInstalled();           // false when missing
+    static bool isWXAppInstalled(); // false when missing
     // One text "%s,%d" of at most 99 bytes.
     static void wxShareLink(const std::string& text, int scene);
     static void screenShot();
@@ -35,20 +35,20 @@ public:
     // The text is cut to 99 bytes.
     static void onChargeRequstByTDGA(int orderId, const std::string& text, int amount);
     static void onChargeSuccessByTDGA(int orderId);
-    static bool isAdPlayAble();               // false when missing
+    static bool isAdPlayAble(); // false when missing
     static void chooseCardOrSMS(const std::string& text);
-    static bool containsEmoji(const std::string& text);  // false when missing
+    static bool containsEmoji(const std::string& text); // false when missing
     static void urlDownZip(const std::string& url, const std::string& writablePath);
     static void setMultiTouched(bool on);
     static void talkingDataStatisticsEvent(const std::string& event, int userId, int level, int userType,
                                            const std::string& label, int value);
     static void addLocalNoti(const std::string& text, int seconds);
     static void umcRealPay(const std::string& text);
-    static std::string getUDID();             // "" when missing
-    static std::string getAppVersionName();   // "1.0.0" when missing
+    static std::string getUDID();           // "" when missing
+    static std::string getAppVersionName(); // "1.0.0" when missing
     // False when the Java method is missing (nothing was shown).
     static bool showDataPicker(const std::string& presetDate);
-    static std::string pelkStorePath();       // "" when missing
+    static std::string pelkStorePath(); // "" when missing
     // A device text by its Java method name (getMacString, getSerialString ...); "" when missing.
     static std::string deviceString(const char* method);
     // Empty on this platform.

@@ -196,9 +196,10 @@ void CDownloadData::announceStartLoading() {
 void CDownloadData::CheckUpdate() {
     resumeUnfinishedUnpack();
     const int userId = eng::UserDefault::getInstance()->getIntegerForKey("UserId", 0);
-    const std::string url = setting("update.configServer", "http://127.0.0.1:8090") + "/cfginfo.php?userId=" +
-                            std::to_string(userId) + "&ud=" + queryValue(PlatformAPI::GetUDID()) +
-                            "&channelId=" + std::to_string(kChannelId) + "&mac=&adid=&serial=";
+    const std::string url = setting("update.configServer", "http://127.0.0.1:8090") +
+                            "/cfginfo.php?userId=" + std::to_string(userId) +
+                            "&ud=" + queryValue(PlatformAPI::GetUDID()) + "&channelId=" + std::to_string(kChannelId) +
+                            "&mac=&adid=&serial=";
     eng::log("getConfigUrl：%s", url.c_str());
     send(url, "cfginfo", configTimeout(), &CDownloadData::onConfigReply);
 }
@@ -211,8 +212,8 @@ void CDownloadData::onConfigReply(eng::HttpClient*, eng::HttpResponse*) {
 void CDownloadData::downloadConfig() { getSGRes(addNameWithV(kPackName), false); }
 
 void CDownloadData::getSGRes(const std::string& name, bool fromMiniGameBase) {
-    const std::string base =
-        fromMiniGameBase ? setting("update.smallGameDataUrl", "http://127.0.0.1:8090/sg/") : resourceServer();
+    const std::string base = fromMiniGameBase ? setting("update.smallGameDataUrl", "http://127.0.0.1:8090/sg/")
+                                              : resourceServer();
     const size_t slash = name.find_last_of('/');
     const std::string requestName = slash == std::string::npos ? name : name.substr(slash + 1);
     if (!isBareName(withoutVersionSuffix(requestName))) {
@@ -318,7 +319,7 @@ void CDownloadData::onFileReply(eng::HttpClient*, eng::HttpResponse* response) {
         SaveToBinary();
     }
     eng::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(kFileLoadedEvent,
-                                                                           const_cast<char*>(fileName.c_str()));
+                                                                            const_cast<char*>(fileName.c_str()));
 }
 
 void CDownloadData::GetPicFromNet(int kind, const std::string& name) {
@@ -340,8 +341,8 @@ void CDownloadData::onPictureReply(eng::HttpClient*, eng::HttpResponse* response
 // ---- update list -------------------------------------------------------------------------------
 
 void CDownloadData::RequestUpdateFile() {
-    const std::string path = getScreenSizeFolder() + "/" + kUpdateListFile + "?v=" +
-                             std::to_string(static_cast<long>(eng::Clock::nowSeconds()));
+    const std::string path = getScreenSizeFolder() + "/" + kUpdateListFile +
+                             "?v=" + std::to_string(static_cast<long>(eng::Clock::nowSeconds()));
     send(GetHttpServerPath(path), kUpdateListFile, downloadTimeout(), &CDownloadData::onUpdateListReply);
 }
 
@@ -363,7 +364,7 @@ void CDownloadData::onUpdateListReply(eng::HttpClient*, eng::HttpResponse* respo
     bool first = true;
     for (const auto& entry : configs->FindDataMapByType(eConfigData_UpdateFileList)) {
         if (first) {
-            first = false;  // the first row is not a file
+            first = false; // the first row is not a file
             continue;
         }
         const auto* row = static_cast<const UpdateFileListConfig*>(entry.second);
@@ -417,9 +418,9 @@ void CDownloadData::LoadFromBinary() {
 void CDownloadData::SaveToBinary() {
     std::vector<uint8_t> bytes;
     uint32_t count = 0;
-    putU32(bytes, 0);  // the count, filled in below
+    putU32(bytes, 0); // the count, filled in below
     for (const auto& entry : versions_) {
-        if (entry.first.size() > 0xffff) continue;  // cannot be recorded with a 16-bit length
+        if (entry.first.size() > 0xffff) continue; // cannot be recorded with a 16-bit length
         ++count;
         putU16(bytes, static_cast<uint32_t>(entry.first.size()));
         bytes.insert(bytes.end(), entry.first.begin(), entry.first.end());

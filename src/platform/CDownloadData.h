@@ -33,13 +33,13 @@ class HttpResponse;
 class CDownloadData : public eng::Node {
 public:
     // Custom events. The second carries the downloaded file's name (a C string) as user data.
-    static const char* const kStartLoadingEvent;  // "start loading resources"
-    static const char* const kFileLoadedEvent;    // "config file load complete"
-    static const char* const kDownloadProgressEvent;  // "resource download progress"
-    static const char* const kVersionStoreFile;   // "allFiles.aps"
-    static const char* const kPackName;           // "data_androidGP.res"
+    static const char* const kStartLoadingEvent;     // "start loading resources"
+    static const char* const kFileLoadedEvent;       // "config file load complete"
+    static const char* const kDownloadProgressEvent; // "resource download progress"
+    static const char* const kVersionStoreFile;      // "allFiles.aps"
+    static const char* const kPackName;              // "data_androidGP.res"
     // The device-local entry naming a downloaded pack whose unpack has not finished whole.
-    static const char* const kUnfinishedUnpackKey;  // "packUnpacking"
+    static const char* const kUnfinishedUnpackKey; // "packUnpacking"
 
     // The manager, created on first use with its version store loaded; kept for the whole run
     // (a fresh engine in tests drops it).

@@ -138,8 +138,7 @@ std::string parentFolder(const std::string& path) {
 
 } // namespace
 
-DJZipArchive::DJZipArchive()
-    : password_(Settings::shared()->getString("update.archivePassword", "")) {}
+DJZipArchive::DJZipArchive() : password_(Settings::shared()->getString("update.archivePassword", "")) {}
 
 DJZipArchive::~DJZipArchive() { close(); }
 
@@ -154,8 +153,8 @@ bool DJZipArchive::unzipOpenFile(const char* path, bool usePassword) {
     usePassword_ = usePassword;
     close();
     if (!path) return false;
-    zlib_filefunc64_def mapped{mappedOpen, mappedRead, mappedWrite, mappedTell, mappedSeek, mappedClose, mappedError,
-                               nullptr};
+    zlib_filefunc64_def mapped{mappedOpen, mappedRead,  mappedWrite, mappedTell,
+                               mappedSeek, mappedClose, mappedError, nullptr};
     archive_ = unzOpen2_64(path, &mapped);
     if (!archive_) return false;
     unz_global_info64 global;
@@ -276,7 +275,7 @@ bool DJZipArchive::unzipFileToAndOverWrite(const std::string& directory) {
     bool sawEntry = false;
 
     // An empty archive has no first entry, which counts as an entry that cannot be opened.
-    for (int step = unzGoToFirstFile(zip); ; step = unzGoToNextFile(zip)) {
+    for (int step = unzGoToFirstFile(zip);; step = unzGoToNextFile(zip)) {
         if (step != UNZ_OK) {
             if (step != UNZ_END_OF_LIST_OF_FILE || !sawEntry) result = false;
             break;

@@ -63,7 +63,7 @@ private:
     // failed, and the target is then left as it was.
     bool extractCurrentFile(ZipEntryReader& entry, const std::string& target, uint64_t size, std::vector<char>& buffer);
 
-    void* archive_ = nullptr;  // minizip's unzFile
+    void* archive_ = nullptr; // minizip's unzFile
     std::string password_;
     bool usePassword_ = true;
     std::vector<std::string> refused_;

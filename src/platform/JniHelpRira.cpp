@@ -127,32 +127,32 @@ JNIEXPORT void JNICALL Java_com_tavek_quobrix_JniHelpRira_onGetBoardInfo(JNIEnv*
     JniHelpRira::onGetBoardInfo(text(env, t));
 }
 
-JNIEXPORT void JNICALL Java_com_tavek_quobrix_JniHelpRira_onGooglePaySuccess(JNIEnv* env, jclass,
-                                                                            jstring purchaseData, jstring signature) {
+JNIEXPORT void JNICALL Java_com_tavek_quobrix_JniHelpRira_onGooglePaySuccess(JNIEnv* env, jclass, jstring purchaseData,
+                                                                             jstring signature) {
     if (!JniHelpRira::store()) return;
     JniHelpRira::onGooglePaySuccess(text(env, purchaseData), text(env, signature));
 }
 
 JNIEXPORT void JNICALL Java_com_tavek_quobrix_JniHelpRira_recordGooglePay(JNIEnv* env, jclass, jstring purchaseData,
-                                                                         jstring signature) {
+                                                                          jstring signature) {
     if (!JniHelpRira::store()) return;
     JniHelpRira::recordGooglePay(text(env, purchaseData), text(env, signature));
 }
 
 JNIEXPORT void JNICALL Java_com_tavek_quobrix_JniHelpRira_receiveGMType(JNIEnv* env, jclass, jstring payType,
-                                                                       jstring productId) {
+                                                                        jstring productId) {
     if (!JniHelpRira::store()) return;
     JniHelpRira::receiveGMType(text(env, payType), text(env, productId));
 }
 
 JNIEXPORT void JNICALL Java_com_tavek_quobrix_JniHelpRira_updateDownFilePro(JNIEnv* env, jclass, jint percent,
-                                                                           jstring packName) {
+                                                                            jstring packName) {
     if (!JniHelpRira::station()) return;
     JniHelpRira::updateDownFilePro(static_cast<int>(percent), text(env, packName));
 }
 
 JNIEXPORT void JNICALL Java_com_tavek_quobrix_JniHelpRira_updateDownFileComplete(JNIEnv* env, jclass,
-                                                                                jstring packName) {
+                                                                                 jstring packName) {
     JniHelpRira::updateDownFileComplete(text(env, packName));
 }
 
@@ -168,10 +168,12 @@ bool JniHelpRira::registerNatives(JNIEnv* env, jclass callbacks) {
     const char* oneText = "(Ljava/lang/String;)V";
     const char* twoTexts = "(Ljava/lang/String;Ljava/lang/String;)V";
     JNINativeMethod natives[] = {
-        {const_cast<char*>("noParamFun"), const_cast<char*>(oneText), fn(&Java_com_tavek_quobrix_JniHelpRira_noParamFun)},
+        {const_cast<char*>("noParamFun"), const_cast<char*>(oneText),
+         fn(&Java_com_tavek_quobrix_JniHelpRira_noParamFun)},
         {const_cast<char*>("onGetDateInfo"), const_cast<char*>(oneText),
          fn(&Java_com_tavek_quobrix_JniHelpRira_onGetDateInfo)},
-        {const_cast<char*>("onQLTMError"), const_cast<char*>(oneText), fn(&Java_com_tavek_quobrix_JniHelpRira_onQLTMError)},
+        {const_cast<char*>("onQLTMError"), const_cast<char*>(oneText),
+         fn(&Java_com_tavek_quobrix_JniHelpRira_onQLTMError)},
         {const_cast<char*>("onGetBoardInfo"), const_cast<char*>(oneText),
          fn(&Java_com_tavek_quobrix_JniHelpRira_onGetBoardInfo)},
         {const_cast<char*>("onGooglePaySuccess"), const_cast<char*>(twoTexts),

@@ -118,16 +118,15 @@ JNIEXPORT void JNICALL Java_com_tavek_quobrix_JniHelpRira_noParamFun(JNIEnv* env
 JNIEXPORT void JNICALL Java_com_tavek_quobrix_JniHelpRira_onGetDateInfo(JNIEnv* env, jclass, jstring date);
 JNIEXPORT void JNICALL Java_com_tavek_quobrix_JniHelpRira_onQLTMError(JNIEnv* env, jclass, jstring text);
 JNIEXPORT void JNICALL Java_com_tavek_quobrix_JniHelpRira_onGetBoardInfo(JNIEnv* env, jclass, jstring text);
-JNIEXPORT void JNICALL Java_com_tavek_quobrix_JniHelpRira_onGooglePaySuccess(JNIEnv* env, jclass,
-                                                                            jstring purchaseData, jstring signature);
+JNIEXPORT void JNICALL Java_com_tavek_quobrix_JniHelpRira_onGooglePaySuccess(JNIEnv* env, jclass, jstring purchaseData,
+                                                                             jstring signature);
 JNIEXPORT void JNICALL Java_com_tavek_quobrix_JniHelpRira_recordGooglePay(JNIEnv* env, jclass, jstring purchaseData,
-                                                                         jstring signature);
+                                                                          jstring signature);
 JNIEXPORT void JNICALL Java_com_tavek_quobrix_JniHelpRira_receiveGMType(JNIEnv* env, jclass, jstring payType,
-                                                                       jstring productId);
+                                                                        jstring productId);
 JNIEXPORT void JNICALL Java_com_tavek_quobrix_JniHelpRira_updateDownFilePro(JNIEnv* env, jclass, jint percent,
-                                                                           jstring packName);
-JNIEXPORT void JNICALL Java_com_tavek_quobrix_JniHelpRira_updateDownFileComplete(JNIEnv* env, jclass,
-                                                                                jstring packName);
+                                                                            jstring packName);
+JNIEXPORT void JNICALL Java_com_tavek_quobrix_JniHelpRira_updateDownFileComplete(JNIEnv* env, jclass, jstring packName);
 // A plain export that only logs its argument; nothing calls it.
 JNIEXPORT void noParamFun(const char* packageName);
 }

@@ -192,7 +192,9 @@ void PlatformAPI::umengExtraBonus(const std::string& text) { AndroidWrapper::umc
 
 void PlatformAPI::umengRealPay(const std::string& text) { AndroidWrapper::umcRealPay(text); }
 
-void PlatformAPI::setTDGAccount(int accountId, int level) { AndroidWrapper::setTalkingDataAccountIDAndLevel(accountId, level); }
+void PlatformAPI::setTDGAccount(int accountId, int level) {
+    AndroidWrapper::setTalkingDataAccountIDAndLevel(accountId, level);
+}
 
 void PlatformAPI::setTDGSex(int accountId, int sex) { AndroidWrapper::setTalkingDataAccountIDAndSex(accountId, sex); }
 

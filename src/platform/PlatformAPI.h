@@ -122,5 +122,5 @@ public:
     static void setBirthdayTextProvider(std::function<std::string()> provider);
 
     static const char* const kBirthdayHint;    // "请输入您的生日"
-    static const char* const kDefaultBirthday;  // "1988-01-01"
+    static const char* const kDefaultBirthday; // "1988-01-01"
 };

@@ -118,7 +118,7 @@ int ZipEntryReader::readInflated(char* out, unsigned size) {
         }
         if (produced > 0) return static_cast<int>(produced);
         if (streamEnd_) return 0;
-        if (stream_.avail_in == 0 && inputEnd_) return fail();  // the data ended inside the stream
+        if (stream_.avail_in == 0 && inputEnd_) return fail(); // the data ended inside the stream
     }
 }
 

@@ -131,7 +131,8 @@ bool DaoHuXuQiPanel::initDaoHuXuQiPanelWith(int itemCode) {
         close->setPosition(853, 546);
         menu->addChild(close);
     }
-    if (auto* ok = MyMenuItemSprite::createByType(MMIS_RED, "确定", nullptr, [this](eng::Ref* s) { okBtnTouched(s); })) {
+    if (auto* ok = MyMenuItemSprite::createByType(MMIS_RED, "确定", nullptr,
+                                                  [this](eng::Ref* s) { okBtnTouched(s); })) {
         ok->setName("ok");
         ok->setPosition(666, 213);
         menu->addChild(ok);
@@ -269,5 +270,6 @@ void DaoHuXuQiPanel::renewed(int itemId) {
         UICtr::shareUICtr()->getUIScene()->addChild(tip, SceneZ::kPanel);
         tip->activate();
     }
-    if (CannonSprite* mine = CannonPanelSteps::ownCannon()) mine->setUseCannonByType(UICtr::getCannonTypeByCannonId(itemId));
+    if (CannonSprite* mine = CannonPanelSteps::ownCannon())
+        mine->setUseCannonByType(UICtr::getCannonTypeByCannonId(itemId));
 }

@@ -78,7 +78,9 @@ void showLibaoBadge(int count) {
 
 // --- a tile --------------------------------------------------------------------------------------
 
-MonthlyGiftItem* MonthlyGiftItem::createMonthlyGiftItemWithId(int giftId) { return eng::createNode<MonthlyGiftItem>(giftId); }
+MonthlyGiftItem* MonthlyGiftItem::createMonthlyGiftItemWithId(int giftId) {
+    return eng::createNode<MonthlyGiftItem>(giftId);
+}
 
 bool MonthlyGiftItem::init(int giftId) {
     const Pack* pack = packOf(giftId);
@@ -215,7 +217,8 @@ bool MonthlyGiftPanel::initMonthlyGiftPanel() {
 
 void MonthlyGiftPanel::updateLibaoScissior() {
     strip_->removeAllChildren();
-    std::sort(shown_.begin(), shown_.end(), [](const GiftConfig* a, const GiftConfig* b) { return a->GiftID < b->GiftID; });
+    std::sort(shown_.begin(), shown_.end(),
+              [](const GiftConfig* a, const GiftConfig* b) { return a->GiftID < b->GiftID; });
     const size_t n = shown_.size();
     for (size_t i = 0; i < n; ++i) {
         MonthlyGiftItem* tile = MonthlyGiftItem::createMonthlyGiftItemWithId(shown_[i]->GiftID);
@@ -342,8 +345,10 @@ void MonthlyGiftPanel::onGiftReply(MsgParam& param) {
         if (reply.daysLeft == 0) {
             if (tile) tile->setItemStatus(GIFTREC_FOR_SALE, 0);
         } else {
-            if (tile) tile->setItemStatus(reply.claimedToday == 0 ? GIFTREC_CLAIMABLE : GIFTREC_CLAIMED, reply.daysLeft);
-            const bool shown = std::any_of(shown_.begin(), shown_.end(), [id](const GiftConfig* r) { return r->GiftID == id; });
+            if (tile)
+                tile->setItemStatus(reply.claimedToday == 0 ? GIFTREC_CLAIMABLE : GIFTREC_CLAIMED, reply.daysLeft);
+            const bool shown = std::any_of(shown_.begin(), shown_.end(),
+                                           [id](const GiftConfig* r) { return r->GiftID == id; });
             if (!shown) {
                 for (const GiftConfig* row : rows_) {
                     if (row->GiftID == id) shown_.push_back(row);
@@ -441,7 +446,8 @@ void MonthlyGiftPanel::snapNearest() {
         for (size_t i = 0; i < all.size(); ++i) {
             auto* move = eng::EaseInOut::create(eng::MoveBy::create(0.3f, eng::Vec2(dx, 0)), 1);
             if (i + 1 == all.size())
-                all[i]->runAction(ScreenArt::sequence({move, eng::CallFunc::create([self] { self->afterItemMove(); })}));
+                all[i]->runAction(
+                    ScreenArt::sequence({move, eng::CallFunc::create([self] { self->afterItemMove(); })}));
             else
                 all[i]->runAction(move);
         }

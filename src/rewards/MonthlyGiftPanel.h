@@ -109,9 +109,9 @@ private:
     // The table copied at opening, in table order, and the packs shown, in gift id order.
     std::vector<const GiftConfig*> rows_;
     std::vector<const GiftConfig*> shown_;
-    int giftId_ = 0;        // the walk's cursor: the pack last asked about
-    int claimingGiftId_ = 0;  // the pack whose claim is in flight
-    int buyingGiftId_ = 0;  // the pack whose purchase was started here
+    int giftId_ = 0;         // the walk's cursor: the pack last asked about
+    int claimingGiftId_ = 0; // the pack whose claim is in flight
+    int buyingGiftId_ = 0;   // the pack whose purchase was started here
     int queryIndex_ = 0;
     bool listChanged_ = false;
     eng::Node* bg_ = nullptr;

@@ -8,8 +8,8 @@
 #include "data/Player.h"
 #include "data/QianDaoPrizeCfg.h"
 #include "data/VipLevelConfig.h"
-#include "engine/actions/CompositeActions.h"
 #include "engine/actions/ColorActions.h"
+#include "engine/actions/CompositeActions.h"
 #include "engine/base/Ref.h"
 #include "engine/graphics/Label.h"
 #include "engine/graphics/Scale9Sprite.h"
@@ -19,8 +19,8 @@
 #include "net/COnlineServer.h"
 #include "net/MessageRoutes.h"
 #include "net/msg/GiftMsgs.h"
-#include "net/msg/RewardMsgs.h"
 #include "net/msg/PlayerMsgs.h"
+#include "net/msg/RewardMsgs.h"
 #include "platform/PlatformAPI.h"
 #include "shell/BackpackIcon.h"
 #include "shell/BackpackScreen.h"
@@ -163,8 +163,7 @@ void QianDaoItem::setQDState(QianDaoState state) {
         }
         todayFrame_->setVisible(true);
         break;
-    case Later:
-        break;
+    case Later: break;
     }
 }
 
@@ -424,7 +423,8 @@ void QiHangQianDaoPanel::cellTouched(QianDaoItem* cell) {
         if (!prize || prize->Diamond < 1) return;
         const std::string question = withNumber(UICtr::getMLWById(1084), prize->Diamond);
         eng::RefPtr<QiHangQianDaoPanel> self(this);
-        TipPanel::showTPNew(question.c_str(), [self, day](eng::Ref*) { self->sendSignIn(day); }, TipPanelType_OKCancel);
+        TipPanel::showTPNew(
+            question.c_str(), [self, day](eng::Ref*) { self->sendSignIn(day); }, TipPanelType_OKCancel);
         dayEvent("补签第%d天", day);
         return;
     }
@@ -436,20 +436,13 @@ void QiHangQianDaoPanel::cellTouched(QianDaoItem* cell) {
 
 void QiHangQianDaoPanel::onSignReply(MsgParam& param) {
     switch (param.status) {
-    case 0:
-        break;
-    case kDayTaken:
-        TipPanel::showTipPanel(UICtr::getMLWById(1080).c_str(), nullptr, nullptr, TipPanelType_OK);
-        return;
+    case 0: break;
+    case kDayTaken: TipPanel::showTipPanel(UICtr::getMLWById(1080).c_str(), nullptr, nullptr, TipPanelType_OK); return;
     case kDayRefused:
         TipPanel::showTipPanel(UICtr::getMLWById(1081).c_str(), nullptr, nullptr, TipPanelType_OK);
         return;
-    case kNoDiamonds:
-        UICtr::shareUICtr()->tipDiamondNoEnough(nullptr);
-        return;
-    default:
-        TipPanel::showTPWithErrNo(static_cast<int>(param.status), nullptr, nullptr, TipPanelType_OK);
-        return;
+    case kNoDiamonds: UICtr::shareUICtr()->tipDiamondNoEnough(nullptr); return;
+    default: TipPanel::showTPWithErrNo(static_cast<int>(param.status), nullptr, nullptr, TipPanelType_OK); return;
     }
     NetCmd_SignInReply reply;
     if (!readMessage(param, reply)) return;

@@ -74,12 +74,14 @@ void QzlbPanel::setOffer(int mode, int giftId, int days) {
     eng::Menu* menu = eng::Menu::create();
     menu->setPosition(0, 0);
     content->addChild(menu, 2);
-    auto* close = eng::MenuItemSprite::create(ScreenArt::sprite("wy_clostBtn_n.png"), ScreenArt::sprite("wy_clostBtn_s.png"),
+    auto* close = eng::MenuItemSprite::create(ScreenArt::sprite("wy_clostBtn_n.png"),
+                                              ScreenArt::sprite("wy_clostBtn_s.png"),
                                               [this](eng::Ref*) { closeTouched(); });
     close->setName("CloseBtn");
     close->setPosition(1020, 620);
     menu->addChild(close);
-    auto* action = eng::MenuItemSprite::create(ScreenArt::sprite("wy_blueBtn_n.png"), ScreenArt::sprite("wy_blueBtn_s.png"),
+    auto* action = eng::MenuItemSprite::create(ScreenArt::sprite("wy_blueBtn_n.png"),
+                                               ScreenArt::sprite("wy_blueBtn_s.png"),
                                                [this](eng::Ref*) { actionTouched(); });
     action->setName("qzlbAction");
     action->setPosition(mode_ == 0 ? eng::Vec2(830, 100) : eng::Vec2(kShow.width / 2, 100));

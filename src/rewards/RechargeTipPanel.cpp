@@ -49,7 +49,10 @@ int RechargeTipPanel::firstPurchaseDigit(int64_t flags, int roomType) {
     switch (roomType) {
     case 1: power = 4; break;
     case 2: power = 5; break;
-    case 3: case 4: case 11: case 12: power = 7; break;
+    case 3:
+    case 4:
+    case 11:
+    case 12: power = 7; break;
     case 13: power = 9; break;
     default: return -1;
     }
@@ -142,13 +145,15 @@ void RechargeTipPanel::build() {
     eng::Menu* menu = eng::Menu::create();
     menu->setPosition(0, 0);
     bg_->addChild(menu, 3);
-    if (auto* close = MyMenuItemSprite::createByType(MMIS_CLOSE, nullptr, nullptr, [this](eng::Ref*) { closeTouched(); })) {
+    if (auto* close = MyMenuItemSprite::createByType(MMIS_CLOSE, nullptr, nullptr,
+                                                     [this](eng::Ref*) { closeTouched(); })) {
         close->setName("CloseBtn");
         close->setPosition(2 * w - 8, h - 3);
         menu->addChild(close);
     }
     buyBtn_ = MyMenuItemSprite::createByType(MMIS_GREEN, offer.price, nullptr, [this](eng::Ref*) { buyTouched(); });
-    freeBtn_ = MyMenuItemSprite::createByType(MMIS_LARGE_GREEN, "免费领取", nullptr, [this](eng::Ref*) { freeTouched(); });
+    freeBtn_ = MyMenuItemSprite::createByType(MMIS_LARGE_GREEN, "免费领取", nullptr,
+                                              [this](eng::Ref*) { freeTouched(); });
     if (buyBtn_) {
         buyBtn_->setName("offerBuy");
         buyBtn_->setPosition(w, 26);
@@ -277,7 +282,8 @@ void RechargeTipPanel::closeTouched() {
     deactivate();
     UICtr* ctr = UICtr::shareUICtr();
     if (offerRelief) {
-        ctr->openPanel<RechargeOfferScreen>(UILK_RechargeTipPanel, [](RechargeOfferScreen* p) { p->setRechargeType(1); });
+        ctr->openPanel<RechargeOfferScreen>(UILK_RechargeTipPanel,
+                                            [](RechargeOfferScreen* p) { p->setRechargeType(1); });
     }
     if (table && table->isActivate()) {
         table->schedule([table](float dt) { table->checkLeftGame(dt); }, 1.f, "checkLeftGame");

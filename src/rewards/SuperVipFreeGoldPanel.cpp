@@ -38,8 +38,8 @@ std::string SuperVipFreeGoldPanel::tierName(int vipLevel) {
 
 std::string SuperVipFreeGoldPanel::noticeText(int vipLevel, int goldNum) {
     const std::string tenThousands = std::to_string(goldNum / 10000);
-    return "亲爱的" + tierName(vipLevel) + "玩家，您的金币已不足" + tenThousands + "万,救援中心已给您补充至" + tenThousands +
-           "万,祝您今日捕鱼大丰收！";
+    return "亲爱的" + tierName(vipLevel) + "玩家，您的金币已不足" + tenThousands + "万,救援中心已给您补充至" +
+           tenThousands + "万,祝您今日捕鱼大丰收！";
 }
 
 bool SuperVipFreeGoldPanel::initSVFGPanelWithVipLevelAndGoldNum(int vipLevel, int goldNum) {
@@ -63,8 +63,9 @@ bool SuperVipFreeGoldPanel::initSVFGPanelWithVipLevelAndGoldNum(int vipLevel, in
     }
     eng::Label* text = eng::Label::createWithTTF(noticeText(vipLevel, goldNum), "fzcy.ttf", 30, eng::Size(580, 190),
                                                  eng::TextHAlignment::LEFT, eng::TextVAlignment::CENTER);
-    if (!text) text = eng::Label::createWithSystemFont(noticeText(vipLevel, goldNum), "Helvetica", 30, eng::Size(580, 190),
-                                                       eng::TextHAlignment::LEFT, eng::TextVAlignment::CENTER);
+    if (!text)
+        text = eng::Label::createWithSystemFont(noticeText(vipLevel, goldNum), "Helvetica", 30, eng::Size(580, 190),
+                                                eng::TextHAlignment::LEFT, eng::TextVAlignment::CENTER);
     text->setName("notice");
     text->enableShadow(eng::Color4B(0, 0, 0, 150), eng::Size(2, -2));
     text->setPosition(320, 270);
@@ -79,17 +80,18 @@ void SuperVipFreeGoldPanel::buildIcon() {
     icon->setAnchorPoint(eng::Vec2(0.5f, 0));
     icon->setPosition(312, 50);
     background_->addChild(icon);
-    icon->runAction(eng::Sequence::create(TableArt::sound("vip_golds.mp3"), eng::ScaleTo::create(0.3f, kIconScale, 1.7f),
-                                          eng::DelayTime::create(1.5f), eng::ScaleTo::create(0.2f, kIconScale, 1.5f),
-                                          nullptr));
+    icon->runAction(eng::Sequence::create(TableArt::sound("vip_golds.mp3"),
+                                          eng::ScaleTo::create(0.3f, kIconScale, 1.7f), eng::DelayTime::create(1.5f),
+                                          eng::ScaleTo::create(0.2f, kIconScale, 1.5f), nullptr));
     const eng::Vec2 stars[] = {{45, 87}, {71, 80}, {75, 94}, {116, 82}};
     for (const eng::Vec2& at : stars) {
         eng::Sprite* star = TableArt::sprite("vipjyzx_redXing.png");
         star->setPosition(at);
         star->setOpacity(0);
         icon->addChild(star);
-        star->runAction(eng::Sequence::create(eng::DelayTime::create(0.4f + 0.1f * static_cast<float>(TableArt::rnd(3))),
-                                              eng::FadeTo::create(0.5f, 255), eng::FadeTo::create(0.5f, 0), nullptr));
+        star->runAction(
+            eng::Sequence::create(eng::DelayTime::create(0.4f + 0.1f * static_cast<float>(TableArt::rnd(3))),
+                                  eng::FadeTo::create(0.5f, 255), eng::FadeTo::create(0.5f, 0), nullptr));
     }
     if (eng::ParticleSystemQuad* sparkle = eng::ParticleSystemQuad::create("superVipGold.plist")) {
         if (eng::Texture2D* picture = UICtr::shareUICtr()->getTextureByFileName("superVipGoldIcon.png"))
@@ -108,6 +110,7 @@ void SuperVipFreeGoldPanel::deactivate() {
     BaseTouchPanel::deactivate();
     eng::RefPtr<SuperVipFreeGoldPanel> keep(this);
     UICtr* ctr = UICtr::shareUICtr();
-    if (ctr->getLayerByKey(UILK_SuperVipFreeGoldPanel) == this) ctr->deleteLayerFromMapByKey(UILK_SuperVipFreeGoldPanel);
+    if (ctr->getLayerByKey(UILK_SuperVipFreeGoldPanel) == this)
+        ctr->deleteLayerFromMapByKey(UILK_SuperVipFreeGoldPanel);
     if (wasOpen) ctr->chainPanelClosed(kChainPosition);
 }

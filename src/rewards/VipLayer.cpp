@@ -41,7 +41,9 @@ std::vector<std::string> split(const std::string& text) {
     return out;
 }
 
-std::string part(const std::vector<std::string>& parts, size_t i) { return i < parts.size() ? parts[i] : std::string(); }
+std::string part(const std::vector<std::string>& parts, size_t i) {
+    return i < parts.size() ? parts[i] : std::string();
+}
 
 } // namespace
 
@@ -161,7 +163,8 @@ bool VipLayer::init() {
     eng::Menu* menu = eng::Menu::create();
     menu->setPosition(0, 0);
     content->addChild(menu, 2);
-    if (auto* close = MyMenuItemSprite::createByType(MMIS_CLOSE, nullptr, nullptr, [this](eng::Ref*) { deactivate(); })) {
+    if (auto* close = MyMenuItemSprite::createByType(MMIS_CLOSE, nullptr, nullptr,
+                                                     [this](eng::Ref*) { deactivate(); })) {
         close->setName("CloseBtn");
         close->setPosition(1011, 573);
         menu->addChild(close);
@@ -205,7 +208,8 @@ eng::Node* VipLayer::makePage(int level) {
         bullet->setPosition(70, ys[i]);
         page->addChild(bullet);
         float x = 100;
-        const std::vector<std::string> segments = (i >= 1 && i <= 4) ? split(lines[i]) : std::vector<std::string>{lines[i]};
+        const std::vector<std::string> segments = (i >= 1 && i <= 4) ? split(lines[i])
+                                                                     : std::vector<std::string>{lines[i]};
         for (size_t s = 0; s < segments.size(); ++s) {
             eng::Label* l = ScreenArt::ttf(segments[s], 25);
             l->enableOutline(eng::Color4B(20, 39, 89, 255), 2);

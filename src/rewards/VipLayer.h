@@ -17,11 +17,11 @@ class Sprite;
 
 // What the bar shows for a level and recharge sum.
 struct VipProgress {
-    int level = 0;         // 0..13
-    int page = 0;          // 0..12
-    float percent = 0;     // 0..100
-    int have = 0;          // yuan reached past this level's threshold
-    int need = 0;          // yuan between this level's threshold and the next
+    int level = 0;     // 0..13
+    int page = 0;      // 0..12
+    float percent = 0; // 0..100
+    int have = 0;      // yuan reached past this level's threshold
+    int need = 0;      // yuan between this level's threshold and the next
     std::string hint;
     bool topUpShown = true;
     bool markerShown = true;

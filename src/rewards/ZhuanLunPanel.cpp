@@ -107,9 +107,9 @@ bool ZhuanLunPanel::init() {
     highlight_ = ScreenArt::sprite("zl_selectedItemEdge.png");
     highlight_->setAnchorPoint(eng::Vec2(0.5f, 0));
     highlight_->setPosition(c);
-    highlight_->runAction(eng::RepeatForever::create(ScreenArt::sequence(
-        {eng::FadeTo::create(0.1f, 130), eng::DelayTime::create(0.05f), eng::FadeTo::create(0.15f, 255),
-         eng::DelayTime::create(0.05f)})));
+    highlight_->runAction(eng::RepeatForever::create(
+        ScreenArt::sequence({eng::FadeTo::create(0.1f, 130), eng::DelayTime::create(0.05f),
+                             eng::FadeTo::create(0.15f, 255), eng::DelayTime::create(0.05f)})));
     content->addChild(highlight_);
     prizeSparkle_ = ScreenArt::sprite("zl_selectedItem.png");
     prizeSparkle_->setPosition(c.x, 510);
@@ -230,12 +230,13 @@ void ZhuanLunPanel::onStateReply(MsgParam& param) {
     if (reply.noSpinLeft != 0) {
         startBtn_->setVisible(false);
         eng::RefPtr<ZhuanLunPanel> self(this);
-        TipPanel::showTPNew(UICtr::getMLWById(1082).c_str(),
-                            [self](eng::Ref*) {
-                                UICtr::playEffect("open_wnd.mp3", false, false);
-                                self->deactivate();
-                            },
-                            TipPanelType_OK);
+        TipPanel::showTPNew(
+            UICtr::getMLWById(1082).c_str(),
+            [self](eng::Ref*) {
+                UICtr::playEffect("open_wnd.mp3", false, false);
+                self->deactivate();
+            },
+            TipPanelType_OK);
     } else {
         startBtn_->setVisible(true);
     }
@@ -259,8 +260,8 @@ void ZhuanLunPanel::onMsgError(eng::Ref*) { deactivate(); }
 void ZhuanLunPanel::onSpinReply(MsgParam& param) {
     eng::RefPtr<ZhuanLunPanel> self(this);
     if (param.status == kNoSpinLeft) {
-        TipPanel::showTPNew(UICtr::getMLWById(1082).c_str(), [self](eng::Ref* s) { self->onMsgError(s); },
-                            TipPanelType_OK);
+        TipPanel::showTPNew(
+            UICtr::getMLWById(1082).c_str(), [self](eng::Ref* s) { self->onMsgError(s); }, TipPanelType_OK);
         return;
     }
     if (param.status == kNoDiamonds) {

@@ -60,7 +60,7 @@ protected:
     void closeByOutsideTouch();
 
     eng::RefPtr<eng::EventListenerTouchOneByOne> touchListener_;
-    eng::Node* contentNode_ = nullptr;  // a child of the panel
+    eng::Node* contentNode_ = nullptr; // a child of the panel
     bool moved_ = false;
     eng::Vec2 touchStart_;
     bool closeOnOutsideTouch_ = true;

@@ -10,10 +10,10 @@ struct Chip {
 };
 
 const Chip kChips[] = {
-    {CHOU_MA_10, "cm_10.png"},   {CHOU_MA_20, "cm_20.png"},   {CHOU_MA_50, "cm_50.png"},
-    {CHOU_MA_100, "cm_100.png"}, {CHOU_MA_200, "cm_200.png"}, {CHOU_MA_500, "cm_500.png"},
-    {CHOU_MA_1K, "cm_1k.png"},   {CHOU_MA_2K, "cm_2k.png"},   {CHOU_MA_5K, "cm_5k.png"},
-    {CHOU_MA_10K, "cm_10k.png"}, {CHOU_MA_20K, "cm_20k.png"}, {CHOU_MA_50K, "cm_50k.png"},
+    {CHOU_MA_10, "cm_10.png"},     {CHOU_MA_20, "cm_20.png"},   {CHOU_MA_50, "cm_50.png"},
+    {CHOU_MA_100, "cm_100.png"},   {CHOU_MA_200, "cm_200.png"}, {CHOU_MA_500, "cm_500.png"},
+    {CHOU_MA_1K, "cm_1k.png"},     {CHOU_MA_2K, "cm_2k.png"},   {CHOU_MA_5K, "cm_5k.png"},
+    {CHOU_MA_10K, "cm_10k.png"},   {CHOU_MA_20K, "cm_20k.png"}, {CHOU_MA_50K, "cm_50k.png"},
     {CHOU_MA_100K, "cm_100k.png"},
 };
 

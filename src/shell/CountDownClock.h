@@ -24,6 +24,6 @@ public:
 protected:
     void tick(float dt);
 
-    eng::Label* label_ = nullptr;  // a child of the clock
+    eng::Label* label_ = nullptr; // a child of the clock
     int remaining_ = 0;
 };

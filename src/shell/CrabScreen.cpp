@@ -1,9 +1,9 @@
 // The openers of the crab game: the fishing table, the backpack and the bounty panel reach the crab
 // screen through these, so that every way in loads the screen's pictures before it is built and
 // hands it the room it plays over.
+#include "shell/CrabScreen.h"
 #include "engine/graphics/SpriteFrameCache.h"
 #include "engine/services/FileUtils.h"
-#include "shell/CrabScreen.h"
 #include "shell/RoomScreen.h"
 #include "shell/UICtr.h"
 #include "shell/UILayerKey.h"

@@ -17,8 +17,8 @@
 
 namespace {
 
-constexpr float kLineTop = -13.f;    // y of line 0, the placeholder and the dots
-constexpr float kCursorTop = -5.f;   // y of the cursor on line 0
+constexpr float kLineTop = -13.f;  // y of line 0, the placeholder and the dots
+constexpr float kCursorTop = -5.f; // y of the cursor on line 0
 constexpr float kAreaInsetX = 8.f;
 constexpr float kAreaInsetY = 7.f;
 
@@ -102,9 +102,9 @@ bool DRInputFrame::initWithPlaceHolder(const char* placeHolder, float fontSize, 
     cursor_->setAnchorPoint(eng::Vec2(ax, 1));
     container_->addChild(cursor_);
     resetContainer();
-    cursor_->runAction(eng::RepeatForever::create(eng::Sequence::create(
-        eng::FadeIn::create(0.4f), eng::DelayTime::create(0.5f), eng::FadeOut::create(0.4f), eng::DelayTime::create(0.2f),
-        nullptr)));
+    cursor_->runAction(eng::RepeatForever::create(
+        eng::Sequence::create(eng::FadeIn::create(0.4f), eng::DelayTime::create(0.5f), eng::FadeOut::create(0.4f),
+                              eng::DelayTime::create(0.2f), nullptr)));
     cursor_->setVisible(true);
 
     pswLabel_ = makeLabel("", textSize_);
@@ -166,9 +166,7 @@ std::string DRInputFrame::getLabelText() const {
 
 // --- inserting -----------------------------------------------------------------------------------
 
-void DRInputFrame::insertText(const char* text, size_t length) {
-    insertText(text, static_cast<int>(length));
-}
+void DRInputFrame::insertText(const char* text, size_t length) { insertText(text, static_cast<int>(length)); }
 
 void DRInputFrame::insertText(const char* text, int length) {
     if (delegate_ && !delegate_->onTextInserted(this, text, length)) return;

@@ -161,8 +161,8 @@ protected:
 
     // One step of an insertion: the piece that fits on the current line, then what follows it.
     struct Pending {
-        bool newLine;      // start a new line
-        std::string text;  // or insert this
+        bool newLine;     // start a new line
+        std::string text; // or insert this
     };
     std::vector<Pending> insertPiece(const std::string& input);
     // The anchor x of the alignment (0, 0.5, 1) and the x where a line starts.

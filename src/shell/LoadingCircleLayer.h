@@ -65,7 +65,7 @@ protected:
     LoadingCircleLayer() = default;
     ~LoadingCircleLayer() override;
 
-    eng::Sprite* circle_ = nullptr;  // children of the layer
+    eng::Sprite* circle_ = nullptr; // children of the layer
     eng::Label* info_ = nullptr;
     int msgTimeOut_ = kDefaultTimeOut;
     LoadingCircleDelegate* delegate_ = nullptr;

@@ -1,5 +1,5 @@
-#include "shell/TitleBackground.h"
 #include "shell/LoadingToGameLayer.h"
+#include "shell/TitleBackground.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -48,18 +48,18 @@ std::string replaceLast(const std::string& name, const std::string& from, const 
 std::vector<std::string> startUpTextures() {
     std::vector<std::string> names = {"ui_14", "ui_10", "ui_12", "fish_16", "fish_6", "ui_11"};
     for (int i = 31; i <= 45; ++i) names.push_back("ui_" + std::to_string(i));
-    for (const char* n : {"fish_8", "gl_4", "fish_7", "ui_15", "ui_5", "fish_14", "fish_13", "fish_9", "ui_13",
-                          "fish_11", "fish_12", "fish_0", "fish_1", "ui_21", "ui_22", "fish_5", "fish_15", "gl_35",
-                          "ui_16", "gl_33", "ui_8", "gl_11", "gl_20", "gl_26", "fish_4", "fish_10", "ui_17",
-                          "ui_18", "ui_9", "ui_30", "fish_2"})
+    for (const char* n : {"fish_8",  "gl_4",    "fish_7",  "ui_15",  "ui_5",   "fish_14", "fish_13", "fish_9",
+                          "ui_13",   "fish_11", "fish_12", "fish_0", "fish_1", "ui_21",   "ui_22",   "fish_5",
+                          "fish_15", "gl_35",   "ui_16",   "gl_33",  "ui_8",   "gl_11",   "gl_20",   "gl_26",
+                          "fish_4",  "fish_10", "ui_17",   "ui_18",  "ui_9",   "ui_30",   "fish_2"})
         names.push_back(n);
     std::vector<std::string> out;
     for (const std::string& n : names) out.push_back(n + ".pvr.ccz");
     out.push_back("playerUpNum.png");
-    names = {"ui_29", "fish_20", "fish_3", "gl_36", "gl_31", "gl_37", "gl_40", "gl_41", "gl_34", "gl_3",
-             "gl_32", "gl_25", "gl_39", "gl_27", "gl_29", "gl_30", "gl_42", "gl_50", "gl_47", "gl_48",
-             "gl_51", "gl_38", "catchCrab_1", "gl_52", "gl_53", "gl_54", "gl_55", "fish_17", "fish_18",
-             "fish_19", "fish_21", "fish_22", "fish_23", "fish_24"};
+    names = {"ui_29",   "fish_20", "fish_3",  "gl_36",   "gl_31",       "gl_37",   "gl_40",  "gl_41", "gl_34",
+             "gl_3",    "gl_32",   "gl_25",   "gl_39",   "gl_27",       "gl_29",   "gl_30",  "gl_42", "gl_50",
+             "gl_47",   "gl_48",   "gl_51",   "gl_38",   "catchCrab_1", "gl_52",   "gl_53",  "gl_54", "gl_55",
+             "fish_17", "fish_18", "fish_19", "fish_21", "fish_22",     "fish_23", "fish_24"};
     for (int i = 0; i <= 3; ++i) names.push_back("ssdwEffect_4_" + std::to_string(i));
     for (int i = 0; i <= 7; ++i) names.push_back("newMatch_dither_" + std::to_string(i));
     for (const char* n : {"newMatch_ndither_0", "outGame_wbfl_0", "liziPng_0"}) names.push_back(n);
@@ -71,18 +71,59 @@ std::vector<std::string> startUpTextures() {
 const std::vector<std::vector<const char*>>& lobbySounds() {
     static const std::vector<std::vector<const char*>> steps = [] {
         std::vector<std::vector<const char*>> s;
-        const char* const names[] = {
-            "bomb_screen.ogg", "hit_chain.ogg", "crabDie.ogg", "freeze.ogg", nullptr, "cast_drill.ogg",
-            "gainGoldOrDamind.ogg", "gainItem.ogg", "gainJuangjuan.ogg", "choose_cannon.ogg", "crash_drill.ogg",
-            "item_jinBackp.ogg", "fill_chain.ogg", "hit_ice_3.ogg", "hit_fire_3.ogg", "escape_chain.ogg",
-            "hit_fire_1.ogg", "hit_fire_2.ogg", "lagan.ogg", "senceConver.ogg", "hit_rail_3.ogg",
-            "catch__chain.ogg", "hit_bow_1.ogg", "cast_wind.ogg", "hit_wind_3.ogg", "effect_face_1.ogg",
-            "move_cannon.ogg", "shoot_sakura_3.ogg", "hit_sakura_3.ogg", "shoot_rail_3.ogg", nullptr,
-            "skill_drill.ogg", "cannon_change_kind.ogg", "cast_vortex.ogg", "shoot_fire_3.ogg",
-            "shoot_ice_3.ogg", "pull_chain.ogg", "launch_chain.ogg", "shoot_ray_3.ogg", "hit_ray_3.ogg",
-            "shoot_wind_3.ogg", "skill_rail.ogg", "skill_ray.ogg", "skill_wind.ogg", "throw_wind.ogg",
-            "treasure2_shark.ogg", "skill_vortex.ogg", "struggle_chain.ogg", "throw_drill.ogg",
-            "treasure1_shark.ogg", "item_jinBackp.ogg", "upgrade_wingG.ogg", "upgrade_wingK.ogg"};
+        const char* const names[] = {"bomb_screen.ogg",
+                                     "hit_chain.ogg",
+                                     "crabDie.ogg",
+                                     "freeze.ogg",
+                                     nullptr,
+                                     "cast_drill.ogg",
+                                     "gainGoldOrDamind.ogg",
+                                     "gainItem.ogg",
+                                     "gainJuangjuan.ogg",
+                                     "choose_cannon.ogg",
+                                     "crash_drill.ogg",
+                                     "item_jinBackp.ogg",
+                                     "fill_chain.ogg",
+                                     "hit_ice_3.ogg",
+                                     "hit_fire_3.ogg",
+                                     "escape_chain.ogg",
+                                     "hit_fire_1.ogg",
+                                     "hit_fire_2.ogg",
+                                     "lagan.ogg",
+                                     "senceConver.ogg",
+                                     "hit_rail_3.ogg",
+                                     "catch__chain.ogg",
+                                     "hit_bow_1.ogg",
+                                     "cast_wind.ogg",
+                                     "hit_wind_3.ogg",
+                                     "effect_face_1.ogg",
+                                     "move_cannon.ogg",
+                                     "shoot_sakura_3.ogg",
+                                     "hit_sakura_3.ogg",
+                                     "shoot_rail_3.ogg",
+                                     nullptr,
+                                     "skill_drill.ogg",
+                                     "cannon_change_kind.ogg",
+                                     "cast_vortex.ogg",
+                                     "shoot_fire_3.ogg",
+                                     "shoot_ice_3.ogg",
+                                     "pull_chain.ogg",
+                                     "launch_chain.ogg",
+                                     "shoot_ray_3.ogg",
+                                     "hit_ray_3.ogg",
+                                     "shoot_wind_3.ogg",
+                                     "skill_rail.ogg",
+                                     "skill_ray.ogg",
+                                     "skill_wind.ogg",
+                                     "throw_wind.ogg",
+                                     "treasure2_shark.ogg",
+                                     "skill_vortex.ogg",
+                                     "struggle_chain.ogg",
+                                     "throw_drill.ogg",
+                                     "treasure1_shark.ogg",
+                                     "item_jinBackp.ogg",
+                                     "upgrade_wingG.ogg",
+                                     "upgrade_wingK.ogg"};
         for (const char* n : names) s.push_back(n ? std::vector<const char*>{n} : std::vector<const char*>{});
         static const char* const faces[] = {"effect_face_2.ogg",  "effect_face_3.ogg",  "effect_face_4.ogg",
                                             "effect_face_5.ogg",  "effect_face_6.ogg",  "effect_face_7.ogg",
@@ -112,20 +153,29 @@ struct JoinSoundRun {
 const std::vector<JoinSoundRun>& joinSoundRuns() {
     static const std::vector<JoinSoundRun> runs = {
         {15, 1, false, {"fish18.ogg", "fish19.ogg", "fish20.ogg", "FlyCoin0.ogg", "hit_bow_2.ogg"}},
-        {21, 1, false,
+        {21,
+         1,
+         false,
          {"coinBomb.ogg", "net_1.ogg", "warningBoss.ogg", "ssdw_xuneng.ogg", "effect_face_1.ogg", "dongdongdong.ogg"}},
-        {27, 1, false,
+        {27,
+         1,
+         false,
          {"fish6.ogg", "fish1.ogg", "fish7.ogg", "fish8.ogg", "fish9.ogg", "fish10.ogg", "fish11.ogg", "fish12.ogg",
           "fish13.ogg", "fish14.ogg", "fish15.ogg", "fish16.ogg", "fish17.ogg"}},
-        {40, 1, false,
+        {40,
+         1,
+         false,
          {"shoot_sakura_1.ogg", "shoot_sakura_2.ogg", "shoot_bow_1.ogg", "hit_sakura_1.ogg", "hit_sakura_2.ogg",
           "shoot_ice_1.ogg", "shoot_rail_1.ogg", "shoot_rail_2.ogg", "shoot_fire_1.ogg", "shoot_fire_2.ogg"}},
         {50, 1, true, {"bg_03.ogg", "music_catchCrabs.ogg", "hdsBgm.ogg"}},
-        {67, 1, false,
+        {67,
+         1,
+         false,
          {"coins_jump_1.ogg", "coins_jump_2.ogg", "coins_spring.ogg", "line_connect.ogg", "score_clear_1.ogg",
-          "score_clear_2.ogg", "score_count_01.ogg", "score_count_02.ogg", "score_count_03.ogg",
-          "score_count_04.ogg"}},
-        {77, 2, false,
+          "score_clear_2.ogg", "score_count_01.ogg", "score_count_02.ogg", "score_count_03.ogg", "score_count_04.ogg"}},
+        {77,
+         2,
+         false,
          {"score_increase_1.ogg", "score_increase_2.ogg", "score_increase_3.ogg", "score_increase_4.ogg",
           "score_increase_5.ogg", "score_turn.ogg", "shoot_prepare_sound.ogg", "shoot_prepare_word.ogg"}},
     };
@@ -138,20 +188,23 @@ void preloadJoinStep(int step) {
         const int at = (step - run.first) * run.perStep;
         if (step < run.first || at >= static_cast<int>(run.names.size())) continue;
         for (int i = at; i < at + run.perStep; ++i) {
-            if (run.music) preloadMusic(run.names[i]);
-            else preloadEffect(run.names[i]);
+            if (run.music)
+                preloadMusic(run.names[i]);
+            else
+                preloadEffect(run.names[i]);
         }
     }
 }
 
 // The 43 fishing-table textures of a room join, in loading order.
 std::vector<std::string> joinTextures() {
-    std::vector<std::string> out = {
-        "gl_23.pvr.ccz", "golds_num.png", "level_num.png", "smallCoinRoll.png", "gl_31.pvr.ccz",
-        "catchCrab_2.pvr.ccz", "vipLevel_big.png", "gl_7.pvr.ccz", "mincoinnum.png", "vipLevel.png",
-        "gl_22.pvr.ccz", "gl_10.pvr.ccz", "gl_2.pvr.ccz", "gl_45.pvr.ccz", "gl_43.pvr.ccz", "gl_21.pvr.ccz",
-        "gl_8.pvr.ccz", "gl_5.pvr.ccz", "gl_49.pvr.ccz", "gl_12.pvr.ccz", "gl_46.pvr.ccz", "catchCrab_3.pvr.ccz",
-        "gl_44.pvr.ccz", "gl_24.pvr.ccz", "gl_1.pvr.ccz"};
+    std::vector<std::string> out = {"gl_23.pvr.ccz",  "golds_num.png",       "level_num.png",    "smallCoinRoll.png",
+                                    "gl_31.pvr.ccz",  "catchCrab_2.pvr.ccz", "vipLevel_big.png", "gl_7.pvr.ccz",
+                                    "mincoinnum.png", "vipLevel.png",        "gl_22.pvr.ccz",    "gl_10.pvr.ccz",
+                                    "gl_2.pvr.ccz",   "gl_45.pvr.ccz",       "gl_43.pvr.ccz",    "gl_21.pvr.ccz",
+                                    "gl_8.pvr.ccz",   "gl_5.pvr.ccz",        "gl_49.pvr.ccz",    "gl_12.pvr.ccz",
+                                    "gl_46.pvr.ccz",  "catchCrab_3.pvr.ccz", "gl_44.pvr.ccz",    "gl_24.pvr.ccz",
+                                    "gl_1.pvr.ccz"};
     for (int i = 4; i <= 7; ++i) out.push_back("ssdwEffect_4_" + std::to_string(i) + ".pvr.ccz");
     out.push_back("ui_312.pvr.ccz");
     for (int i = 1; i <= 7; ++i) out.push_back("goldAnimation_" + std::to_string(i) + ".png");
@@ -245,7 +298,9 @@ bool LoadingToGameLayer::init() {
     return true;
 }
 
-std::string LoadingToGameLayer::describe() const { return progressLabel_ ? progressLabel_->getString() : std::string(); }
+std::string LoadingToGameLayer::describe() const {
+    return progressLabel_ ? progressLabel_->getString() : std::string();
+}
 
 void LoadingToGameLayer::activate() {
     active_ = true;
@@ -257,9 +312,10 @@ void LoadingToGameLayer::activate() {
         events->addEventListenerWithFixedPriority(startListener_.get(), 1);
     }
     if (!startUpDone_ && !downloadListener_) {
-        downloadListener_ = eng::EventListenerCustom::create(CDownloadData::kDownloadProgressEvent, [this](eng::EventCustom* e) {
-            if (const int* percent = static_cast<const int*>(e->getUserData())) showDownloadPercent(*percent);
-        });
+        downloadListener_ =
+            eng::EventListenerCustom::create(CDownloadData::kDownloadProgressEvent, [this](eng::EventCustom* e) {
+                if (const int* percent = static_cast<const int*>(e->getUserData())) showDownloadPercent(*percent);
+            });
         events->addEventListenerWithFixedPriority(downloadListener_.get(), 1);
     }
     if (!touchListener_) {
@@ -321,7 +377,8 @@ void LoadingToGameLayer::startLoadResource() {
     }
     eng::RefPtr<LoadingToGameLayer> self(this);
     for (const std::string& path : firstList_) {
-        eng::TextureCache::getInstance()->addImageAsync(path, [self](eng::Texture2D* t) { self->resAsyncFirstCallback(t); });
+        eng::TextureCache::getInstance()->addImageAsync(path,
+                                                        [self](eng::Texture2D* t) { self->resAsyncFirstCallback(t); });
     }
 }
 
@@ -521,7 +578,7 @@ void LoadingToGameLayer::gameAudioLoadCallback(bool) { gameResAsyncCallback(null
 void LoadingToGameLayer::scheduleLoadJoinGameRes(float) {
     const int step = joinStep_++;
     preloadJoinStep(step);
-    if (step == 52) joinStep_ = 67;  // steps 53 to 66 hold nothing
+    if (step == 52) joinStep_ = 67; // steps 53 to 66 hold nothing
     if (joinStep_ <= kJoinLastStep) return;
     unschedule(kJoinSoundKey);
     if (loadDone_) {

@@ -85,7 +85,8 @@ public:
     // ignored and report no completion.
     static void asynLoadOneByOne(const std::string& path, const std::function<void(eng::Texture2D*)>& done);
     // asynLoadOneByOne for every entry at once.
-    static void asyncLoadResList(const std::vector<std::string>& list, const std::function<void(eng::Texture2D*)>& done);
+    static void asyncLoadResList(const std::vector<std::string>& list,
+                                 const std::function<void(eng::Texture2D*)>& done);
 
     const std::vector<std::string>& getFirstList() const { return firstList_; }
     const std::vector<std::string>& getMainList() const { return mainList_; }

@@ -38,9 +38,9 @@
 #include "shell/LoadingLayer.h"
 #include "shell/LobbyScreen.h"
 #include "shell/ProfileScreen.h"
+#include "shell/StarterPackScreen.h"
 #include "shell/TipPanel.h"
 #include "shell/TitleLayer.h"
-#include "shell/StarterPackScreen.h"
 #include "shell/UICtr.h"
 #include "shell/UILayerKey.h"
 
@@ -152,7 +152,8 @@ void LoginFlow::onLoginReply(MsgParam& param, Reply& reply) {
     if (reply.result != 0) {
         if (spinner) spinner->deactivate();
         char line[96];
-        std::snprintf(line, sizeof line, "UICtr: login %d refused with result %u", id, static_cast<unsigned>(reply.result));
+        std::snprintf(line, sizeof line, "UICtr: login %d refused with result %u", id,
+                      static_cast<unsigned>(reply.result));
         UICtr::MyLog(line);
         TipPanel::showTPWithErrNo(static_cast<int>(reply.result), nullptr, nullptr, TipPanelType_OK);
         return;

@@ -12,9 +12,9 @@ namespace {
 struct Look {
     MMISType type;
     const char* normal;
-    const char* selected;  // null: a scaled copy of the normal picture
-    const char* disabled;  // null: none
-    float copyScale;       // the selected copy's scale
+    const char* selected; // null: a scaled copy of the normal picture
+    const char* disabled; // null: none
+    float copyScale;      // the selected copy's scale
 };
 
 const Look kLooks[] = {

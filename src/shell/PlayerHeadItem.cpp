@@ -57,8 +57,8 @@ double nowSeconds() { return static_cast<double>(eng::Clock::nowMillis()) / 1000
 
 // "hi/%03d/%d<suffix>.png" on host (id mod 10).
 std::string pictureUrl(int userId, const char* suffix) {
-    const std::string pattern =
-        Settings::shared()->getString(PlayerHeadItem::kHostPatternSetting, PlayerHeadItem::kDefaultHostPattern);
+    const std::string pattern = Settings::shared()->getString(PlayerHeadItem::kHostPatternSetting,
+                                                              PlayerHeadItem::kDefaultHostPattern);
     char path[64];
     std::snprintf(path, sizeof path, "hi/%03d/%d%s.png", (userId % 10000) / 10, userId, suffix);
     return NetSettings::formatHost(pattern, userId % 10) + path;
@@ -82,17 +82,16 @@ eng::Sprite* sprite(const char* name) { return UICtr::shareUICtr()->createSprite
 
 // For ever: wait `delay`, fade to `opacity` in `fade`, wait 1 s, fade back to 255 in `fade`.
 eng::Action* blink(float delay, uint8_t opacity, float fade) {
-    return eng::RepeatForever::create(eng::Sequence::create(eng::DelayTime::create(delay),
-                                                            eng::FadeTo::create(fade, opacity),
-                                                            eng::DelayTime::create(1.0f),
-                                                            eng::FadeTo::create(fade, 255), nullptr));
+    return eng::RepeatForever::create(
+        eng::Sequence::create(eng::DelayTime::create(delay), eng::FadeTo::create(fade, opacity),
+                              eng::DelayTime::create(1.0f), eng::FadeTo::create(fade, 255), nullptr));
 }
 
 // One frame decoration, added with the decoration tag.
 struct Decoration {
     const char* picture;
     eng::Vec2 position;
-    float delay;        // < 0: no blink
+    float delay; // < 0: no blink
     uint8_t opacity;
     float fade;
     float rotation = 0;
@@ -169,8 +168,7 @@ PlayerHeadItem* PlayerHeadItem::createWithPlayer(Player* player, const Callback&
 
 PlayerHeadItem::~PlayerHeadItem() = default;
 
-bool PlayerHeadItem::initWithPlayer(Player* player, const Callback& callback, bool loadsPicture,
-                                    bool showsVipBadge) {
+bool PlayerHeadItem::initWithPlayer(Player* player, const Callback& callback, bool loadsPicture, bool showsVipBadge) {
     if (!initWithCallback(callback)) return false;
     player_ = player;
     hasAskedHI_ = false;
@@ -325,7 +323,8 @@ void PlayerHeadItem::loadLocalHeadIcon(float) {
     if (!frame) return;
     if (picture_) {
         picture_->setSpriteFrame(frame);
-        if (size.width > 0 && size.height > 0) picture_->setScale(kPictureWidth / size.width, kPictureHeight / size.height);
+        if (size.width > 0 && size.height > 0)
+            picture_->setScale(kPictureWidth / size.width, kPictureHeight / size.height);
     } else {
         placePicture(eng::Sprite::createWithSpriteFrame(frame));
     }
@@ -401,9 +400,7 @@ void PlayerHeadItem::setHeadFrameFromVipLevel(int vipLevel) {
     }
 
     switch (vipLevel) {
-    case 11:
-        addTriangles(frame_, w, h);
-        break;
+    case 11: addTriangles(frame_, w, h); break;
     case 12: {
         addTriangles(frame_, w, h);
         const char* glow = "vipLevel_tx_hongguang.png";
@@ -426,8 +423,7 @@ void PlayerHeadItem::setHeadFrameFromVipLevel(int vipLevel) {
         addDecoration(frame_, {"vipLevel_tx_hongguang.png", left, 0.5f, 0, 0.2f, 0, false, false, 1, 2});
         break;
     }
-    default:
-        break;
+    default: break;
     }
 }
 

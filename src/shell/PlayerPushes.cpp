@@ -15,9 +15,9 @@
 #include "shell/LoadingCircleLayer.h"
 #include "shell/LobbyScreen.h"
 #include "shell/MatchBarScreen.h"
+#include "shell/RechargeOfferScreen.h"
 #include "shell/ShopScreen.h"
 #include "shell/TipPanel.h"
-#include "shell/RechargeOfferScreen.h"
 #include "shell/UICtr.h"
 #include "shell/UILayerKey.h"
 

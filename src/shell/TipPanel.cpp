@@ -96,14 +96,15 @@ void TipPanel::addButtons() {
         {TipPanelType_GotIt, MMIS_LARGE_GREEN, "我知道了", 300, 75, &TipPanel::gotItTouched},
         {TipPanelType_RealName, MMIS_LARGE_RED, "实名认证", 300, 75, &TipPanel::realNameTouched},
     };
-    if (tipPanelType_ < TipPanelType_OK || tipPanelType_ > TipPanelType_RealName) return;  // no buttons
+    if (tipPanelType_ < TipPanelType_OK || tipPanelType_ > TipPanelType_RealName) return; // no buttons
 
     menu_ = eng::Menu::create();
     menu_->setPosition(eng::Vec2::ZERO);
     contentNode_->addChild(menu_);
     auto add = [this](MMISType look, const char* title, float x, float y, void (TipPanel::*action)(eng::Ref*)) {
-        MyMenuItemSprite* item =
-            MyMenuItemSprite::createByType(look, title, nullptr, [this, action](eng::Ref* sender) { (this->*action)(sender); });
+        MyMenuItemSprite* item = MyMenuItemSprite::createByType(look, title, nullptr, [this, action](eng::Ref* sender) {
+            (this->*action)(sender);
+        });
         if (!item) return;
         item->setPosition(x, y);
         menu_->addChild(item);

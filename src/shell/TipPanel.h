@@ -95,11 +95,11 @@ protected:
     void shrinkAndClose();
     void addButtons();
 
-    eng::Ref* target_ = nullptr;  // not retained
+    eng::Ref* target_ = nullptr; // not retained
     SEL_CallFuncO selector_ = nullptr;
     TipPanelType tipPanelType_ = TipPanelType_OK;
     RefCallback closeCallBack_;
-    eng::Label* textLabel_ = nullptr;  // a child of the content node
+    eng::Label* textLabel_ = nullptr; // a child of the content node
     eng::Menu* menu_ = nullptr;
     bool confirmed_ = false;
     RefCallback callback_;

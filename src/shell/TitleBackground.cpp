@@ -45,7 +45,7 @@ void playFramesForever(eng::Sprite* sprite, const char* pattern, int last) {
 void addTitleRaysAndWater(eng::Layer* layer, float waterY, float waterScaleY, int z) {
     UICtr* ctr = UICtr::shareUICtr();
     const eng::Size size = ctr->getMyScreenSize();
-    const float rays[9][2] = {{0, 30},  {50, 15},  {100, 0},   {150, 0},  {200, -15},
+    const float rays[9][2] = {{0, 30},   {50, 15},   {100, 0},   {150, 0},  {200, -15},
                               {-50, 45}, {-100, 60}, {-150, 75}, {-200, 85}};
     for (const auto& ray : rays) {
         if (eng::Sprite* line = ctr->createSpriteByName("titleLine_1.png")) {

@@ -179,8 +179,8 @@ bool TitleLayer::init() {
     // once that panel exists.
     const bool reviewVersion = SCList::getConfigByName("appleViewVer")->scValue == PlatformAPI::GetSourVersion();
     if (!ChangeLanguageList::SharedChangeLanguageList()->empty() && !reviewVersion) {
-        if (eng::MenuItemSprite* language =
-                makeButton("titleRectBtnBg.png", [this](eng::Ref* s) { languageTouched(s); })) {
+        if (eng::MenuItemSprite* language = makeButton("titleRectBtnBg.png",
+                                                       [this](eng::Ref* s) { languageTouched(s); })) {
             if (eng::Sprite* icon = ctr->createSpriteByName("yuzhongqiehuan.png")) {
                 const eng::Size bs = language->getContentSize();
                 icon->setPosition(bs.width / 2, bs.height / 2);
@@ -194,7 +194,8 @@ bool TitleLayer::init() {
 
     keyListener_ = eng::EventListenerKeyboard::create();
     keyListener_->onKeyReleased = [this](eng::EventKeyboard::KeyCode code, eng::Event* e) { onKeyReleased(code, e); };
-    eng::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(keyListener_.get(), this);
+    eng::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(keyListener_.get(),
+                                                                                               this);
     scheduleUpdate();
     for (auto*& slot : spreadSlots_) slot = nullptr;
     eng::UserDefault::getInstance()->setBoolForKey("isAgreeDeal", true);
@@ -213,7 +214,8 @@ void TitleLayer::activate() {
         touchListener_->onTouchBegan = [this](eng::Touch* t, eng::Event* e) { return onTouchBegan(t, e); };
         touchListener_->onTouchMoved = [this](eng::Touch* t, eng::Event* e) { onTouchMoved(t, e); };
         touchListener_->onTouchEnded = [this](eng::Touch* t, eng::Event* e) { onTouchEnded(t, e); };
-        eng::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(touchListener_.get(), this);
+        eng::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(touchListener_.get(),
+                                                                                                   this);
     }
     movePaopaoMaker(0);
     schedule([this](float dt) { movePaopaoMaker(dt); }, 8, kBubbleMoveKey);
@@ -274,13 +276,15 @@ void TitleLayer::onTouchEnded(eng::Touch*, eng::Event*) {
     if (!active_) return;
     UICtr::playEffect("open_wnd.mp3", false, false);
     if (!eng::UserDefault::getInstance()->getBoolForKey("isAgreeDeal", false)) return;
-    if (LoadingCircleLayer* spinner = UICtr::shareUICtr()->getLoadingCircleLayer()) spinner->activateWithTip(kLoggingInText);
+    if (LoadingCircleLayer* spinner = UICtr::shareUICtr()->getLoadingCircleLayer())
+        spinner->activateWithTip(kLoggingInText);
     quickLoginTouched(nullptr);
 }
 
 void TitleLayer::quickLoginTouched(eng::Ref*) {
     if (PlatformAPI::GetUDID() == "NoGet") PlatformAPI::SaveUDID();
-    if (LoadingCircleLayer* spinner = UICtr::shareUICtr()->getLoadingCircleLayer()) spinner->activateWithTip(kLoggingInText);
+    if (LoadingCircleLayer* spinner = UICtr::shareUICtr()->getLoadingCircleLayer())
+        spinner->activateWithTip(kLoggingInText);
     UICtr::MyLog("TitleLayer: quick login, connecting the login server");
     CLoginServer::sharedLoginServer()->connectToLoginServer();
 }
@@ -377,7 +381,8 @@ void TitleLayer::checkDuiHuanPic() {
             UICtr::MyLog(("TitleLayer: refused the exchange picture name " + row->ResName).c_str());
             continue;
         }
-        if (!UICtr::isLocalHaveFile(row->ResName.c_str())) CDownloadData::ShareCDownloadData()->GetPicFromNet(1100, row->ResName);
+        if (!UICtr::isLocalHaveFile(row->ResName.c_str()))
+            CDownloadData::ShareCDownloadData()->GetPicFromNet(1100, row->ResName);
     }
 }
 
@@ -391,7 +396,8 @@ std::vector<SpreadConfig*> spreadRows() {
         if (row->hasBarePictureNames()) {
             rows.push_back(row);
         } else {
-            eng::log("TitleLayer: promoted app %d has a picture name that is not a bare name; not shown", row->SpreadAppId);
+            eng::log("TitleLayer: promoted app %d has a picture name that is not a bare name; not shown",
+                     row->SpreadAppId);
         }
     }
     return rows;
@@ -412,8 +418,10 @@ void TitleLayer::checkSpread() {
                 rowMissing = true;
             }
         }
-        if (rowMissing) missing = true;
-        else addSpread(row->SpreadAppId);
+        if (rowMissing)
+            missing = true;
+        else
+            addSpread(row->SpreadAppId);
     }
     if (missing) schedule([this](float dt) { showSpreadApp(dt); }, 2, 10, 2, kSpreadTimerKey);
 }
@@ -423,8 +431,10 @@ void TitleLayer::showSpreadApp(float) {
     for (SpreadConfig* row : spreadRows()) {
         bool complete = true;
         for (const std::string& pic : row->ShowPics) complete = complete && UICtr::isLocalHaveFile(pic.c_str());
-        if (complete) addSpread(row->SpreadAppId);
-        else allComplete = false;
+        if (complete)
+            addSpread(row->SpreadAppId);
+        else
+            allComplete = false;
     }
     if (allComplete) unschedule(kSpreadTimerKey);
 }
@@ -504,11 +514,11 @@ void TitleLayer::addRandomFish(float) {
         fish->setPosition(start);
         const float a1 = std::atan2(p2.x - p1.x, p2.y - p1.y) * 180 / 3.14f;
         const float a2 = std::atan2(p3.x - p2.x, p3.y - p2.y) * 180 / 3.14f;
-        fish->runAction(eng::Sequence::create(
-            eng::Show::create(), eng::DelayTime::create(static_cast<float>(rnd(5))), backgroundFish_.swimTo(5, p1),
-            eng::RotateTo::create(std::fabs(a1) / 60, a1), backgroundFish_.swimTo(5, p2),
-            eng::RotateTo::create(std::fabs(a2) / 60, a2), backgroundFish_.swimTo(5, p3), eng::RemoveSelf::create(),
-            nullptr));
+        fish->runAction(
+            eng::Sequence::create(eng::Show::create(), eng::DelayTime::create(static_cast<float>(rnd(5))),
+                                  backgroundFish_.swimTo(5, p1), eng::RotateTo::create(std::fabs(a1) / 60, a1),
+                                  backgroundFish_.swimTo(5, p2), eng::RotateTo::create(std::fabs(a2) / 60, a2),
+                                  backgroundFish_.swimTo(5, p3), eng::RemoveSelf::create(), nullptr));
     }
 }
 

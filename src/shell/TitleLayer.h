@@ -71,7 +71,9 @@ public:
     void checkSpread();
     void showSpreadApp(float dt);
     void addSpread(int spreadAppId);
-    eng::Node* getSpreadSlot(int slot) const { return slot >= 1 && slot <= kSpreadSlots ? spreadSlots_[slot - 1] : nullptr; }
+    eng::Node* getSpreadSlot(int slot) const {
+        return slot >= 1 && slot <= kSpreadSlots ? spreadSlots_[slot - 1] : nullptr;
+    }
 
     // The fish that swim across the background are the fishing table's; whoever builds the screen
     // hands in how to make one: a fish body of a kind (0..8) with its shadow hidden, and a straight

@@ -126,10 +126,8 @@ const Rule kBeforeTable[] = {
 
 // The rules of the match panels, after the fishing table's.
 const Rule kAfterTable[] = {
-    {UILK_BiSaiChooseRoomPanel, false, &closeIt},
-    {UILK_QMSaiShiMatchPlayerPanel, false, &matchButton},
-    {UILK_NBisaiPanel, false, &hallToChoice},
-    {UILK_QMSaiShiDetailPanel, false, &matchButton},
+    {UILK_BiSaiChooseRoomPanel, false, &closeIt},       {UILK_QMSaiShiMatchPlayerPanel, false, &matchButton},
+    {UILK_NBisaiPanel, false, &hallToChoice},           {UILK_QMSaiShiDetailPanel, false, &matchButton},
     {UILK_QMSaiShiRulePanel, false, &matchRulesButton},
 };
 

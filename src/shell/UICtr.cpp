@@ -191,7 +191,8 @@ bool UICtr::onHallMessage(int id, MsgParam& param) {
         // Left to the backpack panel while it is open.
         Route::deciding(HallMsg::BackpackList, Route::inPart<&UICtr::pushes_, &PlayerPushes::onBackpackListReply>),
         // Left to the fishing table and the lucky draw while they are open.
-        Route::deciding(HallMsg::LotteryProgress, Route::inPart<&UICtr::pushes_, &PlayerPushes::onLotteryProgressReply>),
+        Route::deciding(HallMsg::LotteryProgress,
+                        Route::inPart<&UICtr::pushes_, &PlayerPushes::onLotteryProgressReply>),
         {HallMsg::GiftPackStatus, Route::inPart<&UICtr::pushes_, &PlayerPushes::onGiftPackStatus>},
         {HallMsg::ShopStatus, Route::inPart<&UICtr::pushes_, &PlayerPushes::onShopStatusReply>},
         {HallMsg::SendTableChat, Route::inPart<&UICtr::pushes_, &PlayerPushes::onTableChatReply>},

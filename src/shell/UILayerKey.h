@@ -4,12 +4,12 @@
 enum UILayerKey : int {
     UILK_TitleLayer = 1,
     UILK_AccountLoginPanel = 3,
-    UILK_ChooseRoomLayer = 4,           // the lobby
+    UILK_ChooseRoomLayer = 4, // the lobby
     UILK_GameFishingLayer = 5,
     UILK_LoadingToGameLayer = 6,
-    UILK_ScreenFrameLayer = 7,          // the side pictures around the content box
+    UILK_ScreenFrameLayer = 7, // the side pictures around the content box
     UILK_ShopPanel = 8,
-    UILK_LoadingLayer = 9,              // the touch blocker
+    UILK_LoadingLayer = 9, // the touch blocker
     UILK_MyInfoLayer = 10,
     UILK_FriendLayer = 11,
     UILK_NewsLayer = 12,
@@ -17,7 +17,7 @@ enum UILayerKey : int {
     UILK_KeFuPanel = 15,
     UILK_TalkPanel = 17,
     UILK_FriendPrivateMsgPanel = 18,
-    UILK_FreeGoldPanel = 20,            // no screen of the game opens it
+    UILK_FreeGoldPanel = 20, // no screen of the game opens it
     UILK_PlayBackpackPanel = 21,
     UILK_DuihuanLayer = 22,
     UILK_MonthlyGiftPanel = 25,
@@ -38,7 +38,7 @@ enum UILayerKey : int {
     UILK_XuanzhuangPanel = 46,
     UILK_BJTalkPanel = 47,
     UILK_BJChooseRoomPanel = 48,
-    UILK_TolvaneYiZhanPanel = 49,       // the mini-game station
+    UILK_TolvaneYiZhanPanel = 49, // the mini-game station
     UILK_VipLayer = 50,
     UILK_BlackJackGameLayer = 52,
     UILK_CatchCrabRulePanel = 53,
@@ -49,8 +49,8 @@ enum UILayerKey : int {
     UILK_QuickLoginPanel = 58,
     UILK_CatchCrabLayer = 73,
     UILK_CrabXuanShangPanel = 74,
-    UILK_QiHangQianDaoPanel = 75,       // the sign-in calendar
-    UILK_ZhuanLunPanel = 76,            // the prize wheel
+    UILK_QiHangQianDaoPanel = 75, // the sign-in calendar
+    UILK_ZhuanLunPanel = 76,      // the prize wheel
     UILK_SendGift = 77,
     UILK_ShowCannonAnimation = 78,
     UILK_ZDPUpgradePanel = 80,

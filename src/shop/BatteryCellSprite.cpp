@@ -48,7 +48,9 @@ const char* cannonName(int itemId) {
     }
 }
 
-const CannonUpgradeConfig* rowOf(int itemId, int level) { return CannonUpgradeList::getCannonById(itemId * 100 + level); }
+const CannonUpgradeConfig* rowOf(int itemId, int level) {
+    return CannonUpgradeList::getCannonById(itemId * 100 + level);
+}
 
 PlayBackpackPanel* openBackpack() {
     auto* pack = UICtr::shareUICtr()->find<PlayBackpackPanel>(UILK_PlayBackpackPanel);
@@ -66,7 +68,7 @@ GameFishingLayer* activeTable() {
 
 void openRenewal(int itemCode) {
     UICtr::shareUICtr()->openPanel<RenewalScreen>(UILK_DaoHuXuQiPanel,
-                                                 [itemCode](RenewalScreen* panel) { panel->setItemCode(itemCode); });
+                                                  [itemCode](RenewalScreen* panel) { panel->setItemCode(itemCode); });
 }
 
 eng::Label* hintLabel(const char* text) {
@@ -118,10 +120,11 @@ bool BatteryLevelBtn::init(int itemId, int level, const Callback& callback) {
             if (cannon) {
                 const float w = cannon->getContentSize().width;
                 if (w > 0) cannon->setScale((size.width - 5) / w);
-                const float raise = itemId == 7 ? 12.f : (itemId == 2 || itemId == 3 || itemId == 5 || itemId == 8 ||
-                                                          itemId == 9 || itemId == 13)
-                                                             ? 8.f
-                                                             : 0.f;
+                const float raise = itemId == 7 ? 12.f
+                                    : (itemId == 2 || itemId == 3 || itemId == 5 || itemId == 8 || itemId == 9 ||
+                                       itemId == 13)
+                                        ? 8.f
+                                        : 0.f;
                 add(cannon, mid + eng::Vec2(0, raise), 2);
             }
         }
@@ -135,14 +138,14 @@ bool BatteryLevelBtn::init(int itemId, int level, const Callback& callback) {
         upgradeL_[k]->setPosition(icon.width / 2, icon.height / 2 - 14);
         notOwned_[k]->addChild(upgradeL_[k]);
         highlight_[k] = add(TableArt::sprite("patai_xzpt.png"), mid, 5);
-        highlight_[k]->runAction(eng::RepeatForever::create(TableArt::sequence(
-            {eng::FadeOut::create(0.5f), eng::FadeIn::create(0.5f)})));
+        highlight_[k]->runAction(
+            eng::RepeatForever::create(TableArt::sequence({eng::FadeOut::create(0.5f), eng::FadeIn::create(0.5f)})));
         look_[k] = add(TableArt::sprite("paptai_yanjing.png"), eng::Vec2(size.width - 12, size.height - 12), 6);
         const float fade = k == 0 ? 1.0f : 0.5f;
         const float wait = k == 0 ? 0.5f : 0.f;
-        look_[k]->runAction(eng::RepeatForever::create(TableArt::sequence(
-            {eng::FadeOut::create(fade), eng::DelayTime::create(wait), eng::FadeIn::create(fade),
-             eng::DelayTime::create(wait)})));
+        look_[k]->runAction(
+            eng::RepeatForever::create(TableArt::sequence({eng::FadeOut::create(fade), eng::DelayTime::create(wait),
+                                                           eng::FadeIn::create(fade), eng::DelayTime::create(wait)})));
     }
     pricePlate_ = TableArt::sprite("paotai_yjsjBg.png");
     pricePlate_->setPosition(size.width / 2, 18);
@@ -254,7 +257,10 @@ bool BatteryDetailCell::init(int itemId) {
             addChild(line);
         }
     }
-    const char* skillIcon = itemId == 5 ? "Dcp_Tb_5.png" : itemId == 7 ? "Lsp_tb_10.png" : itemId == 8 ? "jfpEnergyIcon.png" : nullptr;
+    const char* skillIcon = itemId == 5   ? "Dcp_Tb_5.png"
+                            : itemId == 7 ? "Lsp_tb_10.png"
+                            : itemId == 8 ? "jfpEnergyIcon.png"
+                                          : nullptr;
     if (skillIcon) {
         eng::Label* c = TableArt::ttf("技能:", 28);
         c->setAnchorPoint(eng::Vec2(0, 0.5f));
@@ -282,7 +288,8 @@ bool BatteryDetailCell::init(int itemId) {
     eng::Menu* menu = eng::Menu::create();
     menu->setPosition(0, 0);
     addChild(menu, 2);
-    equipBtn_ = eng::MenuItemSprite::create(TableArt::sprite("btn_zhuangbeiN.png"), TableArt::sprite("btn_zhuangbeiP.png"),
+    equipBtn_ = eng::MenuItemSprite::create(TableArt::sprite("btn_zhuangbeiN.png"),
+                                            TableArt::sprite("btn_zhuangbeiP.png"),
                                             [this](eng::Ref* s) { zhuangbeiBtnTouched(s); });
     equipBtn_->setPosition(450, 120);
     menu->addChild(equipBtn_);
@@ -344,7 +351,8 @@ void BatteryDetailCell::zhuangbeiBtnTouched(eng::Ref*) {
     auto* pack = ctr->find<PlayBackpackPanel>(UILK_PlayBackpackPanel);
     if (pack) pack->sendZhuangbeiMsgByItemIdAndLevel(itemId_, shownLevel_);
     if (GameFishingLayer* table = activeTable()) {
-        if (CannonSprite* mine = table->getMyCannon()) mine->cannonSwithInBackpackByItemIdAndLevel(itemId_, shownLevel_);
+        if (CannonSprite* mine = table->getMyCannon())
+            mine->cannonSwithInBackpackByItemIdAndLevel(itemId_, shownLevel_);
     }
 }
 
@@ -396,15 +404,18 @@ bool BatterySprite::init(int itemId) {
         eng::Sprite* g = TableArt::sprite(glow);
         g->setPosition(TableArt::middleOf(b));
         b->addChild(g);
-        g->runAction(eng::RepeatForever::create(TableArt::sequence({eng::FadeTo::create(0.3f, 50), eng::DelayTime::create(0.5f),
-                                                                    eng::FadeTo::create(0.7f, 255),
-                                                                    eng::DelayTime::create(0.2f)})));
+        g->runAction(eng::RepeatForever::create(
+            TableArt::sequence({eng::FadeTo::create(0.3f, 50), eng::DelayTime::create(0.5f),
+                                eng::FadeTo::create(0.7f, 255), eng::DelayTime::create(0.2f)})));
     };
-    upgradeBtn_ = button("btn_shengjiN.png", "btn_shengjiP.png", eng::Vec2(50, 330), [this](eng::Ref*) { shengjiBtnTouched(true); });
+    upgradeBtn_ = button("btn_shengjiN.png", "btn_shengjiP.png", eng::Vec2(50, 330),
+                         [this](eng::Ref*) { shengjiBtnTouched(true); });
     pulse(upgradeBtn_, "tx_xq.png");
-    renewBtn_ = button("btn_xuqiN.png", "btn_xuqiP.png", eng::Vec2(256, 330), [this](eng::Ref* s) { xuqiBtnTouched(s); });
+    renewBtn_ = button("btn_xuqiN.png", "btn_xuqiP.png", eng::Vec2(256, 330),
+                       [this](eng::Ref* s) { xuqiBtnTouched(s); });
     pulse(renewBtn_, "tx_sj.png");
-    activateBtn_ = button("btn_jihuoN.png", "btn_jihuoP.png", eng::Vec2(153, 340), [this](eng::Ref*) { jihuoBtnTouched(true); });
+    activateBtn_ = button("btn_jihuoN.png", "btn_jihuoP.png", eng::Vec2(153, 340),
+                          [this](eng::Ref*) { jihuoBtnTouched(true); });
     eng::Sprite* shine = TableArt::sprite("jh_0.png");
     shine->setScale(2);
     shine->setPosition(TableArt::middleOf(activateBtn_));
@@ -434,7 +445,6 @@ void BatterySprite::updateBatteryAnimationByLevel(int level) {
 
 void BatterySprite::stopCannonShotAnimation() { preview_->stopShotAnimation(); }
 
-
 void BatterySprite::jihuoBtnTouched(bool fromButton) {
     UICtr* ctr = UICtr::shareUICtr();
     if (itemId_ == 2) {
@@ -447,7 +457,8 @@ void BatterySprite::jihuoBtnTouched(bool fromButton) {
     }
     const std::string product = productOf(itemId_);
     if (product.empty()) return;
-    if (const char* name = cannonName(itemId_)) PlatformAPI::TDSDEvent(std::string(fromButton ? "激活" : "点击激活") + name);
+    if (const char* name = cannonName(itemId_))
+        PlatformAPI::TDSDEvent(std::string(fromButton ? "激活" : "点击激活") + name);
     ShopItem::buyItemById(product);
 }
 
@@ -465,7 +476,8 @@ void BatterySprite::shengjiBtnTouched(bool fromButton) {
     const int cost = next ? next->UpgradeDiamond : 0;
     if (me->getDimondNum() < cost) {
         const std::string text = UICtr::getMLWById(6018);
-        TipPanel::showTipPanel(text.c_str(), ctr, callfuncO_selector(&UICtr::tipDiamondNoEnough), TipPanelType_OKAtOnce);
+        TipPanel::showTipPanel(text.c_str(), ctr, callfuncO_selector(&UICtr::tipDiamondNoEnough),
+                               TipPanelType_OKAtOnce);
         return;
     }
     if (const char* name = cannonName(itemId_)) {
@@ -527,7 +539,8 @@ bool BatteryCellSprite::initWithId(int itemId, int levels) {
         buttons_[l - 1] = b;
     }
     Player* me = Player::currentPlayer();
-    updateLevelBtnStateByLevel(me->getItemMaxLevelFromBackpackById(itemId), me->getitemUseLevelFromBackpackById(itemId));
+    updateLevelBtnStateByLevel(me->getItemMaxLevelFromBackpackById(itemId),
+                               me->getitemUseLevelFromBackpackById(itemId));
     setUseCannonBeLook();
     return true;
 }
@@ -536,7 +549,8 @@ void BatteryCellSprite::updateBatteryCellSprite() {
     card_->updateBatterySprite();
     detail_->updateBatteryDetailCell();
     Player* me = Player::currentPlayer();
-    updateLevelBtnStateByLevel(me->getItemMaxLevelFromBackpackById(itemId_), me->getitemUseLevelFromBackpackById(itemId_));
+    updateLevelBtnStateByLevel(me->getItemMaxLevelFromBackpackById(itemId_),
+                               me->getitemUseLevelFromBackpackById(itemId_));
     setUseCannonBeLook();
 }
 

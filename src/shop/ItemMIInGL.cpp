@@ -40,10 +40,10 @@ eng::Action* animationOf(int itemId) {
     switch (itemId) {
     case 201: return TableArt::loopedFrames("item_jmzb_%d.png", 0, 6, 5.0f);
     case 202:
-        return eng::RepeatForever::create(eng::Sequence::create(
-            eng::ScaleBy::create(0.2f, 0.8f), eng::ScaleBy::create(0.15f, 0.9f), eng::ScaleBy::create(0.15f, 1.2f),
-            eng::ScaleBy::create(0.15f, 0.9f), eng::DelayTime::create(5.0f), eng::ScaleTo::create(0.25f, 0.75f),
-            nullptr));
+        return eng::RepeatForever::create(
+            eng::Sequence::create(eng::ScaleBy::create(0.2f, 0.8f), eng::ScaleBy::create(0.15f, 0.9f),
+                                  eng::ScaleBy::create(0.15f, 1.2f), eng::ScaleBy::create(0.15f, 0.9f),
+                                  eng::DelayTime::create(5.0f), eng::ScaleTo::create(0.25f, 0.75f), nullptr));
     case 203:
         return eng::RepeatForever::create(eng::Sequence::create(
             eng::RotateBy::create(0.2f, 13), eng::RotateBy::create(0.2f, -15), eng::RotateBy::create(0.12f, 4),
@@ -111,7 +111,8 @@ bool ItemMIInGL::initItemMI(int itemId) {
         static const char* const kDrillFrames[] = {"hejindantou_6.png", "hejindantou_5.png", "hejindantou_4.png",
                                                    "hejindantou_3.png", "hejindantou_2.png", "hejindantou_1.png",
                                                    "hejindantou_0.png"};
-        eng::Sprite* overlay = TableArt::sprite(isConsumable(itemId) ? kDrillFrames[itemId - 211] : "item_ssdw_zidan.png");
+        eng::Sprite* overlay = TableArt::sprite(isConsumable(itemId) ? kDrillFrames[itemId - 211]
+                                                                     : "item_ssdw_zidan.png");
         overlay->setScale(kPictureScale);
         if (isConsumable(itemId)) overlay->setRotation(-30);
         overlay->setPosition(centre);

@@ -67,7 +67,7 @@ protected:
     bool isBeTouched_ = false;
     bool buying_ = false;
     int price_ = 0;
-    eng::Label* countL_ = nullptr;  // children of the button
+    eng::Label* countL_ = nullptr; // children of the button
     eng::Label* priceL_ = nullptr;
     eng::Sprite* diamondIcon_ = nullptr;
     eng::Sprite* picture_ = nullptr;

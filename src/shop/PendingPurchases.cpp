@@ -43,9 +43,7 @@ bool endsWith(const std::string& s, const std::string& end) {
 
 } // namespace
 
-std::string PendingPurchases::path() const {
-    return eng::FileUtils::getInstance()->getWritablePath() + kFileName;
-}
+std::string PendingPurchases::path() const { return eng::FileUtils::getInstance()->getWritablePath() + kFileName; }
 
 std::string PendingPurchases::copiesPath() const {
     return eng::FileUtils::getInstance()->getWritablePath() + kCopiesFolder + "/";

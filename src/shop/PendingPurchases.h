@@ -26,7 +26,7 @@ public:
     static constexpr size_t kMaxLength = 999;
 
     struct Entry {
-        uint32_t orderNumber = 0;  // 0: a purchase that names no order
+        uint32_t orderNumber = 0; // 0: a purchase that names no order
         std::string key;
         std::string purchaseData;
         std::string signature;

@@ -118,17 +118,15 @@ bool PlayBackpackCellSprite::initWithEntry(const BackpackNews* entry) {
 }
 
 eng::MenuItemSprite* PlayBackpackCellSprite::addButton(int look, const char* title, const char* name, int tag,
-                                                      void (PlayBackpackCellSprite::*handler)(eng::Ref*)) {
+                                                       void (PlayBackpackCellSprite::*handler)(eng::Ref*)) {
     if (!menu_) {
         menu_ = eng::Menu::create();
         menu_->setScale(0.8f);
         menu_->setPosition(0, 0);
         addChild(menu_, 2);
     }
-    MyMenuItemSprite* b =
-        MyMenuItemSprite::createByType(static_cast<MMISType>(look), title, nullptr, [this, handler](eng::Ref* s) {
-            (this->*handler)(s);
-        });
+    MyMenuItemSprite* b = MyMenuItemSprite::createByType(static_cast<MMISType>(look), title, nullptr,
+                                                         [this, handler](eng::Ref* s) { (this->*handler)(s); });
     if (!b) return nullptr;
     b->setName(name);
     if (tag) b->setTag(tag);
@@ -189,7 +187,8 @@ void PlayBackpackCellSprite::useBtnTouched(eng::Ref*) {
     } else {
         const ItemConfig* item = ItemList::getItemById(itemId_);
         if (itemId_ >= 501 && itemId_ <= 517 && item &&
-            static_cast<int64_t>(Player::currentPlayer()->getGameGold()) < static_cast<int64_t>(item->CharmValue) * 180) {
+            static_cast<int64_t>(Player::currentPlayer()->getGameGold()) <
+                static_cast<int64_t>(item->CharmValue) * 180) {
             TipPanel::showTipPanel(UICtr::getMLWById(1501).c_str(), ctr, callfuncO_selector(&UICtr::tipGoldNoEnough),
                                    TipPanelType_OKAtOnce);
             return;
@@ -214,13 +213,13 @@ void PlayBackpackCellSprite::duihuanBtnTouched(eng::Ref*) {
 void PlayBackpackCellSprite::shengjiBtnTouched(eng::Ref*) {
     const int code = itemId_ * 100 + maxLevel_;
     UICtr::shareUICtr()->openPanel<UpgradeScreen>(UILK_DaoJuUpgradePanel,
-                                                 [code](UpgradeScreen* panel) { panel->setItemCode(code); });
+                                                  [code](UpgradeScreen* panel) { panel->setItemCode(code); });
     closeBackpackIfOpen();
 }
 
 void PlayBackpackCellSprite::xuqiBtnTouched(eng::Ref*) {
     const int code = itemId_ * 100 + maxLevel_;
     UICtr::shareUICtr()->openPanel<RenewalScreen>(UILK_DaoHuXuQiPanel,
-                                                 [code](RenewalScreen* panel) { panel->setItemCode(code); });
+                                                  [code](RenewalScreen* panel) { panel->setItemCode(code); });
     closeBackpackIfOpen();
 }

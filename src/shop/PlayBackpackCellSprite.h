@@ -51,7 +51,7 @@ private:
 
     int type_ = 0;
     int itemId_ = 0;
-    PlayBackpackSprite* icon_ = nullptr;  // children of the row
+    PlayBackpackSprite* icon_ = nullptr; // children of the row
     eng::Menu* menu_ = nullptr;
     int maxLevel_ = 0;
 };

@@ -52,8 +52,9 @@ constexpr float kTabX[] = {183, 363, 543};
 constexpr int kOwnedCannonType = 14;
 constexpr const char* kDiamondShortText = "亲，你的钻石不足了，是否先去补充一下？";
 
-const char* const kTabPictures[][2] = {
-    {"font_gnpN.png", "font_gnpP.png"}, {"font_daojuN.png", "font_daojuP.png"}, {"font_fjpN.png", "font_fjpP.png"}};
+const char* const kTabPictures[][2] = {{"font_gnpN.png", "font_gnpP.png"},
+                                       {"font_daojuN.png", "font_daojuP.png"},
+                                       {"font_fjpN.png", "font_fjpP.png"}};
 
 // The plate tags of gold, diamonds and tickets, and the tag of their buttons' menu.
 constexpr int kPlateTags[] = {11, 21, 31};
@@ -66,7 +67,13 @@ int rowTag(int id) { return isLevelGift(id) ? PlayBackpackPanel::kLevelGiftTag :
 // Where a row of an item type goes: 1 the item list, 2 the assault list, 0 nowhere.
 int listOfType(int type) {
     switch (type) {
-    case 10: case 11: case 12: case 13: case 16: case 17: case 18: return 1;
+    case 10:
+    case 11:
+    case 12:
+    case 13:
+    case 16:
+    case 17:
+    case 18: return 1;
     case 15: return 2;
     default: return 0;
     }
@@ -125,16 +132,18 @@ bool PlayBackpackPanel::init() {
     eng::Menu* tabs = eng::Menu::create();
     tabs->setPosition(0, 0);
     content->addChild(tabs, 2);
-    if (auto* close = MyMenuItemSprite::createByType(MMIS_CLOSE, nullptr, nullptr, [this](eng::Ref*) { afterScale(); })) {
+    if (auto* close = MyMenuItemSprite::createByType(MMIS_CLOSE, nullptr, nullptr,
+                                                     [this](eng::Ref*) { afterScale(); })) {
         close->setName("close");
         close->setPosition(kPanel.width - 40, kPanel.height - 40);
         tabs->addChild(close);
     }
     for (int t = 0; t < TAB_COUNT; ++t) {
-        auto* tab = MyMenuItemSprite::createByType(MMIS_TAB, kTabPictures[t][0], kTabPictures[t][1], [this, t](eng::Ref*) {
-            UICtr::playEffect("open_wnd.mp3", false, false);
-            selectTab(static_cast<Tab>(t));
-        });
+        auto* tab = MyMenuItemSprite::createByType(MMIS_TAB, kTabPictures[t][0], kTabPictures[t][1],
+                                                   [this, t](eng::Ref*) {
+                                                       UICtr::playEffect("open_wnd.mp3", false, false);
+                                                       selectTab(static_cast<Tab>(t));
+                                                   });
         if (!tab) return false;
         tab->setPosition(kTabX[t], kTabY);
         tabs->addChild(tab);
@@ -177,7 +186,8 @@ bool PlayBackpackPanel::init() {
         cannonIds_.push_back(ids[i]);
     }
     cannonCount_ = static_cast<int>(cannonIds_.size());
-    cannonView_->setInnerContainerSize(eng::Size(kCardWidth * static_cast<float>(std::max(1, cannonCount_)), kListArea.height));
+    cannonView_->setInnerContainerSize(
+        eng::Size(kCardWidth * static_cast<float>(std::max(1, cannonCount_)), kListArea.height));
 
     // The counters with their buttons.
     eng::Sprite* ticket = TableArt::sprite("jiangquanFishIcon.png");
@@ -293,7 +303,7 @@ void PlayBackpackPanel::pauseTableIdleCheck(bool paused) {
 }
 
 void PlayBackpackPanel::applyExchangeVisibility() {
-    const bool open = SCList::getConfigByName("isOpenDuiHuan")->scValue == "1";  // missing: closed
+    const bool open = SCList::getConfigByName("isOpenDuiHuan")->scValue == "1"; // missing: closed
     plates_[2]->setVisible(open);
     const int limit = CUtility::parseInt(SCList::getConfigByName("LotteryTicketLimit")->scValue);
     exchangeBtn_->setVisible(open && Player::currentPlayer()->getJiangquanNum() >= limit);
@@ -409,7 +419,8 @@ void PlayBackpackPanel::onTouchEnded(eng::Touch* touch, eng::Event*) {
     if (!swipeStarted_ || tab_ != TAB_CANNONS) return;
     swipeStarted_ = false;
     eng::Vec2 end = touch->getLocation();
-    if (!cannonView_->getBoundingBox().containsPoint(cannonView_->getParent()->convertToNodeSpace(end))) end = lastInside_;
+    if (!cannonView_->getBoundingBox().containsPoint(cannonView_->getParent()->convertToNodeSpace(end)))
+        end = lastInside_;
     const float d = end.x - swipeStart_.x;
     if (d > kSwipe) pageIndex_ = std::max(0, pageIndex_ - 1);
     if (d < -kSwipe) pageIndex_ = std::min(std::max(0, cannonCount_ - 1), pageIndex_ + 1);
@@ -451,7 +462,8 @@ void PlayBackpackPanel::updateCannonCards() {
     }
     cannonIds_ = shown;
     cannonCount_ = static_cast<int>(shown.size());
-    cannonView_->setInnerContainerSize(eng::Size(kCardWidth * static_cast<float>(std::max(1, cannonCount_)), kListArea.height));
+    cannonView_->setInnerContainerSize(
+        eng::Size(kCardWidth * static_cast<float>(std::max(1, cannonCount_)), kListArea.height));
     pageIndex_ = std::min(pageIndex_, std::max(0, cannonCount_ - 1));
     playShownPreview();
 }
@@ -494,7 +506,8 @@ void PlayBackpackPanel::updateRows() {
     }
     for (eng::Node* container : {items, assault}) {
         std::vector<eng::Node*> rows(container->getChildren().begin(), container->getChildren().end());
-        std::stable_sort(rows.begin(), rows.end(), [](eng::Node* a, eng::Node* b) { return a->getTag() < b->getTag(); });
+        std::stable_sort(rows.begin(), rows.end(),
+                         [](eng::Node* a, eng::Node* b) { return a->getTag() < b->getTag(); });
         for (size_t k = 0; k < rows.size(); ++k) rows[k]->setPosition(kRowWidth * static_cast<float>(k) + 19, 190);
         eng::ui::ScrollView* view = container == items ? itemView_ : assaultView_;
         view->setInnerContainerSize(eng::Size(kRowWidth * static_cast<float>(rows.size()), kRowView.height));
@@ -631,7 +644,8 @@ void PlayBackpackPanel::onUpgradeReply(MsgParam& param) {
     if (GameFishingLayer* table = activeTable()) {
         if (CannonSprite* mine = table->getMyCannon()) {
             mine->updateZS(me->getDimondNum());
-            if (me->getItemTimeFromBackpackById(itemId) > 0) mine->cannonSwithInBackpackByItemIdAndLevel(itemId, up.newLevel);
+            if (me->getItemTimeFromBackpackById(itemId) > 0)
+                mine->cannonSwithInBackpackByItemIdAndLevel(itemId, up.newLevel);
         }
     }
     if (!ctr->getLayerByKey(UILK_DJUpgradeAnimation)) {

@@ -25,11 +25,16 @@ bool isAssaultCannon(int id) { return id >= 501 && id <= 571; }
 // Where the swimming fish of an assault cannon stands, by the cannon's group; false for the
 // ids that keep the fish's own position.
 bool fishPlace(int id, eng::Vec2& at) {
-    if (id >= 501 && id <= 517) at = eng::Vec2(62, 80);
-    else if (id >= 519 && id <= 535) at = eng::Vec2(47, 75);
-    else if (id >= 537 && id <= 553) at = eng::Vec2(40, 75);
-    else if (id >= 555 && id <= 571) at = eng::Vec2(50, 75);
-    else return false;
+    if (id >= 501 && id <= 517)
+        at = eng::Vec2(62, 80);
+    else if (id >= 519 && id <= 535)
+        at = eng::Vec2(47, 75);
+    else if (id >= 537 && id <= 553)
+        at = eng::Vec2(40, 75);
+    else if (id >= 555 && id <= 571)
+        at = eng::Vec2(50, 75);
+    else
+        return false;
     return true;
 }
 

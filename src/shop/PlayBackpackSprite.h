@@ -35,7 +35,7 @@ public:
 
 protected:
     int itemId_ = 0;
-    eng::Label* cntL_ = nullptr;  // children of the icon
+    eng::Label* cntL_ = nullptr; // children of the icon
     eng::Sprite* plate_ = nullptr;
     eng::Node* picture_ = nullptr;
     eng::Sprite* specialMark_ = nullptr;

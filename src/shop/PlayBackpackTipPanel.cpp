@@ -26,9 +26,7 @@ constexpr int kTrophies = 104;
 const eng::Size kPanel(1080, 660);
 
 // Whether the id occurs at another position of the list too.
-bool repeated(const std::vector<int>& ids, size_t i) {
-    return std::count(ids.begin(), ids.end(), ids[i]) > 1;
-}
+bool repeated(const std::vector<int>& ids, size_t i) { return std::count(ids.begin(), ids.end(), ids[i]) > 1; }
 
 } // namespace
 
@@ -70,7 +68,8 @@ bool PlayBackpackTipPanel::initWithItemIds(const std::vector<int>& ids, const st
     eng::Menu* menu = eng::Menu::create();
     menu->setPosition(0, 0);
     content->addChild(menu, 4);
-    if (auto* close = MyMenuItemSprite::createByType(MMIS_CLOSE, nullptr, nullptr, [this](eng::Ref*) { afterScale(); })) {
+    if (auto* close = MyMenuItemSprite::createByType(MMIS_CLOSE, nullptr, nullptr,
+                                                     [this](eng::Ref*) { afterScale(); })) {
         close->setName("close");
         close->setPosition(centre.x + 227, centre.y + 119);
         menu->addChild(close);
@@ -93,7 +92,7 @@ bool PlayBackpackTipPanel::initWithItemIds(const std::vector<int>& ids, const st
             if (ids[i] == kTrophies) {
                 Player* me = Player::currentPlayer();
                 me->setJiangBeiNum(me->getJiangBeiNum() + countOf(i));
-                UICtr::shareUICtr()->refreshMatchBars();  // the open match panels show the trophies
+                UICtr::shareUICtr()->refreshMatchBars(); // the open match panels show the trophies
             }
         }
     } else {

@@ -123,9 +123,9 @@ bool SWDHPanel::initWithType(int itemId) {
     eng::Menu* menu = eng::Menu::create();
     menu->setPosition(0, 0);
     content->addChild(menu, 2);
-    eng::MenuItemSprite* confirm = eng::MenuItemSprite::create(
-        TableArt::sprite("byfish_bisai_jinbtn1.png"), TableArt::sprite("byfish_bisai_jinbtn2.png"),
-        [this](eng::Ref* s) { confirmTouched(s); });
+    eng::MenuItemSprite* confirm = eng::MenuItemSprite::create(TableArt::sprite("byfish_bisai_jinbtn1.png"),
+                                                               TableArt::sprite("byfish_bisai_jinbtn2.png"),
+                                                               [this](eng::Ref* s) { confirmTouched(s); });
     confirm->setName("confirm");
     eng::Label* confirmTitle = TableArt::ttf(UICtr::getMLWById(11039), 40);
     confirmTitle->enableOutline(eng::Color4B(151, 30, 0, 255), 2);
@@ -134,11 +134,12 @@ bool SWDHPanel::initWithType(int itemId) {
     confirm->addChild(confirmTitle);
     confirm->setPosition(w / 2, h * 0.35f);
     menu->addChild(confirm);
-    eng::MenuItemSprite* close = eng::MenuItemSprite::create(
-        TableArt::sprite("qihanglibao_closedN.png"), TableArt::sprite("qihanglibao_closedS.png"), [this](eng::Ref*) {
-            UICtr::playEffect("close_wnd.mp3", false, false);
-            deactivate();
-        });
+    eng::MenuItemSprite* close = eng::MenuItemSprite::create(TableArt::sprite("qihanglibao_closedN.png"),
+                                                             TableArt::sprite("qihanglibao_closedS.png"),
+                                                             [this](eng::Ref*) {
+                                                                 UICtr::playEffect("close_wnd.mp3", false, false);
+                                                                 deactivate();
+                                                             });
     close->setName("close");
     close->setPosition(w * 0.8f, h * 0.795f);
     menu->addChild(close);
@@ -148,7 +149,7 @@ bool SWDHPanel::initWithType(int itemId) {
         if (c == '#') c = '\n';
     }
     eng::Label* noteL = eng::Label::createWithSystemFont(note, "Helvetica", 26, eng::Size::ZERO,
-                                                        eng::TextHAlignment::CENTER);
+                                                         eng::TextHAlignment::CENTER);
     noteL->enableOutline(eng::Color4B(0, 64, 137, 255), 2);
     noteL->setPosition(w / 2, h * 0.22f);
     content->addChild(noteL);

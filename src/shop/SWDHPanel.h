@@ -62,7 +62,7 @@ protected:
     int itemId_ = 0;
     std::string lastName_;
     SessionSubscription hallMessages_{this, &SessionSubscription::hall};
-    eng::ui::EditBox* nameBox_ = nullptr;  // children of the content
+    eng::ui::EditBox* nameBox_ = nullptr; // children of the content
     DRInputFrame* mobileField_ = nullptr;
     DRInputFrame* mailField_ = nullptr;
     eng::Label* prizeL_ = nullptr;

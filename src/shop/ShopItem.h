@@ -58,7 +58,7 @@ protected:
 
     int index_ = 0;
     ShopType shopType_ = SHOP_TYPE_GOLD;
-    eng::Sprite* mark_ = nullptr;  // children of the tile
+    eng::Sprite* mark_ = nullptr; // children of the tile
     eng::Label* amountL_ = nullptr;
     eng::Label* priceL_ = nullptr;
 };

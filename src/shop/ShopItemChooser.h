@@ -28,7 +28,7 @@ public:
 private:
     void clear();
 
-    PlayBackpackSprite* icon_ = nullptr;  // children of the chooser
+    PlayBackpackSprite* icon_ = nullptr; // children of the chooser
     eng::Label* countL_ = nullptr;
     eng::Label* title_ = nullptr;
     int count_ = 0;

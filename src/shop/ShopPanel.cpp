@@ -60,10 +60,8 @@ constexpr const char* kDiamondShortText = "亲，你的钻石不足了，是否�
 
 // The tab pictures, in page order.
 const char* const kTabPictures[][2] = {
-    {"shangcheng_jbczN.png", "shangcheng_jbczP.png"},
-    {"shangcheng_zsczN.png", "shangcheng_zsczP.png"},
-    {"shangcheng_djgmN.png", "shangcheng_djgmP.png"},
-    {"yuenan_jbczN.png", "yuenan_jbczP.png"},
+    {"shangcheng_jbczN.png", "shangcheng_jbczP.png"}, {"shangcheng_zsczN.png", "shangcheng_zsczP.png"},
+    {"shangcheng_djgmN.png", "shangcheng_djgmP.png"}, {"yuenan_jbczN.png", "yuenan_jbczP.png"},
     {"yuenan_zsczN.png", "yuenan_zsczP.png"},
 };
 
@@ -119,9 +117,12 @@ void showTip(const char* text) { TipPanel::showTipPanel(text, nullptr, nullptr, 
 void reportByScreen(const char* lobby, const char* table, const char* crab, const std::string& name) {
     UICtr* ctr = UICtr::shareUICtr();
     const char* format = nullptr;
-    if (ctr->isLayerActive(UILK_ChooseRoomLayer)) format = lobby;
-    else if (ctr->isLayerActive(UILK_GameFishingLayer)) format = table;
-    else if (ctr->isLayerActive(UILK_CatchCrabLayer)) format = crab;
+    if (ctr->isLayerActive(UILK_ChooseRoomLayer))
+        format = lobby;
+    else if (ctr->isLayerActive(UILK_GameFishingLayer))
+        format = table;
+    else if (ctr->isLayerActive(UILK_CatchCrabLayer))
+        format = crab;
     if (format) PlatformAPI::TDSDEvent(std::string(format) + name);
 }
 
@@ -255,7 +256,7 @@ void ShopPanel::buildItemsPage(const eng::Size& frame) {
     int n = 0;
     for (CommodityConfig* row : *CommodityList::getInstance()) {
         ItemInSale* tile = ItemInSale::createSprite(row);
-        if (!tile) continue;  // its item is not in the item table
+        if (!tile) continue; // its item is not in the item table
         tile->setPosition(kTileStep * static_cast<float>(n) + 150, 175);
         itemsRow_->addChild(tile);
         ++n;
@@ -289,9 +290,7 @@ void ShopPanel::buildItemsPage(const eng::Size& frame) {
     page->addChild(left);
 }
 
-eng::Node* ShopPanel::getTileList(Page page) const {
-    return lists_[page] ? lists_[page]->getContainer() : nullptr;
-}
+eng::Node* ShopPanel::getTileList(Page page) const { return lists_[page] ? lists_[page]->getContainer() : nullptr; }
 
 eng::ui::ScrollView* ShopPanel::getListView(Page page) const { return lists_[page]; }
 
@@ -385,8 +384,8 @@ void ShopPanel::deactivate() {
 void ShopPanel::onBackMenuTouched() {
     if (loadingCL_->isActivate()) {
         loadingCL_->deactivate();
-        TipPanel::showTipPanel("操作尚未结束，是否确定退出商城？", this, callfuncO_selector(&ShopPanel::deactivateByTip),
-                               TipPanelType_OKCancel);
+        TipPanel::showTipPanel("操作尚未结束，是否确定退出商城？", this,
+                               callfuncO_selector(&ShopPanel::deactivateByTip), TipPanelType_OKCancel);
         return;
     }
     deactivate();
@@ -666,7 +665,8 @@ void ShopPanel::onBuyItemReply(MsgParam& param) {
     }
     if (!table || isActivate()) {
         PlayBackpackTipPanel::activateWithItemIds({itemId}, {static_cast<int>(reply.count)}, {});
-        if (table) PlatformAPI::talkingDataStatisticsEvent(name + "来源", "From_chooseRoom", static_cast<int>(reply.count));
+        if (table)
+            PlatformAPI::talkingDataStatisticsEvent(name + "来源", "From_chooseRoom", static_cast<int>(reply.count));
     }
     reportByScreen("大厅确认买", "渔场确认买", "悬赏令确认买", name);
 }
@@ -684,9 +684,13 @@ void ShopPanel::onMoneyRefresh(MsgParam& param) {
 
 // --- the store's callbacks and the timers ------------------------------------------------------------
 
-void ShopPanel::paySuccess() { scheduleOnce([this](float dt) { onBuySuccess(dt); }, 0.2f, "onBuySuccess"); }
+void ShopPanel::paySuccess() {
+    scheduleOnce([this](float dt) { onBuySuccess(dt); }, 0.2f, "onBuySuccess");
+}
 
-void ShopPanel::payError() { scheduleOnce([this](float dt) { onBuyFailed(dt); }, 0.2f, "onBuyFailed"); }
+void ShopPanel::payError() {
+    scheduleOnce([this](float dt) { onBuyFailed(dt); }, 0.2f, "onBuyFailed");
+}
 
 void ShopPanel::onQLTMError(const std::string& text) {
     partnerError_ = text;

@@ -85,7 +85,9 @@ public:
     // The re-delivery button: the pending purchases go again, or a note that there are none.
     void zzbdButtonTouched(eng::Ref* sender);
     // The store's callbacks.
-    void onGooglePlaySuccess(const std::string& json, const std::string& signature) { purchases_.deliver(json, signature); }
+    void onGooglePlaySuccess(const std::string& json, const std::string& signature) {
+        purchases_.deliver(json, signature);
+    }
     void paySuccess() override;
     void payError() override;
     void payCancel() override { getRechargeFeedback(0); }
@@ -160,7 +162,7 @@ protected:
     void onMoneyRefresh(MsgParam& param);
 
     ShopPurchases purchases_{*this};
-    LoadingCircleLayer* loadingCL_ = nullptr;  // children of the panel
+    LoadingCircleLayer* loadingCL_ = nullptr; // children of the panel
     // The shop listens on the hall and on every mini-game session (a purchase may be answered on
     // any of them) for its whole life.
     SessionSubscription sessions_[5] = {{this, &SessionSubscription::hall},

@@ -300,8 +300,13 @@ std::string ShopPurchases::storeField(const std::string& text) {
 
 std::string ShopPurchases::storeParameters(uint32_t order, uint32_t productId, int userId, const std::string& name,
                                            int price, const std::string& nickName) {
-    const std::string fields[] = {std::to_string(order), std::to_string(productId), std::to_string(userId), name,
-                                  std::to_string(price), nickName, "0"};
+    const std::string fields[] = {std::to_string(order),
+                                  std::to_string(productId),
+                                  std::to_string(userId),
+                                  name,
+                                  std::to_string(price),
+                                  nickName,
+                                  "0"};
     std::string out;
     for (const std::string& f : fields) {
         if (!out.empty()) out += ",";

@@ -95,8 +95,8 @@ private:
     // Where a purchase of the store went.
     struct Kept {
         uint32_t order = 0;       // 0: it names no order and no open order takes it
-        bool orderIsOpen = false;  // this run opened its order and waits for its answer
-        bool onDisk = false;       // the pending store holds it on disk
+        bool orderIsOpen = false; // this run opened its order and waits for its answer
+        bool onDisk = false;      // the pending store holds it on disk
     };
     Kept keep(const std::string& purchaseData, const std::string& signature);
     void sendReceipt(uint32_t order, const std::string& purchaseData, const std::string& signature);

@@ -41,24 +41,24 @@ constexpr int kIdle = 13;
 const std::vector<Part>& partsOf(int itemId) {
     static const std::vector<Part> kNone;
     static const std::vector<Part> kSakura = {
-        {0, 1, 7, "yhp_w1_%d.png", kIdle},          {100, 1, 7, "yhp_w2.png", 0},
-        {101, 1, 1, "yhp_w3_1_%d.png", kIdle},      {101, 2, 2, "yhp_w3_2_%d.png", kIdle},
+        {0, 1, 7, "yhp_w1_%d.png", kIdle},           {100, 1, 7, "yhp_w2.png", 0},
+        {101, 1, 1, "yhp_w3_1_%d.png", kIdle},       {101, 2, 2, "yhp_w3_2_%d.png", kIdle},
         {101, 3, 6, "yhp_w3_3_4_5_6_%d.png", kIdle}, {101, 7, 7, "yhp_w3_7_%d.png", kIdle},
         {102, 4, 7, "yhp_w4_4_5_6_7_%d.png", kIdle}, {103, 5, 7, "yhp_w7_5_6_7_%d.png", kIdle},
         {104, 6, 7, "yhp_w5_6_7_%d.png", kIdle},     {105, 7, 7, "yhp_w6_7_%d.png", kIdle},
     };
     static const std::vector<Part> kIce = {
-        {0, 1, 10, "hbp_w1_%d.png", kIdle},    {300, 1, 10, "hbp_w_2_0.png", 0},
-        {301, 1, 10, "hbp_w4_0.png", 0},       {302, 1, 10, "hbp_w4_1_0.png", 0},
-        {303, 1, 10, "hbp_w4_2_%d.png", 6},    {304, 4, 10, "hbp_w1_2_%d.png", kIdle},
-        {305, 7, 10, "hbp_w3_2_%d.png", kIdle}, {306, 7, 10, "hbp_w1_1_%d.png", kIdle},
+        {0, 1, 10, "hbp_w1_%d.png", kIdle},      {300, 1, 10, "hbp_w_2_0.png", 0},
+        {301, 1, 10, "hbp_w4_0.png", 0},         {302, 1, 10, "hbp_w4_1_0.png", 0},
+        {303, 1, 10, "hbp_w4_2_%d.png", 6},      {304, 4, 10, "hbp_w1_2_%d.png", kIdle},
+        {305, 7, 10, "hbp_w3_2_%d.png", kIdle},  {306, 7, 10, "hbp_w1_1_%d.png", kIdle},
         {307, 10, 10, "hbp_w3_1_%d.png", kIdle},
     };
     static const std::vector<Part> kElectro = {
-        {0, 1, 10, "dcpg_w_%d.png", kIdle},     {500, 1, 10, "dcp_di.png", 0},
-        {501, 1, 10, "dcp_zhongxin.png", 0},    {502, 1, 10, "dcp_zhongxin2.png", 0},
-        {503, 1, 10, "dcpg_w2_%d.png", kIdle},  {504, 1, 3, "dcpg_w3_1_%d.png", kIdle},
-        {504, 4, 6, "dcpg_w3_2_%d.png", kIdle}, {504, 7, 10, "dcpg_w3_3_%d.png", kIdle},
+        {0, 1, 10, "dcpg_w_%d.png", kIdle},       {500, 1, 10, "dcp_di.png", 0},
+        {501, 1, 10, "dcp_zhongxin.png", 0},      {502, 1, 10, "dcp_zhongxin2.png", 0},
+        {503, 1, 10, "dcpg_w2_%d.png", kIdle},    {504, 1, 3, "dcpg_w3_1_%d.png", kIdle},
+        {504, 4, 6, "dcpg_w3_2_%d.png", kIdle},   {504, 7, 10, "dcpg_w3_3_%d.png", kIdle},
         {505, 10, 10, "dcpg_w3_4_%d.png", kIdle},
     };
     static const std::vector<Part> kLaser = {
@@ -78,12 +78,12 @@ const std::vector<Part>& partsOf(int itemId) {
         {806, 7, 10, "jfp_w3_%d.png", kIdle},      {807, 7, 10, "jfp_w4_%d.png", kIdle},
     };
     static const std::vector<Part> kSniper = {
-        {0, 1, 9, "ljp_w1_1_2_3_%d.png", kIdle},   {0, 10, 10, "ljp_w1_4_%d.png", kIdle},
-        {900, 1, 10, "ljp_w2_0.png", 0},           {901, 1, 10, "ztp_luoXuanJiang.png", 0},
-        {902, 1, 10, "ztp_luoXuanJiang.png", 0},   {903, 1, 3, "ljp_w3_1_%d.png", kIdle},
-        {903, 4, 6, "ljp_w3_2_%d.png", kIdle},     {903, 7, 10, "ljp_w3_3_4_%d.png", kIdle},
-        {904, 1, 10, "ljp_w4_1_%d.png", kIdle},    {905, 1, 6, "ljp_w5_1_6_%d.png", kIdle},
-        {905, 7, 9, "ljp_w5_7_9_%d.png", kIdle},   {905, 10, 10, "ljp_w5_10_%d.png", kIdle},
+        {0, 1, 9, "ljp_w1_1_2_3_%d.png", kIdle}, {0, 10, 10, "ljp_w1_4_%d.png", kIdle},
+        {900, 1, 10, "ljp_w2_0.png", 0},         {901, 1, 10, "ztp_luoXuanJiang.png", 0},
+        {902, 1, 10, "ztp_luoXuanJiang.png", 0}, {903, 1, 3, "ljp_w3_1_%d.png", kIdle},
+        {903, 4, 6, "ljp_w3_2_%d.png", kIdle},   {903, 7, 10, "ljp_w3_3_4_%d.png", kIdle},
+        {904, 1, 10, "ljp_w4_1_%d.png", kIdle},  {905, 1, 6, "ljp_w5_1_6_%d.png", kIdle},
+        {905, 7, 9, "ljp_w5_7_9_%d.png", kIdle}, {905, 10, 10, "ljp_w5_10_%d.png", kIdle},
     };
     static const std::vector<Part> kBomb = {{0, 1, 10, "zdp_pg_w_%d.png", kIdle}};
     switch (itemId) {
@@ -194,9 +194,9 @@ void ShowCannonSprite::runFiringLook(int count, float delay) {
         eng::Animation* frames = TableArt::frames(pattern.c_str(), 0, 4, 0.1f);
         if (!frames) return;
         node->stopAllActions();
-        node->runAction(eng::Repeat::create(
-            TableArt::sequence({TableArt::once(frames), delay > 0 ? eng::DelayTime::create(delay) : nullptr}),
-            static_cast<unsigned>(count)));
+        node->runAction(eng::Repeat::create(TableArt::sequence({TableArt::once(frames),
+                                                                delay > 0 ? eng::DelayTime::create(delay) : nullptr}),
+                                            static_cast<unsigned>(count)));
     };
     for (int tag : partTags(itemId_)) {
         const Part* part = partAt(itemId_, tag, level_);
@@ -281,9 +281,9 @@ void ShowCannonSprite::electroSkill() {
     flash->setPosition(picture_->getContentSize().width / 2, picture_->getContentSize().height / 2 - 36);
     picture_->addChild(flash, 6);
     eng::Node* picture = picture_;
-    flash->runAction(TableArt::sequence({TableArt::once(TableArt::frames("dcp_ks_%d.png", 1, 8, 0.04f)),
-                                         eng::CallFunc::create([picture] { drain(picture, 0.84f); }),
-                                         TableArt::removeIt()}));
+    flash->runAction(
+        TableArt::sequence({TableArt::once(TableArt::frames("dcp_ks_%d.png", 1, 8, 0.04f)),
+                            eng::CallFunc::create([picture] { drain(picture, 0.84f); }), TableArt::removeIt()}));
     // The beams: pairs from the two edges, across (at heights) and along (at offsets from the middle).
     std::vector<float> across;
     std::vector<float> along;
@@ -295,7 +295,8 @@ void ShowCannonSprite::electroSkill() {
     if (level_ >= 7 && level_ <= 9) along = {0};
     if (level_ >= 10) along = {-55, 55};
     int tag = kFirstBeamTag;
-    auto beam = [&](const char* first, const char* pattern, int last, const eng::Vec2& at, bool flipped, bool vertical) {
+    auto beam = [&](const char* first, const char* pattern, int last, const eng::Vec2& at, bool flipped,
+                    bool vertical) {
         eng::Sprite* b = TableArt::sprite(first);
         b->setTag(tag++);
         const eng::Size s = b->getContentSize();
@@ -370,8 +371,9 @@ void ShowCannonSprite::laserSkill() {
                     unsigned times;
                     int tag;
                 };
-                for (const Effect& e : {Effect{"Lsp_huo_%d.png", 4, 24, 10015}, Effect{"Lsp_qiceng_%d.png", 1, 12, 10016},
-                                        Effect{"Lsp_yuliang_%d.png", 7, 15, 10017}}) {
+                for (const Effect& e :
+                     {Effect{"Lsp_huo_%d.png", 4, 24, 10015}, Effect{"Lsp_qiceng_%d.png", 1, 12, 10016},
+                      Effect{"Lsp_yuliang_%d.png", 7, 15, 10017}}) {
                     eng::Sprite* s = TableArt::sprite(CannonArt::name(e.pattern, 0).c_str());
                     s->setTag(e.tag);
                     const float sw = s->getContentSize().width;
@@ -379,8 +381,9 @@ void ShowCannonSprite::laserSkill() {
                     s->setPosition(fish->getContentSize().width / 2, fish->getContentSize().height / 2);
                     fish->addChild(s, 5);
                     eng::Animation* frames = TableArt::frames(e.pattern, 0, e.last, 0.1f);
-                    s->runAction(TableArt::sequence({frames ? eng::Repeat::create(TableArt::once(frames), e.times) : nullptr,
-                                                     TableArt::removeIt()}));
+                    s->runAction(
+                        TableArt::sequence({frames ? eng::Repeat::create(TableArt::once(frames), e.times) : nullptr,
+                                            TableArt::removeIt()}));
                 }
             }),
             eng::MoveBy::create(1.0f, eng::Vec2(0, 10)),
@@ -408,18 +411,17 @@ void ShowCannonSprite::hurricaneSkill() {
     tornado->runAction(eng::Spawn::create(eng::EaseIn::create(eng::MoveTo::create(t, to), 3),
                                           eng::EaseIn::create(eng::ScaleTo::create(t, 0.6f), 3),
                                           eng::RotateBy::create(2 * t, t * 1920), nullptr));
-    tornado->runAction(TableArt::sequence({eng::DelayTime::create(t),
-                                           eng::EaseInOut::create(eng::RotateBy::create(3, 5880), 2)}));
-    tornado->runAction(TableArt::sequence({eng::DelayTime::create(t + 2), eng::ScaleTo::create(0.2f, 0),
-                                           eng::CallFunc::create([this] {
-                                               resetFishAnimation();
-                                               if (eng::Node* p = picture_->getChildByTag(kHurricaneParticleTag)) {
-                                                   p->setTag(-1);
-                                                   p->runAction(TableArt::sequence(
-                                                       {eng::TintTo::create(0.1f, 0, 0, 0), TableArt::removeIt()}));
-                                               }
-                                           }),
-                                           TableArt::removeIt()}));
+    tornado->runAction(
+        TableArt::sequence({eng::DelayTime::create(t), eng::EaseInOut::create(eng::RotateBy::create(3, 5880), 2)}));
+    tornado->runAction(TableArt::sequence(
+        {eng::DelayTime::create(t + 2), eng::ScaleTo::create(0.2f, 0), eng::CallFunc::create([this] {
+             resetFishAnimation();
+             if (eng::Node* p = picture_->getChildByTag(kHurricaneParticleTag)) {
+                 p->setTag(-1);
+                 p->runAction(TableArt::sequence({eng::TintTo::create(0.1f, 0, 0, 0), TableArt::removeIt()}));
+             }
+         }),
+         TableArt::removeIt()}));
     const CannonUpgradeConfig* row = CannonUpgradeList::getCannonById(itemId_ * 100 + level_);
     const int count = row ? static_cast<int>(row->EffectType) : 0;
     for (int i = 0; i < count; ++i) {
@@ -463,10 +465,10 @@ void ShowCannonSprite::setLeisheShotStats(int state) {
         TableArt::runIf(picture_, TableArt::once(TableArt::frames("lsp_g1_2_%d.png", 0, 4, 0.1f)));
         picture_->runAction(TableArt::sequence({eng::DelayTime::create(0.1f), eng::TintTo::create(0.3f, red)}));
         if (muzzle) {
-            muzzle->runAction(TableArt::sequence(
-                {eng::DelayTime::create(0.25f),
-                 eng::Spawn::create(TableArt::once(TableArt::frames("lsp_g9_%d.png", 0, 2, 0.1f)),
-                                    eng::TintTo::create(0.3f, red), nullptr)}));
+            muzzle->runAction(
+                TableArt::sequence({eng::DelayTime::create(0.25f),
+                                    eng::Spawn::create(TableArt::once(TableArt::frames("lsp_g9_%d.png", 0, 2, 0.1f)),
+                                                       eng::TintTo::create(0.3f, red), nullptr)}));
         }
         const float waits[] = {0.2f, 0.15f, 0.25f};
         for (int i = 0; i < 3; ++i) {
@@ -483,9 +485,10 @@ void ShowCannonSprite::setLeisheShotStats(int state) {
     TableArt::runIf(picture_, TableArt::once(TableArt::frames("lsp_g1_2_%d.png", 4, 0, 0.1f)));
     picture_->runAction(TableArt::sequence({eng::DelayTime::create(0.25f), eng::TintTo::create(0.3f, white)}));
     if (muzzle) {
-        muzzle->runAction(TableArt::sequence({eng::Spawn::create(TableArt::once(TableArt::frames("lsp_g9_%d.png", 2, 0, 0.1f)),
-                                                                 eng::TintTo::create(0.3f, white), nullptr),
-                                              eng::DelayTime::create(0.4f)}));
+        muzzle->runAction(
+            TableArt::sequence({eng::Spawn::create(TableArt::once(TableArt::frames("lsp_g9_%d.png", 2, 0, 0.1f)),
+                                                   eng::TintTo::create(0.3f, white), nullptr),
+                                eng::DelayTime::create(0.4f)}));
     }
     for (int tag : tinted) {
         if (eng::Node* part = picture_->getChildByTag(tag)) {

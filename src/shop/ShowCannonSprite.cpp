@@ -46,11 +46,11 @@ struct WaveRow {
     float tail = 0;
 };
 
-const std::vector<FishStart> kHurricaneFish = {{3, 10, 0, 230},   {5, 11, -30, 290}, {7, 12, -170, 290},
+const std::vector<FishStart> kHurricaneFish = {{3, 10, 0, 230},    {5, 11, -30, 290}, {7, 12, -170, 290},
                                                {8, 13, -100, 230}, {5, 14, -30, 170}, {7, 15, -170, 170},
                                                {3, 16, -200, 230}};
-const std::vector<FishStart> kSniperFish = {{3, 10, -100, 280}, {5, 11, -50, 255}, {7, 12, -150, 255},
-                                            {3, 13, -200, 280}};
+const std::vector<FishStart> kSniperFish = {
+    {3, 10, -100, 280}, {5, 11, -50, 255}, {7, 12, -150, 255}, {3, 13, -200, 280}};
 
 WaveRow waveOf(int itemId, int level) {
     switch (itemId) {
@@ -59,7 +59,9 @@ WaveRow waveOf(int itemId, int level) {
     case 5: return {kHurricaneFish, 0.7f, 1.0f, 1.1f};
     case 7:
         return {{{5, 10, 0, 230}, {3, 11, -100, 290}, {5, 12, -200, 230}, {8, 13, -100, 230}, {3, 14, -100, 170}},
-                0.7f, 1.3f, 0.6f};
+                0.7f,
+                1.3f,
+                0.6f};
     case 8: return {kHurricaneFish, 0.7f, 1.0f, 0.0f};
     case 9:
         if (level <= 3) return {kSniperFish, 0.7f, 0.8f, -0.5f};
@@ -175,7 +177,8 @@ void ShowCannonSprite::addRandomFish(float) {
     auto burst = [this]() -> eng::FiniteTimeAction* {
         return eng::CallFunc::create([this] {
             switch (itemId_) {
-            case 5: case 8: showShotAnimaiton(3, 0.2f); break;
+            case 5:
+            case 8: showShotAnimaiton(3, 0.2f); break;
             case 7: showShotAnimaiton(3, 0.5f); break;
             case 9: startSniperSeries(); break;
             case 13: showShotAnimaiton(1, 0); break;
@@ -186,7 +189,10 @@ void ShowCannonSprite::addRandomFish(float) {
     auto second = [this]() -> eng::FiniteTimeAction* {
         return eng::CallFunc::create([this] {
             switch (itemId_) {
-            case 5: case 7: case 8: case 13: showShotAnimaiton(1, 0); break;
+            case 5:
+            case 7:
+            case 8:
+            case 13: showShotAnimaiton(1, 0); break;
             case 9: startSniperSeries(); break;
             default: showShotAnimaiton(3, 0); break;
             }
@@ -211,8 +217,8 @@ void ShowCannonSprite::showShotAnimaiton(int count, float delay) {
     eng::Vector<eng::FiniteTimeAction*> steps;
     for (int i = 0; i < count; ++i) {
         // The main part's five firing frames carry one shot each.
-        steps.pushBack(eng::Spawn::create(eng::CallFunc::create([this] { shot(); }), eng::DelayTime::create(0.5f),
-                                           nullptr));
+        steps.pushBack(
+            eng::Spawn::create(eng::CallFunc::create([this] { shot(); }), eng::DelayTime::create(0.5f), nullptr));
         if (delay > 0) steps.pushBack(eng::DelayTime::create(delay));
     }
     steps.pushBack(eng::CallFunc::create([this] {
@@ -254,7 +260,8 @@ void ShowCannonSprite::shot() {
         addSideBullet(-side);
         addSideBullet(side);
     }
-    BulletSprite* bullet = BulletSprite::createBullet(1, static_cast<PlayerPos>(4), barrelOf(itemId_), kindOf(itemId_), level_);
+    BulletSprite* bullet = BulletSprite::createBullet(1, static_cast<PlayerPos>(4), barrelOf(itemId_), kindOf(itemId_),
+                                                      level_);
     if (!bullet) return;
     bullet->setScale(0.8f);
     bullet->setPosition(picture_->getPosition() + eng::Vec2(0, itemId_ == 9 ? 35.f : 55.f));
@@ -264,7 +271,8 @@ void ShowCannonSprite::shot() {
 }
 
 void ShowCannonSprite::addSideBullet(float degrees) {
-    BulletSprite* bullet = BulletSprite::createBullet(1, static_cast<PlayerPos>(4), barrelOf(itemId_), kindOf(itemId_), level_);
+    BulletSprite* bullet = BulletSprite::createBullet(1, static_cast<PlayerPos>(4), barrelOf(itemId_), kindOf(itemId_),
+                                                      level_);
     if (!bullet) return;
     bullet->setRotation(degrees);
     bullet->setScale(0.8f);
@@ -298,20 +306,19 @@ void ShowCannonSprite::fireBomb() {
         fire->stopAllActions();
         fire->setVisible(false);
         const float back = std::max(0.f, effectOf(itemId_, level_) - 0.2f);
-        fire->runAction(TableArt::sequence({eng::DelayTime::create(back), eng::CallFunc::create([this] {
-                                                updateCannonAnimaitonByLevel(level_);
-                                            })}));
+        fire->runAction(TableArt::sequence(
+            {eng::DelayTime::create(back), eng::CallFunc::create([this] { updateCannonAnimaitonByLevel(level_); })}));
     }
-    bomb->runAction(eng::Spawn::create(
-        eng::MoveBy::create(1.0f, eng::Vec2(0, 180)),
-        TableArt::sequence({eng::EaseOut::create(eng::ScaleTo::create(0.4f, 2.5f), 2),
-                            eng::EaseIn::create(eng::ScaleTo::create(0.6f, 0.2f), 2),
-                            eng::CallFunc::create([this, bomb] {
-                                eng::RefPtr<BulletSprite> keep(bomb);
-                                bomb->showNetForBackpack(bomb->getScale(), EFFECT_MOVE_NONE);
-                                killAllVisible(kFirstFishTag + 3);
-                            })}),
-        nullptr));
+    bomb->runAction(eng::Spawn::create(eng::MoveBy::create(1.0f, eng::Vec2(0, 180)),
+                                       TableArt::sequence({eng::EaseOut::create(eng::ScaleTo::create(0.4f, 2.5f), 2),
+                                                           eng::EaseIn::create(eng::ScaleTo::create(0.6f, 0.2f), 2),
+                                                           eng::CallFunc::create([this, bomb] {
+                                                               eng::RefPtr<BulletSprite> keep(bomb);
+                                                               bomb->showNetForBackpack(bomb->getScale(),
+                                                                                        EFFECT_MOVE_NONE);
+                                                               killAllVisible(kFirstFishTag + 3);
+                                                           })}),
+                                       nullptr));
 }
 
 // --- the collision check ---------------------------------------------------------------------------
@@ -342,7 +349,11 @@ void ShowCannonSprite::hitFish(BulletSprite* bullet, FishSprite* fish) {
     eng::RefPtr<BulletSprite> keep(bullet);
     EFFECT_MOVE_DIREECTION direction = EFFECT_MOVE_NONE;
     switch (itemId_) {
-    case 2: case 7: case 8: case 9: case 13: killFish(fish); break;
+    case 2:
+    case 7:
+    case 8:
+    case 9:
+    case 13: killFish(fish); break;
     case 3:
         if (fish->getRotation() == 270 && shotCount_ == 3) {
             killFish(fish);

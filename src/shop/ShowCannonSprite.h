@@ -32,7 +32,7 @@ public:
     static constexpr int kEnergyBarTag = 10001;
     static constexpr int kEnergyIconTag = 10002;
     static constexpr int kHandTipTag = 10003;
-    static constexpr int kHandTipShowTag = 10004;  // the action that shows the hand tip late
+    static constexpr int kHandTipShowTag = 10004; // the action that shows the hand tip late
     static constexpr int kChargeFlashTag = 10005;
     static constexpr int kLaserBeamTag = 10014;
     static constexpr int kLaserParticleTag = 200;

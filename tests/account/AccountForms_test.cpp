@@ -174,11 +174,11 @@ TEST_F(AccountFormsTest, TheReminderAndThePictureTipHandTheChainOnHoweverTheyClo
             tip = RegisterSucceedTipPanel::createSucceedTip();
         }
         ASSERT_NE(tip, nullptr);
-        eng::RefPtr<BaseTouchPanel> keep(tip);  // a closed tip leaves the scene
+        eng::RefPtr<BaseTouchPanel> keep(tip); // a closed tip leaves the scene
         ctr()->getUIScene()->addChild(tip, 3);
         tip->activate();
         fake::stepFrames(20);
-        eng::Director::getInstance()->getEventDispatcher()->injectTap(1, eng::Vec2(4, 4));  // outside the window
+        eng::Director::getInstance()->getEventDispatcher()->injectTap(1, eng::Vec2(4, 4)); // outside the window
         fake::stepFrames(20);
         EXPECT_FALSE(tip->isActivate());
         EXPECT_EQ(ctr()->getIsPanelAppear().substr(0, 5), "00000");

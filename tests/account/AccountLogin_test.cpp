@@ -8,7 +8,6 @@
 #include <thread>
 
 #include "account/AccountLoginPanel.h"
-#include "engine/ui/IMEDispatcher.h"
 #include "account/AccountTest.h"
 #include "account/RememberedAccounts.h"
 #include "data/Player.h"
@@ -16,6 +15,7 @@
 #include "engine/graphics/Sprite.h"
 #include "engine/services/FileUtils.h"
 #include "engine/services/UserDefault.h"
+#include "engine/ui/IMEDispatcher.h"
 #include "lobby/ChooseRoomLayer.h"
 #include "net/msg/LoginIds.h"
 #include "net/msg/LoginMsgs.h"
@@ -150,9 +150,15 @@ TEST_F(AccountLoginTest, TheBoxesKeepWhatTheirRulesAllowAsThePlayerTypes) {
         return box->getText();
     };
     EXPECT_EQ(type(p->getAccountBox(), "ab_cd"), "ab");
-    EXPECT_EQ(type(p->getAccountBox(), "ab\xe4\xb8\xad" "cd"), "ab");
+    EXPECT_EQ(type(p->getAccountBox(),
+                   "ab\xe4\xb8\xad"
+                   "cd"),
+              "ab");
     EXPECT_EQ(type(p->getAccountBox(), "Tester01"), "Tester01");
-    EXPECT_EQ(type(p->getPasswordBox(), "pa\xe4\xb8\xad" "ss"), "pa");
+    EXPECT_EQ(type(p->getPasswordBox(),
+                   "pa\xe4\xb8\xad"
+                   "ss"),
+              "pa");
     const std::string printable32 = " !\"#$%&'()*+,-./0123456789:;<=>?";
     EXPECT_EQ(type(p->getPasswordBox(), printable32), printable32);
 }

@@ -78,8 +78,8 @@ TEST_F(HeadPictureTest, TheChoosersPictureIsUploadedConfirmedAndShown) {
 
     ASSERT_TRUE(pump([&] { return servers.avatar().count(4402) == 1; }, 400));
     NetCmd_UploadHeadImage upload;
-    ASSERT_TRUE(wire::readBody(servers.avatar().last(4402).payload.data(), servers.avatar().last(4402).payload.size(),
-                               upload));
+    ASSERT_TRUE(
+        wire::readBody(servers.avatar().last(4402).payload.data(), servers.avatar().last(4402).payload.size(), upload));
     EXPECT_EQ(std::string(upload.largePicture.begin(), upload.largePicture.end()), large);
     EXPECT_EQ(std::string(upload.smallPicture.begin(), upload.smallPicture.end()), small);
     ASSERT_TRUE(pump([&] { return servers.hall().count(44050) == 1; }, 400));

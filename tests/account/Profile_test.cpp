@@ -16,8 +16,8 @@
 #include "data/Settings.h"
 #include "engine/graphics/Label.h"
 #include "engine/graphics/Sprite.h"
-#include "engine/menu/MenuItem.h"
 #include "engine/graphics/Texture2D.h"
+#include "engine/menu/MenuItem.h"
 #include "engine/render/PngWriter.h"
 #include "engine/services/HttpClient.h"
 #include "net/msg/AccountMsgs.h"
@@ -258,7 +258,8 @@ TEST_F(ProfilePictureTest, AStalePictureGivesWayToTheFreshDownloadAndTheTabsHave
         }
         return false;
     };
-    const std::pair<const char*, const char*> tabs[] = {{"personalTab", "font_grzlN.png"}, {"gameInfoTab", "font_yxxxN.png"}};
+    const std::pair<const char*, const char*> tabs[] = {{"personalTab", "font_grzlN.png"},
+                                                        {"gameInfoTab", "font_yxxxN.png"}};
     for (const auto& [name, title] : tabs) {
         auto* tab = dynamic_cast<eng::MenuItemSprite*>(namedNode(p, name));
         ASSERT_NE(tab, nullptr) << name;

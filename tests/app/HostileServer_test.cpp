@@ -91,7 +91,7 @@ const BreakRow kBreaks[] = {
     {Break::kLength, 16384, true, "Length16384"},
     {Break::kLength, 16385, false, "Length16385"},
     {Break::kLength, 0xFFFFFFFF, false, "LengthFFFFFFFF"},
-    {Break::kCutAndClosed, 0, false, "EveryPrefixThenClosed"},  // one run per prefix length
+    {Break::kCutAndClosed, 0, false, "EveryPrefixThenClosed"}, // one run per prefix length
     {Break::kHalfThenSilence, 0, true, "HalfThenSilence"},
     {Break::kSilence, 0, true, "Silence"},
     // In place of the reply, more frames of an id nobody knows than a connection takes in a second.
@@ -113,11 +113,14 @@ fake::Bytes broken(const fake::Bytes& real, const BreakRow& b, size_t prefix, ui
     case Break::kGarbage: return fake::garbage(64, seed);
     case Break::kLength: {
         fake::Bytes out = real;
-        for (int i = 0; i < 4 && static_cast<size_t>(i) < out.size(); ++i) out[i] = static_cast<uint8_t>(b.length >> (8 * i));
+        for (int i = 0; i < 4 && static_cast<size_t>(i) < out.size(); ++i)
+            out[i] = static_cast<uint8_t>(b.length >> (8 * i));
         return out;
     }
-    case Break::kCutAndClosed: return fake::Bytes(real.begin(), real.begin() + static_cast<std::ptrdiff_t>(std::min(prefix, real.size())));
-    case Break::kHalfThenSilence: return fake::Bytes(real.begin(), real.begin() + static_cast<std::ptrdiff_t>(real.size() / 2));
+    case Break::kCutAndClosed:
+        return fake::Bytes(real.begin(), real.begin() + static_cast<std::ptrdiff_t>(std::min(prefix, real.size())));
+    case Break::kHalfThenSilence:
+        return fake::Bytes(real.begin(), real.begin() + static_cast<std::ptrdiff_t>(real.size() / 2));
     case Break::kSilence: return {};
     case Break::kFlood: return unknownFrames(CDrenakServer::kMaxUntakenPerSecond + 500);
     }
@@ -144,8 +147,12 @@ protected:
 
     static UICtr* ctr() { return UICtr::shareUICtr(); }
     static TitleLayer* title() { return dynamic_cast<TitleLayer*>(ctr()->getLayerByKey(UILK_TitleLayer)); }
-    static ChooseRoomLayer* lobby() { return dynamic_cast<ChooseRoomLayer*>(ctr()->getLayerByKey(UILK_ChooseRoomLayer)); }
-    static GameFishingLayer* table() { return dynamic_cast<GameFishingLayer*>(ctr()->getLayerByKey(UILK_GameFishingLayer)); }
+    static ChooseRoomLayer* lobby() {
+        return dynamic_cast<ChooseRoomLayer*>(ctr()->getLayerByKey(UILK_ChooseRoomLayer));
+    }
+    static GameFishingLayer* table() {
+        return dynamic_cast<GameFishingLayer*>(ctr()->getLayerByKey(UILK_GameFishingLayer));
+    }
     static bool isOn(int key) { return ctr()->isLayerActive(key); }
     static std::vector<TipPanel*> openBoxes() {
         std::vector<TipPanel*> out;
@@ -220,8 +227,8 @@ protected:
                                      lobby()->getExpertRoom(), lobby()->getVipRoom()}) {
                 if (!card->getIsCanTouch()) continue;
                 cardTapped = true;
-                eng::Director::getInstance()->getEventDispatcher()->injectTap(
-                    2, card->getParent()->convertToWorldSpace(card->getPosition()));
+                eng::Director::getInstance()->getEventDispatcher()->injectTap(2, card->getParent()->convertToWorldSpace(
+                                                                                     card->getPosition()));
                 break;
             }
         }
@@ -259,7 +266,7 @@ protected:
     bool cardTapped = false;
     bool touchHeld = false;
     size_t realSize = 0;
-    std::vector<std::string> boxesSeen;  // the texts of the boxes confirmed, in order
+    std::vector<std::string> boxesSeen; // the texts of the boxes confirmed, in order
 };
 
 TEST_P(HostileServerTest, TheGameEndsOnATitleLobbyOrTableScreen) {
@@ -317,7 +324,7 @@ TEST_F(DamagedStoreAtLaunch, ThePendingPurchaseStillGoesOutWhenTheLobbyOpens) {
     eng::Director::getInstance()->getEventDispatcher()->injectTap(1, eng::Vec2(640, 360));
     for (int i = 0; i < kBoundFrames && hall.count(HallMsg::VerifyReceipt) == 0; ++i) frame(Stage::kLogin);
     ASSERT_EQ(hall.count(HallMsg::VerifyReceipt), 1);
-    EXPECT_EQ(hall.last(HallMsg::VerifyReceipt).payload[0], 0x89);  // order 5001
+    EXPECT_EQ(hall.last(HallMsg::VerifyReceipt).payload[0], 0x89); // order 5001
     EXPECT_FALSE(device.read(std::string(PendingPurchases::kFileName) + ".bad-1").empty());
     for (int i = 0; i < kSettledFrames * 3; ++i) frame(Stage::kLogin);
     EXPECT_TRUE(sane()) << screen();

@@ -48,7 +48,9 @@ public:
     void payError() override { note("payError"); }
     void payCancel() override { note("payCancel"); }
     void onQLTMError(const std::string& t) override { note("onQLTMError(" + t + ")"); }
-    void receiveGMType(const std::string& a, const std::string& b) override { note("receiveGMType(" + a + "," + b + ")"); }
+    void receiveGMType(const std::string& a, const std::string& b) override {
+        note("receiveGMType(" + a + "," + b + ")");
+    }
     void recordGooglePay(const std::string& a, const std::string& b) override {
         note("recordGooglePay(" + a + "," + b + ")");
     }
@@ -81,7 +83,7 @@ struct JavaCall {
     const char* method;
     const char* signature;
     std::vector<std::string> texts;
-    int number = -1;  // the percent of updateDownFilePro
+    int number = -1; // the percent of updateDownFilePro
 };
 
 bool callJava(const JavaCall& c) {
@@ -122,7 +124,7 @@ TEST_F(JavaEntryPointsTest, EachCallReachesTheScreenUnderItsKeyOrDoesNothingWith
     const struct Case {
         JavaCall call;
         int key;
-        const char* heard;  // what the screen under the key hears
+        const char* heard; // what the screen under the key hears
     } cases[] = {
         {{"noParamFun", kOneText, {"paySuccess"}}, UILK_ShopPanel, "8:paySuccess"},
         {{"noParamFun", kOneText, {"payError"}}, UILK_ShopPanel, "8:payError"},
@@ -132,11 +134,13 @@ TEST_F(JavaEntryPointsTest, EachCallReachesTheScreenUnderItsKeyOrDoesNothingWith
         {{"onGetDateInfo", kOneText, {"1990-02-03"}}, UILK_MyInfoLayer, "10:setShengriLabel(1990-02-03)"},
         {{"onQLTMError", kOneText, {"卡号有误"}}, UILK_ShopPanel, "8:onQLTMError(卡号有误)"},
         {{"onGetBoardInfo", kOneText, {"邀请码 42"}}, UILK_FreeGoldPanel, "20:onGetBoardInfo(邀请码 42)"},
-        {{"onGooglePaySuccess", kTwoTexts, {"{\"a\":1}", "c2ln"}}, UILK_ShopPanel,
+        {{"onGooglePaySuccess", kTwoTexts, {"{\"a\":1}", "c2ln"}},
+         UILK_ShopPanel,
          "8:onGooglePaySuccess({\"a\":1},c2ln)"},
         {{"recordGooglePay", kTwoTexts, {"{\"b\":2}", "c2ln"}}, UILK_ShopPanel, "8:recordGooglePay({\"b\":2},c2ln)"},
         {{"receiveGMType", kTwoTexts, {"GP", "4"}}, UILK_ShopPanel, "8:receiveGMType(GP,4)"},
-        {{"updateDownFilePro", "(ILjava/lang/String;)V", {"zip_bj_android_jianti.zip"}, 37}, UILK_TolvaneYiZhanPanel,
+        {{"updateDownFilePro", "(ILjava/lang/String;)V", {"zip_bj_android_jianti.zip"}, 37},
+         UILK_TolvaneYiZhanPanel,
          "49:showZIPLoadPercent(37,zip_bj_android_jianti.zip)"},
     };
 

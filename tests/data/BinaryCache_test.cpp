@@ -45,9 +45,12 @@ TEST_F(BinaryCache, CountsAndShortFiles) {
         {"negative count", BytesBuilder().i32(-3).i32(1).text("a").i32(1).bytes(), 0, true},
         {"no count", BytesBuilder().i16(1).bytes(), 0, true},
         {"empty file", "", 0, true},
-        {"count above the records", BytesBuilder().i32(5).i32(1).text("a").i32(1).i32(2).text("b").i32(2).bytes(), 2, true},
-        {"last record cut in its text", BytesBuilder().i32(2).i32(1).text("a").i32(1).i32(2).i16(10).raw("abc").bytes(), 1, true},
-        {"last record cut in its value", BytesBuilder().i32(2).i32(1).text("a").i32(1).i32(2).text("b").i16(7).bytes(), 1, true},
+        {"count above the records", BytesBuilder().i32(5).i32(1).text("a").i32(1).i32(2).text("b").i32(2).bytes(), 2,
+         true},
+        {"last record cut in its text", BytesBuilder().i32(2).i32(1).text("a").i32(1).i32(2).i16(10).raw("abc").bytes(),
+         1, true},
+        {"last record cut in its value", BytesBuilder().i32(2).i32(1).text("a").i32(1).i32(2).text("b").i16(7).bytes(),
+         1, true},
         {"negative text count reads as empty", BytesBuilder().i32(1).i32(1).i16(-4).i32(9).bytes(), 1, false},
         {"huge count, tiny file", BytesBuilder().i32(0x7FFFFFFF).i32(1).text("a").i32(1).bytes(), 1, true},
     };
@@ -72,9 +75,15 @@ TEST_F(BinaryCache, CountOfEmptyRecordsIsBoundByTheFileSize) {
 TEST_F(BinaryCache, TextsEndAtAnEmbeddedZeroAndDuplicateUidsKeepFileOrder) {
     const std::string bytes = BytesBuilder()
                                   .i32(3)
-                                  .i32(5).text(std::string("first\0hidden", 12)).i32(1)
-                                  .i32(5).text("second").i32(2)
-                                  .i32(2).text("other").i32(3)
+                                  .i32(5)
+                                  .text(std::string("first\0hidden", 12))
+                                  .i32(1)
+                                  .i32(5)
+                                  .text("second")
+                                  .i32(2)
+                                  .i32(2)
+                                  .text("other")
+                                  .i32(3)
                                   .bytes();
     EXPECT_EQ(read(eConfigData_GlobalParam, bytes), 3);
     GlobalParamList* list = GlobalParamList::SharedGlobalParamList();
@@ -96,8 +105,17 @@ TEST_F(BinaryCache, RecordsOfEveryCacheKind) {
     read(eConfigData_SwimAction,
          BytesBuilder().i32(1).i32(4).i16(2).i16(1).i16(-1).i16(2).i16(-2).i16(3).i16(-3).i32(5).i32(1500).bytes());
     read(eConfigData_Troop, BytesBuilder().i32(1).i32(11).i32(99).i16(39).i16(128).i16(-5).i16(6).bytes());
-    read(eConfigData_Room, BytesBuilder().i32(1).i8(0xFF).i8(2).text("VIP").i32(100).i32(-1).listI32({1, 10, 100})
-                               .listI16({30}).listI16({4, 5}).bytes());
+    read(eConfigData_Room, BytesBuilder()
+                               .i32(1)
+                               .i8(0xFF)
+                               .i8(2)
+                               .text("VIP")
+                               .i32(100)
+                               .i32(-1)
+                               .listI32({1, 10, 100})
+                               .listI16({30})
+                               .listI16({4, 5})
+                               .bytes());
     read(eConfigData_NewResources, BytesBuilder().i32(1).i8(1).text("ui/main.plist").i8(2).bytes());
     read(eConfigData_UpdateFileList, BytesBuilder().i32(1).i32(8).text("data.res").i32(12).bytes());
 
@@ -139,10 +157,26 @@ TEST_F(BinaryCache, RecordsOfEveryCacheKind) {
 }
 
 TEST_F(BinaryCache, MultiRowLookupsRefillOneVector) {
-    read(eConfigData_Troop, BytesBuilder().i32(3)
-                                .i32(3).i32(1).i16(1).i16(0).i16(0).i16(0)
-                                .i32(5).i32(2).i16(2).i16(0).i16(0).i16(0)
-                                .i32(5).i32(3).i16(3).i16(0).i16(0).i16(0)
+    read(eConfigData_Troop, BytesBuilder()
+                                .i32(3)
+                                .i32(3)
+                                .i32(1)
+                                .i16(1)
+                                .i16(0)
+                                .i16(0)
+                                .i16(0)
+                                .i32(5)
+                                .i32(2)
+                                .i16(2)
+                                .i16(0)
+                                .i16(0)
+                                .i16(0)
+                                .i32(5)
+                                .i32(3)
+                                .i16(3)
+                                .i16(0)
+                                .i16(0)
+                                .i16(0)
                                 .bytes());
     std::vector<TroopConfig*>& first = TroopList::getConfigByTroopId(3);
     ASSERT_EQ(first.size(), 1u);
@@ -153,7 +187,8 @@ TEST_F(BinaryCache, MultiRowLookupsRefillOneVector) {
     EXPECT_EQ(second[1]->fishId, 3);
     EXPECT_TRUE(TroopList::getConfigByTroopId(4).empty());
 
-    read(eConfigData_SwimLine, BytesBuilder().i32(2).i32(7).listI32({1, 2}).i32(0).i32(7).listI32({3}).i32(100).bytes());
+    read(eConfigData_SwimLine,
+         BytesBuilder().i32(2).i32(7).listI32({1, 2}).i32(0).i32(7).listI32({3}).i32(100).bytes());
     std::vector<SwimLineConfig*>& lines = SwimLineList::getConfigByLineId(7);
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0]->swimActions, (std::vector<int>{1, 2})) << "the earlier record first";

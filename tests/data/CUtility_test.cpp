@@ -74,9 +74,8 @@ TEST(CUtility, DurationsAndDates) {
         bool longForm;
         const char* text;
     } cases[] = {
-        {59, false, "00:59"},         {59, true, "00:00:59"},     {3599, false, "59:59"},
-        {3600, false, "01:00:00"},    {3600, true, "01:00:00"},   {86399, false, "23:59:59"},
-        {90061, false, "1天 01:01:01"}, {0, false, "00:00"},
+        {59, false, "00:59"},     {59, true, "00:00:59"},     {3599, false, "59:59"},         {3600, false, "01:00:00"},
+        {3600, true, "01:00:00"}, {86399, false, "23:59:59"}, {90061, false, "1天 01:01:01"}, {0, false, "00:00"},
     };
     for (const Case& c : cases) EXPECT_EQ(CUtility::TimeToStringFormate(c.seconds, c.longForm), c.text) << c.seconds;
 
@@ -97,8 +96,8 @@ TEST(CUtility, CharacterCountsAndChineseDetection) {
     EXPECT_EQ(CUtility::calcCharCount("🐟"), 1);
     for (const char* s : {"金abc", "a金", "ab金", "abc金"}) EXPECT_TRUE(CUtility::accountIsContainHanzi(s)) << s;
     EXPECT_FALSE(CUtility::accountIsContainHanzi("abc123"));
-    EXPECT_FALSE(CUtility::accountIsContainHanzi("ab\xC3\xA4"));  // two-byte character only
-    EXPECT_FALSE(CUtility::accountIsContainHanzi("\xE9\x87"));    // cut short
+    EXPECT_FALSE(CUtility::accountIsContainHanzi("ab\xC3\xA4")); // two-byte character only
+    EXPECT_FALSE(CUtility::accountIsContainHanzi("\xE9\x87"));   // cut short
 }
 
 TEST(CUtility, MailPatternMatchesAnywhereInTheFirst99Bytes) {
@@ -141,7 +140,7 @@ TEST_F(WordMasking, MasksEveryWordCharacterByCharacter) {
     };
     add("坏蛋");
     add("");
-    add("是*");  // matched against the text as the earlier words left it
+    add("是*"); // matched against the text as the earlier words left it
     add("ab");
 
     std::string text = "你是坏蛋ab坏蛋";
@@ -170,7 +169,7 @@ TEST_F(WordMasking, ScramblerUsesTheKeySettingAndUndoesItself) {
     // The key has no value in the code: without the setting nothing is scrambled.
     EXPECT_EQ(CUtility::secretKey(), 0);
     EXPECT_EQ(CUtility::StringSecretKey(text), text);
-    Settings::shared()->set("data.xorKey", 90);  // the settings file's key
+    Settings::shared()->set("data.xorKey", 90); // the settings file's key
     const std::string once = CUtility::StringSecretKey(text);
     EXPECT_NE(once, text);
     EXPECT_EQ(once[8], 'Z') << "a byte equal to the key stays";

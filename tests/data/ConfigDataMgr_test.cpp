@@ -124,13 +124,14 @@ TEST_F(ConfigDataMgrTest, FirstStartLoadsEveryTableAndLookupsAnswer) {
 }
 
 TEST_F(ConfigDataMgrTest, MatchingReviewVersionSwitchesTheSixFeaturesOff) {
-    fh_test::makeGameTables(dirs, {}, "1.0.0");  // the version the platform reports without its Java layer
+    fh_test::makeGameTables(dirs, {}, "1.0.0"); // the version the platform reports without its Java layer
     bool told = false;
     mgr()->setAppInViewHandler([&](bool on) { told = on; });
     EXPECT_EQ(startUp(), 1);
     EXPECT_TRUE(told);
     EXPECT_TRUE(mgr()->isAppInView());
-    for (const char* name : {"isOpenYXTG", "isOpenRDHD", "isOpenDuiHuan", "isOpenRank", "isOpenQZYZ", "isOpenOtherGM"}) {
+    for (const char* name :
+         {"isOpenYXTG", "isOpenRDHD", "isOpenDuiHuan", "isOpenRank", "isOpenQZYZ", "isOpenOtherGM"}) {
         EXPECT_EQ(SCList::getConfigByName(name)->scValue, "0") << name;
     }
     EXPECT_EQ(SCList::getConfigByName("KFTel")->scValue, "400-000-0000");
@@ -148,9 +149,9 @@ TEST_F(ConfigDataMgrTest, OtherReviewVersionOrOtherItemSwitchChangesNothing) {
     for (const Case& c : cases) {
         CConfigDataMgr::resetAll();
         fh_test::makeGameTables(dirs, {}, c.review);
-        dirs.putPackaged("scConfigANDROIDGP.txt", fh_test::switchFile({{"appleViewVer", c.review},
-                                                                       {"isOpenRank", "1"},
-                                                                       {"isOpenJinBiDaoJu", c.jinBi}}));
+        dirs.putPackaged("scConfigANDROIDGP.txt",
+                         fh_test::switchFile(
+                             {{"appleViewVer", c.review}, {"isOpenRank", "1"}, {"isOpenJinBiDaoJu", c.jinBi}}));
         ::remove(dirs.stored("scConfigANDROIDGP.txt").c_str());
         startUp();
         EXPECT_FALSE(mgr()->isAppInView()) << c.review;
@@ -189,7 +190,8 @@ TEST_F(ConfigDataMgrTest, SecondStartKeepsLookupsAndReportsTheConsumedTables) {
 TEST_F(ConfigDataMgrTest, PackagedCopyReplacesAnEditedWritableCopy) {
     fh_test::makeGameTables(dirs, {});
     dirs.putStored("itemConfig.txt", fh_test::TableBuilder({"ItemID", "ResName"}).row({"2", "edited.png"}).text());
-    dirs.putStored("lotteryConfig.txt", fh_test::TableBuilder({"LotteryID", "LotteryName"}).row({"1", "edited"}).text());
+    dirs.putStored("lotteryConfig.txt",
+                   fh_test::TableBuilder({"LotteryID", "LotteryName"}).row({"1", "edited"}).text());
     startUp();
     EXPECT_EQ(ItemList::getItemById(2)->ResName, "item_2.png");
     EXPECT_EQ(LotteryList::getLotteryById(1)->LotteryName, "edited") << "a table that is not copied is read as it is";

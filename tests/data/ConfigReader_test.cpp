@@ -90,8 +90,8 @@ TEST(ConfigReader, CellConversionsReadTheLeadingPart) {
         int i;
         float f;
     } cases[] = {
-        {"12abc", 12, 12.0f}, {"abc", 0, 0.0f},      {" -7", -7, -7.0f}, {"+3", 3, 3.0f},
-        {"2.75", 2, 2.75f},   {"1e3", 1, 1000.0f},   {"", 0, 0.0f},      {"1e400", 1, HUGE_VALF},
+        {"12abc", 12, 12.0f}, {"abc", 0, 0.0f},    {" -7", -7, -7.0f}, {"+3", 3, 3.0f},
+        {"2.75", 2, 2.75f},   {"1e3", 1, 1000.0f}, {"", 0, 0.0f},      {"1e400", 1, HUGE_VALF},
     };
     for (const Case& c : cases) {
         CReaderCell cell(c.text);
@@ -133,7 +133,8 @@ TEST(ConfigReader, EnumerationStartsOverAfterItsEnd) {
     EXPECT_EQ(reader()->GetRowCount(), 2);
     EXPECT_EQ(reader()->GetRowByIndex(2), nullptr);
     EXPECT_EQ(reader()->GetRowByIndex(1)->GetCellByIndex(0)->text(), "2");
-    EXPECT_EQ(reader()->EnumNextRow()->GetCellByIndex(0)->text(), "1") << "random access puts the cursor on the first row";
+    EXPECT_EQ(reader()->EnumNextRow()->GetCellByIndex(0)->text(), "1")
+        << "random access puts the cursor on the first row";
 }
 
 TEST(ConfigReader, OverlongLinesAndCellsAreCutNotOverrun) {

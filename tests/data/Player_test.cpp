@@ -12,8 +12,17 @@ protected:
     void SetUp() override {
         DataTest::SetUp();
         // Items of the kinds the backpack keeps (0, 10..18) and refuses.
-        for (auto [id, type] : std::vector<std::pair<int, int>>{
-                 {2, 14}, {3, 14}, {101, 1}, {211, 10}, {401, 0}, {501, 16}, {610, 16}, {701, 12}, {702, 13}, {703, 15}, {704, 19}}) {
+        for (auto [id, type] : std::vector<std::pair<int, int>>{{2, 14},
+                                                                {3, 14},
+                                                                {101, 1},
+                                                                {211, 10},
+                                                                {401, 0},
+                                                                {501, 16},
+                                                                {610, 16},
+                                                                {701, 12},
+                                                                {702, 13},
+                                                                {703, 15},
+                                                                {704, 19}}) {
             auto* item = new ItemConfig;
             item->ItemID = id;
             item->ItemType = type;
@@ -55,9 +64,9 @@ TEST_F(PlayerTest, SexCodesPackSexAndUserType) {
 
 TEST_F(PlayerTest, AddingKeepsOnlyKnownItemsOfBackpackTypes) {
     player->addBackpackNewsToVec(211, 3, 60, 1, 1);
-    player->addBackpackNewsToVec(101, 5, 0, 1, 1);   // type 1
-    player->addBackpackNewsToVec(704, 5, 0, 1, 1);   // type 19
-    player->addBackpackNewsToVec(9999, 5, 0, 1, 1);  // no row
+    player->addBackpackNewsToVec(101, 5, 0, 1, 1);  // type 1
+    player->addBackpackNewsToVec(704, 5, 0, 1, 1);  // type 19
+    player->addBackpackNewsToVec(9999, 5, 0, 1, 1); // no row
     ASSERT_EQ(player->getBackpack().size(), 1u);
     EXPECT_EQ(player->getNumfromBackpackById(211), 3);
 
@@ -87,7 +96,7 @@ TEST_F(PlayerTest, CountsGoDownAndEntriesGoAway) {
     EXPECT_EQ(player->getNumfromBackpackById(211), 3);
     player->deleteBackpackNewsFromItemsID(211, 3);
     EXPECT_EQ(player->getBackpack().size(), 1u) << "taking the whole count removes the entry";
-    player->deleteBackpackNewsFromItemsID(211, 1);  // no entry: nothing
+    player->deleteBackpackNewsFromItemsID(211, 1); // no entry: nothing
 
     player->setItemNums(401, 7);
     EXPECT_EQ(player->getNumfromBackpackById(401), 7);

@@ -21,7 +21,8 @@ TEST_F(ServerSwitches, UnknownNamesGetOneEmptyRow) {
 
 TEST_F(ServerSwitches, SwitchFileIsUnscrambledAndTheFirstOfTwoNamesWins) {
     dirs.putStored("scConfigANDROIDGP.txt",
-                   fh_test::switchFile({{"isOpenRank", "1"}, {"KFQQ", "12345"}, {"isOpenRank", "0"}, {"链接", "http://a.b/c"}}));
+                   fh_test::switchFile(
+                       {{"isOpenRank", "1"}, {"KFQQ", "12345"}, {"isOpenRank", "0"}, {"链接", "http://a.b/c"}}));
     EXPECT_EQ(mgr()->loadSCConfig(), 1);
     EXPECT_EQ(SCList::SharedSCList()->size(), 4u);
     EXPECT_EQ(SCList::getConfigByName("isOpenRank")->scValue, "1");

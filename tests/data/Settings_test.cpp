@@ -52,7 +52,7 @@ TEST_F(SettingsTest, UnusableFilesKeepWhatWasLoaded) {
 
 TEST_F(SettingsTest, ShippedFileHoldsTheDataAndPlatformDefaults) {
     const char* root = std::getenv("FISHHALL_SOURCE_DIR");
-    if (!root) root = ".";  // ctest runs the tests from the source folder
+    if (!root) root = "."; // ctest runs the tests from the source folder
     ASSERT_TRUE(s->loadFile(std::string(root) + "/config/fishhall.json"));
     EXPECT_EQ(s->getInt("data.xorKey", -1), 90);
     EXPECT_EQ(s->getString("data.fileDigestSalt", "").size(), 12u);

@@ -40,10 +40,10 @@ TEST_F(TableRows, CurveFormulasAreKeptAsTextsForTypes9And10Only) {
 
 TEST_F(TableRows, MatchPrizesByRankAndIndex) {
     const std::vector<std::string> titles = {"MatchId", "FirstRank", "LastRank", "ItemID1", "ItemNum1", "ItemID5"};
-    MatchPrizeList::getInstance()->adopt(parse<MatchPrizeCfg>(
-        fh_test::TableBuilder(titles).row({"5", "1", "3", "102,103", "100,1", "9"}).text()));
-    MatchPrizeList::getInstance()->adopt(parse<MatchPrizeCfg>(
-        fh_test::TableBuilder(titles).row({"5", "4", "10", "102", "10", ""}).text()));
+    MatchPrizeList::getInstance()->adopt(
+        parse<MatchPrizeCfg>(fh_test::TableBuilder(titles).row({"5", "1", "3", "102,103", "100,1", "9"}).text()));
+    MatchPrizeList::getInstance()->adopt(
+        parse<MatchPrizeCfg>(fh_test::TableBuilder(titles).row({"5", "4", "10", "102", "10", ""}).text()));
     EXPECT_EQ(MatchPrizeList::getConfigByIdAndRank(5, 3)->FirstRank, 1);
     EXPECT_EQ(MatchPrizeList::getConfigByIdAndRank(5, 4)->FirstRank, 4);
     EXPECT_EQ(MatchPrizeList::getConfigByIdAndRank(5, 11), nullptr);

@@ -31,14 +31,14 @@ TEST_F(VipLevelTest, TheHighestRowTheRechargeReachesIsTheLevel) {
         int current, level;
     };
     const Case cases[] = {
-        {0, 4, 4},                // no level reached: unchanged
-        {2999, 4, 4},             // below level 1's 5000 and not above 2999
-        {3000, 0, 1},             // above 2999: level 1 without its row's threshold
-        {5000, 0, 1},             // exactly level 1's threshold
-        {10000, 0, 2},            // exactly level 2's
-        {49999, 9, 2},            // the level may fall back to what the table gives
-        {50000, 0, 3},            // level 3; the missing levels and the negative threshold give nothing
-        {2000000000u, 0, 13},     // 20000000 yuan in fen: the top level, no overflow on the way
+        {0, 4, 4},            // no level reached: unchanged
+        {2999, 4, 4},         // below level 1's 5000 and not above 2999
+        {3000, 0, 1},         // above 2999: level 1 without its row's threshold
+        {5000, 0, 1},         // exactly level 1's threshold
+        {10000, 0, 2},        // exactly level 2's
+        {49999, 9, 2},        // the level may fall back to what the table gives
+        {50000, 0, 3},        // level 3; the missing levels and the negative threshold give nothing
+        {2000000000u, 0, 13}, // 20000000 yuan in fen: the top level, no overflow on the way
         {4294967295u, 0, 13},
     };
     for (const Case& c : cases) {

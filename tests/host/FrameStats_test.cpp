@@ -11,16 +11,16 @@ namespace {
 
 TEST(FrameStats, SummarisesTheRunAndEachStep) {
     FrameStats stats;
-    for (long f = 0; f < 100; ++f) stats.add(f, 1.0);  // "start": 100 frames of 1 ms
+    for (long f = 0; f < 100; ++f) stats.add(f, 1.0); // "start": 100 frames of 1 ms
     stats.beginStep("tap 640,490@10");
-    stats.add(100, 20.0);                              // the build frame of the table
+    stats.add(100, 20.0); // the build frame of the table
     for (long f = 101; f < 300; ++f) stats.add(f, f % 40 == 0 ? 3.0 : 0.5);
 
     const FrameStats::Summary all = stats.summary();
     EXPECT_EQ(all.frames, 300u);
     EXPECT_DOUBLE_EQ(all.worst, 20.0);
     EXPECT_EQ(all.worstFrame, 100);
-    EXPECT_DOUBLE_EQ(all.p99, 3.0);  // rank 297 of 300: past the 294 frames of 1 ms or less
+    EXPECT_DOUBLE_EQ(all.p99, 3.0); // rank 297 of 300: past the 294 frames of 1 ms or less
     EXPECT_NEAR(all.mean, (100 * 1.0 + 20 + 194 * 0.5 + 5 * 3.0) / 300, 1e-9);
 
     ASSERT_EQ(stats.steps(), 2u);

@@ -40,8 +40,8 @@ TEST(HostOptions, ReadsEveryOption) {
 }
 
 TEST(HostOptions, ScriptedInputKeepsItsKindPointTimeAndOrder) {
-    const HostOptions o = parse({"--tap", "640,360@4", "--back@6.5", "--background@7", "--foreground@8",
-                                 "--tap", "-10.5,20@0", "--back@1"});
+    const HostOptions o = parse(
+        {"--tap", "640,360@4", "--back@6.5", "--background@7", "--foreground@8", "--tap", "-10.5,20@0", "--back@1"});
     ASSERT_EQ(o.error, "");
     ASSERT_EQ(o.inputs.size(), 6u);
     const Kind kinds[] = {Kind::TAP, Kind::BACK, Kind::BACKGROUND, Kind::FOREGROUND, Kind::TAP, Kind::BACK};
@@ -72,9 +72,8 @@ TEST(HostOptions, TypedKeysKeepTheirTextAndTime) {
 // A Java-layer callback keeps its name, its argument up to the last '@' (commas and colons
 // included) and its time; the store's answer is one of three.
 TEST(HostOptions, JavaCallbacksKeepTheirNameArgumentAndTime) {
-    const HostOptions o = parse({"--java", "setHeadIcon@12", "--java", "updateDownFilePro:40,zip_bj.zip@3.5",
-                                 "--java", "onGetDateInfo:1990-02-03@1", "--java", "onQLTMError:a:b@c@2", "--store",
-                                 "cancel"});
+    const HostOptions o = parse({"--java", "setHeadIcon@12", "--java", "updateDownFilePro:40,zip_bj.zip@3.5", "--java",
+                                 "onGetDateInfo:1990-02-03@1", "--java", "onQLTMError:a:b@c@2", "--store", "cancel"});
     ASSERT_EQ(o.error, "");
     ASSERT_EQ(o.inputs.size(), 4u);
     const struct {

@@ -88,14 +88,18 @@ TEST_F(HostStoreTest, TheStoreAnswersWithAPurchaseACancelOrAnError) {
     EXPECT_TRUE(shop->getLoadingCL()->isActivate());
     ASSERT_TRUE(frames([&] { return shop->purchases().getOrderNumber() == 5001; }));
     // The store waits 1.5 s before it answers: nothing is kept or sent before.
-    fake::stepFrames(50, [&] { servers.poll(0); hall->updateOnlineEvent(); HostJava::advance(0.025f); });
+    fake::stepFrames(50, [&] {
+        servers.poll(0);
+        hall->updateOnlineEvent();
+        HostJava::advance(0.025f);
+    });
     EXPECT_EQ(servers.hall().count(44084), 0);
     EXPECT_TRUE(pendingOnDisk().empty());
     ASSERT_TRUE(frames([&] { return pendingOnDisk().count(PendingPurchases::keyOf(5001, me)) == 1; }, 40));
     ASSERT_TRUE(frames([&] { return servers.hall().count(44084) == 1; }));
     NetCmd_VerifyReceipt receipt;
-    ASSERT_TRUE(wire::readBody(servers.hall().last(44084).payload.data(), servers.hall().last(44084).payload.size(),
-                               receipt));
+    ASSERT_TRUE(
+        wire::readBody(servers.hall().last(44084).payload.data(), servers.hall().last(44084).payload.size(), receipt));
     EXPECT_EQ(receipt.orderNumber, 5001u);
     EXPECT_EQ(ShopPurchases::orderOfPurchase(std::string(receipt.purchaseData.begin(), receipt.purchaseData.end())),
               5001u);
@@ -110,7 +114,7 @@ TEST_F(HostStoreTest, TheStoreAnswersWithAPurchaseACancelOrAnError) {
     // A cancel and an error: the attempt ends, the spinner closes, nothing is kept or sent.
     const struct {
         const char* answer;
-        const char* text;  // the start of the box's text, "" for none
+        const char* text; // the start of the box's text, "" for none
     } others[] = {{"cancel", ""}, {"error", "充值失败？不会充值？"}};
     int preOrders = 1;
     for (const auto& c : others) {
@@ -122,7 +126,11 @@ TEST_F(HostStoreTest, TheStoreAnswersWithAPurchaseACancelOrAnError) {
         ++preOrders;
         ASSERT_TRUE(frames([&] { return servers.hall().count(44083) == preOrders; }));
         ASSERT_TRUE(frames([&] { return !shop->purchases().isInFlight(); }, 200));
-        fake::stepFrames(20, [&] { servers.poll(0); hall->updateOnlineEvent(); HostJava::advance(0.025f); });
+        fake::stepFrames(20, [&] {
+            servers.poll(0);
+            hall->updateOnlineEvent();
+            HostJava::advance(0.025f);
+        });
         EXPECT_FALSE(shop->getLoadingCL()->isActivate());
         EXPECT_EQ(boxText().substr(0, std::string(c.text).size()), c.text);
         EXPECT_EQ(servers.hall().count(44084), 1);

@@ -17,8 +17,8 @@
 #include "data/Player.h"
 #include "data/SCConfig.h"
 #include "engine/events/EventDispatcher.h"
-#include "engine/services/AudioEngine.h"
 #include "engine/render/Renderer.h"
+#include "engine/services/AudioEngine.h"
 #include "lobby/ChooseRoomLayer.h"
 #include "lobby/RoomSprite.h"
 #include "net/COnlineServer.h"
@@ -85,7 +85,9 @@ protected:
         case VipRoom: lobby->vipRoomTouched(); break;
         }
     }
-    static eng::Vec2 screenPointOf(RoomSprite* card) { return card->getParent()->convertToWorldSpace(card->getPosition()); }
+    static eng::Vec2 screenPointOf(RoomSprite* card) {
+        return card->getParent()->convertToWorldSpace(card->getPosition());
+    }
     static std::vector<uint8_t> enterRoomBytes(uint16_t kind) {
         NetCmd_EnterRoom rec;
         rec.roomKind = kind;
@@ -120,7 +122,7 @@ TEST_F(ChooseRoomLayerTest, ATapOnTheCentredCardSendsTheBackpackRequestThenTheRo
 }
 
 TEST_F(ChooseRoomLayerTest, ATapOnASideCardOrOutsideTheCarouselDoesNothing) {
-    SCList::getConfigByName("isOpenDuiHuan")->scValue = "1";  // the bottom row as wide as it gets
+    SCList::getConfigByName("isOpenDuiHuan")->scValue = "1"; // the bottom row as wide as it gets
     open();
     const eng::Vec2 middle = screenPointOf(lobby->getMiddleRoom());
     tap(middle);
@@ -128,7 +130,7 @@ TEST_F(ChooseRoomLayerTest, ATapOnASideCardOrOutsideTheCarouselDoesNothing) {
     step(20);
     EXPECT_TRUE(lobby->getBeginnerRoom()->getIsCanTouch());
     EXPECT_EQ(sinceOpen(idsUpToMarker()), (std::vector<uint16_t>{44100, 44063}));
-    EXPECT_EQ(hall.last(44063).raw, enterRoomBytes(2));  // the marker's kind, not the middle room's
+    EXPECT_EQ(hall.last(44063).raw, enterRoomBytes(2)); // the marker's kind, not the middle room's
 }
 
 TEST_F(ChooseRoomLayerTest, EntryRulesStopWithTheirTextAndSendNothing) {
@@ -138,7 +140,7 @@ TEST_F(ChooseRoomLayerTest, EntryRulesStopWithTheirTextAndSendNothing) {
         int gold;
         int vipLevel;
         const char* vipSwitch;
-        std::string text;  // empty: the rules pass and the room kind is sent
+        std::string text; // empty: the rules pass and the room kind is sent
         uint16_t kind;
     };
     const Case cases[] = {
@@ -246,7 +248,7 @@ TEST_F(ChooseRoomLayerTest, ADragMovesTheCardsAndTheNearestOneSnapsToTheCentre) 
     EXPECT_FLOAT_EQ(lobby->getExpertRoom()->getPositionX(), ChooseRoomLayer::kCentreX + ChooseRoomLayer::kCardSpacing);
     EXPECT_TRUE(lobby->getMiddleRoom()->getIsCanTouch());
     EXPECT_FALSE(lobby->getBeginnerRoom()->getIsCanTouch());
-    EXPECT_EQ(hall.count(44063), 1);  // a drag enters no room
+    EXPECT_EQ(hall.count(44063), 1); // a drag enters no room
 }
 
 // From the beginner room in the centre, a drag of a card's width or two, either way and round the
@@ -257,8 +259,8 @@ TEST_F(ChooseRoomLayerTest, ADragOfAboutACardOrTwoSnapsToTheCardItBrings) {
         RoomSprite* (ChooseRoomLayer::*centred)() const;
     };
     const Case cases[] = {
-        {-320, &ChooseRoomLayer::getMiddleRoom},  {320, &ChooseRoomLayer::getNewbeeRoom},
-        {-640, &ChooseRoomLayer::getExpertRoom},  {640, &ChooseRoomLayer::getVipRoom},
+        {-320, &ChooseRoomLayer::getMiddleRoom},   {320, &ChooseRoomLayer::getNewbeeRoom},
+        {-640, &ChooseRoomLayer::getExpertRoom},   {640, &ChooseRoomLayer::getVipRoom},
         {-100, &ChooseRoomLayer::getBeginnerRoom},
     };
     open();
@@ -266,11 +268,12 @@ TEST_F(ChooseRoomLayerTest, ADragOfAboutACardOrTwoSnapsToTheCardItBrings) {
     int id = 10;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.dx);
-        lobby->confirmRSByGolds();  // the beginner room in the centre again
+        lobby->confirmRSByGolds(); // the beginner room in the centre again
         ASSERT_TRUE(lobby->getBeginnerRoom()->getIsCanTouch());
         const eng::Vec2 start(640, 300);
         events->injectTouchBegan(++id, start);
-        for (int i = 1; i <= 8; ++i) events->injectTouchMoved(id, start + eng::Vec2(c.dx * static_cast<float>(i) / 8, 0));
+        for (int i = 1; i <= 8; ++i)
+            events->injectTouchMoved(id, start + eng::Vec2(c.dx * static_cast<float>(i) / 8, 0));
         events->injectTouchEnded(id, start + eng::Vec2(c.dx, 0));
         step(20);
         RoomSprite* card = (lobby->*c.centred)();
@@ -281,7 +284,7 @@ TEST_F(ChooseRoomLayerTest, ADragOfAboutACardOrTwoSnapsToTheCardItBrings) {
 }
 
 TEST_F(ChooseRoomLayerTest, TheConditionTextFollowsTheLowerLimitAndLoadsOnce) {
-    const std::pair<int, const char*> cases[] = {{-1, ""},          {0, "无限制"},     {4999, "无限制"},
+    const std::pair<int, const char*> cases[] = {{-1, ""},           {0, "无限制"},      {4999, "无限制"},
                                                  {5000, "5000以上"}, {9999, "9999以上"}, {10000, "1万以上"},
                                                  {25000, "2万以上"}};
     for (const auto& [coins, text] : cases) EXPECT_EQ(RoomSprite::conditionTextFor(coins), text) << coins;
@@ -361,21 +364,20 @@ TEST_F(ChooseRoomLayerTest, EverySnapKeepsTheCardsInTheWindowsMiddleAtTheirSpaci
     const struct {
         RoomSprite* (ChooseRoomLayer::*centred)() const;
         const char* sound;
-    } snaps[] = {{&ChooseRoomLayer::getMiddleRoom, "room_likui.ogg"},
-                 {&ChooseRoomLayer::getExpertRoom, "room_goku.ogg"},
-                 {&ChooseRoomLayer::getVipRoom, "room_nezha.ogg"},
-                 {&ChooseRoomLayer::getNewbeeRoom, "room_shark.ogg"},
-                 {&ChooseRoomLayer::getBeginnerRoom, "room_toad.ogg"},
-                 {&ChooseRoomLayer::getMiddleRoom, "room_likui.ogg"}};
+    } snaps[] = {
+        {&ChooseRoomLayer::getMiddleRoom, "room_likui.ogg"},  {&ChooseRoomLayer::getExpertRoom, "room_goku.ogg"},
+        {&ChooseRoomLayer::getVipRoom, "room_nezha.ogg"},     {&ChooseRoomLayer::getNewbeeRoom, "room_shark.ogg"},
+        {&ChooseRoomLayer::getBeginnerRoom, "room_toad.ogg"}, {&ChooseRoomLayer::getMiddleRoom, "room_likui.ogg"}};
     int id = 20;
-    lobby->confirmRSByGolds();  // the beginner room in the centre
+    lobby->confirmRSByGolds(); // the beginner room in the centre
     for (const auto& snap : snaps) {
         SCOPED_TRACE(snap.sound);
         eng::AudioEngine* audio = eng::AudioEngine::getInstance();
         audio->clearCalls();
         const eng::Vec2 start(640, 300);
         events->injectTouchBegan(++id, start);
-        for (int i = 1; i <= 8; ++i) events->injectTouchMoved(id, start + eng::Vec2(-320.0f * static_cast<float>(i) / 8, 0));
+        for (int i = 1; i <= 8; ++i)
+            events->injectTouchMoved(id, start + eng::Vec2(-320.0f * static_cast<float>(i) / 8, 0));
         events->injectTouchEnded(id, start + eng::Vec2(-320, 0));
         step(20);
         RoomSprite* centred = (lobby->*snap.centred)();
@@ -383,12 +385,14 @@ TEST_F(ChooseRoomLayerTest, EverySnapKeepsTheCardsInTheWindowsMiddleAtTheirSpaci
         for (RoomSprite* card : {lobby->getNewbeeRoom(), lobby->getBeginnerRoom(), lobby->getMiddleRoom(),
                                  lobby->getExpertRoom(), lobby->getVipRoom()}) {
             EXPECT_NEAR(card->getPositionY(), ChooseRoomLayer::kRoomWindowHeight / 2, 5.01) << card->getRoomType();
-            const float apart = std::fmod(card->getPositionX() - centred->getPositionX() + 2 * ChooseRoomLayer::kRingWidth,
+            const float apart = std::fmod(card->getPositionX() - centred->getPositionX() +
+                                              2 * ChooseRoomLayer::kRingWidth,
                                           ChooseRoomLayer::kCardSpacing);
             EXPECT_NEAR(std::min(apart, ChooseRoomLayer::kCardSpacing - apart), 0, 0.01) << card->getRoomType();
         }
         std::vector<std::string> sounds;
-        for (const auto& call : audio->getCalls("playEffect")) sounds.push_back(call.path.substr(call.path.rfind('/') + 1));
+        for (const auto& call : audio->getCalls("playEffect"))
+            sounds.push_back(call.path.substr(call.path.rfind('/') + 1));
         EXPECT_EQ(sounds, std::vector<std::string>{snap.sound});
     }
 }

@@ -61,19 +61,24 @@ protected:
 TEST_F(ChooseTableLayerTest, AReplyBecomesCellsOfFourSeatsWithTheirLooks) {
     // Typed by hand: room 12, two tables; the first lists five seat entries, the fifth skipped.
     const fake::Bytes body = payloadOf(fake::Frame(44001)
-                                 .i32(12)
-                                 .u16(2)
-                                 .i32(7)
-                                 .u16(5)
-                                 .i32(101).u8(1)
-                                 .i32(0).u8(0)
-                                 .i32(103).u8(5)
-                                 .i32(104).u8(9)
-                                 .i32(105).u8(2)
-                                 .i32(8)
-                                 .u16(1)
-                                 .i32(201).u8(3)
-                                 );
+                                           .i32(12)
+                                           .u16(2)
+                                           .i32(7)
+                                           .u16(5)
+                                           .i32(101)
+                                           .u8(1)
+                                           .i32(0)
+                                           .u8(0)
+                                           .i32(103)
+                                           .u8(5)
+                                           .i32(104)
+                                           .u8(9)
+                                           .i32(105)
+                                           .u8(2)
+                                           .i32(8)
+                                           .u16(1)
+                                           .i32(201)
+                                           .u8(3));
     EXPECT_TRUE(deliver(HallMsg::TableList, body));
     EXPECT_EQ(tables->getSelectedRoomId(), 12);
     EXPECT_TRUE(tabChosen(tables, 1));
@@ -85,9 +90,7 @@ TEST_F(ChooseTableLayerTest, AReplyBecomesCellsOfFourSeatsWithTheirLooks) {
     EXPECT_EQ(first->getSeatUser(2), 0);
     EXPECT_EQ(first->getSeatAvatar(2), nullptr);
     EXPECT_EQ(first->getSeatUser(4), 104);
-    const struct {
-        int seat, ownPicture, sex;
-    } looks[] = {{1, 1, 1}, {3, 0, 2}, {4, 0, 0}};  // code 9 sets neither
+    const struct { int seat, ownPicture, sex; } looks[] = {{1, 1, 1}, {3, 0, 2}, {4, 0, 0}}; // code 9 sets neither
     for (const auto& l : looks) {
         SCOPED_TRACE(l.seat);
         PlayerHeadItem* avatar = first->getSeatAvatar(l.seat);
@@ -122,10 +125,11 @@ TEST_F(ChooseTableLayerTest, TheListAsksAgainTenSecondsAfterEachListUntilItClose
     tables->xsqBtnTouched(nullptr);
     ASSERT_TRUE(pump([&] { return server.count(44001) == 1; }));
     // Typed by hand: header (18 bytes, 44001, user 10001, status 0), the room id.
-    EXPECT_EQ(server.last(44001).raw, (fake::Bytes{18, 0, 0, 0, 0xE1, 0xAB, 0x11, 0x27, 0, 0, 0, 0, 0, 0, 11, 0, 0, 0}));
+    EXPECT_EQ(server.last(44001).raw,
+              (fake::Bytes{18, 0, 0, 0, 0xE1, 0xAB, 0x11, 0x27, 0, 0, 0, 0, 0, 0, 11, 0, 0, 0}));
     deliver(HallMsg::TableList, payloadOf(fake::Frame(44001).i32(11).u16(0)));
     run(9.3f);
-    EXPECT_EQ(settledIds().size(), 1u);  // this takes 0.5 s
+    EXPECT_EQ(settledIds().size(), 1u); // this takes 0.5 s
     run(0.3f);
     EXPECT_TRUE(pump([&] { return server.count(44001) == 2; }));
     deliver(HallMsg::TableList, payloadOf(fake::Frame(44001).i32(11).u16(0)));
@@ -140,11 +144,14 @@ TEST_F(ChooseTableLayerTest, TheTabsApplyTheirRoomsGoldRules) {
     const struct Case {
         int tab;
         int gold;
-        const char* text;  // empty: the room is chosen and its list asked for
+        const char* text; // empty: the room is chosen and its list asked for
     } cases[] = {
-        {0, 30000, "爆机，请去更高级的房间游戏！"}, {0, 100, ""},
-        {1, 100, "金币不足，请补充金币！"},         {1, 300000, "爆机，请去更高级的房间游戏！"},
-        {1, 150000, ""},                             {3, 999, "金币不足，请补充金币！"},
+        {0, 30000, "爆机，请去更高级的房间游戏！"},
+        {0, 100, ""},
+        {1, 100, "金币不足，请补充金币！"},
+        {1, 300000, "爆机，请去更高级的房间游戏！"},
+        {1, 150000, ""},
+        {3, 999, "金币不足，请补充金币！"},
         {3, 99000000, ""},
     };
     ChooseTableLayer* t = tables;

@@ -112,7 +112,8 @@ TEST_F(GiftPanelsTest, TheLevelNumbersDigitsStandApartAndCloserAroundANarrowOne)
     auto places = [](int level) {
         std::vector<std::string> out;
         for (const D& d : PlayerUpgradePanel::levelDigits(level, 400))
-            out.push_back(d.text + "@" + std::to_string(static_cast<int>(d.x)) + "x" + std::to_string(d.scale).substr(0, 3));
+            out.push_back(d.text + "@" + std::to_string(static_cast<int>(d.x)) + "x" +
+                          std::to_string(d.scale).substr(0, 3));
         return out;
     };
     using V = std::vector<std::string>;
@@ -127,7 +128,7 @@ TEST_F(GiftPanelsTest, TheLevelUpPanelOpensItsLevelsBoxByItselfAndClosesWhatever
     const eng::Vec2 beside(200, 150);
     const struct Case {
         int level;
-        size_t icons;  // a level without a box row opens nothing to see
+        size_t icons; // a level without a box row opens nothing to see
     } cases[] = {{4, 3}, {20, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.level);
@@ -140,12 +141,13 @@ TEST_F(GiftPanelsTest, TheLevelUpPanelOpensItsLevelsBoxByItselfAndClosesWhatever
         for (eng::Node* n : panel->getBadge()->getChildren()) {
             if (n->getName() == "levelDigit") digits.push_back(dynamic_cast<eng::Label*>(n)->getString());
         }
-        const std::vector<std::string> expected = c.level > 9 ? std::vector<std::string>{"2", "0"} : std::vector<std::string>{"4"};
+        const std::vector<std::string> expected = c.level > 9 ? std::vector<std::string>{"2", "0"}
+                                                              : std::vector<std::string>{"4"};
         EXPECT_EQ(digits, expected);
         // Touches are swallowed and close nothing.
         tap(10, 10);
         run(5.0f);
-        EXPECT_TRUE(usedItems().empty());  // this takes 0.5 s
+        EXPECT_TRUE(usedItems().empty()); // this takes 0.5 s
         run(0.3f);
         ASSERT_TRUE(pump([&] { return server.count(44073) == 1; }));
         EXPECT_EQ(usedItems(), std::vector<uint32_t>{static_cast<uint32_t>(900 + c.level)});

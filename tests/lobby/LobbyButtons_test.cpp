@@ -6,10 +6,10 @@
 
 #include <climits>
 
-#include "engine/events/EventDispatcher.h"
-#include "engine/graphics/Sprite.h"
 #include "data/CUtility.h"
 #include "data/GiftConfig.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/graphics/Sprite.h"
 #include "engine/services/UserDefault.h"
 #include "net/msg/RoomMsgs.h"
 #include "shell/LoadingCircleLayer.h"
@@ -28,7 +28,9 @@ protected:
         item->activate();
     }
     static bool reported(const std::string& event) {
-        return !eng::UserDefault::getInstance()->getStringForKey((std::to_string(kUser) + "-" + event).c_str(), "").empty();
+        return !eng::UserDefault::getInstance()
+                    ->getStringForKey((std::to_string(kUser) + "-" + event).c_str(), "")
+                    .empty();
     }
     eng::Vec2 worldOf(eng::Node* node) const { return node->getParent()->convertToWorldSpace(node->getPosition()); }
 };
@@ -44,8 +46,8 @@ TEST_F(LobbyButtonsTest, EveryButtonOpensItsPanelUnderItsKeyAnewOrReusedWithItsE
         const char* button;
         int key;
         bool reused;
-        const char* event;  // null: none
-        uint16_t request;   // 0: none
+        const char* event; // null: none
+        uint16_t request;  // 0: none
     };
     const Case cases[] = {
         {"vipBtn", UILK_VipLayer, true, "大厅-VIP", 0},
@@ -119,10 +121,14 @@ TEST_F(LobbyButtonsTest, WhileALobbyTouchIsUnderWayOnlyTheTopUpExchangeMatchAndG
         bool opens;
     };
     const Case cases[] = {
-        {"vipBtn", UILK_VipLayer, false},          {"friendBtn", UILK_FriendLayer, false},
-        {"headItem", UILK_MyInfoLayer, false},     {"setBtn", UILK_SetPanel, false},
-        {"topUpGoldBtn", UILK_ShopPanel, true},    {"ticketExchangeBtn", UILK_DuihuanLayer, true},
-        {"matchBtn", UILK_BiSaiChooseRoomPanel, true}, {"lhlbBtn", UILK_QiHangLiBaoPanel, true},
+        {"vipBtn", UILK_VipLayer, false},
+        {"friendBtn", UILK_FriendLayer, false},
+        {"headItem", UILK_MyInfoLayer, false},
+        {"setBtn", UILK_SetPanel, false},
+        {"topUpGoldBtn", UILK_ShopPanel, true},
+        {"ticketExchangeBtn", UILK_DuihuanLayer, true},
+        {"matchBtn", UILK_BiSaiChooseRoomPanel, true},
+        {"lhlbBtn", UILK_QiHangLiBaoPanel, true},
     };
     for (const Case& c : cases) {
         press(c.button);
@@ -180,11 +186,20 @@ TEST_F(LobbyButtonsTest, SwitchesHideButtonsAndTheRightColumnAndTheBottomRowClos
         float mailY, chestY, backpackX;
     };
     const Case cases[] = {
-        {"no switches but the exchange", {{"isOpenDuiHuan", "1"}}, {"matchBtn", "lhlbBtn"},
-         {"rdhdBtn", "libaoBtn", "rankBtn", "ticketExchangeBtn"}, 545, 440, 775},
+        {"no switches but the exchange",
+         {{"isOpenDuiHuan", "1"}},
+         {"matchBtn", "lhlbBtn"},
+         {"rdhdBtn", "libaoBtn", "rankBtn", "ticketExchangeBtn"},
+         545,
+         440,
+         775},
         {"activities, rankings, gift packs and exchange off; matches on",
          {{"isOpenRDHD", "0"}, {"isOpenRank", "0"}, {"isOpenDYTX", "0"}, {"isOpenBaiSai", "1"}, {"isOpenDuiHuan", "0"}},
-         {"rdhdBtn", "rankBtn", "libaoBtn", "ticketExchangeBtn"}, {"matchBtn", "mailBtn", "chestBtn"}, 650, 545, 660},
+         {"rdhdBtn", "rankBtn", "libaoBtn", "ticketExchangeBtn"},
+         {"matchBtn", "mailBtn", "chestBtn"},
+         650,
+         545,
+         660},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -237,7 +252,7 @@ TEST_F(LobbyButtonsTest, TheStartButtonStartsAtOnceAndTheStationButtonShowsOnlyW
     events->injectTouchEnded(1, start);
     ASSERT_TRUE(pump([&] { return server.count(44063) == 1; }));
     NetCmd_EnterRoom quick;
-    quick.roomKind = 2;  // 50000 gold fits the beginner room first
+    quick.roomKind = 2; // 50000 gold fits the beginner room first
     EXPECT_EQ(server.last(44063).raw, wire::frameOf(quick, kUser));
 
     const eng::Vec2 station = worldOf(lobby->getStationBtnSprite());
@@ -294,10 +309,10 @@ TEST_F(LobbyButtonsTest, TheViewShowsThePlayerTheCardLocksAndTheExchangeButton) 
         bool lock, bao;
     };
     const LockCase locks[] = {
-        {4999, lobby->getBeginnerRoom(), true, false},  {5000, lobby->getBeginnerRoom(), false, false},
+        {4999, lobby->getBeginnerRoom(), true, false},    {5000, lobby->getBeginnerRoom(), false, false},
         {200000, lobby->getBeginnerRoom(), false, false}, {200001, lobby->getBeginnerRoom(), false, true},
-        {0, lobby->getNewbeeRoom(), false, false},     {20001, lobby->getNewbeeRoom(), false, true},
-        {999999, lobby->getExpertRoom(), true, false}, {2000000000, lobby->getExpertRoom(), false, false},
+        {0, lobby->getNewbeeRoom(), false, false},        {20001, lobby->getNewbeeRoom(), false, true},
+        {999999, lobby->getExpertRoom(), true, false},    {2000000000, lobby->getExpertRoom(), false, false},
     };
     for (const LockCase& c : locks) {
         me->setGameGold(c.gold);
@@ -311,7 +326,8 @@ TEST_F(LobbyButtonsTest, TheViewShowsThePlayerTheCardLocksAndTheExchangeButton) 
         int vip;
         bool lock;
     };
-    for (const VipCase& c : {VipCase{"", 6, true}, VipCase{"", 7, false}, VipCase{"3", 2, true}, VipCase{"3", 3, false}}) {
+    for (const VipCase& c :
+         {VipCase{"", 6, true}, VipCase{"", 7, false}, VipCase{"3", 2, true}, VipCase{"3", 3, false}}) {
         setSwitch("vipRoomCondition", c.level);
         me->setUserType(c.vip);
         lobby->updateView();
@@ -321,8 +337,8 @@ TEST_F(LobbyButtonsTest, TheViewShowsThePlayerTheCardLocksAndTheExchangeButton) 
     // (missing, it is off like every other switch).
     setSwitch("LotteryTicketLimit", "30");
     eng::MenuItem* exchange = lobby->buttons().button("exchangeBtn");
-    for (auto [tickets, off, shown] : {std::tuple<int, const char*, bool>{29, "1", false}, {30, "1", true}, {30, "0", false},
-                                       {30, "", false}}) {
+    for (auto [tickets, off, shown] :
+         {std::tuple<int, const char*, bool>{29, "1", false}, {30, "1", true}, {30, "0", false}, {30, "", false}}) {
         setSwitch("isOpenDuiHuan", off);
         me->setJiangquanNum(tickets);
         lobby->updateView();

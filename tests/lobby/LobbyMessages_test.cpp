@@ -30,7 +30,8 @@ public:
 
 NetCmd_GlobalMsgListReply broadcasts(const std::vector<std::pair<uint32_t, std::string>>& records, uint32_t closing) {
     NetCmd_GlobalMsgListReply reply;
-    for (const auto& [kind, text] : records) reply.broadcasts.push_back({kind, std::vector<uint8_t>(text.begin(), text.end())});
+    for (const auto& [kind, text] : records)
+        reply.broadcasts.push_back({kind, std::vector<uint8_t>(text.begin(), text.end())});
     reply.closing = closing;
     return reply;
 }
@@ -164,16 +165,16 @@ TEST_F(LobbyMessagesTest, TheRewardStatesAddUpOnTheFreeGoldBadge) {
     ctr->setIsGotMRDLP(false);
     ctr->setIsGotVipMRDLP(true);
     NetCmd_MonthLoginBoxesReply boxes;
-    const uint8_t boxStates[5] = {0, 1, 0, 2, 1};  // two claimable
+    const uint8_t boxStates[5] = {0, 1, 0, 2, 1}; // two claimable
     std::copy(std::begin(boxStates), std::end(boxStates), boxes.boxStates);
     deliver(boxes);
-    EXPECT_EQ(lobby->getMrdlNewNum(), 3);  // and the daily login gift
+    EXPECT_EQ(lobby->getMrdlNewNum(), 3); // and the daily login gift
     NetCmd_OnlineTimeRewardReply online;
     const uint8_t onlineStates[7] = {1, 1, 0, 2, 2, 2, 2};
     std::copy(std::begin(onlineStates), std::end(onlineStates), online.boxStates);
     online.vipState = 0;
     deliver(online);
-    EXPECT_EQ(lobby->getMrzxNewNum(), 2);  // and the VIP special reward of a VIP player
+    EXPECT_EQ(lobby->getMrzxNewNum(), 2); // and the VIP special reward of a VIP player
     // With "WXshareCount" empty five a day: (5 - 2) + (5 - 5) + 1.
     NetCmd_ShareReportReply shares;
     shares.pairs = {{1, 2}, {2, 5}, {3, 1}};
@@ -253,7 +254,7 @@ TEST_F(LobbyMessagesTest, TheWheelStateMakesASpinFreeOrCountsDownToTheNextOne) {
     run(2.0f);
     EXPECT_EQ(buttons.getZhuanLunTimeL()->getString(), "");
     settledIds();
-    EXPECT_EQ(server.count(44105), asked + 1);  // the countdown ran out: the state is asked again
+    EXPECT_EQ(server.count(44105), asked + 1); // the countdown ran out: the state is asked again
 }
 
 TEST_F(LobbyMessagesTest, ADueSignInOpensTheCalendarOtherwiseThePanelsAfterLoginGoOn) {
@@ -321,7 +322,7 @@ TEST_F(LobbyMessagesTest, FreeGoldFliesToTheCounterOrSaysWhenAndCountsDownToTheN
     EXPECT_EQ(boxText(), "您好，还需再过1分5秒才能领取免费金币。");
     EXPECT_EQ(lobby->header().getGoldNumL()->getString(), "5000");
     EXPECT_EQ(Player::currentPlayer()->getGameGold(), 5000);
-    EXPECT_EQ(lobby->buttons().getChestCountdown(), 64);  // the first tick runs at once
+    EXPECT_EQ(lobby->buttons().getChestCountdown(), 64); // the first tick runs at once
     dropMessageBox();
 
     reply.granted = 3000;
@@ -361,7 +362,7 @@ TEST_F(LobbyMessagesTest, TheReviewRewardAddsItsGoldAndMarksThePlayer) {
     reply.goldWon = 8000;
     reply.goldAfter = 58000;
     EXPECT_TRUE(deliver(reply));
-    EXPECT_EQ(lobby->header().getGoldNumL()->getString(), "58000");  // 50000 shown + 8000
+    EXPECT_EQ(lobby->header().getGoldNumL()->getString(), "58000"); // 50000 shown + 8000
     EXPECT_EQ(me->getGameGold(), 58000);
     EXPECT_EQ(me->getIsHaoPing(), 1);
     EXPECT_EQ(ctr->getIsLeaveRoomPanelAppear(), "00");

@@ -3,9 +3,9 @@
 // collect button.
 #include "RewardShowsTest.h"
 
+#include "data/NewbieGiftCfg.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/scene/Layer.h"
-#include "data/NewbieGiftCfg.h"
 #include "net/msg/RewardMsgs.h"
 #include "shell/WealthScreen.h"
 
@@ -92,8 +92,8 @@ TEST_F(LobbyRewardShowsTest, OpenedBoxesLineUpTheFirstBoxsItemsWithTheCountsOfAl
     const struct Case {
         const char* what;
         std::vector<int> boxes;
-        std::vector<std::string> counts;  // of the icons tagged 100, 101, ...
-        std::vector<float> rowX;           // from the middle of the screen
+        std::vector<std::string> counts; // of the icons tagged 100, 101, ...
+        std::vector<float> rowX;         // from the middle of the screen
         int diamondsAdded;
     } cases[] = {
         {"two boxes of one kind add up", {905, 905}, {"4", "6", "8"}, {-160, 0, 160}, 4},
@@ -144,7 +144,7 @@ TEST_F(LobbyRewardShowsTest, OpenedBoxesTellTheOpenTableOfTheNewWealth) {
     EXPECT_EQ(table->shown, 1);
     table->deactivate();
     lobby->openLiBaoAnimate(lobby->getBeibaoP(), lobby->getBeibaoP(), {905});
-    EXPECT_EQ(table->shown, 1);  // registered but closed
+    EXPECT_EQ(table->shown, 1); // registered but closed
 }
 
 // The crab game over the table writes the diamonds an opened box brought into its label.
@@ -168,7 +168,7 @@ TEST_F(LobbyRewardShowsTest, AnOpenedBoxRefreshesTheDiamondsOfTheOpenCrabGame) {
     crab->activate();
     const int before = lobby->header().shownDiamonds();
     lobby->openLiBaoAnimate(eng::Vec2(640, 410), lobby->getBeibaoP(), {905});
-    EXPECT_EQ(crab->shown, before + 2);  // the pair after the diamonds, as the lobby counts it
+    EXPECT_EQ(crab->shown, before + 2); // the pair after the diamonds, as the lobby counts it
     // A closed crab game is left as it is.
     crab->deactivate();
     crab->shown = -1;
@@ -272,7 +272,7 @@ TEST_F(LobbyRewardShowsTest, ABoughtPackShowsItsCannonAndAsksForTheOfferStateAft
         auto* collect = lobby->getChildByTag(LobbyRewardShows::kPackCollectTag);
         ASSERT_NE(collect, nullptr);
         dynamic_cast<eng::MenuItem*>(collect->getChildren().at(0))->activate();
-        EXPECT_TRUE(settledIds().empty());  // these take 0.5 s
+        EXPECT_TRUE(settledIds().empty()); // these take 0.5 s
         run(0.15f);
         ASSERT_TRUE(pump([&] { return server.count(44109) == 1; }));
         EXPECT_EQ(server.receivedIds(), std::vector<uint16_t>{44109});

@@ -92,7 +92,9 @@ protected:
         ASSERT_TRUE(pump([&] { return server.count(44053) >= 1; }));
     }
 
-    static void setSwitch(const char* name, const std::string& value) { SCList::getConfigByName(name)->scValue = value; }
+    static void setSwitch(const char* name, const std::string& value) {
+        SCList::getConfigByName(name)->scValue = value;
+    }
 
     ChooseRoomLayer* lobby = nullptr;
 };

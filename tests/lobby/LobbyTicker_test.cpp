@@ -45,7 +45,7 @@ TEST_F(LobbyTickerTest, EachKindMakesItsLineOrTheTextIsDropped) {
     const struct Case {
         int vip;
         const char* text;
-        V line;  // empty: dropped
+        V line; // empty: dropped
         const char* button;
     } cases[] = {
         {0, "3,小明,2,30", {"恭喜", "*小明", "在", "*金蟾戏鱼", "中获得", "*30奖券！"}, ""},
@@ -57,8 +57,11 @@ TEST_F(LobbyTickerTest, EachKindMakesItsLineOrTheTextIsDropped) {
         {0, "6,甲,乙,3,211", {"太令人羡慕了，", "*甲", "给", "*乙", "赠送了", "*冰冻x3"}, ""},
         {0, "6,甲,乙,3,999", {}, ""},
         {0, "7,丙,手机", {"太厉害了，", "*丙", "在礼品商城成功兑换了", "*手机！"}, "查看礼品"},
-        {0, "8,丁,海域,鲨鱼,金币,100,钻石,5",
-         {"*丁", "人品爆炸，在", "*海域", "击败", "*鲨鱼", "获得了", "*金币", "×", "100", "、", "*钻石", "×", "5", "。"}, ""},
+        {0,
+         "8,丁,海域,鲨鱼,金币,100,钻石,5",
+         {"*丁", "人品爆炸，在", "*海域", "击败", "*鲨鱼", "获得了", "*金币", "×", "100", "、", "*钻石", "×", "5",
+          "。"},
+         ""},
         {0, "8,丁,海域,鲨鱼", {"*丁", "人品爆炸，在", "*海域", "击败", "*鲨鱼", "获得了"}, ""},
         {0, "8,丁,海域,鲨鱼,金币", {}, ""},
         {0, "9,戊,宝石,2", {"恭喜", "*戊", "打开“海盗鲨的秘宝”获得了", "*宝石", "×", "*2"}, ""},
@@ -84,7 +87,7 @@ TEST_F(LobbyTickerTest, ALineOfTouchingLabelsScrollsOutAtItsSpeedAndTakesItsButt
     open();
     lobby->unschedule(&ChooseRoomLayer::updateShowMsgTip);
     LobbyTicker& ticker = lobby->ticker();
-    ticker.showMsgTip("102,abcdefghij");  // ten ASCII characters at 30 points: 150 wide
+    ticker.showMsgTip("102,abcdefghij"); // ten ASCII characters at 30 points: 150 wide
     ASSERT_EQ(shownLine(), (std::vector<std::string>{"abcdefghij"}));
     EXPECT_TRUE(ticker.getTipBarSprite()->isVisible());
     eng::Node* line = ticker.getTipLineNode();
@@ -134,7 +137,7 @@ TEST_F(LobbyTickerTest, TheNarrowScreenHasTheNarrowWindowAndTheLinesTakeAsLong) 
         scene->addChild(layer.get());
         LobbyTicker& ticker = layer->ticker();
         EXPECT_EQ(ticker.getTipWindow()->getContentSize().width, c.window);
-        ticker.showMsgTip("103," + std::string(40, 'x'));  // 600 wide: (720 + 600) / 150 = 8.8 s
+        ticker.showMsgTip("103," + std::string(40, 'x')); // 600 wide: (720 + 600) / 150 = 8.8 s
         eng::Node* menu = ticker.getTipHornSprite()->getChildByTag(LobbyTicker::kButtonMenuTag);
         ASSERT_NE(menu, nullptr);
         EXPECT_EQ(menu->getPositionX(), c.buttonX);

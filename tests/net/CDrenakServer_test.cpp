@@ -3,8 +3,8 @@
 #include "net/CDrenakServer.h"
 
 #include "NetFixture.h"
-#include "net/SocketCtr.h"
 #include "engine/base/Clock.h"
+#include "net/SocketCtr.h"
 
 using namespace fh_test;
 
@@ -54,7 +54,7 @@ TEST(Dispatch, SurvivesDelegatesChangingTheListDuringTheWalk) {
 
     MsgParam p = param();
     client.enumDelegate(1, p);
-    EXPECT_EQ(second.ids, std::vector<int>{1});  // still reached after first removed itself
+    EXPECT_EQ(second.ids, std::vector<int>{1}); // still reached after first removed itself
     EXPECT_TRUE(third.ids.empty());             // removed before its turn
     EXPECT_TRUE(late.ids.empty());              // added during the walk: waits for the next one
 
@@ -122,7 +122,7 @@ TEST_F(ClientTest, DeliversFramesWithTheirHeaderFieldsAndSource) {
     fake::Bytes two = fake::Frame(100).user(42).status(0).u32(0xCAFE);
     const fake::Bytes second = fake::Frame(101).status(9113);
     two.insert(two.end(), second.begin(), second.end());
-    server.push().split(two, {7});  // the first frame over two polls, then both ends at once
+    server.push().split(two, {7}); // the first frame over two polls, then both ends at once
     ASSERT_TRUE(framesUntil([&] { return messages.ids.size() == 2; }));
     EXPECT_EQ(messages.ids, (std::vector<int>{100, 101}));
     EXPECT_EQ(messages.lastStatus, 9113u);
@@ -146,7 +146,7 @@ TEST_F(ClientTest, PayloadAndUserIdReachTheDelegate) {
 // A stream of frames is handed out a bounded number per step, in order, none lost.
 TEST_F(ClientTest, EachStepHandsOutABoundedNumberOfFrames) {
     ASSERT_TRUE(connectAndWait(client, server));
-    messages.consume = true;  // frames that are taken: no flood
+    messages.consume = true; // frames that are taken: no flood
     const int total = 3 * CDrenakServer::kMaxFramesPerStep + 5;
     fake::Bytes stream;
     for (int i = 0; i < total; ++i) {
@@ -155,11 +155,12 @@ TEST_F(ClientTest, EachStepHandsOutABoundedNumberOfFrames) {
     }
     server.send(stream);
     std::vector<size_t> perStep;
-    ASSERT_TRUE(fake::runFrames([&] { return messages.ids.size() == static_cast<size_t>(total); }, 200, [&] {
-        const size_t before = messages.ids.size();
-        client.updateNetEvent();
-        if (messages.ids.size() > before) perStep.push_back(messages.ids.size() - before);
-    }));
+    ASSERT_TRUE(fake::runFrames([&] { return messages.ids.size() == static_cast<size_t>(total); }, 200,
+                                [&] {
+                                    const size_t before = messages.ids.size();
+                                    client.updateNetEvent();
+                                    if (messages.ids.size() > before) perStep.push_back(messages.ids.size() - before);
+                                }));
     for (size_t n : perStep) EXPECT_LE(n, static_cast<size_t>(CDrenakServer::kMaxFramesPerStep));
     EXPECT_GE(perStep.size(), 4u);
     for (int i = 0; i < total; ++i) EXPECT_EQ(messages.ids[static_cast<size_t>(i)], 1000 + i);
@@ -258,14 +259,13 @@ TEST_F(ClientTest, ReplyTimeOutFiresOnceAfter30sUnlessAFrameOrAPlainSendCancelsI
     status.events.clear();
     const fake::Bytes frame = fake::Frame(44014).u32(1);
     auto send = [&](bool expectReply) {
-        client.sendMsg(reinterpret_cast<const char*>(frame.data()), static_cast<int>(frame.size()),
-                       expectReply);
+        client.sendMsg(reinterpret_cast<const char*>(frame.data()), static_cast<int>(frame.size()), expectReply);
     };
     auto step = [&] { fake::stepFrames(2, [&] { client.updateNetEvent(); }); };
 
     send(true);
     eng::Clock::advanceMillis(20000);
-    send(true);  // a second request: the wait still counts from the first
+    send(true); // a second request: the wait still counts from the first
     eng::Clock::advanceMillis(9999);
     step();
     EXPECT_TRUE(status.events.empty());
@@ -398,26 +398,28 @@ TEST_F(ClientTest, AutoReconnectToAServerThatIsGoneKeepsAPace) {
     }
     const std::string log = testing::internal::GetCapturedStderr();
     size_t attempts = 0;
-    for (size_t at = log.find("ip 127.0.0.1"); at != std::string::npos; at = log.find("ip 127.0.0.1", at + 1)) ++attempts;
+    for (size_t at = log.find("ip 127.0.0.1"); at != std::string::npos; at = log.find("ip 127.0.0.1", at + 1))
+        ++attempts;
     EXPECT_GE(attempts, 9u);
     EXPECT_LE(attempts, 11u);
     server.setListening(true);
-    ASSERT_TRUE(fake::runFrames([&] { return client.isConnected(); }, 200, [&] {
-        eng::Clock::advanceMillis(25);
-        client.updateNetEvent();
-    }));
+    ASSERT_TRUE(fake::runFrames([&] { return client.isConnected(); }, 200,
+                                [&] {
+                                    eng::Clock::advanceMillis(25);
+                                    client.updateNetEvent();
+                                }));
 }
 
 TEST_F(ClientTest, BrokenLengthFieldsCloseTheConnection) {
     struct Case {
         uint32_t lengthField;
-        std::vector<std::string> events;  // what the status delegate hears
+        std::vector<std::string> events; // what the status delegate hears
         bool logsInvalidLength;
     };
     const Case cases[] = {
-        {0, {}, true},                // shorter than a header: closed quietly with a log line
+        {0, {}, true}, // shorter than a header: closed quietly with a log line
         {13, {}, true},
-        {16385, {"lost:2"}, false},   // too long: the socket dies, the next frame reports the loss
+        {16385, {"lost:2"}, false}, // too long: the socket dies, the next frame reports the loss
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.lengthField);

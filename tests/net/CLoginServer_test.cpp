@@ -33,7 +33,7 @@ protected:
 };
 
 TEST_F(LoginServerTest, HostsThatNeverAnswerAreTriedInTurnThenReportedOnce) {
-    server.setAccepting(false);  // every attempt hangs until its time-out
+    server.setAccepting(false); // every attempt hangs until its time-out
     login()->connectToLoginServer();
     std::vector<int> indexes = {login()->getHostIndex()};
     for (int i = 0; i < 10; ++i) {
@@ -73,14 +73,14 @@ TEST_F(LoginServerTest, RefusingHostsGiveOneFailureAndTheNextLoginStartsWhereThe
 
 TEST_F(LoginServerTest, ThirdHostAnsweringIsReportedOnceAndKeepsItsIndex) {
     server.setAccepting(false);
-    login()->connectToLoginServer();  // host 1 hangs
+    login()->connectToLoginServer(); // host 1 hangs
     frames(2);
     eng::Clock::advanceMillis(6001);
-    frames(1);  // host 2 hangs
+    frames(1); // host 2 hangs
     ASSERT_EQ(login()->getHostIndex(), 2);
     server.setAccepting(true);
     eng::Clock::advanceMillis(6001);
-    ASSERT_TRUE(framesUntil([&] { return !ui.events.empty(); }));  // host 3 answers
+    ASSERT_TRUE(framesUntil([&] { return !ui.events.empty(); })); // host 3 answers
     frames(3);
     EXPECT_EQ(ui.events, std::vector<std::string>{"success"});
     EXPECT_EQ(login()->getHostIndex(), 3);
@@ -89,7 +89,7 @@ TEST_F(LoginServerTest, ThirdHostAnsweringIsReportedOnceAndKeepsItsIndex) {
 }
 
 TEST_F(LoginServerTest, InHouseSwitchUsesTheTestAddress) {
-    Settings::shared()->set("net.loginHostPattern", "");  // no host name would work
+    Settings::shared()->set("net.loginHostPattern", ""); // no host name would work
     Settings::shared()->set("net.loginTestAddress", "127.0.0.1");
     login()->setInHouseSwitch([] { return true; });
     login()->connectToLoginServer();
@@ -112,7 +112,7 @@ TEST_F(LoginServerTest, InHouseSwitchUsesTheTestAddress) {
 TEST_F(LoginServerTest, RepliesOnTheLoginConnectionTimeOutAfter10s) {
     login()->connectToLoginServer();
     ASSERT_TRUE(framesUntil([&] { return login()->isConnected(); }));
-    Recorder watcher;  // listens in place of the login server's own (silent) handler
+    Recorder watcher; // listens in place of the login server's own (silent) handler
     login()->setStatusDelg(&watcher);
     const fake::Bytes request = fake::Frame(103).zeros(10);
     login()->sendMsg(reinterpret_cast<const char*>(request.data()), static_cast<int>(request.size()), true);
@@ -134,7 +134,7 @@ TEST_F(LoginServerTest, HostNamesFillThePatternsPlaceholderOnly) {
     const Case cases[] = {
         {"login%d.example.com", 3, "login3.example.com"},
         {"127.0.0.1", 7, "127.0.0.1"},
-        {"%s-%d-%d", 4, "%s-4-%d"},  // never a printf format
+        {"%s-%d-%d", 4, "%s-4-%d"}, // never a printf format
     };
     for (const Case& c : cases) {
         Settings::shared()->set("net.loginHostPattern", c.pattern);

@@ -74,9 +74,8 @@ public:
 inline bool connectAndWait(CDrenakServer& client, fake::FakeServer& server, int maxFrames = 200) {
     const size_t accepted = server.accepted();
     client.connect("127.0.0.1", server.port(), false);
-    return fake::runFrames(
-        [&] { return client.isConnected() && server.accepted() == accepted + 1; }, maxFrames,
-        [&] { client.updateNetEvent(); });
+    return fake::runFrames([&] { return client.isConnected() && server.accepted() == accepted + 1; }, maxFrames,
+                           [&] { client.updateNetEvent(); });
 }
 
 } // namespace fh_test

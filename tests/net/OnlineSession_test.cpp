@@ -43,8 +43,13 @@ constexpr int kVersion = (1 << 20) + (2 << 10) + 3;
 std::vector<uint8_t> expectedLogin(uint16_t id, uint32_t user, const std::string& device, bool hall,
                                    const std::string& mac, const std::string& adid) {
     std::vector<uint8_t> r(168, 0);
-    auto u16 = [&](size_t at, uint16_t v) { r[at] = v & 0xFF; r[at + 1] = v >> 8; };
-    auto u32 = [&](size_t at, uint32_t v) { for (int i = 0; i < 4; ++i) r[at + i] = (v >> (8 * i)) & 0xFF; };
+    auto u16 = [&](size_t at, uint16_t v) {
+        r[at] = v & 0xFF;
+        r[at + 1] = v >> 8;
+    };
+    auto u32 = [&](size_t at, uint32_t v) {
+        for (int i = 0; i < 4; ++i) r[at + i] = (v >> (8 * i)) & 0xFF;
+    };
     auto text = [&](size_t at, size_t size, const std::string& s) {
         std::memcpy(&r[at], s.data(), std::min(size, s.size()));
     };
@@ -92,8 +97,7 @@ protected:
         return framesUntil([&] { return hall()->isConnected() && server.accepted() == accepted + 1; });
     }
     void login(bool autoRelogin = false) {
-        hall()->loginOnlineServer(123456, kKey, "dev", 118, 2, kVersion, "mac", "adid", "serial",
-                                  autoRelogin);
+        hall()->loginOnlineServer(123456, kKey, "dev", 118, 2, kVersion, "mac", "adid", "serial", autoRelogin);
     }
     static void sendFrame(OnlineSession* s, const fake::Bytes& frame) {
         s->sendOnlineMsg(reinterpret_cast<const char*>(frame.data()), static_cast<int>(frame.size()), true);
@@ -105,9 +109,9 @@ protected:
 
 TEST_F(SessionTest, HallLoginRecordIsSentByteForByte) {
     ASSERT_TRUE(connectHall());
-    const std::string device70(70, 'D');  // longer than its 64-byte field
-    hall()->loginOnlineServer(123456, kKey, device70, 118, 2, kVersion, "00:11:22:33:44:55",
-                              std::string(40, 'A'), "SERIAL", false);
+    const std::string device70(70, 'D'); // longer than its 64-byte field
+    hall()->loginOnlineServer(123456, kKey, device70, 118, 2, kVersion, "00:11:22:33:44:55", std::string(40, 'A'),
+                              "SERIAL", false);
     ASSERT_TRUE(framesUntil([&] { return server.count(40102) == 1; }));
     EXPECT_EQ(server.last(40102).raw,
               expectedLogin(40102, 123456, device70, true, "00:11:22:33:44:55", std::string(40, 'A')));
@@ -156,8 +160,8 @@ TEST_F(SessionTest, LoginRepliesReachTheLoginDelegate) {
     struct Case {
         const char* what;
         fake::Bytes reply;
-        std::vector<std::string> events;  // after the answer, and 40 s later
-        bool answered;                    // the login's time-out stopped
+        std::vector<std::string> events; // after the answer, and 40 s later
+        bool answered;                   // the login's time-out stopped
     };
     const Case cases[] = {
         {"accepted", whole, {"login-ok:" + std::to_string(whole.size() - 14)}, true},
@@ -226,7 +230,7 @@ TEST_F(SessionTest, FrameSentWhileDownGoesOutOnceAfterTheNextLogin) {
     server.on(40102).reply(wire::frameOf(NetCmd_OnlineLoginReply()));
     ASSERT_TRUE(connectHall());
     login();
-    ASSERT_TRUE(framesUntil([&] { return ui.events.size() == 2; }));  // success, login-ok
+    ASSERT_TRUE(framesUntil([&] { return ui.events.size() == 2; })); // success, login-ok
     server.closeClients();
     server.setListening(false);
     ASSERT_TRUE(framesUntil([&] { return !hall()->isConnected(); }));
@@ -273,7 +277,7 @@ TEST_F(SessionTest, AtMostSixteenFramesWaitAndTheOldestIsRefused) {
     for (uint32_t i = 0; i < 17; ++i) sendFrame(hall(), fake::Frame(static_cast<uint16_t>(44200 + i)).u32(i));
     EXPECT_EQ(hall()->getPendingCount(), 16u);
     EXPECT_TRUE(hall()->dropPendingFrame(44205));
-    EXPECT_FALSE(hall()->dropPendingFrame(44200));  // refused already
+    EXPECT_FALSE(hall()->dropPendingFrame(44200)); // refused already
     EXPECT_EQ(hall()->getPendingCount(), 15u);
 
     server.setListening(true);
@@ -297,13 +301,14 @@ TEST_F(SessionTest, AutoReloginReconnectsSilentlyAndSendsThePendingFrameAfterThe
 
     server.closeClients();
     bool sentWhileDown = false;
-    ASSERT_TRUE(fake::runFrames([&] { return server.count(44004) == 1; }, 400, [&] {
-        hall()->updateOnlineEvent();
-        if (!sentWhileDown && !hall()->isConnected()) {
-            sendFrame(hall(), fake::Frame(44004).u32(7));
-            sentWhileDown = true;
-        }
-    }));
+    ASSERT_TRUE(fake::runFrames([&] { return server.count(44004) == 1; }, 400,
+                                [&] {
+                                    hall()->updateOnlineEvent();
+                                    if (!sentWhileDown && !hall()->isConnected()) {
+                                        sendFrame(hall(), fake::Frame(44004).u32(7));
+                                        sentWhileDown = true;
+                                    }
+                                }));
     EXPECT_EQ(server.receivedIds(), (std::vector<uint16_t>{40102, 40102, 44004}));
     EXPECT_EQ(server.last(44004).connection, 1u);
     // No loss, no connection event: only the second login's success.
@@ -350,8 +355,7 @@ TEST_F(SessionTest, SharedRequestsCarryTheCurrentPlayersUserId) {
     hall()->sendMsg_UseItemMsg(1002);
     hall()->sendMsg_GetPlayerInfo(777);
     ASSERT_TRUE(framesUntil([&] { return server.received().size() == 3; }));
-    const std::vector<uint8_t> buy = {22, 0, 0, 0, 0x2A, 0xAC, 0x2B, 2, 0, 0, 0, 0, 0, 0,
-                                      0xD1, 7, 0, 0, 3, 0, 0, 0};
+    const std::vector<uint8_t> buy = {22, 0, 0, 0, 0x2A, 0xAC, 0x2B, 2, 0, 0, 0, 0, 0, 0, 0xD1, 7, 0, 0, 3, 0, 0, 0};
     const std::vector<uint8_t> use = {18, 0, 0, 0, 0x29, 0xAC, 0x2B, 2, 0, 0, 0, 0, 0, 0, 0xEA, 3, 0, 0};
     const std::vector<uint8_t> card = {18, 0, 0, 0, 0xEE, 0xAB, 0x2B, 2, 0, 0, 0, 0, 0, 0, 0x09, 3, 0, 0};
     EXPECT_EQ(server.received()[0].raw, buy);

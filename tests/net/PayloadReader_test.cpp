@@ -12,13 +12,13 @@ namespace {
 
 TEST(PayloadReader, ReadsLittleEndianFieldsInOrder) {
     const std::vector<uint8_t> bytes = {
-        0x7F,                                            // u8
-        0x34, 0x12,                                      // u16
-        0x78, 0x56, 0x34, 0x12,                          // u32
-        0xFE, 0xFF, 0xFF, 0xFF,                          // i32 -2
-        0x08, 0x07, 0x06, 0x05, 0x04, 0x03, 0x02, 0x01,  // u64
-        0x00, 0x00, 0xC0, 0x3F,                          // f32 1.5
-        0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x04, 0xC0,  // f64 -2.5
+        0x7F,                                           // u8
+        0x34, 0x12,                                     // u16
+        0x78, 0x56, 0x34, 0x12,                         // u32
+        0xFE, 0xFF, 0xFF, 0xFF,                         // i32 -2
+        0x08, 0x07, 0x06, 0x05, 0x04, 0x03, 0x02, 0x01, // u64
+        0x00, 0x00, 0xC0, 0x3F,                         // f32 1.5
+        0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x04, 0xC0, // f64 -2.5
     };
     PayloadReader r(bytes.data(), bytes.size());
     EXPECT_EQ(r.u8(), 0x7F);
@@ -36,7 +36,7 @@ TEST(PayloadReader, ShortReadFailsStickyAndConsumesNothing) {
     const std::vector<uint8_t> bytes = {1, 2, 3};
     PayloadReader r(bytes.data(), bytes.size());
     EXPECT_EQ(r.u16(), 0x0201);
-    EXPECT_EQ(r.u32(), 0u);  // 1 byte left
+    EXPECT_EQ(r.u32(), 0u); // 1 byte left
     EXPECT_FALSE(r.ok());
     EXPECT_EQ(r.offset(), 2u);
     // Once failed, even a read that would fit gives nothing.
@@ -48,8 +48,8 @@ TEST(PayloadReader, ShortReadFailsStickyAndConsumesNothing) {
 TEST(PayloadReader, FixedTextsEndAtZeroOrAtTheFieldsEnd) {
     const std::vector<uint8_t> bytes = {'a', 'b', 0, 'z', 'c', 'd', 'e', 'f', 9};
     PayloadReader r(bytes.data(), bytes.size());
-    EXPECT_EQ(r.text(4), "ab");    // the bytes after the zero belong to the field too
-    EXPECT_EQ(r.text(4), "cdef");  // no zero at all: the whole field
+    EXPECT_EQ(r.text(4), "ab");   // the bytes after the zero belong to the field too
+    EXPECT_EQ(r.text(4), "cdef"); // no zero at all: the whole field
     EXPECT_EQ(r.u8(), 9);
     EXPECT_EQ(r.text(1), "");
     EXPECT_FALSE(r.ok());
@@ -57,15 +57,15 @@ TEST(PayloadReader, FixedTextsEndAtZeroOrAtTheFieldsEnd) {
 
 TEST(PayloadReader, CountsAreCheckedAgainstTheBytesLeft) {
     struct Case {
-        std::vector<uint8_t> bytes;  // a u16 count, then records of 4 bytes
+        std::vector<uint8_t> bytes; // a u16 count, then records of 4 bytes
         size_t count;
         bool ok;
     };
     const Case cases[] = {
         {{2, 0, 1, 1, 1, 1, 2, 2, 2, 2}, 2, true},
-        {{3, 0, 1, 1, 1, 1, 2, 2, 2, 2}, 0, false},  // one record short
+        {{3, 0, 1, 1, 1, 1, 2, 2, 2, 2}, 0, false}, // one record short
         {{0, 0}, 0, true},
-        {{0xFF, 0xFF}, 0, false},                     // a huge count with nothing behind it
+        {{0xFF, 0xFF}, 0, false}, // a huge count with nothing behind it
     };
     for (const Case& c : cases) {
         PayloadReader r(c.bytes.data(), c.bytes.size());
@@ -82,7 +82,7 @@ TEST(PayloadReader, CountsAreCheckedAgainstTheBytesLeft) {
     EXPECT_EQ(big.count32(0x40000000), 0u);
     EXPECT_FALSE(big.ok());
     PayloadReader zeroSize(negative.data(), negative.size());
-    EXPECT_EQ(zeroSize.checkCount(5, 0), 0u);  // records of unknown size still take a byte each
+    EXPECT_EQ(zeroSize.checkCount(5, 0), 0u); // records of unknown size still take a byte each
     EXPECT_FALSE(zeroSize.ok());
 }
 
@@ -94,7 +94,7 @@ TEST(PayloadReader, SkipAndBytesStayInBounds) {
     EXPECT_TRUE(r.bytes(out, 3));
     EXPECT_EQ(out[2], 5);
     EXPECT_FALSE(r.skip(1));
-    PayloadReader empty(nullptr, 10);  // no bytes behind the pointer: nothing to read
+    PayloadReader empty(nullptr, 10); // no bytes behind the pointer: nothing to read
     EXPECT_EQ(empty.remaining(), 0u);
     EXPECT_EQ(empty.u8(), 0);
     EXPECT_FALSE(empty.ok());

@@ -39,8 +39,7 @@ protected:
         return 0;
     }
     bool holds(const fake::Bytes& frame, int length) const {
-        return length == static_cast<int>(frame.size()) &&
-               std::equal(frame.begin(), frame.end(), buffer.begin());
+        return length == static_cast<int>(frame.size()) && std::equal(frame.begin(), frame.end(), buffer.begin());
     }
 
     fake::FakeServer server;
@@ -84,13 +83,13 @@ TEST_F(SocketCtrTest, TwoFramesInOneReadComeOutOneCallEach) {
 
 TEST_F(SocketCtrTest, FramesAndLengthFieldsWrappingTheRingEndArriveIntact) {
     struct Case {
-        int head;  // where the ring's head stands when the frame arrives
+        int head; // where the ring's head stands when the frame arrives
         const char* what;
     };
     const Case cases[] = {{65534, "the length field wraps, 2 + 2 bytes"}, {65516, "the body wraps"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        auto owned = std::make_unique<SocketCtr>();  // 1 MiB of buffers: not on the stack
+        auto owned = std::make_unique<SocketCtr>(); // 1 MiB of buffers: not on the stack
         SocketCtr& s = *owned;
         ASSERT_TRUE(open(s));
         // Move the head by taking frames that add up to it.
@@ -153,16 +152,16 @@ TEST_F(SocketCtrTest, LengthFieldBoundaries) {
         bool socketSurvives;
     };
     const Case cases[] = {
-        {14, true, true},              // a header without a body
-        {16384, true, true},           // the largest frame
-        {13, true, false},             // shorter than the header: handed out, then the stream is dead
-        {0, true, false},              // the same for an empty length
-        {16385, false, false},         // too long: a broken stream
-        {0x80000010u, false, false},   // top bit set: read as unsigned, far too long
+        {14, true, true},            // a header without a body
+        {16384, true, true},         // the largest frame
+        {13, true, false},           // shorter than the header: handed out, then the stream is dead
+        {0, true, false},            // the same for an empty length
+        {16385, false, false},       // too long: a broken stream
+        {0x80000010u, false, false}, // top bit set: read as unsigned, far too long
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.lengthField);
-        auto owned = std::make_unique<SocketCtr>();  // 1 MiB of buffers: not on the stack
+        auto owned = std::make_unique<SocketCtr>(); // 1 MiB of buffers: not on the stack
         SocketCtr& s = *owned;
         ASSERT_TRUE(open(s));
         fake::Bytes bytes = fake::Frame(5).lengthField(c.lengthField).build();
@@ -192,7 +191,7 @@ TEST_F(SocketCtrTest, FrameLongerThanTheCallersBufferIsABrokenStream) {
 }
 
 TEST_F(SocketCtrTest, PeerClosingKillsTheSocketAtTheNextLivenessCheck) {
-    EXPECT_EQ(sock->checkSocketErr(), 1);  // nothing to read yet is still alive
+    EXPECT_EQ(sock->checkSocketErr(), 1); // nothing to read yet is still alive
     server.closeClients();
     int alive = 1;
     for (int i = 0; i < 50 && alive; ++i) {
@@ -217,7 +216,7 @@ TEST_F(SocketCtrTest, PeerThatStopsReadingFillsTheSendBufferAndTheSocketIsDroppe
         server.poll();
     }
     EXPECT_EQ(last, 0);
-    EXPECT_GT(queued, 64);  // at least the 1 MiB of our own buffer went in first
+    EXPECT_GT(queued, 64); // at least the 1 MiB of our own buffer went in first
     EXPECT_EQ(sock->getHandle(), -1);
     EXPECT_EQ(sock->getSendFill(), 0);
     EXPECT_EQ(sock->sendMsg(frame.data(), 10), 0);

@@ -102,10 +102,10 @@ TEST(Wire, ReadMessageParsesOrDropsWithOneLogLine) {
         int length;
     };
     const Case refused[] = {
-        {{5, 10, 0, 0, 0}, 5},   // seat 5
-        {{0, 10, 0, 0, 0}, 5},   // seat 0
-        {{2, 10, 0, 0}, 4},      // one byte short
-        {{2, 10, 0, 0, 0}, -5},  // a negative length reads nothing
+        {{5, 10, 0, 0, 0}, 5},  // seat 5
+        {{0, 10, 0, 0, 0}, 5},  // seat 0
+        {{2, 10, 0, 0}, 4},     // one byte short
+        {{2, 10, 0, 0, 0}, -5}, // a negative length reads nothing
     };
     for (const Case& c : refused) {
         MsgParam q{0, 0, c.body.data(), c.length, nullptr};
@@ -122,7 +122,7 @@ TEST(Wire, ReadMessageParsesOrDropsWithOneLogLine) {
 TEST(Wire, CountsAreCheckedBeforeAnythingIsSizedByThem) {
     struct Case {
         const char* what;
-        Bytes body;  // a 45006 body: i16 count, 32-byte fish
+        Bytes body; // a 45006 body: i16 count, 32-byte fish
         bool ok;
         size_t fish;
     };
@@ -147,8 +147,8 @@ TEST(Wire, CountsAreCheckedBeforeAnythingIsSizedByThem) {
     Bytes backpack(12, 0);
     backpack.push_back(3);
     backpack.resize(backpack.size() + 4 + 16 * 2 + 8, 0);
-    backpack[17] = 41;       // first item id
-    backpack[17 + 16] = 42;  // second item id
+    backpack[17] = 41;      // first item id
+    backpack[17 + 16] = 42; // second item id
     NetCmd_BackpackListReply list;
     ASSERT_TRUE(wire::readBody(backpack.data(), backpack.size(), list));
     ASSERT_EQ(list.items.size(), 2u);
@@ -157,8 +157,7 @@ TEST(Wire, CountsAreCheckedBeforeAnythingIsSizedByThem) {
 
 TEST(Wire, StridedListsSkipWhatTheyDoNotReadAndRefuseShortStrides) {
     // Two called fish with 12-byte records: the 4 trailing bytes of each are not read.
-    const Bytes data = {2, 12, 0,  7, 0, 0, 0, 3, 0, 100, 0, 9, 9, 9, 9,
-                        8, 0,  0,  0, 4, 0, 0, 0, 9, 9,   9, 9};
+    const Bytes data = {2, 12, 0, 7, 0, 0, 0, 3, 0, 100, 0, 9, 9, 9, 9, 8, 0, 0, 0, 4, 0, 0, 0, 9, 9, 9, 9};
     CallFishList list;
     ASSERT_TRUE(wire::readBody(data.data(), data.size(), list));
     ASSERT_EQ(list.fish.size(), 2u);
@@ -226,7 +225,9 @@ namespace {
 // A few frames typed by hand, so that a wrong declaration cannot pass on both sides.
 TEST(Wire, DeclarationsMatchFramesTypedByHand) {
     auto le16 = [](Bytes& b, uint16_t v) { b.insert(b.end(), {uint8_t(v), uint8_t(v >> 8)}); };
-    auto le32 = [](Bytes& b, uint32_t v) { b.insert(b.end(), {uint8_t(v), uint8_t(v >> 8), uint8_t(v >> 16), uint8_t(v >> 24)}); };
+    auto le32 = [](Bytes& b, uint32_t v) {
+        b.insert(b.end(), {uint8_t(v), uint8_t(v >> 8), uint8_t(v >> 16), uint8_t(v >> 24)});
+    };
     auto header = [&](uint32_t length, uint16_t id, uint32_t user) {
         Bytes b;
         le32(b, length);
@@ -290,7 +291,7 @@ TEST(Wire, DeclarationsMatchFramesTypedByHand) {
     le32(hall, 10);
     hall.push_back(4);
     le16(hall, 9);
-    hall.insert(hall.end(), {2, 1, 1});  // item level, extra, one seat
+    hall.insert(hall.end(), {2, 1, 1}); // item level, extra, one seat
     hall.push_back(4);
     le32(hall, 20002);
     hall.insert(hall.end(), {1, 0});
@@ -312,12 +313,12 @@ template <class Login, class Reply>
 void checkMiniGameLogin(uint16_t id, const char* game) {
     SCOPED_TRACE(game);
     Bytes sent = {14 + 154, 0, 0, 0};
-    sent.insert(sent.end(), {uint8_t(id), uint8_t(id >> 8), 0x11, 0x27, 0, 0, 0, 0, 0, 0});  // user 10001
+    sent.insert(sent.end(), {uint8_t(id), uint8_t(id >> 8), 0x11, 0x27, 0, 0, 0, 0, 0, 0}); // user 10001
     for (int i = 0; i < 16; ++i) sent.push_back(static_cast<uint8_t>(0x10 + i));
     const char device[64] = "dev";
     sent.insert(sent.end(), device, device + 64);
-    sent.insert(sent.end(), {0, 7, 0, 1, 2, 1, 0x03, 0x04, 0x10, 0x00});  // channel 7, marks, version 1.1.3
-    sent.insert(sent.end(), 64, 0);                                       // no push token
+    sent.insert(sent.end(), {0, 7, 0, 1, 2, 1, 0x03, 0x04, 0x10, 0x00}); // channel 7, marks, version 1.1.3
+    sent.insert(sent.end(), 64, 0);                                      // no push token
     Login login;
     for (int i = 0; i < 16; ++i) login.sessionKey[i] = static_cast<uint8_t>(0x10 + i);
     login.deviceId = "dev";
@@ -333,7 +334,7 @@ void checkMiniGameLogin(uint16_t id, const char* game) {
     body.push_back(1);
     body.insert(body.end(), city, city + 32);
     body.push_back(0);
-    body.insert(body.end(), {0xE5, 0xA6, 0x2F, 0x01});  // birthday 19900133
+    body.insert(body.end(), {0xE5, 0xA6, 0x2F, 0x01}); // birthday 19900133
     body.insert(body.end(), {0x88, 0x13, 0, 0, 7, 0, 0, 0, 40, 0, 3, 0, 1, 0x58, 0x02, 0, 0});
     ASSERT_EQ(body.size(), 87u);
     Reply reply;
@@ -359,4 +360,3 @@ TEST(Wire, EveryMiniGameServersLoginMatchesFramesTypedByHand) {
 }
 
 } // namespace
-

@@ -28,8 +28,7 @@ TEST(CPack, BuildsAHeaderAndBodyLittleEndian) {
     p.pack("xyz", 3);
     EXPECT_EQ(p.end(0), 18);
 
-    const std::vector<uint8_t> expect = {18, 0, 0, 0, 0xE4, 0xAB, 4, 3, 2, 1,
-                                         0,  0, 0, 0, 0xAB, 'x', 'y', 'z'};
+    const std::vector<uint8_t> expect = {18, 0, 0, 0, 0xE4, 0xAB, 4, 3, 2, 1, 0, 0, 0, 0, 0xAB, 'x', 'y', 'z'};
     EXPECT_EQ(bytesOf(p), expect);
     const NetCmdHead h = NetCmdHead::read(reinterpret_cast<const uint8_t*>(p.getData()));
     // Copies: the packed fields are unaligned.
@@ -40,13 +39,13 @@ TEST(CPack, BuildsAHeaderAndBodyLittleEndian) {
 
 TEST(CPack, OffsetWritesOnlyInsideTheWrittenPart) {
     struct Case {
-        int cursorBefore;  // bytes written before the offset write
+        int cursorBefore; // bytes written before the offset write
         int offset;
         int result;
     };
     const Case cases[] = {
-        {14, 10, 0},   // a u32 at 10 ends at 14: inside
-        {12, 10, -1},  // ends at 14, past a cursor of 12
+        {14, 10, 0},  // a u32 at 10 ends at 14: inside
+        {12, 10, -1}, // ends at 14, past a cursor of 12
         {14, 11, -1},
         {18, 14, 0},
     };
@@ -73,7 +72,7 @@ TEST(CPack, RefusesToWritePastItsBuffer) {
     p.begin(nullptr);
     std::vector<char> body(c_pack::kBufferSize - 4 - 2, 'b');
     EXPECT_EQ(p.pack(body.data(), static_cast<int>(body.size())), 0);
-    EXPECT_EQ(p.pack(static_cast<unsigned short>(7), 0), 0);  // exactly full
+    EXPECT_EQ(p.pack(static_cast<unsigned short>(7), 0), 0); // exactly full
     EXPECT_EQ(p.getCursor(), c_pack::kBufferSize);
     EXPECT_EQ(p.pack(static_cast<unsigned char>(1), 0), -1);
     EXPECT_EQ(p.pack(1u, 0), -1);
@@ -93,7 +92,7 @@ TEST(CPack, CallersBufferIsBoundedByItsCapacity) {
     p.pack(static_cast<unsigned short>(1), 0);
     p.pack(2u, 0);
     p.pack(3u, 0);
-    EXPECT_EQ(p.pack(static_cast<unsigned short>(4), 0), 0);  // 16 bytes: full
+    EXPECT_EQ(p.pack(static_cast<unsigned short>(4), 0), 0); // 16 bytes: full
     EXPECT_EQ(p.pack(static_cast<unsigned char>(5), 0), -1);
     EXPECT_EQ(static_cast<unsigned char>(guard[16]), 0x5A);
     EXPECT_EQ(p.end(0), -1);

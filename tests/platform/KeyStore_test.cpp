@@ -66,7 +66,8 @@ TEST_F(KeyStoreTest, ModesAreRepairedAtEveryLoadAndAWrongSizeKeyIsSetAside) {
     EXPECT_EQ(modes(folder), fs::perms::owner_all);
     EXPECT_EQ(modes(key), fs::perms::owner_read | fs::perms::owner_write);
     fs::permissions(folder, fs::perms::all, fs::perm_options::replace);
-    fs::permissions(key, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read | fs::perms::owner_write,
+    fs::permissions(key,
+                    fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read | fs::perms::owner_write,
                     fs::perm_options::replace);
     std::string back;
     ::testing::internal::CaptureStderr();

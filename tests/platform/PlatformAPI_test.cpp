@@ -2,7 +2,6 @@
 // real JVM running a stand-in activity.
 #include <gtest/gtest.h>
 
-#include "support/JvmRunner.h"
 #include "data/CUtility.h"
 #include "data/Player.h"
 #include "data/Settings.h"
@@ -11,6 +10,7 @@
 #include "engine/services/FileUtils.h"
 #include "engine/services/UserDefault.h"
 #include "platform/PlatformAPI.h"
+#include "support/JvmRunner.h"
 #include "support/TempDir.h"
 
 #include <cmath>
@@ -83,7 +83,8 @@ TEST_F(PlatformTest, WithoutTheJavaLayerEveryCallGivesItsDefault) {
 
     PlatformAPI::wxShareLink("join me", 1);
     PlatformAPI::pasteStringToBoard("code");
-    EXPECT_EQ(tips, (std::vector<std::string>{"检测到您的设备还没有安装微信，请安装后再进行好友互动。", "信息已经复制到粘贴板。"}));
+    EXPECT_EQ(tips, (std::vector<std::string>{"检测到您的设备还没有安装微信，请安装后再进行好友互动。",
+                                              "信息已经复制到粘贴板。"}));
 }
 
 TEST_F(PlatformTest, DailyMarkerIsStoredPerUserAndEvent) {
@@ -96,7 +97,8 @@ TEST_F(PlatformTest, DailyMarkerIsStoredPerUserAndEvent) {
     PlatformAPI::TDSDEvent("大厅-商城");
     EXPECT_EQ(store->getStringForKey("7-大厅-商城", ""), "2024-05-02");
     eng::UserDefault::destroyInstance();
-    EXPECT_EQ(eng::UserDefault::getInstance()->getStringForKey("7-大厅-商城", ""), "2024-05-02") << "kept over a restart";
+    EXPECT_EQ(eng::UserDefault::getInstance()->getStringForKey("7-大厅-商城", ""), "2024-05-02")
+        << "kept over a restart";
 }
 
 std::string takeCalls() {
@@ -117,9 +119,12 @@ TEST_F(PlatformTest, CallsReachTheJavaLayerAndMissingMethodsGiveTheirDefaults) {
     PlatformAPI::urlDown("https://example.invalid/pack.zip");
     PlatformAPI::wxShareLink("分享", 2);
     PlatformAPI::onChargeRequstByTDGA(1, std::string(150, 'x'), 600);
-    EXPECT_EQ(takeCalls(), "setStorePath(/sdcard/fish/);setScreenOn(true);tdLevel(7|-3);addLocalNoti(鱼来了|3600);"
-                           "urlDownZip(https://example.invalid/pack.zip|" + tmp.path() + ");isWXAppInstalled();"
-                           "wxShareLink(分享,2);charge(1|99|600);");
+    EXPECT_EQ(takeCalls(),
+              "setStorePath(/sdcard/fish/);setScreenOn(true);tdLevel(7|-3);addLocalNoti(鱼来了|3600);"
+              "urlDownZip(https://example.invalid/pack.zip|" +
+                  tmp.path() +
+                  ");isWXAppInstalled();"
+                  "wxShareLink(分享,2);charge(1|99|600);");
 
     // Links other than http(s) are not opened.
     PlatformAPI::openUrl("HTTPS://example.invalid/a");
@@ -159,8 +164,9 @@ TEST_F(PlatformTest, CallsReachTheJavaLayerAndMissingMethodsGiveTheirDefaults) {
     eng::Clock::advanceMillis(24LL * 3600 * 1000);
     PlatformAPI::TDSDEvent("x");
     PlatformAPI::talkingDataStatisticsEvent("buy", "gold", 5);
-    EXPECT_EQ(takeCalls(), "event(x|7|12|3|触发人数|1);event(x|7|12|3|触发人数|0);event(x|7|12|3|触发人数|1);"
-                           "event(buy|7|12|3|gold|5);");
+    EXPECT_EQ(takeCalls(),
+              "event(x|7|12|3|触发人数|1);event(x|7|12|3|触发人数|0);event(x|7|12|3|触发人数|1);"
+              "event(buy|7|12|3|gold|5);");
 
     // The date picker starts from the profile's birthday unless it shows the hint.
     PlatformAPI::showDatePickerView();

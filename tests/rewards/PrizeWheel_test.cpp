@@ -84,7 +84,7 @@ TEST_F(PrizeWheelTest, TheStateAnswerLoadsEightPrizesAndThePrice) {
 TEST_F(PrizeWheelTest, ASpinStopsTheWheelWhereTheSlotSays) {
     struct Case {
         int k;
-        float degrees;  // the whole turn
+        float degrees; // the whole turn
     };
     for (const Case& c : {Case{0, 2565}, Case{1, 2520}, Case{4, 2385}, Case{7, 2250}, Case{8, 2205}}) {
         EXPECT_FLOAT_EQ(ZhuanLunPanel::spinDegrees(c.k), c.degrees);

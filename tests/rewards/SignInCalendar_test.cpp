@@ -4,8 +4,8 @@
 #include "support/ScreenTest.h"
 
 #include "data/Player.h"
-#include "engine/graphics/Label.h"
 #include "data/QianDaoPrizeCfg.h"
+#include "engine/graphics/Label.h"
 #include "net/msg/GiftMsgs.h"
 #include "net/msg/RewardMsgs.h"
 #include "rewards/QiHangQianDaoPanel.h"
@@ -126,7 +126,8 @@ TEST_F(SignInCalendarTest, TheCumulativePrizeOpensAfterTwentySevenSignedDays) {
         uint8_t claimed;
         QianDaoItem::QianDaoState want;
     };
-    for (const Case& c : {Case{27, 0, QianDaoItem::Later}, Case{28, 0, QianDaoItem::Today}, Case{28, 1, QianDaoItem::Signed}}) {
+    for (const Case& c :
+         {Case{27, 0, QianDaoItem::Later}, Case{28, 0, QianDaoItem::Today}, Case{28, 1, QianDaoItem::Signed}}) {
         QiHangQianDaoPanel* panel = open();
         ASSERT_NE(panel, nullptr);
         NetCmd_SignInStateReply r = state(1, 30, 29, c.signedCount);

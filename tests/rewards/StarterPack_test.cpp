@@ -34,7 +34,8 @@ protected:
 };
 
 TEST_F(StarterPackTest, GiftIdsGiveTheirPacks) {
-    for (auto [id, index] : {std::pair{956, 1}, std::pair{958, 3}, std::pair{960, 5}, std::pair{1000, 3}, std::pair{955, 3}})
+    for (auto [id, index] :
+         {std::pair{956, 1}, std::pair{958, 3}, std::pair{960, 5}, std::pair{1000, 3}, std::pair{955, 3}})
         EXPECT_EQ(QzlbPanel::giftIndexOf(id), index) << id;
 }
 

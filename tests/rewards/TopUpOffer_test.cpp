@@ -29,12 +29,10 @@ protected:
         // The controller's scene runs under the table's, as at start-up.
         scene->addChild(UICtr::shareUICtr()->getUIScene());
     }
-    RechargeTipPanel* offer() {
-        return UICtr::shareUICtr()->find<RechargeTipPanel>(UILK_RechargeTipPanel);
-    }
+    RechargeTipPanel* offer() { return UICtr::shareUICtr()->find<RechargeTipPanel>(UILK_RechargeTipPanel); }
     RechargeTipPanel* open() {
         UICtr::shareUICtr()->openPanel<RechargeOfferScreen>(UILK_RechargeTipPanel,
-                                                             [](RechargeOfferScreen* o) { o->setRechargeType(0); });
+                                                            [](RechargeOfferScreen* o) { o->setRechargeType(0); });
         return offer();
     }
 };

@@ -77,7 +77,8 @@ TEST_F(AddressRepliesTest, RefusedEmptyAndShortRepliesCloseTheLoginConnectionAnd
         CLoginServer* login = CLoginServer::sharedLoginServer();
         if (!login->isConnected()) {
             login->connect("127.0.0.1", loginServer.port(), false);
-            ASSERT_TRUE(fake::runFrames([&] { return login->isConnected(); }, 400, [login] { login->updateNetEvent(); }));
+            ASSERT_TRUE(
+                fake::runFrames([&] { return login->isConnected(); }, 400, [login] { login->updateNetEvent(); }));
         }
         dropMessageBox();
         for (TipPanel* box : boxesInScene()) box->removeFromParent();

@@ -22,19 +22,35 @@ TEST_F(AppLifeTest, TheOpenGameScreensAreToldOfTheBackgroundAndTheReturnInTheirO
         Calls background;
         Calls foreground;
     } cases[] = {
-        {"the fishing table alone, not the matchmaking room", {5, 101, 403}, true, false, {"5:onAppEnterBg"},
+        {"the fishing table alone, not the matchmaking room",
+         {5, 101, 403},
+         true,
+         false,
+         {"5:onAppEnterBg"},
          {"5:onAppEnterFg"}},
         {"the forest party ends the round", {101, 201, 403}, true, false, {"101:onAppEnterBg"}, {"101:onAppEnterFg"}},
-        {"birds and beasts go on to the fruit machine on the way out, not on the way back", {201, 301, 403}, true, false,
-         {"201:onAppEnterBg", "301:onAppEnterBg", "403:onAppEnterBg"}, {"201:onAppEnterFg"}},
-        {"the fruit machine lets the matchmaking room be told", {301, 403}, true, false,
-         {"301:onAppEnterBg", "403:onAppEnterBg"}, {"301:onAppEnterFg", "403:onAppEnterFg"}},
+        {"birds and beasts go on to the fruit machine on the way out, not on the way back",
+         {201, 301, 403},
+         true,
+         false,
+         {"201:onAppEnterBg", "301:onAppEnterBg", "403:onAppEnterBg"},
+         {"201:onAppEnterFg"}},
+        {"the fruit machine lets the matchmaking room be told",
+         {301, 403},
+         true,
+         false,
+         {"301:onAppEnterBg", "403:onAppEnterBg"},
+         {"301:onAppEnterFg", "403:onAppEnterFg"}},
         {"out of a game only the matchmaking room", {5, 403}, false, false, {"403:onAppEnterBg"}, {"403:onAppEnterFg"}},
-        {"a purchase under way asks the shop first", {8, 5}, true, true, {"8:getRechargeFeedback", "5:onAppEnterBg"},
+        {"a purchase under way asks the shop first",
+         {8, 5},
+         true,
+         true,
+         {"8:getRechargeFeedback", "5:onAppEnterBg"},
          {"5:onAppEnterFg"}},
         {"no purchase: the shop is not asked", {8}, true, false, {}, {}},
     };
-    Calls log;  // outlives each case's screens, which the next set-up closes
+    Calls log; // outlives each case's screens, which the next set-up closes
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         TearDown();

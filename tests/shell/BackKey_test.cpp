@@ -55,10 +55,10 @@ TEST_F(BackKeyTest, TheFirstOpenPanelOfTheRulesIsClosedItsOwnWay) {
     using Calls = std::vector<std::string>;
     const struct Case {
         const char* what;
-        std::vector<int> open;    // registered and open, in this order
-        std::vector<int> closed;  // registered and closed
-        Calls calls;              // what the panels were told, in order
-        bool toStationMusic;      // the room-choice music starts again
+        std::vector<int> open;   // registered and open, in this order
+        std::vector<int> closed; // registered and closed
+        Calls calls;             // what the panels were told, in order
+        bool toStationMusic;     // the room-choice music starts again
     } cases[] = {
         {"the lucky draw closes", {26}, {}, {"26:deactivate"}, false},
         {"the crab bounty list closes", {74}, {}, {"74:deactivate"}, false},
@@ -79,7 +79,10 @@ TEST_F(BackKeyTest, TheFirstOpenPanelOfTheRulesIsClosedItsOwnWay) {
         {"the match hall goes back to the choice", {511}, {510}, {"511:deactivate", "510:activate"}, false},
         {"the match hall without a choice to go back to", {511}, {}, {"511:deactivate"}, false},
         {"the match detail closes by its close button", {401}, {}, {"401:onButtonClicked btn_close"}, false},
-        {"the rules close when the touch on the button ended", {402}, {}, {"402:onButtonClicked btn_close ended"},
+        {"the rules close when the touch on the button ended",
+         {402},
+         {},
+         {"402:onButtonClicked btn_close ended"},
          false},
         {"the account login closes while registered, open or not", {}, {3}, {"3:deactivate"}, false},
         {"the customer service closes while registered", {}, {15}, {"15:deactivate"}, false},
@@ -100,7 +103,8 @@ TEST_F(BackKeyTest, TheFirstOpenPanelOfTheRulesIsClosedItsOwnWay) {
         pressBack();
         EXPECT_EQ(log, c.calls);
         EXPECT_EQ(effects(), std::vector<std::string>{writable("close_wnd.ogg")});
-        EXPECT_EQ(music(), c.toStationMusic ? std::vector<std::string>{writable("music_chooseRoom.ogg")} : std::vector<std::string>{});
+        EXPECT_EQ(music(), c.toStationMusic ? std::vector<std::string>{writable("music_chooseRoom.ogg")}
+                                            : std::vector<std::string>{});
         EXPECT_EQ(messageBox(), nullptr);
         EXPECT_FALSE(director->isEnded());
     }

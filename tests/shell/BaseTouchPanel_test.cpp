@@ -71,21 +71,21 @@ TEST_F(BaseTouchPanelTest, TapOutsideTheWindowClosesThePanel) {
     WindowPanel* panel = openPanel();
     eng::RefPtr<WindowPanel> keep(panel);
 
-    tap(640, 360);  // inside
+    tap(640, 360); // inside
     run(0.5f);
     EXPECT_TRUE(panel->isActivate());
     EXPECT_TRUE(inScene(panel));
 
-    tap(100, 100);  // outside
-    EXPECT_TRUE(panel->isActivate());  // still closing
+    tap(100, 100);                    // outside
+    EXPECT_TRUE(panel->isActivate()); // still closing
     run(0.5f);
     EXPECT_FALSE(panel->isActivate());
     EXPECT_FALSE(inScene(panel));
     EXPECT_EQ(panel->getTouchListener(), nullptr);
     EXPECT_EQ(closeSounds(), 1u);
-    EXPECT_EQ(belowTouches, 0);  // both taps were swallowed
+    EXPECT_EQ(belowTouches, 0); // both taps were swallowed
 
-    tap(100, 100);  // the panel is gone: the touch reaches what lies below
+    tap(100, 100); // the panel is gone: the touch reaches what lies below
     EXPECT_EQ(belowTouches, 1);
 }
 
@@ -106,7 +106,7 @@ TEST_F(BaseTouchPanelTest, APanelWithoutShowSizeClosesOnAnyTap) {
     scene->addChild(panel);
     panel->activate();
     run(0.5f);
-    tap(600, 300);  // inside any window a panel would have
+    tap(600, 300); // inside any window a panel would have
     run(0.5f);
     EXPECT_EQ(panel->closings, 1);
 }
@@ -119,14 +119,14 @@ TEST_F(BaseTouchPanelTest, ATapDuringTheClosingAnimationClosesAgain) {
     tap(100, 100);
     run(0.5f);
     EXPECT_EQ(closeSounds(), 2u);
-    EXPECT_EQ(panel->closings, 1);  // the second close restarted the animation
+    EXPECT_EQ(panel->closings, 1); // the second close restarted the animation
     EXPECT_FALSE(inScene(panel));
 }
 
 TEST_F(BaseTouchPanelTest, AClosedPanelDoesNotTakeTouches) {
     WindowPanel* panel = WindowPanel::create();
     scene->addChild(panel);
-    tap(640, 360);  // never opened
+    tap(640, 360); // never opened
     EXPECT_EQ(belowTouches, 1);
     EXPECT_EQ(panel->closings, 0);
 }
@@ -142,7 +142,7 @@ TEST_F(BaseTouchPanelTest, ADragCountsFromMoreThanFifteenPoints) {
         events->injectTouchBegan(1, eng::Vec2(600, 300));
         events->injectTouchMoved(1, eng::Vec2(600 + c.distance, 300));
         EXPECT_EQ(panel->getIsMoved(), c.moved) << c.distance;
-        events->injectTouchEnded(1, eng::Vec2(600, 300));  // inside: stays open
+        events->injectTouchEnded(1, eng::Vec2(600, 300)); // inside: stays open
         EXPECT_FALSE(panel->getIsMoved());
     }
     EXPECT_TRUE(panel->isActivate());
@@ -168,17 +168,17 @@ TEST_F(BaseTouchPanelTest, OnlyOpenActionTypeOneBounces) {
 
 TEST_F(BaseTouchPanelTest, SideBandsOfAWideScreenCountAsOutside) {
     director->setFrameSize(2340, 1080);
-    ctr->setScreenSize();  // design 1560x877.5, the content box 1280x720 in its middle
+    ctr->setScreenSize(); // design 1560x877.5, the content box 1280x720 in its middle
     WindowPanel* panel = openPanel();
     eng::RefPtr<WindowPanel> keep(panel);
     const eng::Rect dim = panel->getBoundingBox();
     EXPECT_NEAR(dim.getMinX(), 140, 0.01);
     EXPECT_NEAR(dim.size.width, 1280, 0.01);
 
-    tap(780, 438);  // the middle of the window
+    tap(780, 438); // the middle of the window
     run(0.5f);
     EXPECT_TRUE(panel->isActivate());
-    tap(60, 438);  // in the left band, not dimmed
+    tap(60, 438); // in the left band, not dimmed
     run(0.5f);
     EXPECT_FALSE(panel->isActivate());
     EXPECT_EQ(belowTouches, 0);

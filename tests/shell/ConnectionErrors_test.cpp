@@ -30,8 +30,8 @@ protected:
     void SetUp() override {
         ShellTest::SetUp();
         connections = {CLoginServer::sharedLoginServer(), COnlineServer::sharedOnlineServer(),
-                       BlackJackOnline::getInstance(),     SLWHOnline::getInstance(),
-                       FQZSOnline::getInstance(),          SGJOnline::getInstance()};
+                       BlackJackOnline::getInstance(),    SLWHOnline::getInstance(),
+                       FQZSOnline::getInstance(),         SGJOnline::getInstance()};
     }
     // Every connection that is not connected connects to the fake server.
     bool connectAll() {
@@ -43,7 +43,8 @@ protected:
                     if (!c->isConnected()) return false;
                 return true;
             },
-            400, [&] {
+            400,
+            [&] {
                 for (CDrenakServer* c : connections) c->updateNetEvent();
             });
     }
@@ -70,14 +71,14 @@ TEST_F(ConnectionErrorsTest, EachBreakClosesItsConnectionsAndShowsItsMessage) {
         std::function<void()> act;
         bool inGame;
         std::vector<bool> open;
-        const char* text;  // null: no message
+        const char* text; // null: no message
     } cases[] = {
         {"the network error", [c] { c->getNetErr(); }, false, none, TipPanel::kDisconnectText},
         {"maintenance", [c] { c->tipServerIsMaintain(); }, false, fruitMachineOnly, kMaintain},
         {"a broken exchange", [c] { c->tipServerDataErr(); }, false, fruitMachineOnly, kDataErr},
         {"a failed connection", [c, hall] { c->onConnectFailed(hall); }, false, none, kConnectFailed},
-        {"a failed connection at a table",
-         [c] { c->onConnectFailed(BlackJackOnline::getInstance()); }, true, none, TipPanel::kDisconnectText},
+        {"a failed connection at a table", [c] { c->onConnectFailed(BlackJackOnline::getInstance()); }, true, none,
+         TipPanel::kDisconnectText},
         {"a time-out at a table", [c, hall] { c->onConnectOuttime(hall); }, true, none, kConnectTimeout},
         {"a reply that did not come", [c] { c->onMessageOuttime(SLWHOnline::getInstance()); }, false, none,
          kConnectTimeout},
@@ -142,7 +143,7 @@ TEST_F(ConnectionErrorsTest, TheAvatarConnectionFailsAloneAndStartsAfresh) {
         SCOPED_TRACE(k.text);
         ASSERT_TRUE(connectAll());
         dropMessageBox();
-        ctr->setIsInGameLayer(true);  // a table is open: the avatar failure still ends the handling
+        ctr->setIsInGameLayer(true); // a table is open: the avatar failure still ends the handling
         title->checkUploadHI(0);
         CDrenakServer* avatar = title->getHiNetwork();
         ASSERT_NE(avatar, nullptr);
@@ -229,8 +230,8 @@ TEST_F(ConnectionErrorsTest, RefusedSessionLoginsCloseTheSessionAndExplainTheSta
         std::function<void()> refuse;
         std::vector<bool> open;
         std::string text;
-        bool toDownload;  // the confirm opens the newest client's page
-        bool toTitle;     // the confirm goes back to the title
+        bool toDownload; // the confirm opens the newest client's page
+        bool toTitle;    // the confirm goes back to the title
     } cases[] = {
         {"an old client at the hall", [c] { c->onOnlineLoginFailed(COnlineServer::sharedOnlineServer(), 9005); },
          hallClosed, kOldHall, true, false},
@@ -240,8 +241,9 @@ TEST_F(ConnectionErrorsTest, RefusedSessionLoginsCloseTheSessionAndExplainTheSta
          TipPanel::kDisconnectText, false, true},
         {"a network error at a mini-game", [c] { c->onOnlineLoginFailed(SLWHOnline::getInstance(), 9004); }, none,
          TipPanel::kDisconnectText, false, true},
-        {"9165 at the hall: the language table's text", [c] { c->onOnlineLoginFailed(COnlineServer::sharedOnlineServer(), 9165); },
-         hallClosed, "text 1507", false, false},
+        {"9165 at the hall: the language table's text",
+         [c] { c->onOnlineLoginFailed(COnlineServer::sharedOnlineServer(), 9165); }, hallClosed, "text 1507", false,
+         false},
         {"9165 at a mini-game: the generic text", [c] { c->onOnlineLoginFailed(SLWHOnline::getInstance(), 9165); },
          slwhClosed, "系统繁忙，请联系客服!(9165)", false, false},
         {"any other status", [c] { c->onOnlineLoginFailed(COnlineServer::sharedOnlineServer(), 9002); }, hallClosed,

@@ -27,7 +27,7 @@ protected:
                                                                   eng::TextHAlignment::LEFT, type,
                                                                   eKeyBoardType_Default);
         frame->setAnchorPoint(eng::Vec2::ZERO);
-        frame->setPosition(100, 100);  // the text area's corner at (108, 107)
+        frame->setPosition(100, 100); // the text area's corner at (108, 107)
         scene->addChild(frame);
         frame->setEnabled(true);
         return frame;
@@ -68,16 +68,31 @@ TEST_F(DRInputFrameTest, EditScripts) {
         {"a lone newline is kept", DRInputFrameType_MultiLine, 0, {"ab", "\n", "cd"}, "ab\ncd", {"ab\n", "cd"}, true},
         {"a newline inside starts a line", DRInputFrameType_MultiLine, 0, {"ab\ncd"}, "abcd", {"ab", "cd"}, true},
         {"wrap ascii", DRInputFrameType_MultiLine, 0, {letters20}, letters20, {"abcdefghijklmnopqr", "st"}, true},
-        {"wrap wide characters", DRInputFrameType_MultiLine, 0, {repeat("中", 10)}, repeat("中", 10),
-         {repeat("中", 9), "中"}, true},
-        {"byte limit", DRInputFrameType_SingleLine, 30, {repeat("x", 28), "abcd", "e"}, repeat("x", 28) + "ab",
-         {repeat("x", 28) + "ab"}, true},
+        {"wrap wide characters",
+         DRInputFrameType_MultiLine,
+         0,
+         {repeat("中", 10)},
+         repeat("中", 10),
+         {repeat("中", 9), "中"},
+         true},
+        {"byte limit",
+         DRInputFrameType_SingleLine,
+         30,
+         {repeat("x", 28), "abcd", "e"},
+         repeat("x", 28) + "ab",
+         {repeat("x", 28) + "ab"},
+         true},
         {"byte limit ends on a character", DRInputFrameType_SingleLine, 6, {"ab", "中文"}, "ab中", {"ab中"}, true},
         {"byte limit drops a partial character", DRInputFrameType_SingleLine, 4, {"ab", "中"}, "ab", {"ab"}, true},
         {"trimmed blanks do not count", DRInputFrameType_SingleLine, 4, {" ab ", "c"}, "ab c", {" ab c"}, true},
         {"delete a wide character", DRInputFrameType_SingleLine, 0, {"a中", kBackspace}, "a", {"a"}, true},
-        {"delete an empty last line", DRInputFrameType_MultiLine, 0, {"a", "\n", "b", "\n", kBackspace}, "a\nb",
-         {"a\n", "b\n"}, true},
+        {"delete an empty last line",
+         DRInputFrameType_MultiLine,
+         0,
+         {"a", "\n", "b", "\n", kBackspace},
+         "a\nb",
+         {"a\n", "b\n"},
+         true},
         {"delete on one empty line", DRInputFrameType_MultiLine, 0, {kBackspace, kBackspace}, "", {""}, true},
     };
     for (const auto& c : cases) {
@@ -95,7 +110,7 @@ TEST_F(DRInputFrameTest, EditScripts) {
 }
 
 TEST_F(DRInputFrameTest, ACharacterWiderThanTheAreaTakesALineOfItsOwn) {
-    DRInputFrame* frame = makeFrame(DRInputFrameType_MultiLine, 200);  // one character: 200 > 184
+    DRInputFrame* frame = makeFrame(DRInputFrameType_MultiLine, 200); // one character: 200 > 184
     frame->attachWithIME();
     play({"中文a"});
     EXPECT_EQ(lines(frame), (std::vector<std::string>{"中", "文", "a"}));
@@ -124,11 +139,11 @@ TEST_F(DRInputFrameTest, PasswordDotsOnePerByte) {
 TEST_F(DRInputFrameTest, ALongSingleLineKeepsItsEndInView) {
     DRInputFrame* frame = makeFrame(DRInputFrameType_SingleLine);
     frame->attachWithIME();
-    play({"abcdefghijklmnopqrst"});  // 200 points in a 184-point area
+    play({"abcdefghijklmnopqrst"}); // 200 points in a 184-point area
     eng::Label* line = frame->getLineLabel(0);
     EXPECT_NEAR(line->getPositionX(), -16, 1e-4);
     EXPECT_NEAR(frame->getCursor()->getPositionX(), 184, 1e-4);
-    play({kBackspace, kBackspace});  // 180 points: back to the start
+    play({kBackspace, kBackspace}); // 180 points: back to the start
     EXPECT_NEAR(line->getPositionX(), 0, 1e-4);
 }
 
@@ -144,11 +159,11 @@ TEST_F(DRInputFrameTest, SetTextReplacesOnlyADifferentTextAndSetTextRectWrapsAga
     Owner owner;
     frame->setDelegate(&owner);
     owner.allowInsert = false;
-    frame->setText("abcdefghijklmnopqrst");  // the same text: nothing happens, not even a question
+    frame->setText("abcdefghijklmnopqrst"); // the same text: nothing happens, not even a question
     EXPECT_EQ(frame->getLabelText(), "abcdefghijklmnopqrst");
-    frame->setText("other");  // cleared, then the owner refuses the insertion
+    frame->setText("other"); // cleared, then the owner refuses the insertion
     EXPECT_EQ(frame->getLabelText(), "");
-    frame->setTextWithoutDel("other");  // not asked
+    frame->setTextWithoutDel("other"); // not asked
     EXPECT_EQ(frame->getLabelText(), "other");
 }
 
@@ -180,13 +195,13 @@ TEST_F(DRInputFrameTest, TouchesAttachAndEmptyTheFieldAndDetachOutside) {
     frame->setEnabled(false);
     tap(150, 125);
     EXPECT_FALSE(frame->isAttached());
-    EXPECT_EQ(below, 1);  // a disabled field passes the touch on
+    EXPECT_EQ(below, 1); // a disabled field passes the touch on
 
     frame->setEnabled(true);
     frame->setTextWithoutDel("old");
     tap(150, 125);
     EXPECT_TRUE(frame->isAttached());
-    EXPECT_EQ(below, 1);  // claimed and swallowed
+    EXPECT_EQ(below, 1); // claimed and swallowed
     EXPECT_EQ(frame->getLabelText(), "");
     EXPECT_TRUE(frame->getPlaceHolderLabel()->isVisible());
     EXPECT_TRUE(ime()->getKeyboardState());
@@ -204,11 +219,11 @@ TEST_F(DRInputFrameTest, TheSceneLiftsAboveTheKeyboardWhileAttached) {
     info.duration = 0;
 
     ime()->showKeyboard(info);
-    EXPECT_EQ(scene->getPosition(), eng::Vec2::ZERO);  // not attached: nothing moves
+    EXPECT_EQ(scene->getPosition(), eng::Vec2::ZERO); // not attached: nothing moves
 
     frame->attachWithIME();
     ime()->showKeyboard(info);
-    EXPECT_NEAR(scene->getPositionY(), 300 - 107 + 30, 1e-3);  // keyboard top - text area + 30
+    EXPECT_NEAR(scene->getPositionY(), 300 - 107 + 30, 1e-3); // keyboard top - text area + 30
     ime()->hideKeyboard(info);
     EXPECT_EQ(scene->getPosition(), eng::Vec2::ZERO);
 

@@ -44,25 +44,46 @@ TEST_F(PanelChainTest, EachPositionOpensItsPanelOrGoesOn) {
     const struct Case {
         const char* what;
         std::string due;
-        std::vector<int> screens;  // registered closed, as the screens of those panels
-        int opened;                // the key opened, 0: none
+        std::vector<int> screens; // registered closed, as the screens of those panels
+        int opened;               // the key opened, 0: none
         bool registerTip;
         std::vector<uint16_t> sent;
         std::string after;
-        bool noGuideOrNotice = false;  // the game has no screens for the guide and the notice
+        bool noGuideOrNotice = false; // the game has no screens for the guide and the notice
     } cases[] = {
         {"nothing due", "000000", {}, 0, false, {}, "000000"},
         {"an empty text", "", {}, 0, false, {}, ""},
         {"the sign-in calendar the reply opens is waited for", "110000", {}, 0, false, {44107}, "100000"},
-        {"the sign-in calendar already built is waited for", "110000", {UILK_QiHangQianDaoPanel}, 0, false, {44107},
+        {"the sign-in calendar already built is waited for",
+         "110000",
+         {UILK_QiHangQianDaoPanel},
+         0,
+         false,
+         {44107},
          "100000"},
         {"the starter offer alone", "100000", {}, 0, false, {44109}, "000000"},
-        {"a guide and a relief panel without screens are passed over up to the register tip", "011111", {}, 0, true,
-         {}, "010011", true},
-        {"a guide with a screen opens and is waited for", "011111", {UILK_NewPlayerLeadPanel}, UILK_NewPlayerLeadPanel,
-         false, {}, "011111"},
-        {"the VIP relief gold with a screen opens", "010100", {UILK_SuperVipFreeGoldPanel}, UILK_SuperVipFreeGoldPanel,
-         false, {}, "010100"},
+        {"a guide and a relief panel without screens are passed over up to the register tip",
+         "011111",
+         {},
+         0,
+         true,
+         {},
+         "010011",
+         true},
+        {"a guide with a screen opens and is waited for",
+         "011111",
+         {UILK_NewPlayerLeadPanel},
+         UILK_NewPlayerLeadPanel,
+         false,
+         {},
+         "011111"},
+        {"the VIP relief gold with a screen opens",
+         "010100",
+         {UILK_SuperVipFreeGoldPanel},
+         UILK_SuperVipFreeGoldPanel,
+         false,
+         {},
+         "010100"},
         {"the real-name form opens", "010001", {}, UILK_RealNameAuthentication, false, {}, "010001"},
     };
     for (const Case& c : cases) {
@@ -144,7 +165,8 @@ TEST_F(PanelChainTest, TheGuideThenTheReliefNoticeOpenAndEachHandsTheChainOnWhen
     EXPECT_TRUE(guide->isActivate());
     EXPECT_EQ(ctr->getLayerByKey(UILK_SuperVipFreeGoldPanel), nullptr);
     auto pump = [] { COnlineServer::sharedOnlineServer()->updateOnlineEvent(); };
-    ASSERT_TRUE(fake::runFrames([&] { return guide->getHandSprite() && guide->getHandSprite()->isVisible(); }, 1000, pump));
+    ASSERT_TRUE(
+        fake::runFrames([&] { return guide->getHandSprite() && guide->getHandSprite()->isVisible(); }, 1000, pump));
     // A touch beside the box does nothing; one on it opens it.
     tap(100, 100);
     EXPECT_TRUE(settledIds().empty());
@@ -166,7 +188,8 @@ TEST_F(PanelChainTest, TheGuideThenTheReliefNoticeOpenAndEachHandsTheChainOnWhen
     EXPECT_TRUE(notice->isActivate());
     auto* text = dynamic_cast<eng::Label*>(notice->getBackground()->getChildByName("notice"));
     ASSERT_NE(text, nullptr);
-    EXPECT_EQ(text->getString(), "亲爱的王者VIP玩家，您的金币已不足345万,救援中心已给您补充至345万,祝您今日捕鱼大丰收！");
+    EXPECT_EQ(text->getString(),
+              "亲爱的王者VIP玩家，您的金币已不足345万,救援中心已给您补充至345万,祝您今日捕鱼大丰收！");
     // Its icon stretches to (1.5, 1.7) and settles at (1.5, 1.5).
     eng::Sprite* icon = nullptr;
     for (eng::Node* n : notice->getBackground()->getChildren()) {
@@ -220,7 +243,7 @@ TEST_F(PanelChainTest, LeavingATableMayOfferTheGoodReviewRewardAndNeverWaitsForI
         bool bossHit;
         int64_t atTable;
         uint32_t seed;
-        bool panel;  // registered under key 54
+        bool panel; // registered under key 54
         bool offered;
         std::vector<uint16_t> sent;
     } cases[] = {

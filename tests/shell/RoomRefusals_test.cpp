@@ -85,7 +85,7 @@ TEST_F(RoomRefusalsTest, TheStatusNamesTheMessageAndTheTableGivesWayToTheLobby) 
             table->activate();
         }
         ctr->setIsGoGameByBackpack(true);
-        ctr->afterLoadGLS();  // a snapshot is waited for
+        ctr->afterLoadGLS(); // a snapshot is waited for
         audio()->clearCalls();
 
         EXPECT_TRUE(refuse(c.id, c.status));

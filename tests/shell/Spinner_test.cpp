@@ -34,7 +34,7 @@ TEST_F(SpinnerTest, TimesOutIntoTheMessageThatLeadsBackToTheTitle) {
 
     spinner->activateWithTip("正在登录...");
     run(30.f);
-    spinner->activateWithTip("正在登录...");  // the time-out starts again from 40 s
+    spinner->activateWithTip("正在登录..."); // the time-out starts again from 40 s
     run(39.9f);
     EXPECT_TRUE(spinner->isActivate());
     EXPECT_EQ(messageBox(), nullptr);
@@ -46,7 +46,7 @@ TEST_F(SpinnerTest, TimesOutIntoTheMessageThatLeadsBackToTheTitle) {
     EXPECT_EQ(messageBox()->getText(), "网络连接超时,请检查网络然后重试！");
 
     run(0.3f);
-    tap(640, 230);  // OK
+    tap(640, 230); // OK
     run(0.3f);
     EXPECT_TRUE(title->isActivate());
     EXPECT_FALSE(lobby->isActivate());
@@ -82,7 +82,7 @@ TEST_F(SpinnerTest, SwallowsOnlyTouchesOnItselfAndNoneOnceClosed) {
     tap(100, 100);
     EXPECT_EQ(below, 1);
     spinner->deactivate();
-    spinner->deactivate();  // closing a closed spinner is harmless
+    spinner->deactivate(); // closing a closed spinner is harmless
     tap(640, 360);
     EXPECT_EQ(below, 2);
 }
@@ -125,7 +125,7 @@ TEST_F(SpinnerTest, TheTouchBlockerIsSharedAndDeclaresTheNetworkLost) {
     listener->onTouchBegan = [&below](eng::Touch*, eng::Event*) { return ++below, true; };
     director->getEventDispatcher()->addEventListenerWithFixedPriority(listener, 10);
     tap(10, 10);
-    EXPECT_EQ(below, 1);  // closed: it claims nothing away from the rest
+    EXPECT_EQ(below, 1); // closed: it claims nothing away from the rest
 
     blocker->activate();
     tap(10, 10);

@@ -20,10 +20,10 @@ public:
 
 // Where the buttons of an open box are on a 1280x720 screen (the window's corner is at 340, 170).
 const eng::Vec2 kOk(640, 230);
-const eng::Vec2 kOkLeft(500, 230);   // type 1
-const eng::Vec2 kCancel(780, 230);   // type 1
-const eng::Vec2 kOkHigh(640, 255);   // type 3
-const eng::Vec2 kWideButton(640, 245);  // types 4, 5, 6
+const eng::Vec2 kOkLeft(500, 230);     // type 1
+const eng::Vec2 kCancel(780, 230);     // type 1
+const eng::Vec2 kOkHigh(640, 255);     // type 3
+const eng::Vec2 kWideButton(640, 245); // types 4, 5, 6
 const eng::Vec2 kClose(903, 518);
 const eng::Vec2 kOutside(100, 100);
 
@@ -31,7 +31,7 @@ class TipPanelTest : public ShellTest {
 protected:
     void show(const char* text, Receiver* target, TipPanelType type) {
         TipPanel::showTipPanel(text, target, target ? callfuncO_selector(&Receiver::confirm) : nullptr, type);
-        run(0.3f);  // the open animation
+        run(0.3f); // the open animation
     }
     void press(const eng::Vec2& where) {
         tap(where.x, where.y);
@@ -51,7 +51,7 @@ TEST_F(TipPanelTest, AnOpenBoxIsReusedUnlessExactlyOneSideIsOkCancel) {
     EXPECT_EQ(messageBox(), box);
     EXPECT_EQ(boxesInScene().size(), 1u);
     EXPECT_EQ(box->getText(), "b");
-    EXPECT_EQ(box->getTarget(), first.get());  // no target given: the old one stays
+    EXPECT_EQ(box->getTarget(), first.get()); // no target given: the old one stays
 
     // A type 2 call reuses the type 0 box, which keeps its own rules.
     show("c", second.get(), TipPanelType_OKConfirmed);
@@ -66,7 +66,7 @@ TEST_F(TipPanelTest, AnOpenBoxIsReusedUnlessExactlyOneSideIsOkCancel) {
     EXPECT_NE(messageBox(), old.get());
     EXPECT_EQ(messageBox()->getTipPanelType(), TipPanelType_OKCancel);
     EXPECT_EQ(boxesInScene().size(), 1u);
-    EXPECT_EQ(first->calls + second->calls, 0);  // the replaced box ran nothing
+    EXPECT_EQ(first->calls + second->calls, 0); // the replaced box ran nothing
 }
 
 TEST_F(TipPanelTest, WhenTheConfirmRunsByTypeAndWayOfClosing) {
@@ -112,14 +112,14 @@ TEST_F(TipPanelTest, OkOfAnOkCancelBoxRunsBeforeClosingAndCancelRunsTheCloseCall
 
     tap(kOkLeft.x, kOkLeft.y);
     EXPECT_EQ(receiver->calls, 1);
-    EXPECT_TRUE(inScene(box));  // still closing
+    EXPECT_TRUE(inScene(box)); // still closing
     run(0.3f);
     EXPECT_EQ(closes, 0);
 
     show("again", receiver.get(), TipPanelType_OKCancel);
     messageBox()->setCloseCallBack([&closes](eng::Ref*) { ++closes; });
     tap(kCancel.x, kCancel.y);
-    EXPECT_EQ(closes, 1);  // at once
+    EXPECT_EQ(closes, 1); // at once
     run(0.3f);
     EXPECT_EQ(receiver->calls, 1);
 
@@ -170,7 +170,7 @@ TEST_F(TipPanelTest, RegisterBoxIgnoresOutsideTapsAndOpensTheRegistration) {
     EXPECT_TRUE(registration->isActivate());
     EXPECT_EQ(registration->getLocalZOrder(), 3);
     EXPECT_FALSE(inScene(box));
-    EXPECT_EQ(messageBox(), box);  // closed without deactivate: the key stays until the next message
+    EXPECT_EQ(messageBox(), box); // closed without deactivate: the key stays until the next message
     EXPECT_EQ(effects().back(), writable("open_wnd.ogg"));
 
     show("next", nullptr, TipPanelType_OK);

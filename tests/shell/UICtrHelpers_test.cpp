@@ -38,7 +38,7 @@ TEST_F(UICtrHelpersTest, SoundFiltersOfTheLuckyDrawAndTheCrabGame) {
         Open open;
         bool quietList;
         const char* name;
-        const char* played;  // null: filtered out
+        const char* played; // null: filtered out
     } cases[] = {
         {NOTHING, false, "close_wnd.mp3", "close_wnd.ogg"},
         {NOTHING, false, "bomb_screen", "bomb_screen.ogg"},
@@ -82,7 +82,7 @@ TEST_F(UICtrHelpersTest, LoopingMusicIsStartedAgainWithinTwoSecondsOfItsEnd) {
     ctr->playBackgroundMusic("music_title.mp3", true);
     EXPECT_EQ(ctr->getMusicName(), "music_title.ogg");
     EXPECT_EQ(audio()->getBackgroundMusicPath(), writable("music_title.ogg"));
-    EXPECT_FALSE(audio()->isBackgroundMusicLooping());  // the check loops it, not the player
+    EXPECT_FALSE(audio()->isBackgroundMusicLooping()); // the check loops it, not the player
 
     for (size_t starts = 2; starts <= 3; ++starts) {
         audio()->finishBackgroundMusic();
@@ -192,8 +192,8 @@ TEST_F(UICtrHelpersTest, RandomNumbersStayBelowTheirRange) {
 TEST_F(UICtrHelpersTest, CannonIdsAndTypes) {
     const struct {
         int itemId, type;
-    } byId[] = {{2, 4}, {13, 27}, {204, 50}, {211, 52}, {214, 55}, {217, 58}, {501, 5},
-                {517, 5}, {518, 0}, {519, 22}, {553, 20}, {571, 24}, {572, 0}, {1, 0}, {4, 0}, {6, 0}};
+    } byId[] = {{2, 4},   {13, 27},  {204, 50}, {211, 52}, {214, 55}, {217, 58}, {501, 5}, {517, 5},
+                {518, 0}, {519, 22}, {553, 20}, {571, 24}, {572, 0},  {1, 0},    {4, 0},   {6, 0}};
     for (const auto& c : byId) EXPECT_EQ(UICtr::getCannonTypeByCannonId(c.itemId), c.type) << c.itemId;
     const struct {
         int type, itemId;
@@ -208,10 +208,10 @@ TEST_F(UICtrHelpersTest, TheSwitchableCannonListIsSortedWithoutDuplicates) {
         row->ItemType = type;
         ItemList::SharedItemList()->adopt(row);
     };
-    item(3, 14);  // type 6
+    item(3, 14); // type 6
     item(4, 1);
-    item(5, 14);  // type 10
-    item(7, 14);  // after the gap at 6: not read
+    item(5, 14); // type 10
+    item(7, 14); // after the gap at 6: not read
     Player* player = Player::currentPlayer();
     player->setUserType(1);
     player->getCannonTypeList() = {22, 6, 50};
@@ -226,7 +226,7 @@ TEST_F(UICtrHelpersTest, TheSwitchableCannonListIsSortedWithoutDuplicates) {
 }
 
 TEST_F(UICtrHelpersTest, BulletIntervalComesFromTheGlobalParameters) {
-    EXPECT_FLOAT_EQ(UICtr::getBulletTimInterval(), 0.33f);  // no parameter
+    EXPECT_FLOAT_EQ(UICtr::getBulletTimInterval(), 0.33f); // no parameter
     auto* row = new GlobalParamConfig();
     row->paramName = "bulletTimeInterval";
     row->paramValue = 250;

@@ -17,8 +17,8 @@
 #include "net/msg/PlayerMsgs.h"
 #include "net/msg/RewardMsgs.h"
 #include "net/msg/ShopMsgs.h"
-#include "shell/ScreenInterfaces.h"
 #include "shell/LoadingCircleLayer.h"
+#include "shell/ScreenInterfaces.h"
 #include "shell/UILayerKey.h"
 #include "support/FakeServer.h"
 
@@ -55,8 +55,8 @@ protected:
         me->getCannonTypeList().assign({99});
         ctr->setIsRecPropMsg(false);
         item(1, 3);    // a cannon item: its row becomes an owned cannon (type 14)
-        item(205, 12);  // a gift
-        item(300, 5);   // a kind the backpack does not keep
+        item(205, 12); // a gift
+        item(300, 5);  // a kind the backpack does not keep
         connectHall();
     }
     void TearDown() override {
@@ -88,23 +88,47 @@ TEST_F(UICtrPushesTest, BackpackListRebuildsTheBackpackAndTheCannonTypes) {
         int tickets;
         int trophies;
     } cases[] = {
-        {"item 13 grants type 27 without an item row, and is not kept", 0,
-         backpackList({{13, 0, 1, 1, 1}, {1, 60, 2, 3, 2}}), {0, 27, 5}, {{1, 2}}, 0, 0},
-        {"items 4 and 6 grant the tracking cannon and kind 12 though they are no cannon items", 0,
-         backpackList({{4, 0, 1, 0, 0}, {6, 0, 1, 0, 0}}), {0, 8, 12}, {}, 0, 0},
-        {"prize tickets and trophies are counters, not entries", 0,
-         backpackList({{101, 0, 7, 0, 0}, {104, 0, 3, 0, 0}}), {0}, {}, 7, 3},
+        {"item 13 grants type 27 without an item row, and is not kept",
+         0,
+         backpackList({{13, 0, 1, 1, 1}, {1, 60, 2, 3, 2}}),
+         {0, 27, 5},
+         {{1, 2}},
+         0,
+         0},
+        {"items 4 and 6 grant the tracking cannon and kind 12 though they are no cannon items",
+         0,
+         backpackList({{4, 0, 1, 0, 0}, {6, 0, 1, 0, 0}}),
+         {0, 8, 12},
+         {},
+         0,
+         0},
+        {"prize tickets and trophies are counters, not entries",
+         0,
+         backpackList({{101, 0, 7, 0, 0}, {104, 0, 3, 0, 0}}),
+         {0},
+         {},
+         7,
+         3},
         {"no item cannon in use: the normal cannon alone", 0, backpackList({}), {0}, {}, 0, 0},
         {"the item cannon in use follows the normal cannon", 22, backpackList({{2, 0, 1, 0, 0}}), {0, 22, 4}, {}, 0, 0},
-        {"items above 100 are kept by their kind; ids 10-12 grant nothing", 0,
-         backpackList({{205, 0, 4, 0, 0}, {300, 0, 1, 0, 0}, {11, 0, 1, 0, 0}}), {0}, {{205, 4}}, 0, 0},
-        {"a count past the bytes reads the whole records there", 0,
+        {"items above 100 are kept by their kind; ids 10-12 grant nothing",
+         0,
+         backpackList({{205, 0, 4, 0, 0}, {300, 0, 1, 0, 0}, {11, 0, 1, 0, 0}}),
+         {0},
+         {{205, 4}},
+         0,
+         0},
+        {"a count past the bytes reads the whole records there",
+         0,
          [] {
              fake::Bytes frame = backpackList({{1, 0, 5, 0, 0}, {205, 0, 1, 0, 0}}, 4);
-             frame.resize(frame.size() + 8, 0);  // half a third record (the length field is not read here)
+             frame.resize(frame.size() + 8, 0); // half a third record (the length field is not read here)
              return frame;
          }(),
-         {0, 5}, {{1, 5}, {205, 1}}, 0, 0},
+         {0, 5},
+         {{1, 5}, {205, 1}},
+         0,
+         0},
         {"a negative count reads no record", 0, backpackList({{1, 0, 5, 0, 0}}, -1), {0}, {}, 0, 0},
     };
     int requests = 0;
@@ -114,7 +138,7 @@ TEST_F(UICtrPushesTest, BackpackListRebuildsTheBackpackAndTheCannonTypes) {
         me->setUseItemCannonType(c.useItemCannon);
         me->setJiangquanNum(0);
         me->setJiangBeiNum(0);
-        me->addBackpackNewsToVec(205, 9, 0, 0, 0);  // what the last list left is replaced
+        me->addBackpackNewsToVec(205, 9, 0, 0, 0); // what the last list left is replaced
         ctr->setIsRecPropMsg(false);
         EXPECT_TRUE(deliverFrame(c.frame));
         EXPECT_EQ(me->getCannonTypeList(), c.cannons);
@@ -156,9 +180,9 @@ TEST_F(UICtrPushesTest, RefusedEmptyAndShortBackpackListsAreConsumedAndChangeNot
     spinner->activate();
     const fake::Bytes empty = fake::Frame(44100).user(kMe).build();
     EXPECT_TRUE(deliverFrame(empty));
-    EXPECT_FALSE(spinner->isActivate());  // an empty list closes the spinner
+    EXPECT_FALSE(spinner->isActivate()); // an empty list closes the spinner
     EXPECT_TRUE(deliverFrame(backpackList({{1, 0, 1, 0, 0}}), 5001));
-    EXPECT_TRUE(deliverFrame(fake::Frame(44100).user(kMe).zeros(16)));  // no room for its header
+    EXPECT_TRUE(deliverFrame(fake::Frame(44100).user(kMe).zeros(16))); // no room for its header
     EXPECT_EQ(Player::currentPlayer()->getCannonTypeList(), std::vector<int>{99});
     EXPECT_FALSE(ctr->getIsRecPropMsg());
     fake::stepFrames(10, [&] { hall->updateOnlineEvent(); });
@@ -222,7 +246,7 @@ TEST_F(UICtrPushesTest, TheTreasureLotteryProgressSetsTheCountersAndTheCondition
     struct Case {
         const char* what;
         fake::Bytes frame;
-        int openKey;  // 0: none
+        int openKey; // 0: none
         bool consumed;
         int fish, gold;
         bool fishCondition, goldCondition;

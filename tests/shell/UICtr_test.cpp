@@ -50,7 +50,7 @@ eng::Node* makeRoomPanel() { return RoomPanel::create(); }
 eng::Node* makeNothing() { return nullptr; }
 
 const ScreenEntry kTestScreens[] = {
-    {kShort, &makePlain, 6, false},     {kShortOpened, &makePlain, 6, false}, {kLong, &makePlain, 4, true},
+    {kShort, &makePlain, 6, false},     {kShortOpened, &makePlain, 6, false},   {kLong, &makePlain, 4, true},
     {kLongOpened, &makePlain, 4, true}, {kRoomPanel, &makeRoomPanel, 2, false}, {kUnbuildable, &makeNothing, 2, false},
 };
 
@@ -74,7 +74,8 @@ TEST_F(ScreenRegistryTest, AKeyIsBuiltOnceAtItsZOrderAndLongLivedScreensStartHid
         bool open;
         int z;
         int activations, deactivations;
-    } cases[] = {{kShort, false, 6, 0, 0}, {kShortOpened, true, 6, 1, 0}, {kLong, false, 4, 0, 1}, {kLongOpened, true, 4, 1, 0}};
+    } cases[] = {
+        {kShort, false, 6, 0, 0}, {kShortOpened, true, 6, 1, 0}, {kLong, false, 4, 0, 1}, {kLongOpened, true, 4, 1, 0}};
     for (const Case& c : cases) {
         eng::Node* node = c.open ? ctr->openPanel(c.key) : ctr->panelAt(c.key);
         auto* screen = dynamic_cast<PlainScreen*>(node);
@@ -161,9 +162,9 @@ TEST_F(UICtrTest, ReplacingAKeyReleasesTheOlderNodeAndLeavesItInTheScene) {
     EXPECT_TRUE(inScene(a));
 
     ctr->deleteLayerFromMapByKey(UILK_TipPanel);
-    ctr->deleteLayerFromMapByKey(UILK_TipPanel);  // absent: nothing
+    ctr->deleteLayerFromMapByKey(UILK_TipPanel); // absent: nothing
     EXPECT_EQ(ctr->getLayerByKey(UILK_TipPanel), nullptr);
-    ctr->insertLayerToMap(UILK_TipPanel, nullptr);  // refused
+    ctr->insertLayerToMap(UILK_TipPanel, nullptr); // refused
     EXPECT_EQ(ctr->getLayerByKey(UILK_TipPanel), nullptr);
 }
 
@@ -186,7 +187,7 @@ TEST_F(UICtrTest, DeactivateAllLayerClosesPanelsKeepsRegisteredLayersAndDropsThe
     EXPECT_TRUE(inScene(camera));
     EXPECT_FALSE(registered->isActivate());
     EXPECT_FALSE(loose->isActivate());
-    EXPECT_TRUE(inScene(loose));  // closed, not removed: a panel removes itself
+    EXPECT_TRUE(inScene(loose)); // closed, not removed: a panel removes itself
 }
 
 TEST_F(UICtrTest, JustShowTitleLayerClosesEverythingAndOpensTheTitleScreen) {
@@ -209,7 +210,7 @@ TEST_F(UICtrTest, ContentBoxFitsTheDeviceScreen) {
         {1920, 1080, 1280, 1280, 720},
         {2340, 1080, 1280, 1560, 877.5f},
         {1024, 768, 1080, 1215, 810},
-        {1639, 1000, 1080, 1180.08f, 786.72f},  // ratio exactly 1.639: the narrow box
+        {1639, 1000, 1080, 1180.08f, 786.72f}, // ratio exactly 1.639: the narrow box
     };
     for (const Case& c : cases) {
         director->setFrameSize(c.frameW, c.frameH);

@@ -87,7 +87,8 @@ TEST_F(WidgetsTest, ChipsExistOnlyForTheirDenominations) {
 
 TEST_F(WidgetsTest, CommonButtonsClickAndCarryTheirTitles) {
     int clicks = 0;
-    MyMenuItemSprite* green = MyMenuItemSprite::createByType(MMIS_GREEN, "确定", nullptr, [&clicks](eng::Ref*) { ++clicks; });
+    MyMenuItemSprite* green = MyMenuItemSprite::createByType(MMIS_GREEN, "确定", nullptr,
+                                                             [&clicks](eng::Ref*) { ++clicks; });
     ASSERT_NE(green, nullptr);
     // The pressed picture is the normal one at 0.9, kept centred.
     eng::Node* pressed = green->getSelectedImage();

@@ -15,11 +15,11 @@
 #include "engine/menu/Menu.h"
 #include "engine/menu/MenuItem.h"
 #include "engine/ui/ScrollView.h"
-#include "shell/LoadingCircleLayer.h"
 #include "fishing/cannon/CannonSprite.h"
 #include "fishing/fish/FishSprite.h"
-#include "shop/BatteryCellSprite.h"
+#include "shell/LoadingCircleLayer.h"
 #include "shell/ScreenInterfaces.h"
+#include "shop/BatteryCellSprite.h"
 #include "shop/PlayBackpackCellSprite.h"
 #include "shop/PlayBackpackPanel.h"
 #include "shop/PlayBackpackSprite.h"
@@ -114,9 +114,9 @@ TEST_F(BackpackTest, TheSharedOpenerShowsEveryTabAndAsksForTheList) {
     run(0.3f);
     EXPECT_FALSE(pack->isVisible());
     EXPECT_EQ(ctr->getLayerByKey(UILK_PlayBackpackPanel), pack);
-    EXPECT_TRUE(deliverToPack(fake::Frame(44101).user(kMe), 9161));  // equip replies reach it hidden
+    EXPECT_TRUE(deliverToPack(fake::Frame(44101).user(kMe), 9161)); // equip replies reach it hidden
     EXPECT_EQ(boxText(), "装备等级错误！");
-    EXPECT_FALSE(deliverToPack(listOf({})));  // the list and item uses it leaves to others then
+    EXPECT_FALSE(deliverToPack(listOf({}))); // the list and item uses it leaves to others then
     EXPECT_FALSE(deliverToPack(fake::Frame(44073).user(kMe).u32(201)));
     // The assault cannons alone, for the crab game.
     ctr->openPanel(UILK_PlayBackpackPanel);
@@ -143,8 +143,11 @@ TEST_F(BackpackTest, TheListRebuildsTheBackpackAndTheLists) {
         int itemRows;
         int tickets;
     } cases[] = {
-        {"items by their rows", listOf({{201, 0, 2, 1, 1}, {205, 0, 1, 1, 1}, {1, 60, 1, 3, 2}}),
-         {{1, 1}, {201, 2}, {205, 1}}, 2, 0},
+        {"items by their rows",
+         listOf({{201, 0, 2, 1, 1}, {205, 0, 1, 1, 1}, {1, 60, 1, 3, 2}}),
+         {{1, 1}, {201, 2}, {205, 1}},
+         2,
+         0},
         {"a count of 0 clears it", listOf({}), {}, 0, 0},
         {"128 records: the count byte reads negative, nothing is read", all, {}, 0, 0},
         {"tickets are a counter, not an entry", listOf({{101, 0, 7, 0, 0}, {202, 0, 1, 1, 1}}), {{202, 1}}, 1, 7},
@@ -154,7 +157,9 @@ TEST_F(BackpackTest, TheListRebuildsTheBackpackAndTheLists) {
              f.resize(f.size() + 8, 0);
              return f;
          }(),
-         {{201, 4}, {203, 1}}, 2, 0},
+         {{201, 4}, {203, 1}},
+         2,
+         0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -169,7 +174,7 @@ TEST_F(BackpackTest, TheListRebuildsTheBackpackAndTheLists) {
         EXPECT_TRUE(ctr->getIsRecPropMsg());
         EXPECT_FALSE(pack->getLoadingCL()->isActivate());
     }
-    EXPECT_TRUE(deliverToPack(listOf({{205, 0, 1, 1, 1}}), 5001));  // a refusal changes nothing
+    EXPECT_TRUE(deliverToPack(listOf({{205, 0, 1, 1, 1}}), 5001)); // a refusal changes nothing
     EXPECT_EQ(backpack(), (std::vector<std::pair<int, int>>{{201, 4}, {203, 1}}));
 }
 
@@ -251,11 +256,11 @@ TEST_F(BackpackTest, ASwipeOfMoreThan25PointsTurnsTheCannonPage) {
         director->getEventDispatcher()->injectTouchEnded(1, centre + eng::Vec2(dx, 0));
         return pack->getPageIndex();
     };
-    EXPECT_EQ(swipe(30), 0);  // towards the right on the first page
+    EXPECT_EQ(swipe(30), 0); // towards the right on the first page
     EXPECT_EQ(swipe(-25), 0);
     EXPECT_EQ(swipe(-26), 1);
     EXPECT_TRUE(pack->getLeftArrow()->isVisible());
-    EXPECT_FALSE(pack->getRightArrow()->isVisible());  // the last page
+    EXPECT_FALSE(pack->getRightArrow()->isVisible()); // the last page
     EXPECT_EQ(swipe(-60), 1);
     EXPECT_EQ(swipe(26), 0);
     pack->showCannonItemById(3);
@@ -486,7 +491,7 @@ protected:
 TEST_F(PrizeFormTest, TheNameKeepsAtMostFifteenBytesWhileTyping) {
     typeName("张三李四王");
     EXPECT_EQ(form->getNameBox()->getText(), "张三李四王");
-    typeName("六");  // the sixth character makes 18 bytes
+    typeName("六"); // the sixth character makes 18 bytes
     EXPECT_EQ(form->getNameBox()->getText(), "张三李四王");
 }
 
@@ -498,12 +503,9 @@ TEST_F(PrizeFormTest, EachCheckStopsTheClaimWithItsTextAndAValidClaimFitsItsFiel
         const char* text;
         bool nameCleared;
     } refused[] = {
-        {"", "13800138000", "a@b.c", "text11034", true},
-        {"!", "13800138000", "a@b.c", "text11034", true},
-        {"张三", "23800138000", "a@b.c", "text34", false},
-        {"张三", "1380013800", "a@b.c", "text34", false},
-        {"张三", "13800138000", "", "text11038", false},
-        {"张三", "13800138000", "ab.c", "text465", false},
+        {"", "13800138000", "a@b.c", "text11034", true},   {"!", "13800138000", "a@b.c", "text11034", true},
+        {"张三", "23800138000", "a@b.c", "text34", false}, {"张三", "1380013800", "a@b.c", "text34", false},
+        {"张三", "13800138000", "", "text11038", false},   {"张三", "13800138000", "ab.c", "text465", false},
     };
     for (const auto& r : refused) {
         SCOPED_TRACE(r.text);
@@ -559,7 +561,7 @@ TEST_F(BackpackTest, ClosingTheBackpackAtATableResumesTheLeaveCountdown) {
         }
         return std::string();
     };
-    eng::Clock::advanceMillis(61000);  // idle past a minute: the leave tip shows
+    eng::Clock::advanceMillis(61000); // idle past a minute: the leave tip shows
     run(1.0f);
     ASSERT_TRUE(table->getLeftGameTipBg()->isVisible());
     ASSERT_EQ(countdown(), "60");

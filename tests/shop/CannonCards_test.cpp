@@ -4,11 +4,11 @@
 #include "ShopCannonTest.h"
 
 #include "engine/graphics/Label.h"
+#include "rewards/DaoHuXuQiPanel.h"
 #include "shop/BatteryCellSprite.h"
 #include "shop/PlayBackpackPanel.h"
 #include "shop/ShopItem.h"
 #include "shop/ShowCannonSprite.h"
-#include "rewards/DaoHuXuQiPanel.h"
 
 using namespace fh_test;
 
@@ -32,8 +32,8 @@ struct Marks {
     }
 };
 std::ostream& operator<<(std::ostream& os, const Marks& m) {
-    return os << "{notOwned " << m.notOwned << ", equipped " << m.equipped << ", activate " << m.activate << ", upgrade "
-              << m.upgrade << ", price " << m.price << "}";
+    return os << "{notOwned " << m.notOwned << ", equipped " << m.equipped << ", activate " << m.activate
+              << ", upgrade " << m.upgrade << ", price " << m.price << "}";
 }
 
 TEST_F(CannonCardsTest, LevelButtonsShowWhatEachLevelIsToThePlayer) {
@@ -43,7 +43,7 @@ TEST_F(CannonCardsTest, LevelButtonsShowWhatEachLevelIsToThePlayer) {
     const Marks next{true, false, false, true, true};
     const struct Case {
         const char* name;
-        int item, maxLevel, inUse;  // maxLevel 0: not owned
+        int item, maxLevel, inUse; // maxLevel 0: not owned
         std::vector<std::pair<int, Marks>> levels;
     } cases[] = {
         {"not owned", 3, 0, 0, {{1, {true, false, true, false, false}}, {2, notOwned}, {10, notOwned}}},
@@ -88,12 +88,9 @@ TEST_F(CannonCardsTest, TheSakuraRowHasSevenLevelsAndTheCardItsButtons) {
         int item, maxLevel;
         bool activate, upgrade, renew;
     } cases[] = {
-        {"ice, not owned", 3, 0, true, false, false},
-        {"ice at 4", 3, 4, false, true, true},
-        {"ice at the last level", 3, 10, false, false, true},
-        {"sakura at 3", 2, 3, false, true, false},
-        {"bomb cannon at 2", 13, 2, false, true, false},
-        {"bomb cannon, not owned", 13, 0, true, false, false},
+        {"ice, not owned", 3, 0, true, false, false},         {"ice at 4", 3, 4, false, true, true},
+        {"ice at the last level", 3, 10, false, false, true}, {"sakura at 3", 2, 3, false, true, false},
+        {"bomb cannon at 2", 13, 2, false, true, false},      {"bomb cannon, not owned", 13, 0, true, false, false},
     };
     for (const Case& c : cases) {
         Player::currentPlayer()->clearBackpack();
@@ -114,9 +111,9 @@ TEST_F(CannonCardsTest, TheSakuraRowHasSevenLevelsAndTheCardItsButtons) {
 }
 
 TEST_F(CannonCardsTest, TheRemainingTimeReadsInMinutesHoursAndDays) {
-    const std::pair<int, const char*> cases[] = {{0, "0分钟"},     {59, "1分钟"},    {3539, "59分钟"}, {3540, "1小时"},
-                                                 {3599, "1小时"},  {3600, "2小时"},  {82799, "23小时"}, {82800, "1天"},
-                                                 {86399, "1天"},   {86400, "2天"},   {-5, "0分钟"}};
+    const std::pair<int, const char*> cases[] = {{0, "0分钟"},    {59, "1分钟"},   {3539, "59分钟"},  {3540, "1小时"},
+                                                 {3599, "1小时"}, {3600, "2小时"}, {82799, "23小时"}, {82800, "1天"},
+                                                 {86399, "1天"},  {86400, "2天"},  {-5, "0分钟"}};
     for (const auto& [seconds, text] : cases) EXPECT_EQ(BatteryDetailCell::timeText(seconds), text) << seconds;
 
     own(3, 0, 2, 2);
@@ -151,11 +148,11 @@ TEST_F(CannonCardsTest, ALevelTapActivatesOrUpgradesAndItsCannonFliesToTheCard) 
     ASSERT_TRUE(waitFor(44086, 1));
     EXPECT_EQ(server.last(44086).raw, fake::Frame(44086).user(kMe).u32(3).u8(4).build());
     EXPECT_FALSE(owned->isClickable());
-    owned->getLevelBtn(3)->activate();  // a second tap while the first flies does nothing
+    owned->getLevelBtn(3)->activate(); // a second tap while the first flies does nothing
     EXPECT_EQ(owned->getDetailCell()->getShowCannonDetailLevel(), 5);
     run(1.0f);
     EXPECT_FALSE(owned->isClickable());
-    run(0.3f);  // a jump of 0.3 s and 670 px at 700 px a second
+    run(0.3f); // a jump of 0.3 s and 670 px at 700 px a second
     EXPECT_TRUE(owned->isClickable());
     EXPECT_EQ(owned->getShownLevel(), 5);
     EXPECT_EQ(owned->getCard()->getPreview()->getLevel(), 5);
@@ -178,9 +175,9 @@ TEST_F(CannonCardsTest, EquippingSendsTheShownLevelOrRenewsACannonWhoseTimeRanOu
     detail->updateBatteryCellByLevel(3);
     EXPECT_TRUE(detail->getEquipBtn()->isVisible());
     detail->updateBatteryCellByLevel(5);
-    EXPECT_FALSE(detail->getEquipBtn()->isVisible());  // not owned
+    EXPECT_FALSE(detail->getEquipBtn()->isVisible()); // not owned
     detail->updateBatteryCellByLevel(2);
-    EXPECT_FALSE(detail->getEquipBtn()->isVisible());  // in use
+    EXPECT_FALSE(detail->getEquipBtn()->isVisible()); // in use
     EXPECT_TRUE(detail->getEquippedMark()->isVisible());
     detail->updateBatteryCellByLevel(3);
     detail->zhuangbeiBtnTouched(nullptr);

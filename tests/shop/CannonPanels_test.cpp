@@ -130,16 +130,16 @@ TEST_F(CannonPanelsTest, AMalformedPriceListIsNoFinishedRenewal) {
     panel->chooseOption(1);
     const fake::Bytes good = priceList(3, {{{100, 200, 500}, {3, 7, 30}}});
     fake::Bytes shortRow = good;
-    shortRow[14 + 6] = 14;  // rows said to be 14 bytes
+    shortRow[14 + 6] = 14; // rows said to be 14 bytes
     fake::Bytes longRow = good;
     longRow[14 + 6] = 16;
     fake::Bytes tooMany = good;
-    tooMany[14 + 5] = 2;  // two rows announced, one sent
+    tooMany[14 + 5] = 2; // two rows announced, one sent
     fake::Bytes cut(good.begin(), good.end() - 4);
     cut[0] = static_cast<uint8_t>(cut.size());
     for (const fake::Bytes& frame : {shortRow, longRow, tooMany, cut}) {
         MsgParam m{kMe, 0, frame.data() + 14, static_cast<int>(frame.size() - 14), hall};
-        EXPECT_TRUE(panel->onMessage(44081, m));  // the owner of the id still consumes it
+        EXPECT_TRUE(panel->onMessage(44081, m)); // the owner of the id still consumes it
     }
     EXPECT_EQ(Player::currentPlayer()->getItemTimeFromBackpackById(3), 100);
     EXPECT_EQ(inScene<XuQiTipPanel>(), nullptr);

@@ -45,11 +45,11 @@ TEST_F(CannonPreviewTest, TheElectromagneticCannonReleasesItsSkillOnTheFourthSho
     for (FishSprite* fish : p->getFishes()) park(fish, 20, fish->getPositionY());
     run(1.45f);
     EXPECT_EQ(p->getShotCount(), 0);
-    run(2.2f);  // the first burst: three shots 0.2 s apart
+    run(2.2f); // the first burst: three shots 0.2 s apart
     EXPECT_FLOAT_EQ(p->getEnergy(), 99);
     EXPECT_TRUE(energyIcon(p)->isVisible());
     const size_t inFlight = p->getBullets().size();
-    run(3.9f);  // just before the second burst, 5.0 + 1.1 s after the first
+    run(3.9f); // just before the second burst, 5.0 + 1.1 s after the first
     EXPECT_TRUE(energyIcon(p)->isVisible());
     for (FishSprite* fish : p->getFishes()) EXPECT_TRUE(fish->isVisible());
     const size_t beforeFourth = p->getBullets().size();
@@ -72,13 +72,13 @@ TEST_F(CannonPreviewTest, TheElectromagneticCannonReleasesItsSkillOnTheFourthSho
 TEST_F(CannonPreviewTest, EachEnergySkillEndsWithTheWholeWaveDead) {
     const struct Case {
         int item;
-        float fourthShot;  // when the second burst fires, from the wave's start
-        float allDead;     // by when the skill has killed every fish
+        float fourthShot; // when the second burst fires, from the wave's start
+        float allDead;    // by when the skill has killed every fish
         bool aliveAfterShot;
     } cases[] = {
-        {5, 7.6f, 7.65f, false},  // at once
-        {7, 6.8f, 8.55f, true},   // when the beam's 0.6 s and 22 frames have run
-        {8, 6.5f, 8.05f, true},   // each fish after up to 0.49 s and four shakes 0.25 s apart
+        {5, 7.6f, 7.65f, false}, // at once
+        {7, 6.8f, 8.55f, true},  // when the beam's 0.6 s and 22 frames have run
+        {8, 6.5f, 8.05f, true},  // each fish after up to 0.49 s and four shakes 0.25 s apart
     };
     for (const Case& c : cases) {
         ShowCannonSprite* p = preview(c.item, 1);
@@ -117,7 +117,8 @@ TEST_F(CannonPreviewTest, AChainOfLightningRunsToFishByLevelFarthestFirst) {
             const auto& wave = p->getFishes();
             FishSprite* target = wave.at(0);
             park(target, 136.5f, 300);
-            for (size_t i = 1; i < wave.size(); ++i) park(wave.at(i), 10 + 5.f * static_cast<float>(i), 90 + 35.f * static_cast<float>(i));
+            for (size_t i = 1; i < wave.size(); ++i)
+                park(wave.at(i), 10 + 5.f * static_cast<float>(i), 90 + 35.f * static_cast<float>(i));
             for (int frame = 0; frame < 200 && target->isVisible(); ++frame) run(0.025f);
             ASSERT_FALSE(target->isVisible()) << "level " << c.level;
             const std::vector<FishSprite*> chain = p->getLastChain();
@@ -199,11 +200,11 @@ TEST_F(CannonPreviewTest, TheBombKillsTheWaveAndBringsTheNextSevenSecondsAfterIt
     ASSERT_EQ(p->getFishes().size(), 4u);
     // Held facing right: only the bomb's own timer brings a new wave.
     for (FishSprite* fish : p->getFishes()) park(fish, 20, fish->getPositionY());
-    run(2.45f);  // the bomb rises for 1 s from the burst at 1.5 s
+    run(2.45f); // the bomb rises for 1 s from the burst at 1.5 s
     for (FishSprite* fish : p->getFishes()) EXPECT_TRUE(fish->isVisible());
     run(0.1f);
     for (FishSprite* fish : p->getFishes()) EXPECT_FALSE(fish->isVisible());
-    EXPECT_TRUE(p->getBullets().empty());  // a bomb is no bullet of the collision check
+    EXPECT_TRUE(p->getBullets().empty()); // a bomb is no bullet of the collision check
     // The first burst ended at 2.0 s: 7 s later the next wave swims (the second burst, at 6.3 s,
     // asks for the same new wave, which is already due).
     run(8.9f - 2.55f);
@@ -236,7 +237,7 @@ TEST_F(CannonPreviewTest, TheLaserAuraShowsAtEveryCharge) {
     ASSERT_NE(p, nullptr);
     int shown = 0, charges = 0;
     bool wasShown = false, full = false;
-    for (int frame = 0; frame < 1600; ++frame) {  // 40 s
+    for (int frame = 0; frame < 1600; ++frame) { // 40 s
         run(0.025f);
         const eng::Node* aura = p->getClip()->getChildByTag(ShowCannonSprite::kLaserAuraTag);
         const bool isShown = aura && aura->getOpacity() >= 120;

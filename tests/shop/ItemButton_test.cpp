@@ -35,9 +35,7 @@ protected:
         TableItemButton* b = id == 201 ? table->getJmzbBtn() : id == 202 ? table->getZmzxBtn() : table->getHjhlBtn();
         return dynamic_cast<ItemMIInGL*>(b);
     }
-    static void own(int id, int n) {
-        Player::currentPlayer()->addBackpackNewsToVec(id, n, 0, 1, 1);
-    }
+    static void own(int id, int n) { Player::currentPlayer()->addBackpackNewsToVec(id, n, 0, 1, 1); }
 
     GameFishingLayer* table = nullptr;
 };
@@ -46,7 +44,7 @@ TEST_F(ItemButtonTest, OnlyItemsOfTheItemTableWithALookOnTheTableGetAButton) {
     for (int id : {203, 204, 211, 217}) EXPECT_NE(ItemMIInGL::createItemMI(id), nullptr) << id;
     // 205..210 have no look on the table.
     for (int none : {205, 210, 300, 218, 103}) EXPECT_EQ(ItemMIInGL::createItemMI(none), nullptr) << none;
-    EXPECT_EQ(ItemMIInGL::createItemMI(999), nullptr);  // no row
+    EXPECT_EQ(ItemMIInGL::createItemMI(999), nullptr); // no row
     // The column holds the room's column items in the room's order, hidden.
     eng::Menu* column = table->getSsdwMenu();
     ASSERT_EQ(column->getChildrenCount(), 2u);
@@ -71,7 +69,7 @@ TEST_F(ItemButtonTest, CountsPricesAndTheConsumablesWithNoneLeft) {
     EXPECT_FALSE(drill->isEnabled());
     EXPECT_TRUE(drill->getCooldownSweep()->isVisible());
     EXPECT_FALSE(drill->getPriceL()->isVisible());
-    drill->useItem(drill);  // neither used nor bought
+    drill->useItem(drill); // neither used nor bought
     EXPECT_EQ(settledCount(44074) + server.count(44073), 0);
 
     own(201, 3);
@@ -95,7 +93,7 @@ TEST_F(ItemButtonTest, AUseIsSentOnceAndTheButtonRestsTenSeconds) {
     ItemMIInGL* aim = button(202);
     aim->updateCount();
     aim->activate();
-    aim->activate();  // within the rest: the disabled button does nothing
+    aim->activate(); // within the rest: the disabled button does nothing
     ASSERT_TRUE(waitFor(44073, 1));
     EXPECT_EQ(server.last(44073).raw, fake::Frame(44073).user(kMe).u32(202).build());
     EXPECT_EQ(settledCount(44073), 1);
@@ -134,11 +132,11 @@ TEST_F(ItemButtonTest, WithNoneLeftTheButtonBuysOneAndTheReplyUsesItExactlyOnce)
 
 TEST_F(ItemButtonTest, AnItemThatDidNotArriveIsNotBoughtAgainAndAFailedPurchaseFreesTheButton) {
     ItemMIInGL* aim = button(202);
-    ItemList::getItemById(202)->ItemType = 5;  // a kind the backpack does not keep
+    ItemList::getItemById(202)->ItemType = 5; // a kind the backpack does not keep
     aim->activate();
     ASSERT_TRUE(waitFor(44074, 1));
     EXPECT_FALSE(deliver(boughtReply(202, 1, 480)));
-    EXPECT_EQ(settledCount(44074), 1);  // no second purchase
+    EXPECT_EQ(settledCount(44074), 1); // no second purchase
     EXPECT_EQ(settledCount(44073), 0);
     EXPECT_TRUE(aim->isEnabled());
 
@@ -176,7 +174,7 @@ TEST_F(ItemButtonTest, AColumnItemArmsTheTablesShotUnlessTheDaysBulletsAreUsedUp
     EXPECT_TRUE(table->getIsHJDTBeUse());
     EXPECT_FALSE(table->getSsdwBtn()->isEnabled());
     EXPECT_TRUE(table->getSightingIcon()->isVisible());
-    EXPECT_EQ(settledCount(44073), 0);  // the table's shot sends its own messages
+    EXPECT_EQ(settledCount(44073), 0); // the table's shot sends its own messages
 }
 
 } // namespace

@@ -50,8 +50,12 @@ TEST(ShopCatalogue, ProductsTheirTilesAndTheFirstPurchaseDigits) {
         int amount, price;
         const char* name;
     } products[] = {
-        {"4", 350000, 3000, "35万金币(首充翻倍)"}, {"9", 0, 0, "2万5千金币"}, {"16", 6000, 60000, "6000钻石(首充赠2400钻石)"},
-        {"103", 1, 3000, ""},                    {"19", 0, 0, ""},         {"x", 0, 0, ""},
+        {"4", 350000, 3000, "35万金币(首充翻倍)"},
+        {"9", 0, 0, "2万5千金币"},
+        {"16", 6000, 60000, "6000钻石(首充赠2400钻石)"},
+        {"103", 1, 3000, ""},
+        {"19", 0, 0, ""},
+        {"x", 0, 0, ""},
     };
     for (const auto& p : products) {
         EXPECT_EQ(ShopItem::getItemNumById(p.id), p.amount) << p.id;
@@ -71,8 +75,11 @@ TEST_F(ShopPanelTest, TilesSellTheirProductsAndShowTheFirstPurchaseMarks) {
         int index;
         ShopType type;
         const char* id;
-    } ids[] = {{1, SHOP_TYPE_GOLD, "2"}, {7, SHOP_TYPE_GOLD, "8"}, {1, SHOP_TYPE_DIAMOND, "10"},
-               {9, SHOP_TYPE_GOLD, "2"}, {15, SHOP_TYPE_DIAMOND, "16"}};
+    } ids[] = {{1, SHOP_TYPE_GOLD, "2"},
+               {7, SHOP_TYPE_GOLD, "8"},
+               {1, SHOP_TYPE_DIAMOND, "10"},
+               {9, SHOP_TYPE_GOLD, "2"},
+               {15, SHOP_TYPE_DIAMOND, "16"}};
     for (const auto& t : ids) EXPECT_EQ(ShopItem::createWithType(t.index, t.type)->getItemId(), t.id);
     for (int none : {0, 8, 16}) EXPECT_EQ(ShopItem::createWithType(none, SHOP_TYPE_GOLD), nullptr);
     EXPECT_EQ(ShopItem::createWithType(9, SHOP_TYPE_GOLD)->getMark(), nullptr);
@@ -80,9 +87,11 @@ TEST_F(ShopPanelTest, TilesSellTheirProductsAndShowTheFirstPurchaseMarks) {
 
     const struct {
         int64_t gold;
-        std::vector<bool> marksShown;  // tiles 1..3
-        int boughtTile;                // the tile whose mark says "bought", 0 none
-    } cases[] = {{2, {false, true, true}, 0}, {100, {true, true, true}, 2}, {20000, {true, true, false}, 0},
+        std::vector<bool> marksShown; // tiles 1..3
+        int boughtTile;               // the tile whose mark says "bought", 0 none
+    } cases[] = {{2, {false, true, true}, 0},
+                 {100, {true, true, true}, 2},
+                 {20000, {true, true, false}, 0},
                  {-5, {true, true, true}, 0}};
     for (const auto& c : cases) {
         Player::currentPlayer()->setHaveJinBShopStatus(c.gold);
@@ -100,7 +109,7 @@ TEST_F(ShopPanelTest, TilesSellTheirProductsAndShowTheFirstPurchaseMarks) {
 TEST_F(ShopPanelTest, TheOrderSwitchPlacesTheTilesByItsDigits) {
     const struct {
         const char* rank;
-        std::vector<float> x;  // tiles 1..4
+        std::vector<float> x; // tiles 1..4
     } cases[] = {{"", {160, 450, 740, 1030}}, {"2134567", {450, 160, 740, 1030}}, {"0234567", {-130, 450, 740, 1030}}};
     for (const auto& c : cases) {
         setSwitch("shopItemRank", c.rank);
@@ -109,7 +118,7 @@ TEST_F(ShopPanelTest, TheOrderSwitchPlacesTheTilesByItsDigits) {
             EXPECT_FLOAT_EQ(tileOf(ShopPanel::PAGE_GOLD, i)->getPositionX(), c.x[i - 1]) << c.rank << " tile " << i;
             EXPECT_FLOAT_EQ(tileOf(ShopPanel::PAGE_DIAMOND, i)->getPositionX(), c.x[i - 1]) << c.rank;
         }
-        EXPECT_FLOAT_EQ(tileOf(ShopPanel::PAGE_REGION_GOLD, 10)->getPositionX(), 450);  // no order there
+        EXPECT_FLOAT_EQ(tileOf(ShopPanel::PAGE_REGION_GOLD, 10)->getPositionX(), 450); // no order there
     }
 }
 
@@ -119,16 +128,16 @@ TEST_F(ShopPanelTest, ATapBuysOnlyATileInsideTheViewAndATouchThatMovedAwayBuysNo
     auto buysAfter = [&](const std::function<void()>& touch) {
         const int before = server.count(44083);
         touch();
-        shop->getRechargeFeedback(0);  // the attempt ends, its spinner closes
+        shop->getRechargeFeedback(0); // the attempt ends, its spinner closes
         return settledCount(44083) > before;
     };
-    const eng::Vec2 tile3 = worldOf(tileOf(ShopPanel::PAGE_GOLD, 3));  // x 740 of a 895 view
+    const eng::Vec2 tile3 = worldOf(tileOf(ShopPanel::PAGE_GOLD, 3)); // x 740 of a 895 view
     EXPECT_TRUE(buysAfter([&] { tap(tile3.x, tile3.y); }));
     EXPECT_EQ(shop->getLoadingCL()->getInfoL()->getString(), "正在准备购买...");
-    const eng::Vec2 tile4 = worldOf(tileOf(ShopPanel::PAGE_GOLD, 4));  // 1030: past the view's window
+    const eng::Vec2 tile4 = worldOf(tileOf(ShopPanel::PAGE_GOLD, 4)); // 1030: past the view's window
     EXPECT_FALSE(buysAfter([&] { tap(tile4.x, tile4.y); }));
     view->setContentOffset(eng::Vec2(-300, 0));
-    const eng::Vec2 tile1 = worldOf(tileOf(ShopPanel::PAGE_GOLD, 1));  // scrolled left of the view
+    const eng::Vec2 tile1 = worldOf(tileOf(ShopPanel::PAGE_GOLD, 1)); // scrolled left of the view
     EXPECT_FALSE(buysAfter([&] { tap(tile1.x, tile1.y); }));
     view->setContentOffset(eng::Vec2(0, 0));
 
@@ -153,7 +162,7 @@ TEST_F(ShopPanelTest, AnItemTileFliesIntoTheChooserOnceThenCountsAndTheConfirmBu
     addOffer(202, 20);
     shop->removeFromParent();
     ctr->deleteLayerFromMapByKey(UILK_ShopPanel);
-    shop = ctr->panelAt<ShopPanel>(UILK_ShopPanel);  // built again with the commodity rows
+    shop = ctr->panelAt<ShopPanel>(UILK_ShopPanel); // built again with the commodity rows
     openShop(ShopPanel::PAGE_ITEMS);
     eng::MenuItem* confirm = nullptr;
     for (eng::Node* n : shop->getPageNode(ShopPanel::PAGE_ITEMS)->getChildren()) {
@@ -169,7 +178,7 @@ TEST_F(ShopPanelTest, AnItemTileFliesIntoTheChooserOnceThenCountsAndTheConfirmBu
     const eng::Vec2 bomb = worldOf(shop->getItemsRow()->getChildren().at(0));
     tap(bomb.x, bomb.y);
     EXPECT_FALSE(shop->getTapsAllowed());
-    tap(bomb.x, bomb.y);  // during the fly-in
+    tap(bomb.x, bomb.y); // during the fly-in
     run(0.35f);
     EXPECT_EQ(shop->getChooser()->getChooseItemId(), 201);
     EXPECT_EQ(shop->getChooser()->getChooseItemNum(), 1);
@@ -248,7 +257,7 @@ TEST_F(ShopPanelTest, TheMoneyPushSetsTheWealthAndTheVipLevelAndGoesOnToOthers) 
     EXPECT_EQ(Player::currentPlayer()->getGameGold(), 123);
     EXPECT_EQ(shop->getGoldL()->getString(), "123");
     EXPECT_EQ(shop->getDiamondL()->getString(), "45");
-    EXPECT_FALSE(deliver(NetCmd_MoneyRefresh(), 9001));  // the generic error box
+    EXPECT_FALSE(deliver(NetCmd_MoneyRefresh(), 9001)); // the generic error box
     EXPECT_EQ(Player::currentPlayer()->getGameGold(), 123);
 }
 
@@ -260,7 +269,8 @@ TEST_F(ShopPanelTest, ADiamondPurchaseReplyCreditsTheItemAndTheHiddenShopUsesATa
     EXPECT_EQ(Player::currentPlayer()->getNumfromBackpackById(300), 2);
     EXPECT_EQ(shop->getDiamondL()->getString(), "480");
     int tipPanels = 0;
-    for (eng::Node* n : scene->getChildren()) tipPanels += n->getName().empty() && std::string(n->typeName()) == "PlayBackpackTipPanel";
+    for (eng::Node* n : scene->getChildren())
+        tipPanels += n->getName().empty() && std::string(n->typeName()) == "PlayBackpackTipPanel";
     EXPECT_EQ(tipPanels, 1);
 
     // At a table with the shop hidden the bought conch goes into play at once, once.
@@ -293,7 +303,7 @@ TEST_F(ShopPanelTest, TheBackKeyAsksFirstWhileAPurchaseWaits) {
     EXPECT_FALSE(shop->isActivate());
     run(0.3f);
     EXPECT_FALSE(shop->isVisible());
-    EXPECT_EQ(ctr->getLayerByKey(UILK_ShopPanel), shop);  // hidden, still registered
+    EXPECT_EQ(ctr->getLayerByKey(UILK_ShopPanel), shop); // hidden, still registered
     openShop();
     shop->onBackMenuTouched();
     EXPECT_FALSE(shop->isActivate());
@@ -373,7 +383,7 @@ TEST_F(ShopPanelTest, TheStoreNoticeAndThePurchaseTimeOutEndTheWait) {
     shop->rechargeOverTime(0);
     EXPECT_FALSE(shop->getLoadingCL()->isActivate());
     EXPECT_EQ(ctr->getIsBuying(), 0);
-    EXPECT_TRUE(shop->purchases().begin("4", true));  // nothing under way any more
+    EXPECT_TRUE(shop->purchases().begin("4", true)); // nothing under way any more
 }
 
 } // namespace

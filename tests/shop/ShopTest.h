@@ -75,8 +75,8 @@ protected:
     }
     // The store's purchase data of an order, holding a purchase token.
     static std::string purchaseOf(uint32_t order, const std::string& token = "tok-7f3a") {
-        return "{\"orderId\":\"GPA.1\",\"productId\":\"p\",\"purchaseToken\":\"" + token + "\",\"developerPayload\":\"" +
-               std::to_string(order) + "\"}";
+        return "{\"orderId\":\"GPA.1\",\"productId\":\"p\",\"purchaseToken\":\"" + token +
+               "\",\"developerPayload\":\"" + std::to_string(order) + "\"}";
     }
     // A pre-order of the product (by default "4") answered with `order`: the purchase waits for
     // the store.

@@ -121,8 +121,7 @@ TEST_F(StorePurchaseTest, ATapBuysThroughTheStoreAndTheServersCheckClosesThePurc
     // The pre-order: product 4, the device, and the channel, pay mode, screen (the shop) and item
     // numbers of the purchase.
     ASSERT_TRUE(waitFor(44083, 1));
-    EXPECT_EQ(server.last(44083).raw,
-              fake::Frame(44083).user(kMe).u32(4).text("device-42", 64).u32(11020103).build());
+    EXPECT_EQ(server.last(44083).raw, fake::Frame(44083).user(kMe).u32(4).text("device-42", 64).u32(11020103).build());
     std::string calls;
     ASSERT_TRUE(fake::runFrames(
         [&] {
@@ -136,8 +135,8 @@ TEST_F(StorePurchaseTest, ATapBuysThroughTheStoreAndTheServersCheckClosesThePurc
     // The store keeps the purchase: it is on disk before anything goes to the server.
     const std::string data = purchaseOf(77, "tok-SECRET");
     const std::string signature = "c2lnbmF0dXJl";
-    EXPECT_TRUE(eng::JniHelper::callStaticVoidMethod("com/tavek/quobrix/JniHelpRira", "recordGooglePay", twoTexts,
-                                                     data, signature));
+    EXPECT_TRUE(eng::JniHelper::callStaticVoidMethod("com/tavek/quobrix/JniHelpRira", "recordGooglePay", twoTexts, data,
+                                                     signature));
     ASSERT_EQ(storeOnDisk().count(key(77)), 1u);
     EXPECT_EQ(storeOnDisk()[key(77)].asString(), PendingPurchases::valueOf(data, signature));
     EXPECT_EQ(settledCount(44084), 0);
@@ -212,7 +211,7 @@ TEST_F(StorePurchaseTest, EachReceiptResultSettlesThePendingPurchaseTheCreditAnd
     // A result for a purchase this device does not hold changes nothing else.
     dropMessageBox();
     EXPECT_TRUE(deliver(receiptReply(1, 999)));
-    EXPECT_EQ(storeOnDisk().size(), 4u);  // the results 4, 9, unknown and the refusal
+    EXPECT_EQ(storeOnDisk().size(), 4u); // the results 4, 9, unknown and the refusal
     EXPECT_EQ(::testing::internal::GetCapturedStderr().find("tok-SECRET"), std::string::npos);
 }
 
@@ -222,14 +221,14 @@ TEST_F(StorePurchaseTest, OnePurchaseAtATimeAndOnlyTheAwaitedPreOrderReplyStarts
     EXPECT_EQ(shop->purchases().getOrderNumber(), 0u);
 
     EXPECT_TRUE(shop->purchases().begin("4", true));
-    EXPECT_FALSE(shop->purchases().begin("5", true));  // a second tap while the first waits
+    EXPECT_FALSE(shop->purchases().begin("5", true)); // a second tap while the first waits
     EXPECT_EQ(settledCount(44083), 1);
     EXPECT_NE(ctr->getIsBuying(), 0);
-    EXPECT_TRUE(deliver(preOrderReply(5, 71)));  // not the product asked for
+    EXPECT_TRUE(deliver(preOrderReply(5, 71))); // not the product asked for
     EXPECT_EQ(shop->purchases().getOrderNumber(), 0u);
     EXPECT_TRUE(deliver(preOrderReply(4, 72)));
     EXPECT_EQ(shop->purchases().getOrderNumber(), 72u);
-    EXPECT_TRUE(deliver(preOrderReply(4, 73)));  // a second answer is awaited by nobody
+    EXPECT_TRUE(deliver(preOrderReply(4, 73))); // a second answer is awaited by nobody
     EXPECT_EQ(shop->purchases().getOrderNumber(), 72u);
 
     // Cancelled in the store: the attempt ends and the next purchase may start.
@@ -286,7 +285,7 @@ TEST_F(StorePurchaseTest, APurchaseNamingNoOrderAfterTheAttemptEndedIsNeverDropp
 
     // No order open any more: both purchases are kept, each under its own key, and not sent now.
     shop->recordGooglePay("{\"developerPayload\":\"x\"}", "s2");
-    shop->onGooglePlaySuccess("{\"developerPayload\":\"x\"}", "s2");  // the same one again
+    shop->onGooglePlaySuccess("{\"developerPayload\":\"x\"}", "s2"); // the same one again
     shop->onGooglePlaySuccess("{}", "s3");
     EXPECT_EQ(settledCount(44084), 1);
     EXPECT_EQ(messageBox(), nullptr);
@@ -360,12 +359,12 @@ TEST_F(StorePurchaseTest, TheNextStartSendsOnlyThisPlayersPendingPurchases) {
     ASSERT_TRUE(waitFor(44084, 1));
     EXPECT_EQ(settledCount(44084), 1);
     EXPECT_EQ(server.last(44084).raw, receiptFrame(11, purchaseOf(11), "s11"));
-    EXPECT_EQ(storeOnDisk().size(), 2u);  // entries stay until their answers
+    EXPECT_EQ(storeOnDisk().size(), 2u); // entries stay until their answers
     // The three that do not read were set aside once, with one log line, not skipped for ever.
     const std::string log = ::testing::internal::GetCapturedStderr();
     EXPECT_NE(log.find("3 entries that do not read are set aside"), std::string::npos) << log;
-    const eng::ValueMap aside =
-        eng::FileUtils::getInstance()->getValueMapFromFile(writable(std::string(PendingPurchases::kFileName) + ".bad-1"));
+    const eng::ValueMap aside = eng::FileUtils::getInstance()->getValueMapFromFile(
+        writable(std::string(PendingPurchases::kFileName) + ".bad-1"));
     EXPECT_EQ(aside.size(), 3u);
     EXPECT_TRUE(aside.count(key(13)));
 
@@ -425,20 +424,24 @@ TEST_F(StorePurchaseTest, ADamagedStoreLosesNoPendingPurchase) {
         {"a broken tag", [&] { flipByte(store, "</key>"); }, true},
         {"a cut", [&] { fh_test::writeFile(store, fh_test::readFile(store).substr(0, 300)); }, true},
         {"random bytes", [&] { fh_test::writeFile(store, std::string(400, '\x9c')); }, true},
-        {"a folder in its place", [&] {
+        {"a folder in its place",
+         [&] {
              eng::FileUtils::getInstance()->removeFile(store);
              eng::FileUtils::getInstance()->createDirectory(store + "/x");
-         }, true},
+         },
+         true},
         {"the store gone", [&] { eng::FileUtils::getInstance()->removeFile(store); }, false},
         {"one byte of a purchase in the store", [&] { flipByte(store, "tok-42"); }, false},
-        {"one byte of a purchase in its copy", [&] { flipByte(copies + "42_" + std::to_string(kMe) + ".entry", "tok-42"); }, false},
+        {"one byte of a purchase in its copy",
+         [&] { flipByte(copies + "42_" + std::to_string(kMe) + ".entry", "tok-42"); }, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         eng::FileUtils::getInstance()->removeFile(store + ".bad-1");
         eng::FileUtils::getInstance()->removeDirectory(store + ".bad-1");
         for (uint32_t order : {41u, 42u, 43u}) {
-            ASSERT_TRUE(shop->purchases().pending().put(order, kMe, purchaseOf(order, "tok-" + std::to_string(order)), "sig"));
+            ASSERT_TRUE(
+                shop->purchases().pending().put(order, kMe, purchaseOf(order, "tok-" + std::to_string(order)), "sig"));
         }
         c.damage();
         ::testing::internal::CaptureStderr();
@@ -468,7 +471,7 @@ TEST_F(StorePurchaseTest, ADamagedStoreLosesNoPendingPurchase) {
 // stays pending for this run.
 TEST_F(StorePurchaseTest, APurchaseThatCannotBeWrittenIsStillSentAndSaysSo) {
     eng::FileUtils* files = eng::FileUtils::getInstance();
-    shop->purchases().pending().dictionary();  // the store is loaded
+    shop->purchases().pending().dictionary(); // the store is loaded
     files->createDirectory(writable(PendingPurchases::kFileName) + "/x");
     files->writeStringToFile("not a folder", writable(PendingPurchases::kCopiesFolder));
     preOrdered(81);
@@ -496,7 +499,7 @@ TEST_F(StorePurchaseTest, AMiniGamesPreOrderGoesOnItsSessionAndTheReceiptOnTheHa
     ASSERT_TRUE(shop->purchases().begin("4", true));
     ASSERT_TRUE(fake::runFrames([&] { return game.count(44083) == 1; }, 400, [&] { slwh->updateOnlineEvent(); }));
     EXPECT_EQ(settledCount(44083), 0);
-    EXPECT_TRUE(deliver(44083, bodyOf(preOrderReply(4, 77)), 0, slwh));  // from the forest-party session
+    EXPECT_TRUE(deliver(44083, bodyOf(preOrderReply(4, 77)), 0, slwh)); // from the forest-party session
     shop->onGooglePlaySuccess(purchaseOf(77), "s");
     ASSERT_TRUE(waitFor(44084, 1));
     EXPECT_EQ(game.count(44084), 0);
@@ -506,10 +509,10 @@ TEST_F(StorePurchaseTest, AMiniGamesPreOrderGoesOnItsSessionAndTheReceiptOnTheHa
 TEST_F(StorePurchaseTest, TheStoresCommandsEndTheWaitAndOnlyTheServerSaysSuccess) {
     shop->getLoadingCL()->activate();
     JniHelpRira::noParamFun("paySuccess");
-    EXPECT_TRUE(shop->getLoadingCL()->isActivate());  // 0.2 s later
+    EXPECT_TRUE(shop->getLoadingCL()->isActivate()); // 0.2 s later
     run(0.25f);
     EXPECT_FALSE(shop->getLoadingCL()->isActivate());
-    EXPECT_EQ(messageBox(), nullptr);  // the success text waits for the server's check
+    EXPECT_EQ(messageBox(), nullptr); // the success text waits for the server's check
     EXPECT_EQ(pack->credits, 0);
 
     preOrdered(77);
@@ -533,7 +536,7 @@ TEST_F(StorePurchaseTest, TheStoresCommandsEndTheWaitAndOnlyTheServerSaysSuccess
     EXPECT_EQ(settledCount(44083), 1);
     JniHelpRira::receiveGMType("GP", "4");
     EXPECT_EQ(settledCount(44083), 2);
-    EXPECT_EQ(ctr->getIsBuying(), 0);  // without the buy time
+    EXPECT_EQ(ctr->getIsBuying(), 0); // without the buy time
 }
 
 TEST_F(StorePurchaseTest, TheStoresCallbacksBeforeTheShopExistsAreDropped) {
@@ -549,8 +552,8 @@ TEST(StoreParameters, FieldsAreEscapedAndCutWithoutSplittingACharacter) {
     EXPECT_EQ(ShopPurchases::storeParameters(77, 4, 10001, "35万金币(首充翻倍)", 3000, "a,b%c\n"),
               "77,4,10001,35万金币(首充翻倍),3000,a%2Cb%25c%0A,0");
     const std::string longName(67, 'x');
-    EXPECT_EQ(ShopPurchases::storeField(longName + "金"), longName);  // 70 bytes: the character stays out
-    EXPECT_EQ(ShopPurchases::storeField(longName + ","), longName);   // its escape would not fit
+    EXPECT_EQ(ShopPurchases::storeField(longName + "金"), longName); // 70 bytes: the character stays out
+    EXPECT_EQ(ShopPurchases::storeField(longName + ","), longName);  // its escape would not fit
     EXPECT_EQ(ShopPurchases::storeField(longName + "ab,"), longName + "ab");
     EXPECT_EQ(ShopPurchases::receiptText(7, 1), "");
 }

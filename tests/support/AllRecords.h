@@ -41,8 +41,8 @@ struct JoinRecords<wire::Records<A...>, wire::Records<B...>, Rest...>
 using AllRecords =
     JoinRecords<wire::LoginRecords, wire::HallSessionRecords, wire::RoomRecords, wire::PlayerRecords,
                 wire::AccountRecords, wire::RewardRecords, wire::GiftRecords, wire::LobbyRecords, wire::SocialRecords,
-                wire::ShopRecords, wire::TableRecords, wire::MiniGameRecords, wire::BlackJackRecords,
-                wire::SLWHRecords, wire::FQZSRecords, wire::SGJRecords, wire::CrabRecords, wire::MatchRecords>::type;
+                wire::ShopRecords, wire::TableRecords, wire::MiniGameRecords, wire::BlackJackRecords, wire::SLWHRecords,
+                wire::FQZSRecords, wire::SGJRecords, wire::CrabRecords, wire::MatchRecords>::type;
 
 // Runs `check(R(), name)` for every record R of the list.
 template <class F, class... R>

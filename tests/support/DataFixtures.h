@@ -143,7 +143,7 @@ struct DataFolders {
 struct GameTableSizes {
     int items = 40;
     int languageRows = 60;
-    int cacheRows = 20;  // rows of each binary cache
+    int cacheRows = 20; // rows of each binary cache
 };
 
 // Writes every table, cache and the switch file that start-up loads, sized as asked. Copied tables
@@ -154,7 +154,8 @@ inline void makeGameTables(const DataFolders& dirs, const GameTableSizes& sizes,
     auto n = [](long v) { return std::to_string(v); };
 
     // Items: a few of fixed meaning, then filler rows.
-    TableBuilder items({"ItemID", "ItemName", "ItemType", "CharmValue", "AppendageItems", "ItemDesc", "ResName", "Validity"});
+    TableBuilder items(
+        {"ItemID", "ItemName", "ItemType", "CharmValue", "AppendageItems", "ItemDesc", "ResName", "Validity"});
     items.row({"2", "樱花炮", "14", "0", "", "cannon", "item_2.png", "0"});
     items.row({"211", "冰冻", "10", "0", "", "freeze", "item_211.png", "0"});
     items.row({"401", "铜宝箱", "0", "5", "102,1000", "chest", "item_401.png", "0"});
@@ -162,20 +163,21 @@ inline void makeGameTables(const DataFolders& dirs, const GameTableSizes& sizes,
     items.row({"403", "金宝箱", "0", "5", "102,3000", "chest", "item_403.png", "0"});
     items.row({"501", "螃蟹炮", "16", "3", "", "crab", "item_501.png", "0"});
     for (int i = 0; i < sizes.items; ++i) {
-        items.row({n(10000 + i), "道具" + n(i), n(i % 19), n(i % 7), "1,2,3", "描述" + n(i), "res_" + n(i) + ".png", "30"});
+        items.row(
+            {n(10000 + i), "道具" + n(i), n(i % 19), n(i % 7), "1,2,3", "描述" + n(i), "res_" + n(i) + ".png", "30"});
     }
     dirs.putPackaged("itemConfig.txt", items.withMark().withCrLf().text());
 
-    TableBuilder commodities({"CommodityID", "CommodityName", "DiamondValue", "ShowValue", "ItemID", "ItemCnt", "ForSale",
-                              "DiscountRate", "Order", "CommodityDesc"});
+    TableBuilder commodities({"CommodityID", "CommodityName", "DiamondValue", "ShowValue", "ItemID", "ItemCnt",
+                              "ForSale", "DiscountRate", "Order", "CommodityDesc"});
     commodities.row({"1", "late", "10", "10", "211", "1", "1", "0.8", "30", "d"});
     commodities.row({"2", "early", "12", "12", "211", "2", "1", "1.0", "10", "d"});
     commodities.row({"3", "middle", "20", "20", "401", "1", "1", "0.5", "20", "d"});
     dirs.putPackaged("commodityConfig.txt", commodities.text());
 
-    TableBuilder gifts({"GiftID", "GiftName", "ItemIDs", "ItemNumsSingle", "ItemNumsTotal", "ItemTimeType", "ItemTimeLength",
-                        "GetGiftType", "GetGiftCnts", "ForSale", "GiftDesc1", "GiftDesc2", "GiftDesc3", "GiftDesc4",
-                        "ItemShowPics", "ItemDescs"});
+    TableBuilder gifts({"GiftID", "GiftName", "ItemIDs", "ItemNumsSingle", "ItemNumsTotal", "ItemTimeType",
+                        "ItemTimeLength", "GetGiftType", "GetGiftCnts", "ForSale", "GiftDesc1", "GiftDesc2",
+                        "GiftDesc3", "GiftDesc4", "ItemShowPics", "ItemDescs"});
     gifts.row({"7", "月卡", "211,401", "1,2", "3,4", "1", "30,60", "1", "1", "1", "a", "b", "c", "d", "p1.png,p2.png",
                "每日领取,共30天#附赠宝箱"});
     dirs.putStored("giftConfig.txt", gifts.text());
@@ -197,11 +199,12 @@ inline void makeGameTables(const DataFolders& dirs, const GameTableSizes& sizes,
 
     dirs.putPackaged("sensitiveWords.txt", TableBuilder({"ID", "Words"}).row({"1", "坏蛋"}).row({"2", "fool"}).text());
     dirs.putPackaged("specificSymbol.txt", TableBuilder({"ID", "Words"}).row({"1", "#"}).text());
-    dirs.putPackaged("CityConfig.txt",
-                     TableBuilder({"CityID", "Country", "Province", "City"}).row({"110", "中国", "北京", "北京"}).text());
+    dirs.putPackaged(
+        "CityConfig.txt",
+        TableBuilder({"CityID", "Country", "Province", "City"}).row({"110", "中国", "北京", "北京"}).text());
 
-    TableBuilder upgrades({"ItemID", "Name", "ItemDesc", "UpgradeDiamond", "UpgradeDesc", "EffectType", "SpeedDown", "MinHit",
-                           "MaxHit", "ResName"});
+    TableBuilder upgrades({"ItemID", "Name", "ItemDesc", "UpgradeDiamond", "UpgradeDesc", "EffectType", "SpeedDown",
+                           "MinHit", "MaxHit", "ResName"});
     upgrades.row({"1301", "炸弹炮", "a#b", "100", "up", "1.5", "0", "1", "9", "zdp.png"});
     dirs.putPackaged("CannonUpgrade.txt", upgrades.text());
 
@@ -216,24 +219,27 @@ inline void makeGameTables(const DataFolders& dirs, const GameTableSizes& sizes,
                                              .text());
     dirs.putStored("announcementANDROIDGP.txt",
                    TableBuilder({"acId", "acTitle", "acContent"}).row({"1", "公告", "维护通知"}).text());
-    dirs.putPackaged("faceConfig.txt", TableBuilder({"ID", "Type", "FrameNum", "VIPLevel", "DescFont"})
-                                           .row({"7", "1", "4", "0", "[微笑]"})
-                                           .text());
+    dirs.putPackaged(
+        "faceConfig.txt",
+        TableBuilder({"ID", "Type", "FrameNum", "VIPLevel", "DescFont"}).row({"7", "1", "4", "0", "[微笑]"}).text());
 
     TableBuilder language({"WordsID", "SimpleChinese", "TraditionalChinese"});
     for (int i = 1; i <= sizes.languageRows; ++i) language.row({n(i), "文本" + n(i), "文本" + n(i) + "繁"});
     dirs.putPackaged("MulLanguageCfg.txt", language.withMark().text());
 
-    const std::vector<std::string> betColumns = {"RoomId", "RoomName", "RoomType", "RoomBtmLim", "RoomTopLim", "BonusRate",
-                                                 "RoleLevel", "VipLevel", "LowerBets", "UpperBets"};
-    dirs.putPackaged("slwhRoomCfg.txt", TableBuilder(betColumns).row({"1", "森林", "3", "100", "0", "5", "1", "0", "10", "1000"}).text());
-    dirs.putPackaged("fqzsRoomCfg.txt", TableBuilder(betColumns).row({"1", "飞禽", "4", "100", "0", "5", "1", "0", "10", "1000"}).text());
-    dirs.putPackaged("sgjRoomCfg.txt", TableBuilder(betColumns).row({"1", "水果", "5", "100", "0", "5", "1", "0", "10", "1000"}).text());
+    const std::vector<std::string> betColumns = {"RoomId",    "RoomName",  "RoomType", "RoomBtmLim", "RoomTopLim",
+                                                 "BonusRate", "RoleLevel", "VipLevel", "LowerBets",  "UpperBets"};
+    dirs.putPackaged("slwhRoomCfg.txt",
+                     TableBuilder(betColumns).row({"1", "森林", "3", "100", "0", "5", "1", "0", "10", "1000"}).text());
+    dirs.putPackaged("fqzsRoomCfg.txt",
+                     TableBuilder(betColumns).row({"1", "飞禽", "4", "100", "0", "5", "1", "0", "10", "1000"}).text());
+    dirs.putPackaged("sgjRoomCfg.txt",
+                     TableBuilder(betColumns).row({"1", "水果", "5", "100", "0", "5", "1", "0", "10", "1000"}).text());
 
     const std::string matches = TableBuilder({"MatchId", "MatchName", "StartDate", "EndDate", "StartTime", "EndTime",
                                               "AttendCnt", "UpperCoin", "LowCoin", "MatchTime", "RestTime", "GunNums"})
-                                    .row({"5", "周赛", "2024-01-01", "2024-12-31", "10:00", "22:00", "100", "0", "0", "600",
-                                          "60", "1,2,3"})
+                                    .row({"5", "周赛", "2024-01-01", "2024-12-31", "10:00", "22:00", "100", "0", "0",
+                                          "600", "60", "1,2,3"})
                                     .text();
     dirs.putPackaged("matchCfg.txt", matches);
     dirs.putPlain("matchCfg.txt", matches);
@@ -254,21 +260,22 @@ inline void makeGameTables(const DataFolders& dirs, const GameTableSizes& sizes,
     newbie.row({"1", "3", "86400", "50", "冰冻炮", "211,401", "5,1", "冰冻#宝箱", "a.png,b.png", "x#y"});
     dirs.putPackaged("newbieGift.txt", newbie.text());
 
-    dirs.putStored("matchAwardConfig.txt", TableBuilder({"AwardId", "MatchId", "StartRank", "EndRank", "ItemID", "ItemNum"})
-                                               .row({"1", "5", "1", "1", "102", "10000"})
-                                               .row({"2", "5", "2", "10", "102", "1000"})
-                                               .row({"3", "6", "1", "1", "103", "10"})
-                                               .text());
+    dirs.putStored("matchAwardConfig.txt",
+                   TableBuilder({"AwardId", "MatchId", "StartRank", "EndRank", "ItemID", "ItemNum"})
+                       .row({"1", "5", "1", "1", "102", "10000"})
+                       .row({"2", "5", "2", "10", "102", "1000"})
+                       .row({"3", "6", "1", "1", "103", "10"})
+                       .text());
 
-    TableBuilder rooms({"Icon", "Name", "StartTime", "EndTime", "CannonSize", "AllowItem", "CrabCannon", "OnlineId", "RoomId",
-                        "RepeatType", "AttendCnt", "RoleLevel", "VIPLevel", "RoleNum", "EntryCoins", "BusrtCoins", "EntryTime",
-                        "ShootType", "ShootNum", "IsOpen", "BossId"});
-    rooms.row({"r1.png", "新手房", "", "", "1,2,3", "211,212", "1,5", "1", "1", "0", "0", "0", "0", "4", "0", "50000", "0",
-               "0", "0", "1", "30"});
+    TableBuilder rooms({"Icon",       "Name",       "StartTime",  "EndTime",   "CannonSize", "AllowItem", "CrabCannon",
+                        "OnlineId",   "RoomId",     "RepeatType", "AttendCnt", "RoleLevel",  "VIPLevel",  "RoleNum",
+                        "EntryCoins", "BusrtCoins", "EntryTime",  "ShootType", "ShootNum",   "IsOpen",    "BossId"});
+    rooms.row({"r1.png", "新手房", "",  "",  "1,2,3", "211,212", "1,5", "1", "1", "0", "0",
+               "0",      "0",      "4", "0", "50000", "0",       "0",   "0", "1", "30"});
     dirs.putStored("newRoomConfig.txt", rooms.text());
 
-    TableBuilder curves({"lineId", "lineType", "coe0", "coe1", "coe2", "coe3", "coe4", "coe5", "coe6", "x0", "ax0", "vx0",
-                         "changeVCount", "changeConfig"});
+    TableBuilder curves({"lineId", "lineType", "coe0", "coe1", "coe2", "coe3", "coe4", "coe5", "coe6", "x0", "ax0",
+                         "vx0", "changeVCount", "changeConfig"});
     curves.row({"1", "1", "0.5", "1.5", "2", "3", "4", "5", "6", "10", "0.1", "20", "2.9", "0.5,1,2"});
     curves.row({"9", "9", "sin(paramT)*100", "paramT*50", "0", "0", "0", "0", "0", "0", "0", "0", "0", ""});
     dirs.putStored("swimLine2Config.txt", curves.text());
@@ -282,7 +289,7 @@ inline void makeGameTables(const DataFolders& dirs, const GameTableSizes& sizes,
     // Binary caches, sizes.cacheRows records each.
     const int rows = sizes.cacheRows;
     BytesBuilder fishCache;
-    fishCache.i32(rows);  // fish records are empty
+    fishCache.i32(rows); // fish records are empty
     dirs.putStored("fishConfig.aps", fishCache.bytes());
 
     BytesBuilder scenes, troopsOfScenes, actions, lines, troops, tables, resources, params;
@@ -300,7 +307,14 @@ inline void makeGameTables(const DataFolders& dirs, const GameTableSizes& sizes,
         actions.i32(i + 1).i16(i % 3).i16(1).i16(2).i16(3).i16(4).i16(5).i16(6).i32(1).i32(2000);
         lines.i32(i % 5 + 1).listI32({i + 1, i + 2}).i32(i * 10);
         troops.i32(i % 3 + 1).i32(i).i16(1).i16(0).i16(i).i16(-i);
-        tables.i8(i % 4 + 1).i8(i % 2 + 1).text("房间" + n(i)).i32(100 * i).i32(-1).listI32({1, 2, 3}).listI16({30, 31}).listI16({});
+        tables.i8(i % 4 + 1)
+            .i8(i % 2 + 1)
+            .text("房间" + n(i))
+            .i32(100 * i)
+            .i32(-1)
+            .listI32({1, 2, 3})
+            .listI16({30, 31})
+            .listI16({});
         resources.i8(i % 2).text("res/" + n(i) + ".plist").i8(i % 2 + 1);
         params.i32(i + 1).text("param" + n(i)).i32(i);
     }

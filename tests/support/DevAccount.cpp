@@ -4,7 +4,6 @@
 
 #include "net/msg/AccountMsgs.h"
 
-
 #include <string>
 
 namespace fh_test::fake {
@@ -57,7 +56,8 @@ DevServers::Script accountScript() {
                 DevServers::answer<NetCmd_SupplementRegister>(Side::Hall, "registration", &DevServers::registration),
                 DevServers::answer<NetCmd_ChangePassword>(Side::Hall, "password change", &DevServers::passwordChange),
                 DevServers::answer<NetCmd_RealNameCheck>(Side::Hall, "real-name check", &DevServers::realNameCheck),
-                DevServers::answer<NetCmd_ChangeMyInfo>(Side::Hall, "profile change", &DevServers::profileChange, Sized::Any),
+                DevServers::answer<NetCmd_ChangeMyInfo>(Side::Hall, "profile change", &DevServers::profileChange,
+                                                        Sized::Any),
                 DevServers::answer<NetCmd_HeadIconUploaded>(Side::Hall, "head picture uploaded", &headPictureUploaded),
             },
             {}};

@@ -24,7 +24,8 @@ namespace dev {
 
 DevServers::Script avatarScript() {
     return {{
-                DevServers::answer<NetCmd_UploadHeadImage>(Side::Avatar, "avatar upload", &DevServers::avatarUpload, Sized::Any),
+                DevServers::answer<NetCmd_UploadHeadImage>(Side::Avatar, "avatar upload", &DevServers::avatarUpload,
+                                                           Sized::Any),
             },
             {}};
 }

@@ -23,7 +23,8 @@ DevServers::Outcome catchCrab(DevServers& s, const Received& r) {
     const auto report = readRequest<NetCmd_CatchCrab>(r);
     const std::string what = "crab " + std::to_string(report.crabItemId) + " on rope " + std::to_string(report.ropeId) +
                              " pulled " + std::to_string(report.percent) + "%";
-    if (report.ropeId < 801 || report.ropeId > 810) return statusOnly(HallMsg::CatchCrab, r, 1, "44102 " + what + ": no rope");
+    if (report.ropeId < 801 || report.ropeId > 810)
+        return statusOnly(HallMsg::CatchCrab, r, 1, "44102 " + what + ": no rope");
     NetCmd_BackpackListReply::Item* rope = backpackEntry(p, report.ropeId);
     const uint32_t price = report.ropeId <= 803 ? 20 : (report.ropeId <= 806 ? 50 : 80);
     if ((!rope || rope->count < 1) && p.diamonds < price) {

@@ -24,7 +24,8 @@ Outcome signIn(DevServers& s, const Received& r) {
     DevPlayer& p = s.player();
     const NetCmd_SignIn ask = readRequest<NetCmd_SignIn>(r);
     const size_t day = ask.day;
-    if (day < 1 || day > 31) return dev::statusOnly(HallMsg::SignIn, r, 1, "44108 day " + std::to_string(day) + " refused");
+    if (day < 1 || day > 31)
+        return dev::statusOnly(HallMsg::SignIn, r, 1, "44108 day " + std::to_string(day) + " refused");
     if (day == 31) {
         if (p.signInPrizeTaken) return dev::statusOnly(HallMsg::SignIn, r, kDayTaken, "44108 prize taken before");
         p.signInPrizeTaken = 1;
@@ -38,8 +39,8 @@ Outcome signIn(DevServers& s, const Received& r) {
     NetCmd_SignInReply reply;
     reply.day = ask.day;
     reply.signedDays = static_cast<uint8_t>(count);
-    return {wire::frameOf(reply, r.userId), "44108 day " + std::to_string(day) + " signed, " + std::to_string(count) +
-                                                " signed"};
+    return {wire::frameOf(reply, r.userId),
+            "44108 day " + std::to_string(day) + " signed, " + std::to_string(count) + " signed"};
 }
 
 // One spin a day: the gold of the slot under the pointer; the next free spin an hour later.

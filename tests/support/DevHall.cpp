@@ -5,7 +5,6 @@
 #include "net/msg/HallSessionMsgs.h"
 #include "net/msg/PlayerMsgs.h"
 
-
 #include <algorithm>
 #include <string>
 
@@ -19,8 +18,9 @@ DevServers::Outcome DevServers::hallLogin(DevServers& s, const Received& r) {
     const bool keyMatches = s.logins_ > 0 && std::equal(s.sessionKey_.begin(), s.sessionKey_.end(), login.sessionKey);
     if (r.userId != p.userId || !keyMatches) {
         return {wire::frameOf(HallMsg::Login, wire::Empty(), r.userId, 5001),
-                std::string("40102 status 5001: ") + (r.userId != p.userId ? "unknown user " + std::to_string(r.userId)
-                                                                           : std::string("not the session key handed out"))};
+                std::string("40102 status 5001: ") + (r.userId != p.userId
+                                                          ? "unknown user " + std::to_string(r.userId)
+                                                          : std::string("not the session key handed out"))};
     }
     const NetCmd_OnlineLoginReply& reply = p;
     return {wire::frameOf(reply, p.userId), "40102 user " + std::to_string(p.userId) + " \"" + p.nickName +
@@ -29,7 +29,7 @@ DevServers::Outcome DevServers::hallLogin(DevServers& s, const Received& r) {
 
 DevServers::Outcome DevServers::backpackList(DevServers& s, const Received& r) {
     const std::vector<NetCmd_BackpackListReply::Item>& items = s.player().backpack;
-    const size_t n = std::min<size_t>(items.size(), 127);  // the count is one signed byte
+    const size_t n = std::min<size_t>(items.size(), 127); // the count is one signed byte
     NetCmd_BackpackListReply reply;
     reply.items.assign(items.begin(), items.begin() + static_cast<long>(n));
     return {wire::frameOf(reply, r.userId), "44100 with " + std::to_string(n) + " items"};
@@ -51,8 +51,8 @@ DevServers::Outcome DevServers::myInfo(DevServers& s, const Received& r) {
     reply.level = p.level;
     reply.guest = static_cast<int8_t>(p.guest);
     reply.signature.assign(p.signature.begin(), p.signature.end());
-    return {wire::frameOf(reply, r.userId), "44010 gold " + std::to_string(p.gold) + ", diamonds " +
-                                                std::to_string(p.diamonds)};
+    return {wire::frameOf(reply, r.userId),
+            "44010 gold " + std::to_string(p.gold) + ", diamonds " + std::to_string(p.diamonds)};
 }
 
 namespace dev {

@@ -4,7 +4,6 @@
 
 #include "net/msg/LobbyMsgs.h"
 
-
 #include <algorithm>
 #include <string>
 

@@ -4,7 +4,6 @@
 
 #include "net/msg/LoginMsgs.h"
 
-
 #include <algorithm>
 #include <string>
 
@@ -50,8 +49,7 @@ DevServers::Outcome DevServers::hallAddress(DevServers& s, const Received& r) {
     reply.server.address = s.options_.hallAddress;
     reply.server.port = static_cast<uint16_t>(s.hallPort());
     reply.server.domain = s.options_.hallAddress;
-    return {wire::frameOf(reply, r.userId),
-            "110 hall at " + reply.server.address + ":" + std::to_string(s.hallPort())};
+    return {wire::frameOf(reply, r.userId), "110 hall at " + reply.server.address + ":" + std::to_string(s.hallPort())};
 }
 
 namespace dev {

@@ -6,7 +6,6 @@
 #include "net/msg/RewardMsgs.h"
 #include "net/msg/TableMsgs.h"
 
-
 #include <algorithm>
 #include <iterator>
 #include <string>
@@ -22,7 +21,8 @@ DevServers::Outcome DevServers::lotteryProgress(DevServers& s, const Received& r
     reply.fishCounter = p.lotteryFish;
     reply.goldCounter = p.lotteryGold;
     return {wire::frameOf(reply, r.userId), "44078 lottery " + std::to_string(reply.lotteryId) + ": fish " +
-                                                std::to_string(p.lotteryFish) + ", gold " + std::to_string(p.lotteryGold)};
+                                                std::to_string(p.lotteryFish) + ", gold " +
+                                                std::to_string(p.lotteryGold)};
 }
 
 DevServers::Outcome DevServers::signInState(DevServers& s, const Received& r) {
@@ -123,7 +123,8 @@ namespace dev {
 
 DevServers::Script rewardsScript() {
     return {{
-                DevServers::answer<NetCmd_LotteryProgress>(Side::Hall, "lottery progress", &DevServers::lotteryProgress),
+                DevServers::answer<NetCmd_LotteryProgress>(Side::Hall, "lottery progress",
+                                                           &DevServers::lotteryProgress),
                 DevServers::answer<NetCmd_SignInState>(Side::Hall, "sign-in state", &DevServers::signInState),
                 DevServers::answer<NetCmd_WheelState>(Side::Hall, "prize wheel state", &DevServers::wheelState),
                 DevServers::answer<NetCmd_GetShareState>(Side::Hall, "share state", &DevServers::shareState),

@@ -12,8 +12,9 @@ namespace {
 // Every subsystem's rows, in this order.
 const std::vector<DevServers::Script>& scripts() {
     static const std::vector<DevServers::Script> all = {
-        dev::loginScript(),  dev::hallScript(),   dev::rewardsScript(), dev::giftsScript(), dev::lobbyScript(), dev::socialScript(),
-        dev::accountScript(), dev::avatarScript(), dev::shopScript(),    dev::tableScript(), dev::crabScript(), dev::matchScript(),
+        dev::loginScript(), dev::hallScript(),   dev::rewardsScript(), dev::giftsScript(),
+        dev::lobbyScript(), dev::socialScript(), dev::accountScript(), dev::avatarScript(),
+        dev::shopScript(),  dev::tableScript(),  dev::crabScript(),    dev::matchScript(),
     };
     return all;
 }
@@ -72,15 +73,13 @@ DevServers::Outcome DevServers::answerTo(Side side, DevServers& s, const Receive
 }
 
 DevServers::DevServers(DevServersOptions options)
-    : options_(std::move(options)),
-      pushTriggers_(pushes().size(), 0),
-      pushGeneration_(pushes().size(), 0) {
+    : options_(std::move(options)), pushTriggers_(pushes().size(), 0), pushGeneration_(pushes().size(), 0) {
     for (Side side : kSides) servers_.push_back(std::make_unique<FakeServer>(optionPort(side)));
     for (const Answer& answer : answers()) {
         const Answer* row = &answer;
         server(answer.side).on(answer.id).reply([this, row](const Received& r) {
-            const std::string head = std::string(sideName(row->side)) + ": " + std::to_string(r.id) + " " +
-                                     row->what + " (" + std::to_string(r.length) + " bytes)";
+            const std::string head = std::string(sideName(row->side)) + ": " + std::to_string(r.id) + " " + row->what +
+                                     " (" + std::to_string(r.length) + " bytes)";
             if (row->requestSize != 0 && r.length != row->requestSize) {
                 say(head + " not answered: " + std::to_string(row->requestSize) + " bytes expected");
                 return Bytes();
@@ -114,8 +113,9 @@ void DevServers::runDuePushes() {
     std::vector<Timer> due;
     for (auto it = timers_.begin(); it != timers_.end();) {
         const size_t k = static_cast<size_t>(it->row - rows.data());
-        if ((it->row->repeatMs > 0 && pushGeneration_[k] != it->generation) || server(it->row->side).openClients() == 0) {
-            it = timers_.erase(it);  // started afresh by a later trigger, or nobody to push to
+        if ((it->row->repeatMs > 0 && pushGeneration_[k] != it->generation) ||
+            server(it->row->side).openClients() == 0) {
+            it = timers_.erase(it); // started afresh by a later trigger, or nobody to push to
         } else if (eng::Clock::nowMillis() >= it->dueMs) {
             due.push_back(*it);
             it = timers_.erase(it);

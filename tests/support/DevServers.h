@@ -29,8 +29,8 @@
 //
 // In a room (44063, 44002, 44046) the hall also plays the table: after the snapshot it pushes a
 // wave of fish (45006) every few seconds, answers the table's periodic requests (44053, 44097),
-// answers shots (44004, charging an energy cannon's gauge) and hits (44005, every fish caught), takes the cannon's level and cannon
-// as asked (44006, 44057), uses every item (44073; the golden conch calls two new fish), and after
+// answers shots (44004, charging an energy cannon's gauge) and hits (44005, every fish caught), takes the cannon's
+// level and cannon as asked (44006, 44057), uses every item (44073; the golden conch calls two new fish), and after
 // some of the player's shots pushes the neighbour's shot (45001) and catch (45002); after the
 // snapshot it pushes a broadcast (44053) and the neighbour's chat line and emoticon (45009), and it
 // takes the player's chat lines (44009). Leaving the table (44003) is logged and not answered.
@@ -96,7 +96,7 @@ struct DevPlayer : NetCmd_OnlineLoginReply {
     }
 
     uint32_t userId = 10001;
-    uint8_t guest = 0;  // 112's guest flag
+    uint8_t guest = 0; // 112's guest flag
     // Two cannon items (1 and 2: the scatter and the two-barrel cannons) beside the normal cannon
     // every player has, and 500 lottery tickets (item 101) for the exchange shop.
     std::vector<NetCmd_BackpackListReply::Item> backpack = {{1, 0, 3, 1, 1}, {2, 0, 1, 1, 1}, {101, 0, 500, 0, 0}};
@@ -109,13 +109,13 @@ struct DevPlayer : NetCmd_OnlineLoginReply {
     uint32_t lotteryGold = 0;
     uint8_t signInGroup = 1;
     uint8_t signInToday = 1;
-    std::vector<uint8_t> signedDays = {1};  // days 1.. already signed (1) or not (0); the rest 0
+    std::vector<uint8_t> signedDays = {1}; // days 1.. already signed (1) or not (0); the rest 0
     uint8_t signInPrizeTaken = 0;
     // The seconds until the prize wheel's next free spin (0: one is free now) and the three
     // counters of the share state (the third: share rewards waiting).
     uint32_t wheelSeconds = 0;
     uint32_t shareCounters[3] = {0, 0, 0};
-    std::string signature;  // the profile's, as last saved
+    std::string signature; // the profile's, as last saved
     // The friends (the first has 5000 gold waiting to be collected) and the mail: a system
     // message with 3 pearls (item 421) and 2 roses (301, 20 charm) to claim, and a player's
     // unread message; the
@@ -148,7 +148,7 @@ struct DevPlayer : NetCmd_OnlineLoginReply {
     // The hall's broadcasts, oldest first: a request gets those newer than the newest it names.
     struct News {
         uint32_t id;
-        uint32_t kind;  // 1..7 are the lobby's
+        uint32_t kind; // 1..7 are the lobby's
         std::string text;
     };
     std::vector<News> news;
@@ -157,13 +157,13 @@ struct DevPlayer : NetCmd_OnlineLoginReply {
 struct DevServersOptions {
     int loginPort = 0;  // 0: a free port
     int hallPort = 0;   // 0: a free port; the login server hands out whichever it got
-    int avatarPort = 0;  // 0: a free port
+    int avatarPort = 0; // 0: a free port
     // The mini-game session servers' ports (0: a free port each).
     int blackJackPort = 0;
     int forestPartyPort = 0;
     int birdsBeastsPort = 0;
     int fruitMachinePort = 0;
-    std::string hallAddress = "127.0.0.1";  // handed out as both the numeric and the domain name
+    std::string hallAddress = "127.0.0.1"; // handed out as both the numeric and the domain name
     DevPlayer player;
     // Receives one line per message; null: the lines are dropped.
     std::function<void(const std::string&)> log;
@@ -300,7 +300,7 @@ private:
     int optionPort(Side side) const;
 
     DevServersOptions options_;
-    std::vector<std::unique_ptr<FakeServer>> servers_;  // by Side
+    std::vector<std::unique_ptr<FakeServer>> servers_; // by Side
     std::array<uint8_t, 16> sessionKey_{};
     int logins_ = 0;
     Room room_;

@@ -16,9 +16,9 @@ namespace fh_test::fake {
 
 namespace {
 
-using dev::statusOnly;
 using dev::backpackEntry;
 using dev::readRequest;
+using dev::statusOnly;
 
 // The renewal options every timed cannon has (diamonds, days), the diamonds an upgrade costs per
 // level reached, the fragments (item 411) that make the bomb cannon (item 13).
@@ -50,10 +50,12 @@ DevServers::Outcome verifyReceipt(DevServers& s, const Received& r) {
     NetCmd_VerifyReceiptReply reply;
     reply.result = p.receiptResult;
     reply.orderNumber = request.orderNumber;
-    std::string note = "44084 order " + std::to_string(request.orderNumber) + ": result " + std::to_string(p.receiptResult);
+    std::string note = "44084 order " + std::to_string(request.orderNumber) + ": result " +
+                       std::to_string(p.receiptResult);
     auto& orders = s.openOrders();
-    const auto order = std::find_if(orders.begin(), orders.end(),
-                                    [&](const std::pair<uint32_t, uint32_t>& o) { return o.first == request.orderNumber; });
+    const auto order = std::find_if(orders.begin(), orders.end(), [&](const std::pair<uint32_t, uint32_t>& o) {
+        return o.first == request.orderNumber;
+    });
     if (reply.result == 0 && order != orders.end()) {
         for (const DevPlayer::Product& product : p.products) {
             if (product.id != order->second) continue;
@@ -75,7 +77,8 @@ DevServers::Outcome moneyPush(DevServers& s, const Received&) {
     money.rechargeFen = p.recharge;
     money.diamonds = p.diamonds;
     return {wire::frameOf(money, p.userId), "45010 gold " + std::to_string(p.gold) + ", diamonds " +
-                                                std::to_string(p.diamonds) + ", recharge " + std::to_string(p.recharge)};
+                                                std::to_string(p.diamonds) + ", recharge " +
+                                                std::to_string(p.recharge)};
 }
 
 DevServers::Outcome buyItemByDiamond(DevServers& s, const Received& r) {
@@ -86,7 +89,8 @@ DevServers::Outcome buyItemByDiamond(DevServers& s, const Received& r) {
         if (item.first == request.itemId) price = item.second;
     }
     const std::string what = "item " + std::to_string(request.itemId) + " x" + std::to_string(request.count);
-    if (price == 0 || request.count == 0) return statusOnly(HallMsg::BuyItemByDiamond, r, 1, "44074 " + what + " not sold");
+    if (price == 0 || request.count == 0)
+        return statusOnly(HallMsg::BuyItemByDiamond, r, 1, "44074 " + what + " not sold");
     const uint64_t cost = static_cast<uint64_t>(price) * request.count;
     if (cost > p.diamonds) {
         return statusOnly(HallMsg::BuyItemByDiamond, r, 9124, "44074 " + what + ": too few diamonds (9124)");
@@ -101,8 +105,8 @@ DevServers::Outcome buyItemByDiamond(DevServers& s, const Received& r) {
     reply.itemId = request.itemId;
     reply.count = request.count;
     reply.diamonds = p.diamonds;
-    return {wire::frameOf(reply, r.userId),
-            "44074 bought " + what + " for " + std::to_string(cost) + " diamonds, " + std::to_string(p.diamonds) + " left"};
+    return {wire::frameOf(reply, r.userId), "44074 bought " + what + " for " + std::to_string(cost) + " diamonds, " +
+                                                std::to_string(p.diamonds) + " left"};
 }
 
 DevServers::Outcome useItem(DevServers& s, const Received& r) {
@@ -110,12 +114,14 @@ DevServers::Outcome useItem(DevServers& s, const Received& r) {
     const auto request = readRequest<NetCmd_UseItem>(r);
     NetCmd_BackpackListReply::Item* entry = backpackEntry(p, request.itemId);
     if (!entry || entry->count < 1) {
-        return statusOnly(HallMsg::UseItem, r, 9144, "44073 item " + std::to_string(request.itemId) + " not owned (9144)");
+        return statusOnly(HallMsg::UseItem, r, 9144,
+                          "44073 item " + std::to_string(request.itemId) + " not owned (9144)");
     }
     --entry->count;
     NetCmd_UseItemReply reply;
     reply.itemId = request.itemId;
-    std::string note = "44073 used item " + std::to_string(request.itemId) + ", " + std::to_string(entry->count) + " left";
+    std::string note = "44073 used item " + std::to_string(request.itemId) + ", " + std::to_string(entry->count) +
+                       " left";
     if (request.itemId == kDevConchItem) {
         // The conch calls two fish into the room.
         DevServers::Room& room = s.room();
@@ -145,7 +151,8 @@ DevServers::Outcome realPrizeClaim(DevServers& s, const Received& r) {
     if (NetCmd_BackpackListReply::Item* entry = backpackEntry(s.player(), request.itemId)) {
         if (entry->count > 0) --entry->count;
     }
-    return statusOnly(HallMsg::RealPrizeClaim, r, 0, "44122 prize of item " + std::to_string(request.itemId) + " claimed");
+    return statusOnly(HallMsg::RealPrizeClaim, r, 0,
+                      "44122 prize of item " + std::to_string(request.itemId) + " claimed");
 }
 
 DevServers::Outcome renewItem(DevServers& s, const Received& r) {
@@ -166,12 +173,14 @@ DevServers::Outcome renewItem(DevServers& s, const Received& r) {
     NetCmd_BackpackListReply::Item* entry = backpackEntry(p, request.itemId);
     if (!entry || request.option > 3) return statusOnly(HallMsg::RenewItem, r, 1, "44081 " + what + " not renewable");
     const uint32_t price = kDevRenewPrice[request.option - 1];
-    if (price > p.diamonds) return statusOnly(HallMsg::RenewItem, r, 9124, "44081 " + what + ": too few diamonds (9124)");
+    if (price > p.diamonds)
+        return statusOnly(HallMsg::RenewItem, r, 9124, "44081 " + what + ": too few diamonds (9124)");
     p.diamonds -= price;
     entry->time += kDevRenewDays[request.option - 1] * 86400;
     reply.kind = request.option;
-    return {wire::frameOf(reply, r.userId), "44081 " + what + " renewed by " + std::to_string(kDevRenewDays[request.option - 1]) +
-                                                " days for " + std::to_string(price) + " diamonds"};
+    return {wire::frameOf(reply, r.userId), "44081 " + what + " renewed by " +
+                                                std::to_string(kDevRenewDays[request.option - 1]) + " days for " +
+                                                std::to_string(price) + " diamonds"};
 }
 
 DevServers::Outcome upgradeCannon(DevServers& s, const Received& r) {
@@ -181,11 +190,12 @@ DevServers::Outcome upgradeCannon(DevServers& s, const Received& r) {
     NetCmd_BackpackListReply::Item* entry = backpackEntry(p, request.itemId);
     const int last = request.itemId == 2 ? 7 : 10;
     if (!entry || entry->maxLevel != request.level || entry->maxLevel >= last) {
-        return statusOnly(HallMsg::UpgradeCannon, r, 1, "44086 " + what + " at level " + std::to_string(request.level) +
-                                                            " cannot be upgraded");
+        return statusOnly(HallMsg::UpgradeCannon, r, 1,
+                          "44086 " + what + " at level " + std::to_string(request.level) + " cannot be upgraded");
     }
     const uint32_t cost = kDevUpgradeDiamondsPerLevel * static_cast<uint32_t>(entry->maxLevel + 1);
-    if (cost > p.diamonds) return statusOnly(HallMsg::UpgradeCannon, r, 9124, "44086 " + what + ": too few diamonds (9124)");
+    if (cost > p.diamonds)
+        return statusOnly(HallMsg::UpgradeCannon, r, 9124, "44086 " + what + ": too few diamonds (9124)");
     p.diamonds -= cost;
     ++entry->maxLevel;
     NetCmd_UpgradeCannonReply reply;
@@ -218,7 +228,8 @@ DevServers::Outcome DevServers::shopStates(DevServers& s, const Received& r) {
     NetCmd_ShopStatusReply reply;
     reply.goldShop = std::to_string(p.goldShopState);
     reply.diamondShop = std::to_string(p.diamondShopState);
-    return {wire::frameOf(reply, r.userId), "44085 gold shop " + reply.goldShop + ", diamond shop " + reply.diamondShop};
+    return {wire::frameOf(reply, r.userId),
+            "44085 gold shop " + reply.goldShop + ", diamond shop " + reply.diamondShop};
 }
 
 namespace dev {

@@ -45,8 +45,8 @@ DevServers::Outcome joinTable(DevServers&, const Received& r) {
     NetCmd_JoinTableReply reply;
     reply.bulletsLeft = 10000;
     reply.bulletLimit = 10000;
-    return {wire::frameOf(reply), "44002 joined room " + std::to_string(join.roomId) + " table " +
-                                      std::to_string(join.tableId)};
+    return {wire::frameOf(reply),
+            "44002 joined room " + std::to_string(join.roomId) + " table " + std::to_string(join.tableId)};
 }
 
 DevServers::Outcome tableSnapshot(DevServers& s, const Received&) {
@@ -67,7 +67,7 @@ DevServers::Outcome tableSnapshot(DevServers& s, const Received&) {
     neighbour.seat = 4;
     neighbour.userId = kDevNeighbourId;
     neighbour.sexCode = 1;
-    neighbour.ownAvatar = 1;  // its picture lies on the head-picture server
+    neighbour.ownAvatar = 1; // its picture lies on the head-picture server
     neighbour.gold = 50000;
     neighbour.cannonLevel = 10;
     neighbour.itemLevel = 1;
@@ -75,7 +75,7 @@ DevServers::Outcome tableSnapshot(DevServers& s, const Received&) {
     neighbour.levelRatio = 10;
     neighbour.nickName = "neighbour";
     reply.seats.push_back(neighbour);
-    reply.alive = {0, 0};  // no scene fish alive
+    reply.alive = {0, 0}; // no scene fish alive
     return {wire::frameOf(reply), "44046 seated user " + std::to_string(p.userId) + " at seat 3 beside user " +
                                       std::to_string(kDevNeighbourId) + " at seat 4"};
 }
@@ -193,7 +193,8 @@ DevServers::Outcome neighbourShot(DevServers& s, const Received&) {
     push.shotValue = 10;
     push.levelRatio = 10;
     push.level = 3;
-    return {wire::frameOf(push), "45001 user " + std::to_string(kDevNeighbourId) + " shot bullet " + std::to_string(bullet)};
+    return {wire::frameOf(push),
+            "45001 user " + std::to_string(kDevNeighbourId) + " shot bullet " + std::to_string(bullet)};
 }
 
 // The neighbour catches the oldest fish still swimming.
@@ -212,16 +213,17 @@ DevServers::Outcome neighbourCatch(DevServers& s, const Received&) {
     push.shotLevel = 10;
     push.itemLevel = 1;
     push.caught.push_back({fish, 10});
-    return {wire::frameOf(push), "45002 user " + std::to_string(kDevNeighbourId) + " caught fish " + std::to_string(fish) +
-                                     ", gold " + std::to_string(room.neighbourGold)};
+    return {wire::frameOf(push), "45002 user " + std::to_string(kDevNeighbourId) + " caught fish " +
+                                     std::to_string(fish) + ", gold " + std::to_string(room.neighbourGold)};
 }
 
 // The player's chat line is taken; nothing comes back but the status.
 DevServers::Outcome chatLine(DevServers&, const Received& r) {
     NetCmd_TableChat line;
     if (!wire::readBody(r.payload.data(), r.payload.size(), line)) return {{}, "44009 a broken chat line"};
-    return {wire::frameOf(HallMsg::SendTableChat, wire::Empty()),
-            "44009 chat line of kind " + std::to_string(line.kind) + ", " + std::to_string(line.text.size()) + " bytes"};
+    return {wire::frameOf(HallMsg::SendTableChat, wire::Empty()), "44009 chat line of kind " +
+                                                                      std::to_string(line.kind) + ", " +
+                                                                      std::to_string(line.text.size()) + " bytes"};
 }
 
 // A hall-wide broadcast while the player is at the table: the neighbour's big catch.
@@ -241,8 +243,12 @@ DevServers::Outcome neighbourChat(uint16_t kind, const std::string& text) {
     push.text.assign(text.begin(), text.end());
     return {wire::frameOf(push), "45009 user " + std::to_string(kDevNeighbourId) + " says \"" + text + "\""};
 }
-DevServers::Outcome neighbourLine(DevServers&, const Received&) { return neighbourChat(NetCmd_TableChat::kKindText, "hello"); }
-DevServers::Outcome neighbourFace(DevServers&, const Received&) { return neighbourChat(NetCmd_TableChat::kKindFace, "3"); }
+DevServers::Outcome neighbourLine(DevServers&, const Received&) {
+    return neighbourChat(NetCmd_TableChat::kKindText, "hello");
+}
+DevServers::Outcome neighbourFace(DevServers&, const Received&) {
+    return neighbourChat(NetCmd_TableChat::kKindFace, "3");
+}
 // --- the special cannons: renewals, upgrades and the bomb cannon -----------------------------------
 
 } // namespace

@@ -28,8 +28,8 @@ void putLE(Bytes& out, uint64_t v, int width) {
 }
 
 uint32_t getU32(const uint8_t* p) {
-    return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
-           (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24);
+    return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) | (static_cast<uint32_t>(p[2]) << 16) |
+           (static_cast<uint32_t>(p[3]) << 24);
 }
 
 void setNonBlocking(int fd) {
@@ -42,12 +42,30 @@ void setNonBlocking(int fd) {
 // ---- Frame ----
 
 Frame::Frame(uint16_t id) : id_(id) {}
-Frame& Frame::user(uint32_t userId) { userId_ = userId; return *this; }
-Frame& Frame::status(uint32_t status) { status_ = status; return *this; }
-Frame& Frame::u8(uint8_t v) { putLE(body_, v, 1); return *this; }
-Frame& Frame::u16(uint16_t v) { putLE(body_, v, 2); return *this; }
-Frame& Frame::u32(uint32_t v) { putLE(body_, v, 4); return *this; }
-Frame& Frame::u64(uint64_t v) { putLE(body_, v, 8); return *this; }
+Frame& Frame::user(uint32_t userId) {
+    userId_ = userId;
+    return *this;
+}
+Frame& Frame::status(uint32_t status) {
+    status_ = status;
+    return *this;
+}
+Frame& Frame::u8(uint8_t v) {
+    putLE(body_, v, 1);
+    return *this;
+}
+Frame& Frame::u16(uint16_t v) {
+    putLE(body_, v, 2);
+    return *this;
+}
+Frame& Frame::u32(uint32_t v) {
+    putLE(body_, v, 4);
+    return *this;
+}
+Frame& Frame::u64(uint64_t v) {
+    putLE(body_, v, 8);
+    return *this;
+}
 Frame& Frame::f32(float v) {
     uint32_t bits;
     std::memcpy(&bits, &v, 4);
@@ -174,7 +192,7 @@ struct FakeServer::Conn {
     int fd = -1;
     size_t index = 0;
     Bytes in;
-    Bytes out;  // written as the socket takes it
+    Bytes out; // written as the socket takes it
     bool broken = false;
     bool closing = false;
     // Steps waiting to run, with the trigger that queued each.
@@ -183,8 +201,8 @@ struct FakeServer::Conn {
         Received trigger;
     };
     std::vector<Pending> queue;
-    int64_t waitUntilMs = -1;  // a delay in progress
-    int waitUntilPoll = -1;    // a wait for polls in progress
+    int64_t waitUntilMs = -1; // a delay in progress
+    int waitUntilPoll = -1;   // a wait for polls in progress
 };
 
 FakeServer::FakeServer(int port) {
@@ -210,8 +228,7 @@ void FakeServer::listenOn(int port, int backlog) {
     addr.sin_family = AF_INET;
     addr.sin_port = htons(static_cast<uint16_t>(port));
     addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (bind(listenFd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 ||
-        listen(listenFd_, backlog) != 0) {
+    if (bind(listenFd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || listen(listenFd_, backlog) != 0) {
         ::close(listenFd_);
         listenFd_ = -1;
         return;
@@ -284,8 +301,8 @@ void FakeServer::closeClients() {
 }
 
 size_t FakeServer::openClients() const {
-    return static_cast<size_t>(std::count_if(conns_.begin(), conns_.end(),
-                                             [](const std::unique_ptr<Conn>& c) { return c->fd >= 0; }));
+    return static_cast<size_t>(
+        std::count_if(conns_.begin(), conns_.end(), [](const std::unique_ptr<Conn>& c) { return c->fd >= 0; }));
 }
 
 std::vector<uint16_t> FakeServer::receivedIds() const {
@@ -295,8 +312,8 @@ std::vector<uint16_t> FakeServer::receivedIds() const {
 }
 
 int FakeServer::count(uint16_t id) const {
-    return static_cast<int>(std::count_if(received_.begin(), received_.end(),
-                                          [id](const Received& r) { return r.id == id; }));
+    return static_cast<int>(
+        std::count_if(received_.begin(), received_.end(), [id](const Received& r) { return r.id == id; }));
 }
 
 Received FakeServer::last(uint16_t id) const {
@@ -387,9 +404,7 @@ void FakeServer::run(Conn& c) {
         Script::Step& step = *head.step;
         bool done = true;
         switch (step.kind) {
-        case Script::Step::kSend:
-            c.out.insert(c.out.end(), step.bytes.begin(), step.bytes.end());
-            break;
+        case Script::Step::kSend: c.out.insert(c.out.end(), step.bytes.begin(), step.bytes.end()); break;
         case Script::Step::kMake: {
             const Bytes b = step.make(head.trigger);
             c.out.insert(c.out.end(), b.begin(), b.end());

@@ -52,7 +52,7 @@ public:
     Frame& lengthField(uint32_t value);
 
     Bytes build() const;
-    operator Bytes() const { return build(); }  // NOLINT: frames read as bytes in scripts
+    operator Bytes() const { return build(); } // NOLINT: frames read as bytes in scripts
     size_t size() const { return body_.size() + 14; }
 
 private:
@@ -66,13 +66,13 @@ private:
 
 // A frame (or a broken piece of stream) the server received.
 struct Received {
-    size_t connection = 0;  // index of the accepted connection, from 0
+    size_t connection = 0; // index of the accepted connection, from 0
     uint32_t length = 0;
     uint16_t id = 0;
     uint32_t userId = 0;
     uint32_t status = 0;
-    Bytes payload;  // the bytes after the header
-    Bytes raw;      // the whole frame
+    Bytes payload; // the bytes after the header
+    Bytes raw;     // the whole frame
 };
 
 // Deterministic bytes that are not a frame.
@@ -170,7 +170,7 @@ private:
 
     int port_ = 0;
     int listenFd_ = -1;
-    int fillerFd_ = -1;  // a connection that keeps the accept queue full while not accepting
+    int fillerFd_ = -1; // a connection that keeps the accept queue full while not accepting
     bool accepting_ = true;
     bool reading_ = true;
     int pollCount_ = 0;
@@ -191,8 +191,7 @@ void pumpServers(int waitMs = 1);
 // Steps frames until `done()` holds, at most `maxFrames`: each frame pumps the servers, runs
 // `eachFrame` (poll the client under test here) and the engine's frame loop (mainLoop, 0.025 s).
 // Returns whether `done()` held.
-bool runFrames(const std::function<bool()>& done, int maxFrames = 400,
-               const std::function<void()>& eachFrame = {});
+bool runFrames(const std::function<bool()>& done, int maxFrames = 400, const std::function<void()>& eachFrame = {});
 // Steps exactly `n` frames the same way.
 void stepFrames(int n, const std::function<void()>& eachFrame = {});
 

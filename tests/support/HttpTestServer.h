@@ -27,9 +27,9 @@ namespace fh_test {
 struct HttpReply {
     int code = 200;
     std::string body;
-    std::vector<std::pair<std::string, std::string>> headers;  // extra header fields
-    std::chrono::milliseconds delay{0};                      // wait before answering
-    long dropAfterBytes = -1;  // >= 0: close after sending this many bytes of the answer
+    std::vector<std::pair<std::string, std::string>> headers; // extra header fields
+    std::chrono::milliseconds delay{0};                       // wait before answering
+    long dropAfterBytes = -1;                                 // >= 0: close after sending this many bytes of the answer
 
     HttpReply() = default;
     HttpReply(int status, std::string b = std::string()) : code(status), body(std::move(b)) {}
@@ -62,9 +62,9 @@ struct HttpReply {
 
 struct HttpRecordedRequest {
     std::string method;
-    std::string target;  // path with query, as sent
-    std::string path;    // without the query
-    std::map<std::string, std::string> headers;  // names in lower case
+    std::string target;                         // path with query, as sent
+    std::string path;                           // without the query
+    std::map<std::string, std::string> headers; // names in lower case
     std::string body;
 };
 

@@ -27,8 +27,8 @@ constexpr int kChildSeconds = 120;
 
 // Spawns args with env, stdout and stderr to logPath; waits at most `seconds` and kills the
 // child past that. Returns the exit status, or -1 when it did not start, crashed or hung.
-int spawnAndWait(const std::vector<std::string>& args, const std::vector<std::string>& env,
-                 const std::string& logPath, int seconds) {
+int spawnAndWait(const std::vector<std::string>& args, const std::vector<std::string>& env, const std::string& logPath,
+                 int seconds) {
     std::vector<std::string> a(args), e(env);
     std::vector<char*> argv, envp;
     for (std::string& s : a) argv.push_back(s.data());

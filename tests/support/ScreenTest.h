@@ -88,16 +88,16 @@ protected:
         ASSERT_TRUE(pump([&] { return hall->isConnected() && server.accepted() >= 1; }));
     }
     // Steps frames, pumping the hall session, until `done` (false when `frames` ran out first).
-    bool pump(const std::function<bool()>& done, int frames = 400) {
-        return fake::runFrames(done, frames, pumpHall());
-    }
+    bool pump(const std::function<bool()>& done, int frames = 400) { return fake::runFrames(done, frames, pumpHall()); }
     std::function<void()> pumpHall() {
         return [this] {
             if (hall) hall->updateOnlineEvent();
         };
     }
     // Frames until the fake hall has `n` frames of that id.
-    bool waitFor(uint16_t id, int n) { return pump([&] { return server.count(id) >= n; }); }
+    bool waitFor(uint16_t id, int n) {
+        return pump([&] { return server.count(id) >= n; });
+    }
     // Lets the hall session send what it queued, then the count of that id (for "nothing sent").
     int settledCount(uint16_t id) {
         fake::stepFrames(20, pumpHall());
@@ -258,8 +258,8 @@ protected:
     eng::Director* director = nullptr;
     UICtr* ctr = nullptr;
     eng::Scene* scene = nullptr;
-    fake::FakeServer server;  // the fake hall
-    COnlineServer* hall = nullptr;  // the hall session, once connectHall() ran
+    fake::FakeServer server;       // the fake hall
+    COnlineServer* hall = nullptr; // the hall session, once connectHall() ran
 
 private:
     std::function<bool(int, MsgParam&)> receiver_;

@@ -81,9 +81,8 @@ bool ZipBuilder::write(const std::string& path) const {
         const int level = e.deflate ? Z_DEFAULT_COMPRESSION : 0;
         const bool encrypt = !e.password.empty();
         if (!encrypt) {
-            ok = zipOpenNewFileInZip3_64(zip, e.name.c_str(), &info, nullptr, 0, nullptr, 0, nullptr, method,
-                                         level, 0, -MAX_WBITS, DEF_MEM_LEVEL, Z_DEFAULT_STRATEGY, nullptr, 0,
-                                         0) == ZIP_OK;
+            ok = zipOpenNewFileInZip3_64(zip, e.name.c_str(), &info, nullptr, 0, nullptr, 0, nullptr, method, level, 0,
+                                         -MAX_WBITS, DEF_MEM_LEVEL, Z_DEFAULT_STRATEGY, nullptr, 0, 0) == ZIP_OK;
             if (ok && !e.content.empty()) {
                 ok = zipWriteInFileInZip(zip, e.content.data(), static_cast<unsigned>(e.content.size())) == ZIP_OK;
             }
@@ -99,8 +98,8 @@ bool ZipBuilder::write(const std::string& path) const {
             raw += data;
             ZipCrypto crypto(e.password);
             for (char& c : raw) c = static_cast<char>(crypto.encrypt(static_cast<unsigned char>(c)));
-            ok = zipOpenNewFileInZip4_64(zip, e.name.c_str(), &info, nullptr, 0, nullptr, 0, nullptr, method, level,
-                                         1, -MAX_WBITS, DEF_MEM_LEVEL, Z_DEFAULT_STRATEGY, nullptr, 0, 0,
+            ok = zipOpenNewFileInZip4_64(zip, e.name.c_str(), &info, nullptr, 0, nullptr, 0, nullptr, method, level, 1,
+                                         -MAX_WBITS, DEF_MEM_LEVEL, Z_DEFAULT_STRATEGY, nullptr, 0, 0,
                                          /*flagBase: encrypted*/ 1, 0) == ZIP_OK;
             if (ok) ok = zipWriteInFileInZip(zip, raw.data(), static_cast<unsigned>(raw.size())) == ZIP_OK;
             if (zipCloseFileInZipRaw64(zip, e.content.size(), crc) != ZIP_OK) ok = false;

@@ -29,7 +29,9 @@ std::string sakuraBullet(int, int L) {
     return "yhp_zidan_level_1.png";
 }
 
-std::string iceBullet(int, int L) { return CannonArt::name("hbp_zidan_%d.png", L <= 3 ? 1 : L <= 6 ? 2 : L <= 9 ? 3 : 4); }
+std::string iceBullet(int, int L) {
+    return CannonArt::name("hbp_zidan_%d.png", L <= 3 ? 1 : L <= 6 ? 2 : L <= 9 ? 3 : 4);
+}
 
 std::string electroBullet(int, int L) {
     const int n = L >= 1 && L <= 3 ? L : L >= 4 && L <= 6 ? L - 3 : L >= 7 && L <= 9 ? L - 6 : L == 10 ? 4 : 1;

@@ -6,10 +6,10 @@
 #include "engine/actions/MoveActions.h"
 #include "engine/actions/TransformActions.h"
 #include "engine/base/Clock.h"
-#include "engine/graphics/Animation.h"
-#include "engine/graphics/ParticleSystem.h"
 #include "engine/base/Director.h"
 #include "engine/base/Vector.h"
+#include "engine/graphics/Animation.h"
+#include "engine/graphics/ParticleSystem.h"
 #include "engine/graphics/SpriteFrame.h"
 #include "fishing/cannon/BarrelLooks.h"
 #include "fishing/cannon/CannonArt.h"
@@ -108,11 +108,16 @@ std::string hitSound(BarrelNum barrels) {
 
 // Plays the frames (when there are any), then removes the net; `slide` runs alongside.
 void playAndGo(eng::Sprite* net, eng::Animation* frames, eng::FiniteTimeAction* slide = nullptr) {
-    eng::FiniteTimeAction* play = frames ? static_cast<eng::FiniteTimeAction*>(CannonArt::playOnce(frames->clone())) : nullptr;
-    if (play && slide) play = eng::Spawn::create(play, slide, nullptr);
-    else if (!play) play = slide;
-    if (play) net->runAction(eng::Sequence::create(play, eng::RemoveSelf::create(), nullptr));
-    else net->runAction(eng::RemoveSelf::create());
+    eng::FiniteTimeAction* play = frames ? static_cast<eng::FiniteTimeAction*>(CannonArt::playOnce(frames->clone()))
+                                         : nullptr;
+    if (play && slide)
+        play = eng::Spawn::create(play, slide, nullptr);
+    else if (!play)
+        play = slide;
+    if (play)
+        net->runAction(eng::Sequence::create(play, eng::RemoveSelf::create(), nullptr));
+    else
+        net->runAction(eng::RemoveSelf::create());
 }
 
 // The electromagnetic net takes the size of the first fish it hit, within limits.
@@ -145,7 +150,9 @@ void BulletSprite::showNet(float) {
     const BarrelLook* look = parent ? barrelLook(m_BarrelNum) : nullptr;
     const NetArt* art = look ? &netArt(parent, *look, m_CannonLevel) : nullptr;
     // A look whose pictures are all missing shows nothing.
-    TableNet* net = art && (art->first || !art->list.empty()) ? TableNet::take(art->first ? art->first.get() : art->list.front()) : nullptr;
+    TableNet* net = art && (art->first || !art->list.empty())
+                        ? TableNet::take(art->first ? art->first.get() : art->list.front())
+                        : nullptr;
     if (net) {
         const float rot = getRotation();
         const float a = (90 - rot) * kPi314 / 180;
@@ -182,12 +189,8 @@ void BulletSprite::showNet(float) {
             break;
         }
         case BARREL_TWO:
-        case BARREL_THREE:
-            showNormalNets(parent, net, dx, dy, a);
-            break;
-        default:
-            net->playFrames(art->list, look->netDelay);
-            break;
+        case BARREL_THREE: showNormalNets(parent, net, dx, dy, a); break;
+        default: net->playFrames(art->list, look->netDelay); break;
         }
     }
     CannonTableDelegate* table = CannonTableDelegate::getOpenTable();

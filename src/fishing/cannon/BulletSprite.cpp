@@ -28,8 +28,8 @@ bool specialCrashRect(BarrelNum barrels, eng::Rect& out) {
         eng::Rect rect;
     };
     static const Entry entries[] = {
-        {BARREL_SCATTER, {23, 0, 14, 60}}, {BARREL_SAKURA, {24, 24, 27, 68}}, {BARREL_ICE, {30, 35, 28, 85}},
-        {BARREL_ELECTRO, {15, 15, 30, 78}}, {BARREL_COMBO, {0, 0, 47, 115}}, {BARREL_FIRE, {10, 60, 32, 65}},
+        {BARREL_SCATTER, {23, 0, 14, 60}},  {BARREL_SAKURA, {24, 24, 27, 68}}, {BARREL_ICE, {30, 35, 28, 85}},
+        {BARREL_ELECTRO, {15, 15, 30, 78}}, {BARREL_COMBO, {0, 0, 47, 115}},   {BARREL_FIRE, {10, 60, 32, 65}},
         {BARREL_DRILL, {66, 51, 48, 124}},
     };
     for (const Entry& e : entries) {
@@ -43,7 +43,8 @@ bool specialCrashRect(BarrelNum barrels, eng::Rect& out) {
 
 } // namespace
 
-BulletSprite* BulletSprite::createBullet(int level, PlayerPos seat, BarrelNum barrels, CANNOT_TYPE type, int itemLevel) {
+BulletSprite* BulletSprite::createBullet(int level, PlayerPos seat, BarrelNum barrels, CANNOT_TYPE type,
+                                         int itemLevel) {
     auto* bullet = new BulletSprite();
     if (bullet->init(level, seat, barrels, type, itemLevel)) {
         bullet->autorelease();
@@ -100,7 +101,8 @@ void BulletSprite::chooseLook(int L) {
     }
     const std::string loop = look->loopOf ? look->loopOf(L) : look->loop ? look->loop : "";
     if (!loop.empty()) {
-        if (eng::ActionInterval* forever = CannonArt::playForever(CannonArt::animation(loop.c_str(), 0, look->loopTo, look->loopDelay))) {
+        if (eng::ActionInterval* forever = CannonArt::playForever(
+                CannonArt::animation(loop.c_str(), 0, look->loopTo, look->loopDelay))) {
             runAction(forever);
         }
     }

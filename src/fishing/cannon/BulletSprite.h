@@ -74,4 +74,3 @@ private:
 
     bool drillArmed_ = false;
 };
-

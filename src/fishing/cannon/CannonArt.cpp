@@ -67,7 +67,7 @@ const char* CannonArt::skillNamePicture(int type) {
     static const struct {
         int type;
         const char* picture;
-    } kNames[] = {{5, "name_sdp.png"},  {10, "name_cltd.png"}, {14, "name_hsmc.png"}, {19, "name_wjxf.png"},
+    } kNames[] = {{5, "name_sdp.png"},   {10, "name_cltd.png"}, {14, "name_hsmc.png"}, {19, "name_wjxf.png"},
                   {20, "name_lktj.png"}, {22, "name_hyp.png"},  {24, "name_cxhl.png"}};
     for (const auto& n : kNames) {
         if (n.type == type) return n.picture;

@@ -3,7 +3,6 @@
 // lottery-ticket circle, and the coin shower that ends a gold statistic.
 #include "fishing/cannon/CannonGoldShows.h"
 
-
 #include "engine/actions/Action.h"
 #include "engine/actions/ColorActions.h"
 #include "engine/actions/CompositeActions.h"
@@ -40,7 +39,8 @@ eng::Texture2D* writableTexture(const char* name) {
 // `count` frames of w x h laid side by side from the left of a picture, `step` apart.
 eng::Animation* strip(eng::Texture2D* texture, float step, float w, float h, int count, float delay) {
     eng::Vector<eng::SpriteFrame*> frames;
-    for (int k = 0; k < count; ++k) frames.pushBack(eng::SpriteFrame::createWithTexture(texture, eng::Rect(step * k, 0, w, h)));
+    for (int k = 0; k < count; ++k)
+        frames.pushBack(eng::SpriteFrame::createWithTexture(texture, eng::Rect(step * k, 0, w, h)));
     return eng::Animation::createWithSpriteFrames(frames, delay);
 }
 
@@ -109,8 +109,8 @@ void CannonGoldShows::placeCoinPost(int slot, int gold, int n, bool delayed) {
     }
 
     eng::Sprite* tag = CannonArt::sprite(coinPostSerial % 2 ? "popgoldsbgRed.png" : "popgoldsbgGreen.png");
-    eng::Label* number = eng::Label::createWithCharMap(eng::FileUtils::getInstance()->getWritablePath() + "mincoinnum.png",
-                                                       12, 17, '0');
+    eng::Label* number =
+        eng::Label::createWithCharMap(eng::FileUtils::getInstance()->getWritablePath() + "mincoinnum.png", 12, 17, '0');
     const float wait = n * 0.02f + (delayed ? kPostDelay + 0.02f : 0);
     if (number) {
         number->setString(std::to_string(gold));
@@ -159,8 +159,8 @@ void CannonGoldShows::showJiangquanCircle(eng::Ref* data) {
         badge->runAction(eng::RepeatForever::create(eng::RotateBy::create(1, 360)));
     }
     if (eng::Sprite* banner = CannonArt::sprite("tedengjq.png")) place(banner, centre + eng::Vec2(0, -110));
-    eng::Label* number =
-        eng::Label::createWithCharMap(eng::FileUtils::getInstance()->getWritablePath() + "jiangquanNum.png", 48, 54, '0');
+    eng::Label* number = eng::Label::createWithCharMap(
+        eng::FileUtils::getInstance()->getWritablePath() + "jiangquanNum.png", 48, 54, '0');
     if (!number) return;
     // ";<=" are the atlas's glyphs after the digits: the word for tickets.
     number->setString((text ? text->text : std::string()) + ";<=");
@@ -169,8 +169,8 @@ void CannonGoldShows::showJiangquanCircle(eng::Ref* data) {
     place(number, centre + eng::Vec2(13, 0));
     number->runAction(eng::Sequence::create(
         eng::RotateBy::create(0.25f, 20),
-        eng::Repeat::create(eng::Sequence::create(eng::RotateBy::create(0.4f, -40), eng::RotateBy::create(0.4f, 40), nullptr),
-                            5),
+        eng::Repeat::create(
+            eng::Sequence::create(eng::RotateBy::create(0.4f, -40), eng::RotateBy::create(0.4f, 40), nullptr), 5),
         nullptr));
 }
 
@@ -180,7 +180,8 @@ void CannonGoldShows::showGoldsEndTx(int goldCoins, int silverCoins) {
     eng::Animation* sheets[2] = {};
     const char* files[2] = {"goldAnimation_3.png", "silvercoin.png"};
     for (int k = 0; k < 2; ++k) {
-        if (eng::Texture2D* texture = writableTexture(files[k])) sheets[k] = strip(texture, 90.5f, 90.5f, 112, 11, 0.05f);
+        if (eng::Texture2D* texture = writableTexture(files[k]))
+            sheets[k] = strip(texture, 90.5f, 90.5f, 112, 11, 0.05f);
     }
     const int total = std::max(0, goldCoins) + std::max(0, silverCoins);
     for (int i = 0; i < total; ++i) {
@@ -195,8 +196,8 @@ void CannonGoldShows::showGoldsEndTx(int goldCoins, int silverCoins) {
         coin->setVisible(false);
         host_.showerNode()->addChild(coin, 2);
         const float w = static_cast<float>(eng::Random::next() % 30) * 0.1f + i * 0.01f;
-        coin->runAction(eng::Sequence::create(eng::DelayTime::create(w), eng::Repeat::create(eng::Animate::create(sheet), 99),
-                                              nullptr));
+        coin->runAction(eng::Sequence::create(eng::DelayTime::create(w),
+                                              eng::Repeat::create(eng::Animate::create(sheet), 99), nullptr));
         coin->runAction(eng::Sequence::create(eng::DelayTime::create(w), eng::Show::create(),
                                               eng::JumpBy::create(1.2f, eng::Vec2(a, b + 50), b + 50, 1),
                                               eng::JumpTo::create(0.45f, eng::Vec2(90 + e, 0), 1, 1),
@@ -227,4 +228,3 @@ bool CannonGoldShows::takeOldestPost() {
     --coinPostCount;
     return true;
 }
-

@@ -4,8 +4,8 @@
 #include "data/CannonUpgradeConfig.h"
 #include "data/ItemConfig.h"
 #include "data/Player.h"
-#include "engine/actions/Action.h"
 #include "engine//actions/CompositeActions.h"
+#include "engine/actions/Action.h"
 #include "engine/actions/ColorActions.h"
 #include "engine/actions/TransformActions.h"
 #include "engine/base/Log.h"
@@ -60,7 +60,8 @@ CannonSprite::~CannonSprite() {
     clearBullets();
 }
 
-bool CannonSprite::init(PlayerPos seat, int lvl, BarrelNum barrels, CANNOT_TYPE type, int itemLevel, int energyPercent) {
+bool CannonSprite::init(PlayerPos seat, int lvl, BarrelNum barrels, CANNOT_TYPE type, int itemLevel,
+                        int energyPercent) {
     if (!eng::Sprite::init()) return false;
     m_TypeByPos = seat;
     level = lvl;
@@ -225,7 +226,8 @@ void CannonSprite::setCannonNode() {
             const eng::Size s = beam->getContentSize();
             if (s.width > 0 && s.height > 0) beam->setScale(1160 / s.width, 966 / s.height);
             beam->setOpacity(0);
-            if (eng::ActionInterval* loop = CannonArt::playForever(CannonArt::animation("Wlp_txbs_%d.png", 0, 3, 0.1f))) {
+            if (eng::ActionInterval* loop = CannonArt::playForever(
+                    CannonArt::animation("Wlp_txbs_%d.png", 0, 3, 0.1f))) {
                 beam->runAction(loop);
             }
             beam->runAction(eng::FadeTo::create(0.2f, 120));
@@ -261,8 +263,10 @@ void CannonSprite::buildLevelMenu(const eng::Vec2& add, const eng::Vec2& minus, 
         item->setTag(tag);
         return item;
     };
-    eng::MenuItem* addItem = button("cannonAdd.png", 32, [this](eng::Ref* s) { addBtnTouched(s); }, kAddTag);
-    eng::MenuItem* minusItem = button("cannonMinus.png", 48, [this](eng::Ref* s) { minusBtnTouched(s); }, kMinusTag);
+    eng::MenuItem* addItem = button(
+        "cannonAdd.png", 32, [this](eng::Ref* s) { addBtnTouched(s); }, kAddTag);
+    eng::MenuItem* minusItem = button(
+        "cannonMinus.png", 48, [this](eng::Ref* s) { minusBtnTouched(s); }, kMinusTag);
     eng::MenuItem* switchItem = eng::MenuItem::create([this](eng::Ref* s) { changeCannonBtnTouched(s); });
     switchItem->setContentSize(eng::Size(80, 100));
     switchItem->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
@@ -320,8 +324,8 @@ void CannonSprite::buildSpecialNode() {
         if (node.barrelHidden) barrel->setVisible(false);
         const CannonFrames& loop = node.barrelLoop;
         if (loop.pattern) {
-            if (eng::ActionInterval* play =
-                    CannonArt::playForever(CannonArt::animation(loop.pattern, loop.first, loop.last, loop.delay))) {
+            if (eng::ActionInterval* play = CannonArt::playForever(
+                    CannonArt::animation(loop.pattern, loop.first, loop.last, loop.delay))) {
                 barrel->runAction(play);
             }
         }
@@ -331,8 +335,8 @@ void CannonSprite::buildSpecialNode() {
                 fire->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
                 const eng::Size s = barrel->getContentSize();
                 fire->setPosition(s.width / 2, s.height - 20);
-                if (eng::ActionInterval* loop =
-                        CannonArt::playForever(CannonArt::animation((prefix + "_%d.png").c_str(), 0, 11, 0.05f))) {
+                if (eng::ActionInterval* loop = CannonArt::playForever(
+                        CannonArt::animation((prefix + "_%d.png").c_str(), 0, 11, 0.05f))) {
                     fire->runAction(loop);
                 }
                 barrel->addChild(fire, 0, kMuzzleFireTag);

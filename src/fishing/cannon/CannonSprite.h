@@ -32,7 +32,7 @@ class Menu;
 class MenuItem;
 class ProgressTimer;
 class Ref;
-}
+} // namespace eng
 
 class CannonTableDelegate;
 class FishSprite;

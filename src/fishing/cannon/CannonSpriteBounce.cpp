@@ -2,8 +2,8 @@
 #include "fishing/cannon/CannonSprite.h"
 
 #include "data/ItemConfig.h"
-#include "engine/actions/Action.h"
 #include "engine//actions/ColorActions.h"
+#include "engine/actions/Action.h"
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/MoveActions.h"
@@ -36,14 +36,42 @@ void CannonSprite::changeBulletDirection(BulletSprite* bullet, WallSide side) {
     float x = bullet->getPositionX();
     float y = bullet->getPositionY();
     switch (side) {
-    case WALL_TOP: R = 180 - R; y = screen.height; break;
-    case WALL_BOTTOM: R = 180 - R; y = 0; break;
-    case WALL_LEFT: R = -R; x = 0; break;
-    case WALL_RIGHT: R = -R; x = screen.width; break;
-    case WALL_TOP_LEFT: R += 180; x = 0; y = screen.height; break;
-    case WALL_TOP_RIGHT: R += 180; x = screen.width; y = screen.height; break;
-    case WALL_BOTTOM_LEFT: R += 180; x = 0; y = 0; break;
-    case WALL_BOTTOM_RIGHT: R += 180; x = screen.width; y = 0; break;
+    case WALL_TOP:
+        R = 180 - R;
+        y = screen.height;
+        break;
+    case WALL_BOTTOM:
+        R = 180 - R;
+        y = 0;
+        break;
+    case WALL_LEFT:
+        R = -R;
+        x = 0;
+        break;
+    case WALL_RIGHT:
+        R = -R;
+        x = screen.width;
+        break;
+    case WALL_TOP_LEFT:
+        R += 180;
+        x = 0;
+        y = screen.height;
+        break;
+    case WALL_TOP_RIGHT:
+        R += 180;
+        x = screen.width;
+        y = screen.height;
+        break;
+    case WALL_BOTTOM_LEFT:
+        R += 180;
+        x = 0;
+        y = 0;
+        break;
+    case WALL_BOTTOM_RIGHT:
+        R += 180;
+        x = screen.width;
+        y = 0;
+        break;
     default: return;
     }
     const float a = (90 - R) * kPi314 / 180;
@@ -51,8 +79,10 @@ void CannonSprite::changeBulletDirection(BulletSprite* bullet, WallSide side) {
     const CANNOT_TYPE type = bullet->getCannonType();
     float push = 30;
     const bool drill = CannonTypes::familyOf(type) == CannonFamily::DRILL;
-    if (type == CANNON_HURRICANE) push = bullet->getCrashRect().size.height;
-    else if (drill) push = 50;
+    if (type == CANNON_HURRICANE)
+        push = bullet->getCrashRect().size.height;
+    else if (drill)
+        push = 50;
 
     // Every bullet, the laser beam's too, leaves the wall from inside the screen: a bullet left
     // beyond the edge would be bounced again on every check and pile up moves.
@@ -73,8 +103,9 @@ void CannonSprite::changeBulletDirection(BulletSprite* bullet, WallSide side) {
                 eng::Node* body = bullet->getChildByTag(BulletSprite::kBodyTag);
                 spinAndFlash(body);
                 if (body) spinAndFlash(body->getChildByTag(BulletSprite::kBodyTag));
-                eng::Action* blast = eng::Sequence::create(
-                    eng::DelayTime::create(2), eng::CallFunc::create([this, bullet] { drillExplosion(bullet); }), nullptr);
+                eng::Action* blast =
+                    eng::Sequence::create(eng::DelayTime::create(2),
+                                          eng::CallFunc::create([this, bullet] { drillExplosion(bullet); }), nullptr);
                 blast->setTag(kDrillBlastTag);
                 bullet->runAction(blast);
             }
@@ -98,8 +129,8 @@ void CannonSprite::shakeTableForDrill() {
     // A shake still running keeps the position the table rests at.
     if (!layer->getActionByTag(kDrillShakeTag)) tableRestPosition = layer->getPosition();
     layer->stopActionByTag(kDrillShakeTag);
-    eng::Action* shake =
-        eng::Sequence::create(FishShell::getShakeAction(5, 0.05f, 2), eng::Place::create(tableRestPosition), nullptr);
+    eng::Action* shake = eng::Sequence::create(FishShell::getShakeAction(5, 0.05f, 2),
+                                               eng::Place::create(tableRestPosition), nullptr);
     shake->setTag(kDrillShakeTag);
     layer->runAction(shake);
 }
@@ -111,7 +142,8 @@ void CannonSprite::drillExplosion(BulletSprite* bullet) {
         const unsigned int id = BulletSprite::getNewBulletId();
         const ItemConfig* item = ItemList::getItemById(skillItemId);
         if (!item) eng::log("item %d missing: drill explosion sent with level 0", skillItemId);
-        CannonMessages::sendShot(item ? static_cast<uint32_t>(item->CharmValue) : 0, NetCmd_Shot::kKindDrillBlast, id, 0, 1);
+        CannonMessages::sendShot(item ? static_cast<uint32_t>(item->CharmValue) : 0, NetCmd_Shot::kKindDrillBlast, id,
+                                 0, 1);
         std::vector<uint32_t> hit;
         for (FishSprite* fish : t->getFishVector()) {
             if (fish->getPosition().distance(bullet->getPosition()) >= 300) continue;
@@ -120,7 +152,8 @@ void CannonSprite::drillExplosion(BulletSprite* bullet) {
         }
         CannonMessages::sendHitFish(id, hit);
         if (t->currentRoomBelongToRoomType() == 1) {
-            if (CannonSprite* mine = t->getCannonByPos(static_cast<int>(t->getMyPostion()))) mine->afterZuanTouPaoShot();
+            if (CannonSprite* mine = t->getCannonByPos(static_cast<int>(t->getMyPostion())))
+                mine->afterZuanTouPaoShot();
         }
         if (t->getRoomType() == 64 && m_RemainZTPShotNum <= 0) {
             if (eng::Sprite* banner = t->getStartS()) {
@@ -128,7 +161,8 @@ void CannonSprite::drillExplosion(BulletSprite* bullet) {
                 banner->setScale(0);
                 banner->setOpacity(255);
                 banner->setVisible(true);
-                banner->runAction(eng::Sequence::create(eng::ScaleTo::create(0.3f, 1.2f), eng::ScaleTo::create(0.1f, 1), nullptr));
+                banner->runAction(
+                    eng::Sequence::create(eng::ScaleTo::create(0.3f, 1.2f), eng::ScaleTo::create(0.1f, 1), nullptr));
             }
         }
     }

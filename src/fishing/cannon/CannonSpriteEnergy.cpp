@@ -278,8 +278,10 @@ void CannonSprite::showSkillName(int type, float delay) {
             }
         }));
     }
-    if (delay > 0) steps.pushBack(eng::Show::create());
-    else m_CannonName->setVisible(true);
+    if (delay > 0)
+        steps.pushBack(eng::Show::create());
+    else
+        m_CannonName->setVisible(true);
     steps.pushBack(scaleSteps({0.8f, 0.6f, 0.68f, 0.64f, 0.65f}, 0.1f));
     m_CannonName->runAction(eng::Sequence::create(steps));
 }
@@ -355,8 +357,10 @@ void CannonSprite::staticGoldsEnd() {
     unschedule(&CannonSprite::playScoreTurnSound);
     unschedule(&CannonSprite::changGoldLabel);
     if (statisticLabel) {
-        statisticLabel->runAction(eng::Sequence::create(scaleSteps({0.5f, 1.1f, 0.9f}, 0.1f), eng::CallFunc::create([this] {
-                                                            if (m_StatisticAllGold >= 1) CannonArt::playEffect("score_clear_2.mp3");
+        statisticLabel->runAction(eng::Sequence::create(scaleSteps({0.5f, 1.1f, 0.9f}, 0.1f),
+                                                        eng::CallFunc::create([this] {
+                                                            if (m_StatisticAllGold >= 1)
+                                                                CannonArt::playEffect("score_clear_2.mp3");
                                                         }),
                                                         nullptr));
     }
@@ -427,9 +431,9 @@ void CannonSprite::qpzdJiesuan() {
     const float fly = icon->getPosition().distance(target) / 450;
     eng::FiniteTimeAction* settle = nameShown ? static_cast<eng::FiniteTimeAction*>(eng::Place::create(target))
                                               : eng::MoveTo::create(0.05f, target + eng::Vec2(0, 55 * seatSign()));
-    icon->runAction(eng::Sequence::create(eng::MoveTo::create(fly, target), eng::DelayTime::create(1), settle,
-                                          eng::CallFunc::create([this] { schedule(&CannonSprite::changQPZDLabel, 0.05f); }),
-                                          nullptr));
+    icon->runAction(eng::Sequence::create(
+        eng::MoveTo::create(fly, target), eng::DelayTime::create(1), settle,
+        eng::CallFunc::create([this] { schedule(&CannonSprite::changQPZDLabel, 0.05f); }), nullptr));
     if (!nameShown) schedule(&CannonSprite::playScoreTurnSound, 0.46f, 99, fly + 1 + 0.06f + 0.05f);
 }
 

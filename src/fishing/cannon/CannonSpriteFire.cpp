@@ -8,8 +8,8 @@
 #include "data/NewRoomConfig.h"
 #include "data/Player.h"
 #include "data/SCConfig.h"
-#include "engine/actions/Action.h"
 #include "engine//actions/ActionEase.h"
+#include "engine/actions/Action.h"
 #include "engine/actions/ColorActions.h"
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/InstantActions.h"
@@ -97,10 +97,13 @@ void CannonSprite::flyToGoalFish(BulletSprite* bullet, bool replay) {
     layer->addChild(bullet, 5);
     const eng::Vec2 target = m_GoalFish->getPosition();
     const float seconds = bullet->getPosition().distance(target) * 5 / kBulletSpeed;
-    eng::Action* flight = eng::Sequence::create(eng::MoveTo::create(seconds, target), eng::CallFunc::create([this, bullet, replay] {
-        if (replay) bullet->showNet(0);
-        else gzBulletStop(bullet);
-    }),
+    eng::Action* flight = eng::Sequence::create(eng::MoveTo::create(seconds, target),
+                                                eng::CallFunc::create([this, bullet, replay] {
+                                                    if (replay)
+                                                        bullet->showNet(0);
+                                                    else
+                                                        gzBulletStop(bullet);
+                                                }),
                                                 nullptr);
     flight->setTag(BulletSprite::kFlightTag);
     bullet->runAction(flight);
@@ -122,9 +125,9 @@ void CannonSprite::addDrillTail(BulletSprite* bullet, bool withSound) {
             tail->runAction(loop);
         }
         // The tail leaves the screen with its move and goes with it.
-        tail->runAction(eng::Sequence::create(
-            eng::MoveBy::create(7.5f, eng::Vec2(12000 * std::cos(a), 12000 * std::sin(a))), eng::RemoveSelf::create(),
-            nullptr));
+        tail->runAction(
+            eng::Sequence::create(eng::MoveBy::create(7.5f, eng::Vec2(12000 * std::cos(a), 12000 * std::sin(a))),
+                                  eng::RemoveSelf::create(), nullptr));
     }
     if (withSound) {
         CannonArt::stopEffect(static_cast<unsigned>(m_EffectId));
@@ -277,9 +280,7 @@ void CannonSprite::shot(float) {
         firstLaunched = true;
     } else {
         switch (family()) {
-        case CannonFamily::VORTEX:
-            vortexShot(first, r);
-            break;
+        case CannonFamily::VORTEX: vortexShot(first, r); break;
         case CannonFamily::BOMB:
             if (m_GLTouchPos != ERROR_GL_TOUCH_POINT && m_IsAcceptTouchLogic) {
                 bombShot(first, false, false);
@@ -287,8 +288,7 @@ void CannonSprite::shot(float) {
             }
             rescheduleShot(0.33f);
             return;
-        case CannonFamily::COMBO:
-            break;
+        case CannonFamily::COMBO: break;
         case CannonFamily::DRILL:
             if (skillItemId >= 537 && skillItemId <= 553 && t && t->currentRoomBelongToRoomType() == 1) {
                 COnlineServer::sharedOnlineServer()->sendMsg_UseItemMsg(skillItemId);
@@ -297,9 +297,7 @@ void CannonSprite::shot(float) {
             flyStraight(first, kind().flightSeconds, true);
             addDrillTail(first, true);
             break;
-        default:
-            flyStraight(first, kind().flightSeconds, true);
-            break;
+        default: flyStraight(first, kind().flightSeconds, true); break;
         }
     }
     extraBullets(first, r, firstLaunched, false, 0);
@@ -310,8 +308,8 @@ void CannonSprite::shot(float) {
     if (family() != CannonFamily::VORTEX && family() != CannonFamily::BOMB) {
         const bool locked = m_IsJihuoGZItem && m_GoalFish;
         CannonMessages::sendShot(static_cast<uint32_t>(first->getLevel()),
-                                 locked ? NetCmd_Shot::kKindLockedFish : static_cast<uint8_t>(cannonType), first->getID(),
-                                 locked ? m_GoalFish->getFishID() : static_cast<int32_t>(r),
+                                 locked ? NetCmd_Shot::kKindLockedFish : static_cast<uint8_t>(cannonType),
+                                 first->getID(), locked ? m_GoalFish->getFishID() : static_cast<int32_t>(r),
                                  static_cast<uint8_t>(m_Cannonlevel));
     }
     if (t) t->setLastShotTime(now());
@@ -323,8 +321,10 @@ void CannonSprite::shot(float) {
 void CannonSprite::extraBullets(BulletSprite* first, float r, bool firstLaunched, bool replay, int replayBulletId) {
     auto launch = [this, replay](BulletSprite* b, int barrel) {
         if (!b) return;
-        if (lockedBarrel(barrel)) flyToGoalFish(b, replay);
-        else flyStraight(b, kind().flightSeconds, true);
+        if (lockedBarrel(barrel))
+            flyToGoalFish(b, replay);
+        else
+            flyStraight(b, kind().flightSeconds, true);
     };
     const float d = muzzleDistance(replay);
     if (family() == CannonFamily::SCATTER) {
@@ -384,8 +384,8 @@ void CannonSprite::trackingShot(bool replay) {
         return;
     }
     updateGold((m_Player ? m_Player->getGameGold() : 0) - level);
-    CannonMessages::sendShot(static_cast<uint32_t>(level), static_cast<uint8_t>(cannonType), BulletSprite::getNewBulletId(),
-                             fish->getFishID(), static_cast<uint8_t>(m_Cannonlevel));
+    CannonMessages::sendShot(static_cast<uint32_t>(level), static_cast<uint8_t>(cannonType),
+                             BulletSprite::getNewBulletId(), fish->getFishID(), static_cast<uint8_t>(m_Cannonlevel));
     fish->beShotAni(m_Cannonlevel);
     drawTrackingBolt(fish);
     if (CannonTableDelegate* t = table()) t->setLastShotTime(now());

@@ -37,7 +37,8 @@ void play(eng::Node* node, const char* pattern, int first, int last, float delay
 }
 
 void tintAfter(eng::Node* node, float delay, const eng::Color3B& to) {
-    if (node) node->runAction(eng::Sequence::create(eng::DelayTime::create(delay), eng::TintTo::create(0.3f, to), nullptr));
+    if (node)
+        node->runAction(eng::Sequence::create(eng::DelayTime::create(delay), eng::TintTo::create(0.3f, to), nullptr));
 }
 
 } // namespace
@@ -141,7 +142,8 @@ void CannonSprite::setLeisheShotByEnergy(SHOT_STATUE state) {
         return;
     }
     if (eng::Node* particles = barrel->getChildByTag(kLaserParticlesTag)) {
-        particles->runAction(eng::Sequence::create(eng::TintTo::create(0.1f, 0, 0, 0), eng::RemoveSelf::create(), nullptr));
+        particles->runAction(
+            eng::Sequence::create(eng::TintTo::create(0.1f, 0, 0, 0), eng::RemoveSelf::create(), nullptr));
     }
     play(barrel, "lsp_g1_2_%d.png", 4, 0, 0.1f, false);
     tintAfter(barrel, 0.25f, kWhite);

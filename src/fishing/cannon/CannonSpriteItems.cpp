@@ -67,9 +67,12 @@ void CannonSprite::shotHJDTByItemIdOrBulletTyoe(bool isMine, int id) {
 
     // The muzzle: the barrel's length along its direction from the barrel's foot.
     float e = 80;
-    if (family() == CannonFamily::SCATTER) e = 75;
-    else if (family() == CannonFamily::ICE || family() == CannonFamily::SAKURA) e = 70;
-    else if (m_CannonBarrel) e = m_CannonBarrel->getContentSize().height;
+    if (family() == CannonFamily::SCATTER)
+        e = 75;
+    else if (family() == CannonFamily::ICE || family() == CannonFamily::SAKURA)
+        e = 70;
+    else if (m_CannonBarrel)
+        e = m_CannonBarrel->getContentSize().height;
     const float f = m_CannonBarrel ? m_CannonBarrel->getPositionY() : 35;
     const float d = (turned ? -90 - c : 90 - c) * kPi314 / 180;
     const eng::Vec2 muzzle(getPositionX() + e * std::cos(d), getPositionY() + (turned ? -f : f) + e * std::sin(d));
@@ -84,8 +87,8 @@ void CannonSprite::shotHJDTByItemIdOrBulletTyoe(bool isMine, int id) {
 
     eng::FiniteTimeAction* flight;
     if (isDrill(id)) {
-        if (eng::ActionInterval* loop =
-                CannonArt::playForever(CannonArt::animation({"ssdw_b_1.png", "ssdw_b_2.png", "ssdw_b_3.png"}, 0.1f))) {
+        if (eng::ActionInterval* loop = CannonArt::playForever(
+                CannonArt::animation({"ssdw_b_1.png", "ssdw_b_2.png", "ssdw_b_3.png"}, 0.1f))) {
             projectile->runAction(loop);
         }
         flight = RotateMoveTo::create(distance / 1000, target);
@@ -110,12 +113,14 @@ void CannonSprite::shotHJDTByItemIdOrBulletTyoe(bool isMine, int id) {
         flight = eng::EaseIn::create(eng::MoveTo::create(distance / 1200, target), 2);
     }
     projectile->runAction(flight);
-    projectile->runAction(eng::Sequence::create(
-        eng::DelayTime::create(std::max(0.0f, distance / 1200 - 0.05f)), eng::CallFunc::create([this, projectile, isMine, id] {
-            if (isMine) shotHJDTNet(projectile, id);
-            else showHJDTNet(projectile, id);
-        }),
-        eng::RemoveSelf::create(), nullptr));
+    projectile->runAction(eng::Sequence::create(eng::DelayTime::create(std::max(0.0f, distance / 1200 - 0.05f)),
+                                                eng::CallFunc::create([this, projectile, isMine, id] {
+                                                    if (isMine)
+                                                        shotHJDTNet(projectile, id);
+                                                    else
+                                                        showHJDTNet(projectile, id);
+                                                }),
+                                                eng::RemoveSelf::create(), nullptr));
 }
 
 void CannonSprite::shotHJDTNet(eng::Node* projectile, int itemOrType) {
@@ -129,7 +134,8 @@ void CannonSprite::showHJDTNet(eng::Node* projectile, int itemOrType) {
 }
 
 void CannonSprite::showZMZX(bool hideLater) {
-    if (!aimEffectSprite) aimEffectSprite = loopedSprite(this, "zmzx_cs_%d.png", 9, 2, {90, isTurnedSeat() ? -50.0f : 50.0f});
+    if (!aimEffectSprite)
+        aimEffectSprite = loopedSprite(this, "zmzx_cs_%d.png", 9, 2, {90, isTurnedSeat() ? -50.0f : 50.0f});
     if (!aimEffectSprite) return;
     aimEffectSprite->setVisible(true);
     if (!hideLater) return;

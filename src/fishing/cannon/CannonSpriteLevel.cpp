@@ -6,8 +6,8 @@
 #include "data/MatchCfg.h"
 #include "data/NewRoomConfig.h"
 #include "data/Player.h"
-#include "engine/actions/Action.h"
 #include "engine//actions/CompositeActions.h"
+#include "engine/actions/Action.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
@@ -87,7 +87,8 @@ void CannonSprite::chooseLevel(bool up) {
     level = chosen;
     levelBeforeSkill = chosen;
     if (cannonType == CANNON_NORMAL) {
-        updateBarrelNum(static_cast<float>(chosen) >= 0.7f * static_cast<float>(sizes.back()) ? BARREL_THREE : BARREL_TWO);
+        updateBarrelNum(static_cast<float>(chosen) >= 0.7f * static_cast<float>(sizes.back()) ? BARREL_THREE
+                                                                                              : BARREL_TWO);
     }
     if (levelLabel) levelLabel->setString(std::to_string(level));
     sendLevelChangeMsg(level);
@@ -141,29 +142,49 @@ void CannonSprite::updateBarrelDirection(const eng::Vec2& point) {
     float a = aimAngle;
     const bool combo = f == CannonFamily::COMBO;
     if (f == CannonFamily::SCATTER) {
-        if (a < -55) a += 35;
-        else if (a > 55) a -= 35;
-        if (a > 235) a = 235;
-        else if (a > 55 && a < 145) a = 55;
-        else if (a < -55) a = -55;
-        else if (a > 145 && a < 235) a = -55;
+        if (a < -55)
+            a += 35;
+        else if (a > 55)
+            a -= 35;
+        if (a > 235)
+            a = 235;
+        else if (a > 55 && a < 145)
+            a = 55;
+        else if (a < -55)
+            a = -55;
+        else if (a > 145 && a < 235)
+            a = -55;
     } else if (combo && m_Cannonlevel >= 4 && m_Cannonlevel <= 6) {
-        if (a <= 0) a += 10;
-        else a -= 10;
-        if (a > 80 && a <= 160) a = 80;
-        else if (a < -80) a = -80;
-        else if (a > 160 && a < 270) a = -80;
+        if (a <= 0)
+            a += 10;
+        else
+            a -= 10;
+        if (a > 80 && a <= 160)
+            a = 80;
+        else if (a < -80)
+            a = -80;
+        else if (a > 160 && a < 270)
+            a = -80;
     } else if (combo && m_Cannonlevel >= 7 && m_Cannonlevel <= 10) {
-        if (a < -60) a += 30;
-        else if (a > 60) a -= 30;
-        if (a > 60 && a <= 160) a = 60;
-        else if (a < -60) a = -60;
-        else if (a > 160 && a < 270) a = -60;
+        if (a < -60)
+            a += 30;
+        else if (a > 60)
+            a -= 30;
+        if (a > 60 && a <= 160)
+            a = 60;
+        else if (a < -60)
+            a = -60;
+        else if (a > 160 && a < 270)
+            a = -60;
     } else {
-        if (a > 270) a = 270;
-        else if (a > 90 && a < 180) a = 90;
-        else if (a < -90) a = -90;
-        else if (a > 180 && a < 270) a = -90;
+        if (a > 270)
+            a = 270;
+        else if (a > 90 && a < 180)
+            a = 90;
+        else if (a < -90)
+            a = -90;
+        else if (a > 180 && a < 270)
+            a = -90;
     }
     m_CannonBarrel->setRotation(a);
     turnBarrelParts(a);
@@ -187,8 +208,10 @@ int CannonSprite::getBulletPosByCannonAngle(float angle) const {
 int CannonSprite::shotCost(bool withScatterFactor) const {
     int factor = 1;
     if (cannonType == CANNON_COMBO) {
-        if (m_Cannonlevel >= 4 && m_Cannonlevel <= 6) factor = 2;
-        else if (m_Cannonlevel >= 7 && m_Cannonlevel <= 10) factor = 3;
+        if (m_Cannonlevel >= 4 && m_Cannonlevel <= 6)
+            factor = 2;
+        else if (m_Cannonlevel >= 7 && m_Cannonlevel <= 10)
+            factor = 3;
     } else if (cannonType == CANNON_SCATTER && withScatterFactor) {
         factor = 3;
     } else if (cannonType == CANNON_BOMB) {
@@ -221,21 +244,12 @@ void CannonSprite::updatePlayerAboutShotParameter(int value) {
     const bool oneShot = value == -1;
     switch (roomType()) {
     case 22:
-    case 23:
-        updateBulletNumIcon(oneShot ? m_RemainBulletByIconNum - 1 : value);
-        return;
+    case 23: updateBulletNumIcon(oneShot ? m_RemainBulletByIconNum - 1 : value); return;
     case 61:
-    case 62:
-        updateBulletNumLabel(std::max(0, oneShot ? m_RemainBulletNum - shotCost(false) : value));
-        return;
-    case 63:
-        updateShotsNumLabel(std::max(0, oneShot ? m_RemainShotNum - 1 : value));
-        return;
-    case 64:
-        updateZTPShotsShow(std::max(0, oneShot ? m_RemainZTPShotNum - 1 : value));
-        return;
-    default:
-        break;
+    case 62: updateBulletNumLabel(std::max(0, oneShot ? m_RemainBulletNum - shotCost(false) : value)); return;
+    case 63: updateShotsNumLabel(std::max(0, oneShot ? m_RemainShotNum - 1 : value)); return;
+    case 64: updateZTPShotsShow(std::max(0, oneShot ? m_RemainZTPShotNum - 1 : value)); return;
+    default: break;
     }
     if (kind().costsNoGold) return;
     const int gold = m_Player ? m_Player->getGameGold() : 0;

@@ -3,8 +3,8 @@
 #include "fishing/cannon/CannonSprite.h"
 
 #include "data/CUtility.h"
-#include "engine/actions/Action.h"
 #include "engine//actions/CompositeActions.h"
+#include "engine/actions/Action.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/graphics/Animation.h"
 #include "fishing/cannon/BulletSprite.h"
@@ -23,7 +23,7 @@ void CannonSprite::showShot(float angle, int bulletId, CANNOT_TYPE) {
 
 void CannonSprite::otherShot(int bulletId) {
     const int64_t now = static_cast<int64_t>(CUtility::getMillisecend());
-    if (now - lastReplayTime < kReplayMinGapMs) return;  // also when the clock went back
+    if (now - lastReplayTime < kReplayMinGapMs) return; // also when the clock went back
     if (static_cast<int>(bullets.size()) > kReplayMaxCount) return;
     lastReplayTime = now;
 
@@ -74,15 +74,12 @@ void CannonSprite::otherShot(int bulletId) {
         case CannonFamily::BOMB:
             if (m_GLTouchPos != ERROR_GL_TOUCH_POINT) bombShot(bullet, false, true);
             break;
-        case CannonFamily::COMBO:
-            break;
+        case CannonFamily::COMBO: break;
         case CannonFamily::DRILL:
             flyStraight(bullet, kind().flightSeconds, true);
             addDrillTail(bullet, false);
             break;
-        default:
-            flyStraight(bullet, kind().flightSeconds, true);
-            break;
+        default: flyStraight(bullet, kind().flightSeconds, true); break;
         }
     }
     extraBullets(bullet, r, launched, true, bulletId);

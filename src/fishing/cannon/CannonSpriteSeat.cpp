@@ -32,7 +32,7 @@ enum class LevelButtons { UNCHANGED, ONLY_LEVELS, HIDDEN };
 
 struct RoomSeat {
     int first, last;
-    unsigned mine, others;  // bits by counter
+    unsigned mine, others; // bits by counter
     LevelButtons buttons;
 };
 
@@ -117,7 +117,7 @@ void CannonSprite::setCannonEnvironmentByRoomType(int kind) {
     constexpr unsigned G = 1u << GOLD, T = 1u << TICKET, M = 1u << MATCH_SCORE, I = 1u << BULLET_ICONS,
                        B = 1u << BULLET_COUNT, S = 1u << SHOT_COUNT, R = 1u << DRILL_RINGS;
     static const RoomSeat kRooms[] = {
-        {1, 4, T | G, G, LevelButtons::UNCHANGED},      {13, 13, T | G, G, LevelButtons::UNCHANGED},
+        {1, 4, T | G, G, LevelButtons::UNCHANGED},         {13, 13, T | G, G, LevelButtons::UNCHANGED},
         {21, 21, M | G, M | G, LevelButtons::ONLY_LEVELS}, {24, 24, M | G, M | G, LevelButtons::ONLY_LEVELS},
         {31, 34, M | G, M | G, LevelButtons::ONLY_LEVELS}, {61, 62, M | B, M | B, LevelButtons::ONLY_LEVELS},
         {22, 23, M | I, M | I, LevelButtons::HIDDEN},      {63, 63, M | S, M | S, LevelButtons::HIDDEN},
@@ -135,7 +135,8 @@ void CannonSprite::setCannonEnvironmentByRoomType(int kind) {
         for (int c = 0; c < COUNTERS; ++c) {
             if (room->mine & (1u << c)) counterFrames[c]->setVisible(true);
         }
-        if (room->buttons != LevelButtons::UNCHANGED) setCannonLevelIsSwitch(room->buttons == LevelButtons::ONLY_LEVELS);
+        if (room->buttons != LevelButtons::UNCHANGED)
+            setCannonLevelIsSwitch(room->buttons == LevelButtons::ONLY_LEVELS);
         return;
     }
     if (levelMenu) levelMenu->setVisible(false);

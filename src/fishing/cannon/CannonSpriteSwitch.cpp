@@ -135,8 +135,9 @@ void CannonSprite::playChangeAnimation() {
     if (isTurnedSeat()) change->setRotation(180.0f);
     addChild(change, 2);
     eng::FiniteTimeAction* frames = CannonArt::playOnce(CannonArt::animation("n_changeCannon_%d.png", 1, 7, 0.05f));
-    change->runAction(frames ? static_cast<eng::Action*>(eng::Sequence::create(frames, eng::RemoveSelf::create(), nullptr))
-                             : eng::RemoveSelf::create());
+    change->runAction(frames
+                          ? static_cast<eng::Action*>(eng::Sequence::create(frames, eng::RemoveSelf::create(), nullptr))
+                          : eng::RemoveSelf::create());
 }
 
 void CannonSprite::setCannonCountdown() {
@@ -154,8 +155,8 @@ void CannonSprite::setCannonCountdown() {
         if (hundredths == 0) {
             std::snprintf(text, sizeof text, "剩余:0%d:%d0", seconds, hundredths);
             if (label) {
-                label->runAction(eng::Sequence::create(eng::ScaleTo::create(0.1f, 1.3f), eng::ScaleTo::create(0.1f, 1),
-                                                       nullptr));
+                label->runAction(
+                    eng::Sequence::create(eng::ScaleTo::create(0.1f, 1.3f), eng::ScaleTo::create(0.1f, 1), nullptr));
             }
         } else {
             std::snprintf(text, sizeof text, "剩余:0%d:%d", seconds, hundredths);
@@ -269,8 +270,9 @@ void CannonSprite::chooseSwitchEntry(CANNOT_TYPE type) {
 
 void CannonSprite::openBackpackFromPopup() {
     cancelChooseCAnnon();
-    UICtr::shareUICtr()->openPanel<BackpackScreen>(UILK_PlayBackpackPanel,
-                                                   [](BackpackScreen* backpack) { backpack->setGNPBtnAndXHPBtnIsVisible(true); });
+    UICtr::shareUICtr()->openPanel<BackpackScreen>(UILK_PlayBackpackPanel, [](BackpackScreen* backpack) {
+        backpack->setGNPBtnAndXHPBtnIsVisible(true);
+    });
     COnlineServer::sharedOnlineServer()->sendOnlineRecord(NetCmd_BackpackList());
 }
 

@@ -10,8 +10,8 @@ CannonSprite* CannonTableDelegate::getCannonByPos(int seat) const {
 }
 
 int CannonTableDelegate::getGamePosByServerPos(int serverSeat) const {
-    if (serverSeat < 1 || serverSeat > 4) return serverSeat;  // no seat: lookups with it find nothing
+    if (serverSeat < 1 || serverSeat > 4) return serverSeat; // no seat: lookups with it find nothing
     const int mine = getServerPostion();
     if (mine != 1 && mine != 2) return serverSeat;
-    return 5 - serverSeat;  // 1 <-> 4, 2 <-> 3
+    return 5 - serverSeat; // 1 <-> 4, 2 <-> 3
 }

@@ -66,8 +66,8 @@ void ShowCannonAnimation::playType(CANNOT_TYPE type, bool showBackground) {
         strip->setVisible(false);
         content->addChild(strip, 2);
         eng::ActionInterval* flicker = CannonArt::playOnce(CannonArt::animation("sx_%d.png", 18, 23, 0.05f));
-        strip->runAction(eng::Sequence::create(eng::Show::create(), flicker ? eng::Repeat::create(flicker, 5) : nullptr,
-                                               nullptr));
+        strip->runAction(
+            eng::Sequence::create(eng::Show::create(), flicker ? eng::Repeat::create(flicker, 5) : nullptr, nullptr));
         // The strip goes with the banner (a removal of its own would stop the close).
         strip->runAction(eng::Sequence::create(eng::DelayTime::create(1), eng::FadeTo::create(0.5f, 0),
                                                eng::DelayTime::create(0.5f), close, nullptr));

@@ -1,7 +1,7 @@
 #include "fishing/cannon/TableNet.h"
 
-#include "engine/scene/NodePool.h"
 #include "engine/graphics/SpriteFrame.h"
+#include "engine/scene/NodePool.h"
 
 #include <algorithm>
 #include <cstring>

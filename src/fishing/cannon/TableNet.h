@@ -45,7 +45,7 @@ private:
     float delay_ = 0;
     size_t shown_ = 0;
     bool beating_ = false;
-    eng::Sprite* ring_ = nullptr;   // children, kept hidden while unused
+    eng::Sprite* ring_ = nullptr; // children, kept hidden while unused
     eng::Sprite* flash_ = nullptr;
 };
 

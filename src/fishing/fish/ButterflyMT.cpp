@@ -58,7 +58,8 @@ eng::Vec2 HandMT::curvePoint(float, float t) {
     // u runs from 0.1 upward, so the division by u is safe.
     const float u = static_cast<float>(static_cast<double>(t / 1800.0f * duration_) + 0.1);
     const float alpha = rate_ * u + phase_;
-    const float wave = static_cast<float>(static_cast<double>(u) * std::sin(static_cast<double>(9000.0f * u)) * 15.0 + 5.0);
+    const float wave = static_cast<float>(static_cast<double>(u) * std::sin(static_cast<double>(9000.0f * u)) * 15.0 +
+                                          5.0);
     const float rho = wave * scale_ / u;
     const float px = rho * std::cos(alpha) + offX_;
     const float py = rho * std::sin(alpha) + offY_;

@@ -30,7 +30,7 @@ protected:
     float radians_ = 0;
     eng::Vec2 drift_;
     eng::Vec2 previous_;
-    eng::Vec2 origin_{-9999.99f, -9999.99f};  // not started yet
+    eng::Vec2 origin_{-9999.99f, -9999.99f}; // not started yet
 };
 
 class RotateCircleMove : public CircleMove {

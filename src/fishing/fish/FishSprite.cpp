@@ -63,7 +63,8 @@ bool FishSprite::init(int fishType, int attachType, int fishId) {
             if (part.rotation != 0) second->setRotation(part.rotation);
             second->setPosition(body_->getPosition() + part.offset);
             second->setScale(1.3f);
-            second->runAction(fishanim::forever(fishanim::names2("fish_%d_b_%d.png", fishType, {0, 2, 4, 6, 8}), 0.15f));
+            second->runAction(
+                fishanim::forever(fishanim::names2("fish_%d_b_%d.png", fishType, {0, 2, 4, 6, 8}), 0.15f));
             body_->addChild(second, -1);
         }
     }

@@ -18,8 +18,8 @@
 #include "fishing/fish/FishAnim.h"
 #include "fishing/fish/FishCannonDelegate.h"
 #include "fishing/fish/FishShell.h"
-#include "fishing/fish/FlyingCoins.h"
 #include "fishing/fish/FishTableDelegate.h"
+#include "fishing/fish/FlyingCoins.h"
 #include "fishing/fish/SwimFish.h"
 
 #include <algorithm>
@@ -83,11 +83,11 @@ const char* deathSound(int type, int attach, int gold) {
     if (gold <= 0) return nullptr;
     if (attach == 0 || SwimFish::isFlowerAttach(attach)) {
         static const char* const byType[] = {
-            "fish36.mp3", "fish36.mp3", "fish36.mp3", "fish36.mp3", "fish36.mp3",  // 0..4
-            "fish6.mp3",  "fish7.mp3",  "fish37.mp3", "fish10.mp3", "fish12.mp3",  // 5..9
-            "fish36.mp3", "fish11.mp3", "fish17.mp3", "fish15.mp3", "fish16.mp3",  // 10..14
-            "fish38.mp3", "fish31.mp3", "fish19.mp3", "fish36.mp3", "fish34.mp3",  // 15..19
-            "fish35.mp3", nullptr,      "fish33.mp3",                              // 20..22
+            "fish36.mp3", "fish36.mp3", "fish36.mp3", "fish36.mp3", "fish36.mp3", // 0..4
+            "fish6.mp3",  "fish7.mp3",  "fish37.mp3", "fish10.mp3", "fish12.mp3", // 5..9
+            "fish36.mp3", "fish11.mp3", "fish17.mp3", "fish15.mp3", "fish16.mp3", // 10..14
+            "fish38.mp3", "fish31.mp3", "fish19.mp3", "fish36.mp3", "fish34.mp3", // 15..19
+            "fish35.mp3", nullptr,      "fish33.mp3",                             // 20..22
         };
         return inRange(type, 0, 22) ? byType[type] : nullptr;
     }
@@ -107,7 +107,8 @@ void addDyingFin(eng::Sprite* copy) {
     eng::Sprite* fin = FishShell::createSpriteByName("fish_0_cb_0.png");
     if (!fin) return;
     fin->setPosition(28, 27);
-    fin->runAction(eng::Speed::create(fishanim::forever({"fish_0_cb_2.png", "fish_0_cb_6.png", "fish_0_cb_12.png"}, 0.1f), 20));
+    fin->runAction(
+        eng::Speed::create(fishanim::forever({"fish_0_cb_2.png", "fish_0_cb_6.png", "fish_0_cb_12.png"}, 0.1f), 20));
     fin->runAction(eng::Sequence::create(eng::DelayTime::create(1), eng::FadeOut::create(0.5f), removal()));
     copy->addChild(fin, -1);
 }
@@ -120,9 +121,9 @@ void runDyingFrames(eng::Sprite* copy, int fishType, const std::vector<short>& d
         copy->runAction(eng::Sequence::create(eng::DelayTime::create(1.5f), eng::FadeOut::create(0.5f), removal()));
         if (fishType == 0) addDyingFin(copy);
     } else {
-        copy->runAction(eng::Sequence::create(
-            eng::RotateBy::create(1, 1080),
-            eng::Spawn::create(eng::FadeOut::create(0.4f), eng::RotateBy::create(0.4f, 360))));
+        copy->runAction(
+            eng::Sequence::create(eng::RotateBy::create(1, 1080),
+                                  eng::Spawn::create(eng::FadeOut::create(0.4f), eng::RotateBy::create(0.4f, 360))));
         if (flash) {
             copy->runAction(eng::Sequence::create(eng::TintTo::create(0.1f, eng::Color3B(255, 40, 40)),
                                                   eng::TintTo::create(0.1f, eng::Color3B::WHITE)));
@@ -203,18 +204,18 @@ int FishSprite::dead(int level, FishCannonDelegate* cannon, int ratio, int killK
             if (killKind == 50) {
                 // Into the point where the item was used. The copy leaves the table at the end.
                 const eng::Vec2 itemPoint = cannon ? cannon->getItemUseTouch() : fishPos;
-                copy->runAction(eng::Sequence::create(
-                    eng::Spawn::create(eng::ScaleTo::create(1, 0), eng::RotateBy::create(1, 720),
-                                       eng::MoveTo::create(1, itemPoint)),
-                    removal()));
+                copy->runAction(
+                    eng::Sequence::create(eng::Spawn::create(eng::ScaleTo::create(1, 0), eng::RotateBy::create(1, 720),
+                                                             eng::MoveTo::create(1, itemPoint)),
+                                          removal()));
                 put(copy, 6);
             } else if (ratio >= 100 && ratio <= 300 && !isBigFish(type)) {
                 // Spin to the cannon.
                 put(copy, 6, kDeathCopyTag);
                 const eng::Vec2 target = cannonPos + eng::Vec2(0, topSeat ? -140.0f : 140.0f);
-                float theta = static_cast<float>(
-                    90.0 - std::atan2(static_cast<double>(fishPos.y - (target.y - 140)), static_cast<double>(fishPos.x - target.x)) *
-                               180.0 / 3.14);
+                float theta = static_cast<float>(90.0 - std::atan2(static_cast<double>(fishPos.y - (target.y - 140)),
+                                                                   static_cast<double>(fishPos.x - target.x)) *
+                                                            180.0 / 3.14);
                 if (topSeat) theta -= 180;
                 float rho = copy->getRotation();
                 if (std::fabs(rho - theta) > 90) theta += 180;
@@ -225,33 +226,36 @@ int FishSprite::dead(int level, FishCannonDelegate* cannon, int ratio, int killK
 
                 copy->runAction(eng::Sequence::create(eng::DelayTime::create(d + 1),
                                                       eng::EaseIn::create(eng::RotateBy::create(10, spinAngle), 1.1f)));
-                copy->runAction(eng::Sequence::create(
-                    eng::DelayTime::create(1),
-                    eng::Spawn::create(eng::EaseInOut::create(eng::MoveTo::create(d, target), 2), eng::RotateTo::create(d, theta)),
-                    eng::DelayTime::create(6.5f), eng::FadeOut::create(1),
-                    eng::CallFuncN::create([cannon](eng::Node* n) {
-                        FishTableDelegate* t = tableOf(n->getParent());
-                        if (t && t->currentRoomBelongToRoomType() == 1) {
-                            FishShell::playEffect("coins_jump_2.mp3");
-                            if (cannon) cannon->showGoldsEndTx(100, 0);
-                        }
-                    }),
-                    removal()));
+                copy->runAction(
+                    eng::Sequence::create(eng::DelayTime::create(1),
+                                          eng::Spawn::create(eng::EaseInOut::create(eng::MoveTo::create(d, target), 2),
+                                                             eng::RotateTo::create(d, theta)),
+                                          eng::DelayTime::create(6.5f), eng::FadeOut::create(1),
+                                          eng::CallFuncN::create([cannon](eng::Node* n) {
+                                              FishTableDelegate* t = tableOf(n->getParent());
+                                              if (t && t->currentRoomBelongToRoomType() == 1) {
+                                                  FishShell::playEffect("coins_jump_2.mp3");
+                                                  if (cannon) cannon->showGoldsEndTx(100, 0);
+                                              }
+                                          }),
+                                          removal()));
                 const unsigned bursts = static_cast<unsigned>(d + 6.5f);
                 if (bursts > 0) {
-                    copy->runAction(eng::Repeat::create(
-                        eng::Sequence::create(eng::CallFuncN::create([](eng::Node* n) {
-                                                  if (FishTableDelegate* t = tableOf(n->getParent())) t->showGoldTx2(kDeathCopyTag);
-                                              }),
-                                              eng::DelayTime::create(1)),
-                        bursts));
+                    copy->runAction(eng::Repeat::create(eng::Sequence::create(eng::CallFuncN::create([](eng::Node* n) {
+                                                                                  if (FishTableDelegate* t = tableOf(
+                                                                                          n->getParent()))
+                                                                                      t->showGoldTx2(kDeathCopyTag);
+                                                                              }),
+                                                                              eng::DelayTime::create(1)),
+                                                        bursts));
                 }
                 const int springs = static_cast<int>((d + 6.5f) * 100 / 90);
                 if (springs > 0) {
-                    copy->runAction(eng::Sequence::create(
-                        eng::DelayTime::create(0.05f),
-                        eng::Repeat::create(eng::Sequence::create(sound("coins_spring.mp3"), eng::DelayTime::create(0.8f)),
-                                            static_cast<unsigned>(springs))));
+                    copy->runAction(
+                        eng::Sequence::create(eng::DelayTime::create(0.05f),
+                                              eng::Repeat::create(eng::Sequence::create(sound("coins_spring.mp3"),
+                                                                                        eng::DelayTime::create(0.8f)),
+                                                                  static_cast<unsigned>(springs))));
                 }
 
                 if (eng::Sprite* light = FishShell::createSpriteByName("fishDieBigiumTx_0.png")) {
@@ -262,7 +266,8 @@ int FishSprite::dead(int level, FishCannonDelegate* cannon, int ratio, int killK
                     light->setVisible(false);
                     light->runAction(eng::Sequence::create(
                         eng::DelayTime::create(0.15f), eng::Show::create(),
-                        fishanim::animate(fishanim::names("fishDieBigiumTx_%d.png", fishanim::range(0, 8)), 0.05f), removal()));
+                        fishanim::animate(fishanim::names("fishDieBigiumTx_%d.png", fishanim::range(0, 8)), 0.05f),
+                        removal()));
                     put(light, 5);
                 }
                 if (table) {
@@ -281,7 +286,8 @@ int FishSprite::dead(int level, FishCannonDelegate* cannon, int ratio, int killK
                     put(p, 6);
                 }
                 if (type == 19 && attach == 0) {
-                    copy->runAction(fishanim::forever(fishanim::names("fish_19_d%d.png", fishanim::range(0, 4)), 0.08f));
+                    copy->runAction(
+                        fishanim::forever(fishanim::names("fish_19_d%d.png", fishanim::range(0, 4)), 0.08f));
                 } else if (!deadFrames.empty()) {
                     std::vector<int> numbers(deadFrames.begin(), deadFrames.end());
                     copy->runAction(fishanim::forever(fishanim::names2("fish_%d_%d.png", type, numbers), 0.08f));
@@ -340,17 +346,22 @@ int FishSprite::dead(int level, FishCannonDelegate* cannon, int ratio, int killK
             }
             const eng::Size screen = FishShell::getMyScreenSize();
             float x = fishPos.x, y = fishPos.y;
-            if (x < bs.width / 2 + 70) x = bs.width / 2 + 70;
-            else if (x + bs.width / 2 + 70 > screen.width) x = screen.width - bs.width / 2 - 70;
-            if (y < bs.height / 2 + 30) y = bs.height / 2 + 30;
-            else if (y + bs.height / 2 + 30 > screen.height) y = screen.height - bs.height / 2 - 30;
+            if (x < bs.width / 2 + 70)
+                x = bs.width / 2 + 70;
+            else if (x + bs.width / 2 + 70 > screen.width)
+                x = screen.width - bs.width / 2 - 70;
+            if (y < bs.height / 2 + 30)
+                y = bs.height / 2 + 30;
+            else if (y + bs.height / 2 + 30 > screen.height)
+                y = screen.height - bs.height / 2 - 30;
             bg->setPosition(x, y);
             eng::Vector<eng::FiniteTimeAction*> steps;
             steps.pushBack(eng::Show::create());
             steps.pushBack(sound("dongdongdong.mp3"));
             for (float s : {1.15f, 0.96f, 1.05f, 0.98f, 1.01f, 1.0f}) steps.pushBack(eng::ScaleTo::create(0.15f, s));
             steps.pushBack(eng::DelayTime::create(2));
-            steps.pushBack(eng::EaseIn::create(eng::MoveTo::create(eng::Vec2(x, y).distance(cannonPos) / 1000, cannonPos), 3));
+            steps.pushBack(
+                eng::EaseIn::create(eng::MoveTo::create(eng::Vec2(x, y).distance(cannonPos) / 1000, cannonPos), 3));
             steps.pushBack(removal());
             bg->runAction(eng::Sequence::create(steps));
             put(bg, 7, kComboBannerTag);
@@ -367,8 +378,8 @@ int FishSprite::dead(int level, FishCannonDelegate* cannon, int ratio, int killK
         if (ratio == 0) ratio = ratioMin;
         // A server-given ratio never floods the table with coins.
         const int coins = std::max(0, std::min(ratio, kMaxCoins));
-        const std::vector<eng::SpriteFrame*>& frames =
-            CoinRain::sheetFrames(FishShell::getTextureByFileName("silvercoin.png"));
+        const std::vector<eng::SpriteFrame*>& frames = CoinRain::sheetFrames(
+            FishShell::getTextureByFileName("silvercoin.png"));
         const eng::Vec2 target = cannonPos + (statistics ? eng::Vec2(0, 140) : eng::Vec2::ZERO);
         const float hop = static_cast<float>((1 - static_cast<int>(rnd(3))) * static_cast<int>(rnd(15)));
         // Every coin waits 0.1 s more than the one before, then the catch's own wait, then flies.
@@ -431,11 +442,11 @@ int FishSprite::dead(int level, FishCannonDelegate* cannon, int ratio, int killK
             number->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
             number->setPosition(fishPos.x, fishPos.y + static_cast<float>(rnd(30)));
             number->setVisible(false);
-            number->runAction(eng::Sequence::create(
-                eng::DelayTime::create(static_cast<float>(rnd(10)) * 0.1f), eng::Show::create(),
-                eng::ScaleTo::create(0.1f, 0.8f), eng::ScaleTo::create(0.2f, 0.6f), eng::DelayTime::create(0.2f),
-                FishShell::getShakeAction(12, 0.07f, 1), eng::DelayTime::create(0.5f), eng::FadeOut::create(0.5f),
-                removal()));
+            number->runAction(
+                eng::Sequence::create(eng::DelayTime::create(static_cast<float>(rnd(10)) * 0.1f), eng::Show::create(),
+                                      eng::ScaleTo::create(0.1f, 0.8f), eng::ScaleTo::create(0.2f, 0.6f),
+                                      eng::DelayTime::create(0.2f), FishShell::getShakeAction(12, 0.07f, 1),
+                                      eng::DelayTime::create(0.5f), eng::FadeOut::create(0.5f), removal()));
             put(number, 7);
         }
     }

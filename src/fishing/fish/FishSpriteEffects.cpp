@@ -71,20 +71,16 @@ void FishSprite::beShotAni(int itemLevel) {
     }
     case 16: {
         flashBody(6);
-        if (eng::Sprite* net = playOnce("wlp_net_0.png",
-                                        {"wlp_net_0.png", "wlp_net_2.png", "wlp_net_4.png", "wlp_net_6.png"}, 0.1f, 3)) {
+        if (eng::Sprite* net = playOnce(
+                "wlp_net_0.png", {"wlp_net_0.png", "wlp_net_2.png", "wlp_net_4.png", "wlp_net_6.png"}, 0.1f, 3)) {
             net->setPosition(centre);
             net->setScale(widthScale(net, crashW + crashH));
             addChild(net);
         }
         break;
     }
-    case 18:
-        flashBody(4);
-        break;
-    default:
-        flashBody(1);
-        break;
+    case 18: flashBody(4); break;
+    default: flashBody(1); break;
     }
     if (body_ && body_->getOtherBodyS()) body_->getOtherBodyS()->runAction(redFlash());
 }
@@ -182,7 +178,8 @@ void FishSprite::beGenzhongByItem(PlayerPos) {
 void FishSprite::beDCPShot() {
     eng::Node* table = getParent();
     if (!table) return;
-    eng::Sprite* flash = playOnce("dcp_yu_tx0.png", fishanim::names("dcp_yu_tx%d.png", fishanim::range(0, 12)), 0.04f, 1);
+    eng::Sprite* flash = playOnce("dcp_yu_tx0.png", fishanim::names("dcp_yu_tx%d.png", fishanim::range(0, 12)), 0.04f,
+                                  1);
     if (!flash) return;
     flash->setPosition(getPosition());
     flash->setRotation(getRotation());

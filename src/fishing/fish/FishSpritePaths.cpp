@@ -78,7 +78,8 @@ void FishSprite::swimAsLineCfg(int lineId, int repeat, int startMs, int nowMs) {
             if (!act) continue;
             const int kind = act->actionType;
             const int64_t swim = act->swimTime;
-            const int64_t span = (kind == 2 && act->repeatTime >= 9999) ? 0 : static_cast<int64_t>(act->repeatTime) * swim;
+            const int64_t span = (kind == 2 && act->repeatTime >= 9999) ? 0
+                                                                        : static_cast<int64_t>(act->repeatTime) * swim;
             const int64_t end = elapsed + span;
             const eng::Vec2 p1(static_cast<float>(table->widthFromConfigToClient(act->p1_x)),
                                static_cast<float>(table->heightFromConfigToClient(act->p1_y)));
@@ -111,10 +112,12 @@ void FishSprite::swimAsLineCfg(int lineId, int repeat, int startMs, int nowMs) {
                 case 3: {
                     eng::BezierConfig bezier;
                     bezier.controlPoint_1 = base + p1;
-                    bezier.controlPoint_2 = base + eng::Vec2(static_cast<float>(table->widthFromConfigToClient(act->p2_x)),
-                                                             static_cast<float>(table->heightFromConfigToClient(act->p2_y)));
-                    bezier.endPosition = base + eng::Vec2(static_cast<float>(table->widthFromConfigToClient(act->p3_x)),
-                                                          static_cast<float>(table->heightFromConfigToClient(act->p3_y)));
+                    bezier.controlPoint_2 = base +
+                                            eng::Vec2(static_cast<float>(table->widthFromConfigToClient(act->p2_x)),
+                                                      static_cast<float>(table->heightFromConfigToClient(act->p2_y)));
+                    bezier.endPosition = base +
+                                         eng::Vec2(static_cast<float>(table->widthFromConfigToClient(act->p3_x)),
+                                                   static_cast<float>(table->heightFromConfigToClient(act->p3_y)));
                     built = RotateBezierTo::create(secondsOf(swim), bezier);
                     break;
                 }
@@ -128,17 +131,14 @@ void FishSprite::swimAsLineCfg(int lineId, int repeat, int startMs, int nowMs) {
                     built = RotateCircleMove::create(rest, centre, 0, act->p2_x - turned);
                     break;
                 }
-                default:
-                    break;
+                default: break;
                 }
                 if (built) path = then(path, repeated(built, times));
             }
 
             // Where the next action of the row begins.
             switch (kind) {
-            case 1:
-                base += p1;
-                break;
+            case 1: base += p1; break;
             case 3:
                 base += eng::Vec2(static_cast<float>(table->widthFromConfigToClient(act->p3_x)),
                                   static_cast<float>(table->heightFromConfigToClient(act->p3_y)));
@@ -149,14 +149,14 @@ void FishSprite::swimAsLineCfg(int lineId, int repeat, int startMs, int nowMs) {
                 base = base.rotateByAngle(centre, static_cast<float>(act->p2_x * M_PI / 180.0));
                 break;
             }
-            default:
-                break;
+            default: break;
             }
             elapsed = end;
         }
 
         if (path) {
-            if (row->startTime > 0) path = eng::Sequence::create(eng::DelayTime::create(secondsOf(row->startTime)), path);
+            if (row->startTime > 0)
+                path = eng::Sequence::create(eng::DelayTime::create(secondsOf(row->startTime)), path);
             path = repeated(path, repeat);
             if (lead > 0) path = eng::Sequence::create(eng::DelayTime::create(secondsOf(lead)), path);
             runPath(path);
@@ -214,7 +214,8 @@ void FishSprite::swimByPosition(const eng::Vec2& p0, const eng::Vec2& p1, const 
         case 12: motion = ButterflyMT::create(duration, lineId, flip); break;
         case 13: motion = HandMT::create(duration, lineId, flip); break;
         case 14:
-            motion = SegmentMT::create(duration, eng::Vec2(row->coe0, row->coe1), eng::Vec2(row->coe2, row->coe3), row->coe4);
+            motion = SegmentMT::create(duration, eng::Vec2(row->coe0, row->coe1), eng::Vec2(row->coe2, row->coe3),
+                                       row->coe4);
             break;
         default: known = false; break;
         }
@@ -243,7 +244,8 @@ void FishSprite::swimByPosition(const eng::Vec2& p0, const eng::Vec2& p1, const 
     if (isCrab()) {
         const eng::Vec2 a = position + p0, b = position + p1, c = position + p2;
         auto angle = [](const eng::Vec2& v) {
-            return static_cast<float>(90.0 - std::atan2(static_cast<double>(v.y), static_cast<double>(v.x)) * 180.0 / M_PI);
+            return static_cast<float>(90.0 -
+                                      std::atan2(static_cast<double>(v.y), static_cast<double>(v.x)) * 180.0 / M_PI);
         };
         const float a0 = angle(a - position), aA = angle(b - a), aB = angle(c - b);
         eng::Vector<eng::FiniteTimeAction*> steps;
@@ -278,8 +280,8 @@ eng::Sequence* FishSprite::getPangxieMove(const eng::Vec2& from, const eng::Vec2
         steps.pushBack(UniformAcceMT::create(0, to, eng::Vec2::ZERO));
         return eng::Sequence::create(steps);
     }
-    const eng::Vec2 u = D * 50.0f / L;  // 50 points per second along the leg
-    const eng::Vec2 f = u * 6.0f;       // 300 points per second
+    const eng::Vec2 u = D * 50.0f / L; // 50 points per second along the leg
+    const eng::Vec2 f = u * 6.0f;      // 300 points per second
     if (L >= 500) {
         steps.pushBack(UniformAcceMT::create(1, from + u, u));
         steps.pushBack(UniformAcceMT::create(1, from + u + D * 200.0f / L, u));

@@ -51,7 +51,7 @@ public:
     virtual void shakeScreen() {}
     virtual void showExplosionEffect() {}
     virtual void showMiddeFishStatisticTXByParameter(int /*fishType*/, int /*attachType*/, const eng::Vec2& /*from*/,
-                                                      const eng::Vec2& /*to*/, int /*gold*/, float /*time*/) {}
+                                                     const eng::Vec2& /*to*/, int /*gold*/, float /*time*/) {}
     virtual void showGoldNumRollTx(int /*gold*/, const eng::Vec2& /*from*/, const eng::Vec2& /*to*/, float /*time*/,
                                    int /*rollParameter*/) {}
     // A burst of gold pieces around the table's child with that tag.

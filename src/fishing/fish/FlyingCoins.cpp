@@ -127,7 +127,8 @@ const std::vector<eng::SpriteFrame*>& CoinRain::sheetFrames(eng::Texture2D* shee
     if (!s.texture) {
         s.texture = sheet;
         for (int i = 0; i < 11; ++i) {
-            s.frames.pushBack(eng::SpriteFrame::createWithTexture(sheet, eng::Rect(static_cast<float>(i) * 90.5f, 0, 90.5f, 112)));
+            s.frames.pushBack(
+                eng::SpriteFrame::createWithTexture(sheet, eng::Rect(static_cast<float>(i) * 90.5f, 0, 90.5f, 112)));
         }
         s.list = s.frames.raw();
     }

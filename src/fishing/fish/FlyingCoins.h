@@ -25,13 +25,13 @@ public:
     enum class Path { kToSeat, kThrow, kBurst };
     struct Flight {
         Path path = Path::kToSeat;
-        eng::Vec2 from;       // where it shows
-        float hop = 0;        // to the seat: how far the second hop lands above the first
-        eng::Vec2 to;         // where it goes (a throw: by how much it moves)
-        float travel = 0;     // to the seat: seconds of the flight to `to`
-        float scale = 0.8f;   // its scale when it shows
-        float endScale = 0.8f;  // a throw's scale at its end
-        float spunFor = 0;    // seconds its spin has already run when it shows
+        eng::Vec2 from;        // where it shows
+        float hop = 0;         // to the seat: how far the second hop lands above the first
+        eng::Vec2 to;          // where it goes (a throw: by how much it moves)
+        float travel = 0;      // to the seat: seconds of the flight to `to`
+        float scale = 0.8f;    // its scale when it shows
+        float endScale = 0.8f; // a throw's scale at its end
+        float spunFor = 0;     // seconds its spin has already run when it shows
     };
     // A banner coin's throw and a burst's coin last this long.
     static constexpr float kThrowSeconds = 0.5f;
@@ -41,8 +41,9 @@ public:
                               const Flight& flight, float late);
     // The seconds from its showing to its end.
     static float flightSeconds(const Flight& f) {
-        return f.path == Path::kToSeat ? 0.3f + 0.3f + 0.5f + f.travel
-                                       : f.path == Path::kThrow ? kThrowSeconds : kBurstSeconds;
+        return f.path == Path::kToSeat  ? 0.3f + 0.3f + 0.5f + f.travel
+               : f.path == Path::kThrow ? kThrowSeconds
+                                        : kBurstSeconds;
     }
 
 private:

@@ -55,7 +55,8 @@ eng::Sequence* SegmentMT::getMulSegmentMT(int lineId, const eng::Vec2& startPosi
     pieces.pushBack(create(seconds(0), startPosition, point(0), seconds(0)));
     for (int i = 1; i < count; ++i) {
         const eng::Vec2 dir = FishTableDelegate::vec2FromLine2ToClient(raw(i) - raw(i - 1));
-        const float angle = static_cast<float>(std::atan2(static_cast<double>(dir.x), static_cast<double>(dir.y)) / 3.14 * 180.0);
+        const float angle = static_cast<float>(std::atan2(static_cast<double>(dir.x), static_cast<double>(dir.y)) /
+                                               3.14 * 180.0);
         pieces.pushBack(eng::RotateTo::create(0.5f, angle));
         pieces.pushBack(create(seconds(i), point(i - 1), point(i), seconds(i)));
     }

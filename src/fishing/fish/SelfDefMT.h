@@ -19,10 +19,10 @@ public:
 
 protected:
     struct Piece {
-        float from;   // seconds
+        float from; // seconds
         float speed;
         float accel;
-        float start;  // s at `from`
+        float start; // s at `from`
     };
 
     // Copies the row; `changes` speed changes are read from the change list (false when the row

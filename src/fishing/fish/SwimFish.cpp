@@ -106,11 +106,16 @@ bool SwimFish::initWithType(int fishType, int attachType) {
     faceBubble_ = face_ = nullptr;
 
     std::string first;
-    if (isFlowerAttach(attachType)) first = "flower_0.png";
-    else if (fishType == 29) first = "jiangquanFishIcon.png";
-    else if (isBomb23(fishType, attachType)) first = "fish_23_0.png";
-    else if (isTableCrabAttach(attachType)) first = format("fish_%d_0.png", 41 + (attachType - 128));
-    else first = format("fish_%d_0.png", fishType);
+    if (isFlowerAttach(attachType))
+        first = "flower_0.png";
+    else if (fishType == 29)
+        first = "jiangquanFishIcon.png";
+    else if (isBomb23(fishType, attachType))
+        first = "fish_23_0.png";
+    else if (isTableCrabAttach(attachType))
+        first = format("fish_%d_0.png", 41 + (attachType - 128));
+    else
+        first = format("fish_%d_0.png", fishType);
     eng::SpriteFrame* firstFrame = FishShell::getSpriteFrameByName(first);
     if (!firstFrame || !initWithSpriteFrame(firstFrame)) return false;
     const eng::Size size = getContentSize();
@@ -122,8 +127,10 @@ bool SwimFish::initWithType(int fishType, int attachType) {
             m->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
             m->setPosition(size.width / 2, size.height / 2);
             m->runAction(eng::RepeatForever::create(eng::RotateBy::create(4.0f, -360.0f)));
-            if (fishType == 10) m->setScale(1.25f);
-            else if (isComboSixi(attachType) && ((fishType >= 0 && fishType <= 5) || fishType == 7)) m->setScale(0.7f);
+            if (fishType == 10)
+                m->setScale(1.25f);
+            else if (isComboSixi(attachType) && ((fishType >= 0 && fishType <= 5) || fishType == 7))
+                m->setScale(0.7f);
             addChild(m, -1);
         }
     }
@@ -345,7 +352,8 @@ void SwimFish::beCatched(bool caught) {
         static const eng::Vec2 places[4] = {{7, 80}, {25, 55}, {5, 40}, {5, 45}};
         if (otherBody_ && kind) otherBody_->setPosition(places[kind - 41]);
         std::vector<std::string> bodyFrames;
-        for (int n : {0, 2, 4, 5, 6, 8, 9, 10, 12}) bodyFrames.push_back(format("fish_%d_", fishType_) + std::to_string(n) + ".png");
+        for (int n : {0, 2, 4, 5, 6, 8, 9, 10, 12})
+            bodyFrames.push_back(format("fish_%d_", fishType_) + std::to_string(n) + ".png");
         runCrabAnimations(fishanim::forever(bodyFrames, 0.02f),
                           fishanim::forever(names("fish_crabBeCatch_%d.png", range(1, 10)), 0.02f));
         if (!smoke_) {

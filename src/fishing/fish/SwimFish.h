@@ -70,9 +70,7 @@ public:
     // Attach types 128 to 131: crabs 41 to 44 in a chain on the fishing table.
     static bool isTableCrabAttach(int attachType) { return attachType >= 128 && attachType <= 131; }
     // Attach types 101, 105, 106, 107: a flower body.
-    static bool isFlowerAttach(int attachType) {
-        return attachType == 101 || (attachType >= 105 && attachType <= 107);
-    }
+    static bool isFlowerAttach(int attachType) { return attachType == 101 || (attachType >= 105 && attachType <= 107); }
 
 private:
     // The crab kind 41..44 that places the chain, or 0.
@@ -97,5 +95,5 @@ private:
     int attachType_ = 0;
     eng::Node* faceBubble_ = nullptr;
     eng::Node* face_ = nullptr;
-    eng::ParticleSystem* stars_[2] = {nullptr, nullptr};  // the latest star pair
+    eng::ParticleSystem* stars_[2] = {nullptr, nullptr}; // the latest star pair
 };

@@ -20,7 +20,7 @@ protected:
     eng::Vec2 end_;
     eng::Vec2 velocity_;
     eng::Vec2 acceleration_;
-    eng::Vec2 endOffset_;  // end - start, for a motion without duration
+    eng::Vec2 endOffset_; // end - start, for a motion without duration
 };
 
 class UniformAcceMB : public UniformAcceMT {

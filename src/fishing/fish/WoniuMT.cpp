@@ -31,10 +31,10 @@ WoniuMT* WoniuMT::clone() const { return create(duration_, lineId_, flip_); }
 
 eng::Vec2 WoniuMT::curvePoint(float T, float t) {
     // θ runs from 2π down to 0; a motion without duration is at its end at once.
-    const float theta = duration_ > 0
-        ? static_cast<float>(static_cast<double>(T) * (-6.283185307179586 / static_cast<double>(duration_)) +
-                             static_cast<double>(6.2831855f))
-        : static_cast<float>(6.283185307179586 * (1.0 - static_cast<double>(t)));
+    const float theta = duration_ > 0 ? static_cast<float>(static_cast<double>(T) *
+                                                               (-6.283185307179586 / static_cast<double>(duration_)) +
+                                                           static_cast<double>(6.2831855f))
+                                      : static_cast<float>(6.283185307179586 * (1.0 - static_cast<double>(t)));
     float px, py;
     if (theta == 0) {
         // The limits of sin θ cos θ / θ and sin² θ / θ at θ = 0.

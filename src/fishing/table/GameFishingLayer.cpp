@@ -290,7 +290,8 @@ void GameFishingLayer::updatePlayerRankByScore(int screenSeat, int score) {
     }
     std::stable_sort(rankList.begin(), rankList.end(), sortByScore);
     for (size_t i = 0; i < rankList.size(); ++i) {
-        rankList[i].rank = (i > 0 && rankList[i].score == rankList[i - 1].score) ? rankList[i - 1].rank : static_cast<int>(i + 1);
+        rankList[i].rank = (i > 0 && rankList[i].score == rankList[i - 1].score) ? rankList[i - 1].rank
+                                                                                 : static_cast<int>(i + 1);
     }
     std::stable_sort(rankList.begin(), rankList.end(), sortByPlayer);
     for (const auto& e : rankList) {
@@ -366,7 +367,8 @@ void GameFishingLayer::showTipPanel(const std::string& text, int type, std::func
         TipPanel::showTipPanel(text.c_str(), nullptr, nullptr, static_cast<TipPanelType>(type));
         return;
     }
-    TipPanel::showTPNew(text.c_str(), [onOk](eng::Ref*) { onOk(); }, static_cast<TipPanelType>(type));
+    TipPanel::showTPNew(
+        text.c_str(), [onOk](eng::Ref*) { onOk(); }, static_cast<TipPanelType>(type));
 }
 
 void GameFishingLayer::chooseTRFromGL() {

@@ -13,7 +13,8 @@
 // network quality, countdowns). Everything else it shows is a part that owns its nodes and state:
 // the status box, the menus, the item menu, the aiming aids, the match bar, the table-wide
 // effects, the effects of dying fish, the catch shows, the broadcast marquee, the seats' chat
-// bubbles, the wealth messages, the room environment and the seats' cannon and item messages. The names other code knows the table by stay here as forwarders.
+// bubbles, the wealth messages, the room environment and the seats' cannon and item messages. The names other code
+// knows the table by stay here as forwarders.
 #include "data/Property.h"
 #include <cstdint>
 #include <deque>
@@ -59,7 +60,7 @@ class ProgressTimer;
 class Scale9Sprite;
 class Touch;
 class Sprite;
-}
+} // namespace eng
 class TableItemButton;
 struct NetCmd_MatchState;
 class LoadingCircleLayer;
@@ -139,7 +140,8 @@ public:
     // The screen edge or corner a point lies beyond, 0 inside.
     WallSide isRectOutWall(const eng::Vec2& p) const;
     // Seats a player (null empties the seat) at a server seat; a seat outside 1..4 changes nothing.
-    void playerComeIn(Player* player, int serverSeat, int cannonLevel, CANNOT_TYPE type, int itemLevel, int extra) override;
+    void playerComeIn(Player* player, int serverSeat, int cannonLevel, CANNOT_TYPE type, int itemLevel,
+                      int extra) override;
     void hideAllCannons() override;
     // My cannon stops firing (a snapshot of the table that is already open).
     void endMyShot() override;

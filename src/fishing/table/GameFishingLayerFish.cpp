@@ -47,16 +47,15 @@ void GameFishingLayer::noteRefusedFish(int refused, const char* from) {
     refusedFishUnlogged_ += refused;
     const int64_t now = eng::Clock::nowMillis();
     if (refusedFishLoggedMs_ >= 0 && now - refusedFishLoggedMs_ < 1000) return;
-    eng::log("GameFishingLayer: %d fish refused since the last such line (latest of the %s): %zu fish on the table "
-             "(at most %zu), or their ids already swim",
-             refusedFishUnlogged_, from, fishVector.size(), kMaxFish);
+    eng::log(
+        "GameFishingLayer: %d fish refused since the last such line (latest of the %s): %zu fish on the table "
+        "(at most %zu), or their ids already swim",
+        refusedFishUnlogged_, from, fishVector.size(), kMaxFish);
     refusedFishUnlogged_ = 0;
     refusedFishLoggedMs_ = now;
 }
 
-bool GameFishingLayer::hasRoomForFish(int fishId) const {
-    return fishVector.size() < kMaxFish && !getFishById(fishId);
-}
+bool GameFishingLayer::hasRoomForFish(int fishId) const { return fishVector.size() < kMaxFish && !getFishById(fishId); }
 
 bool GameFishingLayer::addFish(FishSprite* fish) {
     if (!fish || !hasRoomForFish(fish->getFishID())) return false;
@@ -98,7 +97,8 @@ void GameFishingLayer::removeFish(FishSprite* fish) {
     fish->retain();
     if (fish->getIsBoss()) {
         // A boss never leaves the table: the next one takes its place at the centre at once.
-        if (FishSprite* next = FishSprite::createFish(fish->getFishType(), fish->getAttachFishType(), fish->getFishID() + 1)) {
+        if (FishSprite* next = FishSprite::createFish(fish->getFishType(), fish->getAttachFishType(),
+                                                      fish->getFishID() + 1)) {
             const eng::Vec2 centre = tableCenter;
             if (fish->getPosition() == centre) {
                 next->setRotation(std::trunc(fish->getRotation()));
@@ -129,12 +129,12 @@ eng::Action* GameFishingLayer::getBossAction() {
     const float turned[4] = {90, 0, 270, 180};
     const float plain[4] = {-90, -180, -270, 0};
     const float* h = isTableTurned() ? turned : plain;
-    eng::Sequence* lap = eng::Sequence::create(
-        eng::RotateTo::create(0.5f, h[0]), RotateMoveTo::create(3, b), eng::RotateTo::create(0.5f, h[1]),
-        RotateMoveTo::create(2, c), eng::RotateTo::create(0.5f, h[2]), RotateMoveTo::create(3, d),
-        eng::RotateTo::create(0.5f, h[3]), RotateMoveTo::create(2, a), nullptr);
-    eng::Speed* speed = eng::Speed::create(
-        eng::Sequence::create(RotateMoveTo::create(2, a), eng::Repeat::create(lap, 10), nullptr), 1);
+    eng::Sequence* lap = eng::Sequence::create(eng::RotateTo::create(0.5f, h[0]), RotateMoveTo::create(3, b),
+                                               eng::RotateTo::create(0.5f, h[1]), RotateMoveTo::create(2, c),
+                                               eng::RotateTo::create(0.5f, h[2]), RotateMoveTo::create(3, d),
+                                               eng::RotateTo::create(0.5f, h[3]), RotateMoveTo::create(2, a), nullptr);
+    eng::Speed* speed =
+        eng::Speed::create(eng::Sequence::create(RotateMoveTo::create(2, a), eng::Repeat::create(lap, 10), nullptr), 1);
     speed->setTag(kSwimSpeedTag);
     return speed;
 }
@@ -263,7 +263,8 @@ void GameFishingLayer::placeSceneFish(int elapsedMs, const uint8_t* alive, size_
             const int wait = troop->startTime - elapsedMs;
             if (wait > 0) {
                 fish->setVisible(false);
-                fish->runAction(eng::Sequence::create(eng::DelayTime::create(wait / 1000.0f), eng::Show::create(), nullptr));
+                fish->runAction(
+                    eng::Sequence::create(eng::DelayTime::create(wait / 1000.0f), eng::Show::create(), nullptr));
             }
         }
     }
@@ -301,7 +302,8 @@ void GameFishingLayer::showSceneAnim() {
     effects_.revealNewBackground(w);
     wave->stopActionByTag(kWaveMoveTag);
     wave->setVisible(true);
-    eng::Action* move = eng::Sequence::create(eng::MoveTo::create((screen.width + w) / TableEffects::kWaveSpeed, {-w / 2, screen.height / 2}),
+    eng::Action* move = eng::Sequence::create(eng::MoveTo::create((screen.width + w) / TableEffects::kWaveSpeed,
+                                                                  {-w / 2, screen.height / 2}),
                                               eng::CallFunc::create([this] { resetSceneAnim(); }), nullptr);
     move->setTag(kWaveMoveTag);
     wave->runAction(move);
@@ -351,7 +353,8 @@ void GameFishingLayer::onAddFish(MsgParam& param) {
             continue;
         }
         auto cfg = [this](int x, int y) {
-            return eng::Vec2(static_cast<float>(widthFromConfigToClient(x)), static_cast<float>(heightFromConfigToClient(y)));
+            return eng::Vec2(static_cast<float>(widthFromConfigToClient(x)),
+                             static_cast<float>(heightFromConfigToClient(y)));
         };
         const eng::Vec2 start(static_cast<float>(widthFromServerToClient(f.startX)),
                               static_cast<float>(heightFromServerToClient(f.startY)));

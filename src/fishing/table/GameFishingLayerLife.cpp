@@ -53,9 +53,9 @@ void activateLobby() {
 }
 
 // The timers the table starts when it opens (and the idle countdown), stopped when it closes.
-const char* const kTimers[] = {"updateGame",     "checkCrash",      "updateNowTime",   "updateBatteryLevel",
-                               "updateGetGlobalMsg", "updateShowMsgTip", "checkLeftGame", "updateLeftGameTL",
-                               "updateAddPaoPao", "updateBaojiSPos", "sendCheckBulletNum", "watchHall"};
+const char* const kTimers[] = {"updateGame",         "checkCrash",       "updateNowTime",      "updateBatteryLevel",
+                               "updateGetGlobalMsg", "updateShowMsgTip", "checkLeftGame",      "updateLeftGameTL",
+                               "updateAddPaoPao",    "updateBaojiSPos",  "sendCheckBulletNum", "watchHall"};
 
 // The hall session can carry a shot: connected, and not waiting for the answer to its login.
 bool hallSessionUp() {
@@ -83,7 +83,8 @@ void GameFishingLayer::activate() {
         touchListener->onTouchMoved = [this](eng::Touch* t, eng::Event* e) { onTouchMoved(t, e); };
         touchListener->onTouchEnded = [this](eng::Touch* t, eng::Event* e) { onTouchEnded(t, e); };
         touchListener->onTouchCancelled = [this](eng::Touch* t, eng::Event* e) { onTouchCancelled(t, e); };
-        eng::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(touchListener.get(), this);
+        eng::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(touchListener.get(),
+                                                                                                   this);
     }
 
     // 3.
@@ -173,8 +174,8 @@ void GameFishingLayer::deactivate() {
     UICtr* ctr = UICtr::shareUICtr();
     ctr->setIsInGameLayer(false);
     if (FishTableDelegate::getOpenTable() == this) FishTableDelegate::setOpenTable(nullptr);
-    retain();  // the map and the scene may hold the last references, and callers may still be inside
-               // one of the table's own callbacks: it goes with the frame's pool
+    retain(); // the map and the scene may hold the last references, and callers may still be inside
+              // one of the table's own callbacks: it goes with the frame's pool
     removeFromParent();
     if (ctr->getLayerByKey(kLayerKey) == this) ctr->deleteLayerFromMapByKey(kLayerKey);
     if (LoadingCircleLayer* shared = ctr->getLoadingCircleLayer()) shared->deactivate();
@@ -233,7 +234,7 @@ void GameFishingLayer::watchHall(float) {
         if (back) resumeHeldFiring();
         return;
     }
-    if (!hallSeenUp_) return;  // not up since the table opened: nothing was lost
+    if (!hallSeenUp_) return; // not up since the table opened: nothing was lost
     const int64_t now = eng::Clock::nowMillis();
     if (hallDownSince_ < 0) {
         hallDownSince_ = now;
@@ -405,9 +406,9 @@ void GameFishingLayer::setMatchTime(int seconds, bool hideClock) {
     clock->stopAllActions();
     const int ticks = matchBar_.getMatchSeconds();
     if (ticks <= 0) return;
-    clock->runAction(eng::Repeat::create(
-        eng::Sequence::create(eng::CallFunc::create([this] { updateMatchTime(); }), eng::DelayTime::create(1.0f), nullptr),
-        static_cast<unsigned>(ticks)));
+    clock->runAction(eng::Repeat::create(eng::Sequence::create(eng::CallFunc::create([this] { updateMatchTime(); }),
+                                                               eng::DelayTime::create(1.0f), nullptr),
+                                         static_cast<unsigned>(ticks)));
 }
 
 void GameFishingLayer::updateMatchTime(float) {

@@ -382,7 +382,8 @@ void GameFishingLayer::runCatch(bool mine, CannonSprite* c, const CatchRecord& r
         }
     }
     if (bomb) {
-        c->setQPZDearnGold(rec.score > 0 ? saturateToInt(static_cast<int64_t>(rec.score) - c->getMatchScore()) : goldSum);
+        c->setQPZDearnGold(rec.score > 0 ? saturateToInt(static_cast<int64_t>(rec.score) - c->getMatchScore())
+                                         : goldSum);
         c->qpzdJiesuan();
     }
     if (tickets != 0) catchShows_.showTicketCircle(c, tickets, 2.0f);

@@ -19,9 +19,9 @@
 #include "fishing/table/TableItemButton.h"
 #include "net/COnlineServer.h"
 #include "shell/LobbyScreen.h"
+#include "shell/RechargeOfferScreen.h"
 #include "shell/Selectors.h"
 #include "shell/TipPanel.h"
-#include "shell/RechargeOfferScreen.h"
 #include "shell/UICtr.h"
 #include "shell/UILayerKey.h"
 
@@ -68,7 +68,7 @@ void GameFishingLayer::startShot(float) {
 void GameFishingLayer::openRechargeTip() {
     // The top-up offer in its gold-pack form; the caller stops the cannon.
     UICtr::shareUICtr()->openPanel<RechargeOfferScreen>(UILK_RechargeTipPanel,
-                                                         [](RechargeOfferScreen* offer) { offer->setRechargeType(0); });
+                                                        [](RechargeOfferScreen* offer) { offer->setRechargeType(0); });
 }
 
 bool GameFishingLayer::onTouchBegan(eng::Touch* touch, eng::Event*) {
@@ -85,7 +85,7 @@ bool GameFishingLayer::onTouchBegan(eng::Touch* touch, eng::Event*) {
 
     if (aims_.moveSight(p)) return true;
     updateCannonDirection(touch);
-    if (isRelease(m_BulletTpye)) return true;  // the release happens on touch end
+    if (isRelease(m_BulletTpye)) return true; // the release happens on touch end
     if (m_BulletTpye == 5) return false;
     const bool bomb = isType(c, CANNON_BOMB);
     if (!c->getIsAcceptTouchLogic()) {
@@ -184,8 +184,10 @@ void GameFishingLayer::lockOnTouch(CannonSprite* c, const eng::Vec2& p) {
         return;
     }
     c->setGoalFish(nullptr);
-    if (!m_IsAutoShotting) c->endShot();
-    else if (bomb) c->setGLTouchPos(p);
+    if (!m_IsAutoShotting)
+        c->endShot();
+    else if (bomb)
+        c->setGLTouchPos(p);
 }
 
 void GameFishingLayer::onTouchMoved(eng::Touch* touch, eng::Event*) {
@@ -253,8 +255,8 @@ void GameFishingLayer::onTouchEnded(eng::Touch* touch, eng::Event*) {
     firingTouchHeld_ = false;
     if (c->getIsAcceptTouchLogic()) {
         updateCannonDirection(touch);
-        const bool keepFiring =
-            m_IsAutoShotting || c->getBarrelNum() == BARREL_TRACKING || c->getIsJihuoGZItem() || m_RoomType == 22;
+        const bool keepFiring = m_IsAutoShotting || c->getBarrelNum() == BARREL_TRACKING || c->getIsJihuoGZItem() ||
+                                m_RoomType == 22;
         if (!keepFiring) c->endShot();
     } else if (isType(c, CANNON_BOMB)) {
         c->endShot();

@@ -28,10 +28,14 @@ struct Spot {
 };
 
 // Seats 1..4 of the text bubble and of the emoticon bubble.
-constexpr Spot kTextSpots[] = {
-    {5, 5, 208, 208, true, 42}, {760, 630, 208, 208, true, 42}, {5, 5, 110, 110, false, 69}, {760, 630, 110, 110, false, 69}};
-constexpr Spot kFaceSpots[] = {
-    {5, 5, 248, 238, true, 62}, {760, 630, 248, 238, true, 62}, {5, 5, 110, 95, false, 89}, {760, 630, 110, 95, false, 89}};
+constexpr Spot kTextSpots[] = {{5, 5, 208, 208, true, 42},
+                               {760, 630, 208, 208, true, 42},
+                               {5, 5, 110, 110, false, 69},
+                               {760, 630, 110, 110, false, 69}};
+constexpr Spot kFaceSpots[] = {{5, 5, 248, 238, true, 62},
+                               {760, 630, 248, 238, true, 62},
+                               {5, 5, 110, 95, false, 89},
+                               {760, 630, 110, 95, false, 89}};
 
 const Spot* spotOf(const Spot (&spots)[4], int seat) { return seat >= 1 && seat <= 4 ? &spots[seat - 1] : nullptr; }
 

@@ -23,9 +23,9 @@
 #include <cmath>
 #include <cstdlib>
 #include <initializer_list>
+#include <map>
 #include <string>
 #include <vector>
-#include <map>
 
 namespace {
 
@@ -282,7 +282,7 @@ void TableDeathEffects::showCoinBurst(int tag) {
     // The spin frames of each sheet, listed once per sheet.
     const eng::Vector<eng::Animation*>& sheets = burstSheets();
     struct SheetFrames {
-        eng::RefPtr<eng::Animation> sheet;  // kept, so that no other sheet takes its place
+        eng::RefPtr<eng::Animation> sheet; // kept, so that no other sheet takes its place
         eng::Vector<eng::SpriteFrame*> frames;
         std::vector<eng::SpriteFrame*> list;
     };

@@ -12,9 +12,9 @@
 #include "engine/graphics/Sprite.h"
 #include "engine/menu/Menu.h"
 #include "net/msg/LobbyMsgs.h"
+#include "shell/CrabScreen.h"
 #include "shell/MyMenuItemSprite.h"
 #include "shell/ScreenArt.h"
-#include "shell/CrabScreen.h"
 #include "shell/UICtr.h"
 #include "shell/UILayerKey.h"
 
@@ -34,10 +34,10 @@ enum class From { Text, Field, Room, Fish, Item, ItemTimesCount };
 
 struct Piece {
     From from;
-    const char* text;  // the fixed text, or what follows the field's text
-    int field;         // the field read (the item id for the two item forms)
+    const char* text; // the fixed text, or what follows the field's text
+    int field;        // the field read (the item id for the two item forms)
     bool yellow;
-    int countField;    // ItemTimesCount: the field of the count
+    int countField; // ItemTimesCount: the field of the count
 };
 
 constexpr Piece text(const char* t) { return {From::Text, t, 0, false, 0}; }
@@ -46,7 +46,9 @@ constexpr Piece field(int f, const char* suffix = "") { return {From::Field, suf
 constexpr Piece room(int f) { return {From::Room, "", f, true, 0}; }
 constexpr Piece fish(int f) { return {From::Fish, "", f, true, 0}; }
 constexpr Piece item(int f) { return {From::Item, "", f, true, 0}; }
-constexpr Piece itemTimes(int itemField, int countField) { return {From::ItemTimesCount, "", itemField, true, countField}; }
+constexpr Piece itemTimes(int itemField, int countField) {
+    return {From::ItemTimesCount, "", itemField, true, countField};
+}
 
 // One broadcast kind: the field counts it comes with, its pieces, whether the prize pairs from
 // field 4 on follow them, and its button (none without a title).
@@ -56,26 +58,41 @@ struct KindRow {
     std::vector<Piece> pieces;
     bool prizePairs;
     const char* buttonTitle;
-    int buttonTextId;  // a language text instead of the title
+    int buttonTextId; // a language text instead of the title
 };
 
 const std::vector<KindRow>& kinds() {
     static const std::vector<KindRow> rows = {
-        {1, {5}, {text("恭喜"), field(1), text("在"), room(2), text("击败"), fish(3), text("狂赚"), field(4, "金币")},
-         false, nullptr, 0},
+        {1,
+         {5},
+         {text("恭喜"), field(1), text("在"), room(2), text("击败"), fish(3), text("狂赚"), field(4, "金币")},
+         false,
+         nullptr,
+         0},
         {2, {4}, {text("恭喜"), field(1), text("在"), room(2), text("中击败"), fish(3)}, false, nullptr, 0},
         {3, {4}, {text("恭喜"), field(1), text("在"), room(2), text("中获得"), field(3, "奖券！")}, false, nullptr, 0},
         {4, {3}, {text("恭喜"), field(1), text("成功兑换"), field(2, "话费！")}, false, nullptr, 0},
         {5, {2}, {text("恭喜"), field(1), text("开通VIP，永久享受特权福利！")}, false, "开启VIP", 0},
-        {6, {5},
+        {6,
+         {5},
          {text("太令人羡慕了，"), field(1), text("给"), field(2), text("赠送了"), itemTimes(4, 3)},
-         false, nullptr, 0},
+         false,
+         nullptr,
+         0},
         {7, {3}, {text("太厉害了，"), field(1), text("在礼品商城成功兑换了"), field(2, "！")}, false, "查看礼品", 0},
         // The yellow piece after "在" stays empty: this kind's room is not looked up.
-        {8, {6, 8, 10, 12, 14, 16},
-         {field(1), text("人品爆炸，在"), yellowText(""), text("击败"), field(3), text("获得了")}, true, nullptr, 0},
-        {9, {4}, {text("恭喜"), field(1), text("打开“海盗鲨的秘宝”获得了"), field(2), text("×"), field(3)}, false,
-         nullptr, 0},
+        {8,
+         {6, 8, 10, 12, 14, 16},
+         {field(1), text("人品爆炸，在"), yellowText(""), text("击败"), field(3), text("获得了")},
+         true,
+         nullptr,
+         0},
+        {9,
+         {4},
+         {text("恭喜"), field(1), text("打开“海盗鲨的秘宝”获得了"), field(2), text("×"), field(3)},
+         false,
+         nullptr,
+         0},
         {11, {5}, {text("恭喜"), field(1), text("在"), room(2), text("渔场捕获了"), item(3)}, false, nullptr, 1038},
     };
     return rows;
@@ -97,13 +114,13 @@ std::string roomName(int number) {
 // The fish names by fish type; another type has none.
 std::string fishName(int type) {
     static const char* const kFish[] = {
-        "飞鱼",     "小草鱼",   "小黄鱼",     "金鱼",       "热带鱼",     "小丑鱼",     "刺豚",       "水母",
-        "灯笼鱼",   "神仙鱼",   "海龟",       "海马",       "八爪鱼",     "剑鱼",       "蝙蝠鱼",     "大白鲨",
-        "大金鲨",   "蜻蜓鱼",   "龙虾",       "海豚",       "金龙",       "绿蟾",       "黄金鲨",     "水雷",
-        "水雷",     "李逵",     "水雷",       "水雷",       "孙悟空",     "话费券1",    "话费券2",    "话费券3",
-        "话费券4",  "话费券5",  "话费券6",    "话费券7",    "话费券8",    "水雷",       "水雷",       "螃蟹宝箱",
+        "飞鱼",     "小草鱼",     "小黄鱼",     "金鱼",       "热带鱼",     "小丑鱼",     "刺豚",       "水母",
+        "灯笼鱼",   "神仙鱼",     "海龟",       "海马",       "八爪鱼",     "剑鱼",       "蝙蝠鱼",     "大白鲨",
+        "大金鲨",   "蜻蜓鱼",     "龙虾",       "海豚",       "金龙",       "绿蟾",       "黄金鲨",     "水雷",
+        "水雷",     "李逵",       "水雷",       "水雷",       "孙悟空",     "话费券1",    "话费券2",    "话费券3",
+        "话费券4",  "话费券5",    "话费券6",    "话费券7",    "话费券8",    "水雷",       "水雷",       "螃蟹宝箱",
         "螃蟹转盘", "螃蟹散弹炮", "螃蟹激光炮", "螃蟹跟踪炮", "螃蟹闪电炮", "螃蟹寒冰炮", "螃蟹钻头炮", "金蝠鱼",
-        "金灯笼鱼", "金蟾",     "银龙",       "金鱼",       "金鲤鱼",     "锯齿鱼",     "哪吒",       "羽翼宝箱"};
+        "金灯笼鱼", "金蟾",       "银龙",       "金鱼",       "金鲤鱼",     "锯齿鱼",     "哪吒",       "羽翼宝箱"};
     constexpr int kCount = static_cast<int>(sizeof kFish / sizeof kFish[0]);
     return type >= 0 && type < kCount ? kFish[type] : "";
 }
@@ -202,9 +219,9 @@ void TableNewsBanner::showMsgTip(const std::string& text) {
     for (eng::Node* piece : NewsTextNode->getChildren()) width += piece->getContentSize().width;
     NewsTextNode->stopAllActions();
     NewsTextNode->setPositionX(kStartX);
-    NewsTextNode->runAction(eng::Sequence::create(
-        eng::MoveBy::create((width + kStartX) / kScrollSpeed, eng::Vec2(-kStartX - width, 0)),
-        eng::CallFunc::create([this] { resetTip(); }), nullptr));
+    NewsTextNode->runAction(
+        eng::Sequence::create(eng::MoveBy::create((width + kStartX) / kScrollSpeed, eng::Vec2(-kStartX - width, 0)),
+                              eng::CallFunc::create([this] { resetTip(); }), nullptr));
 }
 
 bool TableNewsBanner::layOut(const std::vector<std::string>& fields) {
@@ -241,8 +258,8 @@ void TableNewsBanner::addPiece(const std::string& text, bool yellow, float& x) {
 }
 
 void TableNewsBanner::addButton(int kind, const std::string& title) {
-    MyMenuItemSprite* button =
-        MyMenuItemSprite::createByType(MMIS_LARGE_GREEN, title.c_str(), nullptr, [kind](eng::Ref*) { openFromButton(kind); });
+    MyMenuItemSprite* button = MyMenuItemSprite::createByType(MMIS_LARGE_GREEN, title.c_str(), nullptr,
+                                                              [kind](eng::Ref*) { openFromButton(kind); });
     if (!button) return;
     button->setScale(0.7f);
     button->setPosition(0, 0);

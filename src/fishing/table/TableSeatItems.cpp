@@ -49,7 +49,7 @@ void refresh(TableItemButton* button) {
 // The vortex of the alloy drill and of the seven warheads, by item id or bullet kind.
 struct Vortex {
     int item, bullet;
-    const char* frames;  // null: the first picture stays
+    const char* frames; // null: the first picture stays
     int first, last;
     float scale;
     int z;
@@ -82,7 +82,7 @@ ItemUse useOf(int itemId) {
         int first, last;
         ItemUse use;
     } kItems[] = {
-        {201, 201, ItemUse::FREEZE_BOMB}, {202, 202, ItemUse::PRECISE_AIM}, {203, 203, ItemUse::CONCH},
+        {201, 201, ItemUse::FREEZE_BOMB}, {202, 202, ItemUse::PRECISE_AIM},  {203, 203, ItemUse::CONCH},
         {204, 217, ItemUse::DRILL_SHOT},  {501, 535, ItemUse::SKILL_CANNON}, {901, 915, ItemUse::ITEM_PACK},
     };
     for (const auto& k : kItems) {
@@ -283,7 +283,8 @@ void TableSeatItems::showDPZD(int screenSeat) {
     table_.getTableNode()->addChild(bomb, 7);
     bomb->runAction(eng::Sequence::create(
         eng::Spawn::create(eng::MoveTo::create(0.2f, {cx, cy + 10}), eng::ScaleTo::create(0.2f, 1.3f), nullptr),
-        eng::CallFunc::create([this] { table_.playDPZDEffect(); }), eng::JumpBy::create(0.3f, eng::Vec2(), 40, 1), eng::DelayTime::create(1.6f), eng::RemoveSelf::create(), nullptr));
+        eng::CallFunc::create([this] { table_.playDPZDEffect(); }), eng::JumpBy::create(0.3f, eng::Vec2(), 40, 1),
+        eng::DelayTime::create(1.6f), eng::RemoveSelf::create(), nullptr));
     // Four rings of eight lock marks around the centre.
     static const int kDirections[8][2] = {{1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}, {0, -1}, {1, -1}};
     for (int i = 0; i < 32; ++i) {

@@ -95,7 +95,8 @@ void TableSkillShots::sortUnique(std::vector<uint32_t>& ids) {
 void TableSkillShots::sendShot(CannonSprite* cannon, int kind, unsigned bulletId, const eng::Vec2& target, int level) {
     const eng::Vec2 at = table_.shownPoint(target);
     CannonMessages::sendShot(static_cast<uint32_t>(cannon->getLevel()), static_cast<uint8_t>(kind), bulletId,
-                             static_cast<int32_t>(at.x) * 10000 + static_cast<int32_t>(at.y), static_cast<uint8_t>(level));
+                             static_cast<int32_t>(at.x) * 10000 + static_cast<int32_t>(at.y),
+                             static_cast<uint8_t>(level));
 }
 
 // --- the common start ----------------------------------------------------------------------------
@@ -149,8 +150,8 @@ void TableSkillShots::electromagnetic(Release& r, CannonSprite* c, const eng::Ve
         const eng::Size b = barrel->getContentSize();
         flash->setPosition(b.width / 2, b.height / 2 - 36);
         barrel->addChild(flash, 3);
-        flash->runAction(TableArt::sequence(
-            {TableArt::once(TableArt::frames("dcp_ks_%d.png", 1, 8, 0.04f)), TableArt::removeIt()}));
+        flash->runAction(
+            TableArt::sequence({TableArt::once(TableArt::frames("dcp_ks_%d.png", 1, 8, 0.04f)), TableArt::removeIt()}));
     }
     if (isMine(r.seat)) sendShot(c, NetCmd_Shot::kKindElectroRelease, r.bulletId, target, r.level);
 
@@ -160,7 +161,7 @@ void TableSkillShots::electromagnetic(Release& r, CannonSprite* c, const eng::Ve
     struct Beam {
         bool vertical, flipped;
         eng::Vec2 anchor, at;
-        int band;  // 0 the upper pair, 1 the lower pair, 2 the vertical beams
+        int band; // 0 the upper pair, 1 the lower pair, 2 the vertical beams
     };
     std::vector<Beam> beams;
     const int lv = r.level;
@@ -187,8 +188,10 @@ void TableSkillShots::electromagnetic(Release& r, CannonSprite* c, const eng::Ve
     for (const Beam& b : beams) {
         eng::Sprite* beam = TableArt::sprite(b.vertical ? "Dcp_shu_0.png" : "Dcp_heng_0.png");
         if (b.flipped) {
-            if (b.vertical) beam->setFlippedY(true);
-            else beam->setFlippedX(true);
+            if (b.vertical)
+                beam->setFlippedY(true);
+            else
+                beam->setFlippedX(true);
         }
         beam->setAnchorPoint(b.anchor);
         beam->setPosition(b.at);
@@ -252,10 +255,9 @@ void TableSkillShots::hurricane(Release& r, CannonSprite* c, const eng::Vec2& ta
     core->runAction(eng::RotateBy::create(2 * t, 1920 * t));
     core->runAction(TableArt::sequence({eng::DelayTime::create(t), TableArt::sound("skill_wind.mp3"),
                                         eng::EaseInOut::create(eng::RotateBy::create(3, 5880), 2)}));
-    core->runAction(TableArt::sequence({eng::DelayTime::create(t + 0.5f), eng::CallFunc::create([this] {
-                                            table_.shakeScreen();
-                                        }),
-                                        TableArt::sound("throw_wind.mp3")}));
+    core->runAction(
+        TableArt::sequence({eng::DelayTime::create(t + 0.5f), eng::CallFunc::create([this] { table_.shakeScreen(); }),
+                            TableArt::sound("throw_wind.mp3")}));
     r.core = core;
 
     eng::Sprite* vortex = TableArt::sprite("Jfp_xuanwo_0.png");
@@ -263,8 +265,9 @@ void TableSkillShots::hurricane(Release& r, CannonSprite* c, const eng::Vec2& ta
     vortex->setScale(0);
     table_.getTableNode()->addChild(vortex, 5);
     TableArt::runIf(vortex, TableArt::loopedFrames("Jfp_xuanwo_%d.png", 0, 4, 0.04f));
-    vortex->runAction(TableArt::sequence({eng::DelayTime::create(t), eng::EaseIn::create(eng::ScaleTo::create(1, 1.2f), 3),
-                                          eng::DelayTime::create(1), eng::ScaleTo::create(0.15f, 0), TableArt::removeIt()}));
+    vortex->runAction(
+        TableArt::sequence({eng::DelayTime::create(t), eng::EaseIn::create(eng::ScaleTo::create(1, 1.2f), 3),
+                            eng::DelayTime::create(1), eng::ScaleTo::create(0.15f, 0), TableArt::removeIt()}));
 
     const CannonUpgradeConfig* row = CannonUpgradeList::getCannonById(800 + r.level);
     const int n = row ? static_cast<int>(row->EffectType) : 0;
@@ -283,8 +286,8 @@ void TableSkillShots::hurricane(Release& r, CannonSprite* c, const eng::Vec2& ta
                                             }),
                                             TableArt::removeIt()}));
     } else {
-        core->runAction(TableArt::sequence(
-            {eng::DelayTime::create(t + 2), eng::ScaleTo::create(0.3f, 0), TableArt::removeIt()}));
+        core->runAction(
+            TableArt::sequence({eng::DelayTime::create(t + 2), eng::ScaleTo::create(0.3f, 0), TableArt::removeIt()}));
     }
 
     const float step = 6.28f / static_cast<float>(std::max(n, 1));
@@ -294,15 +297,16 @@ void TableSkillShots::hurricane(Release& r, CannonSprite* c, const eng::Vec2& ta
         satellite->setScale(0);
         table_.getTableNode()->addChild(satellite, 5, kHurricaneSatelliteTag + i);
         satellite->runAction(eng::RepeatForever::create(eng::RotateBy::create(1, 1960)));
-        const eng::Vec2 off(std::cos(step * static_cast<float>(i + 1)) * 1280, std::sin(step * static_cast<float>(i + 1)) * 1280);
+        const eng::Vec2 off(std::cos(step * static_cast<float>(i + 1)) * 1280,
+                            std::sin(step * static_cast<float>(i + 1)) * 1280);
         const float d = t + static_cast<float>(TableArt::rnd(100)) / 100 + 1.0f;
         const float fly = (target - off).length() / 1200;
-        satellite->runAction(TableArt::sequence(
-            {eng::DelayTime::create(d),
-             eng::Spawn::create(eng::EaseOut::create(eng::MoveBy::create(fly, off), 1.2f), eng::ScaleTo::create(0.1f, 0.6f),
-                                nullptr),
-             eng::CallFunc::create([this, i, seat = r.seat, id] { endHurricanePiece(i, seat, id); }),
-             TableArt::removeIt()}));
+        satellite->runAction(
+            TableArt::sequence({eng::DelayTime::create(d),
+                                eng::Spawn::create(eng::EaseOut::create(eng::MoveBy::create(fly, off), 1.2f),
+                                                   eng::ScaleTo::create(0.1f, 0.6f), nullptr),
+                                eng::CallFunc::create([this, i, seat = r.seat, id] { endHurricanePiece(i, seat, id); }),
+                                TableArt::removeIt()}));
         r.satellites.emplace_back(satellite);
     }
 
@@ -373,7 +377,8 @@ void TableSkillShots::laser(Release& r, CannonSprite* c, const eng::Vec2& target
     if (isMine(r.seat)) {
         if (eng::Node* aim = table_.getTableNode()->getChildByTag(CannonSprite::kLaserAimTag)) {
             aim->setRotation(angle);
-            aim->runAction(TableArt::sequence({eng::DelayTime::create(0.6f), eng::FadeTo::create(0.8f, 0), TableArt::removeIt()}));
+            aim->runAction(
+                TableArt::sequence({eng::DelayTime::create(0.6f), eng::FadeTo::create(0.8f, 0), TableArt::removeIt()}));
         }
     }
 
@@ -431,10 +436,8 @@ void TableSkillShots::sweepLaser(Release& r) {
     for (FishSprite* fish : table_.getFishVector()) {
         if (!fish->isVisible() || !fish->isIntersectCrashRect(centre, c1, c2, c3, c4)) continue;
         r.statFishIds.push_back(static_cast<uint32_t>(fish->getFishID()));
-        fish->runAction(eng::Sequence::create(eng::DelayTime::create(0.25f), eng::CallFunc::create([fish] {
-                                                  fish->beShotAni(1);
-                                              }),
-                                              nullptr));
+        fish->runAction(eng::Sequence::create(eng::DelayTime::create(0.25f),
+                                              eng::CallFunc::create([fish] { fish->beShotAni(1); }), nullptr));
         fish->runAction(eng::MoveBy::create(1.2f, eng::Vec2(-10 * std::sin(rad), 10 * std::cos(rad))));
         const float fishWidth = fish->getContentSize().width;
         for (const auto& e : kEffects) {
@@ -444,7 +447,8 @@ void TableSkillShots::sweepLaser(Release& r) {
             const float w = fx->getContentSize().width;
             if (w > 0 && fishWidth / w < 1) fx->setScale(fishWidth / w);
             table_.getTableNode()->addChild(fx, 5);
-            fx->runAction(TableArt::sequence({TableArt::once(TableArt::frames(e.pattern, 0, e.last, 0.05f)), TableArt::removeIt()}));
+            fx->runAction(TableArt::sequence(
+                {TableArt::once(TableArt::frames(e.pattern, 0, e.last, 0.05f)), TableArt::removeIt()}));
         }
     }
 }
@@ -480,7 +484,8 @@ void TableSkillShots::finish(unsigned bulletId, bool restartAutoFire) {
     if (!isMine(r.seat)) return;
     CannonSprite* c = table_.getCannonByPos(r.seat);
     if (!c) return;
-    static const NEXTSHOT_BULEET_TYPE kArmed[] = {NEXTSHOT_ELECTRO_SKILL, NEXTSHOT_LASER_SKILL, NEXTSHOT_HURRICANE_SKILL};
+    static const NEXTSHOT_BULEET_TYPE kArmed[] = {NEXTSHOT_ELECTRO_SKILL, NEXTSHOT_LASER_SKILL,
+                                                  NEXTSHOT_HURRICANE_SKILL};
     const NEXTSHOT_BULEET_TYPE armed = kArmed[r.type == CANNON_ELECTRO ? 0 : r.type == CANNON_LASER ? 1 : 2];
     if (table_.getRoomType() == 22) {
         if (c->getRemainBulletByIconNum() > 0) {

@@ -11,9 +11,9 @@
 #include "net/msg/RewardMsgs.h"
 #include "net/msg/TableMsgs.h"
 #include "shell/DRBasePanelDelegate.h"
+#include "shell/RechargeOfferScreen.h"
 #include "shell/ScreenArt.h"
 #include "shell/TipPanel.h"
-#include "shell/RechargeOfferScreen.h"
 #include "shell/UICtr.h"
 #include "shell/UILayerKey.h"
 
@@ -136,7 +136,8 @@ bool TableWealth::onTreasureProgress(MsgParam& param) {
     }
     if (bubble->isVisible()) {
         bubble->stopActionByTag(kTreasureBubbleHideTag);
-        eng::Action* hide = eng::Sequence::create(eng::DelayTime::create(kTreasureBubbleSeconds), TableArt::hideIt(), nullptr);
+        eng::Action* hide = eng::Sequence::create(eng::DelayTime::create(kTreasureBubbleSeconds), TableArt::hideIt(),
+                                                  nullptr);
         hide->setTag(kTreasureBubbleHideTag);
         bubble->runAction(hide);
     }

@@ -15,9 +15,9 @@
 struct NetCmd_ChangeMyInfo {
     static constexpr uint16_t kId = HallMsg::ChangeMyInfo;
     std::string nickName;
-    uint8_t sex = 0;       // 1 male, 2 female, 0 secret
-    std::string regionId;  // the chosen city row's id as decimal text, empty when none matches
-    int32_t birthday = 0;  // yyyymmdd, 0 none
+    uint8_t sex = 0;      // 1 male, 2 female, 0 secret
+    std::string regionId; // the chosen city row's id as decimal text, empty when none matches
+    int32_t birthday = 0; // yyyymmdd, 0 none
     std::vector<uint8_t> signature;
 
     template <class V>
@@ -81,5 +81,6 @@ struct NetCmd_HeadIconUploaded : wire::Empty {
 };
 
 namespace wire {
-using AccountRecords = Records<NetCmd_ChangeMyInfo, NetCmd_SupplementRegister, NetCmd_ChangePassword, NetCmd_RealNameCheck, NetCmd_HeadIconUploaded>;
+using AccountRecords = Records<NetCmd_ChangeMyInfo, NetCmd_SupplementRegister, NetCmd_ChangePassword,
+                               NetCmd_RealNameCheck, NetCmd_HeadIconUploaded>;
 } // namespace wire

@@ -88,7 +88,6 @@ struct NetCmd_CatchCrabRecordsReply {
 };
 
 namespace wire {
-using CrabRecords =
-    Records<NetCmd_CatchCrab, NetCmd_CatchCrabReply, NetCmd_CatchCrabRecords, NetCmd_CatchCrabRecordsReply,
-            CatchCrabPlayerInfo>;
+using CrabRecords = Records<NetCmd_CatchCrab, NetCmd_CatchCrabReply, NetCmd_CatchCrabRecords,
+                            NetCmd_CatchCrabRecordsReply, CatchCrabPlayerInfo>;
 } // namespace wire

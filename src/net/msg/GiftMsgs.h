@@ -56,8 +56,8 @@ struct NetCmd_SignIn {
 
 struct NetCmd_SignInReply {
     static constexpr uint16_t kId = HallMsg::SignIn;
-    uint8_t day = 0;         // the day just signed
-    uint8_t signedDays = 0;  // the count after it
+    uint8_t day = 0;        // the day just signed
+    uint8_t signedDays = 0; // the count after it
 
     template <class V>
     void fields(V& v) {

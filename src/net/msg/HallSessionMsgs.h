@@ -16,10 +16,10 @@ struct NetCmd_OnlineLogin {
     uint8_t sessionKey[16] = {};
     std::string deviceId;
     uint16_t channelId = 0;
-    uint8_t mark97 = 0;       // 0 for the hall
-    uint8_t screenClass = 0;  // 1: 1080 wide, 2: 1200 wide, 3: otherwise
-    uint8_t mark99 = 2;       // 2 for the hall
-    uint32_t version = 0;     // a * 2^20 + b * 2^10 + c of the version name a.b.c
+    uint8_t mark97 = 0;      // 0 for the hall
+    uint8_t screenClass = 0; // 1: 1080 wide, 2: 1200 wide, 3: otherwise
+    uint8_t mark99 = 2;      // 2 for the hall
+    uint32_t version = 0;    // a * 2^20 + b * 2^10 + c of the version name a.b.c
     std::string mac, adid;
 
     template <class V>

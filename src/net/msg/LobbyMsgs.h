@@ -14,7 +14,7 @@
 // asked for by the lobby and by the fishing table.
 struct NetCmd_GlobalMsgList {
     static constexpr uint16_t kId = HallMsg::GlobalMsgList;
-    uint32_t newestId = 0;  // the id of the newest broadcast already received
+    uint32_t newestId = 0; // the id of the newest broadcast already received
 
     template <class V>
     void fields(V& v) {
@@ -31,7 +31,7 @@ struct NetCmd_GlobalMsgListReply {
     static constexpr uint16_t kId = HallMsg::GlobalMsgList;
     static constexpr size_t kMaxText = 127;
     struct Broadcast {
-        uint32_t kind = 0;  // 1..7 are shown in the lobby's ticker
+        uint32_t kind = 0; // 1..7 are shown in the lobby's ticker
         std::vector<uint8_t> text;
 
         template <class V>

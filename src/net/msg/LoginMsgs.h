@@ -11,16 +11,16 @@
 
 // The device tail shared by the account login 103 and the quick login 112 (577 bytes).
 struct LoginDeviceInfo {
-    std::string deviceName;  // at most the first 15 bytes of the name; the field is 32
+    std::string deviceName; // at most the first 15 bytes of the name; the field is 32
     uint8_t platform = 2;
-    uint32_t version = 0;    // a * 2^20 + b * 2^10 + c
+    uint32_t version = 0; // a * 2^20 + b * 2^10 + c
     std::string mac, adid, serial, imei, imsi, product;
     std::string hardware, device, brand, bootloader, board, lineNumber, deviceIdText, subscriberId;
 
     template <class V>
     void fields(V& v) {
         v.text(deviceName, 32);
-        v.skip(5);  // two zero u16 and a reserved byte
+        v.skip(5); // two zero u16 and a reserved byte
         v.u8(platform);
         v.u32(version);
         v.text(mac, 32);
@@ -115,7 +115,7 @@ struct NetCmd_QuickLoginReply {
 // The hall's address (110): asked with the screen class.
 struct NetCmd_GetOnlineAddr {
     static constexpr uint16_t kId = LoginMsg::GetOnlineAddr;
-    uint8_t screenClass = 0;  // 1: 1080 wide, 2: 1200 wide, 3: otherwise
+    uint8_t screenClass = 0; // 1: 1080 wide, 2: 1200 wide, 3: otherwise
 
     template <class V>
     void fields(V& v) {

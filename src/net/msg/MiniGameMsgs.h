@@ -15,11 +15,11 @@ struct NetCmd_GameLogin {
     uint8_t sessionKey[16] = {};
     std::string deviceId;
     uint16_t channelId = 0;
-    uint8_t mark97 = 1;  // 1 for the mini-games
+    uint8_t mark97 = 1; // 1 for the mini-games
     uint8_t screenClass = 0;
-    uint8_t mark99 = 1;  // 1 for the mini-games
+    uint8_t mark99 = 1; // 1 for the mini-games
     uint32_t version = 0;
-    std::string pushToken;  // empty on this platform
+    std::string pushToken; // empty on this platform
 
     template <class V>
     void fields(V& v) {

@@ -22,10 +22,10 @@ struct NetCmd_GetMyInfoReply {
     struct Head {
         std::string account;
         std::string nickName;
-        int8_t sex = 0;        // 0 secret, 1 male, 2 female
-        std::string liveCity;  // a city id as decimal text, "0", or a free region text
+        int8_t sex = 0;       // 0 secret, 1 male, 2 female
+        std::string liveCity; // a city id as decimal text, "0", or a free region text
         int8_t userType = 0;
-        int32_t birthday = 0;  // yyyymmdd, 0 none
+        int32_t birthday = 0; // yyyymmdd, 0 none
         uint32_t gold = 0;
         uint32_t diamonds = 0;
 
@@ -45,7 +45,7 @@ struct NetCmd_GetMyInfoReply {
     uint16_t levelRatio = 0, level = 0;
     int8_t headIconSet = 0, guest = 0;
     int32_t charm = 0;
-    int32_t presentStatus = 0;  // six decimal digits flagging the gift badges
+    int32_t presentStatus = 0; // six decimal digits flagging the gift badges
     std::vector<uint8_t> signature;
 
     template <class V>
@@ -94,7 +94,8 @@ struct NetCmd_BackpackListReply {
     template <class V>
     void fields(V& v) {
         v.skip(12);
-        v.listI8(items, [](auto& w) { w.skip(4); }, wire::ListMode::KeepWhole);
+        v.listI8(
+            items, [](auto& w) { w.skip(4); }, wire::ListMode::KeepWhole);
     }
 };
 
@@ -102,7 +103,7 @@ struct NetCmd_BackpackListReply {
 struct NetCmd_MoneyRefresh {
     static constexpr uint16_t kId = HallMsg::MoneyRefresh;
     uint32_t gold = 0;
-    uint32_t rechargeFen = 0;  // the cumulative recharge, in fen
+    uint32_t rechargeFen = 0; // the cumulative recharge, in fen
     uint32_t diamonds = 0;
 
     template <class V>
@@ -163,5 +164,7 @@ struct NetCmd_BuyItemByDiamondReply {
 };
 
 namespace wire {
-using PlayerRecords = Records<NetCmd_GetMyInfo, NetCmd_GetMyInfoReply, NetCmd_BackpackList, NetCmd_BackpackListReply, NetCmd_MoneyRefresh, NetCmd_GetPlayerInfo, NetCmd_UseItem, NetCmd_BuyItemByDiamond, NetCmd_BuyItemByDiamondReply>;
+using PlayerRecords =
+    Records<NetCmd_GetMyInfo, NetCmd_GetMyInfoReply, NetCmd_BackpackList, NetCmd_BackpackListReply, NetCmd_MoneyRefresh,
+            NetCmd_GetPlayerInfo, NetCmd_UseItem, NetCmd_BuyItemByDiamond, NetCmd_BuyItemByDiamondReply>;
 } // namespace wire

@@ -43,9 +43,9 @@ struct NetCmd_SignInStateReply {
     static constexpr uint16_t kId = HallMsg::SignInState;
     uint8_t group = 0;
     uint8_t signedDays = 0;
-    uint8_t today = 0;      // 1-based
-    uint8_t dayFlags[30] = {};  // day 1 first: 1 signed, 0 not
-    uint8_t prizeClaimed = 0;   // 1: the cumulative prize was claimed
+    uint8_t today = 0;         // 1-based
+    uint8_t dayFlags[30] = {}; // day 1 first: 1 signed, 0 not
+    uint8_t prizeClaimed = 0;  // 1: the cumulative prize was claimed
 
     template <class V>
     void fields(V& v) {
@@ -115,9 +115,9 @@ struct NetCmd_LhlbStateReply {
 // The reply to the free-gold request of the top-up offer.
 struct NetCmd_GetFreeGoldReply {
     static constexpr uint16_t kId = HallMsg::ReliefGold;
-    uint32_t granted = 0;        // gold granted now; 0: not claimable yet
-    uint32_t secondsToNext = 0;  // until the next claim
-    uint32_t goldAfter = 0;      // the gold balance after the grant
+    uint32_t granted = 0;       // gold granted now; 0: not claimable yet
+    uint32_t secondsToNext = 0; // until the next claim
+    uint32_t goldAfter = 0;     // the gold balance after the grant
 
     template <class V>
     void fields(V& v) {
@@ -148,9 +148,9 @@ struct NetCmd_VipLoginRewardReply : GoldRewardRecord {
 
 struct NetCmd_OnlineTimeRewardReply {
     static constexpr uint16_t kId = HallMsg::OnlineTimeReward;
-    uint8_t answers = 0;        // 0 a query, else the box claimed (100 the VIP reward)
-    uint8_t boxStates[7] = {};  // the boxes of 5 minutes to 5 hours online
-    uint8_t vipState = 0;       // the VIP special reward
+    uint8_t answers = 0;       // 0 a query, else the box claimed (100 the VIP reward)
+    uint8_t boxStates[7] = {}; // the boxes of 5 minutes to 5 hours online
+    uint8_t vipState = 0;      // the VIP special reward
     uint32_t secondsOnline = 0;
     uint32_t boxGold = 0;
     uint32_t vipGold = 0;
@@ -200,9 +200,9 @@ struct NetCmd_GoodReviewRewardReply : GoldRewardRecord {
 
 struct NetCmd_MonthLoginBoxesReply {
     static constexpr uint16_t kId = HallMsg::MonthLoginBoxes;
-    uint8_t claimed = 0;      // the box claimed, 0 for a query
-    uint8_t daysLogged = 0;   // this month
-    uint8_t boxStates[5] = {};  // 0 claimable, 1 claimed, 2 not yet due
+    uint8_t claimed = 0;       // the box claimed, 0 for a query
+    uint8_t daysLogged = 0;    // this month
+    uint8_t boxStates[5] = {}; // 0 claimable, 1 claimed, 2 not yet due
     uint32_t goldWon = 0;
     uint32_t goldAfter = 0;
 
@@ -227,7 +227,7 @@ struct NetCmd_WheelStateReply {
     static constexpr uint16_t kId = HallMsg::WheelState;
     uint8_t spinsDone = 0;
     uint32_t noSpinLeft = 0;
-    uint32_t nextSpinDiamonds = 0;  // 0: free
+    uint32_t nextSpinDiamonds = 0; // 0: free
     uint32_t itemIds[8] = {};
     uint32_t counts[8] = {};
 
@@ -258,7 +258,7 @@ using NetCmd_ShareState = NetCmd_GetShareState;
 struct Rece_GetShareState {
     static constexpr uint16_t kId = HallMsg::GetShareState;
     uint8_t first = 0;
-    uint32_t counters[3] = {};  // the third: share rewards waiting
+    uint32_t counters[3] = {}; // the third: share rewards waiting
 
     template <class V>
     void fields(V& v) {
@@ -292,7 +292,7 @@ struct NetCmd_GiftPackStatus {
 // 44079: a draw on the chest of lottery row index + 1.
 struct NetCmd_LuckyDraw {
     static constexpr uint16_t kId = HallMsg::LuckyDraw;
-    uint8_t chestIndex = 0;  // 0..4
+    uint8_t chestIndex = 0; // 0..4
 
     template <class V>
     void fields(V& v) {
@@ -345,9 +345,9 @@ struct NetCmd_ExchangeOrder {
     static constexpr size_t kNameBytes = 15;
     static constexpr size_t kAddressBytes = 120;
     uint16_t exchangeId = 0;
-    std::string contact;  // the mobile number, the QQ number or the contact phone
-    std::string name;     // the recipient of goods by post
-    std::string address;  // the postal address or the e-mail address
+    std::string contact; // the mobile number, the QQ number or the contact phone
+    std::string name;    // the recipient of goods by post
+    std::string address; // the postal address or the e-mail address
 
     template <class V>
     void fields(V& v) {
@@ -377,10 +377,10 @@ struct NetCmd_ExchangeRecords : wire::Empty {
 // One past order.
 struct DHJLItem {
     int32_t orderNo = 0;
-    uint32_t orderTime = 0;  // seconds since 1970, UTC
-    uint8_t state = 0;       // 0 in processing, 1 exchanged, 2 failed
+    uint32_t orderTime = 0; // seconds since 1970, UTC
+    uint8_t state = 0;      // 0 in processing, 1 exchanged, 2 failed
     uint16_t exchangeId = 0;
-    std::string contact;     // up to 11 bytes, to the first zero
+    std::string contact; // up to 11 bytes, to the first zero
 
     template <class V>
     void fields(V& v) {
@@ -524,5 +524,16 @@ struct NetCmd_MonthLoginBoxes {
 };
 
 namespace wire {
-using RewardRecords = Records<NetCmd_LotteryProgress, NetCmd_LotteryProgressReply, NetCmd_SignInState, NetCmd_SignInStateReply, NetCmd_NewPlayerGiftOffer, NetCmd_NewPlayerGiftOfferReply, NetCmd_LhlbState, NetCmd_LhlbStateReply, NetCmd_GetFreeGoldReply, GoldRewardRecord, NetCmd_VipLoginRewardReply, NetCmd_OnlineTimeRewardReply, NetCmd_ShareReportReply, NetCmd_GoodReviewReward, NetCmd_GoodReviewRewardReply, NetCmd_MonthLoginBoxesReply, NetCmd_WheelState, NetCmd_WheelStateReply, NetCmd_GetShareState, Rece_GetShareState, NetCmd_GiftPackStatus, NetCmd_LuckyDraw, NetCmd_LuckyDrawReply, NetCmd_ExchangeStock, NetCmd_ExchangeOrder, NetCmd_ExchangeOrderReply, NetCmd_ExchangeRecords, DHJLItem, NetCmd_ExchangeRecordsReply, NetCmd_DailyLoginClaim, NetCmd_DailyLoginClaimReply, NetCmd_VipLoginReward, NetCmd_OnlineTimeReward, NetCmd_ShareGiftCode, NetCmd_ShareGiftCodeReply, NetCmd_ShareReport, FreeGoldAmount, NetCmd_GiftCodeExchange, NetCmd_GiftCodeExchangeReply, NetCmd_UsedCodeReward, NetCmd_UsedCodeRewardReply, NetCmd_MonthLoginBoxes>;
+using RewardRecords =
+    Records<NetCmd_LotteryProgress, NetCmd_LotteryProgressReply, NetCmd_SignInState, NetCmd_SignInStateReply,
+            NetCmd_NewPlayerGiftOffer, NetCmd_NewPlayerGiftOfferReply, NetCmd_LhlbState, NetCmd_LhlbStateReply,
+            NetCmd_GetFreeGoldReply, GoldRewardRecord, NetCmd_VipLoginRewardReply, NetCmd_OnlineTimeRewardReply,
+            NetCmd_ShareReportReply, NetCmd_GoodReviewReward, NetCmd_GoodReviewRewardReply, NetCmd_MonthLoginBoxesReply,
+            NetCmd_WheelState, NetCmd_WheelStateReply, NetCmd_GetShareState, Rece_GetShareState, NetCmd_GiftPackStatus,
+            NetCmd_LuckyDraw, NetCmd_LuckyDrawReply, NetCmd_ExchangeStock, NetCmd_ExchangeOrder,
+            NetCmd_ExchangeOrderReply, NetCmd_ExchangeRecords, DHJLItem, NetCmd_ExchangeRecordsReply,
+            NetCmd_DailyLoginClaim, NetCmd_DailyLoginClaimReply, NetCmd_VipLoginReward, NetCmd_OnlineTimeReward,
+            NetCmd_ShareGiftCode, NetCmd_ShareGiftCodeReply, NetCmd_ShareReport, FreeGoldAmount,
+            NetCmd_GiftCodeExchange, NetCmd_GiftCodeExchangeReply, NetCmd_UsedCodeReward, NetCmd_UsedCodeRewardReply,
+            NetCmd_MonthLoginBoxes>;
 } // namespace wire

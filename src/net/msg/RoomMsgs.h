@@ -12,7 +12,7 @@
 
 struct NetCmd_EnterRoom {
     static constexpr uint16_t kId = HallMsg::EnterRoom;
-    uint16_t roomKind = 0;  // 1 newbee, 2 beginner, 3 middle, 4 expert, 5 VIP; 0: the server chooses
+    uint16_t roomKind = 0; // 1 newbee, 2 beginner, 3 middle, 4 expert, 5 VIP; 0: the server chooses
 
     template <class V>
     void fields(V& v) {
@@ -193,5 +193,7 @@ struct NetCmd_TableListReply {
 };
 
 namespace wire {
-using RoomRecords = Records<NetCmd_EnterRoom, NetCmd_EnterRoomReply, NetCmd_JoinTable, NetCmd_JoinTableReply, NetCmd_JoinMatch, NetCmd_TableSnapshot, NetCmd_TableSnapshotReply, AliveFishList, NetCmd_TableList, NetCmd_TableListReply>;
+using RoomRecords =
+    Records<NetCmd_EnterRoom, NetCmd_EnterRoomReply, NetCmd_JoinTable, NetCmd_JoinTableReply, NetCmd_JoinMatch,
+            NetCmd_TableSnapshot, NetCmd_TableSnapshotReply, AliveFishList, NetCmd_TableList, NetCmd_TableListReply>;
 } // namespace wire

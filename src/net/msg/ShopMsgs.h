@@ -242,8 +242,8 @@ struct NetCmd_RealPrizeClaim {
 
 namespace wire {
 using ShopRecords =
-    Records<NetCmd_ShopStatus, NetCmd_ShopStatusReply, NetCmd_PreOrder, NetCmd_PreOrderReply, NetCmd_VerifyReceipt, NetCmd_VerifyReceiptReply,
-            NetCmd_StoreNotice, NetCmd_RegionPreOrder, NetCmd_EquipCannonLevel, NetCmd_UpgradeCannonReply,
-            NetCmd_FriendList, NetCmd_RealPrizeClaim, NetCmd_UpgradeCannon, NetCmd_RenewItem,
+    Records<NetCmd_ShopStatus, NetCmd_ShopStatusReply, NetCmd_PreOrder, NetCmd_PreOrderReply, NetCmd_VerifyReceipt,
+            NetCmd_VerifyReceiptReply, NetCmd_StoreNotice, NetCmd_RegionPreOrder, NetCmd_EquipCannonLevel,
+            NetCmd_UpgradeCannonReply, NetCmd_FriendList, NetCmd_RealPrizeClaim, NetCmd_UpgradeCannon, NetCmd_RenewItem,
             NetCmd_RenewItemReply, NetCmd_BombCannonUpgrade>;
 } // namespace wire

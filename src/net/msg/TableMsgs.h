@@ -15,16 +15,16 @@
 struct NetCmd_Shot {
     static constexpr uint16_t kId = HallMsg::Shot;
     // Shot kinds that are not the cannon's own kind.
-    static constexpr uint8_t kKindLockedFish = 51;  // a bullet at a fish locked by the tracking item
-    static constexpr uint8_t kKindDrillBlast = 26;  // the drill's explosion
+    static constexpr uint8_t kKindLockedFish = 51; // a bullet at a fish locked by the tracking item
+    static constexpr uint8_t kKindDrillBlast = 26; // the drill's explosion
     // The energy releases: the electromagnetic beams, the laser beam, the hurricane.
     static constexpr uint8_t kKindElectroRelease = 102;
     static constexpr uint8_t kKindLaserRelease = 103;
     static constexpr uint8_t kKindHurricaneRelease = 104;
-    uint32_t level = 0;     // gold cost of the shot, or the item's charm value for item shots
-    uint8_t kind = 0;       // the cannon kind, or one of the kinds above
+    uint32_t level = 0; // gold cost of the shot, or the item's charm value for item shots
+    uint8_t kind = 0;   // the cannon kind, or one of the kinds above
     uint32_t bulletId = 0;
-    int32_t target = 0;     // a barrel angle in whole degrees, a fish id, or x * 10000 + y of a point
+    int32_t target = 0; // a barrel angle in whole degrees, a fish id, or x * 10000 + y of a point
     uint8_t itemLevel = 0;
 
     template <class V>
@@ -61,7 +61,7 @@ struct NetCmd_ChangeCannonLevel {
 
 struct NetCmd_ChangeCannonType {
     static constexpr uint16_t kId = HallMsg::ChangeCannonType;
-    uint16_t cannon = 0;  // a cannon kind, or the item id of a skill item
+    uint16_t cannon = 0; // a cannon kind, or the item id of a skill item
 
     template <class V>
     void fields(V& v) {
@@ -122,7 +122,7 @@ struct NetCmd_MatchRanking {
 // 44004 with status 0: the acknowledgement of one of my shots.
 struct NetCmd_ShotReply {
     static constexpr uint16_t kId = HallMsg::Shot;
-    int32_t shotValue = 0;  // gold after the shot, or the remaining count in counted rooms
+    int32_t shotValue = 0; // gold after the shot, or the remaining count in counted rooms
     uint16_t levelRatio = 0;
     uint16_t level = 0;
     uint32_t bulletId = 0;
@@ -196,8 +196,8 @@ struct NetCmd_TableChatPush {
 // 45015: the progress towards the treasure chests.
 struct NetCmd_TreasureProgress {
     static constexpr uint16_t kId = HallMsg::TreasureProgress;
-    uint16_t fish = 0;  // treasure fish caught
-    uint32_t gold = 0;  // treasure gold won
+    uint16_t fish = 0; // treasure fish caught
+    uint32_t gold = 0; // treasure gold won
 
     template <class V>
     void fields(V& v) {
@@ -230,7 +230,7 @@ struct NetCmd_OtherCannonChange {
     uint16_t kind = 0;
     uint8_t itemLevel = 0;
     uint8_t energy = 0;
-    std::vector<uint8_t> conch;  // CallFishList's bytes
+    std::vector<uint8_t> conch; // CallFishList's bytes
 
     template <class V>
     void fields(V& v) {
@@ -354,7 +354,7 @@ struct CatchRecord {
             v.u16(count);
         }
     };
-    int8_t seat = 1;  // 45002 only
+    int8_t seat = 1; // 45002 only
     uint32_t gold = 0;
     uint16_t levelRatio = 0;
     uint16_t level = 0;
@@ -362,7 +362,7 @@ struct CatchRecord {
     uint32_t shotLevel = 0;
     int8_t kind = 0;
     uint8_t itemLevel = 0;
-    std::vector<Caught> caught;  // a negative count is none
+    std::vector<Caught> caught; // a negative count is none
     std::vector<Drop> drops;
     int32_t score = 0;
 
@@ -435,7 +435,7 @@ struct NetCmd_AddFish {
             v.u16(durationMs);
         }
     };
-    std::vector<Fish> fish;  // a negative count is none
+    std::vector<Fish> fish; // a negative count is none
 
     template <class V>
     void fields(V& v) {
@@ -481,9 +481,9 @@ struct CallFishList {
 namespace wire {
 using TableRecords =
     Records<NetCmd_Shot, NetCmd_HitFish, NetCmd_ChangeCannonLevel, NetCmd_ChangeCannonType, NetCmd_LeaveTable,
-            NetCmd_CheckBulletNum, NetCmd_CheckBulletNumReply,
-            NetCmd_MatchRanking, NetCmd_ShotReply, NetCmd_ShotCannonRecord, NetCmd_PlayerSitDown, NetCmd_PlayerLeave,
-            NetCmd_OtherShot, NetCmd_HitFishReply, NetCmd_OtherCatch, NetCmd_AddFish, NetCmd_SwitchScene, CallFishList,
-            NetCmd_ChangeCannonTypeReply, NetCmd_OtherCannonLevel, NetCmd_OtherCannonChange, NetCmd_UseItemReply,
-            NetCmd_TableChat, NetCmd_TableChatPush, NetCmd_TreasureProgress, NetCmd_ForceLeaveTable, CatchRecord>;
+            NetCmd_CheckBulletNum, NetCmd_CheckBulletNumReply, NetCmd_MatchRanking, NetCmd_ShotReply,
+            NetCmd_ShotCannonRecord, NetCmd_PlayerSitDown, NetCmd_PlayerLeave, NetCmd_OtherShot, NetCmd_HitFishReply,
+            NetCmd_OtherCatch, NetCmd_AddFish, NetCmd_SwitchScene, CallFishList, NetCmd_ChangeCannonTypeReply,
+            NetCmd_OtherCannonLevel, NetCmd_OtherCannonChange, NetCmd_UseItemReply, NetCmd_TableChat,
+            NetCmd_TableChatPush, NetCmd_TreasureProgress, NetCmd_ForceLeaveTable, CatchRecord>;
 } // namespace wire

@@ -76,7 +76,7 @@ TEST_F(ActionManagerTest, RemovalStopsOrPausesAndPauseHolds) {
     RefPtr<Node> keepKept(kept);
     RefPtr<Node> keepCleaned(cleaned);
     step(4);
-    cleaned->removeFromParent();           // cleanup: its actions end
+    cleaned->removeFromParent();             // cleanup: its actions end
     kept->removeFromParentAndCleanup(false); // no cleanup: they wait
     parent->pause();
     step(4);

@@ -97,57 +97,75 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, ActionCountTest,
     ::testing::Values(
         CountCase{"RepeatInsideOneLongFrame",
-                  [](auto call) { return Repeat::create(delayThenCall(0.02f, call), 10); }, {0.25f, 0.25f}, {10, 0}},
+                  [](auto call) { return Repeat::create(delayThenCall(0.02f, call), 10); },
+                  {0.25f, 0.25f},
+                  {10, 0}},
         // Calls fall at 0.02 k; a frame (t - 0.025, t] holds those it reaches, boundary included.
         CountCase{"RepeatAcrossShortFrames",
-                  [](auto call) { return Repeat::create(delayThenCall(0.02f, call), 10); }, frames(9, 0.025f),
+                  [](auto call) { return Repeat::create(delayThenCall(0.02f, call), 10); },
+                  frames(9, 0.025f),
                   {1, 1, 1, 2, 1, 1, 1, 2, 0}},
         CountCase{"SpeedDoublesInnerTime",
                   [](auto call) { return Speed::create(Repeat::create(delayThenCall(0.02f, call), 10), 2); },
-                  frames(5, 0.025f), {2, 3, 2, 3, 0}},
+                  frames(5, 0.025f),
+                  {2, 3, 2, 3, 0}},
         CountCase{"RepeatForeverCatchesUp",
-                  [](auto call) { return RepeatForever::create(static_cast<ActionInterval*>(delayThenCall(0.02f, call))); },
+                  [](auto call) {
+                      return RepeatForever::create(static_cast<ActionInterval*>(delayThenCall(0.02f, call)));
+                  },
                   frames(40, 0.025f), repeated({1, 1, 1, 2}, 10)},
         CountCase{"NestedRepeatsInOneFrame",
                   [](auto call) {
                       return Sequence::create(Repeat::create(delayThenCall(0.01f, call), 3),
                                               Repeat::create(delayThenCall(0.01f, call), 2), nullptr);
                   },
-                  {0.06f, 0.06f}, {5, 0}},
+                  {0.06f, 0.06f},
+                  {5, 0}},
         CountCase{"CallOnFrameBoundaryRunsInThatFrame",
-                  [](auto call) { return delayThenCall(0.1f, call); }, frames(5, 0.025f), {0, 0, 0, 1, 0}},
+                  [](auto call) { return delayThenCall(0.1f, call); },
+                  frames(5, 0.025f),
+                  {0, 0, 0, 1, 0}},
         // 24 float steps of 0.025 add up to a hair below 0.6: still due in the 24th frame.
-        CountCase{"RoundedFrameSumsAreNotLate",
-                  [](auto call) { return delayThenCall(0.6f, call); }, frames(25, 0.025f),
+        CountCase{"RoundedFrameSumsAreNotLate", [](auto call) { return delayThenCall(0.6f, call); }, frames(25, 0.025f),
                   [] {
                       std::vector<int> v(25, 0);
                       v[23] = 1;
                       return v;
                   }()},
         CountCase{"RepeatOfInstantRunsAllAtOnce",
-                  [](auto call) { return Repeat::create(CallFunc::create(call), 3); }, frames(2, 0.025f), {3, 0}},
+                  [](auto call) { return Repeat::create(CallFunc::create(call), 3); },
+                  frames(2, 0.025f),
+                  {3, 0}},
         CountCase{"RepeatForeverOfInstantRunsOncePerFrame",
                   [](auto call) { return RepeatForever::create(Sequence::create(CallFunc::create(call), nullptr)); },
-                  frames(3, 0.025f), {1, 1, 1}},
+                  frames(3, 0.025f),
+                  {1, 1, 1}},
         CountCase{"ZeroLengthFramesRunInstantsOnce",
                   [](auto call) {
                       return Sequence::create(CallFunc::create(call), DelayTime::create(0.05f), CallFunc::create(call),
                                               nullptr);
                   },
-                  {0, 0, 0.025f, 0, 0.025f, 0}, {1, 0, 0, 0, 1, 0}},
+                  {0, 0, 0.025f, 0, 0.025f, 0},
+                  {1, 0, 0, 0, 1, 0}},
         CountCase{"SpawnRunsItsInstantOnce",
-                  [](auto call) { return Spawn::create(CallFunc::create(call), MoveBy::create(0.1f, Vec2(1, 0)), nullptr); },
-                  frames(6, 0.025f), {1, 0, 0, 0, 0, 0}},
+                  [](auto call) {
+                      return Spawn::create(CallFunc::create(call), MoveBy::create(0.1f, Vec2(1, 0)), nullptr);
+                  },
+                  frames(6, 0.025f),
+                  {1, 0, 0, 0, 0, 0}},
         CountCase{"RepeatUnderEasingKeepsCounts",
                   [](auto call) { return EaseInOut::create(Repeat::create(delayThenCall(0.02f, call), 5), 1.0f); },
-                  frames(5, 0.025f), {1, 1, 1, 2, 0}},
+                  frames(5, 0.025f),
+                  {1, 1, 1, 2, 0}},
         // Back-in dips below 0 first; elastic-out passes the end in the first frame and swings
         // back across the calls again. Each call still runs once, when the progress first reaches it.
         CountCase{"InstantsUnderBackEasingRunOnce",
-                  [](auto call) { return EaseBackIn::create(callsBetweenMoves(call)); }, frames(10, 0.025f),
+                  [](auto call) { return EaseBackIn::create(callsBetweenMoves(call)); },
+                  frames(10, 0.025f),
                   {1, 0, 0, 0, 0, 0, 1, 1, 0, 0}},
         CountCase{"InstantsUnderElasticEasingRunOnce",
-                  [](auto call) { return EaseElasticOut::create(callsBetweenMoves(call)); }, frames(10, 0.025f),
+                  [](auto call) { return EaseElasticOut::create(callsBetweenMoves(call)); },
+                  frames(10, 0.025f),
                   {3, 0, 0, 0, 0, 0, 0, 0, 0, 0}}),
     [](const ::testing::TestParamInfo<CountCase>& info) { return info.param.name; });
 
@@ -187,8 +205,8 @@ TEST_F(ActionTimingTest, SpeedZeroHoldsAndSpeedCanChange) {
 TEST_F(ActionTimingTest, StoppingFromACallbackEndsTheRestOfTheAction) {
     Node* n = addNode();
     int after = 0;
-    n->runAction(Sequence::create(CallFunc::create([n] { n->stopAllActions(); }),
-                                  CallFunc::create([&] { ++after; }), nullptr));
+    n->runAction(
+        Sequence::create(CallFunc::create([n] { n->stopAllActions(); }), CallFunc::create([&] { ++after; }), nullptr));
     // Several levels deep: the inner sequence must not go on either.
     n->runAction(Repeat::create(Sequence::create(CallFunc::create([n] { n->stopAllActions(); }),
                                                  CallFunc::create([&] { ++after; }), nullptr),
@@ -201,7 +219,8 @@ TEST_F(ActionTimingTest, StoppingFromACallbackEndsTheRestOfTheAction) {
 TEST_F(ActionTimingTest, RemoveSelfEndsTheSequenceAndFreesTheNode) {
     Node* n = addNode();
     int after = 0;
-    n->runAction(Sequence::create(DelayTime::create(0.02f), RemoveSelf::create(), CallFunc::create([&] { ++after; }), nullptr));
+    n->runAction(
+        Sequence::create(DelayTime::create(0.02f), RemoveSelf::create(), CallFunc::create([&] { ++after; }), nullptr));
     step(1); // the node's last owner lets go inside the step; the sanitizer sees any use after that
     EXPECT_EQ(scene->getChildrenCount(), 1u); // the camera only
     step(2);

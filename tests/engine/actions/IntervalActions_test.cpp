@@ -32,8 +32,8 @@ struct NodeState {
 };
 
 NodeState stateOf(const Node* n) {
-    return {n->getPositionX(), n->getPositionY(), n->getScaleX(), n->getScaleY(), n->getRotation(),
-            n->getOpacity(),   n->getColor(),     n->isVisible()};
+    return {n->getPositionX(), n->getPositionY(), n->getScaleX(), n->getScaleY(),
+            n->getRotation(),  n->getOpacity(),   n->getColor(),  n->isVisible()};
 }
 
 void expectState(const NodeState& got, const NodeState& want) {
@@ -201,14 +201,20 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ReverseCase{"MoveBy", [] { return MoveBy::create(0.15f, Vec2(30, -40)); }},
         ReverseCase{"JumpBy", [] { return JumpBy::create(0.15f, Vec2(30, 0), 20, 2); }},
-        ReverseCase{"BezierBy", [] { return BezierBy::create(0.15f, BezierConfig{Vec2(50, 10), Vec2(0, 40), Vec2(60, 80)}); }},
+        ReverseCase{"BezierBy",
+                    [] {
+                        return BezierBy::create(0.15f, BezierConfig{Vec2(50, 10), Vec2(0, 40), Vec2(60, 80)});
+                    }},
         ReverseCase{"ScaleBy", [] { return ScaleBy::create(0.15f, 1.5f, 0.5f); }},
         ReverseCase{"RotateBy", [] { return RotateBy::create(0.15f, 75); }},
         ReverseCase{"TintBy", [] { return TintBy::create(0.15f, 20, -30, 40); }},
-        ReverseCase{"SequenceOfTwo",
-                    [] { return Sequence::create(MoveBy::create(0.05f, Vec2(10, 0)), RotateBy::create(0.1f, 30), nullptr); }},
+        ReverseCase{
+            "SequenceOfTwo",
+            [] { return Sequence::create(MoveBy::create(0.05f, Vec2(10, 0)), RotateBy::create(0.1f, 30), nullptr); }},
         ReverseCase{"SpawnOfTwo",
-                    [] { return Spawn::create(MoveBy::create(0.15f, Vec2(10, 0)), ScaleBy::create(0.1f, 2), nullptr); }},
+                    [] {
+                        return Spawn::create(MoveBy::create(0.15f, Vec2(10, 0)), ScaleBy::create(0.1f, 2), nullptr);
+                    }},
         ReverseCase{"Repeat", [] { return Repeat::create(MoveBy::create(0.05f, Vec2(10, 5)), 3); }},
         ReverseCase{"EasedMove", [] { return EaseSineIn::create(MoveBy::create(0.15f, Vec2(30, 30))); }}),
     [](const ::testing::TestParamInfo<ReverseCase>& info) { return info.param.name; });
@@ -216,7 +222,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(IntervalActionsTest, AbsoluteActionsHaveNoReverse) {
     EXPECT_EQ(MoveTo::create(1, Vec2(1, 1))->reverse(), nullptr);
     EXPECT_EQ(ScaleBy::create(1, 0)->reverse(), nullptr);
-    EXPECT_EQ(Sequence::create(MoveBy::create(1, Vec2(1, 1)), TintTo::create(1, Color3B::RED), nullptr)->reverse(), nullptr);
+    EXPECT_EQ(Sequence::create(MoveBy::create(1, Vec2(1, 1)), TintTo::create(1, Color3B::RED), nullptr)->reverse(),
+              nullptr);
     EXPECT_EQ(EaseBounceOut::create(FadeTo::create(1, 9))->reverse(), nullptr);
     EXPECT_STREQ(EaseBackIn::create(MoveBy::create(1, Vec2(1, 1)))->reverse()->typeName(), "EaseBackOut");
 }
@@ -265,24 +272,23 @@ TEST_P(EaseCurveTest, EndsExactlyAndMirrorsItsCounterpart) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, EaseCurveTest,
-                         ::testing::Values(CurveCase{EaseKind::QuadraticIn, 0.25f}, CurveCase{EaseKind::QuadraticInOut, 0.5f},
-                                           CurveCase{EaseKind::CubicOut, 0.875f}, CurveCase{EaseKind::CubicInOut, 0.5f},
-                                           CurveCase{EaseKind::SineIn, 0.29289f}, CurveCase{EaseKind::SineInOut, 0.5f},
-                                           CurveCase{EaseKind::ExponentialIn, 0.03125f},
-                                           CurveCase{EaseKind::ExponentialInOut, 0.5f}, CurveCase{EaseKind::BackIn, -0.08770f},
-                                           CurveCase{EaseKind::BackInOut, 0.5f}, CurveCase{EaseKind::ElasticOut, 1.01563f},
-                                           CurveCase{EaseKind::ElasticInOut, 0.5f}, CurveCase{EaseKind::BounceOut, 0.765625f},
-                                           CurveCase{EaseKind::BounceInOut, 0.5f}),
-                         [](const ::testing::TestParamInfo<CurveCase>& info) {
-                             return std::string(ActionEase::kindName(info.param.kind));
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, EaseCurveTest,
+    ::testing::Values(CurveCase{EaseKind::QuadraticIn, 0.25f}, CurveCase{EaseKind::QuadraticInOut, 0.5f},
+                      CurveCase{EaseKind::CubicOut, 0.875f}, CurveCase{EaseKind::CubicInOut, 0.5f},
+                      CurveCase{EaseKind::SineIn, 0.29289f}, CurveCase{EaseKind::SineInOut, 0.5f},
+                      CurveCase{EaseKind::ExponentialIn, 0.03125f}, CurveCase{EaseKind::ExponentialInOut, 0.5f},
+                      CurveCase{EaseKind::BackIn, -0.08770f}, CurveCase{EaseKind::BackInOut, 0.5f},
+                      CurveCase{EaseKind::ElasticOut, 1.01563f}, CurveCase{EaseKind::ElasticInOut, 0.5f},
+                      CurveCase{EaseKind::BounceOut, 0.765625f}, CurveCase{EaseKind::BounceInOut, 0.5f}),
+    [](const ::testing::TestParamInfo<CurveCase>& info) { return std::string(ActionEase::kindName(info.param.kind)); });
 
 TEST_F(IntervalActionsTest, RateEasingsFollowTheirPower) {
     EXPECT_NEAR(ActionEase::curve(EaseKind::RateIn, 0.5f, 3), 0.125f, 1e-6);
     EXPECT_NEAR(ActionEase::curve(EaseKind::RateOut, 0.125f, 3), 0.5f, 1e-6);
     EXPECT_NEAR(ActionEase::curve(EaseKind::RateInOut, 0.25f, 2), 0.125f, 1e-6);
-    for (float t : {0.1f, 0.4f, 0.7f}) EXPECT_NEAR(ActionEase::curve(EaseKind::RateInOut, t, 1), t, 1e-6); // rate 1 is linear
+    for (float t : {0.1f, 0.4f, 0.7f})
+        EXPECT_NEAR(ActionEase::curve(EaseKind::RateInOut, t, 1), t, 1e-6); // rate 1 is linear
 }
 
 TEST_F(IntervalActionsTest, EasingDrivesTheInnerAction) {
@@ -295,7 +301,8 @@ TEST_F(IntervalActionsTest, EasingDrivesTheInnerAction) {
 
     // A pop: an ease-in-out of two scale steps passes the larger scale and ends on the second.
     Node* panel = addNode();
-    panel->runAction(EaseInOut::create(Sequence::create(ScaleTo::create(0.1f, 1.1f), ScaleTo::create(0.02f, 1.0f), nullptr), 1.0f));
+    panel->runAction(
+        EaseInOut::create(Sequence::create(ScaleTo::create(0.1f, 1.1f), ScaleTo::create(0.02f, 1.0f), nullptr), 1.0f));
     step(4);
     EXPECT_NEAR(panel->getScale(), 1.1f, 1e-4);
     step(2);

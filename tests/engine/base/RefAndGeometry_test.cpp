@@ -76,12 +76,12 @@ TEST(Geometry, SegmentIntersection) {
         Vec2 a, b, c, d;
         bool crosses;
     } cases[] = {
-        {{0, 0}, {10, 10}, {0, 10}, {10, 0}, true},  // X
-        {{0, 0}, {10, 0}, {5, 0}, {15, 0}, true},    // collinear overlap
-        {{0, 0}, {10, 0}, {11, 0}, {15, 0}, false},  // collinear apart
-        {{0, 0}, {10, 0}, {0, 1}, {10, 1}, false},   // parallel
-        {{0, 0}, {10, 0}, {10, 0}, {10, 5}, true},   // touching end points
-        {{0, 0}, {4, 4}, {5, 0}, {5, 10}, false},    // lines cross beyond the segment
+        {{0, 0}, {10, 10}, {0, 10}, {10, 0}, true}, // X
+        {{0, 0}, {10, 0}, {5, 0}, {15, 0}, true},   // collinear overlap
+        {{0, 0}, {10, 0}, {11, 0}, {15, 0}, false}, // collinear apart
+        {{0, 0}, {10, 0}, {0, 1}, {10, 1}, false},  // parallel
+        {{0, 0}, {10, 0}, {10, 0}, {10, 5}, true},  // touching end points
+        {{0, 0}, {4, 4}, {5, 0}, {5, 10}, false},   // lines cross beyond the segment
     };
     for (const auto& c : cases) EXPECT_EQ(Vec2::isSegmentIntersect(c.a, c.b, c.c, c.d), c.crosses);
     Vec2 p = Vec2::getIntersectPoint({0, 0}, {10, 10}, {0, 10}, {10, 0});

@@ -23,10 +23,12 @@ TEST_F(SchedulerTest, TimerShorterThanFrameCatchesUpWithIntervalAsDt) {
     Node* n = addNode();
     int calls = 0;
     bool dtAlwaysInterval = true;
-    n->schedule([&](float dt) {
-        ++calls;
-        dtAlwaysInterval &= std::fabs(dt - 0.02f) < 1e-6f;
-    }, 0.02f, "t");
+    n->schedule(
+        [&](float dt) {
+            ++calls;
+            dtAlwaysInterval &= std::fabs(dt - 0.02f) < 1e-6f;
+        },
+        0.02f, "t");
     step(40, 0.025f);
     EXPECT_EQ(calls, 50);
     EXPECT_TRUE(dtAlwaysInterval);
@@ -52,11 +54,11 @@ TEST_P(SchedulerRepeatTest, RunsRepeatPlusOneTimes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SchedulerRepeatTest,
-                         ::testing::Values(RepeatCase{0.1f, 3, 0, 100, 4},       // repeat n -> n + 1 calls
-                                           RepeatCase{0.1f, 0, 0, 100, 1},       // once
-                                           RepeatCase{0.1f, 2, 0.5f, 20, 1},     // first call after the delay only
-                                           RepeatCase{0.1f, 2, 0.5f, 28, 3},     // delay, then every interval
-                                           RepeatCase{0, 4, 0, 100, 5},          // every frame, 5 times
+                         ::testing::Values(RepeatCase{0.1f, 3, 0, 100, 4},   // repeat n -> n + 1 calls
+                                           RepeatCase{0.1f, 0, 0, 100, 1},   // once
+                                           RepeatCase{0.1f, 2, 0.5f, 20, 1}, // first call after the delay only
+                                           RepeatCase{0.1f, 2, 0.5f, 28, 3}, // delay, then every interval
+                                           RepeatCase{0, 4, 0, 100, 5},      // every frame, 5 times
                                            RepeatCase{0.01f, REPEAT_FOREVER, 0, 4, 10})); // catch-up, forever
 
 TEST_F(SchedulerTest, SchedulingAgainReplacesIntervalAndRepeat) {
@@ -72,10 +74,12 @@ TEST_F(SchedulerTest, SchedulingAgainReplacesIntervalAndRepeat) {
 TEST_F(SchedulerTest, UnscheduleInsideOwnCallbackStopsAtOnce) {
     Node* n = addNode();
     int calls = 0;
-    n->schedule([&](float) {
-        ++calls;
-        n->unschedule("self");
-    }, 0.005f, "self"); // five intervals fall in one frame; only the first may run
+    n->schedule(
+        [&](float) {
+            ++calls;
+            n->unschedule("self");
+        },
+        0.005f, "self"); // five intervals fall in one frame; only the first may run
     step(3);
     EXPECT_EQ(calls, 1);
     EXPECT_FALSE(n->isScheduled("self"));

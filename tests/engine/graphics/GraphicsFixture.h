@@ -47,8 +47,10 @@ protected:
 
     // Writes a property list whose root dictionary holds `body` (XML of keys and values).
     std::string writePlist(const std::string& name, const std::string& body) {
-        return tmp.write(name, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                               "<plist version=\"1.0\"><dict>" + body + "</dict></plist>\n");
+        return tmp.write(name,
+                         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                         "<plist version=\"1.0\"><dict>" +
+                             body + "</dict></plist>\n");
     }
 
     static void strict() { eng::SpriteFrameCache::setPictureMode(eng::PictureMode::STRICT); }

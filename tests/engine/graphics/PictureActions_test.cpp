@@ -30,7 +30,9 @@ protected:
         scene->addChild(sprite);
     }
 
-    SpriteFrame* frame(int i) { return SpriteFrameCache::getInstance()->getSpriteFrameByName("f" + std::to_string(i) + ".png"); }
+    SpriteFrame* frame(int i) {
+        return SpriteFrameCache::getInstance()->getSpriteFrameByName("f" + std::to_string(i) + ".png");
+    }
 
     // The frame shown after each of `frames` steps of `dt`.
     std::vector<std::string> run(Action* action, int frames, float dt) {

@@ -19,13 +19,13 @@ namespace {
 
 class PictureNodesTest : public fh_test::GraphicsTest {
 protected:
-    std::string particlePlist(const std::string& name, float duration, int maxParticles, float life,
-                              int positionType) {
+    std::string particlePlist(const std::string& name, float duration, int maxParticles, float life, int positionType) {
         return writePlist(name, "<key>duration</key><real>" + std::to_string(duration) +
                                     "</real><key>maxParticles</key><integer>" + std::to_string(maxParticles) +
                                     "</integer><key>particleLifespan</key><real>" + std::to_string(life) +
                                     "</real><key>particleLifespanVariance</key><real>0</real>"
-                                    "<key>positionType</key><integer>" + std::to_string(positionType) +
+                                    "<key>positionType</key><integer>" +
+                                    std::to_string(positionType) +
                                     "</integer><key>textureFileName</key><string>star.png</string>"
                                     "<key>blendFuncSource</key><integer>770</integer>"
                                     "<key>blendFuncDestination</key><integer>1</integer>");
@@ -71,9 +71,9 @@ TEST_F(PictureNodesTest, AFiniteSystemStopsAfterItsDurationAndAutoRemovesOnceIts
     EXPECT_FALSE(removed->isActive());
     EXPECT_EQ(removed->getParent(), scene);
     EXPECT_GT(removed->getParticleCount(), 0); // the last ones still live
-    step(7);  // 0.675 s: the last particles (born by 0.5 s, 0.2 s of life) are not gone yet
+    step(7); // 0.675 s: the last particles (born by 0.5 s, 0.2 s of life) are not gone yet
     EXPECT_EQ(removed->getParent(), scene);
-    step(2);  // 0.725 s
+    step(2); // 0.725 s
     EXPECT_EQ(removed->getParent(), nullptr);
     EXPECT_EQ(removed->getNumberOfRunningActions(), 0u);
 
@@ -167,7 +167,8 @@ TEST_F(PictureNodesTest, Scale9SpriteKeepsItsInsetsAndPreferredSize) {
     EXPECT_EQ(s->getContentSize(), Size(140, 65));
     EXPECT_EQ(s->getOriginalSize(), Size(53, 52));
     // A new picture keeps the chosen size.
-    s->setSpriteFrame(SpriteFrame::createWithTexture(Texture2D::createPlaceholder("other", 30, 30), Rect(0, 0, 30, 30)));
+    s->setSpriteFrame(
+        SpriteFrame::createWithTexture(Texture2D::createPlaceholder("other", 30, 30), Rect(0, 0, 30, 30)));
     EXPECT_EQ(s->getContentSize(), Size(140, 65));
     EXPECT_FLOAT_EQ(s->getInsetLeft(), 10); // no insets: the middle third
 
@@ -212,7 +213,8 @@ TEST_F(PictureNodesTest, TheStencilEntersAndLeavesWithItsClippingNode) {
     step(3);
     EXPECT_EQ(steps, 3);
     EXPECT_EQ(stencil->convertToWorldSpace(Vec2(0, 0)), Vec2(100, 200));
-    EXPECT_NE(dumpNodeTree(scene).find("ClippingNode tag=-1 z=0 pos=(100,200) size=0x0 stencil=DrawNode alpha=0.5 inverted"),
+    EXPECT_NE(dumpNodeTree(scene).find(
+                  "ClippingNode tag=-1 z=0 pos=(100,200) size=0x0 stencil=DrawNode alpha=0.5 inverted"),
               std::string::npos)
         << dumpNodeTree(scene);
 

@@ -205,14 +205,14 @@ TEST_F(AsyncLoadTest, FinishAsyncLoadsHandsEveryPictureOverBeforeTheNextFrame) {
     cache->addImageAsync("a.png", [&](Texture2D* t) { got.push_back(t); });
     cache->addImageAsync("b.png", [&](Texture2D* t) { got.push_back(t); });
     TextureCache::finishAsyncLoads();
-    EXPECT_TRUE(got.empty());  // nothing runs outside a frame
+    EXPECT_TRUE(got.empty()); // nothing runs outside a frame
     step(1, 0);
     ASSERT_EQ(got.size(), 2u);
     ASSERT_NE(got[0], nullptr);
     EXPECT_EQ(got[0]->getPixelsWide(), 4);
     ASSERT_NE(got[1], nullptr);
     EXPECT_EQ(got[1]->getPixelsWide(), 7);
-    TextureCache::finishAsyncLoads();  // nothing left: returns at once
+    TextureCache::finishAsyncLoads(); // nothing left: returns at once
 }
 
 TEST_F(AsyncLoadTest, AResetDropsCompletionsStillOnTheirWay) {

@@ -26,9 +26,9 @@ TEST(JniHelper, WithoutAJvmEveryCallReportsTheMethodMissing) {
     EXPECT_EQ(JniHelper::callStaticIntMethod(kActivity, "getNetType", "()I").value_or(0), 0);
     EXPECT_EQ(JniHelper::callStaticIntMethod(kActivity, "getBatteryPercent", "()I").value_or(-1), -1);
     EXPECT_FALSE(JniHelper::callStaticBooleanMethod(kActivity, "isWXAppInstalled", "()Z").has_value());
-    EXPECT_EQ(JniHelper::callStaticStringMethod(kActivity, "getAppVersionName", "()Ljava/lang/String;")
-                  .value_or("1.0.0"),
-              "1.0.0");
+    EXPECT_EQ(
+        JniHelper::callStaticStringMethod(kActivity, "getAppVersionName", "()Ljava/lang/String;").value_or("1.0.0"),
+        "1.0.0");
 }
 
 TEST(JniHelper, TextConversionKeepsEveryCharacterAndReplacesBrokenBytes) {
@@ -37,23 +37,29 @@ TEST(JniHelper, TextConversionKeepsEveryCharacterAndReplacesBrokenBytes) {
         std::u16string u = JniHelper::utf8ToUtf16(t);
         EXPECT_EQ(JniHelper::utf16ToUtf8(u.data(), u.size()), t);
     }
-    EXPECT_EQ(JniHelper::utf8ToUtf16("🐟").size(), 2u);  // a surrogate pair, as Java counts it
+    EXPECT_EQ(JniHelper::utf8ToUtf16("🐟").size(), 2u); // a surrogate pair, as Java counts it
 
     struct Case {
         std::string in;
         std::u16string out;
     } broken[] = {
-        {"a\xff" "b", u"a\uFFFDb"},
-        {"\xc3", u"\uFFFD"},                       // cut short at the end
-        {"\xe6\x88" "x", u"\uFFFD\uFFFDx"},        // cut short before another character
-        {"\xc0\xaf", u"\uFFFD\uFFFD"},             // overlong '/'
-        {"\xed\xa0\x80", u"\uFFFD\uFFFD\uFFFD"},   // an encoded surrogate
-        {"\xf4\x90\x80\x80", u"\uFFFD\uFFFD\uFFFD\uFFFD"},  // past U+10FFFF
+        {"a\xff"
+         "b",
+         u"a\uFFFDb"},
+        {"\xc3", u"\uFFFD"}, // cut short at the end
+        {"\xe6\x88"
+         "x",
+         u"\uFFFD\uFFFDx"},                                // cut short before another character
+        {"\xc0\xaf", u"\uFFFD\uFFFD"},                     // overlong '/'
+        {"\xed\xa0\x80", u"\uFFFD\uFFFD\uFFFD"},           // an encoded surrogate
+        {"\xf4\x90\x80\x80", u"\uFFFD\uFFFD\uFFFD\uFFFD"}, // past U+10FFFF
     };
     for (const Case& c : broken) EXPECT_EQ(JniHelper::utf8ToUtf16(c.in), c.out) << c.in;
 
     const char16_t lone[] = {u'a', 0xD83D, u'b', 0xDC1F};
-    EXPECT_EQ(JniHelper::utf16ToUtf8(lone, 4), "a\xEF\xBF\xBD" "b\xEF\xBF\xBD");
+    EXPECT_EQ(JniHelper::utf16ToUtf8(lone, 4),
+              "a\xEF\xBF\xBD"
+              "b\xEF\xBF\xBD");
 }
 
 // ---- against a real JVM (in a child process of its own, see support/JvmRunner.h) ----
@@ -93,8 +99,8 @@ TEST(JniHelperJvm, CallsReachJavaAndJavaCallsBackIntoNativeCode) {
     env->DeleteLocalRef(probe);
 
     // Arguments arrive as sent, texts beyond the basic plane included.
-    EXPECT_TRUE(JniHelper::callStaticVoidMethod(kProbe, "record", "(Ljava/lang/String;IZ)V", std::string("金币🐟"),
-                                                -5, true));
+    EXPECT_TRUE(
+        JniHelper::callStaticVoidMethod(kProbe, "record", "(Ljava/lang/String;IZ)V", std::string("金币🐟"), -5, true));
     EXPECT_TRUE(JniHelper::callStaticVoidMethod(kProbe, "noArgs", "()V"));
     EXPECT_EQ(takeCalls(), "record(金币🐟,-5,true);noArgs();");
 
@@ -116,11 +122,11 @@ TEST(JniHelperJvm, CallsReachJavaAndJavaCallsBackIntoNativeCode) {
     EXPECT_FALSE(JniHelper::callStaticVoidMethod(kProbe, "fail", "(Ljava/lang/String;)V", "boom"));
     EXPECT_FALSE(JniHelper::callStaticVoidMethod(kProbe, "noSuchMethod", "()V"));
     EXPECT_FALSE(JniHelper::callStaticVoidMethod("fishhall/probe/NoSuchClass", "noArgs", "()V"));
-    EXPECT_FALSE(JniHelper::callStaticIntMethod(kProbe, "add", "(I)I", 1).has_value());   // wrong signature
-    EXPECT_FALSE(JniHelper::callStaticIntMethod(kProbe, "add", "(II)I", "1", 2).has_value());  // wrong argument
-    EXPECT_FALSE(JniHelper::callStaticIntMethod(kProbe, "add", "(II)I", 1).has_value());  // one too few
-    EXPECT_FALSE(JniHelper::callStaticIntMethod(kProbe, "echo", kStringToString, "x").has_value());  // wrong result
-    EXPECT_FALSE(JniHelper::callStaticVoidMethod(kProbe, "noArgs", "(J)V"));  // unsupported type
+    EXPECT_FALSE(JniHelper::callStaticIntMethod(kProbe, "add", "(I)I", 1).has_value());             // wrong signature
+    EXPECT_FALSE(JniHelper::callStaticIntMethod(kProbe, "add", "(II)I", "1", 2).has_value());       // wrong argument
+    EXPECT_FALSE(JniHelper::callStaticIntMethod(kProbe, "add", "(II)I", 1).has_value());            // one too few
+    EXPECT_FALSE(JniHelper::callStaticIntMethod(kProbe, "echo", kStringToString, "x").has_value()); // wrong result
+    EXPECT_FALSE(JniHelper::callStaticVoidMethod(kProbe, "noArgs", "(J)V"));                        // unsupported type
     std::string log = ::testing::internal::GetCapturedStderr();
     EXPECT_NE(log.find("IllegalStateException: boom"), std::string::npos) << log;
     EXPECT_FALSE(env->ExceptionCheck());

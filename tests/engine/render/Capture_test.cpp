@@ -45,7 +45,8 @@ protected:
 };
 
 TEST_F(CaptureTest, PngKeepsEveryPixelIncludingTranslucentOnes) {
-    std::vector<uint8_t> rgba = {255, 0, 0, 255, 0, 255, 0, 128, 0, 0, 255, 0, 9, 8, 7, 255, 1, 2, 3, 255, 200, 100, 50, 255};
+    std::vector<uint8_t> rgba = {255, 0, 0, 255, 0, 255, 0, 128, 0,   0,   255, 0,
+                                 9,   8, 7, 255, 1, 2,   3, 255, 200, 100, 50,  255};
     std::vector<uint8_t> png = PngWriter::encode(rgba.data(), 3, 2);
     ASSERT_FALSE(png.empty());
     ImageData img;
@@ -81,7 +82,7 @@ TEST_F(CaptureTest, ScreenCaptureWritesTheDrawnScreenOnceWired) {
     ImageData img = readPng(where);
     ASSERT_EQ(img.width, 1280);
     ASSERT_EQ(img.height, 720);
-    EXPECT_TRUE(near(at(img, 5, 5), Color4B(10, 200, 30, 255)));  // PNG rows run from the top
+    EXPECT_TRUE(near(at(img, 5, 5), Color4B(10, 200, 30, 255))); // PNG rows run from the top
     EXPECT_TRUE(near(at(img, 5, 105), Color4B::BLACK));
 }
 

@@ -46,9 +46,9 @@ TEST_F(ClippingTest, StencilCutsTheChildren) {
         bool inverted;
         float threshold;
         bool pictureStencil;
-        bool insideShown;     // (110, 110): inside the shape / the opaque half
-        bool clearHalfShown;  // (130, 110): the picture's transparent half (the shape covers it too)
-        bool outsideShown;    // (170, 170): outside the stencil
+        bool insideShown;    // (110, 110): inside the shape / the opaque half
+        bool clearHalfShown; // (130, 110): the picture's transparent half (the shape covers it too)
+        bool outsideShown;   // (170, 170): outside the stencil
     };
     const Case cases[] = {
         {"shape", false, 1, false, true, true, false},

@@ -79,8 +79,7 @@ TEST_F(LayersTest, OpacityAndColourFollowTheCascade) {
     const Case cases[] = {
         {"own half opacity halves white", 255, false, Color3B::WHITE, false, 128, Color4B(128, 128, 128, 255)},
         {"a cascading parent halves its child", 128, true, Color3B::WHITE, false, 255, Color4B(128, 128, 128, 255)},
-        {"without cascade the parent's opacity stays its own", 128, false, Color3B::WHITE, false, 255,
-         Color4B::WHITE},
+        {"without cascade the parent's opacity stays its own", 128, false, Color3B::WHITE, false, 255, Color4B::WHITE},
         {"both halves multiply", 128, true, Color3B::WHITE, false, 128, Color4B(64, 64, 64, 255)},
         {"a cascading colour tints the child", 255, false, Color3B(255, 0, 0), true, 255, Color4B(255, 0, 0, 255)},
         {"transparent draws nothing", 255, false, Color3B::WHITE, false, 0, Color4B::BLACK},

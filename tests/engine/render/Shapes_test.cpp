@@ -34,15 +34,19 @@ TEST_F(ShapesTest, FilledShapesCoverTheirArea) {
         std::vector<Probe> probes;
     };
     const Case cases[] = {
-        {"dot", [](DrawNode* d) { d->drawDot(Vec2(50, 50), 20, kGreenF); },
+        {"dot",
+         [](DrawNode* d) { d->drawDot(Vec2(50, 50), 20, kGreenF); },
          {{Vec2(50, 50), true}, {Vec2(50, 68), true}, {Vec2(66, 66), false}, {Vec2(50, 72), false}}},
         {"segment with round ends",
          [](DrawNode* d) { d->drawSegment(Vec2(20, 50), Vec2(80, 50), 5, kGreenF); },
-         {{Vec2(50, 53), true}, {Vec2(50, 57), false}, {Vec2(17, 50), true}, {Vec2(13, 50), false},
+         {{Vec2(50, 53), true},
+          {Vec2(50, 57), false},
+          {Vec2(17, 50), true},
+          {Vec2(13, 50), false},
           {Vec2(15.5f, 54.5f), false}}},
-        {"solid rectangle", [](DrawNode* d) { d->drawSolidRect(Vec2(10, 10), Vec2(30, 20), kGreenF); },
-         {{Vec2(10.5f, 10.5f), true}, {Vec2(29.5f, 19.5f), true}, {Vec2(30.5f, 15), false},
-          {Vec2(20, 20.5f), false}}},
+        {"solid rectangle",
+         [](DrawNode* d) { d->drawSolidRect(Vec2(10, 10), Vec2(30, 20), kGreenF); },
+         {{Vec2(10.5f, 10.5f), true}, {Vec2(29.5f, 19.5f), true}, {Vec2(30.5f, 15), false}, {Vec2(20, 20.5f), false}}},
         {"triangle",
          [](DrawNode* d) {
              Vec2 tri[] = {Vec2(0, 0), Vec2(60, 0), Vec2(0, 60)};
@@ -55,7 +59,8 @@ TEST_F(ShapesTest, FilledShapesCoverTheirArea) {
              d->drawSolidPoly(v, 5, kGreenF);
          },
          {{Vec2(30, 10), true}, {Vec2(30, 40), false}, {Vec2(55, 40), true}}},
-        {"solid circle", [](DrawNode* d) { d->drawSolidCircle(Vec2(50, 50), 30, 0, 64, kGreenF); },
+        {"solid circle",
+         [](DrawNode* d) { d->drawSolidCircle(Vec2(50, 50), 30, 0, 64, kGreenF); },
          {{Vec2(50, 50), true}, {Vec2(50, 78), true}, {Vec2(75, 75), false}}},
     };
     for (const Case& c : cases) {
@@ -80,7 +85,7 @@ TEST_F(ShapesTest, OutlinesAndLinesAreThinAndBordersSitOnTheEdges) {
     // A one-pixel line covers the pixel row above (the column left of) its coordinate.
     EXPECT_TRUE(near(frame.pixelAt(o + Vec2(30, 10.5f)), kGreen)); // on the rectangle's edge
     EXPECT_TRUE(near(frame.pixelAt(o + Vec2(49.5f, 30)), kGreen));
-    EXPECT_TRUE(near(frame.pixelAt(o + Vec2(30, 30)), kBlack));  // an outline is not filled
+    EXPECT_TRUE(near(frame.pixelAt(o + Vec2(30, 30)), kBlack)); // an outline is not filled
     EXPECT_TRUE(near(frame.pixelAt(o + Vec2(30, 13)), kBlack));
     EXPECT_TRUE(near(frame.pixelAt(o + Vec2(99.5f, 30)), Color4B(255, 0, 0, 255)));
     EXPECT_TRUE(near(frame.pixelAt(o + Vec2(102, 30)), kBlack));

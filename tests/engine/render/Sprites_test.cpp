@@ -13,10 +13,10 @@
 #include "engine/graphics/ProgressTimer.h"
 #include "engine/graphics/Scale9Sprite.h"
 #include "engine/graphics/Sprite.h"
-#include "engine/render/FontLibrary.h"
-#include "engine/render/PicturePainter.h"
 #include "engine/graphics/SpriteFrame.h"
 #include "engine/graphics/SpriteFrameCache.h"
+#include "engine/render/FontLibrary.h"
+#include "engine/render/PicturePainter.h"
 #include "engine/scene/Layer.h"
 
 using namespace eng;
@@ -61,10 +61,8 @@ TEST_F(SpritesTest, TextureLandsWhereAnchorAndPositionSay) {
          kBottomRight},
         {"top-right anchor", Vec2(1, 1), 0, false, false, Vec2(280, 180), kTopLeft, kTopRight, kBottomLeft,
          kBottomRight},
-        {"flipped x", Vec2(0.5f, 0.5f), 0, true, false, Vec2(300, 200), kTopRight, kTopLeft, kBottomRight,
-         kBottomLeft},
-        {"flipped y", Vec2(0.5f, 0.5f), 0, false, true, Vec2(300, 200), kBottomLeft, kBottomRight, kTopLeft,
-         kTopRight},
+        {"flipped x", Vec2(0.5f, 0.5f), 0, true, false, Vec2(300, 200), kTopRight, kTopLeft, kBottomRight, kBottomLeft},
+        {"flipped y", Vec2(0.5f, 0.5f), 0, false, true, Vec2(300, 200), kBottomLeft, kBottomRight, kTopLeft, kTopRight},
         // Clockwise: the top-left quarter turns to the top right.
         {"quarter turn", Vec2(0.5f, 0.5f), 90, false, false, Vec2(300, 200), kBottomLeft, kTopLeft, kBottomRight,
          kTopRight},
@@ -179,7 +177,7 @@ TEST_F(SpritesTest, TintOpacityAndBlending) {
     add(210, BlendFunc::ALPHA_PREMULTIPLIED, 255, Color3B(255, 0, 128));
     Canvas frame = draw();
     EXPECT_TRUE(near(frame.pixelAt(30, 50), Color4B(0, 200, 200, 255)));
-    EXPECT_TRUE(near(frame.pixelAt(90, 50), Color4B(100, 100, 100, 255))); // half over the red
+    EXPECT_TRUE(near(frame.pixelAt(90, 50), Color4B(100, 100, 100, 255)));  // half over the red
     EXPECT_TRUE(near(frame.pixelAt(150, 50), Color4B(200, 200, 200, 255))); // added to the red
     EXPECT_TRUE(near(frame.pixelAt(210, 50), Color4B(0, 0, 100, 255)));     // tinted
 
@@ -210,12 +208,12 @@ TEST_F(SpritesTest, NineSliceKeepsCornersAndStretchesTheMiddle) {
     Canvas frame = draw();
     const Color4B red(255, 0, 0, 255), green(0, 255, 0, 255), blue(0, 0, 255, 255);
     EXPECT_TRUE(near(frame.pixelAt(105, 155), red));
-    EXPECT_TRUE(near(frame.pixelAt(109.5f, 150.5f), red));   // the corner stays 10 x 10
-    EXPECT_TRUE(near(frame.pixelAt(110.5f, 155), green));    // top edge right after it
+    EXPECT_TRUE(near(frame.pixelAt(109.5f, 150.5f), red)); // the corner stays 10 x 10
+    EXPECT_TRUE(near(frame.pixelAt(110.5f, 155), green));  // top edge right after it
     EXPECT_TRUE(near(frame.pixelAt(289.5f, 155), green));
     EXPECT_TRUE(near(frame.pixelAt(295, 105), red));
-    EXPECT_TRUE(near(frame.pixelAt(105, 130), green));       // left edge, stretched up
-    EXPECT_TRUE(near(frame.pixelAt(200, 130), blue));        // centre, stretched both ways
+    EXPECT_TRUE(near(frame.pixelAt(105, 130), green)); // left edge, stretched up
+    EXPECT_TRUE(near(frame.pixelAt(200, 130), blue));  // centre, stretched both ways
     EXPECT_TRUE(near(frame.pixelAt(110.5f, 110.5f), blue));
     EXPECT_TRUE(near(frame.pixelAt(301, 130), Color4B::BLACK));
 
@@ -237,17 +235,17 @@ TEST_F(SpritesTest, ProgressTimerShowsTheBarPartOrTheSweep) {
         bool tl, tr, bl, br; // which quarters of the 40 x 40 picture show
     };
     const Case cases[] = {
-        {"bar from the left, half", ProgressTimer::Type::BAR, 50, Vec2(0, 0.5f), Vec2(1, 0), false, true, false,
-         true, false},
-        {"bar from the top, half", ProgressTimer::Type::BAR, 50, Vec2(0.5f, 1), Vec2(0, 1), false, true, true,
-         false, false},
+        {"bar from the left, half", ProgressTimer::Type::BAR, 50, Vec2(0, 0.5f), Vec2(1, 0), false, true, false, true,
+         false},
+        {"bar from the top, half", ProgressTimer::Type::BAR, 50, Vec2(0.5f, 1), Vec2(0, 1), false, true, true, false,
+         false},
         {"bar full", ProgressTimer::Type::BAR, 100, Vec2(0, 0.5f), Vec2(1, 0), false, true, true, true, true},
-        {"radial quarter turns clockwise from the top", ProgressTimer::Type::RADIAL, 25, Vec2(0.5f, 0.5f),
-         Vec2(1, 1), false, false, true, false, false},
-        {"radial three quarters", ProgressTimer::Type::RADIAL, 75, Vec2(0.5f, 0.5f), Vec2(1, 1), false, false,
-         true, true, true},
-        {"radial reversed turns counter-clockwise", ProgressTimer::Type::RADIAL, 25, Vec2(0.5f, 0.5f),
-         Vec2(1, 1), true, true, false, false, false},
+        {"radial quarter turns clockwise from the top", ProgressTimer::Type::RADIAL, 25, Vec2(0.5f, 0.5f), Vec2(1, 1),
+         false, false, true, false, false},
+        {"radial three quarters", ProgressTimer::Type::RADIAL, 75, Vec2(0.5f, 0.5f), Vec2(1, 1), false, false, true,
+         true, true},
+        {"radial reversed turns counter-clockwise", ProgressTimer::Type::RADIAL, 25, Vec2(0.5f, 0.5f), Vec2(1, 1), true,
+         true, false, false, false},
         {"radial empty", ProgressTimer::Type::RADIAL, 0, Vec2(0.5f, 0.5f), Vec2(1, 1), false, false, false, false,
          false},
     };
@@ -324,29 +322,34 @@ TEST_F(SpritesTest, WildTransformsAndBrokenFramesDrawSafely) {
         std::function<void(Scene*)> build;
     };
     const Case cases[] = {
-        {"huge scale", [&](Scene* s) {
+        {"huge scale",
+         [&](Scene* s) {
              auto* sp = Sprite::createWithTexture(quadrantTexture());
              sp->setScale(1e30f);
              s->addChild(sp);
          }},
-        {"zero scale", [&](Scene* s) {
+        {"zero scale",
+         [&](Scene* s) {
              auto* sp = Sprite::createWithTexture(quadrantTexture());
              sp->setScale(0);
              s->addChild(sp);
          }},
-        {"not-a-number position", [&](Scene* s) {
+        {"not-a-number position",
+         [&](Scene* s) {
              auto* sp = Sprite::createWithTexture(quadrantTexture());
              sp->setPosition(nan, 10);
              s->addChild(sp);
          }},
-        {"frame rectangle past the texture", [&](Scene* s) {
+        {"frame rectangle past the texture",
+         [&](Scene* s) {
              auto* f = SpriteFrame::createWithTexture(quadrantTexture(), Rect(2, 2, 5000, 3e9f), true, Vec2::ZERO,
                                                       Size(40, 40));
              auto* sp = Sprite::createWithSpriteFrame(f);
              sp->setPosition(100, 100);
              s->addChild(sp);
          }},
-        {"shapes with wild points", [&](Scene* s) {
+        {"shapes with wild points",
+         [&](Scene* s) {
              auto* d = DrawNode::create();
              Vec2 poly[] = {Vec2(0, 0), Vec2(1e30f, 5), Vec2(nan, 9)};
              d->drawSolidPoly(poly, 3, Color4F(1, 1, 1, 1));
@@ -354,7 +357,8 @@ TEST_F(SpritesTest, WildTransformsAndBrokenFramesDrawSafely) {
              d->drawCircle(Vec2(10, 10), 50, 0, 0, true, Color4F(1, 1, 1, 1));
              s->addChild(d);
          }},
-        {"enormous label", [&](Scene* s) {
+        {"enormous label",
+         [&](Scene* s) {
              auto* l = Label::createWithSystemFont("big", "", 1e9f);
              l->setPosition(100, 100);
              s->addChild(l);

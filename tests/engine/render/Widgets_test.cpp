@@ -60,7 +60,7 @@ TEST_F(WidgetsTest, LayoutBackgroundPictureIsCentredOrNineSliced) {
     layout->setBackGroundImageScale9Enabled(true);
     layout->setBackGroundImageCapInsets(Rect(10, 10, 10, 10));
     frame = draw();
-    EXPECT_TRUE(near(frame.pixelAt(105, 150), kRed));   // the border reaches the layout's edges
+    EXPECT_TRUE(near(frame.pixelAt(105, 150), kRed)); // the border reaches the layout's edges
     EXPECT_TRUE(near(frame.pixelAt(150, 150), Color4B(0, 0, 255, 255)));
     EXPECT_TRUE(near(frame.pixelAt(295, 195), kRed));
     EXPECT_TRUE(near(frame.pixelAt(301, 150), Color4B::BLACK));

@@ -27,11 +27,10 @@ TEST_F(NodeTest, BoundingBoxOfScaledAndRotatedNodes) {
         float scaleX, scaleY, rotation;
         Rect expected;
     } cases[] = {
-        {{0.5f, 0.5f}, 1, 1, 0, {80, 90, 40, 20}},
-        {{0, 0}, 2, 3, 0, {100, 100, 80, 60}},
-        {{0.5f, 0.5f}, 1, 1, 90, {90, 80, 20, 40}},  // quarter turn swaps the sides
-        {{0, 0}, 1, 1, 90, {100, 60, 20, 40}},       // clockwise about the corner: hangs below
-        {{0.5f, 0.5f}, -1, 1, 0, {80, 90, 40, 20}},  // a flip keeps the box
+        {{0.5f, 0.5f}, 1, 1, 0, {80, 90, 40, 20}},  {{0, 0}, 2, 3, 0, {100, 100, 80, 60}},
+        {{0.5f, 0.5f}, 1, 1, 90, {90, 80, 20, 40}}, // quarter turn swaps the sides
+        {{0, 0}, 1, 1, 90, {100, 60, 20, 40}},      // clockwise about the corner: hangs below
+        {{0.5f, 0.5f}, -1, 1, 0, {80, 90, 40, 20}}, // a flip keeps the box
     };
     for (const auto& c : cases) {
         Node* n = Node::create();
@@ -157,7 +156,8 @@ TEST_F(NodeTest, ChildrenKeepTheirOrderThroughRemovals) {
     EXPECT_EQ(kids[5]->getParent(), root);
     // Many removals and additions with no read between them (a busy frame) keep the order too.
     for (int i = 0; i < 60; ++i) {
-        if (kids[static_cast<size_t>(i)]->getParent() == root && i % 2 == 1) kids[static_cast<size_t>(i)]->removeFromParent();
+        if (kids[static_cast<size_t>(i)]->getParent() == root && i % 2 == 1)
+            kids[static_cast<size_t>(i)]->removeFromParent();
     }
     std::vector<Node*> fresh;
     for (int i = 0; i < 40; ++i) {

@@ -66,7 +66,8 @@ protected:
 
     // Records every event of the display as "type:animation".
     void listen(ArmatureDisplay* d) {
-        for (ArmatureEventType t : {ArmatureEventType::START, ArmatureEventType::LOOP_COMPLETE, ArmatureEventType::COMPLETE})
+        for (ArmatureEventType t :
+             {ArmatureEventType::START, ArmatureEventType::LOOP_COMPLETE, ArmatureEventType::COMPLETE})
             d->addEventListener(t, [this](const ArmatureEvent& e) {
                 events.push_back(std::string(typeName(e.type)) + ":" + e.animationName);
             });
@@ -86,13 +87,13 @@ TEST_F(ArmatureTest, FactoryKeepsDataByNameAndListsArmatures) {
     const eng::SkeletonData* data = f->loadSkeletonData(tmp.file("db_test_ske.json"), "db_test");
     ASSERT_NE(data, nullptr);
     EXPECT_EQ(f->getArmatureNames("db_test"), (std::vector<std::string>{"fish", "boss"}));
-    EXPECT_FLOAT_EQ(data->getArmature("boss")->getAnimation("roar")->duration, 2.0f);  // its own frame rate
+    EXPECT_FLOAT_EQ(data->getArmature("boss")->getAnimation("roar")->duration, 2.0f); // its own frame rate
 
     // Kept: a second load under the name does not need the file any more.
     ASSERT_TRUE(eng::FileUtils::getInstance()->removeFile(tmp.file("db_test_ske.json")));
     EXPECT_EQ(f->loadSkeletonData(tmp.file("db_test_ske.json"), "db_test"), data);
 
-    const eng::TextureAtlasData* atlas = f->loadTextureAtlasData("db_test_tex.json");  // found in the writable folder
+    const eng::TextureAtlasData* atlas = f->loadTextureAtlasData("db_test_tex.json"); // found in the writable folder
     ASSERT_NE(atlas, nullptr);
     EXPECT_EQ(atlas->name, "db_test");
     EXPECT_EQ(atlas->imagePath, "db_test_tex.png");
@@ -101,7 +102,7 @@ TEST_F(ArmatureTest, FactoryKeepsDataByNameAndListsArmatures) {
 
     EXPECT_EQ(f->buildArmatureDisplay("nobody", "db_test"), nullptr);
     EXPECT_EQ(f->buildArmatureDisplay("fish", "unknown"), nullptr);
-    ArmatureDisplay* any = f->buildArmatureDisplay("boss");  // found in whichever skeleton has it
+    ArmatureDisplay* any = f->buildArmatureDisplay("boss"); // found in whichever skeleton has it
     ASSERT_NE(any, nullptr);
     EXPECT_EQ(any->getSkeletonName(), "db_test");
 }
@@ -116,7 +117,7 @@ TEST_F(ArmatureTest, PlayCountsGiveEventsInOrderAndEndTheAnimation) {
 
     ASSERT_TRUE(d->play("swim", 2));
     EXPECT_TRUE(d->isPlaying("swim"));
-    frames(15);  // 1.5 s: one loop done
+    frames(15); // 1.5 s: one loop done
     EXPECT_EQ(events, (std::vector<std::string>{"start:swim", "loop:swim"}));
     EXPECT_EQ(d->getCompletedLoops(), 1);
     EXPECT_NEAR(d->getCurrentTime(), 0.5f, 1e-4);
@@ -143,7 +144,7 @@ TEST_F(ArmatureTest, NegativeCountTakesTheFilesCountAndLoopsWhenItGivesNone) {
     struct Case {
         const char* animation;
         int playTimes;
-        int expected;  // 0: for ever
+        int expected; // 0: for ever
     } cases[] = {{"appear", -1, 1}, {"swim", -1, 0}, {"appear", 0, 0}, {"appear", 3, 3}, {"", -1, 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.animation) + " " + std::to_string(c.playTimes));
@@ -155,7 +156,7 @@ TEST_F(ArmatureTest, NegativeCountTakesTheFilesCountAndLoopsWhenItGivesNone) {
 }
 
 TEST_F(ArmatureTest, TimeStandsStillOutsideTheRunningScene) {
-    eng::RefPtr<ArmatureDisplay> d(build());  // held by the test only, not by a scene
+    eng::RefPtr<ArmatureDisplay> d(build()); // held by the test only, not by a scene
     listen(d);
     d->play("appear", 1);
     frames(20);
@@ -178,7 +179,8 @@ TEST_F(ArmatureTest, ListenerMayStartAnotherAnimationAndStopListening) {
         }
     });
     (void)loopListener;
-    d->addEventListener(ArmatureEventType::START, [&](const ArmatureEvent& e) { events.push_back("start:" + e.animationName); });
+    d->addEventListener(ArmatureEventType::START,
+                        [&](const ArmatureEvent& e) { events.push_back("start:" + e.animationName); });
     d->play("appear", 1);
     frames(40);
     EXPECT_EQ(events, (std::vector<std::string>{"start:appear", "loop:appear", "start:swim"}));
@@ -189,7 +191,7 @@ TEST_F(ArmatureTest, ListenerMayStartAnotherAnimationAndStopListening) {
     d->addEventListener(ArmatureEventType::START, [&](const ArmatureEvent& e) { e.display->removeFromParent(); });
     d->play("appear", 1);
     frames(2);
-    EXPECT_EQ(scene->getChildrenCount(), 1u);  // only the camera is left
+    EXPECT_EQ(scene->getChildrenCount(), 1u); // only the camera is left
 }
 
 TEST_F(ArmatureTest, SeekAndStop) {
@@ -207,11 +209,11 @@ TEST_F(ArmatureTest, SeekAndStop) {
     frames(1);
     EXPECT_EQ(events, (std::vector<std::string>{"start:swim", "loop:swim", "complete:swim"}));
 
-    ASSERT_TRUE(d->gotoAndPlayByTime("swim", 99.f, 0));  // past the end: clamped, one loop at once
+    ASSERT_TRUE(d->gotoAndPlayByTime("swim", 99.f, 0)); // past the end: clamped, one loop at once
     EXPECT_FLOAT_EQ(d->getCurrentTime(), 1.0f);
 
     d->play("appear", 0);
-    d->stop("swim");  // not the current one: nothing happens
+    d->stop("swim"); // not the current one: nothing happens
     EXPECT_TRUE(d->isPlaying("appear"));
     d->stop("appear");
     EXPECT_FALSE(d->isPlaying());
@@ -252,7 +254,7 @@ TEST_F(ArmatureTest, BrokenFilesGiveNullAndOneLogLine) {
                                                  {"duration": 3}, 7]}]})");
     const eng::SkeletonData* odd = f->loadSkeletonData(tmp.file("odd_ske.json"));
     ASSERT_NE(odd, nullptr);
-    EXPECT_EQ(odd->name, "odd");  // no name in the file: the file's own
+    EXPECT_EQ(odd->name, "odd"); // no name in the file: the file's own
     ASSERT_EQ(odd->getArmatureNames(), std::vector<std::string>{"a"});
     ASSERT_EQ(odd->armatures[0].animations.size(), 1u);
     EXPECT_FLOAT_EQ(odd->armatures[0].animations[0].duration, 0);

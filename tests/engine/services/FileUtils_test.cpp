@@ -42,7 +42,7 @@ TEST_F(FileUtilsTest, LooksUpTheWritableFolderFirstThenSearchPathsInOrder) {
     EXPECT_EQ(files->fullPathForFilename("a.png"), tmp.file("packB/a.png"));
     tmp.write("packA/a.png", "A");
     EXPECT_EQ(files->fullPathForFilename("a.png"), tmp.file("packA/a.png"));
-    tmp.write("writable/a.png", "W");  // a downloaded update wins over the packaged file
+    tmp.write("writable/a.png", "W"); // a downloaded update wins over the packaged file
     EXPECT_EQ(files->fullPathForFilename("a.png"), tmp.file("writable/a.png"));
     EXPECT_EQ(files->getStringFromFile("a.png"), "W");
 
@@ -100,8 +100,8 @@ TEST_F(FileUtilsTest, StaleTemporariesAreRemovedAndLookAlikesStay) {
     const std::string dir = files->getWritablePath();
     ASSERT_TRUE(files->createDirectory(dir + "hi/7"));
     const std::vector<std::string> stale = {"UserDefault.xml.tmp4242-0", "hi/7/7001.png.tmp17-12", "a.tmp1-2"};
-    const std::vector<std::string> kept = {"state.txt", "notes.tmp", "x.tmp12-", "y.tmp-3", "z.tmp12-3a", ".tmp1-2",
-                                           "hi/7/7001.png"};
+    const std::vector<std::string> kept = {"state.txt",  "notes.tmp", "x.tmp12-",     "y.tmp-3",
+                                           "z.tmp12-3a", ".tmp1-2",   "hi/7/7001.png"};
     for (const std::string& name : stale) ASSERT_TRUE(files->writeStringToFile("half", dir + name));
     for (const std::string& name : kept) ASSERT_TRUE(files->writeStringToFile("whole", dir + name));
     EXPECT_EQ(files->removeStaleTemporaries(dir), 3);
@@ -117,7 +117,7 @@ TEST_F(FileUtilsTest, StaleTemporariesAreRemovedAndLookAlikesStay) {
     ASSERT_TRUE(files->createDirectory(dir + "hi/0closed"));
     ASSERT_TRUE(files->writeStringToFile("half", dir + "hi/0closed/c.tmp1-4"));
     std::filesystem::permissions(dir + "hi/0closed", std::filesystem::perms::none);
-    const bool root = ::geteuid() == 0;  // the owner of every folder reads it anyway
+    const bool root = ::geteuid() == 0; // the owner of every folder reads it anyway
     ::testing::internal::CaptureStderr();
     EXPECT_EQ(files->removeStaleTemporaries(dir + "hi/"), root ? 2 : 1);
     const std::string err = ::testing::internal::GetCapturedStderr();
@@ -131,14 +131,14 @@ TEST_F(FileUtilsTest, StaleTemporariesAreRemovedAndLookAlikesStay) {
 TEST_F(FileUtilsTest, RenamesRemovesAndCreatesFolders) {
     std::string dir = files->getWritablePath();
     ASSERT_TRUE(files->createDirectory(dir + "hi/a/b"));
-    EXPECT_TRUE(files->createDirectory(dir + "hi/a/b"));  // already there is fine
+    EXPECT_TRUE(files->createDirectory(dir + "hi/a/b")); // already there is fine
     ASSERT_TRUE(files->writeStringToFile("p", dir + "hi/a/b/1.png"));
     ASSERT_TRUE(files->renameFile(dir + "hi/a/b/1.png", dir + "hi/1.png"));
     EXPECT_FALSE(files->isFileExist(dir + "hi/a/b/1.png"));
     EXPECT_EQ(files->getStringFromFile(dir + "hi/1.png"), "p");
     EXPECT_FALSE(files->renameFile(dir + "hi/none", dir + "hi/other"));
 
-    EXPECT_FALSE(files->removeDirectory(dir + "hi/1.png"));  // not a folder: left alone
+    EXPECT_FALSE(files->removeDirectory(dir + "hi/1.png")); // not a folder: left alone
     EXPECT_TRUE(files->removeFile(dir + "hi/1.png"));
     EXPECT_FALSE(files->removeFile(dir + "hi/1.png"));
     EXPECT_TRUE(files->removeDirectory(dir + "hi"));
@@ -211,7 +211,7 @@ TEST_F(FileUtilsTest, ReadsAHandWrittenPropertyList) {
 TEST_F(FileUtilsTest, BrokenPropertyListGivesEmptyResultAndOneLogLine) {
     struct Case {
         const char* name;
-        const char* content;  // nullptr: no file at all
+        const char* content; // nullptr: no file at all
     } cases[] = {
         {"missing.plist", nullptr},
         {"empty.plist", ""},
@@ -248,9 +248,11 @@ TEST_F(FileUtilsTest, DeeplyNestedPropertyListIsRefusedNotFollowedIntoTheStack) 
 // A store the program keeps itself: whatever damaged it, the entries that still read are kept and
 // the damaged file is moved aside once, so that the next write does not make the loss final.
 TEST_F(FileUtilsTest, ADamagedStoreKeepsWhatReadsAndIsMovedAside) {
-    const std::string whole = FileUtils::valueMapToXml(
-        {{"a", Value("one")}, {"b", Value(2)}, {"c", Value(true)}, {"d", Value(ValueMap{{"x", Value(1)}})},
-         {"e", Value("five & <six>")}});
+    const std::string whole = FileUtils::valueMapToXml({{"a", Value("one")},
+                                                        {"b", Value(2)},
+                                                        {"c", Value(true)},
+                                                        {"d", Value(ValueMap{{"x", Value(1)}})},
+                                                        {"e", Value("five & <six>")}});
     std::string brokenTag = whole;
     brokenTag.replace(brokenTag.find("</integer>"), 10, "</integr>");
     std::string randomBytes = whole;

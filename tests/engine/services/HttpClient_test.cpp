@@ -111,14 +111,14 @@ TEST_F(HttpClientTest, EveryOutcomeReachesItsCompletionOnceOnTheNextFrameInReque
     for (size_t i = 0; i < seen.size(); ++i) {
         EXPECT_EQ(seen[i].tag, order[i]);
         EXPECT_EQ(seen[i].thread, std::this_thread::get_id());
-        EXPECT_EQ(seen[i].frame, frame);  // inside the first step after the answers
+        EXPECT_EQ(seen[i].frame, frame); // inside the first step after the answers
     }
     EXPECT_TRUE(seen[0].succeed);
     EXPECT_EQ(seen[0].code, 200);
     EXPECT_EQ(seen[0].body, "hello");
     EXPECT_EQ(seen[0].userData, &marker);
 
-    EXPECT_FALSE(seen[1].succeed);  // a 404 is a failure that still shows its code and body
+    EXPECT_FALSE(seen[1].succeed); // a 404 is a failure that still shows its code and body
     EXPECT_EQ(seen[1].code, 404);
     EXPECT_EQ(seen[1].body, "status 404");
 
@@ -166,8 +166,8 @@ TEST_F(HttpClientTest, RequestKeepsItsTargetAliveUntilTheCompletionRan) {
         seen.push_back({"pic", resp->isSucceed(), resp->getResponseCode(), "", "", {}, 0, nullptr});
     });
     HttpClient::getInstance()->send(r);
-    target->release();  // the screen that asked is gone
-    Director::getInstance()->mainLoop(1.f / 60);  // and the request's own autorelease is drained
+    target->release();                           // the screen that asked is gone
+    Director::getInstance()->mainLoop(1.f / 60); // and the request's own autorelease is drained
     EXPECT_FALSE(gone);
 
     ASSERT_TRUE(stepUntil([&] { return !seen.empty(); }));
@@ -289,19 +289,19 @@ TEST_F(HttpClientTest, ProgressArrivesOnTheFrameThreadBeforeTheCompletion) {
 // finishTransfers() keeps the worker in step with frames: once it returns, every request sent is
 // answered and its completion waits for the frame thread; the next frame runs them all.
 TEST_F(HttpClientTest, FinishTransfersHandsEveryAnswerOverBeforeTheNextFrame) {
-    HttpClient::finishTransfers();  // no client yet: nothing to wait for, and none is made
+    HttpClient::finishTransfers(); // no client yet: nothing to wait for, and none is made
     server.route("/ok", {200, "hello"});
     server.route("/later", HttpReply{200, "late"}.after(100ms));
     HttpClient* client = HttpClient::getInstance();
     client->send(get("/later", "later"));
     client->send(get("/ok", "ok"));
     HttpClient::finishTransfers();
-    EXPECT_TRUE(seen.empty());  // nothing runs outside a frame
+    EXPECT_TRUE(seen.empty()); // nothing runs outside a frame
     EXPECT_EQ(Director::getInstance()->getScheduler()->pendingFunctionCount(), 2u);
     Director::getInstance()->mainLoop(1.f / 60);
     ASSERT_EQ(seen.size(), 2u);
     EXPECT_EQ(seen[0].body, "late");
     EXPECT_EQ(seen[1].body, "hello");
     EXPECT_EQ(client->getPendingCount(), 0u);
-    HttpClient::finishTransfers();  // nothing left: returns at once
+    HttpClient::finishTransfers(); // nothing left: returns at once
 }

@@ -49,8 +49,8 @@ TEST_F(ServicesTest, EffectsGetDistinctIdsAboveZeroAndEveryCallIsRecorded) {
     EXPECT_FLOAT_EQ(plays[1].gain, 0.7f);
     std::vector<std::string> order;
     for (const auto& c : audio->getCalls()) order.push_back(c.what);
-    EXPECT_EQ(order, (std::vector<std::string>{"preloadEffect", "playEffect", "playEffect", "stopEffect",
-                                               "stopAllEffects"}));
+    EXPECT_EQ(order,
+              (std::vector<std::string>{"preloadEffect", "playEffect", "playEffect", "stopEffect", "stopAllEffects"}));
 }
 
 // Hours of firing keep the player bounded: the record holds the newest calls, and effects without
@@ -80,9 +80,9 @@ TEST_F(ServicesTest, BackgroundMusicKeepsItsStateAndVolumesStayInRange) {
     EXPECT_FALSE(audio->isBackgroundMusicPlaying());
     audio->resumeBackgroundMusic();
     EXPECT_TRUE(audio->isBackgroundMusicPlaying());
-    audio->finishBackgroundMusic();  // the track ran out and does not loop
+    audio->finishBackgroundMusic(); // the track ran out and does not loop
     EXPECT_FALSE(audio->isBackgroundMusicPlaying());
-    audio->resumeBackgroundMusic();  // nothing to resume
+    audio->resumeBackgroundMusic(); // nothing to resume
     EXPECT_FALSE(audio->isBackgroundMusicPlaying());
 
     audio->playBackgroundMusic("/w/hall.ogg", true);
@@ -90,7 +90,7 @@ TEST_F(ServicesTest, BackgroundMusicKeepsItsStateAndVolumesStayInRange) {
     EXPECT_TRUE(audio->isBackgroundMusicPlaying());
     audio->stopBackgroundMusic();
     EXPECT_FALSE(audio->isBackgroundMusicPlaying());
-    EXPECT_EQ(audio->getBackgroundMusicPath(), "/w/hall.ogg");  // its data stays loaded
+    EXPECT_EQ(audio->getBackgroundMusicPath(), "/w/hall.ogg"); // its data stays loaded
 
     audio->setBackgroundMusicVolume(1.5f);
     audio->setEffectsVolume(-1.f);
@@ -136,7 +136,7 @@ TEST_F(ServicesTest, ScreenCaptureReportsOnTheNextFrameAndFailsWithoutABackend) 
 TEST_F(ServicesTest, TextureKeyKeepsAllFourWords) {
     EXPECT_FALSE(eng::TextureKey::isSet());
     eng::TextureKey::setKeyPart(0, 0xdeadbeef);
-    eng::TextureKey::setKeyPart(4, 1);  // out of range: ignored
+    eng::TextureKey::setKeyPart(4, 1); // out of range: ignored
     EXPECT_FALSE(eng::TextureKey::isSet());
     eng::TextureKey::setKey(0x11111111, 0x22222222, 0x33333333, 0xffffffff);
     EXPECT_TRUE(eng::TextureKey::isSet());

@@ -3,10 +3,10 @@
 #include <functional>
 #include <string>
 
+#include "UiFixture.h"
 #include "engine/graphics/Label.h"
 #include "engine/ui/EditBox.h"
 #include "engine/ui/IMEDispatcher.h"
-#include "UiFixture.h"
 
 using namespace eng;
 using namespace eng::ui;
@@ -81,10 +81,14 @@ TEST_F(EditBoxTest, TheMaximumLengthCountsCharactersNotBytes) {
     box->openKeyboard();
     ime->typeText("\xe4\xbd\xa0\xe5\xa5\xbd"); // two CJK characters, six bytes
     ime->typeText("abc");                      // only "ab" fits
-    EXPECT_EQ(box->getText(), "\xe4\xbd\xa0\xe5\xa5\xbd" "ab");
+    EXPECT_EQ(box->getText(),
+              "\xe4\xbd\xa0\xe5\xa5\xbd"
+              "ab");
     recorder.log.clear();
     ime->typeText("d");
-    EXPECT_EQ(box->getText(), "\xe4\xbd\xa0\xe5\xa5\xbd" "ab");
+    EXPECT_EQ(box->getText(),
+              "\xe4\xbd\xa0\xe5\xa5\xbd"
+              "ab");
     EXPECT_EQ(recorder.log, "") << "a full box ignores keys without a notice";
 
     ime->pressDelete();

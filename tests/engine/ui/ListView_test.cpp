@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "UiFixture.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/ListView.h"
-#include "UiFixture.h"
 
 using namespace eng;
 using namespace eng::ui;

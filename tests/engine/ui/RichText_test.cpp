@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <string>
 
+#include "UiFixture.h"
 #include "engine/actions/CompositeActions.h"
 #include "engine/graphics/Label.h"
 #include "engine/ui/RichText.h"
-#include "UiFixture.h"
 
 using namespace eng;
 using namespace eng::ui;
@@ -48,7 +48,8 @@ TEST_F(RichTextTest, AFixedWidthWrapsTheTextAndTheHeightFollows) {
     rt->setVerticalSpace(5);
     EXPECT_EQ(rt->getContentSize(), Size(100, 85));
     rt->setContentSize(Size(200, 0));
-    EXPECT_EQ(rt->getContentSize(), Size(200, 50 + 5)) << "a wider box: 200 on the first line, one character on the next";
+    EXPECT_EQ(rt->getContentSize(), Size(200, 50 + 5))
+        << "a wider box: 200 on the first line, one character on the next";
 }
 
 TEST_F(RichTextTest, PicturesAndNodesTakeTheirSizeAndStartALineWhenTheyDoNotFit) {

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "UiFixture.h"
 #include "engine/events/EventListener.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
-#include "UiFixture.h"
 
 using namespace eng;
 using namespace eng::ui;

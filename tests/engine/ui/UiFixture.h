@@ -22,7 +22,8 @@ protected:
         image.height = h;
         image.rgba.assign(static_cast<size_t>(w) * static_cast<size_t>(h) * 4, 255);
         eng::Texture2D* texture = eng::Texture2D::createWithImage(std::move(image), name);
-        eng::SpriteFrame* frame = eng::SpriteFrame::createWithTexture(texture, eng::Rect(0, 0, static_cast<float>(w), static_cast<float>(h)));
+        eng::SpriteFrame* frame = eng::SpriteFrame::createWithTexture(texture, eng::Rect(0, 0, static_cast<float>(w),
+                                                                                         static_cast<float>(h)));
         eng::SpriteFrameCache::getInstance()->addSpriteFrame(frame, name);
     }
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "UiFixture.h"
 #include "engine/events/EventListener.h"
 #include "engine/graphics/Label.h"
 #include "engine/graphics/ProgressTimer.h"
@@ -13,7 +14,6 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
-#include "UiFixture.h"
 
 using namespace eng;
 using namespace eng::ui;

@@ -27,7 +27,7 @@ protected:
 
 TEST_F(BulletsTest, IdsComeFromOneCounterStartingAtOne) {
     EXPECT_EQ(bullet(3, BARREL_TWO)->getID(), 1u);
-    EXPECT_EQ(BulletSprite::getNewBulletId(), 2u);  // a record without a bullet uses one up
+    EXPECT_EQ(BulletSprite::getNewBulletId(), 2u); // a record without a bullet uses one up
     EXPECT_EQ(bullet(1, BARREL_SCATTER)->getID(), 3u);
 }
 
@@ -66,18 +66,14 @@ TEST_F(BulletsTest, BouncesOffEveryEdgeAndCorner) {
     struct Case {
         WallSide side;
         eng::Vec2 at;
-        float rotation;  // the new rotation, 3600 added before the turn
-        eng::Vec2 wall;  // the point on the edge the bullet is pushed in from
+        float rotation; // the new rotation, 3600 added before the turn
+        eng::Vec2 wall; // the point on the edge the bullet is pushed in from
     };
     const Case cases[] = {
-        {WALL_TOP, {300, 730}, 180 - 3630, {300, 720}},
-        {WALL_BOTTOM, {300, -10}, 180 - 3630, {300, 0}},
-        {WALL_LEFT, {-10, 300}, -3630, {0, 300}},
-        {WALL_RIGHT, {1290, 300}, -3630, {1280, 300}},
-        {WALL_TOP_LEFT, {-5, 725}, 3630 + 180, {0, 720}},
-        {WALL_TOP_RIGHT, {1285, 725}, 3630 + 180, {1280, 720}},
-        {WALL_BOTTOM_LEFT, {-5, -5}, 3630 + 180, {0, 0}},
-        {WALL_BOTTOM_RIGHT, {1285, -5}, 3630 + 180, {1280, 0}},
+        {WALL_TOP, {300, 730}, 180 - 3630, {300, 720}},   {WALL_BOTTOM, {300, -10}, 180 - 3630, {300, 0}},
+        {WALL_LEFT, {-10, 300}, -3630, {0, 300}},         {WALL_RIGHT, {1290, 300}, -3630, {1280, 300}},
+        {WALL_TOP_LEFT, {-5, 725}, 3630 + 180, {0, 720}}, {WALL_TOP_RIGHT, {1285, 725}, 3630 + 180, {1280, 720}},
+        {WALL_BOTTOM_LEFT, {-5, -5}, 3630 + 180, {0, 0}}, {WALL_BOTTOM_RIGHT, {1285, -5}, 3630 + 180, {1280, 0}},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(static_cast<int>(k.side));
@@ -100,7 +96,8 @@ TEST_F(BulletsTest, BouncesOffEveryEdgeAndCorner) {
     BulletSprite* b = flying(c, CANNON_NORMAL, {300, 730}, 30);
     c->changeBulletDirection(b, WALL_TOP);
     const float heading = std::atan2(std::sin((90 - b->getRotation()) * 3.14f / 180),
-                                     std::cos((90 - b->getRotation()) * 3.14f / 180)) * 180 / 3.14159265f;
+                                     std::cos((90 - b->getRotation()) * 3.14f / 180)) *
+                          180 / 3.14159265f;
     EXPECT_NEAR(heading + 360, 298.2f, 0.1f);
 }
 
@@ -112,7 +109,7 @@ TEST_F(BulletsTest, PushInDistanceByCannon) {
     table->addChild(wind);
     c->changeBulletDirection(wind, WALL_TOP);
     const float a = (90 - wind->getRotation()) * 3.14f / 180;
-    EXPECT_NEAR(wind->getPositionY(), 720 + 90 * std::sin(a), 1e-3f);  // its crash rectangle's height
+    EXPECT_NEAR(wind->getPositionY(), 720 + 90 * std::sin(a), 1e-3f); // its crash rectangle's height
 }
 
 TEST_F(BulletsTest, DrillExplodesTwoSecondsAfterItsTwentyFirstBounce) {
@@ -125,10 +122,10 @@ TEST_F(BulletsTest, DrillExplodesTwoSecondsAfterItsTwentyFirstBounce) {
     BulletSprite* drill = flying(c, CANNON_DRILL, {-5, 300}, -60);
     eng::RefPtr<BulletSprite> keep(drill);
     for (int i = 1; i <= 20; ++i) c->changeBulletDirection(drill, i % 2 ? WALL_LEFT : WALL_RIGHT);
-    EXPECT_EQ(childrenShowing("Ztp_tw_0.png"), 20);  // one tail a bounce
+    EXPECT_EQ(childrenShowing("Ztp_tw_0.png"), 20); // one tail a bounce
 
     drill->setPosition(-5, 300);
-    c->changeBulletDirection(drill, WALL_LEFT);  // the 21st: spin, no tail
+    c->changeBulletDirection(drill, WALL_LEFT); // the 21st: spin, no tail
     c->changeBulletDirection(drill, WALL_RIGHT);
     EXPECT_EQ(childrenShowing("Ztp_tw_0.png"), 20);
     EXPECT_TRUE(table->pingIds.empty());
@@ -138,12 +135,12 @@ TEST_F(BulletsTest, DrillExplodesTwoSecondsAfterItsTwentyFirstBounce) {
     run(2.05f);
     // The explosion's record and hit report carry one new id; only the fish within 300 is hit.
     EXPECT_EQ(table->pingIds, std::vector<unsigned>{2});
-    EXPECT_EQ(drill->getParent(), nullptr);  // replaced by its net
+    EXPECT_EQ(drill->getParent(), nullptr); // replaced by its net
     EXPECT_TRUE(c->getBullets().empty());
     const std::vector<std::string> played = sounds();
     EXPECT_NE(std::find(played.begin(), played.end(), "throw_drill.ogg"), played.end());
     run(3.0f);
-    EXPECT_EQ(table->pingIds.size(), 1u);  // armed once
+    EXPECT_EQ(table->pingIds.size(), 1u); // armed once
     ASSERT_TRUE(waitFor(HallMsg::HitFish, 1));
     EXPECT_EQ(hall.last(HallMsg::HitFish).raw, wire::frameOf(NetCmd_HitFish{2, {61}}, kUser));
     const fake::Received blast = hall.last(NetCmd_Shot::kId);

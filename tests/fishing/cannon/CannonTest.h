@@ -16,14 +16,14 @@
 #include "data/Player.h"
 #include "data/SCConfig.h"
 #include "engine/base/Clock.h"
+#include "engine/graphics/Label.h"
+#include "engine/graphics/ProgressTimer.h"
 #include "engine/graphics/SpriteFrameCache.h"
+#include "engine/menu/Menu.h"
+#include "engine/menu/MenuItem.h"
 #include "engine/scene/Layer.h"
 #include "engine/services/AudioEngine.h"
 #include "fishing/cannon/BulletSprite.h"
-#include "engine/graphics/Label.h"
-#include "engine/graphics/ProgressTimer.h"
-#include "engine/menu/Menu.h"
-#include "engine/menu/MenuItem.h"
 #include "fishing/cannon/CannonMessages.h"
 #include "fishing/cannon/CannonSprite.h"
 #include "fishing/cannon/CannonTableDelegate.h"
@@ -232,7 +232,8 @@ protected:
         return c;
     }
     // Another player's cannon at a seat.
-    TestCannon* otherCannon(int seatNo, CANNOT_TYPE type = CANNON_NORMAL, int level = 10, const eng::Vec2& at = {320, 50}) {
+    TestCannon* otherCannon(int seatNo, CANNOT_TYPE type = CANNON_NORMAL, int level = 10,
+                            const eng::Vec2& at = {320, 50}) {
         TestCannon* c = TestCannon::make(seatNo, type, level);
         table->place(c, at);
         Player* other = Player::create();

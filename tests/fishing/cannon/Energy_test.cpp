@@ -91,7 +91,7 @@ TEST_F(EnergyTest, EnergyButtonShowsAtAFullGaugeInTheNormalRoomsOnly) {
         int room;
         float percent;
         bool showButton, shown;
-    } cases[] = {{1, 100, true, true}, {1, 99, true, false}, {1, 100, false, false},
+    } cases[] = {{1, 100, true, true},   {1, 99, true, false},   {1, 100, false, false},
                  {21, 100, true, false}, {31, 100, true, false}, {1, -5, true, false}};
     TestCannon* c = myCannon(CANNON_HURRICANE, 10, 1);
     for (const auto& k : cases) {
@@ -126,7 +126,7 @@ TEST_F(EnergyTest, FullGaugeButtonArmsTheSkillOfItsCannon) {
         EXPECT_EQ(table->bulletType, k.armed);
         EXPECT_FALSE(c->getEnergyMenu()->isVisible());
         EXPECT_FALSE(c->levelMenu->isVisible());
-        EXPECT_FALSE(c->isScheduled(&CannonSprite::shot));  // firing stops
+        EXPECT_FALSE(c->isScheduled(&CannonSprite::shot)); // firing stops
         eng::Node* button = c->getEnergyMenu()->getChildByTag(CannonSprite::kEnergyButtonTag);
         EXPECT_NE(button->getChildByTag(CannonSprite::kArmedMarkTag), nullptr);
         EXPECT_NE(std::find(table->calls.begin(), table->calls.end(), "showJiNengScreenEffect"), table->calls.end());
@@ -151,8 +151,8 @@ TEST_F(EnergyTest, ArmedOrInactiveTableButtonChangesNoNextShot) {
     table->active = false;
     c->energyBtnBetouched(nullptr);
     eng::Node* button = c->getEnergyMenu()->getChildByTag(CannonSprite::kEnergyButtonTag);
-    EXPECT_NE(button->getChildByTag(CannonSprite::kArmedMarkTag), nullptr);  // the marks show
-    EXPECT_EQ(table->bulletType, NEXTSHOT_ORDINARY);                          // the next shot stays
+    EXPECT_NE(button->getChildByTag(CannonSprite::kArmedMarkTag), nullptr); // the marks show
+    EXPECT_EQ(table->bulletType, NEXTSHOT_ORDINARY);                        // the next shot stays
     // Pressed again while armed: the menus hide and firing stops, nothing is armed anew.
     table->active = true;
     table->calls.clear();
@@ -171,8 +171,10 @@ TEST_F(EnergyTest, BannerPlaysItsPartsAndClosesItselfWhateverTheTouches) {
     const struct {
         CANNOT_TYPE type;
         bool background;
-        const char* name;  // null: none
-    } cases[] = {{CANNON_NORMAL, false, nullptr}, {CANNON_LASER, true, "name_hsmc.png"}, {CANNON_SCATTER, false, "name_sdp.png"}};
+        const char* name; // null: none
+    } cases[] = {{CANNON_NORMAL, false, nullptr},
+                 {CANNON_LASER, true, "name_hsmc.png"},
+                 {CANNON_SCATTER, false, "name_sdp.png"}};
     for (const auto& k : cases) {
         SCOPED_TRACE(static_cast<int>(k.type));
         ShowCannonAnimation* b = UICtr::shareUICtr()->openPanel<ShowCannonAnimation>(
@@ -211,7 +213,7 @@ TEST_F(EnergyTest, ASecondBannerRestartsTheOpenOne) {
     eng::RefPtr<ShowCannonAnimation> keep(first);
     run(1.5f);
     ShowCannonAnimation* second = open(CANNON_LASER);
-    EXPECT_EQ(second, first);  // the one banner, played again
+    EXPECT_EQ(second, first); // the one banner, played again
     run(1.5f);
     EXPECT_TRUE(second->isActivate());
     EXPECT_EQ(picturesOn(second->getContentNode(), "name_hsmc.png").size(), 1u);
@@ -253,9 +255,7 @@ TEST_F(EnergyTest, SeventyThousandCountsUpInStepsWithItsTierSounds) {
 }
 
 TEST_F(EnergyTest, SmallCatchesAndTheSkillsEndCountUpInOneStep) {
-    const struct {
-        int total, gold;
-    } cases[] = {{150, 150}, {900, 0}};  // 150 / 200 is 0; a skill's end adds no gold
+    const struct { int total, gold; } cases[] = {{150, 150}, {900, 0}}; // 150 / 200 is 0; a skill's end adds no gold
     for (const auto& k : cases) {
         TestCannon* c = myCannon(CANNON_LASER, 10, 1);
         startStatistic(c, 103, k.total, k.gold);
@@ -273,13 +273,13 @@ TEST_F(EnergyTest, ALevelOfZeroStillEndsBothCounters) {
     run(5.3f);
     EXPECT_EQ(c->getStatisticLabel()->getString(), ":;<5000");
     EXPECT_FALSE(c->isScheduled(&CannonSprite::changGoldLabel));
-    EXPECT_TRUE(soundsWith("score_increase").empty());  // no tiers without a level
+    EXPECT_TRUE(soundsWith("score_increase").empty()); // no tiers without a level
 
     // The bomb settlement: a step of the whole amount.
     eng::RefPtr<eng::Sprite> icon(eng::Sprite::create());
     icon->setPosition(640, 400);
     table->addChild(icon, 9, CannonSprite::kBombIconTag);
-    run(4.2f);  // the skill name has gone
+    run(4.2f); // the skill name has gone
     ASSERT_FALSE(c->getCannonName()->isVisible());
     c->setQPZDearnGold(3000);
     c->qpzdJiesuan();
@@ -298,7 +298,7 @@ TEST_F(EnergyTest, CountedRoomTotalWaitsForItsEndAndShowsItsOwnPrefix) {
     startStatistic(c, 103, 400, 400);
     run(1.2f);
     EXPECT_EQ(c->getStatisticLabel()->getString(), "=>?400");
-    EXPECT_TRUE(c->getCannonName()->isVisible());  // no end by itself
+    EXPECT_TRUE(c->getCannonName()->isVisible()); // no end by itself
     EXPECT_EQ(c->getStatisticAllGold(), 400);
     c->staticGoldsEnd();
     EXPECT_EQ(c->getStatisticLabel()->getString(), "=>?400");
@@ -330,7 +330,9 @@ TEST_F(EnergyTest, IceCannonBuildsTheSlotsOfItsLevel) {
     const struct {
         int level;
         std::vector<int> slots;
-    } cases[] = {{3, {1, 2, 3, 4, 5, 10, 11}}, {5, {1, 2, 3, 4, 5, 7, 10, 11}}, {10, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}}};
+    } cases[] = {{3, {1, 2, 3, 4, 5, 10, 11}},
+                 {5, {1, 2, 3, 4, 5, 7, 10, 11}},
+                 {10, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}}};
     for (const auto& k : cases) {
         TestCannon* c = myCannon(CANNON_ICE, 10, k.level);
         std::vector<int> made;
@@ -357,7 +359,7 @@ TEST_F(EnergyTest, BombCannonReloadsAndFiresAgain) {
     eng::Node* fire = c->getCannonBarrel()->getChildByTag(CannonSprite::kMuzzleFireTag);
     ASSERT_NE(fire, nullptr);
     EXPECT_FALSE(fire->isVisible());
-    run(1.97f);  // the reload comes 0.2 s before the interval, after the recoil's frames
+    run(1.97f); // the reload comes 0.2 s before the interval, after the recoil's frames
     EXPECT_TRUE(c->getIsAcceptTouchLogic());
     EXPECT_TRUE(fire->isVisible());
     EXPECT_EQ(table->pingIds.size(), 1u);
@@ -371,9 +373,7 @@ TEST_F(EnergyTest, CountedBombRoomRaisesTheItemLevelAsShotsAreFired) {
     addUpgrade(1301, 2, 1);
     table->roomType = 23;
     addRoom(23, 1, {10}, 0, 10);
-    const struct {
-        int itemLevel, remaining, after;
-    } cases[] = {{1, 8, 2}, {2, 9, 2}};
+    const struct { int itemLevel, remaining, after; } cases[] = {{1, 8, 2}, {2, 9, 2}};
     for (const auto& k : cases) {
         TestCannon* c = myCannon(CANNON_BOMB, 10, k.itemLevel);
         c->setRemainBulletByIconNum(k.remaining);

@@ -13,7 +13,7 @@ class FiringTest : public CannonTest {};
 TEST_F(FiringTest, ShotGoesOutByteForByteAndChargesItsGold) {
     connectHall();
     TestCannon* c = myCannon(CANNON_NORMAL, 10);
-    c->getCannonBarrel()->setRotation(-30.6f);  // turned to the left: the record carries -30
+    c->getCannonBarrel()->setRotation(-30.6f); // turned to the left: the record carries -30
 
     c->shot(0);
 
@@ -41,7 +41,7 @@ TEST_F(FiringTest, FiresAtOnceThenOnEveryIntervalUntilStopped) {
     TestCannon* c = myCannon();
     c->startShot(0.33f);
     EXPECT_EQ(c->getBullets().size(), 1u);
-    run(1.0f);  // 0.33, 0.66, 0.99
+    run(1.0f); // 0.33, 0.66, 0.99
     EXPECT_EQ(table->pingIds, (std::vector<unsigned>{1, 2, 3, 4}));
     c->endShot();
     run(1.0f);
@@ -54,13 +54,13 @@ TEST_F(FiringTest, BulletCapAndBarrelAngleRefuseShotsSilently) {
         BulletSprite* b = BulletSprite::createBullet(10, seat(3), BARREL_TWO, CANNON_NORMAL, 1);
         c->getBullets().insert(b->getID(), b);
     }
-    c->shot(0);  // exactly 30 in flight: one more
+    c->shot(0); // exactly 30 in flight: one more
     EXPECT_EQ(c->getBullets().size(), 31u);
-    c->shot(0);  // 31: none
+    c->shot(0); // 31: none
     EXPECT_EQ(c->getBullets().size(), 31u);
 
     c->clearBullets();
-    c->getCannonBarrel()->setRotation(90.7f);  // cut to 90: fires
+    c->getCannonBarrel()->setRotation(90.7f); // cut to 90: fires
     c->shot(0);
     EXPECT_EQ(c->getBullets().size(), 1u);
     c->getCannonBarrel()->setRotation(-91.0f);
@@ -109,7 +109,7 @@ TEST_F(FiringTest, GoldAboveTheRoomCeilingOffersAnotherRoom) {
     Player::currentPlayer()->setGameGold(60000);
     TestCannon* c = myCannon();
     c->startShot(0.33f);
-    c->unschedule(&CannonSprite::shot);  // the timer the start arms again
+    c->unschedule(&CannonSprite::shot); // the timer the start arms again
     EXPECT_EQ(table->tips, std::vector<std::string>{"text 7016|2"});
     EXPECT_TRUE(c->getBullets().empty());
 }
@@ -117,7 +117,7 @@ TEST_F(FiringTest, GoldAboveTheRoomCeilingOffersAnotherRoom) {
 TEST_F(FiringTest, CannonNotOwnedFallsBackToTheNormalCannon) {
     connectHall();
     TestCannon* c = myCannon(CANNON_NORMAL);
-    c->setCannonType(CANNON_ICE, 3, true, 0);  // not in the owned list
+    c->setCannonType(CANNON_ICE, 3, true, 0); // not in the owned list
     c->shot(0);
     EXPECT_EQ(table->tips, std::vector<std::string>{"炮台切换异常！|0"});
     EXPECT_EQ(c->getCannonType(), CANNON_NORMAL);
@@ -129,7 +129,7 @@ TEST_F(FiringTest, CannonNotOwnedFallsBackToTheNormalCannon) {
 
 // What one shot costs and when the seat may fire, by room kind and cannon.
 TEST_F(FiringTest, ShotCostAndAmmunitionByRoomKind) {
-    addUpgrade(1302, 0, 5);  // the bomb cannon at item level 2 hits 5 times: 5 x level
+    addUpgrade(1302, 0, 5); // the bomb cannon at item level 2 hits 5 times: 5 x level
     addRoom(61, 1, {1, 2, 5, 10});
     addRoom(63, 1, {10}, 0, 100);
     addRoom(64, 1, {10});
@@ -138,7 +138,7 @@ TEST_F(FiringTest, ShotCostAndAmmunitionByRoomKind) {
         int room;
         CANNOT_TYPE type;
         int itemLevel;
-        int ammunition;  // gold, or the room's remaining bullets or shots
+        int ammunition; // gold, or the room's remaining bullets or shots
         bool canShoot;
         int after;
     };
@@ -204,13 +204,13 @@ TEST_F(FiringTest, BombFliesToItsPointAndReportsTheFishAround) {
     addUpgrade(1301, 2, 1);
     TestCannon* c = myCannon(CANNON_BOMB, 10, 1);
     FishSprite* near = addFish(31, {700, 400});
-    addFish(32, {700, 600});  // 200 away: missed
+    addFish(32, {700, 600}); // 200 away: missed
     c->setGLTouchPos(eng::Vec2(640, 400));
     c->shot(0);
     ASSERT_TRUE(waitFor(NetCmd_Shot::kId, 1));
     const auto shot = requestOf<NetCmd_Shot>(hall.last(NetCmd_Shot::kId));
     EXPECT_EQ(shot.kind, 27);
-    EXPECT_EQ(shot.target, 640 * 10000 + 400);  // x * 10000 + y
+    EXPECT_EQ(shot.target, 640 * 10000 + 400); // x * 10000 + y
     EXPECT_FALSE(c->getIsAcceptTouchLogic());
     run(1.1f);
     ASSERT_TRUE(waitFor(HallMsg::HitFish, 1));
@@ -223,17 +223,17 @@ TEST_F(FiringTest, VortexConeHitsAtOnceAndReportsEvenNothing) {
     addItem(555, 40);
     TestCannon* c = myCannon(CANNON_VORTEX);
     c->skillItemId = 555;
-    c->getCannonBarrel()->setRotation(-80.0f);  // the cone spans 150..190 degrees: past straight left
+    c->getCannonBarrel()->setRotation(-80.0f); // the cone spans 150..190 degrees: past straight left
     const eng::Vec2 muzzle(640 + 40 * std::cos(170 * 3.14f / 180), 50 + 25 + 40 * std::sin(170 * 3.14f / 180));
-    FishSprite* inCone = addFish(41, muzzle + eng::Vec2(-300, 100));   // about 161.6 degrees
-    addFish(42, muzzle + eng::Vec2(-300, -30));                       // about 185.7 degrees: beyond pi, missed
+    FishSprite* inCone = addFish(41, muzzle + eng::Vec2(-300, 100)); // about 161.6 degrees
+    addFish(42, muzzle + eng::Vec2(-300, -30));                      // about 185.7 degrees: beyond pi, missed
     c->shot(0);
     ASSERT_TRUE(waitFor(HallMsg::HitFish, 1));
     // The shot record took id 2 after the bullet's 1.
     EXPECT_EQ(hall.last(HallMsg::HitFish).raw, wire::frameOf(NetCmd_HitFish{2, {41}}, kUser));
     EXPECT_EQ(inCone->getKillBulletType(), BARREL_VORTEX);
     const auto shot = requestOf<NetCmd_Shot>(hall.last(NetCmd_Shot::kId));
-    EXPECT_EQ(shot.level, 40u);  // the item's charm value
+    EXPECT_EQ(shot.level, 40u); // the item's charm value
     EXPECT_EQ(shot.kind, 24);
     EXPECT_EQ(shot.bulletId, 2u);
     EXPECT_EQ(shot.target, -80);
@@ -263,7 +263,7 @@ TEST_F(FiringTest, ScatterShotThreeBulletsOneRecord) {
 
 TEST_F(FiringTest, TrackingCannonDrawsABoltAndSpendsAnId) {
     TestCannon* c = myCannon(CANNON_TRACKING);
-    c->shot(0);  // no fish followed
+    c->shot(0); // no fish followed
     EXPECT_TRUE(table->pingIds.empty());
 
     FishSprite* fish = addFish(51, {900, 500});
@@ -274,7 +274,7 @@ TEST_F(FiringTest, TrackingCannonDrawsABoltAndSpendsAnId) {
     EXPECT_EQ(Player::currentPlayer()->getGameGold(), 100000 - 10);
     EXPECT_TRUE(c->getBullets().empty());
 
-    fish->setPosition(1400, 500);  // off the screen: the follow ends
+    fish->setPosition(1400, 500); // off the screen: the follow ends
     c->shot(0);
     EXPECT_EQ(c->getGoalFish(), nullptr);
     EXPECT_EQ(table->pingIds.size(), 1u);
@@ -282,14 +282,14 @@ TEST_F(FiringTest, TrackingCannonDrawsABoltAndSpendsAnId) {
 
 // How often each kind fires from one start, and whether its one shot owns the cannon's touches.
 TEST_F(FiringTest, EachKindFiresAtItsOwnPace) {
-    addUpgrade(901, 0.5f, 1);  // the owned combo cannon's interval at item level 1
+    addUpgrade(901, 0.5f, 1); // the owned combo cannon's interval at item level 1
     const struct {
         CANNOT_TYPE type;
-        size_t shots;  // started with 0.33 s, in 0.9 s
+        size_t shots; // started with 0.33 s, in 0.9 s
         bool takesTouch;
     } cases[] = {
-        {CANNON_NORMAL, 3, false},     {CANNON_COMBO, 2, false},       {CANNON_COMBO_TIMED, 3, false},
-        {CANNON_FIRE, 6, false},       {CANNON_FIRE_CRAB, 3, false},   {CANNON_DRILL_CRAB, 1, false},
+        {CANNON_NORMAL, 3, false},     {CANNON_COMBO, 2, false},     {CANNON_COMBO_TIMED, 3, false},
+        {CANNON_FIRE, 6, false},       {CANNON_FIRE_CRAB, 3, false}, {CANNON_DRILL_CRAB, 1, false},
         {CANNON_VORTEX_CRAB, 1, true}, {CANNON_BOMB, 0, false},
     };
     for (const auto& k : cases) {
@@ -310,14 +310,14 @@ TEST_F(FiringTest, EachKindLaunchesFromItsMuzzleAtItsSpeed) {
     const struct {
         CANNOT_TYPE type;
         bool replay;
-        float rise;        // above the cannon, plus the barrel's height where `fromTop`
+        float rise; // above the cannon, plus the barrel's height where `fromTop`
         bool fromTop;
-        float speed;       // points a second; 0: not a straight flight
+        float speed; // points a second; 0: not a straight flight
     } cases[] = {
-        {CANNON_NORMAL, false, 35, true, 800},       {CANNON_ICE_TIMED, false, 37 + 70, false, 800},
-        {CANNON_LASER, false, 35 - 5, true, 800},    {CANNON_COMBO, false, 35 - 5 + 5, false, 800},
-        {CANNON_FIRE, false, 25 + 10, false, 800},   {CANNON_FIRE, true, 25, true, 800},
-        {CANNON_DRILL_CRAB, false, 23, true, 1600},  {CANNON_VORTEX_CRAB, false, 25 + 40, false, 0},
+        {CANNON_NORMAL, false, 35, true, 800},         {CANNON_ICE_TIMED, false, 37 + 70, false, 800},
+        {CANNON_LASER, false, 35 - 5, true, 800},      {CANNON_COMBO, false, 35 - 5 + 5, false, 800},
+        {CANNON_FIRE, false, 25 + 10, false, 800},     {CANNON_FIRE, true, 25, true, 800},
+        {CANNON_DRILL_CRAB, false, 23, true, 1600},    {CANNON_VORTEX_CRAB, false, 25 + 40, false, 0},
         {CANNON_VORTEX_CRAB, true, 25 + 10, false, 0},
     };
     for (const auto& k : cases) {
@@ -325,12 +325,14 @@ TEST_F(FiringTest, EachKindLaunchesFromItsMuzzleAtItsSpeed) {
         for (BulletSprite* b : bulletsOnTable()) b->removeFromParent();
         TestCannon* c = k.replay ? otherCannon(4, k.type) : myCannon(k.type);
         const float barrelTop = c->getCannonBarrel()->getContentSize().height;
-        if (k.replay) c->showShot(0, 500, k.type);
-        else c->shot(0);
+        if (k.replay)
+            c->showShot(0, 500, k.type);
+        else
+            c->shot(0);
         const std::vector<BulletSprite*> flying = bulletsOnTable();
         ASSERT_EQ(flying.size(), 1u);
         const eng::Vec2 start = flying[0]->getPosition();
-        EXPECT_NEAR(start.x, c->getPositionX(), 0.1f);  // 3.14 for pi leans it a little
+        EXPECT_NEAR(start.x, c->getPositionX(), 0.1f); // 3.14 for pi leans it a little
         EXPECT_NEAR(start.y - c->getPositionY(), k.rise + (k.fromTop ? barrelTop : 0), 0.01f);
         if (k.speed > 0) {
             run(0.5f);
@@ -347,11 +349,8 @@ TEST_F(FiringTest, IdleReturnsAfterTheShotsItsKindWaitsFor) {
         CANNOT_TYPE type;
         bool afterOwn, afterReplay;
     } cases[] = {
-        {CANNON_SAKURA_TIMED, true, true},
-        {CANNON_ICE_TIMED, true, false},
-        {CANNON_FIRE_CRAB, true, false},
-        {CANNON_TRACKING_FIXED, false, true},
-        {CANNON_BOMB, false, false},
+        {CANNON_SAKURA_TIMED, true, true},    {CANNON_ICE_TIMED, true, false}, {CANNON_FIRE_CRAB, true, false},
+        {CANNON_TRACKING_FIXED, false, true}, {CANNON_BOMB, false, false},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(static_cast<int>(k.type));

@@ -64,8 +64,10 @@ TEST_F(ItemsTest, ConchFromEachSeatLandsThereAndHandsItsFishToTheTable) {
         int seat;
         eng::Vec2 start, landing;
     };
-    const Case cases[] = {
-        {1, {200, 570}, {350, 520}}, {2, {840, 570}, {990, 520}}, {3, {200, 150}, {350, 200}}, {4, {840, 150}, {990, 200}}};
+    const Case cases[] = {{1, {200, 570}, {350, 520}},
+                          {2, {840, 570}, {990, 520}},
+                          {3, {200, 150}, {350, 200}},
+                          {4, {840, 150}, {990, 200}}};
     const std::vector<uint8_t> data = conch(2);
     for (const Case& k : cases) {
         SCOPED_TRACE(k.seat);
@@ -81,7 +83,7 @@ TEST_F(ItemsTest, ConchFromEachSeatLandsThereAndHandsItsFishToTheTable) {
         EXPECT_EQ(thrown[0]->getPosition(), k.landing);
         run(3.0f);
         EXPECT_EQ(table->calls, std::vector<std::string>{"showHJHLFish"});
-        EXPECT_EQ(table->callFishData, data);  // the bytes the message brought, not the buffer's zeros
+        EXPECT_EQ(table->callFishData, data); // the bytes the message brought, not the buffer's zeros
         EXPECT_TRUE(onTable("hjhlBigIcon.png").empty());
         c->removeFromParent();
     }
@@ -89,7 +91,7 @@ TEST_F(ItemsTest, ConchFromEachSeatLandsThereAndHandsItsFishToTheTable) {
 
 // Conch data from a server is held against the bytes copied: at most 100, every record inside.
 TEST_F(ItemsTest, ConchDataThatDoesNotHoldIsRefused) {
-    std::vector<uint8_t> longList = conch(10);  // 103 bytes: the tenth record lies past the copy
+    std::vector<uint8_t> longList = conch(10); // 103 bytes: the tenth record lies past the copy
     struct Case {
         const char* what;
         std::vector<uint8_t> data;
@@ -122,8 +124,8 @@ TEST_F(ItemsTest, DrillProjectileFliesToTheItemPointAndLandsThere) {
         eng::Vec2 cannonAt, target;
         bool mine;
         int item;
-        float barrel;      // the barrel's turn
-        const char* call;  // what the landing asks of the table
+        float barrel;     // the barrel's turn
+        const char* call; // what the landing asks of the table
     };
     const Case cases[] = {
         {"my alloy drill", 3, {640, 50}, {640 + 600, 100}, true, 204, 90.0f, "showAndKFSSDWS 204"},
@@ -195,7 +197,7 @@ TEST_F(ItemsTest, CoinPostsStandInARowOfThreeAndLeaveOneByOne) {
         return std::string();
     };
 
-    c->addCoinPost(0, 10);  // no gold, no post
+    c->addCoinPost(0, 10); // no gold, no post
     EXPECT_EQ(c->goldShows().postCount(), 0);
     EXPECT_EQ(c->goldShows().postSerial(), 0);
     c->addCoinPost(300, 120);
@@ -214,7 +216,7 @@ TEST_F(ItemsTest, CoinPostsStandInARowOfThreeAndLeaveOneByOne) {
     EXPECT_EQ(c->goldShows().postCount(), 3);
     EXPECT_EQ(c->goldShows().post(0), second);
     run(0.45f);
-    EXPECT_NEAR(second->getPositionX(), -43 + 33 * 0.5f, 1.0f);  // moving over since 0.3 s
+    EXPECT_NEAR(second->getPositionX(), -43 + 33 * 0.5f, 1.0f); // moving over since 0.3 s
     for (eng::Node* part : c->goldShows().post(2)->getChildren()) EXPECT_EQ(part->getOpacity(), 0) << part->describe();
     run(0.3f);
     EXPECT_FLOAT_EQ(second->getPositionX(), -10);
@@ -253,7 +255,7 @@ TEST_F(ItemsTest, CoinShowerThrowsEveryCoinFromTheCannon) {
         EXPECT_EQ(c->barrelBase->getChildrenCount(), parts + static_cast<size_t>(k.gold + k.silver));
         EXPECT_EQ(c->getGoldCoinNum(), 0);
         EXPECT_EQ(c->getSilverCoinNum(), 0);
-        run(6);  // the latest start (2.9 s plus 0.01 s a coin) and both jumps
+        run(6); // the latest start (2.9 s plus 0.01 s a coin) and both jumps
         EXPECT_EQ(c->barrelBase->getChildrenCount(), parts);
         c->removeFromParent();
     }
@@ -266,7 +268,7 @@ TEST_F(ItemsTest, TicketCircleStandsAboveTheSeatForItsTime) {
         TestCannon* c = TestCannon::make(k.first);
         table->place(c, {640, k.first == 1 ? 670.0f : 50.0f});
         eng::RefPtr<TableText> number(TableText::create("7"));
-        number->retain();  // the caller's, released by the circle
+        number->retain(); // the caller's, released by the circle
         const unsigned held = number->getReferenceCount();
         const size_t before = table->getChildrenCount();
         c->showJiangquanCircle(c, number.get());

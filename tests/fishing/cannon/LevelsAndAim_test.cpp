@@ -14,8 +14,10 @@ class LevelsTest : public CannonTest {
 protected:
     // Presses add or minus and returns the level chosen.
     int press(TestCannon* c, bool add) {
-        if (add) c->addBtnTouched(nullptr);
-        else c->minusBtnTouched(nullptr);
+        if (add)
+            c->addBtnTouched(nullptr);
+        else
+            c->minusBtnTouched(nullptr);
         return c->getLevel();
     }
 };
@@ -26,13 +28,13 @@ TEST_F(LevelsTest, ButtonsWalkTheAllowedLevelsAndSendEachChange) {
     TestCannon* c = myCannon(CANNON_NORMAL, 5);
     EXPECT_EQ(c->getBarrelNum(), BARREL_TWO);
 
-    EXPECT_EQ(press(c, true), 10);  // 10 >= 0.7 x 10: three barrels
+    EXPECT_EQ(press(c, true), 10); // 10 >= 0.7 x 10: three barrels
     EXPECT_EQ(c->getBarrelNum(), BARREL_THREE);
     EXPECT_EQ(c->getCannonBarrel()->getPictureName(), "threeCannon.png");
     EXPECT_EQ(c->levelLabel->getString(), "10");
-    EXPECT_EQ(press(c, true), 1);  // after the last, the first
+    EXPECT_EQ(press(c, true), 1); // after the last, the first
     EXPECT_EQ(c->getBarrelNum(), BARREL_TWO);
-    EXPECT_EQ(press(c, false), 10);  // before the first, the last
+    EXPECT_EQ(press(c, false), 10); // before the first, the last
     EXPECT_EQ(press(c, false), 5);
     EXPECT_EQ(c->levelBeforeSkill, 5);
 
@@ -51,19 +53,19 @@ TEST_F(LevelsTest, BulletGoldBudgetLimitsTheChoice) {
     addRoom(61, 1, {1, 2, 5, 10});
     TestCannon* c = myCannon(CANNON_NORMAL, 2);
     c->setRemainBulletNum(4);
-    EXPECT_EQ(press(c, true), 1);   // 5 is above the 4 left
-    EXPECT_EQ(press(c, false), 2);  // the largest level not above 4
+    EXPECT_EQ(press(c, true), 1);  // 5 is above the 4 left
+    EXPECT_EQ(press(c, false), 2); // the largest level not above 4
     c->setRemainBulletNum(0);
     c->level = 1;
-    EXPECT_EQ(press(c, false), 10);  // none fits: the last one
+    EXPECT_EQ(press(c, false), 10); // none fits: the last one
 }
 
 TEST_F(LevelsTest, ButtonsChangeNothingWithoutTableOrRoomRow) {
     TestCannon* c = myCannon(CANNON_NORMAL, 5);
-    EXPECT_EQ(press(c, true), 5);  // no rule row for the room
+    EXPECT_EQ(press(c, true), 5); // no rule row for the room
     FishTableDelegate::setOpenTable(nullptr);
     addRoom(1, 1, {1, 2, 5, 10});
-    EXPECT_EQ(press(c, true), 5);  // no open table
+    EXPECT_EQ(press(c, true), 5); // no open table
     EXPECT_EQ(sounds().size(), 2u);
 }
 
@@ -86,7 +88,7 @@ TEST_F(LevelsTest, LevelBeforeSkillReturnsWhenTheRoomAllowsIt) {
     c->setLevelBeforeCannonSwitch();
     EXPECT_EQ(c->getLevel(), 5);
     c->level = 50;
-    c->levelBeforeSkill = 7;  // not allowed here
+    c->levelBeforeSkill = 7; // not allowed here
     c->setLevelBeforeCannonSwitch();
     EXPECT_EQ(c->getLevel(), 50);
 }
@@ -97,7 +99,7 @@ TEST_F(LevelsTest, OtherSeatsShowBlueBarrels) {
     EXPECT_EQ(c->getCannonBarrel()->getPictureName(), "bluePaoThree.png");
     c->updateBarrelNum(BARREL_TWO);
     EXPECT_EQ(c->getCannonBarrel()->getPictureName(), "bluePaoTwo.png");
-    c->updateBarrelNum(BARREL_SCATTER);  // only 2 and 3
+    c->updateBarrelNum(BARREL_SCATTER); // only 2 and 3
     EXPECT_EQ(c->getBarrelNum(), BARREL_TWO);
 }
 
@@ -109,9 +111,9 @@ TEST_F(LevelsTest, AimAndClamps) {
         CANNOT_TYPE type;
         int itemLevel;
         eng::Vec2 point;
-        float aim;       // aimAngle
-        float drawn;     // barrel rotation
-        int barrel;      // getBulletPosByCannonAngle(aimAngle)
+        float aim;   // aimAngle
+        float drawn; // barrel rotation
+        int barrel;  // getBulletPosByCannonAngle(aimAngle)
     };
     const Case cases[] = {
         // 3.14 stands for pi: straight up is a little left of 0.
@@ -152,12 +154,16 @@ TEST_F(LevelsTest, TrackingCannonsNeverTurnWithTheTouch) {
 TEST_F(LevelsTest, EachKindSoundsItsShotOnTheLocalSeat) {
     const struct {
         CANNOT_TYPE type;
-        const char* sound;  // a pattern; null: silent
+        const char* sound; // a pattern; null: silent
     } cases[] = {
-        {CANNON_NORMAL, "shot_1\\.ogg"},          {CANNON_TRACKING_FIXED, "shot_1\\.ogg"},
-        {CANNON_SAKURA_TIMED, "shoot_sakura_[123]\\.ogg"}, {CANNON_SCATTER_CRAB, "sandan\\.ogg"},
-        {CANNON_COMBO_TIMED, "shoot_bow_1\\.ogg"},   {CANNON_FIRE_CRAB, "shoot_fire_[123]\\.ogg"},
-        {CANNON_VORTEX_CRAB, "cast_vortex\\.ogg"},   {CANNON_LASER_BEAM, nullptr},
+        {CANNON_NORMAL, "shot_1\\.ogg"},
+        {CANNON_TRACKING_FIXED, "shot_1\\.ogg"},
+        {CANNON_SAKURA_TIMED, "shoot_sakura_[123]\\.ogg"},
+        {CANNON_SCATTER_CRAB, "sandan\\.ogg"},
+        {CANNON_COMBO_TIMED, "shoot_bow_1\\.ogg"},
+        {CANNON_FIRE_CRAB, "shoot_fire_[123]\\.ogg"},
+        {CANNON_VORTEX_CRAB, "cast_vortex\\.ogg"},
+        {CANNON_LASER_BEAM, nullptr},
     };
     TestCannon* c = myCannon();
     TestCannon* other = otherCannon(4);
@@ -167,7 +173,7 @@ TEST_F(LevelsTest, EachKindSoundsItsShotOnTheLocalSeat) {
         other->setCannonType(k.type, 1, true, 0);
         eng::AudioEngine::getInstance()->clearCalls();
         c->cannonFire();
-        other->cannonFire();  // another player's shots are silent here
+        other->cannonFire(); // another player's shots are silent here
         const std::vector<std::string> played = sounds();
         if (!k.sound) {
             EXPECT_TRUE(played.empty());

@@ -74,7 +74,7 @@ TEST_F(NetsTest, EndedNetsAreTakenAgainByTheNextHit) {
         EXPECT_FALSE(n->getChildren().at(1)->isVisible()) << "the flash is over after 0.15 s";
         EXPECT_GT(n->getChildren().at(0)->getScale(), 1.5f) << "the ring grows";
     }
-    run(0.4f);  // past the nets' 0.3 s and the bubble burst's 0.5 s
+    run(0.4f); // past the nets' 0.3 s and the bubble burst's 0.5 s
     EXPECT_TRUE(nets().empty());
     const size_t pooled = TableNet::pooled();
     EXPECT_GE(pooled, 3u);
@@ -92,7 +92,7 @@ TEST_F(NetsTest, EndedNetsAreTakenAgainByTheNextHit) {
         EXPECT_FLOAT_EQ(n->getChildren().at(0)->getScale(), 1.0f);
         EXPECT_FLOAT_EQ(n->getChildren().at(1)->getScale(), 0.0f);
     }
-    run(0.6f);  // the nets and the bubble burst
+    run(0.6f); // the nets and the bubble burst
     EXPECT_TRUE(nets().empty());
     EXPECT_EQ(table->getChildrenCount(), before);
 }
@@ -116,7 +116,7 @@ TEST_F(NetsTest, ElectroNetTakesTheFirstFishsSizeWithinLimits) {
         EXPECT_FLOAT_EQ(net->getScale(), k.netScale);
         EXPECT_EQ(net->getPosition(), eng::Vec2(700, 500));
         EXPECT_FLOAT_EQ(net->getRotation(), 25.0f);
-        run(0.6f);  // twelve frames at 0.04 s
+        run(0.6f); // twelve frames at 0.04 s
         EXPECT_TRUE(nets().empty());
     }
 }
@@ -124,7 +124,7 @@ TEST_F(NetsTest, ElectroNetTakesTheFirstFishsSizeWithinLimits) {
 TEST_F(NetsTest, NetSitsAtTheBulletsTip) {
     fh_test::addPlaceholderFrame("hyp_b_0.png", 30, 100);
     BulletSprite* b = onTable(4, BARREL_FIRE, 1, {600, 300});
-    b->setRotation(90);  // pointing right
+    b->setRotation(90); // pointing right
     b->showNet(0);
     ASSERT_EQ(nets().size(), 1u);
     const float a = 0;

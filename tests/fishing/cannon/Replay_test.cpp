@@ -12,18 +12,18 @@ TEST_F(ReplayTest, ShotsCloserThan250MsDrawOnceButTurnTheBarrel) {
     TestCannon* c = otherCannon(4);
     c->showShot(20, 700, CANNON_NORMAL);
     ASSERT_EQ(c->getBullets().size(), 1u);
-    EXPECT_NE(c->getBullets().at(700), nullptr);  // the server's id
+    EXPECT_NE(c->getBullets().at(700), nullptr); // the server's id
 
     eng::Clock::advanceMillis(200);
     c->showShot(-30, 701, CANNON_NORMAL);
     EXPECT_FLOAT_EQ(c->getCannonBarrel()->getRotation(), -30.0f);
     EXPECT_EQ(c->getBullets().size(), 1u);
 
-    eng::Clock::advanceMillis(50);  // 250 since the drawn one
+    eng::Clock::advanceMillis(50); // 250 since the drawn one
     c->showShot(-30, 702, CANNON_NORMAL);
     EXPECT_EQ(c->getBullets().size(), 2u);
 
-    eng::Clock::advanceMillis(-1000);  // a clock that went back
+    eng::Clock::advanceMillis(-1000); // a clock that went back
     c->showShot(0, 703, CANNON_NORMAL);
     EXPECT_EQ(c->getBullets().size(), 2u);
 
@@ -50,13 +50,13 @@ TEST_F(ReplayTest, ScatterReplayTakesTheIdsAfterTheServersId) {
     TestCannon* c = otherCannon(4, CANNON_SCATTER);
     c->showShot(0, 700, CANNON_SCATTER);
     EXPECT_EQ(c->getBullets().keys(), (std::vector<unsigned>{700, 701, 702}));
-    EXPECT_TRUE(c->isScheduled(&CannonSprite::playIdle));  // the idle animation returns
+    EXPECT_TRUE(c->isScheduled(&CannonSprite::playIdle)); // the idle animation returns
     run(0.5f);
     EXPECT_FALSE(c->isScheduled(&CannonSprite::playIdle));
 }
 
 TEST_F(ReplayTest, TurnedSeatFiresDownTheScreen) {
-    table->serverSeat = 1;  // the local player sits at server seat 1: the table is turned
+    table->serverSeat = 1; // the local player sits at server seat 1: the table is turned
     TestCannon* c = otherCannon(1, CANNON_NORMAL, 10, {320, 670});
     c->showShot(0, 800, CANNON_NORMAL);
     BulletSprite* b = c->getBullets().at(800);
@@ -81,9 +81,9 @@ TEST_F(ReplayTest, BombReplayNeedsItsAimedPoint) {
     ASSERT_EQ(bulletsOnTable().size(), 1u);
     BulletSprite* bomb = bulletsOnTable()[0];
     EXPECT_EQ(bomb->getLocalZOrder(), 7);
-    EXPECT_TRUE(c->getBullets().empty());  // bombs are not in the map
+    EXPECT_TRUE(c->getBullets().empty()); // bombs are not in the map
     run(1.05f);
-    EXPECT_TRUE(bulletsOnTable().empty());  // its net took its place
+    EXPECT_TRUE(bulletsOnTable().empty()); // its net took its place
     EXPECT_TRUE(table->pingIds.empty());
 }
 

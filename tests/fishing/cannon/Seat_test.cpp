@@ -22,7 +22,7 @@ protected:
 TEST_F(SeatTest, LevelButtonsShowOnlyForTheLocalPlayer) {
     TestCannon* mine = TestCannon::make(3);
     table->place(mine, {640, 50});
-    EXPECT_FALSE(mine->levelMenu->isVisible());  // nobody seated yet
+    EXPECT_FALSE(mine->levelMenu->isVisible()); // nobody seated yet
     mine->setPlayer(Player::currentPlayer());
     mine->setCannonType(CANNON_NORMAL, 1, true, 0);
     EXPECT_TRUE(mine->levelMenu->isVisible());
@@ -69,12 +69,12 @@ TEST_F(SeatTest, EachKindBuildsItsBarrel) {
         EXPECT_EQ(c->levelMenu != nullptr, k.levelButtons);
     }
     c->setCannonType(CANNON_TRACKING_FIXED, 1, true, 0);
-    EXPECT_FALSE(c->getCannonBarrel()->isVisible());  // the lightning ball shows when it fires
+    EXPECT_FALSE(c->getCannonBarrel()->isVisible()); // the lightning ball shows when it fires
 }
 
 TEST_F(SeatTest, ItemLevelOutsideItsRangeChangesNothing) {
     TestCannon* c = otherCannon(4);
-    c->setCannonType(CANNON_SAKURA, 8, true, 0);  // the sakura cannon has levels 1..7
+    c->setCannonType(CANNON_SAKURA, 8, true, 0); // the sakura cannon has levels 1..7
     EXPECT_EQ(c->getCannonType(), CANNON_NORMAL);
     c->setCannonType(CANNON_ICE, 11, true, 0);
     EXPECT_EQ(c->getCannonType(), CANNON_NORMAL);
@@ -84,9 +84,10 @@ TEST_F(SeatTest, ItemLevelOutsideItsRangeChangesNothing) {
 
 TEST_F(SeatTest, BombMuzzleFireColourFollowsTheItemLevel) {
     TestCannon* c = otherCannon(4);
-    const std::pair<int, const char*> cases[] = {
-        {3, "zdp_paoKouFire_y_0.png"}, {4, "zdp_paoKouFire_g_0.png"}, {9, "zdp_paoKouFire_b_0.png"},
-        {10, "zdp_paoKouFire_p_0.png"}};
+    const std::pair<int, const char*> cases[] = {{3, "zdp_paoKouFire_y_0.png"},
+                                                 {4, "zdp_paoKouFire_g_0.png"},
+                                                 {9, "zdp_paoKouFire_b_0.png"},
+                                                 {10, "zdp_paoKouFire_p_0.png"}};
     for (const auto& k : cases) {
         c->setCannonType(CANNON_BOMB, k.first, true, 0);
         auto* fire = dynamic_cast<eng::Sprite*>(c->getCannonBarrel()->getChildByTag(CannonSprite::kMuzzleFireTag));
@@ -120,7 +121,7 @@ TEST_F(SeatTest, EnergyCannonArmsItsSkillInRoomKind22) {
     TestCannon* c = myCannon();
     c->setCannonType(CANNON_LASER, 1, true, 0);
     EXPECT_EQ(table->bulletType, NEXTSHOT_LASER_SKILL);
-    otherCannon(4)->setCannonType(CANNON_ELECTRO, 1, true, 0);  // another seat: the table is untouched
+    otherCannon(4)->setCannonType(CANNON_ELECTRO, 1, true, 0); // another seat: the table is untouched
     EXPECT_EQ(table->bulletType, NEXTSHOT_LASER_SKILL);
 }
 
@@ -145,7 +146,7 @@ TEST_F(SeatTest, EmptySeatShowsNothingAndItsHeadDoesNothing) {
     EXPECT_EQ(c->nameLabel->getString(), "渔夫");
     EXPECT_EQ(c->playerLevel()->getString(), "12");
     EXPECT_FLOAT_EQ(c->experience()->getPercentage(), 40.0f);
-    c->updateGold(-5);  // shown and stored as 0
+    c->updateGold(-5); // shown and stored as 0
     EXPECT_EQ(c->goldLabel()->getString(), "0");
     EXPECT_EQ(p->getGameGold(), 0);
     c->headItemTouched(nullptr);
@@ -189,8 +190,8 @@ TEST_F(SeatTest, SeatLookupsRefuseNumbersOutside1To4) {
         int server;
         int screen;
     };
-    const Case cases[] = {{3, 1, 1}, {3, 4, 4}, {4, 2, 2}, {1, 1, 4}, {1, 2, 3}, {2, 3, 2}, {2, 4, 1},
-                          {3, 0, 0}, {1, 5, 5}, {1, -7, -7}};
+    const Case cases[] = {{3, 1, 1}, {3, 4, 4}, {4, 2, 2}, {1, 1, 4}, {1, 2, 3},
+                          {2, 3, 2}, {2, 4, 1}, {3, 0, 0}, {1, 5, 5}, {1, -7, -7}};
     for (const Case& k : cases) {
         table->serverSeat = k.localServerSeat;
         EXPECT_EQ(table->getGamePosByServerPos(k.server), k.screen) << k.localServerSeat << " " << k.server;
@@ -224,7 +225,9 @@ TEST_F(SeatTest, RoomKindShowsItsCountersOnEachSeat) {
         table->roomType = k.room;
         for (TestCannon* c : {mine, bottom, top}) c->setCannonEnvironmentByRoomType(k.room);
         for (C which : all) {
-            const auto in = [which](const std::vector<C>& v) { return std::find(v.begin(), v.end(), which) != v.end(); };
+            const auto in = [which](const std::vector<C>& v) {
+                return std::find(v.begin(), v.end(), which) != v.end();
+            };
             EXPECT_EQ(mine->shows(which), in(k.mine)) << which;
             EXPECT_EQ(bottom->shows(which), in(k.others)) << which;
             EXPECT_EQ(top->shows(which), in(k.others)) << which;
@@ -245,7 +248,7 @@ TEST_F(SeatTest, LocalSeatIsKnownBeforeItsTableOpens) {
     TestCannon* c = myCannon();
     c->setCannonType(CANNON_NORMAL, 1, false, 0);
     c->setCannonEnvironmentByRoomType(1);
-    EXPECT_EQ(c->getCannonBarrel()->getPictureName(), "PaoTwo.png");  // not another seat's blue one
+    EXPECT_EQ(c->getCannonBarrel()->getPictureName(), "PaoTwo.png"); // not another seat's blue one
     for (C which : {C::GOLD, C::DIAMOND, C::TICKET}) EXPECT_TRUE(c->shows(which)) << which;
     EXPECT_TRUE(c->levelMenu->isVisible());
 }
@@ -267,7 +270,7 @@ TEST_F(SeatTest, AmmunitionDisplaysAndTheirEnds) {
     c->updateBulletNumIcon(11);
     EXPECT_EQ(c->getRemainBulletByIconNum(), 0);
     EXPECT_EQ(icons(), (std::vector<int>{1, 11, 21}));
-    c->updateBulletNumIcon(0);  // the last one: the match is over for the seat a moment later
+    c->updateBulletNumIcon(0); // the last one: the match is over for the seat a moment later
     run(1.4f);
     EXPECT_TRUE(table->calls.empty());
     run(0.2f);
@@ -321,7 +324,7 @@ TEST_F(SeatTest, HeadButtonShowsTheSeatedPlayersAvatar) {
     top->setPlayer(vip);
     top->showPlayerInfo();
     EXPECT_EQ(head->getPlayer(), vip);
-    EXPECT_TRUE(head->getIsVipDown());  // a top seat hangs the VIP frame's lower form
+    EXPECT_TRUE(head->getIsVipDown()); // a top seat hangs the VIP frame's lower form
     top->setPlayer(nullptr);
     top->showPlayerInfo();
     EXPECT_EQ(head->getPlayer(), nullptr);

@@ -55,34 +55,61 @@ protected:
 // Each group of kinds: what the switch holds, what it sends, and what a minute later holds.
 TEST_F(SwitchingTest, EachGroupSwitchesAndReturnsItsOwnWay) {
     connectHall();
-    addItem(501, 30);  // the scatter item: its shots cost its charm value
-    addItem(537, 40);  // the drill item
-    own(7, 100, 4);    // the laser cannon at item level 4
+    addItem(501, 30); // the scatter item: its shots cost its charm value
+    addItem(537, 40); // the drill item
+    own(7, 100, 4);   // the laser cannon at item level 4
     struct Case {
         const char* what;
         CANNOT_TYPE before;
         int beforeItemLevel;
         std::function<void(TestCannon*)> take;
         CANNOT_TYPE taken;
-        std::vector<int> sent;  // 44057 values of the switch
-        int level;              // bullet level while it holds
+        std::vector<int> sent; // 44057 values of the switch
+        int level;             // bullet level while it holds
         CANNOT_TYPE minuteLater;
         std::vector<int> sentAtTheEnd;
     };
     const Case cases[] = {
-        {"owned cannon from the popup", CANNON_NORMAL, 1,
+        {"owned cannon from the popup",
+         CANNON_NORMAL,
+         1,
          [](TestCannon* c) {
              switchable({0, 14});
              c->changeCannonBtnTouched(nullptr);
              c->switchEntry("14")->activate();
          },
-         CANNON_LASER, {14}, 10, CANNON_LASER, {}},
-        {"scatter item over the laser cannon", CANNON_LASER, 4, [](TestCannon* c) { c->usePangXieItemById(501); },
-         CANNON_SCATTER, {501}, 30, CANNON_LASER, {14}},
-        {"timed twin without buttons", CANNON_NORMAL, 1, [](TestCannon* c) { c->setCannonType(CANNON_LASER_TIMED, 1, true, 0); },
-         CANNON_LASER_TIMED, {}, 10, CANNON_NORMAL, {0}},
-        {"drill item: ends with its shot only", CANNON_NORMAL, 1, [](TestCannon* c) { c->usePangXieItemById(537); },
-         CANNON_DRILL, {537}, 40, CANNON_DRILL, {}},
+         CANNON_LASER,
+         {14},
+         10,
+         CANNON_LASER,
+         {}},
+        {"scatter item over the laser cannon",
+         CANNON_LASER,
+         4,
+         [](TestCannon* c) { c->usePangXieItemById(501); },
+         CANNON_SCATTER,
+         {501},
+         30,
+         CANNON_LASER,
+         {14}},
+        {"timed twin without buttons",
+         CANNON_NORMAL,
+         1,
+         [](TestCannon* c) { c->setCannonType(CANNON_LASER_TIMED, 1, true, 0); },
+         CANNON_LASER_TIMED,
+         {},
+         10,
+         CANNON_NORMAL,
+         {0}},
+        {"drill item: ends with its shot only",
+         CANNON_NORMAL,
+         1,
+         [](TestCannon* c) { c->usePangXieItemById(537); },
+         CANNON_DRILL,
+         {537},
+         40,
+         CANNON_DRILL,
+         {}},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
@@ -97,9 +124,10 @@ TEST_F(SwitchingTest, EachGroupSwitchesAndReturnsItsOwnWay) {
         run(61);
         EXPECT_EQ(c->getCannonType(), k.minuteLater);
         sent = cannonsSentOnce(static_cast<int>(before + k.sent.size() + k.sentAtTheEnd.size()));
-        EXPECT_EQ(std::vector<int>(sent.begin() + static_cast<long>(before + k.sent.size()), sent.end()), k.sentAtTheEnd);
+        EXPECT_EQ(std::vector<int>(sent.begin() + static_cast<long>(before + k.sent.size()), sent.end()),
+                  k.sentAtTheEnd);
         if (k.minuteLater != k.taken) {
-            EXPECT_EQ(c->getLevel(), 10);  // the level held before it
+            EXPECT_EQ(c->getLevel(), 10); // the level held before it
         }
         c->removeFromParent();
     }
@@ -113,11 +141,11 @@ TEST_F(SwitchingTest, LocalCountdownShowsTheLastTenSecondsThenReturns) {
     TestCannon* c = myCannon(CANNON_LASER, 10, 4);
     c->usePangXieItemById(501);
     EXPECT_EQ(Player::currentPlayer()->getUseItemCannonType(), CANNON_SCATTER);
-    step(1990);  // 49.75 s: nothing shows yet
+    step(1990); // 49.75 s: nothing shows yet
     EXPECT_EQ(countdown()->getString(), "");
-    step(11);    // the first step at 50 s
+    step(11); // the first step at 50 s
     EXPECT_EQ(countdown()->getString(), "剩余:09:95");
-    step(38);  // 50.975 s: 19 steps later, a whole second
+    step(38); // 50.975 s: 19 steps later, a whole second
     EXPECT_EQ(countdown()->getString(), "剩余:09:00");
     run(9.1f);
     EXPECT_EQ(countdown()->getString(), "");
@@ -144,7 +172,7 @@ TEST_F(SwitchingTest, TimedCannonNeverReturnsToATimedOne) {
     addItem(519, 30);
     TestCannon* c = myCannon(CANNON_NORMAL, 10);
     c->setCannonType(CANNON_COMBO_TIMED, 1, true, 0);
-    c->usePangXieItemById(519);  // the fire cannon over the timed combo cannon
+    c->usePangXieItemById(519); // the fire cannon over the timed combo cannon
     run(61);
     EXPECT_EQ(c->getCannonType(), CANNON_COMBO_TIMED);
     run(61);
@@ -157,7 +185,7 @@ TEST_F(SwitchingTest, PopupOffersTheSwitchableKindsInItsSlots) {
         const char* what;
         int room;
         CANNOT_TYPE current;
-        std::vector<std::string> entries;  // in slot order
+        std::vector<std::string> entries; // in slot order
     };
     const Case cases[] = {
         {"on the sakura cannon", 1, CANNON_SAKURA, {"0", "6", "8", "10", "14", "17", "19", "27", "Backpack"}},
@@ -179,7 +207,7 @@ TEST_F(SwitchingTest, PopupOffersTheSwitchableKindsInItsSlots) {
             ASSERT_NE(e, nullptr) << k.entries[i];
             EXPECT_EQ(e->getPosition(), slots[i]) << k.entries[i];
         }
-        c->changeCannonBtnTouched(nullptr);  // pressed again: closed
+        c->changeCannonBtnTouched(nullptr); // pressed again: closed
         EXPECT_FALSE(c->getCtMenuIsExist());
         EXPECT_EQ(c->switchPopup(), nullptr);
         c->removeFromParent();
@@ -188,7 +216,7 @@ TEST_F(SwitchingTest, PopupOffersTheSwitchableKindsInItsSlots) {
 
 TEST_F(SwitchingTest, PopupLocksTheCannonsWhoseItemIsMissing) {
     switchable({0, 4, 6, 8, 10});
-    own(3, 100, 1);  // the ice cannon's item
+    own(3, 100, 1); // the ice cannon's item
     TestCannon* c = myCannon();
     c->changeCannonBtnTouched(nullptr);
     auto locked = [&](const char* kind) {
@@ -198,9 +226,9 @@ TEST_F(SwitchingTest, PopupLocksTheCannonsWhoseItemIsMissing) {
         }
         return false;
     };
-    EXPECT_FALSE(locked("4"));  // the sakura cannon comes with a VIP level
+    EXPECT_FALSE(locked("4")); // the sakura cannon comes with a VIP level
     EXPECT_FALSE(locked("6"));
-    EXPECT_TRUE(locked("8"));   // the tracking cannon goes by the sakura cannon's item
+    EXPECT_TRUE(locked("8")); // the tracking cannon goes by the sakura cannon's item
     EXPECT_TRUE(locked("10"));
 }
 
@@ -210,10 +238,10 @@ TEST_F(SwitchingTest, PopupEntriesSwitchOrOffer) {
     struct Case {
         const char* what;
         const char* entry;
-        int item, seconds, levelInUse;  // item 0: nothing held
+        int item, seconds, levelInUse; // item 0: nothing held
         CANNOT_TYPE after;
         int afterItemLevel;
-        int panelKey;  // the panel offered instead, 0 none
+        int panelKey; // the panel offered instead, 0 none
         bool restartsAutoFire;
     };
     const Case cases[] = {
@@ -255,7 +283,7 @@ TEST_F(SwitchingTest, PopupEntriesSwitchOrOffer) {
 TEST_F(SwitchingTest, RenewalAndBackpackSwitches) {
     own(5, 100, 6);
     TestCannon* c = myCannon();
-    c->setUseCannonByType(CANNON_TRACKING);  // not a kind the renewal panel equips
+    c->setUseCannonByType(CANNON_TRACKING); // not a kind the renewal panel equips
     EXPECT_EQ(c->getCannonType(), CANNON_NORMAL);
     c->setUseCannonByType(CANNON_ELECTRO);
     EXPECT_EQ(c->getCannonType(), CANNON_ELECTRO);

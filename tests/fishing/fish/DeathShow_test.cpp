@@ -30,7 +30,9 @@ int coins(eng::Node* table) {
     return n;
 }
 
-bool has(const std::vector<std::string>& v, const std::string& s) { return std::find(v.begin(), v.end(), s) != v.end(); }
+bool has(const std::vector<std::string>& v, const std::string& s) {
+    return std::find(v.begin(), v.end(), s) != v.end();
+}
 
 long count(const std::vector<std::string>& v, const std::string& s) { return std::count(v.begin(), v.end(), s); }
 
@@ -180,7 +182,7 @@ TEST_F(DeathShowTest, ItemKillShrinksTheCopyIntoTheItemPoint) {
         if (s && s->getPictureName() == "fish_2_0.png" && s->getLocalZOrder() == 6) copy = s;
     }
     ASSERT_NE(copy, nullptr);
-    EXPECT_GT(table->getChildrenCount(), before);  // coins and the number follow
+    EXPECT_GT(table->getChildrenCount(), before); // coins and the number follow
     eng::RefPtr<eng::Sprite> keep(copy);
     run(0.975f);
     EXPECT_NEAR(copy->getPositionX(), 600, 3);

@@ -2,12 +2,12 @@
 // anchor and the speed wrappers.
 #include "FishTest.h"
 
+#include "data/FaceConfig.h"
 #include "engine/actions/Actions.h"
 #include "engine/graphics/Animate.h"
 #include "engine/graphics/Animation.h"
 #include "engine/graphics/Label.h"
 #include "engine/graphics/Sprite.h"
-#include "data/FaceConfig.h"
 #include "fishing/fish/SwimFish.h"
 
 #include <string>
@@ -62,7 +62,7 @@ TEST_F(FishBodyTest, NoRowOrNoFirstFrameMakesNoFish) {
 TEST_F(FishBodyTest, BodyFramesAndFrameTimeByKind) {
     struct Case {
         int type, attach, frames;
-        std::vector<std::string> expected;  // first frames, then the count
+        std::vector<std::string> expected; // first frames, then the count
         size_t count;
         float delay;
     };
@@ -71,8 +71,13 @@ TEST_F(FishBodyTest, BodyFramesAndFrameTimeByKind) {
         {28, 0, 6, {"fish_28_0.png", "fish_28_2.png", "fish_28_4.png"}, 3, 0.25f},
         {29, 0, 6, {}, 0, 0.13f},
         {2, 130, 3, {"fish_43_0.png", "fish_43_1.png", "fish_43_2.png"}, 3, 0.13f},
-        {21, 0, 7, {"fish_21_0.png", "fish_21_2.png", "fish_21_4.png", "fish_21_6.png", "fish_21_6.png", "fish_21_4.png",
-                    "fish_21_2.png", "fish_21_0.png"}, 8, 0.25f},
+        {21,
+         0,
+         7,
+         {"fish_21_0.png", "fish_21_2.png", "fish_21_4.png", "fish_21_6.png", "fish_21_6.png", "fish_21_4.png",
+          "fish_21_2.png", "fish_21_0.png"},
+         8,
+         0.25f},
         {7, 0, 3, {"fish_7_0.png", "fish_7_1.png", "fish_7_2.png", "fish_7_0.png"}, 40, 0.112f},
         {0, 0, 10, {"fish_0_0.png", "fish_0_2.png"}, 5, 0.13f},
         {10, 0, 4, {"fish_10_0.png", "fish_10_1.png"}, 4, 0.25f},
@@ -249,7 +254,7 @@ TEST_F(FishBodyTest, CrabFaceBubble) {
     ASSERT_NE(crab, nullptr);
     crab->showFace("-1");
     EXPECT_EQ(crab->getFaceBubble(), nullptr);
-    crab->showFace("7");  // no emoticon row
+    crab->showFace("7"); // no emoticon row
     EXPECT_EQ(crab->getFaceBubble(), nullptr);
 
     auto* face = new FaceConfig();

@@ -84,7 +84,7 @@ class FishTest : public fh_test::EngineTest {
 protected:
     void SetUp() override {
         fh_test::EngineTest::SetUp();
-        UICtr::shareUICtr()->setScreenSize();  // the content box, as start-up sets it
+        UICtr::shareUICtr()->setScreenSize(); // the content box, as start-up sets it
         CConfigDataMgr::resetAll();
         eng::AudioEngine::getInstance()->clearCalls();
         table = FakeTable::create();
@@ -163,7 +163,7 @@ protected:
         FishSprite* fish = FishSprite::createFish(5, 0, id);
         fish->setPosition(at);
         table->addChild(fish, 3);
-        kept.emplace_back(fish);  // tests read a fish after the table removed it
+        kept.emplace_back(fish); // tests read a fish after the table removed it
         return fish;
     }
 

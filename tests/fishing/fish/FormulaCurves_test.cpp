@@ -38,10 +38,10 @@ TEST_F(FormulaCurvesTest, StraightFormulaTurnsByThePathConstant) {
 
 TEST_F(FormulaCurvesTest, FormulasThatDoNotParseMakeNoMotion) {
     const char* bad[][2] = {
-        {"paramT*", "0"},          // does not parse
-        {"speed*paramT", "0"},     // names another variable
-        {"paramT", ""},            // empty
-        {"paramT", "sin(paramT"},  // unbalanced
+        {"paramT*", "0"},         // does not parse
+        {"speed*paramT", "0"},    // names another variable
+        {"paramT", ""},           // empty
+        {"paramT", "sin(paramT"}, // unbalanced
     };
     int id = 10;
     for (auto& f : bad) {

@@ -134,7 +134,7 @@ TEST_F(HitEffectsTest, TrackingMarkIsSizedToTheFish) {
     fish->beGenzhong(static_cast<PlayerPos>(4));
     eng::Sprite* mark = fish->getGenzhongS();
     ASSERT_NE(mark, nullptr);
-    EXPECT_FLOAT_EQ(mark->getScale(), 2.0f);  // crash height 40 over 20
+    EXPECT_FLOAT_EQ(mark->getScale(), 2.0f); // crash height 40 over 20
     mark->setVisible(false);
     fish->beGenzhong(static_cast<PlayerPos>(4));
     EXPECT_EQ(fish->getGenzhongS(), mark);
@@ -143,7 +143,7 @@ TEST_F(HitEffectsTest, TrackingMarkIsSizedToTheFish) {
 
 TEST_F(HitEffectsTest, ElectromagneticFlashIsClampedInScale) {
     addFrame("dcp_yu_tx0.png", 25, 15);
-    FishSprite* big = plainFish(30);  // 100 x 60: four times the picture
+    FishSprite* big = plainFish(30); // 100 x 60: four times the picture
     const size_t before = table->getChildrenCount();
     big->beDCPShot();
     ASSERT_EQ(table->getChildrenCount(), before + 1);

@@ -9,7 +9,7 @@ struct HitCase {
     float rotation;
     float scale;
     eng::Vec2 point;
-    float half;  // half side of the bullet's square box round the point
+    float half; // half side of the bullet's square box round the point
     bool hit;
 };
 

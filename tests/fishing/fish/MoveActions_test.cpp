@@ -75,8 +75,9 @@ TEST_F(MoveActionsTest, EllipseAdvancesFixedRadiansPerSecond) {
         n->runAction(EllipseMT::create(duration, 300, 100));
         run(10.0f);
         const double theta = 2.0 + M_PI;
-        expectNear(n->getPosition(), {static_cast<float>(100 + 300 * std::cos(theta) + 300),
-                                      static_cast<float>(200 + 100 * std::sin(theta))},
+        expectNear(n->getPosition(),
+                   {static_cast<float>(100 + 300 * std::cos(theta) + 300),
+                    static_cast<float>(200 + 100 * std::sin(theta))},
                    0.05f);
         n->removeFromParent();
     }
@@ -88,8 +89,9 @@ TEST_F(MoveActionsTest, EllipseRunsMirroredOnATurnedTable) {
     n->runAction(EllipseMT::create(30, 300, 100));
     run(10.0f);
     const double theta = 2.0 + M_PI;
-    expectNear(n->getPosition(), {static_cast<float>(600 - (300 * std::cos(theta) + 300)),
-                                  static_cast<float>(400 - 100 * std::sin(theta))},
+    expectNear(n->getPosition(),
+               {static_cast<float>(600 - (300 * std::cos(theta) + 300)),
+                static_cast<float>(400 - 100 * std::sin(theta))},
                0.05f);
 }
 

@@ -106,7 +106,7 @@ TEST_F(ServerPathTest, CrabTurnsBetweenLegsAtFortyFiveDegreesASecond) {
 
 TEST_F(ServerPathTest, CurveLineFlipsOnAnyNonZeroY) {
     SwimLine2Config* row = addCurve(20, 11);
-    row->coe0 = 100;  // y speed
+    row->coe0 = 100; // y speed
     struct Case {
         float p2y;
         eng::Vec2 end;

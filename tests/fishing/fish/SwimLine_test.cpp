@@ -52,7 +52,7 @@ TEST_F(SwimLineTest, ALateFishIsFastForwarded) {
     addSwimLine(11, {1, 2});
     struct Case {
         bool turned;
-        float sign;  // config offsets are negated on a turned table
+        float sign; // config offsets are negated on a turned table
     };
     for (const Case& c : {Case{false, 1}, Case{true, -1}}) {
         SCOPED_TRACE(c.turned ? "turned" : "unturned");
@@ -95,14 +95,14 @@ TEST_F(SwimLineTest, RemovalFollowsRepeatAndLead) {
     addSwimLine(13, {1});
     struct Case {
         int repeat, start, now;
-        float removedBy;  // seconds; 0: at once; -1: never
+        float removedBy; // seconds; 0: at once; -1: never
     };
     const Case cases[] = {
-        {0, 1000, 1000, 0},      // due now, repeat 0
-        {0, 0, 800, 0},          // late, repeat 0
-        {0, 1500, 1000, 0.5f},   // repeat 0 waits for its start
-        {2, 1000, 1000, 2.0f},   // two runs of one second
-        {-1, 5000, 0, 4.0f},     // for ever, yet the removal counts -1 x the longest row
+        {0, 1000, 1000, 0},    // due now, repeat 0
+        {0, 0, 800, 0},        // late, repeat 0
+        {0, 1500, 1000, 0.5f}, // repeat 0 waits for its start
+        {2, 1000, 1000, 2.0f}, // two runs of one second
+        {-1, 5000, 0, 4.0f},   // for ever, yet the removal counts -1 x the longest row
         {-1, 0, 0, 0},
     };
     int id = 100;

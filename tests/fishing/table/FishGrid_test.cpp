@@ -25,7 +25,8 @@ std::vector<eng::Rect> randomBoxes(int n, std::vector<bool>& skip) {
         } else if (kind == 1) {
             boxes.emplace_back(coord(-5000, -2000), coord(3000, 6000), 80, 50);
         } else if (kind == 2) {
-            boxes.emplace_back(static_cast<float>(eng::Random::range(0, 12) * 100), static_cast<float>(eng::Random::range(0, 7) * 100), 60, 40);
+            boxes.emplace_back(static_cast<float>(eng::Random::range(0, 12) * 100),
+                               static_cast<float>(eng::Random::range(0, 7) * 100), 60, 40);
         } else {
             boxes.emplace_back(coord(-100, 1300), coord(-100, 800), coord(0, 150), coord(0, 100));
         }
@@ -53,8 +54,9 @@ TEST(FishGrid, FindsExactlyTheBoxesAWalkFindsInListOrder) {
         grid.build(boxes, skip);
         for (int q = 0; q < 200; ++q) {
             eng::Rect square(coord(-200, 1500), coord(-200, 900), 40, 40);
-            if (q % 7 == 0) square.origin = eng::Vec2(static_cast<float>(eng::Random::range(0, 12) * 100 - 40),
-                                                      static_cast<float>(eng::Random::range(0, 7) * 100 + 40));
+            if (q % 7 == 0)
+                square.origin = eng::Vec2(static_cast<float>(eng::Random::range(0, 12) * 100 - 40),
+                                          static_cast<float>(eng::Random::range(0, 7) * 100 + 40));
             if (q % 50 == 3) square.origin.y = std::numeric_limits<float>::infinity();
             grid.query(square, got);
             ASSERT_EQ(got, walkAll(boxes, skip, square)) << "scene " << scene << " query " << q;

@@ -72,7 +72,9 @@ protected:
     }
     static UICtr* ctr() { return UICtr::shareUICtr(); }
     static TitleLayer* title() { return dynamic_cast<TitleLayer*>(ctr()->getLayerByKey(UILK_TitleLayer)); }
-    static ChooseRoomLayer* lobby() { return dynamic_cast<ChooseRoomLayer*>(ctr()->getLayerByKey(UILK_ChooseRoomLayer)); }
+    static ChooseRoomLayer* lobby() {
+        return dynamic_cast<ChooseRoomLayer*>(ctr()->getLayerByKey(UILK_ChooseRoomLayer));
+    }
     static GameFishingLayer* table() {
         return dynamic_cast<GameFishingLayer*>(ctr()->getLayerByKey(UILK_GameFishingLayer));
     }
@@ -145,11 +147,11 @@ TEST_F(LoginToTableTest, FromLaunchAndLoginThroughTheLobbyToAShotAtTheTable) {
     ASSERT_NE(t->getCannonByPos(t->getMyPostion())->getPlayer(), nullptr);
 
     // The backpack list the hall answered gave the player the normal cannon and the backpack's.
-    EXPECT_GE(servers.hall().count(44085), 1);  // each backpack list asks for the shop states
+    EXPECT_GE(servers.hall().count(44085), 1); // each backpack list asks for the shop states
     const std::vector<int>& cannons = Player::currentPlayer()->getCannonTypeList();
     ASSERT_FALSE(cannons.empty());
     EXPECT_EQ(cannons.front(), CANNON_NORMAL);
-    EXPECT_NE(std::find(cannons.begin(), cannons.end(), 4), cannons.end());  // item 2
+    EXPECT_NE(std::find(cannons.begin(), cannons.end(), 4), cannons.end()); // item 2
 
     // The test package carries no fish art nor fish rows: the four kinds the servers push get a
     // row and a placeholder picture, so that their waves swim.
@@ -180,7 +182,7 @@ TEST_F(LoginToTableTest, FromLaunchAndLoginThroughTheLobbyToAShotAtTheTable) {
             const uint32_t goldBefore = servers.room().neighbourGold;
             const uint32_t oldest = servers.room().swimming.empty() ? 0 : servers.room().swimming.front();
             servers.poll(0);
-            if (servers.room().neighbourGold > goldBefore) {  // the neighbour's catch was pushed
+            if (servers.room().neighbourGold > goldBefore) { // the neighbour's catch was pushed
                 neighbourGoldPushed.push_back(servers.room().neighbourGold);
                 neighbourCaughtFish = oldest;
             }
@@ -214,14 +216,16 @@ TEST_F(LoginToTableTest, FromLaunchAndLoginThroughTheLobbyToAShotAtTheTable) {
     EXPECT_EQ(listed, hitIds);
 
     // Every fish hit is caught: the catch reply kills them and pays my seat the servers' gold.
-    EXPECT_TRUE(play([&] {
-        for (int id : hitIds) {
-            if (t->getFishById(id)) return false;
-        }
-        return true;
-    }, 400));
-    EXPECT_TRUE(play([&] { return Player::currentPlayer()->getGameGold() == static_cast<int>(servers.player().gold); },
-                     400));
+    EXPECT_TRUE(play(
+        [&] {
+            for (int id : hitIds) {
+                if (t->getFishById(id)) return false;
+            }
+            return true;
+        },
+        400));
+    EXPECT_TRUE(
+        play([&] { return Player::currentPlayer()->getGameGold() == static_cast<int>(servers.player().gold); }, 400));
     EXPECT_EQ(mine->getPlayer(), Player::currentPlayer());
 
     // The neighbour shoots after my third shot (its bullet flies from seat 4) and, after my sixth,
@@ -232,9 +236,8 @@ TEST_F(LoginToTableTest, FromLaunchAndLoginThroughTheLobbyToAShotAtTheTable) {
     EXPECT_TRUE(play([&] { return t->getFishById(static_cast<int>(neighbourCaughtFish)) == nullptr; }, 400));
     // Its replayed shots cost it gold as they cost it at the servers, and the catches pay what they
     // carry: once every push has arrived, the seat shows the servers' count.
-    EXPECT_TRUE(play([&] {
-        return other->getPlayer()->getGameGold() == static_cast<int>(servers.room().neighbourGold);
-    }, 400));
+    EXPECT_TRUE(
+        play([&] { return other->getPlayer()->getGameGold() == static_cast<int>(servers.room().neighbourGold); }, 400));
 
     // The neighbour leaves (45004): the seat empties.
     NetCmd_PlayerLeave leave;

@@ -97,7 +97,7 @@ protected:
 TEST_F(RoomEntryTest, EnteringARoomBuildsTheTableAndAShotIsCaught) {
     enterRoom();
     ASSERT_TRUE(pump([&] { return servers.hall().count(44002) == 1; }));
-    EXPECT_EQ(requestOf<NetCmd_JoinTable>(servers.hall().last(44002)).roomId, 1u);  // the room of the entry reply
+    EXPECT_EQ(requestOf<NetCmd_JoinTable>(servers.hall().last(44002)).roomId, 1u); // the room of the entry reply
     EXPECT_EQ(table(), nullptr);
     // The join reply shows the loading screen, which loads the table's textures and then its
     // sounds step by step; the snapshot is asked for after the last step.
@@ -141,7 +141,8 @@ TEST_F(RoomEntryTest, EnteringARoomBuildsTheTableAndAShotIsCaught) {
     t->checkCrash(0);
     ASSERT_TRUE(pump([&] { return servers.hall().count(44005) == 1; }));
     ASSERT_TRUE(pump([&] { return t->getFishById(4242) == nullptr; }));
-    EXPECT_TRUE(pump([&] { return Player::currentPlayer()->getGameGold() == static_cast<int>(servers.player().gold); }));
+    EXPECT_TRUE(
+        pump([&] { return Player::currentPlayer()->getGameGold() == static_cast<int>(servers.player().gold); }));
     EXPECT_GT(Player::currentPlayer()->getGameGold(), goldBefore - 100);
 
     // Leaving the table sends 44003 and unregisters it.
@@ -270,8 +271,8 @@ TEST_F(RoomEntryTest, MyInfoReplyRefreshesThePlayerAndIsNeverConsumed) {
 TEST_F(RoomEntryTest, ASnapshotThatIsLostOrCutLeadsBackToTheLobby) {
     struct Case {
         const char* what;
-        std::function<void()> answer;  // how the hall answers the snapshot request
-        float secondsToWait;            // engine time until the lobby must be back
+        std::function<void()> answer; // how the hall answers the snapshot request
+        float secondsToWait;          // engine time until the lobby must be back
     };
     // A snapshot of my seat and one other player (80 bytes), cut after n of them.
     const auto cut = [this](size_t n) {
@@ -327,7 +328,7 @@ TEST_F(RoomEntryTest, RoomEntryRepliesCutShortAreConsumedAndStartNothing) {
         const fake::Bytes body = fh_test::bodyOf(rec);
         wire::Size size;
         rec.fields(size);
-        const size_t whole = size.hasOpenTail ? size.fixedPrefix : body.size();  // before the alive-fish list
+        const size_t whole = size.hasOpenTail ? size.fixedPrefix : body.size(); // before the alive-fish list
         for (size_t n = 1; n < whole; ++n) {
             MsgParam m{servers.player().userId, 0, body.data(), static_cast<int>(n), hall};
             EXPECT_TRUE(UICtr::shareUICtr()->onMessage(Record::kId, m)) << Record::kId << " cut to " << n;
@@ -335,7 +336,7 @@ TEST_F(RoomEntryTest, RoomEntryRepliesCutShortAreConsumedAndStartNothing) {
     };
     cutEverywhere(NetCmd_EnterRoomReply());
     cutEverywhere(NetCmd_JoinTableReply());
-    UICtr::shareUICtr()->afterLoadGLS();  // a snapshot is awaited
+    UICtr::shareUICtr()->afterLoadGLS(); // a snapshot is awaited
     cutEverywhere(NetCmd_TableSnapshotReply());
     EXPECT_FALSE(loading()->isActivate());
     EXPECT_EQ(table(), nullptr);

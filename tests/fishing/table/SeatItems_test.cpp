@@ -11,6 +11,7 @@
 #include "data/ItemConfig.h"
 #include "data/Player.h"
 #include "engine/actions/MoveActions.h"
+#include "engine/graphics/Label.h"
 #include "engine/graphics/Sprite.h"
 #include "fishing/cannon/CannonSprite.h"
 #include "fishing/fish/FishSprite.h"
@@ -21,7 +22,6 @@
 #include "shell/TipPanel.h"
 #include "shell/UICtr.h"
 #include "shell/UILayerKey.h"
-#include "engine/graphics/Label.h"
 #include "shop/ItemMIInGL.h"
 
 #include <gtest/gtest.h>
@@ -65,7 +65,6 @@ protected:
     CannonSprite* mine() const { return table->getCannonByPos(3); }
     CannonSprite* neighbour() const { return table->getCannonByPos(4); }
 
-
     static NetCmd_OtherCannonChange change(int serverSeat, int kind, int itemLevel = 1, int energy = 0) {
         NetCmd_OtherCannonChange m;
         m.seat = static_cast<int8_t>(serverSeat);
@@ -84,7 +83,8 @@ protected:
     static std::vector<uint8_t> conch(int records, uint16_t size = 10, int claimed = -1, int firstId = 800) {
         fake::Frame f(0);
         f.u8(static_cast<uint8_t>(claimed < 0 ? records : claimed)).u16(size);
-        for (int k = 0; k < records; ++k) f.u32(static_cast<uint32_t>(firstId + k)).u16(5).u16(0).zeros(size > 8 ? size - 8 : 0);
+        for (int k = 0; k < records; ++k)
+            f.u32(static_cast<uint32_t>(firstId + k)).u16(5).u16(0).zeros(size > 8 ? size - 8 : 0);
         const fake::Bytes all = f.build();
         return std::vector<uint8_t>(all.begin() + 14, all.end());
     }
@@ -159,13 +159,13 @@ TEST_F(SeatItemsTest, ConchPushCallsItsFishWhereItLands) {
     push.conch = conch(2);
     EXPECT_TRUE(deliver(push));
     EXPECT_EQ(conchesThrown(), 1);
-    run(3.1f);  // thrown, landed, changed into the fish
+    run(3.1f); // thrown, landed, changed into the fish
     EXPECT_EQ(conchesThrown(), 0);
     for (int id : {800, 801}) {
         FishSprite* called = table->getFishById(id);
         ASSERT_NE(called, nullptr) << id;
         EXPECT_TRUE(called->getIsCallFish());
-        EXPECT_LT(called->getPosition().distance({990, 200}), 30.0f);  // just set off from seat 4's landing point
+        EXPECT_LT(called->getPosition().distance({990, 200}), 30.0f); // just set off from seat 4's landing point
     }
 }
 
@@ -228,14 +228,14 @@ TEST_F(SeatItemsTest, ItemUseReplyByStatus) {
         }
         EXPECT_EQ(deliver(used(201), k.status), k.consumed);
         EXPECT_EQ(lastBoxText(), k.box);
-        EXPECT_EQ(Player::currentPlayer()->getNumfromBackpackById(201), 1);  // nothing used here
+        EXPECT_EQ(Player::currentPlayer()->getNumfromBackpackById(201), 1); // nothing used here
         dropAllBoxes();
         if (backpack) {
             backpack->removeFromParent();
             UICtr::shareUICtr()->deleteLayerFromMapByKey(UILK_PlayBackpackPanel);
         }
     }
-    EXPECT_FALSE(deliver(44073, fake::Bytes()));  // nothing to read: left to the others
+    EXPECT_FALSE(deliver(44073, fake::Bytes())); // nothing to read: left to the others
 }
 
 TEST_F(SeatItemsTest, ItemUseEffects) {
@@ -261,7 +261,7 @@ TEST_F(SeatItemsTest, ItemUseEffects) {
     EXPECT_TRUE(mine()->getIsJihuoGZItem());
     EXPECT_EQ(mine()->getGoalFish(), swimmer);
     EXPECT_TRUE(mine()->isScheduled(&CannonSprite::shot));
-    run(10.1f);  // the item's time
+    run(10.1f); // the item's time
     EXPECT_FALSE(mine()->getIsJihuoGZItem());
     EXPECT_EQ(mine()->getGoalFish(), nullptr);
     // Off the screen it only arms the item.

@@ -125,9 +125,9 @@ TEST_F(SkillShotsTest, LaserReleaseSendsItsShotThenOneSortedHitRecordOfDistinctF
 
 TEST_F(SkillShotsTest, ElectromagneticBeamsReportEachFishOnceAndOtherSeatsSendNothing) {
     energyCannon(3, CANNON_ELECTRO);
-    addFish(7, {300, 360});   // in the left beam
-    addFish(3, {1000, 340});  // in the right beam
-    addFish(6, {300, 600});   // above both
+    addFish(7, {300, 360});  // in the left beam
+    addFish(3, {1000, 340}); // in the right beam
+    addFish(6, {300, 600});  // above both
     table->freeTheCannonEnergy(3, CANNON_ELECTRO, 1, {640, 500});
     ASSERT_TRUE(waitFor(44004, 1));
     EXPECT_EQ(requestOf<NetCmd_Shot>(hall.last(44004)).kind, NetCmd_Shot::kKindElectroRelease);
@@ -161,7 +161,7 @@ TEST_F(SkillShotsTest, AnotherSeatsReleaseArrivesAsItsShotAndIsOnlyDrawn) {
     const auto id = static_cast<unsigned>(other->getStatisticBulletId());
     run(1.2f);
     ASSERT_NE(table->getStatFishIds(id), nullptr);
-    EXPECT_FALSE(table->getStatFishIds(id)->empty());  // every client collects what the beam touches
+    EXPECT_FALSE(table->getStatFishIds(id)->empty()); // every client collects what the beam touches
     run(2.0f);
     EXPECT_EQ(table->getSkillShots().runningCount(), 0u);
     EXPECT_EQ(settledCount(44004), 0);
@@ -169,7 +169,7 @@ TEST_F(SkillShotsTest, AnotherSeatsReleaseArrivesAsItsShotAndIsOnlyDrawn) {
 }
 
 TEST_F(SkillShotsTest, HurricaneReportsWhatItsWhirlsSweptAndEndsEvenWithoutSatellites) {
-    const float counts[] = {3, 0};  // 0: the upgrade row gives no satellite
+    const float counts[] = {3, 0}; // 0: the upgrade row gives no satellite
     int sent = 0;
     for (float n : counts) {
         SCOPED_TRACE(n);
@@ -267,9 +267,9 @@ TEST_F(SkillShotsTest, ReleaseOfAnotherKindOnlyStartsIt) {
     CannonSprite* mine = table->getCannonByPos(3);
     const int before = mine->getStatisticBulletId();
     eng::Clock::setMillis(kStartMillis + 5000);
-    table->setBulletTpye(static_cast<NEXTSHOT_BULEET_TYPE>(5));  // the touch that released it
+    table->setBulletTpye(static_cast<NEXTSHOT_BULEET_TYPE>(5)); // the touch that released it
     table->freeTheCannonEnergy(3, CANNON_NORMAL, 1, {640, 400});
-    EXPECT_EQ(table->getBulletTpye(), NEXTSHOT_ORDINARY);  // the table takes touches again
+    EXPECT_EQ(table->getBulletTpye(), NEXTSHOT_ORDINARY); // the table takes touches again
     EXPECT_NE(mine->getStatisticBulletId(), before);
     EXPECT_EQ(table->getLastShotTime(), kStartMillis + 5000);
     EXPECT_EQ(table->getSkillShots().runningCount(), 0u);
@@ -301,7 +301,7 @@ TEST_F(SkillShotsTest, FullGaugeArmsTheSkillAndTheNextTouchReleasesIt) {
     eng::Touch* touch = eng::Touch::create(1, {265, 500});
     EXPECT_TRUE(table->onTouchBegan(touch, nullptr));
     table->onTouchEnded(touch, nullptr);
-    EXPECT_EQ(static_cast<int>(table->getBulletTpye()), 5);  // under way
+    EXPECT_EQ(static_cast<int>(table->getBulletTpye()), 5); // under way
     ASSERT_TRUE(waitFor(44004, 1));
     const auto shot = requestOf<NetCmd_Shot>(hall.last(44004));
     EXPECT_EQ(shot.kind, NetCmd_Shot::kKindLaserRelease);
@@ -324,13 +324,13 @@ TEST_F(SkillShotsTest, FreezeBombShakesTheTableStopsTheFishAndALaterOneStartsThe
     table->showDPZD(3);
     const eng::Vec2 frozen = swimmer->getPosition();
     EXPECT_EQ(effectsNamed("freeze"), 0);
-    run(0.225f);  // the bomb has flown to the middle: the table shakes with the freeze sound
+    run(0.225f); // the bomb has flown to the middle: the table shakes with the freeze sound
     EXPECT_EQ(effectsNamed("freeze"), 1);
     EXPECT_NE(table->getPosition(), centre);
     run(0.375f);
     EXPECT_EQ(swimmer->getPosition(), frozen);
-    table->showDPZD(4);  // another seat's bomb while the fish stand
-    run(0.8f);           // past the first bomb's time
+    table->showDPZD(4); // another seat's bomb while the fish stand
+    run(0.8f);          // past the first bomb's time
     EXPECT_EQ(swimmer->getPosition(), frozen);
     run(0.4f);
     EXPECT_NE(swimmer->getPosition(), frozen);
@@ -349,7 +349,7 @@ TEST_F(SkillShotsTest, ItemColumnHoldsTheWarheadsTheRoomAllows) {
     drill->ResName = "item_204.png";
     ItemList::SharedItemList()->adopt(drill);
     table->createSSDWMenu();
-    table->createSSDWMenu();  // a table opened again fills it afresh
+    table->createSSDWMenu(); // a table opened again fills it afresh
     eng::Menu* column = table->getSsdwMenu();
     std::vector<int> tags;
     for (eng::Node* n : column->getChildren()) {
@@ -392,7 +392,7 @@ TEST_F(SkillShotsTest, ItemUseOfAWarheadReleasesItsButtonAndTheDrillReportsTheFi
     used.itemId = 204;
 
     table->setBulletNum(10);
-    drill->setIsBeTouched(true);  // chosen in the column, waiting for its reply
+    drill->setIsBeTouched(true); // chosen in the column, waiting for its reply
     EXPECT_FALSE(deliver(used));
     EXPECT_FALSE(drill->getIsBeTouched());
     EXPECT_EQ(table->getSkillShots().runningCount(), 0u);

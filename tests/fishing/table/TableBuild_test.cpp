@@ -9,8 +9,8 @@
 #include "data/FishTypeConfig.h"
 #include "data/Player.h"
 #include "data/SCConfig.h"
-#include "engine/base/Clock.h"
 #include "engine/actions/CompositeActions.h"
+#include "engine/base/Clock.h"
 #include "engine/base/Director.h"
 #include "engine/graphics/Label.h"
 #include "engine/graphics/ProgressTimer.h"
@@ -23,8 +23,8 @@
 #include "fishing/fish/FishSprite.h"
 #include "fishing/table/GameFishingLayer.h"
 #include "fishing/table/HelpPanel.h"
-#include "net/COnlineServer.h"
 #include "match/NBisaiPanel.h"
+#include "net/COnlineServer.h"
 #include "shell/LoadingCircleLayer.h"
 #include "shell/TipPanel.h"
 #include "shell/UICtr.h"
@@ -111,7 +111,8 @@ TEST_F(TableBuildTest, NarrowScreensMoveTheCannonsInAndScaleThem) {
         float frameW, frameH;
         float W;
         bool narrow;
-    } cases[] = {{1280, 720, 1280, false}, {1080, 720, 1080, true}, {2160, 1080, 1280, false}, {1440, 1080, 1080, true}};
+    } cases[] = {
+        {1280, 720, 1280, false}, {1080, 720, 1080, true}, {2160, 1080, 1280, false}, {1440, 1080, 1080, true}};
     for (const Case& c : cases) {
         build(c.frameW, c.frameH);
         ASSERT_EQ(table->getTableScreenSize().width, c.W) << c.frameW;
@@ -131,7 +132,7 @@ TEST_F(TableBuildTest, NarrowScreensMoveTheCannonsInAndScaleThem) {
 
 TEST_F(TableBuildTest, TreasureSwitchAtZeroHidesTheTreasureButton) {
     struct Case {
-        const char* value;  // null: no such switch
+        const char* value; // null: no such switch
         bool shown;
     } cases[] = {{nullptr, true}, {"0", false}, {"1", true}, {"01", true}};
     for (const Case& c : cases) {
@@ -252,12 +253,12 @@ TEST_F(TableBuildTest, ReturnAfterALongPurchaseRestoresTheSceneAShortOneNothing)
     table->onAppEnterFg();
     EXPECT_TRUE(sharedSpinner()->isActivate());
     EXPECT_EQ(sharedSpinner()->getInfoL()->getString(), "正在恢复游戏场景...");
-    step(56);  // 1.4 s
+    step(56); // 1.4 s
     EXPECT_EQ(table->getFishVector().size(), 1u);
     step(8);
     EXPECT_TRUE(table->getFishVector().empty());
     EXPECT_FALSE(sharedSpinner()->isActivate());
-    EXPECT_EQ(table->getWaitSitDownTime(), eng::Clock::nowMillis());  // the clock is pinned
+    EXPECT_EQ(table->getWaitSitDownTime(), eng::Clock::nowMillis()); // the clock is pinned
 }
 
 TEST_F(TableBuildTest, ReturnWithoutAPurchaseClearsTheFishAndWaitsForTheServer) {
@@ -312,7 +313,7 @@ TEST_F(TableBuildTest, MySideIsLaidOutByMyScreenSeat) {
     const Case cases[] = {
         {3, 3, 180, W + 100, 577, 0, W - 45, 265, 50, 52},
         {4, 4, 0, -100, 152, 180, 45, 1015, W - 50, W - 52},
-        {2, 3, 180, W + 100, 577, 0, W - 45, 265, 50, 52},  // the turned table puts me at screen seat 3
+        {2, 3, 180, W + 100, 577, 0, W - 45, 265, 50, 52}, // the turned table puts me at screen seat 3
     };
     for (const Case& c : cases) {
         build(1280, 720);
@@ -491,12 +492,12 @@ TEST_F(TableBuildTest, EachButtonOpensItsPanel) {
 }
 
 TEST_F(TableBuildTest, ItemButtonRestsTenSecondsAfterAUse) {
-    auto* item = dynamic_cast<ItemMIInGL*>(table->getHjhlBtn());  // the shop's button
+    auto* item = dynamic_cast<ItemMIInGL*>(table->getHjhlBtn()); // the shop's button
     ASSERT_NE(item, nullptr);
     item->beTouched();
     EXPECT_TRUE(item->getCooldownSweep()->isVisible());
     EXPECT_FALSE(item->isEnabled());
-    step(396);  // 9.9 s
+    step(396); // 9.9 s
     EXPECT_TRUE(item->getCooldownSweep()->isVisible());
     EXPECT_FALSE(item->isEnabled());
     step(8);
@@ -510,8 +511,8 @@ TEST_F(TableBuildTest, ClosingLeavesTheMapAndTheSceneAndStopsEveryTimer) {
     UICtr* ctr = UICtr::shareUICtr();
     ctr->insertLayerToMap(GameFishingLayer::kLayerKey, table);
     openAt(3);
-    const char* timers[] = {"updateGame",         "checkCrash",      "updateNowTime",   "updateBatteryLevel",
-                            "updateGetGlobalMsg", "updateShowMsgTip", "checkLeftGame",  "sendCheckBulletNum",
+    const char* timers[] = {"updateGame",         "checkCrash",       "updateNowTime", "updateBatteryLevel",
+                            "updateGetGlobalMsg", "updateShowMsgTip", "checkLeftGame", "sendCheckBulletNum",
                             "updateAddPaoPao",    "updateBaojiSPos"};
     for (const char* key : timers) EXPECT_TRUE(table->isScheduled(key)) << key;
     table->queryRankingInMatchByState(true);
@@ -556,7 +557,7 @@ TEST_F(TableBuildTest, LeavingAMatchRoomOpensTheMatchHallAtItsPageAfterAMoment) 
         int page, kind;
     } cases[] = {{21, 1, 21}, {61, 2, 61}};
     UICtr* ctr = UICtr::shareUICtr();
-    scene->addChild(ctr->getUIScene());  // the hall's timer runs in the running scene
+    scene->addChild(ctr->getUIScene()); // the hall's timer runs in the running scene
     for (const Case& c : cases) {
         build(1280, 720);
         openAt(3, c.roomType);
@@ -566,7 +567,7 @@ TEST_F(TableBuildTest, LeavingAMatchRoomOpensTheMatchHallAtItsPageAfterAMoment) 
         EXPECT_EQ(hall->getViewMode(), c.page) << c.roomType;
         EXPECT_EQ(hall->getCurrentListId(), c.kind) << c.roomType;
         EXPECT_FALSE(hall->isActivate()) << c.roomType;
-        step(13);  // 0.325 s
+        step(13); // 0.325 s
         EXPECT_TRUE(hall->isActivate()) << c.roomType;
         EXPECT_EQ(hall->getParent(), ctr->getUIScene()) << c.roomType;
         close();

@@ -43,12 +43,12 @@ protected:
     // Which of the environment's buttons and boxes show, in a fixed order.
     std::string shown() const {
         const std::pair<const char*, eng::Node*> nodes[] = {
-            {"shop", table->getShopBtn()},       {"chat", table->getTalkBtn()},
-            {"auto", table->getTuoguanBtn()},    {"conch", table->getHjhlBtn()},
-            {"menu", table->getSsdwBtn()},       {"lock", table->getJmzbBtn()},
-            {"aim", table->getZmzxBtn()},        {"shots", table->getRemainBulletBg()},
-            {"crab", table->getCrabBtn()},       {"treasure", table->getLuckyBoxBtn()},
-            {"match", table->getMatchInfoBg()},  {"clock", table->getMatchTimeBg()},
+            {"shop", table->getShopBtn()},      {"chat", table->getTalkBtn()},
+            {"auto", table->getTuoguanBtn()},   {"conch", table->getHjhlBtn()},
+            {"menu", table->getSsdwBtn()},      {"lock", table->getJmzbBtn()},
+            {"aim", table->getZmzxBtn()},       {"shots", table->getRemainBulletBg()},
+            {"crab", table->getCrabBtn()},      {"treasure", table->getLuckyBoxBtn()},
+            {"match", table->getMatchInfoBg()}, {"clock", table->getMatchTimeBg()},
         };
         std::string out;
         for (const auto& n : nodes) {
@@ -67,12 +67,12 @@ TEST_F(TableEnvironmentTest, EachRoomKindShowsItsButtons) {
         const char* expected;
     } cases[] = {
         {13, "0", "shop chat auto conch menu lock aim"},
-        {2, "01", "shop chat auto conch menu lock aim treasure"},  // the treasure switch is a number
+        {2, "01", "shop chat auto conch menu lock aim treasure"}, // the treasure switch is a number
         {21, "1", "chat menu aim match clock"},
         {31, "1", "shop chat auto conch treasure match clock"},
     };
     for (const Case& c : cases) {
-        setSwitch("isOpenHDS", "0");  // the treasure button is built hidden
+        setSwitch("isOpenHDS", "0"); // the treasure button is built hidden
         buildTable();
         setSwitch("isOpenHDS", c.hds);
         table->setRoomType(c.roomType);
@@ -98,13 +98,13 @@ TEST_F(TableEnvironmentTest, AMatchRoomWithoutARowKeepsItsButtons) {
 }
 
 TEST_F(TableEnvironmentTest, TheItemButtonsSitAtTheBottomCentreByMySeat) {
-    addRoomRow(21, {203}, 0, "x");  // the conch without the item menu
+    addRoomRow(21, {203}, 0, "x"); // the conch without the item menu
     struct Case {
         int serverSeat, roomType;
         float conchX, menuX;
     } cases[] = {
-        {3, 1, 640 - 40, 640 + 50},  // screen seat 3
-        {4, 21, 640 + 50, -1},       // screen seat 4, the item menu hidden: the conch takes its place
+        {3, 1, 640 - 40, 640 + 50}, // screen seat 3
+        {4, 21, 640 + 50, -1},      // screen seat 4, the item menu hidden: the conch takes its place
     };
     for (const Case& c : cases) {
         buildTable();
@@ -132,21 +132,21 @@ TEST_F(TableEnvironmentTest, TheMatchClockShowsMinutesAndSecondsAndTicksOnceASec
     EXPECT_EQ(table->getMatchSeconds(), 0);
     EXPECT_TRUE(table->getMatchTimeBg()->isVisible());
     step(80);
-    EXPECT_EQ(table->getMatchTimeL()->getString(), "00:00");  // no seconds, no ticks
+    EXPECT_EQ(table->getMatchTimeL()->getString(), "00:00"); // no seconds, no ticks
 
     table->setMatchTime(125, true);
     EXPECT_EQ(table->getMatchTimeL()->getString(), "02:05");
     EXPECT_FALSE(table->getMatchTimeBg()->isVisible());
-    step(1);  // the first tick at once
+    step(1); // the first tick at once
     EXPECT_EQ(table->getMatchSeconds(), 124);
     step(40 * 10 - 20);
     EXPECT_EQ(table->getMatchSeconds(), 115);
     EXPECT_EQ(table->getMatchTimeL()->getString(), "01:55");
-    step(40 * 120);  // ends with the last of its 125 ticks
+    step(40 * 120); // ends with the last of its 125 ticks
     EXPECT_FALSE(table->getIsShotEnabled());
     EXPECT_EQ(table->getStartS()->getPictureName(), "font_match_endgame.png");
 
-    table->setMatchTime(12 * 60 + 5, false);  // minutes are not padded further
+    table->setMatchTime(12 * 60 + 5, false); // minutes are not padded further
     EXPECT_EQ(table->getMatchTimeL()->getString(), "012:05");
 }
 

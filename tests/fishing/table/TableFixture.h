@@ -1,11 +1,11 @@
 #pragma once
 // The set-up the fishing-table tests share: the screen-test fixture (a fresh engine and
-// controller with the game's screens, the content box as start-up sets it), a fixed clock, empty config tables and me as the current player (an id,
-// 100000 gold, the normal cannon), then a table under the scene; the tear-down closes the table,
-// drops the hall session, clears the backpack (its entries point into the tables), resets the
-// tables and gives the clock back to real time. Tests that close the table can keep the key-value
-// store it flushes in a scratch folder of their own. deliver() hands messages to the table as
-// the hall session would, from me. HallTableFixture names the fixture's fake hall.
+// controller with the game's screens, the content box as start-up sets it), a fixed clock, empty config tables and me
+// as the current player (an id, 100000 gold, the normal cannon), then a table under the scene; the tear-down closes the
+// table, drops the hall session, clears the backpack (its entries point into the tables), resets the tables and gives
+// the clock back to real time. Tests that close the table can keep the key-value store it flushes in a scratch folder
+// of their own. deliver() hands messages to the table as the hall session would, from me. HallTableFixture names the
+// fixture's fake hall.
 #include "support/FakeServer.h"
 #include "support/PictureFixtures.h"
 #include "support/Records.h"

@@ -52,7 +52,7 @@ protected:
 };
 
 TEST_F(TableFuzzRegressionTest, SnapshotOfASceneRunningPastTheIntRangeBuildsTheTable) {
-    NetCmd_JoinTableReply join;  // the join reply: the snapshot is asked for
+    NetCmd_JoinTableReply join; // the join reply: the snapshot is asked for
     join.bulletsLeft = 100;
     join.bulletLimit = 1000;
     toController(join);

@@ -50,7 +50,7 @@ protected:
     void SetUp() override {
         HallTableFixture::SetUp();
         UICtr* ctr = UICtr::shareUICtr();
-        scene->addChild(ctr->getUIScene());  // the panels' animations run
+        scene->addChild(ctr->getUIScene()); // the panels' animations run
         buildTable();
         // Under the UI scene at z-order 0 as room entry puts it, below the panels.
         ctr->insertLayerToMap(GameFishingLayer::kLayerKey, table);
@@ -65,7 +65,6 @@ protected:
         }
         HallTableFixture::TearDown();
     }
-
 
     static void setSwitch(const char* name, const char* value) { SCList::getConfigByName(name)->scValue = value; }
     static void addSensitiveWord(const char* word) {
@@ -131,20 +130,21 @@ protected:
         step(10);
         return dynamic_cast<TalkPanel*>(UICtr::shareUICtr()->getLayerByKey(TalkPanel::kLayerKey));
     }
-
 };
 
 // --- the marquee ---------------------------------------------------------------------------------
 
 TEST_F(TableTalkTest, TheQueueDrainsInOrderSkippingKindsWithoutALayout) {
     openAt(3);
-    ASSERT_TRUE(deliver(broadcasts({"1,Ann,2,15,800", "1,Bob,2,15", "12,Cy,1", "8,Dee,x,Shark,Pearl,2,Ring,3", "3,Eve,9,4"})));
+    ASSERT_TRUE(
+        deliver(broadcasts({"1,Ann,2,15,800", "1,Bob,2,15", "12,Cy,1", "8,Dee,x,Shark,Pearl,2,Ring,3", "3,Eve,9,4"})));
     EXPECT_EQ(table->getBroadcastQueue().size(), 5u);
     EXPECT_FALSE(table->getNewsTipBg()->isVisible());
 
-    step(15 * 40 + 2);  // the first turn
+    step(15 * 40 + 2); // the first turn
     EXPECT_TRUE(table->getNewsTipBg()->isVisible());
-    EXPECT_EQ(line(), (std::vector<std::string>{"恭喜", "*Ann", "在", "*金蟾戏鱼", "击败", "*大白鲨", "狂赚", "*800金币"}));
+    EXPECT_EQ(line(),
+              (std::vector<std::string>{"恭喜", "*Ann", "在", "*金蟾戏鱼", "击败", "*大白鲨", "狂赚", "*800金币"}));
     // The pieces follow one another from x 0, and the line scrolls in from x 1000.
     float x = 0;
     for (eng::Node* n : table->getNewsTextNode()->getChildren()) {
@@ -154,14 +154,14 @@ TEST_F(TableTalkTest, TheQueueDrainsInOrderSkippingKindsWithoutALayout) {
     step(2);
     EXPECT_LT(table->getNewsTextNode()->getPositionX(), TableNewsBanner::kStartX);
 
-    step(15 * 40 + 2);  // the four-field kind 1 and kind 12 are skipped at once
+    step(15 * 40 + 2); // the four-field kind 1 and kind 12 are skipped at once
     EXPECT_EQ(line(), (std::vector<std::string>{"*Dee", "人品爆炸，在", "*", "击败", "*Shark", "获得了", "*Pearl", "×",
                                                 "2", "、", "*Ring", "×", "3", "。"}));
     EXPECT_EQ(table->getBroadcastQueue().size(), 1u);
 
-    step(15 * 40 + 2);  // a room number outside 1..5 leaves its piece empty
+    step(15 * 40 + 2); // a room number outside 1..5 leaves its piece empty
     EXPECT_EQ(line(), (std::vector<std::string>{"恭喜", "*Eve", "在", "*", "中获得", "*4奖券！"}));
-    step(15 * 40 + 2);  // nothing queued: the strip hides
+    step(15 * 40 + 2); // nothing queued: the strip hides
     EXPECT_FALSE(table->getNewsTipBg()->isVisible());
     EXPECT_TRUE(line().empty());
 }
@@ -170,11 +170,11 @@ TEST_F(TableTalkTest, TheQueueDrainsInOrderSkippingKindsWithoutALayout) {
 TEST_F(TableTalkTest, AScrollThatEndsHidesTheStripAndTheNextTurnCutsALongOneShort) {
     table->showMsgTip("4,Ann,50");
     ASSERT_TRUE(table->getNewsTipBg()->isVisible());
-    step(40 * 10);  // some 1350 points at 150 a second
+    step(40 * 10); // some 1350 points at 150 a second
     EXPECT_FALSE(table->getNewsTipBg()->isVisible());
     EXPECT_TRUE(line().empty());
 
-    const std::string longName(120, 'a');  // some 2100 points: longer than a turn
+    const std::string longName(120, 'a'); // some 2100 points: longer than a turn
     ASSERT_TRUE(deliver(broadcasts({"4," + longName + ",50", "2,Bo,1,0"})));
     table->updateShowMsgTip(0);
     step(40 * 15);
@@ -207,7 +207,7 @@ TEST_F(TableTalkTest, ABroadcastThatCutsOffAnotherLeavesOneButton) {
     int buttons = 0;
     for (eng::Node* n : table->getNewsTipBg()->getChildren()) buttons += n->getTag() == TableNewsBanner::kButtonTag;
     EXPECT_EQ(buttons, 1);
-    table->showMsgTip("4,Ann,50");  // no button of its own
+    table->showMsgTip("4,Ann,50"); // no button of its own
     EXPECT_EQ(table->getNewsTipBg()->getChildByTag(TableNewsBanner::kButtonTag), nullptr);
 }
 
@@ -219,10 +219,10 @@ TEST_F(TableTalkTest, ItemBroadcastsNameTheItemAndTheirButtonsOpenTheirPanels) {
     struct Case {
         const char* text;
         std::vector<std::string> pieces;
-        int opens;  // the layer key the button opens, 0 without a button
+        int opens; // the layer key the button opens, 0 without a button
     } cases[] = {
         {"6,Ann,Bo,3,501", {"太令人羡慕了，", "*Ann", "给", "*Bo", "赠送了", "*珍珠x3"}, 0},
-        {"6,Ann,Bo,3,999", {"太令人羡慕了，", "*Ann", "给", "*Bo", "赠送了", "*x3"}, 0},  // no such item
+        {"6,Ann,Bo,3,999", {"太令人羡慕了，", "*Ann", "给", "*Bo", "赠送了", "*x3"}, 0}, // no such item
         {"11,Ann,5,501,0", {"恭喜", "*Ann", "在", "*哪吒闹海", "渔场捕获了", "*珍珠"}, UILK_CrabXuanShangPanel},
         {"7,Ann,手表", {"太厉害了，", "*Ann", "在礼品商城成功兑换了", "*手表！"}, UILK_DuihuanLayer},
         {"5,Ann", {"恭喜", "*Ann", "开通VIP，永久享受特权福利！"}, UILK_VipLayer},
@@ -246,7 +246,7 @@ TEST_F(TableTalkTest, TheBroadcastListKeepsTheNewest50AndTheHighestId) {
     std::vector<std::string> texts;
     for (int i = 1; i <= 51; ++i) texts.push_back("4,p" + std::to_string(i) + ",1");
     NetCmd_GlobalMsgListReply reply = broadcasts(texts, 100);
-    reply.broadcasts[7].text.push_back(0);  // a text ends at its first zero
+    reply.broadcasts[7].text.push_back(0); // a text ends at its first zero
     reply.broadcasts[7].text.push_back('x');
     EXPECT_TRUE(deliver(reply));
     ASSERT_EQ(table->getBroadcastQueue().size(), 50u);
@@ -296,9 +296,9 @@ TEST_F(TableTalkTest, ATypedLineIsSentMaskedAndShownOverMySeat) {
     const std::vector<eng::Scale9Sprite*> shown = bubbles();
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(bubbleContent(shown[0]), "hi**");
-    EXPECT_EQ(shown[0]->getPosition(), eng::Vec2(5, 110));  // my screen seat 3
+    EXPECT_EQ(shown[0]->getPosition(), eng::Vec2(5, 110)); // my screen seat 3
     step(40 * 1);
-    EXPECT_EQ(UICtr::shareUICtr()->getLayerByKey(TalkPanel::kLayerKey), nullptr);  // closed after the send
+    EXPECT_EQ(UICtr::shareUICtr()->getLayerByKey(TalkPanel::kLayerKey), nullptr); // closed after the send
     step(40 * 3);
     EXPECT_TRUE(bubbles().empty());
 }
@@ -359,7 +359,7 @@ TEST_F(TableTalkTest, ATapOnAnEmoticonSendsItAndATapBesideTheTilesKeepsThePanelO
     EXPECT_EQ(UICtr::shareUICtr()->getLayerByKey(TalkPanel::kLayerKey), panel);
     EXPECT_EQ(settledCount(HallMsg::SendTableChat), 0);
 
-    tap(panel->getFaceGrid()->convertToWorldSpace(eng::Vec2(80, 320)));  // face 1
+    tap(panel->getFaceGrid()->convertToWorldSpace(eng::Vec2(80, 320))); // face 1
     ASSERT_TRUE(waitFor(HallMsg::SendTableChat, 1));
     EXPECT_EQ(hall.last(HallMsg::SendTableChat).raw.size(), 21u);
     EXPECT_EQ(hall.last(HallMsg::SendTableChat).payload.back(), '1');
@@ -369,7 +369,7 @@ TEST_F(TableTalkTest, ATapOnAnEmoticonSendsItAndATapBesideTheTilesKeepsThePanelO
 
 TEST_F(TableTalkTest, AnotherSeatsLineShowsMaskedAtItsSeatWhileTheSwitchAllowsIt) {
     addSensitiveWord("坏蛋");
-    openAt(2);  // turned: server seat 4 is screen seat 1
+    openAt(2); // turned: server seat 4 is screen seat 1
     setSwitch("isShowPlayerInfo", "1");
     EXPECT_TRUE(deliver(chatPush(4, 1, "你坏蛋")));
     ASSERT_EQ(bubbles().size(), 1u);
@@ -377,13 +377,13 @@ TEST_F(TableTalkTest, AnotherSeatsLineShowsMaskedAtItsSeatWhileTheSwitchAllowsIt
     EXPECT_EQ(bubbles()[0]->getPosition(), eng::Vec2(5, 720 - 208));
     EXPECT_EQ(bubbles()[0]->getContentSize(), eng::Size(270, 110));
 
-    EXPECT_TRUE(deliver(chatPush(1, 11, "7")));  // server seat 1: screen seat 4
+    EXPECT_TRUE(deliver(chatPush(1, 11, "7"))); // server seat 1: screen seat 4
     ASSERT_EQ(bubbles().size(), 2u);
     EXPECT_EQ(bubbleContent(bubbles()[1]), "face_7.png");
     EXPECT_EQ(bubbles()[1]->getPosition(), eng::Vec2(760, 110));
     EXPECT_EQ(effectsNamed("effect_face_7"), 1);
 
-    EXPECT_TRUE(deliver(chatPush(4, 11, "16")));  // no such emoticon: nothing, no sound
+    EXPECT_TRUE(deliver(chatPush(4, 11, "16"))); // no such emoticon: nothing, no sound
     EXPECT_EQ(effectsNamed("effect_face_16"), 0);
     setSwitch("isShowPlayerInfo", "0");
     EXPECT_TRUE(deliver(chatPush(4, 1, "hello")));
@@ -394,8 +394,8 @@ TEST_F(TableTalkTest, AChatPushIsReadByItsLayoutAndAHostileOneIsDropped) {
     openAt(3);
     setSwitch("isShowPlayerInfo", "1");
     const fake::Frame hostile[] = {
-        fake::Frame(45009).u32(0).u8(7).u16(1).u32(2).bytes("hi", 2),  // a seat outside 1..4
-        fake::Frame(45009).u32(0).u8(2),                               // cut short
+        fake::Frame(45009).u32(0).u8(7).u16(1).u32(2).bytes("hi", 2), // a seat outside 1..4
+        fake::Frame(45009).u32(0).u8(2),                              // cut short
     };
     for (const fake::Frame& f : hostile) EXPECT_TRUE(deliver(HallMsg::TableChat, f));
     EXPECT_TRUE(bubbles().empty());
@@ -452,7 +452,7 @@ TEST_F(TableTalkTest, TheMoneyPushSetsGoldDiamondsAndTheVipLevelAndIsLeftToLater
         EXPECT_EQ(me->getRechargeCom(), static_cast<int>(c.recharge));
     }
     me->setGameGold(7);
-    EXPECT_FALSE(deliver(NetCmd_WealthUpdate(), 9001));  // an error changes nothing but tells it
+    EXPECT_FALSE(deliver(NetCmd_WealthUpdate(), 9001)); // an error changes nothing but tells it
     EXPECT_EQ(me->getGameGold(), 7);
     EXPECT_EQ(shownTip(), "系统繁忙，请联系客服!(9001)");
     me->setUserType(0);
@@ -515,7 +515,7 @@ TEST_F(TableTalkTest, TreasureProgressSetsTheConditionsAndTellsTheChestReachedOn
     EXPECT_EQ(table->getLuckyBoxTipL()->getString(), "[铜箱]");
     step(40 * 6);
     EXPECT_FALSE(bubble->isVisible());
-    EXPECT_TRUE(deliver(push));  // the same chest again: not shown again
+    EXPECT_TRUE(deliver(push)); // the same chest again: not shown again
     EXPECT_FALSE(bubble->isVisible());
 
     // While the lucky draw is open it reads the push itself.
@@ -537,7 +537,7 @@ TEST_F(TableTalkTest, AForcedLeaveOfThisTableGoesBackToTheLobby) {
     openAt(3);
     NetCmd_ForceLeaveTable push;
     push.roomId = 5;
-    push.tableId = 8;  // another table
+    push.tableId = 8; // another table
     EXPECT_TRUE(deliver(push));
     EXPECT_TRUE(table->isActivate());
 

@@ -38,7 +38,6 @@ using namespace fh_test;
 
 namespace {
 
-
 constexpr int kMe = 7101;
 
 // The key-value store (analytics day marks, the flush on closing) lives in a scratch folder.
@@ -113,7 +112,7 @@ TEST_F(TableTouchTest, TouchEndWhileAnItemWaitsUsesItThereAndResetsTheIdleTimer)
     ASSERT_NE(drill, nullptr);
     ASSERT_NE(table->getSsdwMenu()->getChildByTag(211), nullptr);
     EXPECT_EQ(table->getSsdwMenu()->getChildByTag(201), nullptr);
-    drill->setIsBeTouched(true);  // chosen in the column
+    drill->setIsBeTouched(true); // chosen in the column
     table->setIsHJDTBeUse(true);
     table->setSightingIconVisible(true, true);
     table->setLastShotTime(0);
@@ -125,7 +124,7 @@ TEST_F(TableTouchTest, TouchEndWhileAnItemWaitsUsesItThereAndResetsTheIdleTimer)
     EXPECT_FALSE(table->getIsHJDTBeUse());
     EXPECT_EQ(table->getLastShotTime(), eng::Clock::nowMillis());
     EXPECT_EQ(table->getCannonByPos(3)->getItemUseTouch(), eng::Vec2(300, 400));
-    step(20);  // the sight shrinks away
+    step(20); // the sight shrinks away
     EXPECT_FALSE(table->getSightingIcon()->isVisible());
 }
 
@@ -143,7 +142,7 @@ TEST_F(TableTouchTest, OneShotSkillCannonsFireWhenTheTouchEnds) {
         SCOPED_TRACE(static_cast<int>(k.type));
         Player::currentPlayer()->getCannonTypeList().push_back(k.type);
         mine->setCannonType(k.type, 1, true, 0);
-        eng::Clock::advanceMillis(1000);  // past the touch interval
+        eng::Clock::advanceMillis(1000); // past the touch interval
         EXPECT_TRUE(table->onTouchBegan(eng::Touch::create(1, {640, 500}), nullptr));
         EXPECT_EQ(settledCount(44004), shots + k.afterBegan);
         table->onTouchEnded(eng::Touch::create(1, {640, 500}), nullptr);
@@ -261,7 +260,7 @@ TEST_F(TableTouchTest, ItemColumnOpensInRoomOrderAndClosesOnAnyTouch) {
         EXPECT_FALSE(b->isVisible());
         EXPECT_FLOAT_EQ(b->getPositionY(), 40);
     }
-    table->ssdwMenuBeTouched(true);  // closing a closed column opens nothing
+    table->ssdwMenuBeTouched(true); // closing a closed column opens nothing
     step(8);
     EXPECT_FALSE(buttons[1]->isVisible());
 }
@@ -314,7 +313,7 @@ TEST_F(TableTouchTest, AutoFireAndPreciseAimButtonsFollowTheirFlags) {
     EXPECT_FALSE(table->getIsTGisVisible());
     EXPECT_FALSE(table->getTuoguanBtn()->isVisible());
     EXPECT_TRUE(table->getZmzxBtn()->isVisible());
-    EXPECT_TRUE(table->getIsSCisVisible());  // the shop button's flag is not this call's
+    EXPECT_TRUE(table->getIsSCisVisible()); // the shop button's flag is not this call's
     table->setTuoGuanZMZXisVisible(true, false);
     EXPECT_TRUE(table->getTuoguanBtn()->isVisible());
     EXPECT_FALSE(table->getZmzxBtn()->isVisible());
@@ -333,7 +332,7 @@ TEST_F(TableTouchTest, ShotDelayTipByLostAndSlowReplies) {
         const char* tip;
     };
     const Case cases[] = {
-        {0, 0, 0, nullptr},  // an empty ring is no loss
+        {0, 0, 0, nullptr}, // an empty ring is no loss
         {5, 10, 50, "您的网络貌似出了点问题..."},
         {12, 0, 250, "您的网络有点慢，请在更加流畅的网络下进行游戏"},
         {12, 2, 50, "您的网络有点慢，请在更加流畅的网络下进行游戏"},
@@ -381,10 +380,10 @@ TEST_F(TableTouchTest, ElectroBulletChainsFishInTheRingAndDrawsTheBolt) {
     connectHall();
     openAt(3);
     eng::Random::seed(11);
-    addFish(1, {600, 300});   // hit
-    addFish(2, {600, 400});   // 100 from the hit fish
-    addFish(3, {600, 350});   // exactly 50 from both: never a candidate
-    addFish(4, {600, 100});   // exactly 200 from the hit fish
+    addFish(1, {600, 300}); // hit
+    addFish(2, {600, 400}); // 100 from the hit fish
+    addFish(3, {600, 350}); // exactly 50 from both: never a candidate
+    addFish(4, {600, 100}); // exactly 200 from the hit fish
     addBullet(3, 90, {600, 300}, BARREL_ELECTRO, CANNON_ELECTRO, 10);
     table->checkCrash(0);
     ASSERT_TRUE(waitFor(44005, 1));
@@ -405,7 +404,7 @@ TEST_F(TableTouchTest, ElectroBulletChainsFishInTheRingAndDrawsTheBolt) {
     EXPECT_FLOAT_EQ(toSecond->getRotation(), 90);
     EXPECT_FLOAT_EQ(toSecond->getScaleX(), 100.f / 20);
     EXPECT_FLOAT_EQ(toSecond->getScaleY(), 1.5f);
-    step(40);  // delays and five 0.04 s frames are over
+    step(40); // delays and five 0.04 s frames are over
     EXPECT_TRUE(bolts().empty());
 }
 
@@ -413,8 +412,8 @@ TEST_F(TableTouchTest, ElectroBulletChainsFishInTheRingAndDrawsTheBolt) {
 TEST_F(TableTouchTest, ElectroChainReportsEveryFishOnceWhateverTheDraw) {
     connectHall();
     openAt(3);
-    addFish(1, {600, 300});  // hit
-    addFish(2, {600, 400});  // 100 from it: the chain goes there and may come back
+    addFish(1, {600, 300}); // hit
+    addFish(2, {600, 400}); // 100 from it: the chain goes there and may come back
     for (unsigned seed = 1; seed <= 12; ++seed) {
         SCOPED_TRACE(seed);
         eng::Random::seed(seed);
@@ -430,7 +429,7 @@ TEST_F(TableTouchTest, ElectroBulletWithNoFishInTheRingReportsOnlyItsHit) {
     connectHall();
     openAt(3);
     addFish(1, {600, 300});
-    addFish(3, {600, 350});  // 50 away
+    addFish(3, {600, 350}); // 50 away
     addBullet(3, 91, {600, 300}, BARREL_ELECTRO, CANNON_ELECTRO, 10);
     table->checkCrash(0);
     ASSERT_TRUE(waitFor(44005, 1));
@@ -492,7 +491,7 @@ TEST_F(TableTouchTest, TheGoldCeilingBoxOfMyFiringMovesMeUpOnOk) {
     table->setRoomId(1);
     openAt(3);
     UICtr* ctr = UICtr::shareUICtr();
-    director->getRunningScene()->addChild(ctr->getUIScene());  // the box plays its closing
+    director->getRunningScene()->addChild(ctr->getUIScene()); // the box plays its closing
     MovingLobby* lobby = MovingLobby::create();
     ctr->getUIScene()->addChild(lobby);
     ctr->insertLayerToMap(UILK_ChooseRoomLayer, lobby);
@@ -503,8 +502,10 @@ TEST_F(TableTouchTest, TheGoldCeilingBoxOfMyFiringMovesMeUpOnOk) {
         auto* box = dynamic_cast<TipPanel*>(ctr->getLayerByKey(UILK_TipPanel));
         ASSERT_NE(box, nullptr);
         EXPECT_EQ(box->getText(), UICtr::getMLWById(7016));
-        if (ok) box->okTouched(nullptr);
-        else box->closeTouched(nullptr);
+        if (ok)
+            box->okTouched(nullptr);
+        else
+            box->closeTouched(nullptr);
         step(20);
         EXPECT_EQ(lobby->movesUp, ok ? 1 : 0);
     }

@@ -18,17 +18,17 @@
 #include "engine/graphics/Label.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/SpriteFrame.h"
+#include "engine/menu/MenuItem.h"
+#include "engine/services/AudioEngine.h"
 #include "fishing/cannon/BulletSprite.h"
 #include "fishing/cannon/CannonSprite.h"
 #include "fishing/fish/FishSprite.h"
-#include "engine/menu/MenuItem.h"
 #include "fishing/table/GameFishingLayer.h"
 #include "fishing/table/TableCatchShows.h"
 #include "lobby/PlayerUpgradePanel.h"
 #include "net/msg/LobbyMsgs.h"
 #include "net/msg/TableMsgs.h"
 #include "rewards/DaoHuXuQiPanel.h"
-#include "engine/services/AudioEngine.h"
 #include "shell/BackpackIcon.h"
 #include "shell/UICtr.h"
 #include "shell/UILayerKey.h"
@@ -46,7 +46,6 @@
 using namespace fh_test;
 
 namespace {
-
 
 constexpr int kMe = 7001;
 
@@ -75,7 +74,8 @@ protected:
         return f;
     }
     BulletSprite* addBullet(int screenSeat, unsigned id, const eng::Vec2& at) {
-        BulletSprite* b = BulletSprite::createBullet(10, static_cast<PlayerPos>(screenSeat), BARREL_TWO, CANNON_NORMAL, 1);
+        BulletSprite* b = BulletSprite::createBullet(10, static_cast<PlayerPos>(screenSeat), BARREL_TWO, CANNON_NORMAL,
+                                                     1);
         b->setID(id);
         b->setPosition(at);
         table->addChild(b, 5);
@@ -122,8 +122,9 @@ protected:
     }
     // 44005 (mine) or 45002 (the seat's) of a shot at level 10, kill kind `kind`.
     template <class Catch = NetCmd_HitFishReply>
-    static Catch catchOf(int seat, uint32_t gold, uint32_t bulletId, const std::vector<std::pair<uint32_t, int16_t>>& caught,
-                         int8_t kind = 0, const std::vector<std::array<uint32_t, 3>>& drops = {}) {
+    static Catch catchOf(int seat, uint32_t gold, uint32_t bulletId,
+                         const std::vector<std::pair<uint32_t, int16_t>>& caught, int8_t kind = 0,
+                         const std::vector<std::array<uint32_t, 3>>& drops = {}) {
         Catch m;
         m.seat = static_cast<int8_t>(seat);
         m.gold = gold;
@@ -137,7 +138,6 @@ protected:
         for (const auto& d : drops) m.drops.push_back({d[0], d[1], static_cast<uint16_t>(d[2])});
         return m;
     }
-
 };
 
 // --- construction, seats and the turned table --------------------------------------------------
@@ -182,7 +182,7 @@ TEST_F(TableTest, TopServerSeatTurnsTheTable) {
     EXPECT_EQ(GameFishingLayer::changePosByPos({100, 200}), eng::Vec2(100, 200));
     EXPECT_EQ(table->widthFromConfigToClient(-1000), static_cast<int>(-s.width * 0.1));
     UICtr::shareUICtr()->deleteLayerFromMapByKey(GameFishingLayer::kLayerKey);
-    table->setServerPostion(9);  // ignored
+    table->setServerPostion(9); // ignored
     EXPECT_EQ(static_cast<int>(table->getMyPostion()), 3);
 }
 
@@ -192,22 +192,28 @@ TEST_F(TableTest, WallSideOfPointsAroundTheScreen) {
         eng::Vec2 p;
         WallSide side;
     } cases[] = {
-        {{10, 10}, WALL_INSIDE},          {{s.width / 2, s.height + 1}, WALL_TOP},
-        {{-1, 100}, WALL_LEFT},           {{100, -1}, WALL_BOTTOM},
-        {{s.width + 1, 100}, WALL_RIGHT}, {{-1, s.height + 1}, WALL_TOP_LEFT},
-        {{s.width + 1, s.height + 1}, WALL_TOP_RIGHT}, {{-1, -1}, WALL_BOTTOM_LEFT},
+        {{10, 10}, WALL_INSIDE},
+        {{s.width / 2, s.height + 1}, WALL_TOP},
+        {{-1, 100}, WALL_LEFT},
+        {{100, -1}, WALL_BOTTOM},
+        {{s.width + 1, 100}, WALL_RIGHT},
+        {{-1, s.height + 1}, WALL_TOP_LEFT},
+        {{s.width + 1, s.height + 1}, WALL_TOP_RIGHT},
+        {{-1, -1}, WALL_BOTTOM_LEFT},
         {{s.width + 1, -1}, WALL_BOTTOM_RIGHT},
         // Edges count as beyond.
-        {{0, s.height / 2}, WALL_LEFT},   {{s.width, s.height}, WALL_TOP_RIGHT}, {{0, 0}, WALL_BOTTOM_LEFT},
+        {{0, s.height / 2}, WALL_LEFT},
+        {{s.width, s.height}, WALL_TOP_RIGHT},
+        {{0, 0}, WALL_BOTTOM_LEFT},
         {{s.width / 2, s.height}, WALL_TOP},
     };
     for (const Case& c : cases) EXPECT_EQ(table->isRectOutWall(c.p), c.side) << c.p.x << "," << c.p.y;
 }
 
 TEST_F(TableTest, SeatingAndLeavingShowAndHideTheSeat) {
-    openAt(1);  // turned: my cannon at screen seat 4
+    openAt(1); // turned: my cannon at screen seat 4
     EXPECT_TRUE(table->getCannonByPos(4)->isVisible());
-    EXPECT_TRUE(deliver(sitDown(3, 9003)));  // server seat 3 is screen seat 2 on a turned table
+    EXPECT_TRUE(deliver(sitDown(3, 9003))); // server seat 3 is screen seat 2 on a turned table
     CannonSprite* other = table->getCannonByPos(2);
     ASSERT_NE(other->getPlayer(), nullptr);
     EXPECT_EQ(other->getPlayer()->getNickName(), "Ana");
@@ -254,7 +260,7 @@ TEST_F(TableTest, UnknownIdsAndThoseLaterScreensReadAreLeftToOthers) {
     MsgParam m = param({});
     EXPECT_FALSE(table->onMessage(44063, m));
     EXPECT_TRUE(table->onMessage(45006, m));
-    EXPECT_TRUE(table->onMessage(45012, m));  // owned, though it shows nothing
+    EXPECT_TRUE(table->onMessage(45012, m)); // owned, though it shows nothing
     // Wealth, item use, the match join and the match clock and state reach the panels over the
     // table too; an empty match clock or state is the table's.
     for (int id : {45010, 44073, 46007}) EXPECT_FALSE(table->onMessage(id, m)) << id;
@@ -302,9 +308,9 @@ TEST_F(TableTest, ShotReplyPingThresholdsAndTheRing) {
     const std::string before = table->getPingL()->getString();
     struct Case {
         int64_t elapsed;
-        const char* frame;  // null: unchanged
-    } cases[] = {{500, nullptr}, {1000, nullptr}, {0, nullptr}, {499, "ping_green.png"},
-                 {501, "ping_yellow.png"}, {1001, "ping_red.png"}};
+        const char* frame; // null: unchanged
+    } cases[] = {{500, nullptr},          {1000, nullptr},          {0, nullptr},
+                 {499, "ping_green.png"}, {501, "ping_yellow.png"}, {1001, "ping_red.png"}};
     unsigned bullet = 100;
     for (const Case& c : cases) {
         table->getPingL()->setString(before);
@@ -337,13 +343,13 @@ TEST_F(TableTest, ShotReplyLevelUpNeedsTheFullBarFirst) {
     auto reply = [&](int ratio, int level) {
         deliver(shotReply(1, static_cast<uint16_t>(ratio), static_cast<uint16_t>(level), 0));
     };
-    reply(0, 4);  // a rise without the bar seen full stays pending
+    reply(0, 4); // a rise without the bar seen full stays pending
     EXPECT_EQ(table->getLastLevelUpPanel(), 0);
     EXPECT_TRUE(table->getLevelUpPending());
     reply(99, 4);
     EXPECT_EQ(table->getLastLevelUpPanel(), 4);
     reply(99, 15);
-    reply(0, 16);  // above 15 never
+    reply(0, 16); // above 15 never
     EXPECT_EQ(table->getLastLevelUpPanel(), 4);
     EXPECT_EQ(Player::currentPlayer()->getLevel(), 16);
 }
@@ -368,7 +374,7 @@ TEST_F(TableTest, CollisionReportsMyHitsInFishOrder) {
     addFish(31, {600, 300});
     addFish(32, {605, 305});
     addFish(33, {610, 300});
-    addFish(34, {1000, 600});  // far away
+    addFish(34, {1000, 600}); // far away
     addBullet(3, 77, {605, 300});
     table->checkCrash(0);
     ASSERT_TRUE(waitFor(44005, 1));
@@ -377,7 +383,7 @@ TEST_F(TableTest, CollisionReportsMyHitsInFishOrder) {
     const auto hit = requestOf<NetCmd_HitFish>(r);
     EXPECT_EQ(hit.bulletId, 77u);
     EXPECT_EQ(hit.fishIds, (std::vector<uint32_t>{31, 32, 33}));
-    EXPECT_TRUE(table->getCannonByPos(3)->getBullets().empty());  // the net replaced the bullet
+    EXPECT_TRUE(table->getCannonByPos(3)->getBullets().empty()); // the net replaced the bullet
 }
 
 // A crowded random scene: every hit report carries what a walk of the whole fish list finds for
@@ -394,7 +400,8 @@ TEST_F(TableTest, CollisionOnARandomSceneMatchesAWalkOfEveryFish) {
     }
     std::map<uint32_t, std::vector<uint32_t>> expected;
     for (unsigned id = 1; id <= 60; ++id) {
-        const eng::Vec2 p(static_cast<float>(eng::Random::range(250, 950)), static_cast<float>(eng::Random::range(100, 600)));
+        const eng::Vec2 p(static_cast<float>(eng::Random::range(250, 950)),
+                          static_cast<float>(eng::Random::range(100, 600)));
         addBullet(3, id, p);
         const eng::Rect square(p.x - 20, p.y - 20, 40, 40);
         std::vector<uint32_t> ids;
@@ -427,7 +434,7 @@ TEST_F(TableTest, OtherSeatsAndADisabledCheckSendNothing) {
     addFish(31, {600, 300});
     addBullet(4, 88, {600, 300});
     table->checkCrash(0);
-    EXPECT_TRUE(table->getCannonByPos(4)->getBullets().empty());  // its net still shows
+    EXPECT_TRUE(table->getCannonByPos(4)->getBullets().empty()); // its net still shows
     table->setIsCrashCheckOn(false);
     addBullet(3, 89, {600, 300});
     table->checkCrash(0);
@@ -440,7 +447,7 @@ TEST_F(TableTest, CollisionTimerRunsWhileActive) {
     openAt(4);
     addFish(31, {600, 300});
     addBullet(4, 55, {600, 300});
-    step(3);  // 0.075 s: one 0.05 s check
+    step(3); // 0.075 s: one 0.05 s check
     ASSERT_TRUE(waitFor(44005, 1));
     EXPECT_EQ(requestOf<NetCmd_HitFish>(hall.last(44005)).bulletId, 55u);
 }
@@ -459,12 +466,12 @@ TEST_F(TableTest, MyCatchKillsTheFishAndPaysTheSeat) {
 }
 
 TEST_F(TableTest, CatchErrorAndOwnSeatPushChangeNothing) {
-    openAt(2);  // turned; my screen seat 3
-    seatOther(4, 9004);  // screen seat 1
+    openAt(2);          // turned; my screen seat 3
+    seatOther(4, 9004); // screen seat 1
     addFish(31, {600, 300});
     EXPECT_TRUE(deliver(catchOf(0, 1, 1, {{31, 2}}), 9001));
-    EXPECT_TRUE(deliver(catchOf<NetCmd_OtherCatch>(2, 1, 1, {{31, 2}})));  // my own server seat
-    EXPECT_TRUE(deliver(catchOf<NetCmd_OtherCatch>(3, 1, 1, {{31, 2}})));  // an empty seat
+    EXPECT_TRUE(deliver(catchOf<NetCmd_OtherCatch>(2, 1, 1, {{31, 2}}))); // my own server seat
+    EXPECT_TRUE(deliver(catchOf<NetCmd_OtherCatch>(3, 1, 1, {{31, 2}}))); // an empty seat
     EXPECT_EQ(table->getFishVector().size(), 1u);
     EXPECT_TRUE(deliver(catchOf<NetCmd_OtherCatch>(4, 4321, 1, {{31, 2}})));
     EXPECT_TRUE(table->getFishVector().empty());
@@ -482,7 +489,7 @@ TEST_F(TableTest, ActivationAsksForBroadcastsAndLeavingSendsLeaveTable) {
     EXPECT_EQ(requestOf<NetCmd_GlobalMsgList>(hall.last(HallMsg::GlobalMsgList)).newestId, 42u);
     EXPECT_EQ(FishTableDelegate::getOpenTable(), table);
 
-    eng::Clock::advanceMillis(61000);  // idle past a minute: the leave tip shows (room class 1)
+    eng::Clock::advanceMillis(61000); // idle past a minute: the leave tip shows (room class 1)
     step(44);
     EXPECT_TRUE(table->getLeftGameTipBg()->isVisible());
 
@@ -506,13 +513,13 @@ TEST_F(TableTest, HeldTouchFiresAtTheIntervalUntilLifted) {
     eng::EventDispatcher* events = director->getEventDispatcher();
     events->injectTouchBegan(1, {640, 500});
     EXPECT_EQ(table->getLastTouchShotTime(), eng::Clock::nowMillis());
-    step(40);  // 1 s: a shot at once and one every 0.33 s
+    step(40); // 1 s: a shot at once and one every 0.33 s
     ASSERT_TRUE(waitFor(44004, 3));
     events->injectTouchEnded(1, {640, 500});
     const int fired = settledCount(44004);
     EXPECT_LE(fired, 5);
     step(40);
-    EXPECT_EQ(settledCount(44004), fired);  // lifting stopped the timer
+    EXPECT_EQ(settledCount(44004), fired); // lifting stopped the timer
 }
 
 TEST_F(TableTest, TouchInsideTheIntervalStartsFiringLater) {
@@ -524,8 +531,8 @@ TEST_F(TableTest, TouchInsideTheIntervalStartsFiringLater) {
     const int first = settledCount(44004);
     eng::Clock::advanceMillis(50);
     events->injectTouchBegan(1, {640, 500});
-    EXPECT_TRUE(table->getStartPending());  // nothing fires now
-    step(16);  // 0.4 s: the delayed start fires
+    EXPECT_TRUE(table->getStartPending()); // nothing fires now
+    step(16);                              // 0.4 s: the delayed start fires
     EXPECT_FALSE(table->getStartPending());
     EXPECT_GT(settledCount(44004), first);
 }
@@ -533,13 +540,13 @@ TEST_F(TableTest, TouchInsideTheIntervalStartsFiringLater) {
 TEST_F(TableTest, TouchesTheTableDoesNotTake) {
     openAt(3);
     eng::Touch* t = eng::Touch::create(1, {-5, 100});
-    EXPECT_FALSE(table->onTouchBegan(t, nullptr));  // outside the screen
+    EXPECT_FALSE(table->onTouchBegan(t, nullptr)); // outside the screen
     t->setTouchInfo(1, {640, 500});
     table->setBulletTpye(static_cast<NEXTSHOT_BULEET_TYPE>(5));
-    EXPECT_FALSE(table->onTouchBegan(t, nullptr));  // the energy release was used
+    EXPECT_FALSE(table->onTouchBegan(t, nullptr)); // the energy release was used
     table->setBulletTpye(NEXTSHOT_ORDINARY);
     table->deactivate();
-    EXPECT_FALSE(table->onTouchBegan(t, nullptr));  // the table is closed
+    EXPECT_FALSE(table->onTouchBegan(t, nullptr)); // the table is closed
 }
 
 TEST_F(TableTest, LockOnTouchPicksAFishAndTouchingTheGoalAgainClearsIt) {
@@ -581,13 +588,14 @@ fake::Bytes addFishPush(const std::vector<std::array<int16_t, 3>>& fish, int16_t
 } // namespace
 
 TEST_F(TableTest, SpawnPushPlacesFishAndMirrorsThemOnATurnedTable) {
-    addFish(1, {0, 0});  // registers the fish kind
+    addFish(1, {0, 0}); // registers the fish kind
     table->clearFishVector();
     const eng::Size s = table->getTableScreenSize();
     struct Case {
         int serverSeat;
         eng::Vec2 expected;
-    } cases[] = {{3, {s.width * 0.25f, s.height * 0.75f}}, {1, {s.width - s.width * 0.25f, s.height - s.height * 0.75f}}};
+    } cases[] = {{3, {s.width * 0.25f, s.height * 0.75f}},
+                 {1, {s.width - s.width * 0.25f, s.height - s.height * 0.75f}}};
     for (const Case& c : cases) {
         table->setServerPostion(c.serverSeat);
         EXPECT_TRUE(deliver(45006, addFishPush({{{900, 2500, 7500}}})));
@@ -603,7 +611,7 @@ TEST_F(TableTest, SpawnPushPlacesFishAndMirrorsThemOnATurnedTable) {
 TEST_F(TableTest, SpawnPushDroppedWhenShortHiddenOrFailed) {
     addFish(1, {0, 0});
     table->clearFishVector();
-    EXPECT_TRUE(deliver(45006, addFishPush({{{901, 100, 100}}}, 2)));  // claims two records, holds one
+    EXPECT_TRUE(deliver(45006, addFishPush({{{901, 100, 100}}}, 2))); // claims two records, holds one
     EXPECT_TRUE(deliver(45006, addFishPush({{{902, 100, 100}}}), 9001));
     table->setVisible(false);
     EXPECT_TRUE(deliver(45006, addFishPush({{{903, 100, 100}}})));
@@ -642,7 +650,7 @@ TEST_F(TableTest, SceneSwitchClearsListedFishButCalledFishSwimOn) {
     EXPECT_EQ(plain->getParent(), nullptr);
     EXPECT_EQ(called->getParent(), table);
     plain->release();
-    EXPECT_TRUE(deliver(45007, fake::Frame(45007)));  // empty: nothing
+    EXPECT_TRUE(deliver(45007, fake::Frame(45007))); // empty: nothing
     EXPECT_EQ(table->getSceneID(), 0);
 }
 
@@ -680,7 +688,7 @@ TEST_F(TableTest, ExpiredTimedCannonOpensItsRenewalPanelAndStopsAutoFire) {
     auto* row = new ItemConfig();
     row->ItemID = itemId;
     ItemList::SharedItemList()->adopt(row);
-    Player::currentPlayer()->addBackpackNewsToVec(itemId, 1, 0, 5, 3);  // level 3 in use
+    Player::currentPlayer()->addBackpackNewsToVec(itemId, 1, 0, 5, 3); // level 3 in use
     table->setIsAutoShotting(true);
     EXPECT_TRUE(deliver(44004, fake::Frame(44004), 9168));
     UICtr* ctr = UICtr::shareUICtr();
@@ -698,7 +706,7 @@ namespace {
 
 fake::Bytes onePush(uint32_t id, uint8_t type) {
     fake::Bytes body = addFishPush({{{static_cast<int16_t>(id), 5000, 5000}}});
-    body[6] = type;  // the first fish's kind
+    body[6] = type; // the first fish's kind
     return body;
 }
 
@@ -706,7 +714,8 @@ fake::Bytes onePush(uint32_t id, uint8_t type) {
 fake::Bytes callFishData(const std::vector<std::array<int, 2>>& fish, uint16_t recordSize = 10, int claimed = -1) {
     fake::Frame f(0);
     f.u8(static_cast<uint8_t>(claimed >= 0 ? claimed : static_cast<int>(fish.size()))).u16(recordSize);
-    for (const auto& one : fish) f.u32(static_cast<uint32_t>(one[0])).u16(static_cast<uint16_t>(one[1])).u16(0).zeros(recordSize - 8);
+    for (const auto& one : fish)
+        f.u32(static_cast<uint32_t>(one[0])).u16(static_cast<uint16_t>(one[1])).u16(0).zeros(recordSize - 8);
     const fake::Bytes all = f.build();
     return fake::Bytes(all.begin() + 14, all.end());
 }
@@ -715,7 +724,7 @@ fake::Bytes callFishData(const std::vector<std::array<int, 2>>& fish, uint16_t r
 
 TEST_F(TableTest, BossArrivalWarnsAndALeavingBossComesBackCircling) {
     openAt(3);
-    addFish(1, {0, 0}, 21);  // registers the boss kind
+    addFish(1, {0, 0}, 21); // registers the boss kind
     table->clearFishVector();
     eng::AudioEngine::getInstance()->clearCalls();
     EXPECT_TRUE(deliver(45006, onePush(500, 21)));
@@ -762,7 +771,7 @@ TEST_F(TableTest, CalledFishAppearAtTheConchSurviveASceneChangeAndLeaveAfterAMin
     EXPECT_EQ(table->getSceneID(), 10);
     EXPECT_TRUE(table->getFishVector().empty());
     EXPECT_EQ(plain->getParent(), nullptr);
-    EXPECT_EQ(called->getParent(), table);  // still swimming, unlisted
+    EXPECT_EQ(called->getParent(), table); // still swimming, unlisted
 
     step(static_cast<int>(61 / 0.025f));
     EXPECT_EQ(called->getParent(), nullptr);
@@ -821,14 +830,14 @@ TEST_F(TableTest, HurricaneEndReportsTheSweptFishOnceFromTheLastPiece) {
     const auto id = static_cast<unsigned>(mine->getStatisticBulletId());
     ASSERT_NE(table->getStatFishIds(id), nullptr);
     *table->getStatFishIds(id) = {9, 4, 9, 7, 4};
-    table->endHurricanePiece(0, 3, id);  // not the last piece
+    table->endHurricanePiece(0, 3, id); // not the last piece
     EXPECT_EQ(table->getStatFishIds(id)->size(), 5u);
     table->endHurricanePiece(2, 3, id);
     ASSERT_TRUE(waitFor(44005, 1));
     const auto hit = requestOf<NetCmd_HitFish>(hall.last(44005));
     EXPECT_EQ(hit.bulletId, id);
     EXPECT_EQ(hit.fishIds, (std::vector<uint32_t>{4, 7, 9}));
-    EXPECT_EQ(table->getStatFishIds(id), nullptr);  // the release is over
+    EXPECT_EQ(table->getStatFishIds(id), nullptr); // the release is over
     EXPECT_EQ(table->getBulletTpye(), NEXTSHOT_ORDINARY);
     EXPECT_TRUE(table->getCannonByPos(3)->getIsCanStatisticsGoldNum());
 
@@ -886,7 +895,7 @@ TEST_F(TableTest, SameKindChainTakesThePlainFishOfItsTypeUnlessABombIsCaught) {
             row->fishFrameNum = 2;
             FishList::SharedFishList()->adopt(row);
         }
-        addFish(id, {400.f + id, 300}, type);  // registers the plain kind and its frames
+        addFish(id, {400.f + id, 300}, type); // registers the plain kind and its frames
         FishSprite* f = table->getFishById(id);
         if (attach != 0) {
             table->removeFish(f);
@@ -914,7 +923,7 @@ TEST_F(TableTest, SameKindChainTakesThePlainFishOfItsTypeUnlessABombIsCaught) {
             caught.push_back({54, 0});
         }
         EXPECT_TRUE(deliver(kindCatch(0, caught)));
-        step(140);  // the lightning lines end and take their fish
+        step(140); // the lightning lines end and take their fish
         EXPECT_EQ(table->getFishById(50), nullptr) << c.withBomb;
         EXPECT_EQ(table->getFishById(51) == nullptr, c.victimsDie) << c.withBomb;
         EXPECT_EQ(table->getFishById(52) == nullptr, c.victimsDie) << c.withBomb;
@@ -928,7 +937,7 @@ TEST_F(TableTest, SameKindChainTakesThePlainFishOfItsTypeUnlessABombIsCaught) {
 
 TEST_F(TableTest, DropsReachMyBackpackOnlyFromMyOwnCatchOfAFishStillHere) {
     openAt(3);
-    seatOther(1, 9001);  // screen seat 4
+    seatOther(1, 9001); // screen seat 4
     auto* row = new ItemConfig();
     row->ItemID = 402;
     row->ResName = "item_402.png";
@@ -977,13 +986,13 @@ FishSprite* kindFish(GameFishingLayer* table, int id, int type, int attach, cons
 // fish far down the fish list wait for their own lines to stretch.
 TEST_F(TableTest, ChainCatchStrikesEveryPlainFishOfItsKindAndPaysOnce) {
     openAt(3);
-    seatOther(1, 9001);  // screen seat 4
+    seatOther(1, 9001); // screen seat 4
     struct Case {
         const char* what;
         bool mine;
-        int fillers;     // plain fish of another kind listed before the struck ones
-        float lineEnd;   // when the first struck fish dies
-        float lastEnd;   // when the last one dies
+        int fillers;   // plain fish of another kind listed before the struck ones
+        float lineEnd; // when the first struck fish dies
+        float lastEnd; // when the last one dies
     } cases[] = {
         {"my catch", true, 0, 3.23f, 3.23f},
         {"another seat's", false, 0, 2.23f, 2.23f},
@@ -1036,7 +1045,7 @@ TEST_F(TableTest, ChainCatchStrikesEveryPlainFishOfItsKindAndPaysOnce) {
         EXPECT_EQ(effectsNamed("line_connect"), 2) << c.what;
         // The bubble's sound plays for my seat; another seat's bubble is silent.
         EXPECT_EQ(effectsNamed("dongdongdong"), c.mine ? 1 : 0) << c.what;
-        step(200);  // the bubble flies to the seat and goes
+        step(200); // the bubble flies to the seat and goes
         EXPECT_EQ(table->getChildByName("SameFishBubble"), nullptr) << c.what;
     }
 }
@@ -1056,7 +1065,7 @@ TEST_F(TableTest, ChainLinkEndsFindNothingOnceTheirFishOrTableHaveGone) {
     kindFish(table, 61, 6, 0, {500, 300});
     EXPECT_TRUE(deliver(kindCatch(0, {{60, 3}})));
     table->deactivate();
-    table = nullptr;  // goes with the frame, its lines with it
+    table = nullptr; // goes with the frame, its lines with it
     step(140);
 }
 
@@ -1079,7 +1088,7 @@ std::vector<BackpackIcon*> dropIconsOn(eng::Node* table, int itemId) {
 // sounding when it arrives. A ticket drop flies as one icon.
 TEST_F(TableTest, DropIconsFlyToTheCatchingSeatEachWaitingLonger) {
     openAt(3);
-    seatOther(1, 9001);  // screen seat 1
+    seatOther(1, 9001); // screen seat 1
     for (int id : {402, 403, 101}) {
         auto* row = new ItemConfig();
         row->ItemID = id;
@@ -1089,7 +1098,7 @@ TEST_F(TableTest, DropIconsFlyToTheCatchingSeatEachWaitingLonger) {
     struct Case {
         const char* what;
         bool mine;
-        int seat;  // screen seat of the catch
+        int seat; // screen seat of the catch
     } cases[] = {{"mine", true, 3}, {"another seat's", false, 1}};
     for (const Case& c : cases) {
         FishSprite* fish = addFish(70, {640, 360});
@@ -1105,7 +1114,7 @@ TEST_F(TableTest, DropIconsFlyToTheCatchingSeatEachWaitingLonger) {
         std::vector<BackpackIcon*> icons = dropIconsOn(table, 402);
         ASSERT_EQ(icons.size(), 3u) << c.what;
         ASSERT_EQ(dropIconsOn(table, 403).size(), 1u) << c.what;
-        ASSERT_EQ(dropIconsOn(table, 101).size(), 1u) << c.what;  // count 0: still one icon, showing it
+        ASSERT_EQ(dropIconsOn(table, 101).size(), 1u) << c.what; // count 0: still one icon, showing it
         EXPECT_EQ(dropIconsOn(table, 101)[0]->getCntL()->getString(), "0") << c.what;
         icons.push_back(dropIconsOn(table, 403)[0]);
         for (BackpackIcon* icon : icons) {
@@ -1184,7 +1193,7 @@ TEST_F(TableTest, TreasureFishSendOneStarAndOneStarDustToTheTreasureButton) {
     EXPECT_EQ(star->getParent(), nullptr);
     EXPECT_LT(star->getPosition().distance(box), 1);
     EXPECT_EQ(table->getLuckyStarS(), nullptr);
-    EXPECT_NE(table->getLuckyDustS(), nullptr);  // half a second behind
+    EXPECT_NE(table->getLuckyDustS(), nullptr); // half a second behind
     step(24);
     EXPECT_EQ(table->getLuckyDustS(), nullptr);
 }
@@ -1198,7 +1207,7 @@ TEST_F(TableTest, TrackingElectroBulletReportsItsFishAndChainOnce) {
     FishSprite* goal = addFish(90, {400, 300});
     addFish(91, {500, 300});
     addFish(92, {600, 300});
-    addFish(93, {1100, 650});  // out of reach
+    addFish(93, {1100, 650}); // out of reach
     goal->setKillBulletType(BARREL_ELECTRO);
     BulletSprite* bullet = BulletSprite::createBullet(10, static_cast<PlayerPos>(3), BARREL_ELECTRO, CANNON_ELECTRO, 1);
     bullet->setID(555);
@@ -1235,7 +1244,7 @@ namespace {
 // celebrates its level and opens its box once, and both close.
 TEST_F(TableTest, ASecondLevelUpWhileThePanelShowsBuildsAFreshPanel) {
     UICtr* ctr = UICtr::shareUICtr();
-    director->getRunningScene()->addChild(ctr->getUIScene());  // the panels play
+    director->getRunningScene()->addChild(ctr->getUIScene()); // the panels play
     openAt(3);
     auto reply = [&](int ratio, int level) {
         deliver(shotReply(1, static_cast<uint16_t>(ratio), static_cast<uint16_t>(level), 0));
@@ -1251,7 +1260,7 @@ TEST_F(TableTest, ASecondLevelUpWhileThePanelShowsBuildsAFreshPanel) {
     ASSERT_NE(first, nullptr);
     eng::RefPtr<PlayerUpgradePanel> keepFirst(first);
     ASSERT_TRUE(stepUntil([&] { return first->getBadge() != nullptr; }));
-    step(100);  // 2.5 s: the first box is about to open
+    step(100); // 2.5 s: the first box is about to open
     reply(99, 4);
     reply(0, 5);
     auto* second = dynamic_cast<PlayerUpgradePanel*>(ctr->getLayerByKey(UILK_PlayerUpgradePanel));

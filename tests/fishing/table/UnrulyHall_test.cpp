@@ -74,7 +74,9 @@ protected:
             session()->updateOnlineEvent();
         });
     }
-    void playFor(int frames) { play([] { return false; }, frames); }
+    void playFor(int frames) {
+        play([] { return false; }, frames);
+    }
 
     // The hall session connected and logged in as me, then the table open at server seat 3.
     void sitDownLoggedIn() {
@@ -157,7 +159,9 @@ TEST_F(UnrulyHallTest, AFloodOfSpawnPushesFillsTheTableOnlyToItsCap) {
     // A full table that goes on being sent fish logs one summary line a second, not one a push.
     const auto lines = [](const std::string& log) {
         size_t n = 0;
-        for (size_t at = log.find("fish refused since"); at != std::string::npos; at = log.find("fish refused since", at + 1)) ++n;
+        for (size_t at = log.find("fish refused since"); at != std::string::npos;
+             at = log.find("fish refused since", at + 1))
+            ++n;
         return n;
     };
     eng::Clock::advanceMillis(1000);
@@ -186,7 +190,7 @@ TEST_F(UnrulyHallTest, AFishWhoseIdAlreadySwimsIsRefusedOnEveryWayIn) {
 
     const struct Case {
         const char* way;
-        std::function<void()> bring;  // brings fish 12 (already swimming) and 13 (new)
+        std::function<void()> bring; // brings fish 12 (already swimming) and 13 (new)
     } cases[] = {
         {"a spawn push",
          [this] {
@@ -228,7 +232,7 @@ TEST_F(UnrulyHallTest, AFishWhoseIdAlreadySwimsIsRefusedOnEveryWayIn) {
 TEST_F(UnrulyHallTest, AHallGoneAtTheTableTakesNoShotAndIsToldOnceAfterTheReplyTimeOut) {
     sitDownLoggedIn();
     ASSERT_TRUE(touch());
-    ASSERT_TRUE(play([&] { return hall.count(HallMsg::Shot) >= 2; }, 200));  // the held touch fires
+    ASSERT_TRUE(play([&] { return hall.count(HallMsg::Shot) >= 2; }, 200)); // the held touch fires
 
     // The hall goes away and refuses every new connection.
     hall.setListening(false);
@@ -268,7 +272,7 @@ TEST_F(UnrulyHallTest, PlayGoesOnWhenTheHallComesBackWithinTheReplyTimeOut) {
     hall.setListening(false);
     hall.closeClients();
     ASSERT_TRUE(play([] { return !session()->isConnected(); }, 200));
-    playFor(200);  // five seconds down, at most one attempt a second
+    playFor(200); // five seconds down, at most one attempt a second
     const int gold = myGold();
     EXPECT_FALSE(touch());
 

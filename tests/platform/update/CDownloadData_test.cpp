@@ -31,7 +31,7 @@ using fh_test::HttpReply;
 using fh_test::ZipBuilder;
 
 const char* const kPassword = "Zq7#mP2!vL9@xR4$tW6^yB1&nC8*kD3%";
-const int64_t kNow = 1700000000123;  // the engine clock during every test
+const int64_t kNow = 1700000000123; // the engine clock during every test
 
 class DownloadTest : public fh_test::EngineTest {
 protected:
@@ -126,8 +126,8 @@ TEST_F(DownloadTest, EveryFailureStillStartsLoadingExactlyOnce) {
         const char* what;
         HttpReply config;
         HttpReply pack;
-        bool packIsFolder;  // the pack's name is taken by a folder, so it cannot be written
-        bool packStays;     // the pack was written (it just does not unpack)
+        bool packIsFolder; // the pack's name is taken by a folder, so it cannot be written
+        bool packStays;    // the pack was written (it just does not unpack)
     };
     const std::vector<Case> cases = {
         {"pack answers 404", HttpReply(200), HttpReply::status(404), false, false},
@@ -136,8 +136,8 @@ TEST_F(DownloadTest, EveryFailureStillStartsLoadingExactlyOnce) {
         {"pack cut off mid-body", HttpReply(200), HttpReply(200, pack).cutAfter(200), false, false},
         {"pack does not unpack", HttpReply(200), HttpReply(200, "not a zip archive"), false, true},
         {"pack cannot be written", HttpReply(200), HttpReply(200, pack), true, false},
-        {"configuration query and pack both time out", HttpReply(200).after(3s), HttpReply(200, pack).after(3s),
-         false, false},
+        {"configuration query and pack both time out", HttpReply(200).after(3s), HttpReply(200, pack).after(3s), false,
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -207,7 +207,8 @@ TEST_F(DownloadTest, AnUnpackKilledHalfWayOverOldFilesIsRedoneWhole) {
 
     // The next start.
     eng::UserDefault::destroyInstance();
-    EXPECT_EQ(eng::UserDefault::getInstance()->getStringForKey(CDownloadData::kUnfinishedUnpackKey), "data_androidGP.res");
+    EXPECT_EQ(eng::UserDefault::getInstance()->getStringForKey(CDownloadData::kUnfinishedUnpackKey),
+              "data_androidGP.res");
     CDownloadData::ShareCDownloadData()->CheckUpdate();
     for (int i = 0; i < kEntries; ++i) {
         ASSERT_EQ(dir->read(name(i)), content(i, static_cast<char>('a' + i % 20))) << name(i);
@@ -229,10 +230,10 @@ TEST_F(DownloadTest, AnUnpackedPackVersionIsNamedNextTimeAndA304DownloadsNothing
         if (asked != req.headers.end() && asked->second == etag) return HttpReply(304);
         return HttpReply(200, served).header("ETag", etag);
     });
-    std::vector<std::pair<int, int>> progress;  // percent, starts so far
-    director->getEventDispatcher()->addCustomEventListener(CDownloadData::kDownloadProgressEvent, [&](eng::EventCustom* e) {
-        progress.emplace_back(*static_cast<int*>(e->getUserData()), starts);
-    });
+    std::vector<std::pair<int, int>> progress; // percent, starts so far
+    director->getEventDispatcher()->addCustomEventListener(
+        CDownloadData::kDownloadProgressEvent,
+        [&](eng::EventCustom* e) { progress.emplace_back(*static_cast<int*>(e->getUserData()), starts); });
     CDownloadData* manager = CDownloadData::ShareCDownloadData();
 
     manager->CheckUpdate();
@@ -356,7 +357,7 @@ std::string versionStore(const std::vector<std::pair<std::string, int>>& entries
 TEST_F(DownloadTest, UpdateListFetchesNewerFilesAndRecordsTheirVersions) {
     dir->write("allFiles.aps", versionStore({{"b.txt", 2}, {"c.txt", 1}}, 2));
     web->route("/rira/10/1280/updateFileListConfig.aps",
-                 HttpReply(200, updateTable({{1, "a.txt", 99}, {2, "a.txt", 5}, {3, "b.txt", 2}, {4, "c.txt", 3}})));
+               HttpReply(200, updateTable({{1, "a.txt", 99}, {2, "a.txt", 5}, {3, "b.txt", 2}, {4, "c.txt", 3}})));
     web->route("/rira/10/1280/a.txt.5", HttpReply(200, "a, version 5"));
     web->route("/rira/10/1280/c.txt.3", HttpReply(200, "c, version 3"));
     CDownloadData* downloads = CDownloadData::ShareCDownloadData();

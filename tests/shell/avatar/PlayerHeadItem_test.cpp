@@ -195,7 +195,7 @@ TEST_F(PlayerHeadItemTest, MissingPictureIsDownloadedStoredAndShown) {
     ASSERT_TRUE(framesUntil([&] { return !item->isCheckingLocalHeadIcon(); }));
     EXPECT_EQ(http.requestCount(kSmallPath), 1u);
     EXPECT_EQ(smallFile(1234), asText(picture));
-    EXPECT_EQ(filesInHi(), std::vector<std::string>{"1234_sm.png"});  // no temporary file left
+    EXPECT_EQ(filesInHi(), std::vector<std::string>{"1234_sm.png"}); // no temporary file left
     EXPECT_EQ(PlayerHeadItem::shareHIDic().at("1234_sm").asString(), "1700000000");
     EXPECT_FALSE(PlayerHeadItem::isHIOutTime("1234_sm"));
     EXPECT_EQ(pictureOf(item), writable("hi/1234_sm.png"));
@@ -271,7 +271,7 @@ TEST_F(PlayerHeadItemTest, AnswerIsStoredForTheUserAskedForAfterTheItemMovedOnOr
         EXPECT_EQ(pictureOf(item), "default_SMHI.png");
         item->removeFromParent();
     }
-    director->mainLoop(0.025f);  // drains the pool: only the request holds the item now
+    director->mainLoop(0.025f); // drains the pool: only the request holds the item now
     ASSERT_TRUE(httpSettled());
     EXPECT_EQ(smallFile(1234), asText(picture));
     EXPECT_EQ(smallFile(55), "");
@@ -289,13 +289,13 @@ TEST_F(PlayerHeadItemTest, DefaultPictureBySexWhenOwnPicturesAreNotShown) {
     } cases[] = {
         {"0", 1, 2, "default_SFHI.png", "headIconFrameInRLnv.png"},
         {"", 1, 1, "default_SMHI.png", "headIconFrameInRL.png"},
-        {"1", 0, 12, "default_SFHI.png", "headIconFrameInRLnv.png"},  // a VIP woman's combined code
+        {"1", 0, 12, "default_SFHI.png", "headIconFrameInRLnv.png"}, // a VIP woman's combined code
         {"1", 0, 11, "default_SMHI.png", "headIconFrameInRL.png"},
         {"1", 0, 15, "default_SFHI.png", "headIconFrameInRLnv.png"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.showSwitch) + "/" + std::to_string(c.sexCode));
-        cacheSmall(1234, png(4, 4, 4), 1);  // a fresh own picture, which must not be used
+        cacheSmall(1234, png(4, 4, 4), 1); // a fresh own picture, which must not be used
         SCList::getConfigByName("isShowPlayerInfo")->scValue = c.showSwitch;
         player->setIsSetHeadIcon(c.ownPicture);
         player->setSexByNew(c.sexCode);
@@ -337,9 +337,9 @@ TEST_F(PlayerHeadItemTest, VipLevelsPickFrameSparkleDecorationsAndBadge) {
     const struct {
         int level;
         int decorations;
-        float sparkleY;  // placeholder frames are 64 x 64
+        float sparkleY; // placeholder frames are 64 x 64
         float badgeY;
-        const char* stars;  // null: the digits show
+        const char* stars; // null: the digits show
     } cases[] = {
         {5, 0, 32, 45, nullptr},
         {11, 4, 32, 45, "vipLevel_s.png"},
@@ -385,15 +385,15 @@ TEST_F(PlayerHeadItemTest, VipLevelsPickFrameSparkleDecorationsAndBadge) {
     }
     EXPECT_EQ(PlayerHeadItem::getVipIcon(0), nullptr);
     EXPECT_EQ(PlayerHeadItem::getVipIcon(14), nullptr);
-    EXPECT_EQ(PlayerHeadItem::getVipIcon(7), nullptr);  // no row
+    EXPECT_EQ(PlayerHeadItem::getVipIcon(7), nullptr); // no row
     ASSERT_NE(PlayerHeadItem::getVipIcon(12), nullptr);
     EXPECT_EQ(PlayerHeadItem::getVipIcon(12)->getPictureName(), "vipPlate12.png");
 }
 
 TEST_F(PlayerHeadItemTest, VipRowsWithoutUsablePicturesLeaveTheFrameAlone) {
-    addVipRow(2, {"a.png", "b.png"}, "vipPlate2.png");             // fewer than three frames
-    addVipRow(3, {"a.png", "b.png", ""}, "vipPlate3.png");         // no frame for this level
-    addVipRow(4, {"a.png", "b.png", "../../x.png"}, "../y.png");   // names that leave the folder
+    addVipRow(2, {"a.png", "b.png"}, "vipPlate2.png");           // fewer than three frames
+    addVipRow(3, {"a.png", "b.png", ""}, "vipPlate3.png");       // no frame for this level
+    addVipRow(4, {"a.png", "b.png", "../../x.png"}, "../y.png"); // names that leave the folder
     SCList::getConfigByName("isShowPlayerInfo")->scValue = "0";
     for (int level : {2, 3, 4}) {
         SCOPED_TRACE(level);

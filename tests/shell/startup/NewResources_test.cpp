@@ -27,10 +27,10 @@ TEST_F(NewResourcesTest, OnlySheetsInsideTheWritableFolderAreListed) {
     addRow("main.plist", 1);
     addRow("ui/sheet.plist", 1);
     addRow("ui/deep/more.plist", 1);
-    addRow("ui/../main.plist", 1);  // the file it reaches exists, but the name climbs out of ui/
+    addRow("ui/../main.plist", 1); // the file it reaches exists, but the name climbs out of ui/
     addRow("/main.plist", 1);
     addRow("ui\\sheet.plist", 1);
-    addRow("game.plist", 2);        // loaded when a table is joined, not with the interface
+    addRow("game.plist", 2); // loaded when a table is joined, not with the interface
     LoadingToGameLayer* loading = LoadingToGameLayer::create();
     ASSERT_NE(loading, nullptr);
     scene->addChild(loading);

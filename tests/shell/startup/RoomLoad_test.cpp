@@ -52,7 +52,7 @@ protected:
         const std::string dir = eng::FileUtils::getInstance()->getWritablePath();
         std::vector<std::string> out;
         for (const eng::AudioEngine::Call& c : eng::AudioEngine::getInstance()->getCalls()) {
-            const char* kind = c.what == "preloadEffect" ? "effect:"
+            const char* kind = c.what == "preloadEffect"            ? "effect:"
                                : c.what == "preloadBackgroundMusic" ? "music:"
                                                                     : nullptr;
             if (!kind) continue;
@@ -81,7 +81,7 @@ TEST_F(RoomLoadTest, JoinLoadsTheTexturesThenTheSoundsAndAsksForTheSnapshot) {
     loading->activate();
     loading->startLoadGameLayer();
     ASSERT_EQ(loading->getJoinList().size(), 43u);
-    ASSERT_TRUE(waitForJoinTextures());  // missing pictures complete too
+    ASSERT_TRUE(waitForJoinTextures()); // missing pictures complete too
     EXPECT_FALSE(snapshotAsked());
     eng::AudioEngine::getInstance()->clearCalls();
 
@@ -93,7 +93,7 @@ TEST_F(RoomLoadTest, JoinLoadsTheTexturesThenTheSoundsAndAsksForTheSnapshot) {
         ++ticks;
         if (ticks == 38) {
             afterStep52 = preloads();
-            EXPECT_EQ(loading->getJoinStep(), 67);  // 53..66 are skipped
+            EXPECT_EQ(loading->getJoinStep(), 67); // 53..66 are skipped
         }
     }
     EXPECT_EQ(ticks, 53);
@@ -101,12 +101,12 @@ TEST_F(RoomLoadTest, JoinLoadsTheTexturesThenTheSoundsAndAsksForTheSnapshot) {
     const std::vector<std::string> sounds = preloads();
     ASSERT_EQ(sounds.size(), 55u);
     EXPECT_EQ(sounds.front(), "effect:fish18.ogg");
-    EXPECT_EQ(sounds[4], "effect:hit_bow_2.ogg");  // step 19; step 20 loads nothing
+    EXPECT_EQ(sounds[4], "effect:hit_bow_2.ogg"); // step 19; step 20 loads nothing
     EXPECT_EQ(sounds[5], "effect:coinBomb.ogg");
     ASSERT_EQ(afterStep52.size(), 37u);
     EXPECT_EQ(std::vector<std::string>(afterStep52.end() - 3, afterStep52.end()),
               (std::vector<std::string>{"music:bg_03.ogg", "music:music_catchCrabs.ogg", "music:hdsBgm.ogg"}));
-    EXPECT_EQ(sounds[37], "effect:coins_jump_1.ogg");  // step 67 follows step 52 at once
+    EXPECT_EQ(sounds[37], "effect:coins_jump_1.ogg"); // step 67 follows step 52 at once
     EXPECT_EQ(std::vector<std::string>(sounds.end() - 2, sounds.end()),
               (std::vector<std::string>{"effect:shoot_prepare_sound.ogg", "effect:shoot_prepare_word.ogg"}));
 
@@ -119,7 +119,7 @@ TEST_F(RoomLoadTest, JoinLoadsTheTexturesThenTheSoundsAndAsksForTheSnapshot) {
 TEST_F(RoomLoadTest, LoadDoneCallbackReplacesTheSnapshotRequestOnceThenIsCleared) {
     int done = 0;
     loading->setLoadDoneGameLayerCallback([&] { ++done; });
-    loading->startAsynLoadGameLayer();  // as a match screen does
+    loading->startAsynLoadGameLayer(); // as a match screen does
     ASSERT_TRUE(waitForJoinTextures());
     EXPECT_EQ(tickToTheEnd([&] { return done > 0; }), 53);
     EXPECT_EQ(done, 1);
@@ -150,9 +150,9 @@ TEST_F(RoomLoadTest, TheHintIsOneOfTheNineAndFollowsTheSeed) {
     };
     const std::vector<std::string> drawn = drawHints(7);
     for (const std::string& hint : drawn) EXPECT_EQ(hints.count(hint), 1u) << hint;
-    EXPECT_EQ(drawHints(7), drawn);  // the same seed shows the same hints
+    EXPECT_EQ(drawHints(7), drawn); // the same seed shows the same hints
     const std::set<std::string> shown(drawn.begin(), drawn.end());
-    EXPECT_GT(shown.size(), 3u);  // drawn, not fixed
+    EXPECT_GT(shown.size(), 3u); // drawn, not fixed
 }
 
 // The synchronous loader: steps 1..81 return 1, others 0; its sounds are the join step before it.

@@ -56,7 +56,9 @@ protected:
 
     static UICtr* ctr() { return UICtr::shareUICtr(); }
     static TitleLayer* title() { return dynamic_cast<TitleLayer*>(ctr()->getLayerByKey(UILK_TitleLayer)); }
-    static ChooseRoomLayer* lobby() { return dynamic_cast<ChooseRoomLayer*>(ctr()->getLayerByKey(UILK_ChooseRoomLayer)); }
+    static ChooseRoomLayer* lobby() {
+        return dynamic_cast<ChooseRoomLayer*>(ctr()->getLayerByKey(UILK_ChooseRoomLayer));
+    }
     static LoadingToGameLayer* loading() {
         return dynamic_cast<LoadingToGameLayer*>(ctr()->getLayerByKey(UILK_LoadingToGameLayer));
     }
@@ -69,9 +71,7 @@ protected:
         ASSERT_TRUE(fake::runFrames([] { return title() && title()->isActivate(); }, 3000,
                                     [] { fh_test::finishBackgroundWork(); }));
     }
-    void tapTitle() {
-        eng::Director::getInstance()->getEventDispatcher()->injectTap(1, eng::Vec2(640, 360));
-    }
+    void tapTitle() { eng::Director::getInstance()->getEventDispatcher()->injectTap(1, eng::Vec2(640, 360)); }
 };
 
 TEST_F(StartupTest, LaunchTapAndLoginReachTheLobby) {
@@ -175,7 +175,10 @@ TEST_F(StartupTest, AnUnpackedVersionAtTheCurrentOneIsNotUnpackedAgain) {
 }
 
 TEST_F(StartupTest, AStartArchiveThatFailsToUnpackIsTriedAgainOnTheNextLaunch) {
-    fh_test::ZipBuilder().password("another password").file("from_start_archive.txt", "wrong").write(package.path() + "h");
+    fh_test::ZipBuilder()
+        .password("another password")
+        .file("from_start_archive.txt", "wrong")
+        .write(package.path() + "h");
     ASSERT_TRUE(app.applicationDidFinishLaunching());
     EXPECT_EQ(device.read("from_start_archive.txt"), "");
     EXPECT_FALSE(eng::UserDefault::getInstance()->getBoolForKey("hasLoadedStartRes", false));
@@ -399,7 +402,7 @@ TEST_F(StartupTest, AHallThatNeverAnswersItsLoginShowsOneTimeOutBox) {
 // A login reply that never comes: the login connection's reply time-out is reported to no one,
 // so nothing is sent again by itself; the spinner's time-out leads back to the title screen.
 TEST_F(StartupTest, ALoginReplyThatNeverComesEndsInTheSpinnersTimeOut) {
-    fake::FakeServer login;  // answers nothing
+    fake::FakeServer login; // answers nothing
     Settings::shared()->set("net.loginPort", login.port());
     launchToTitle();
     eng::Clock::setMillis(1700000000000);
@@ -422,7 +425,7 @@ TEST_F(StartupTest, ALoginReplyThatNeverComesEndsInTheSpinnersTimeOut) {
 // Unanswered login requests are counted: six go out, the next attempt shows the data error
 // instead of sending and starts the count again.
 TEST_F(StartupTest, MoreThanSixUnansweredLoginsShowTheDataError) {
-    fake::FakeServer login;  // answers nothing
+    fake::FakeServer login; // answers nothing
     Settings::shared()->set("net.loginPort", login.port());
     launchToTitle();
     for (int sent = 1; sent <= TitleLayer::kMaxLoginRequests + 1; ++sent) {

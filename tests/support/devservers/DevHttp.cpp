@@ -22,7 +22,7 @@ namespace {
 
 const char* const kPackName = "data_androidGP.res";
 const char* const kVersionStore = "allFiles.aps";
-const int kStartPackVersion = 1;  // the pack version the start archive's resources are
+const int kStartPackVersion = 1; // the pack version the start archive's resources are
 
 std::string readWhole(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);

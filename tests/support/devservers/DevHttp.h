@@ -45,25 +45,25 @@ namespace fh_test::fake {
 // How a pack download goes wrong.
 enum class HttpFault {
     None,
-    NotFound,     // "404": status 404
-    ServerError,  // "500": status 500
-    Cut,          // "cut": the full length announced, half the body sent, then the connection closed
-    Stall,        // "stall": nothing is answered until the client gives up (or the server stops)
-    BadZip,       // "badzip": a zip whose entries are sealed with another password
+    NotFound,    // "404": status 404
+    ServerError, // "500": status 500
+    Cut,         // "cut": the full length announced, half the body sent, then the connection closed
+    Stall,       // "stall": nothing is answered until the client gives up (or the server stops)
+    BadZip,      // "badzip": a zip whose entries are sealed with another password
 };
 // "404", "500", "cut", "stall" or "badzip"; false for any other text.
 bool parseHttpFault(const std::string& text, HttpFault& fault);
 const char* httpFaultName(HttpFault fault);
 
 struct DevHttpOptions {
-    int port = 0;                // 0: a free port
+    int port = 0; // 0: a free port
     std::string assets = "devassets";
     std::string archivePassword;
-    int resourceVersion = 1;     // the pack version announced
+    int resourceVersion = 1; // the pack version announced
     HttpFault fault = HttpFault::None;
-    int stallSeconds = 60;       // how long a stalled answer keeps the client waiting at most
-    int paceMs = 0;              // > 0: a pack goes out in ten pieces this far apart
-    std::function<void(const std::string&)> log;  // called from the server's threads, one line at a time
+    int stallSeconds = 60;                       // how long a stalled answer keeps the client waiting at most
+    int paceMs = 0;                              // > 0: a pack goes out in ten pieces this far apart
+    std::function<void(const std::string&)> log; // called from the server's threads, one line at a time
 };
 
 // The files of a folder, by their names below it ("a/b.txt"), in name order; empty when missing.
@@ -113,7 +113,7 @@ private:
     int port_ = 0;
     std::vector<uint8_t> pack_;
     std::vector<uint8_t> badPack_;
-    std::map<std::string, std::vector<uint8_t>> miniGamePacks_;  // "/sg/DIR/NAME.zip" -> bytes
+    std::map<std::string, std::vector<uint8_t>> miniGamePacks_; // "/sg/DIR/NAME.zip" -> bytes
 
     mutable std::mutex mutex_;
     std::condition_variable stopCv_;

@@ -53,7 +53,7 @@ namespace {
 
 const char* const kPassword = "Zq7#mP2!vL9@xR4$tW6^yB1&nC8*kD3%";
 const char* const kPack = "data_androidGP.res";
-const char* const kLotteryTable = "88f539c6f6b5d8aeacc727ab1b5a9a74";  // "lotteryConfig.txt" as stored
+const char* const kLotteryTable = "88f539c6f6b5d8aeacc727ab1b5a9a74"; // "lotteryConfig.txt" as stored
 
 std::string assets() {
     const char* root = std::getenv("FISHHALL_SOURCE_DIR");
@@ -147,15 +147,17 @@ protected:
                            [](const std::string& t) { return t.rfind("正在读取本地数据......", 0) == 0; });
     }
     bool showedDownload() const {
-        return std::any_of(texts.begin(), texts.end(),
-                           [](const std::string& t) { return t.rfind("正在检查更新......", 0) == 0 && t.back() == '%'; });
+        return std::any_of(texts.begin(), texts.end(), [](const std::string& t) {
+            return t.rfind("正在检查更新......", 0) == 0 && t.back() == '%';
+        });
     }
     // The files of the device folder a failed write or unpack may leave: none may be left.
     std::vector<std::string> leftovers() const {
         std::vector<std::string> found;
         for (const auto& e : std::filesystem::recursive_directory_iterator(device.path())) {
             const std::string name = e.path().filename().string();
-            if (name.find(".tmp") != std::string::npos || name.find(".part") != std::string::npos) found.push_back(name);
+            if (name.find(".tmp") != std::string::npos || name.find(".part") != std::string::npos)
+                found.push_back(name);
         }
         return found;
     }
@@ -173,7 +175,9 @@ protected:
     static LoadingToGameLayer* loading() {
         return dynamic_cast<LoadingToGameLayer*>(ctr()->getLayerByKey(UILK_LoadingToGameLayer));
     }
-    static ChooseRoomLayer* lobby() { return dynamic_cast<ChooseRoomLayer*>(ctr()->getLayerByKey(UILK_ChooseRoomLayer)); }
+    static ChooseRoomLayer* lobby() {
+        return dynamic_cast<ChooseRoomLayer*>(ctr()->getLayerByKey(UILK_ChooseRoomLayer));
+    }
     static GameFishingLayer* table() {
         return dynamic_cast<GameFishingLayer*>(ctr()->getLayerByKey(UILK_GameFishingLayer));
     }
@@ -205,7 +209,7 @@ TEST_F(HttpRoadTest, ANewerPackIsDownloadedUnpackedAndLoadedOnceAndTheNextLaunch
                           }).base();
     const auto loadingData = std::find_if(texts.begin(), texts.end(),
                                           [](const std::string& t) { return t.rfind("正在读取本地数据", 0) == 0; });
-    EXPECT_LE(download, loadingData);  // one past the last percent
+    EXPECT_LE(download, loadingData); // one past the last percent
 
     // Unpacked whole and its tables loaded: the lottery table and the server switches.
     EXPECT_EQ(device.read(kPack), std::string(http->pack().begin(), http->pack().end()));
@@ -251,7 +255,7 @@ TEST_F(HttpRoadTest, TheSameVersionDownloadsNothing) {
 TEST_F(HttpRoadTest, EveryPackFaultStartsWithWhatTheDeviceHasAndTheNextLaunchDownloadsAgain) {
     struct Case {
         fake::HttpFault fault;
-        bool packStays;  // the pack was written whole, only it does not unpack
+        bool packStays; // the pack was written whole, only it does not unpack
     };
     const Case cases[] = {{fake::HttpFault::NotFound, false},
                           {fake::HttpFault::ServerError, false},

@@ -169,8 +169,8 @@ TEST_F(DevServersTest, TheRoadToTheLobbyIsAnsweredAsTheClientReadsIt) {
     EXPECT_EQ(m->userId, 10001u);
     EXPECT_EQ(m->status, 0u);
     ASSERT_EQ(m->body.size(), 21u);
-    EXPECT_EQ(m->u32(0), 0u);  // accepted
-    EXPECT_EQ(m->body[4], 0);  // a registered player
+    EXPECT_EQ(m->u32(0), 0u); // accepted
+    EXPECT_EQ(m->body[4], 0); // a registered player
     uint8_t key[16];
     std::memcpy(key, m->body.data() + 5, 16);
     EXPECT_EQ(0, std::memcmp(key, servers.sessionKey().data(), 16));
@@ -202,9 +202,9 @@ TEST_F(DevServersTest, TheRoadToTheLobbyIsAnsweredAsTheClientReadsIt) {
     EXPECT_EQ(m->u32(108), p.newbeeRoom);
     EXPECT_EQ(m->u32(120), p.expertRoom);
     EXPECT_EQ(m->u32(134), p.vipRoom);
-    EXPECT_EQ(m->u32(138), 0u);  // no VIP relief gold
-    EXPECT_EQ(m->body[142], 0);  // no new-player guide
-    EXPECT_EQ(m->body[146], 1);  // real-name check done
+    EXPECT_EQ(m->u32(138), 0u); // no VIP relief gold
+    EXPECT_EQ(m->body[142], 0); // no new-player guide
+    EXPECT_EQ(m->body[146], 1); // real-name check done
 
     m = ask(hall, request(NetCmd_BackpackList()));
     ASSERT_NE(m, nullptr);
@@ -235,8 +235,8 @@ TEST_F(DevServersTest, TheRoadToTheLobbyIsAnsweredAsTheClientReadsIt) {
     ASSERT_NE(m, nullptr);
     EXPECT_EQ(m->id, 44107);
     ASSERT_EQ(m->body.size(), 34u);
-    EXPECT_EQ(m->body[0], 1);  // group
-    EXPECT_EQ(m->body[2], 1);  // today
+    EXPECT_EQ(m->body[0], 1); // group
+    EXPECT_EQ(m->body[2], 1); // today
 
     ASSERT_EQ(lines.size(), 7u);
     EXPECT_EQ(lines[0].rfind("login: 112 quick login (755 bytes) -> 112 user 10001", 0), 0u) << lines[0];
@@ -250,7 +250,7 @@ TEST_F(DevServersTest, HallLoginIsRefusedWithoutTheUserAndKeyJustHandedOut) {
     ASSERT_TRUE(open(login, servers.loginPort()));
     ASSERT_TRUE(open(hall, servers.hallPort()));
     const uint8_t zeros[16] = {};
-    const Message* m = ask(hall, hallLogin(10001, zeros));  // before any login
+    const Message* m = ask(hall, hallLogin(10001, zeros)); // before any login
     ASSERT_NE(m, nullptr);
     EXPECT_EQ(m->status, 5001u);
 
@@ -344,8 +344,9 @@ TEST_F(DevServersTest, TheAvatarServerTakesWholeUploadsOnly) {
     EXPECT_EQ(m->id, 4402);
     EXPECT_EQ(m->status, 0u);
     EXPECT_EQ(m->userId, 10001u);
-    EXPECT_EQ(lines.back(), "avatar: 4402 avatar upload (27 bytes) -> 4402 user 10001: small picture 2 bytes, large "
-                            "picture 3 bytes");
+    EXPECT_EQ(lines.back(),
+              "avatar: 4402 avatar upload (27 bytes) -> 4402 user 10001: small picture 2 bytes, large "
+              "picture 3 bytes");
     // Broken on purpose: the large picture's count runs past its bytes.
     m = ask(avatar, fake::Frame(4402).user(10001).u32(2).bytes("ab", 2).u32(9).bytes("cde", 3));
     ASSERT_NE(m, nullptr);
@@ -375,8 +376,8 @@ TEST_F(DevServersTest, BackpackAndSignInRepliesCarryThePlayersState) {
 
     m = ask(hall, request(NetCmd_SignInState()));
     ASSERT_NE(m, nullptr);
-    EXPECT_EQ(m->body[1], 3);  // signed days
-    EXPECT_EQ(m->body[2], 5);  // today
+    EXPECT_EQ(m->body[1], 3); // signed days
+    EXPECT_EQ(m->body[2], 5); // today
     EXPECT_EQ(fake::Bytes(m->body.begin() + 3, m->body.begin() + 8), (fake::Bytes{1, 1, 0, 1, 0}));
 }
 
@@ -391,15 +392,15 @@ TEST_F(DevServersTest, TheLobbysRequestsAreAnsweredWithThePlayersState) {
     struct Case {
         fake::Bytes request;
         size_t bodySize;
-        size_t at;       // a field of the reply
-        uint32_t value;  // its u32 value
+        size_t at;      // a field of the reply
+        uint32_t value; // its u32 value
     };
     const Case cases[] = {
-        {request(NetCmd_WheelState()), 78, 2, 90},                      // seconds to the next free spin
-        {request(NetCmd_GetShareState()), 13, 9, 1},                 // share rewards waiting
-        {request(NetCmd_GetMyInfo()), 170, 134, 100000},               // the whole record: gold
-        {request(NetCmd_PrivateMessages()), 250, 0, 2},        // the two mails of the hall: total 2
-        {request(NetCmd_GlobalMsgList{33}), 5, 1, 33},               // no broadcasts after 33
+        {request(NetCmd_WheelState()), 78, 2, 90},       // seconds to the next free spin
+        {request(NetCmd_GetShareState()), 13, 9, 1},     // share rewards waiting
+        {request(NetCmd_GetMyInfo()), 170, 134, 100000}, // the whole record: gold
+        {request(NetCmd_PrivateMessages()), 250, 0, 2},  // the two mails of the hall: total 2
+        {request(NetCmd_GlobalMsgList{33}), 5, 1, 33},   // no broadcasts after 33
     };
     for (const Case& c : cases) {
         const Message* m = ask(hall, c.request);
@@ -431,10 +432,11 @@ TEST_F(DevServersTest, TheShopsRequestsAreAnsweredWithThePlayersState) {
     ASSERT_EQ(m->body.size(), 5u);
     EXPECT_EQ(m->body[0], 0);
     EXPECT_EQ(m->u32(1), 5001u);
-    ASSERT_TRUE(fake::runFrames([&] { return hall.got.back().id == 45010; }, 400, [&] {
-        servers.poll();
-        stepAll();
-    }));
+    ASSERT_TRUE(fake::runFrames([&] { return hall.got.back().id == 45010; }, 400,
+                                [&] {
+                                    servers.poll();
+                                    stepAll();
+                                }));
     EXPECT_EQ(hall.got.back().u32(0), gold + 350000);
     EXPECT_EQ(hall.got.back().u32(4), 3000u);
     // The same order again is not credited twice.
@@ -448,7 +450,7 @@ TEST_F(DevServersTest, TheShopsRequestsAreAnsweredWithThePlayersState) {
     EXPECT_EQ(m->u32(0), 201u);
     EXPECT_EQ(m->u32(4), 2u);
     EXPECT_EQ(m->u32(8), 30u);
-    m = ask(hall, request(NetCmd_BuyItemByDiamond{203, 2}, me));  // 60 of the 30 left
+    m = ask(hall, request(NetCmd_BuyItemByDiamond{203, 2}, me)); // 60 of the 30 left
     ASSERT_NE(m, nullptr);
     EXPECT_EQ(m->status, 9124u);
     m = ask(hall, request(NetCmd_UseItem{201}, me));
@@ -533,7 +535,7 @@ TEST_F(DevServersTest, FixedPortsAreUsedAndATakenPortIsReported) {
     EXPECT_TRUE(servers.listening());
     EXPECT_EQ(servers.loginPort(), freePort);
 
-    fake::DevServers second(options);  // the login port is taken now
+    fake::DevServers second(options); // the login port is taken now
     EXPECT_FALSE(second.listening());
 }
 
@@ -551,13 +553,17 @@ TEST_F(DevServersTest, TheRoomRoadPushesFishAndTheNeighboursShotsAndCatches) {
         stepAll();
     };
     auto nextOf = [&](int id, size_t from) -> const Message* {
-        if (!fake::runFrames([&] {
-                for (size_t i = from; i < hall.got.size(); ++i) if (hall.got[i].id == id) return true;
-                return false;
-            }, 400, ticking)) {
+        if (!fake::runFrames(
+                [&] {
+                    for (size_t i = from; i < hall.got.size(); ++i)
+                        if (hall.got[i].id == id) return true;
+                    return false;
+                },
+                400, ticking)) {
             return nullptr;
         }
-        for (size_t i = from; i < hall.got.size(); ++i) if (hall.got[i].id == id) return &hall.got[i];
+        for (size_t i = from; i < hall.got.size(); ++i)
+            if (hall.got[i].id == id) return &hall.got[i];
         return nullptr;
     };
 
@@ -600,7 +606,7 @@ TEST_F(DevServersTest, TheRoomRoadPushesFishAndTheNeighboursShotsAndCatches) {
     send(request(NetCmd_GlobalMsgList{0}));
     const Message* reply = nextOf(44053, from);
     ASSERT_NE(reply, nullptr);
-    EXPECT_EQ(reply->body, (fake::Bytes{0, 0, 0, 0, 0}));  // no broadcasts; the newest id stays the one asked about
+    EXPECT_EQ(reply->body, (fake::Bytes{0, 0, 0, 0, 0})); // no broadcasts; the newest id stays the one asked about
     from = hall.got.size();
     send(request(NetCmd_CheckBulletNum()));
     reply = nextOf(44097, from);
@@ -628,12 +634,12 @@ TEST_F(DevServersTest, TheRoomRoadPushesFishAndTheNeighboursShotsAndCatches) {
     EXPECT_EQ(rec.caught[0].fishId, 2u);
     int neighbourShots = 0;
     for (size_t i = beforeShots; i < hall.got.size(); ++i) neighbourShots += hall.got[i].id == 45001;
-    EXPECT_EQ(neighbourShots, 2);  // after the third and the sixth shot
+    EXPECT_EQ(neighbourShots, 2); // after the third and the sixth shot
 }
 
 TEST_F(DevServersTest, CannonAndItemRequestsAreTakenAsAsked) {
     fake::DevServersOptions options = logged();
-    options.player.backpack.push_back({203, 0, 1, 1, 1});  // one conch
+    options.player.backpack.push_back({203, 0, 1, 1, 1}); // one conch
     fake::DevServers servers(options);
     Client hall;
     ASSERT_TRUE(open(hall, servers.hallPort()));
@@ -692,7 +698,7 @@ TEST_F(DevServersTest, CannonRenewalsUpgradesAndTheBombCannonAreAnsweredAsTheCli
     ASSERT_TRUE(reply(m, done));
     EXPECT_EQ(done.kind, 2);
     EXPECT_EQ(servers.player().backpack[0].time, 7 * 86400);
-    m = ask(hall, request(NetCmd_RenewItem{3, 3}, me));  // 300 of the 150 left
+    m = ask(hall, request(NetCmd_RenewItem{3, 3}, me)); // 300 of the 150 left
     ASSERT_NE(m, nullptr);
     EXPECT_EQ(m->status, 9124u);
 
@@ -733,7 +739,7 @@ TEST_F(DevServersTest, TheDevelopmentFolderSellsTheServersItemsAtTheirPrices) {
         ASSERT_NE(offer, nullptr) << sold.first;
         EXPECT_EQ(offer->DiamondValue, static_cast<int>(sold.second)) << sold.first;
     }
-    EXPECT_NE(ItemList::getItemById(103), nullptr);  // the diamond of the buttons' prices
+    EXPECT_NE(ItemList::getItemById(103), nullptr); // the diamond of the buttons' prices
 }
 
 // The energy cannons' shots charge the gauge in the shot replies, 20 a shot up to 100; a release
@@ -793,7 +799,8 @@ TEST_F(DevServersTest, TheDevelopmentFolderHasARowForEveryFishTheWavesPush) {
             for (const Message& m : hall.got) {
                 if (m.id != NetCmd_AddFish::kId) continue;
                 NetCmd_AddFish wave;
-                if (wire::readBody(m.body.data(), m.body.size(), wave)) pushed.insert(pushed.end(), wave.fish.begin(), wave.fish.end());
+                if (wire::readBody(m.body.data(), m.body.size(), wave))
+                    pushed.insert(pushed.end(), wave.fish.begin(), wave.fish.end());
             }
             return pushed.size() >= 8;
         },

@@ -93,7 +93,7 @@ int main(int argc, char** argv) {
     long cannon = 0;
     long signInDay = 0;
     bool newPlayer = false;
-    int8_t vip = 0;  // the player's VIP level (user type)
+    int8_t vip = 0; // the player's VIP level (user type)
     bool http = true;
     std::string archive;
     fh_test::fake::DevHttpOptions web;
@@ -177,7 +177,7 @@ int main(int argc, char** argv) {
         web.port = portOf(address);
         web.archivePassword = Settings::shared()->getString("update.archivePassword", "");
         web.log = options.log;
-        web.paceMs = 150;  // the loading screen's download progress shows for a moment
+        web.paceMs = 150; // the loading screen's download progress shows for a moment
         if (web.port > 0) httpServer = std::make_unique<fh_test::fake::DevHttp>(web);
         if (httpServer && httpServer->listening()) {
             std::printf("devservers: http server on 127.0.0.1:%d, resource version %d%s%s\n", httpServer->port(),
