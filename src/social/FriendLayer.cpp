@@ -21,6 +21,7 @@
 #include "shell/UILayerKey.h"
 #include "social/FriendRows.h"
 #include "social/PlayerInfoPanel_2.h"
+#include "social/SocialWindow.h"
 
 #include <climits>
 #include <cstdio>
@@ -45,18 +46,8 @@ FriendLayer* FriendLayer::create() { return eng::createNode<FriendLayer>(); }
 
 bool FriendLayer::init() {
     if (!BaseTouchPanel::init()) return false;
-    setShowSize(kShow);
-    setIsCloseTouchInOutsize(false);
+    eng::Menu* menu = social::buildWindow(*this, kShow, "font_FP_haoyou.png");
     eng::Node* content = getContentNode();
-    if (eng::Sprite* bg = TableArt::sprite("backp_bg.png")) {
-        bg->setAnchorPoint(eng::Vec2(0, 0));
-        content->addChild(bg);
-    }
-    if (eng::Sprite* title = TableArt::sprite("font_FP_haoyou.png")) {
-        title->setPosition(130, 578);
-        content->addChild(title);
-    }
-    eng::Menu* menu = addMenuWithCloseButton(eng::Vec2(982, 555));
     const char* tabNames[4] = {"tabFriends", "tabOnline", "tabAdd", "tabApplies"};
     const char* tabTitles[4] = {"我的好友", "在线玩家", "添加好友", "好友申请"};
     for (int t = 0; t < 4; ++t) {

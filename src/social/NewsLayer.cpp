@@ -18,6 +18,7 @@
 #include "shell/UICtr.h"
 #include "shell/UILayerKey.h"
 #include "social/FriendPrivateMsgPanel.h"
+#include "social/SocialWindow.h"
 
 #include <climits>
 #include <cstdio>
@@ -41,29 +42,10 @@ NewsLayer* NewsLayer::create() { return eng::createNode<NewsLayer>(); }
 
 bool NewsLayer::init() {
     if (!BaseTouchPanel::init()) return false;
-    setShowSize(kShow);
-    setIsCloseTouchInOutsize(false);
-    eng::Node* content = getContentNode();
-    if (eng::Sprite* bg = TableArt::sprite("backp_bg.png")) {
-        bg->setAnchorPoint(eng::Vec2(0, 0));
-        content->addChild(bg);
-    }
-    if (eng::Sprite* title = TableArt::sprite("font_xx.png")) {
-        title->setPosition(130, 578);
-        content->addChild(title);
-    }
-    addMenuWithCloseButton(eng::Vec2(982, 555));
-    eng::Scale9Sprite* panel = TableArt::nine("s9_qingseBg.png", eng::Rect(12, 12, 60, 55), kPanel);
-    panel->setPosition(kShow.width / 2 - 5, 320);
-    content->addChild(panel);
-    page_ = eng::Node::create();
-    page_->setContentSize(kPanel);
-    panel->addChild(page_, 2);
-    emptyL_ = TableArt::label("您暂时没有消息^_^", 45);
-    emptyL_->setName("emptyText");
-    emptyL_->setPosition(kPanel.width / 2, 260);
-    emptyL_->setVisible(false);
-    page_->addChild(emptyL_, 3);
+    social::buildWindow(*this, kShow, "font_xx.png");
+    const social::ListArea area = social::buildListArea(*this, kShow, kPanel, "您暂时没有消息^_^");
+    page_ = area.page;
+    emptyL_ = area.emptyLabel;
     eng::Menu* menu = eng::Menu::create();
     menu->setPosition(0, -50);
     page_->addChild(menu);
@@ -98,7 +80,7 @@ bool NewsLayer::init() {
     page_->addChild(pageL_);
     spinner_ = LoadingCircleLayer::createWithSize(kPanel, eng::Color4B(0, 0, 0, 125));
     if (spinner_) {
-        panel->addChild(spinner_, 3);
+        page_->getParent()->addChild(spinner_, 3); // on the frame, over the page
         spinner_->deactivate();
     }
     return true;

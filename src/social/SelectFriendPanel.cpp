@@ -15,6 +15,7 @@
 #include "shell/UILayerKey.h"
 #include "social/FriendComposers.h"
 #include "social/FriendRows.h"
+#include "social/SocialWindow.h"
 
 #include <climits>
 #include <cstdio>
@@ -32,29 +33,10 @@ SelectFriendPanel* SelectFriendPanel::create() { return eng::createNode<SelectFr
 
 bool SelectFriendPanel::init() {
     if (!BaseTouchPanel::init()) return false;
-    setShowSize(kShow);
-    setIsCloseTouchInOutsize(false);
-    eng::Node* content = getContentNode();
-    if (eng::Sprite* bg = TableArt::sprite("backp_bg.png")) {
-        bg->setAnchorPoint(eng::Vec2(0, 0));
-        content->addChild(bg);
-    }
-    if (eng::Sprite* title = TableArt::sprite("font_xzhy.png")) {
-        title->setPosition(130, 578);
-        content->addChild(title);
-    }
-    addMenuWithCloseButton(eng::Vec2(982, 555));
-    eng::Scale9Sprite* frame = TableArt::nine("s9_qingseBg.png", eng::Rect(12, 12, 60, 55), kFrame);
-    frame->setPosition(kShow.width / 2 - 5, 320);
-    content->addChild(frame);
-    region_ = eng::Node::create();
-    region_->setContentSize(kFrame);
-    frame->addChild(region_, 2);
-    emptyL_ = TableArt::label("您还没有任何好友，快去找些朋友吧^_^", 45);
-    emptyL_->setName("emptyText");
-    emptyL_->setPosition(kFrame.width / 2, 260);
-    emptyL_->setVisible(false);
-    region_->addChild(emptyL_, 3);
+    social::buildWindow(*this, kShow, "font_xzhy.png");
+    const social::ListArea area = social::buildListArea(*this, kShow, kFrame, "您还没有任何好友，快去找些朋友吧^_^");
+    region_ = area.page;
+    emptyL_ = area.emptyLabel;
     eng::Menu* pager = eng::Menu::create();
     pager->setPosition(0, -50);
     region_->addChild(pager);
@@ -79,7 +61,7 @@ bool SelectFriendPanel::init() {
     region_->addChild(pageL_);
     spinner_ = LoadingCircleLayer::createWithSize(kFrame, eng::Color4B(0, 0, 0, 125));
     if (spinner_) {
-        frame->addChild(spinner_, 5);
+        region_->getParent()->addChild(spinner_, 5); // on the frame, over the page
         spinner_->deactivate();
     }
     return true;
