@@ -39,6 +39,8 @@ constexpr size_t kMaxMessages = 8;
 // Past this many nodes under the UI scene (panels and message boxes pile up) the controller and
 // the lobby are made again.
 constexpr size_t kUiChildrenCap = 48;
+// The hall session's delegates that may listen at once; more means one piles up.
+constexpr size_t kMaxHallDelegates = 8;
 
 // The ids the lobby and the controller's hall pushes own, the lobby's first.
 constexpr int kIds[] = {45010, 42000, 44015, 44072, 44068, 44066, 44065, 44053, 44105, 44107, 44112,
@@ -127,8 +129,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzzing::stepFrames(3);
 
     // Nothing may pile up without bound: the broadcast queue keeps at most its 50 texts and a few
-    // tips, and the hall session its few delegates.
+    // tips, and the hall session its few delegates (itself, the lobby, the table list, and the
+    // panels the lobby's messages open, each once: the shop, the sign-in calendar, ...).
     if (lobby->ticker().getMsgTipList().size() > LobbyTicker::kMaxQueued + 3) abort();
-    if (COnlineServer::sharedOnlineServer()->getDelegateCount() > 4) abort();
+    if (COnlineServer::sharedOnlineServer()->getDelegateCount() > kMaxHallDelegates) abort();
     return 0;
 }
