@@ -7,8 +7,10 @@
 #   engine < data < net < platform < shell < fishing < screens < app
 #
 # Inside the fishing layer: fish < cannon < table. The screen folders (account, lobby, shop,
-# rewards, social, match, crab) and each mini-game folder (src/minigames/*) stand side by side:
-# none includes another; they meet through the UI controller. Headers are included from the root
+# rewards, social, match, crab) stand side by side: none includes another; they meet through the
+# UI controller. The mini-games build on two shared kits: the station's chat widgets
+# (minigames/station) under every game, and the betting-game shell (minigames/betting) under the
+# forest party and the fruit machine; otherwise no mini-game includes another. Headers are included from the root
 # ("shell/UICtr.h"), never by a path that climbs out of a folder ("../").
 #
 # The build enforces the same order (each folder's include root holds only the folders it may
@@ -26,6 +28,10 @@ BEGIN {
     rank["app"] = 7
     # The parts of the fishing layer, lowest first.
     part["fish"] = 0; part["cannon"] = 1; part["table"] = 2
+    # The mini-games a mini-game may include, besides itself.
+    uses["minigames/betting"] = " minigames/station "
+    uses["minigames/forest_party"] = " minigames/station minigames/betting "
+    uses["minigames/fruit_machine"] = " minigames/station minigames/betting "
     # Folders of the repository that no layer includes from.
     outside["src"] = outside["tests"] = outside["host"] = outside["bench"] = outside["fuzz"] = 1
     bad = 0
@@ -85,6 +91,7 @@ function isFile(path) { return system("test -f \"" path "\"") == 0 }
         fail(sprintf("%s:%s: %s includes %s of %s, a layer above it", path, line, fromLayer, shown, toLayer))
     } else if ((fromLayer in screen) && (toLayer in screen) && to != from) {
         if (fromLayer == "minigames" && toLayer == "minigames") {
+            if (index(uses[from], " " to " ") > 0) next
             fail(sprintf("%s:%s: the mini-game %s includes %s of the mini-game %s; each mini-game stands on its own", path, line, from, shown, to))
         } else {
             fail(sprintf("%s:%s: the screens of %s include %s of %s; screens meet through the UI controller", path, line, from, shown, to))
@@ -98,7 +105,7 @@ function isFile(path) { return system("test -f \"" path "\"") == 0 }
 }
 END {
     if (bad) {
-        print "check_layers: includes against the order engine < data < net < platform < shell < fishing (fish < cannon < table) < screens and mini-games, each on its own < app"
+        print "check_layers: includes against the order engine < data < net < platform < shell < fishing (fish < cannon < table) < screens and mini-games (station < betting < forest party, fruit machine; otherwise each on its own) < app"
         exit 1
     }
     print "check_layers: every include of src/ and engine/ looks down"
