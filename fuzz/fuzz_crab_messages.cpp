@@ -31,7 +31,6 @@ namespace {
 
 constexpr int64_t kStartMillis = 1798000000000;
 constexpr int kMe = 7002;
-constexpr float kFrame = 1 / 40.f;
 constexpr size_t kMaxSteps = 8;
 constexpr size_t kUiChildrenCap = 64;
 
@@ -63,12 +62,7 @@ void addRows() {
     FishList::SharedFishList()->adopt(fish);
 }
 
-void step(int frames) {
-    for (int i = 0; i < frames; ++i) {
-        eng::Clock::advanceMillis(25);
-        eng::Director::getInstance()->mainLoop(kFrame);
-    }
-}
+void step(int frames) { fuzzing::stepFrames(frames); }
 
 CatchCrabLayer* crab() { return UICtr::shareUICtr()->find<CatchCrabLayer>(UILK_CatchCrabLayer); }
 
@@ -106,7 +100,7 @@ void hookOne(CatchCrabLayer* layer) {
 extern "C" const char* __ubsan_default_options() { return "halt_on_error=1:print_stacktrace=1"; }
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    fuzzing::defaultArgs(argc, argv, false);
+    fuzzing::defaultArgs(argc, argv, true);
     return 0;
 }
 
@@ -129,9 +123,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     me->addBackpackNewsToVec(803, 2, 0, 0, 0);
     eng::UserDefault::getInstance()->setBoolForKey("isShowCatchCrabRule", (data[0] & 0x40) == 0);
 
-    if (CatchCrabLayer* layer = crab()) layer->deactivate();
-    CrabScreen::openOverTable(kRooms[(data[0] & 7) % 6]);
+    // The crab screen stays open from one input to the next (opening it builds the whole room);
+    // an input with the set-up's top bit, or one that finds it closed, opens it afresh.
     CatchCrabLayer* layer = crab();
+    if (!layer || !layer->isActivate() || (data[0] & 0x80)) {
+        if (layer) layer->deactivate();
+        CrabScreen::openOverTable(kRooms[(data[0] & 7) % 6]);
+        layer = crab();
+    }
     if (!layer) abort();
     if (data[0] & 8) hookOne(layer);
     if (data[0] & 16) {

@@ -37,6 +37,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -210,16 +211,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     shop->purchases().pending().dictionary().clear();
     shop->getRechargeFeedback(0);
     shop->purchases().begin("4", true);
-    ctr->openPlayerBackpack(nullptr);
-    if (data[0] & 2) ctr->openPanel<SWDHPanel>(UILK_SWDHPanel, [](SWDHPanel* form) { form->setItemId(701); });
-    // The cannon panels of the input before close; those of this input open.
-    for (int key : {UILK_DaoHuXuQiPanel, UILK_DaoJuUpgradePanel, UILK_ZDPUpgradePanel}) {
-        if (auto* panel = dynamic_cast<DRBasePanelDelegate*>(ctr->getLayerByKey(key))) panel->deactivate();
-    }
-    if (data[0] & 4) ctr->openPanel<RenewalScreen>(UILK_DaoHuXuQiPanel, [](RenewalScreen* p) { p->setItemCode(302); });
-    if (data[0] & 8)
-        ctr->openPanel<UpgradeScreen>(UILK_DaoJuUpgradePanel, [](UpgradeScreen* p) { p->setItemCode(302); });
-    if (data[0] & 16) ctr->openPanel(UILK_ZDPUpgradePanel);
+    // The screens stay open from one input to the next (opening the backpack lays out every cell
+    // and preview): the backpack opens when it is closed or the set-up's top bit asks, the form and
+    // the cannon panels open and close as the set-up's bits say.
+    if (!ctr->isLayerActive(UILK_PlayBackpackPanel) || (data[0] & 0x80)) ctr->openPlayerBackpack(nullptr);
+    const auto want = [&](int key, bool wanted, const std::function<void()>& open) {
+        auto* panel = dynamic_cast<DRBasePanelDelegate*>(ctr->getLayerByKey(key));
+        const bool active = panel && panel->isActivate();
+        if (active && !wanted) panel->deactivate();
+        if (!active && wanted) open();
+    };
+    want(UILK_SWDHPanel, data[0] & 2,
+         [&] { ctr->openPanel<SWDHPanel>(UILK_SWDHPanel, [](SWDHPanel* form) { form->setItemId(701); }); });
+    want(UILK_DaoHuXuQiPanel, data[0] & 4,
+         [&] { ctr->openPanel<RenewalScreen>(UILK_DaoHuXuQiPanel, [](RenewalScreen* p) { p->setItemCode(302); }); });
+    want(UILK_DaoJuUpgradePanel, data[0] & 8,
+         [&] { ctr->openPanel<UpgradeScreen>(UILK_DaoJuUpgradePanel, [](UpgradeScreen* p) { p->setItemCode(302); }); });
+    want(UILK_ZDPUpgradePanel, data[0] & 16, [&] { ctr->openPanel(UILK_ZDPUpgradePanel); });
 
     size_t pos = 1;
     for (size_t n = 0; n < kMaxSteps && pos + 3 <= size; ++n) {
