@@ -102,6 +102,7 @@ void Scheduler::scheduleUpdate(Callback callback, void* target, int priority, bo
         // Inserting while iterating would shift indices; append and sort after the frame.
         updates_.push_back(std::move(u));
         dirty_ = true;
+        unsorted_ = true;
     } else {
         updates_.insert(pos, std::move(u));
     }
@@ -118,11 +119,15 @@ void Scheduler::unscheduleUpdate(void* target) {
 }
 
 void Scheduler::unscheduleAllForTarget(void* target) {
+    // Every node leaving the scene comes here, most with nothing scheduled: only a target that had
+    // something makes the lists be swept.
+    bool found = false;
     for (auto& t : timers_)
-        if (t->target == target) t->alive = false;
+        if (t->target == target && t->alive) t->alive = false, found = true;
     for (auto& u : updates_)
-        if (u->target == target) u->alive = false;
+        if (u->target == target && u->alive) u->alive = false, found = true;
     unmarkPaused(target);
+    if (!found) return;
     dirty_ = true;
     if (!inUpdate_) purge();
 }
@@ -197,10 +202,14 @@ void Scheduler::purge() {
     updates_.erase(std::remove_if(updates_.begin(), updates_.end(),
                                   [](const std::unique_ptr<UpdateEntry>& u) { return !u->alive; }),
                    updates_.end());
-    std::stable_sort(updates_.begin(), updates_.end(),
-                     [](const std::unique_ptr<UpdateEntry>& x, const std::unique_ptr<UpdateEntry>& y) {
-                         return x->priority < y->priority;
-                     });
+    // Removing keeps the order; only entries appended during a frame need sorting into place.
+    if (unsorted_) {
+        std::stable_sort(updates_.begin(), updates_.end(),
+                         [](const std::unique_ptr<UpdateEntry>& x, const std::unique_ptr<UpdateEntry>& y) {
+                             return x->priority < y->priority;
+                         });
+        unsorted_ = false;
+    }
     dirty_ = false;
 }
 

@@ -79,6 +79,8 @@ private:
     void unmarkPaused(const void* target);
     bool inUpdate_ = false;
     bool dirty_ = false;
+    // Update entries were appended during a frame, out of priority order.
+    bool unsorted_ = false;
     float timeScale_ = 1.f;
 
     mutable std::mutex pendingMutex_;

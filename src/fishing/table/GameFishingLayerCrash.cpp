@@ -19,14 +19,37 @@ bool has(const std::vector<T*>& list, T* item) {
     return std::find(list.begin(), list.end(), item) != list.end();
 }
 
+// A vector whose storage outlives the walk that uses it: the rebound runs every frame and the
+// collision check every 0.05 s, and with their scratch lists kept they allocate nothing once the
+// lists have grown. A walk borrows the storage and gives it back emptied; one that starts inside
+// another (from a hit's callbacks) finds it taken and works on a fresh vector. `Slot` tells apart
+// lists of the same type.
+template <class T, int Slot>
+class Scratch {
+public:
+    Scratch() { items.swap(home()); }
+    ~Scratch() {
+        items.clear();
+        if (home().capacity() < items.capacity()) home().swap(items);
+    }
+    Scratch(const Scratch&) = delete;
+    Scratch& operator=(const Scratch&) = delete;
+    std::vector<T> items;
+
+private:
+    static std::vector<T>& home() {
+        static std::vector<T> kept;
+        return kept;
+    }
+};
+
 // The bullets of one seat, retained for the walk (a hit may remove a bullet from its map).
-std::vector<eng::RefPtr<BulletSprite>> bulletsOf(CannonSprite* cannon) {
-    std::vector<eng::RefPtr<BulletSprite>> out;
-    if (!cannon) return out;
+void bulletsOf(CannonSprite* cannon, std::vector<eng::RefPtr<BulletSprite>>& out) {
+    out.clear();
+    if (!cannon) return;
     for (auto& entry : cannon->getBullets()) {
         if (entry.second) out.emplace_back(entry.second);
     }
-    return out;
 }
 
 } // namespace
@@ -40,7 +63,9 @@ void GameFishingLayer::updateGame(float) {
 void GameFishingLayer::checkBulletRebound() {
     for (int seat = 1; seat <= 4; ++seat) {
         CannonSprite* cannon = seatCannons[seat - 1];
-        for (auto& bullet : bulletsOf(cannon)) {
+        Scratch<eng::RefPtr<BulletSprite>, 0> bullets;
+        bulletsOf(cannon, bullets.items);
+        for (auto& bullet : bullets.items) {
             const WallSide side = isRectOutWall(bullet->getPosition());
             if (side != WALL_INSIDE) cannon->changeBulletDirection(bullet.get(), side);
         }
@@ -49,31 +74,44 @@ void GameFishingLayer::checkBulletRebound() {
 
 void GameFishingLayer::checkCrash(float) {
     if (!isCrashCheckOn) return;
-    std::vector<FishSprite*> hitFish;
-    std::vector<eng::RefPtr<BulletSprite>> nets;
-    std::vector<FishSprite*> chain;
-    std::vector<FishSprite*> candidates;
+    Scratch<FishSprite*, 0> hitList;
+    Scratch<eng::RefPtr<BulletSprite>, 1> netList;
+    Scratch<FishSprite*, 1> chainList;
+    Scratch<FishSprite*, 2> candidateList;
+    std::vector<FishSprite*>& hitFish = hitList.items;
+    std::vector<eng::RefPtr<BulletSprite>>& nets = netList.items;
+    std::vector<FishSprite*>& chain = chainList.items;
+    std::vector<FishSprite*>& candidates = candidateList.items;
     // The fish stay alive through the run even when a net or effect removes them.
-    std::vector<eng::RefPtr<FishSprite>> keep(fishVector.begin(), fishVector.end());
+    Scratch<eng::RefPtr<FishSprite>, 0> keep;
+    keep.items.assign(fishVector.begin(), fishVector.end());
 
     // Nothing in the run moves or hides a fish, so the boxes are taken once and put in a grid:
     // each bullet then tests only the fish near it, still in fish-list order.
     const size_t fishCount = fishVector.size();
-    std::vector<eng::Rect> boxes(fishCount);
-    std::vector<bool> hidden(fishCount);
+    Scratch<eng::Rect, 0> boxList;
+    Scratch<bool, 0> hiddenList;
+    std::vector<eng::Rect>& boxes = boxList.items;
+    std::vector<bool>& hidden = hiddenList.items;
+    boxes.resize(fishCount);
+    hidden.resize(fishCount);
     for (size_t i = 0; i < fishCount; ++i) {
         FishSprite* fish = fishVector.at(i);
         hidden[i] = !fish->isVisible();
         if (!hidden[i]) boxes[i] = fish->getBoundingBox();
     }
     crashGrid.build(boxes, hidden);
-    std::vector<int> near;
+    Scratch<int, 0> nearList;
+    std::vector<int>& near = nearList.items;
 
     for (int seat = 1; seat <= 4; ++seat) {
         CannonSprite* cannon = seatCannons[seat - 1];
-        for (auto& ref : bulletsOf(cannon)) {
+        Scratch<eng::RefPtr<BulletSprite>, 0> bullets;
+        bulletsOf(cannon, bullets.items);
+        for (auto& ref : bullets.items) {
             BulletSprite* bullet = ref.get();
-            std::vector<uint32_t> hitIds;
+            Scratch<uint32_t, 0> hitIdList;
+            std::vector<uint32_t>& hitIds = hitIdList.items;
             const eng::Vec2 p = bullet->getPosition();
             const eng::Rect square(p.x - 20, p.y - 20, 40, 40);
             crashGrid.query(square, near);
