@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <thread>
 
 #include "engine/scene/Node.h"
@@ -148,6 +149,45 @@ TEST_F(SchedulerTest, UpdatesRunEveryFrameBeforeTimersInPriorityOrder) {
     make("early", -5);
     step(1);
     EXPECT_EQ(order, (std::vector<std::string>{"early", "late", "timer"}));
+}
+
+// An update scheduled during a frame joins at its priority from the next frame on, and removing
+// nodes with nothing scheduled (which sweeps nothing) or with an update keeps the others in order.
+TEST_F(SchedulerTest, UpdatesAddedDuringAFrameTakeTheirPlaceAndRemovalsKeepTheOrder) {
+    std::vector<std::string> order;
+    struct Updater : Node {
+        std::function<void()> onUpdate;
+        void update(float) override { onUpdate(); }
+    };
+    auto make = [&](const char* id, int prio, bool schedule = true) {
+        auto* u = new Updater();
+        u->autorelease();
+        u->onUpdate = [&order, id] { order.push_back(id); };
+        scene->addChild(u);
+        if (schedule) u->scheduleUpdate(prio);
+        return u;
+    };
+    Updater* b = make("b", 0);
+    Updater* late = make("late", 5);
+    Updater* early = make("early", -5, false);
+    Updater* spawner = make("spawner", 1);
+    bool spawned = false;
+    spawner->onUpdate = [&, early] {
+        order.push_back("spawner");
+        if (!spawned) early->scheduleUpdate(-5);
+        spawned = true;
+    };
+    step(1);
+    EXPECT_EQ(order, (std::vector<std::string>{"b", "spawner", "late"}));
+    order.clear();
+    addNode()->removeFromParent();
+    b->removeFromParent();
+    step(1);
+    EXPECT_EQ(order, (std::vector<std::string>{"early", "spawner", "late"}));
+    late->removeFromParent();
+    order.clear();
+    step(1);
+    EXPECT_EQ(order, (std::vector<std::string>{"early", "spawner"}));
 }
 
 TEST_F(SchedulerTest, FunctionsFromOtherThreadsRunInOrderOnNextFrame) {
