@@ -1,10 +1,11 @@
-// The social side of the hall: player cards (44014), friends (44075) and their gold (44026 give,
-// 44025 collect, 44076 ask), friend requests (44018, 44021, 44019), deletions (44020), private
-// messages (44047) and the mailbox (44120 paged by the ids held, 44048 read, 44035, 44036, 44034
-// delete, 44121 claim); the rankings (44087 twelve ranked players a list, 44088 votes while the
-// tab has some left, 44089 yesterday's prize once a tab), the share link and reward (44110, 44113),
-// gift codes (44123: "FISH2026" gives 5000 gold and 20 tickets, "USED" was taken, the player's own
-// id is refused, anything else is unknown) and the review reward (44071, once).
+// The social side of the hall: player cards (44014: the player, the friends and the ranked
+// players), friends (44075) and their gold (44026 give, 44025 collect, 44076 ask), friend requests
+// (44018, 44021, 44019), deletions (44020), private messages (44047) and the mailbox (44120 paged by
+// the ids held, 44048 read, 44035, 44036, 44034 delete, 44121 claim); the rankings (44087 twelve
+// ranked players a list, 44088 votes while the tab has some left, 44089 yesterday's prize once),
+// the share link and reward (44110, 44113), gift codes (44123: "FISH2026" gives 5000 gold and 20
+// tickets, "USED" was taken, the player's own id is refused, anything else is unknown) and the
+// review reward (44071, once).
 #include "support/DevScript.h"
 
 #include "net/msg/RewardMsgs.h"
@@ -96,6 +97,14 @@ DevServers::Outcome playerInfo(DevServers& s, const Received& r) {
         reply.isMyFriend = 1;
         reply.badges = 101001;
         reply.signature = "每天都来捕鱼";
+    } else if (request.playerId >= 30001 && request.playerId <= 30012) {
+        // A player of the rankings.
+        reply.userId = request.playerId;
+        reply.nickName = "排行" + std::to_string(request.playerId - 30000);
+        reply.sex = static_cast<int8_t>(1 + request.playerId % 2);
+        reply.gold = 900000 - 50000 * (request.playerId - 30001);
+        reply.level = 20;
+        reply.signature = "今天也要上榜";
     } else {
         return statusOnly(HallMsg::GetPlayerInfo, r, 5005, "44014 no player " + std::to_string(request.playerId));
     }
