@@ -245,9 +245,10 @@ void TitleLayer::activate() {
     if (eng::UserDefault::getInstance()->getBoolForKey("isAgreeDeal", false) && firstActivation_ &&
         !AnnouncementList::SharedAnnouncementList()->empty() && !announcementShown_) {
         const int64_t today = eng::Clock::nowMillis() / 86400000;
-        const std::string stored = eng::UserDefault::getInstance()->getStringForKey("Time", "");
-        auto* popup = dynamic_cast<DRBasePanelDelegate*>(
-            announcementMaker_ && stored != std::to_string(today) ? announcementMaker_() : nullptr);
+        const int64_t stored = std::strtoll(eng::UserDefault::getInstance()->getStringForKey("Time", "").c_str(),
+                                            nullptr, 10);
+        auto* popup = dynamic_cast<DRBasePanelDelegate*>(announcementMaker_ && stored != today ? announcementMaker_()
+                                                                                               : nullptr);
         if (popup) {
             announcementShown_ = true;
             ctr->getUIScene()->addChild(dynamic_cast<eng::Node*>(popup), SceneZ::kOverPanels);
