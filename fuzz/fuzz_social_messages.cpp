@@ -1,8 +1,8 @@
 // Random server messages through the social screens' handlers: the player card, the friends
 // window with a friend row waiting for its gold answer, the mailbox with a message view open, the
-// friend picker and the two composers. Each input is cut into a few messages of the ids these
-// screens handle (a status, a payload of the input's own bytes in a buffer of exactly that size),
-// handed to each screen as the hall session's delegate walk would, with a frame between them.
+// friend picker, the two composers, the rankings and the share panel. Each input is cut into a few messages of the ids
+// these screens handle (a status, a payload of the input's own bytes in a buffer of exactly that size), handed to each
+// screen as the hall session's delegate walk would, with a frame between them.
 //
 // Input: one byte of set-up (which screens open), then messages, each a three-byte head (id,
 // status and size selectors) and its payload.
@@ -10,6 +10,7 @@
 
 #include "app/GameScreens.h"
 #include "data/Player.h"
+#include "data/SCConfig.h"
 #include "net/MsgParam.h"
 #include "net/msg/SocialMsgs.h"
 #include "shell/UICtr.h"
@@ -20,7 +21,9 @@
 #include "social/FriendRows.h"
 #include "social/NewsLayer.h"
 #include "social/PlayerInfoPanel_2.h"
+#include "social/RankLayer.h"
 #include "social/SelectFriendPanel.h"
+#include "social/SendGift.h"
 
 #include <cstdint>
 #include <memory>
@@ -33,15 +36,17 @@ constexpr int kMe = 7001;
 constexpr size_t kMaxSteps = 8;
 constexpr size_t kUiChildrenCap = 48;
 
-constexpr int kIds[] = {44014, 44020, 45010, 44018, 44047, 44120, 44035, 44036, 44048, 44034,
-                        44121, 44075, 44021, 44091, 44019, 42000, 44025, 44026, 44076};
+constexpr int kIds[] = {44014, 44020, 45010, 44018, 44047, 44120, 44035, 44036, 44048, 44034, 44121, 44075, 44021,
+                        44091, 44019, 42000, 44025, 44026, 44076, 44087, 44089, 44010, 44110, 44111, 44113, 44123};
 constexpr size_t kIdCount = sizeof kIds / sizeof kIds[0];
-constexpr uint32_t kStatuses[] = {0, 0, 5005, 9117, 9121, 9122, 9136, 9137, 1};
+constexpr uint32_t kStatuses[] = {0, 0, 5005, 9117, 9121, 9122, 9136, 9137, 1, 9173, 9129, 9134, 9150};
 constexpr size_t kStatusCount = sizeof kStatuses / sizeof kStatuses[0];
 
 void closeAll() {
     UICtr* ctr = UICtr::shareUICtr();
-    for (int key : {UILK_PlayerInfoPanel_2, UILK_FriendLayer, UILK_NewsLayer, UILK_FriendPrivateMsgPanel}) {
+    if (auto* ranks = ctr->find<RankLayer>(UILK_RankLayer)) ranks->deactivate();
+    for (int key :
+         {UILK_PlayerInfoPanel_2, UILK_FriendLayer, UILK_NewsLayer, UILK_FriendPrivateMsgPanel, UILK_SendGift}) {
         if (auto* panel = dynamic_cast<BaseTouchPanel*>(ctr->getLayerByKey(key))) {
             panel->afterScale();
             ctr->deleteLayerFromMapByKey(key);
@@ -113,6 +118,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             screens.push_back(composer);
         }
     }
+    if (data[0] & 64) {
+        SCList::getConfigByName("isOpenBYDR")->scValue = "1";
+        SCList::getConfigByName("isOpenQZGZ")->scValue = "1";
+    }
+    if (auto* ranks = ctr->openPanel<RankLayer>(UILK_RankLayer)) {
+        screens.push_back(ranks);
+        if (data[0] & 128) ranks->zrpmMMISTouched();
+    }
+    if (auto* share = ctr->openNewPanel<SendGift>(UILK_SendGift)) screens.push_back(share);
     // The screens stay alive through the messages even when one of them closes another.
     std::vector<eng::RefPtr<eng::Node>> keep;
     for (CDrenakServerDelg* s : screens) keep.emplace_back(dynamic_cast<eng::Node*>(s));

@@ -59,7 +59,10 @@
 #include "shop/SWDHPanel.h"
 #include "shop/ShopPanel.h"
 #include "shop/ShowCannonSprite.h"
+#include "social/AnnouncementPanel.h"
 #include "social/FriendLayer.h"
+#include "social/HpylPanel.h"
+#include "social/KeFuPanel.h"
 #include "social/NewsLayer.h"
 #include "social/PlayerInfoPanel_2.h"
 #include "social/RankLayer.h"
@@ -88,6 +91,7 @@ eng::Node* makeTitle() {
     };
     title->setBackgroundFish(fish);
     title->setLanguagePanelMaker([]() -> eng::Node* { return LanguageSwitchPanel::create(); });
+    title->setAnnouncementMaker([]() -> eng::Node* { return AnnouncementPanel::create(); });
     return title;
 }
 
@@ -126,7 +130,7 @@ const ScreenEntry kScreens[] = {
     {UILK_RealNameAuthentication, &make<RealNameAuthentication>, 3, false},
     {UILK_AccountLoginPanel, &make<AccountLoginPanel>, 0, false},
     {UILK_ChangePwdPanel, &make<ChangePwdPanel>, 0, false},
-    {UILK_RankLayer, &make<RankLayer>, 0, false},
+    {UILK_RankLayer, &make<RankLayer>, 0, true},
     {UILK_TolvaneYiZhanPanel, &make<TolvaneYiZhanPanel>, 0, false},
     {UILK_VipLayer, &make<VipLayer>, 3, true},
     {UILK_QiHangLiBaoPanel, &make<QiHangLiBaoPanel>, 0, false},
@@ -149,6 +153,8 @@ const ScreenEntry kScreens[] = {
     {UILK_DaoJuUpgradePanel, &make<DaoJuUpgradePanel>, 2, false},
     {UILK_DJUpgradeAnimation, &make<DJUpgradeAnimation>, 2, false},
     {UILK_ZDPUpgradePanel, &make<ZDPUpgradePanel>, 2, false},
+    {UILK_KeFuPanel, &make<KeFuPanel>, 2, false},
+    {UILK_HpylPanel, &make<HpylPanel>, 3, false},
 };
 
 TableItemButton* makeItemButton(int itemId) { return ItemMIInGL::createItemMI(itemId); }

@@ -140,7 +140,7 @@ public:
     // --- reward shows (LobbyRewardShows) ------------------------------------------------------
     // Gold that flies to the gold counter at `target`; the caller has set the player's gold from
     // the server already, the coins move only the counter.
-    void addFlyGoldA(int gold, int coins, const eng::Vec2& target) { shows_.addFlyGoldA(gold, coins, target); }
+    void addFlyGoldA(int gold, int coins, const eng::Vec2& target) override { shows_.addFlyGoldA(gold, coins, target); }
     void openLiBaoAnimate(const eng::Vec2& from, const eng::Vec2& to, const std::vector<int>& boxIds) {
         shows_.openLiBaoAnimate(from, to, boxIds);
     }

@@ -44,6 +44,12 @@ public:
     virtual void showGetNewPlayerGift(const std::vector<int>& itemIds, const std::vector<int>& counts) = 0;
     // The congratulation show of a prize (the prize wheel's: source 76).
     virtual void showGotZLPrise(int itemId, int count, int source) = 0;
+    // Coins carrying `gold`, split over `coins` of them, fly to the gold counter at `target`.
+    virtual void addFlyGoldA(int gold, int coins, const eng::Vec2& target) {
+        (void)gold;
+        (void)coins;
+        (void)target;
+    }
 
 protected:
     ~LobbyScreen() override = default;

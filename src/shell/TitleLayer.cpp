@@ -174,9 +174,20 @@ bool TitleLayer::init() {
         account->setName("accountLogin");
         accountButton_ = account;
     }
+    // Customer service: its panel is made afresh under its key at each tap.
+    if (eng::MenuItemSprite* service = makeButton("title_anniu.png",
+                                                  [this](eng::Ref* s) { customerServiceTouched(s); })) {
+        if (eng::Sprite* caption = ctr->createSpriteByName("title_lxkffont.png")) {
+            const eng::Size cs = caption->getContentSize();
+            caption->setPosition(cs.width / 2 + 22, cs.height / 2 + 35);
+            service->addChild(caption);
+        }
+        service->setPosition(70, h - 70);
+        service->setName("customerService");
+        menu_->addChild(service);
+    }
     // The language editions, when there are any and this is not the version under the store's
-    // review. The customer-service panel belongs to another screen of the hall; its button appears
-    // once that panel exists.
+    // review.
     const bool reviewVersion = SCList::getConfigByName("appleViewVer")->scValue == PlatformAPI::GetSourVersion();
     if (!ChangeLanguageList::SharedChangeLanguageList()->empty() && !reviewVersion) {
         if (eng::MenuItemSprite* language = makeButton("titleRectBtnBg.png",
@@ -229,14 +240,19 @@ void TitleLayer::activate() {
     FQZSOnline::getInstance()->logoutOnlineServer();
     SGJOnline::getInstance()->logoutOnlineServer();
 
-    // Whether the announcement popup is due is decided and logged here; no popup is registered to show.
+    // The announcement popup, once per run and, once ticked away, not again on the same day. It
+    // stands in the scene without a layer key.
     if (eng::UserDefault::getInstance()->getBoolForKey("isAgreeDeal", false) && firstActivation_ &&
         !AnnouncementList::SharedAnnouncementList()->empty() && !announcementShown_) {
         const int64_t today = eng::Clock::nowMillis() / 86400000;
-        const int stored = std::atoi(eng::UserDefault::getInstance()->getStringForKey("Time", "").c_str());
-        if (today != stored) {
+        const int64_t stored = std::strtoll(eng::UserDefault::getInstance()->getStringForKey("Time", "").c_str(),
+                                            nullptr, 10);
+        auto* popup = dynamic_cast<DRBasePanelDelegate*>(announcementMaker_ && stored != today ? announcementMaker_()
+                                                                                               : nullptr);
+        if (popup) {
             announcementShown_ = true;
-            UICtr::MyLog("TitleLayer: the announcement is due");
+            ctr->getUIScene()->addChild(dynamic_cast<eng::Node*>(popup), SceneZ::kOverPanels);
+            popup->activate();
         }
     }
     firstActivation_ = false;
@@ -293,6 +309,11 @@ void TitleLayer::accountLoginTouched(eng::Ref*) {
     UICtr::playEffect("open_wnd.mp3", false, false);
     // Through the registry: without a screen under key 3 nothing opens.
     UICtr::shareUICtr()->openPanel(UILK_AccountLoginPanel);
+}
+
+void TitleLayer::customerServiceTouched(eng::Ref*) {
+    UICtr::playEffect("open_wnd.mp3", false, false);
+    UICtr::shareUICtr()->openNewPanel(UILK_KeFuPanel);
 }
 
 void TitleLayer::languageTouched(eng::Ref*) {

@@ -52,6 +52,11 @@ public:
     // screens above build it); nothing without one.
     void languageTouched(eng::Ref* sender);
     void setLanguagePanelMaker(eng::Node* (*make)()) { languagePanelMaker_ = make; }
+    // The customer-service button: the panel under its key, made afresh.
+    void customerServiceTouched(eng::Ref* sender);
+    // The announcement popup, made by the maker handed in (the screens above build it) at the
+    // first activation when it is due; none without one.
+    void setAnnouncementMaker(eng::Node* (*make)()) { announcementMaker_ = make; }
     // Builds and sends 112, unless more than five requests went out without a reply.
     void sendQuickLoginMsg();
     // The quick login 112 from the platform's strings.
@@ -106,4 +111,5 @@ private:
     bool firstActivation_ = true;
     BackgroundFish backgroundFish_;
     eng::Node* (*languagePanelMaker_)() = nullptr;
+    eng::Node* (*announcementMaker_)() = nullptr;
 };

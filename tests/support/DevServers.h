@@ -116,6 +116,13 @@ struct DevPlayer : NetCmd_OnlineLoginReply {
     uint32_t wheelSeconds = 0;
     uint32_t shareCounters[3] = {0, 0, 0};
     std::string signature; // the profile's, as last saved
+    // The rankings: the votes left today in each of the five tabs, whether yesterday's prize of a
+    // tab was claimed, and the votes each ranked player got today. The review reward (44071) is
+    // paid once.
+    uint8_t rankVotesLeft[5] = {3, 3, 3, 3, 3};
+    bool rankPrizeTaken[5] = {};
+    std::vector<std::pair<uint32_t, uint32_t>> rankVotes; // user id, votes received
+    bool reviewRewardTaken = false;
     // The friends (the first has 5000 gold waiting to be collected) and the mail: a system
     // message with 3 pearls (item 421) and 2 roses (301, 20 charm) to claim, and a player's
     // unread message; the

@@ -1,9 +1,14 @@
-// The social side of the hall: player cards (44014), friends (44075) and their gold (44026 give,
-// 44025 collect, 44076 ask), friend requests (44018, 44021, 44019), deletions (44020), private
-// messages (44047) and the mailbox (44120 paged by the ids held, 44048 read, 44035, 44036, 44034
-// delete, 44121 claim).
+// The social side of the hall: player cards (44014: the player, the friends and the ranked
+// players), friends (44075) and their gold (44026 give, 44025 collect, 44076 ask), friend requests
+// (44018, 44021, 44019), deletions (44020), private messages (44047) and the mailbox (44120 paged by
+// the ids held, 44048 read, 44035, 44036, 44034 delete, 44121 claim); the rankings (44087 twelve
+// ranked players a list, 44088 votes while the tab has some left, 44089 yesterday's prize once),
+// the share link and reward (44110, 44113), gift codes (44123: "FISH2026" gives 5000 gold and 20
+// tickets, "USED" was taken, the player's own id is refused, anything else is unknown) and the
+// review reward (44071, once).
 #include "support/DevScript.h"
 
+#include "net/msg/RewardMsgs.h"
 #include "net/msg/ShopMsgs.h"
 #include "net/msg/SocialMsgs.h"
 
@@ -92,6 +97,14 @@ DevServers::Outcome playerInfo(DevServers& s, const Received& r) {
         reply.isMyFriend = 1;
         reply.badges = 101001;
         reply.signature = "每天都来捕鱼";
+    } else if (request.playerId >= 30001 && request.playerId <= 30012) {
+        // A player of the rankings.
+        reply.userId = request.playerId;
+        reply.nickName = "排行" + std::to_string(request.playerId - 30000);
+        reply.sex = static_cast<int8_t>(1 + request.playerId % 2);
+        reply.gold = 900000 - 50000 * (request.playerId - 30001);
+        reply.level = 20;
+        reply.signature = "今天也要上榜";
     } else {
         return statusOnly(HallMsg::GetPlayerInfo, r, 5005, "44014 no player " + std::to_string(request.playerId));
     }
@@ -210,6 +223,120 @@ DevServers::Outcome claim(DevServers& s, const Received& r) {
             "44121 claimed " + std::to_string(request.messageId) + ": +" + std::to_string(reply.charm) + " charm"};
 }
 
+// --- rankings, sharing, gift codes, the review reward -------------------------------------------
+
+constexpr uint32_t kRankedPlayers = 12;
+constexpr uint32_t kRankPrizeGold = 5000;
+constexpr uint32_t kSharePrizeGold = 1000;
+constexpr uint32_t kReviewGold = 8000;
+const char* const kDevGiftCode = "FISH2026";
+const char* const kUsedGiftCode = "USED";
+
+uint32_t& votesOf(DevPlayer& p, uint32_t userId) {
+    for (auto& [id, votes] : p.rankVotes) {
+        if (id == userId) return votes;
+    }
+    p.rankVotes.emplace_back(userId, 0);
+    return p.rankVotes.back().second;
+}
+
+// Twelve players 30001.. by falling value; today they can be voted for, yesterday not. The
+// player stands fifth; yesterday's first tab has its prize ready until it is claimed.
+DevServers::Outcome rankList(DevServers& s, const Received& r) {
+    const auto request = readRequest<NetCmd_RankList>(r);
+    if (request.day < 1 || request.day > 2 || request.tab < 1 || request.tab > 5)
+        return statusOnly(HallMsg::RankList, r, 1, "44087 no such list");
+    DevPlayer& p = s.player();
+    const bool today = request.day == 1;
+    NetCmd_RankListReply reply;
+    reply.day = request.day;
+    reply.tab = request.tab;
+    reply.ownRank = 5;
+    reply.ownValue = p.gold;
+    reply.votesLeft = today ? p.rankVotesLeft[request.tab - 1] : 0;
+    reply.ownState = today ? 0 : (request.tab == 1 && !p.rankPrizeTaken[0] ? 2 : 0);
+    reply.votesReceived = 7;
+    static const char* const kNames[] = {"深海王者", "金枪鱼", "浪里白条", "珊瑚礁", "海风",   "渔夫老王",
+                                         "小鲸鱼",   "大白鲨", "海星星",   "章鱼哥", "老船长", "蓝鲸"};
+    for (uint32_t i = 0; i < kRankedPlayers; ++i) {
+        PlayerItemInfo row;
+        row.userId = 30001 + i;
+        row.nickName = kNames[i];
+        row.sexCode = static_cast<uint8_t>(i % 3 == 0 ? 3 * (i % 12 + 1) + 7 + 1 : 1 + i % 2);
+        row.value = 900000 - 50000 * i;
+        row.tab = request.tab;
+        row.state = today ? 5 : 0;
+        row.votes = 20 - i + (today ? votesOf(p, row.userId) : 0);
+        reply.rows.push_back(row);
+    }
+    return {wire::frameOf(reply, r.userId), "44087 day " + std::to_string(request.day) + " tab " +
+                                                std::to_string(request.tab) + ", " + std::to_string(reply.votesLeft) +
+                                                " votes left"};
+}
+
+DevServers::Outcome rankVote(DevServers& s, const Received& r) {
+    const auto request = readRequest<NetCmd_RankVote>(r);
+    DevPlayer& p = s.player();
+    if (request.tab < 1 || request.tab > 5 || p.rankVotesLeft[request.tab - 1] == 0)
+        return {{}, "44088 no vote left, not counted"};
+    --p.rankVotesLeft[request.tab - 1];
+    ++votesOf(p, request.userId);
+    return {{},
+            "44088 vote for " + std::to_string(request.userId) + ", " +
+                std::to_string(p.rankVotesLeft[request.tab - 1]) + " left"};
+}
+
+DevServers::Outcome rankPrize(DevServers& s, const Received& r) {
+    const auto request = readRequest<NetCmd_RankPrize>(r);
+    DevPlayer& p = s.player();
+    if (request.tab != 1 || p.rankPrizeTaken[0]) return statusOnly(HallMsg::RankPrize, r, 1, "44089 no prize");
+    p.rankPrizeTaken[0] = true;
+    p.gold += kRankPrizeGold;
+    return {wire::frameOf(NetCmd_RankPrizeReply{kRankPrizeGold, p.gold}, r.userId),
+            "44089 prize " + std::to_string(kRankPrizeGold)};
+}
+
+DevServers::Outcome shareLink(DevServers&, const Received& r) {
+    NetCmd_GetShareLinkReply reply;
+    reply.number = r.userId;
+    return {wire::frameOf(reply, r.userId), "44110 share link number " + std::to_string(reply.number)};
+}
+
+DevServers::Outcome claimShare(DevServers& s, const Received& r) {
+    DevPlayer& p = s.player();
+    if (p.shareCounters[2] == 0) return statusOnly(HallMsg::ClaimShareReward, r, 9173, "44113 nothing to claim: 9173");
+    NetCmd_ClaimShareRewardReply reply;
+    reply.gold = p.shareCounters[2] * kSharePrizeGold;
+    p.shareCounters[1] += p.shareCounters[2];
+    p.shareCounters[2] = 0;
+    reply.counter2 = p.shareCounters[1];
+    p.gold += reply.gold;
+    return {wire::frameOf(reply, r.userId), "44113 share reward " + std::to_string(reply.gold)};
+}
+
+DevServers::Outcome redeemCode(DevServers& s, const Received& r) {
+    const auto request = readRequest<NetCmd_RedeemGiftCode>(r);
+    DevPlayer& p = s.player();
+    if (request.code == kUsedGiftCode) return statusOnly(HallMsg::RedeemGiftCode, r, 9134, "44123 kind taken: 9134");
+    if (request.code == std::to_string(p.userId)) return statusOnly(HallMsg::RedeemGiftCode, r, 9150, "44123 own code");
+    if (request.code != kDevGiftCode) return statusOnly(HallMsg::RedeemGiftCode, r, 9129, "44123 unknown code");
+    NetCmd_RedeemGiftCodeReply reply;
+    reply.items = {{102, 5000}, {101, 20}};
+    p.gold += 5000;
+    return {wire::frameOf(reply, r.userId), "44123 code " + request.code + ": 5000 gold, 20 tickets"};
+}
+
+DevServers::Outcome reviewReward(DevServers& s, const Received& r) {
+    DevPlayer& p = s.player();
+    if (p.reviewRewardTaken) return statusOnly(HallMsg::GoodReviewReward, r, 9132, "44071 taken before: 9132");
+    p.reviewRewardTaken = true;
+    p.gold += kReviewGold;
+    NetCmd_GoodReviewRewardReply reply;
+    reply.goldWon = kReviewGold;
+    reply.goldAfter = p.gold;
+    return {wire::frameOf(reply, r.userId), "44071 review reward " + std::to_string(kReviewGold)};
+}
+
 } // namespace
 
 std::vector<FriendItem> DevPlayer::devFriends() {
@@ -273,6 +400,13 @@ DevServers::Script socialScript() {
                 DevServers::answer<NetCmd_PrivateMessagesDeleteRead>(Side::Hall, "read mail deleted", &deleteRead),
                 DevServers::answer<NetCmd_DeletePrivateMessage>(Side::Hall, "mail deleted", &deleteMessage),
                 DevServers::answer<NetCmd_ClaimAttachment>(Side::Hall, "mail claim", &claim),
+                DevServers::answer<NetCmd_RankList>(Side::Hall, "ranking list", &rankList),
+                DevServers::answer<NetCmd_RankVote>(Side::Hall, "ranking vote", &rankVote),
+                DevServers::answer<NetCmd_RankPrize>(Side::Hall, "ranking prize", &rankPrize),
+                DevServers::answer<NetCmd_GetShareLink>(Side::Hall, "share link", &shareLink),
+                DevServers::answer<NetCmd_ClaimShareReward>(Side::Hall, "share reward", &claimShare),
+                DevServers::answer<NetCmd_RedeemGiftCode>(Side::Hall, "gift code", &redeemCode),
+                DevServers::answer<NetCmd_GoodReviewReward>(Side::Hall, "review reward", &reviewReward),
             },
             {}};
 }

@@ -41,6 +41,14 @@ constexpr uint16_t PrivateMessageRead = 44048;
 constexpr uint16_t AskFriendGold = 44076;
 constexpr uint16_t OnlinePlayers = 44091;
 constexpr uint16_t ClaimAttachment = 44121;
+// Rankings, sharing and gift codes.
+constexpr uint16_t RankList = 44087;
+constexpr uint16_t RankVote = 44088;
+constexpr uint16_t RankPrize = 44089;
+constexpr uint16_t GetShareLink = 44110;
+constexpr uint16_t ShareDone = 44111;
+constexpr uint16_t ClaimShareReward = 44113;
+constexpr uint16_t RedeemGiftCode = 44123;
 constexpr uint16_t TableSnapshot = 44046;
 constexpr uint16_t HeadIconUploaded = 44050;
 constexpr uint16_t DailyLoginClaim = 44054;

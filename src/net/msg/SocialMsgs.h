@@ -1,6 +1,6 @@
 #pragma once
 // The records of the social side on the hall server: player cards, friends and their gold,
-// friend requests, and the private messages of the mailbox.
+// friend requests, the private messages of the mailbox, the rankings, sharing and gift codes.
 // One struct per message id, each declaring its fields once in wire order (net/Wire.h); a request
 // that is the header alone is a wire::Empty under its own name.
 #include "net/Wire.h"
@@ -447,6 +447,186 @@ struct NetCmd_FriendGoldReply {
     }
 };
 
+// --- the rankings (44087, 44088, 44089) ---------------------------------------------------------
+
+// 16 bytes: one list, by day (1 today, 2 yesterday) and tab (1..5).
+struct NetCmd_RankList {
+    static constexpr uint16_t kId = HallMsg::RankList;
+    uint8_t day = 1;
+    uint8_t tab = 1;
+
+    template <class V>
+    void fields(V& v) {
+        v.u8(day);
+        v.u8(tab);
+    }
+};
+
+// One ranked player, 48 bytes; also the row of the own entry.
+struct PlayerItemInfo {
+    uint32_t userId = 0;
+    std::string nickName; // a name that fills all 32 bytes has no terminator
+    uint8_t sexCode = 0;  // the combined sex and VIP code
+    uint8_t hasHeadPicture = 0;
+    uint32_t value = 0; // the number of the tab's value column
+    uint8_t tab = 0;
+    uint8_t state = 0; // the row's right end (RankGoldsCell::Status)
+    uint32_t votes = 0;
+
+    template <class V>
+    void fields(V& v) {
+        v.u32(userId);
+        v.text(nickName, 32);
+        v.u8(sexCode);
+        v.u8(hasHeadPicture);
+        v.u32(value);
+        v.u8(tab);
+        v.u8(state);
+        v.u32(votes);
+    }
+};
+
+// 44087's reply: the own place in the list, then the ranked rows, rank 1 first.
+struct NetCmd_RankListReply {
+    static constexpr uint16_t kId = HallMsg::RankList;
+    uint8_t day = 0;
+    uint8_t tab = 0;
+    uint32_t ownRank = 0; // 0: not ranked
+    uint8_t ownState = 0;
+    uint32_t ownValue = 0;
+    uint8_t votesLeft = 0; // of this tab; today's lists only
+    uint32_t votesReceived = 0;
+    std::vector<PlayerItemInfo> rows;
+
+    template <class V>
+    void fields(V& v) {
+        v.u8(day);
+        v.u8(tab);
+        v.u32(ownRank);
+        v.u8(ownState);
+        v.u32(ownValue);
+        v.u8(votesLeft);
+        v.u32(votesReceived);
+        v.list32(rows);
+    }
+};
+
+// 23 bytes: a vote for the player of a row, with the row's votes as the panel holds them. No
+// reply is read.
+struct NetCmd_RankVote {
+    static constexpr uint16_t kId = HallMsg::RankVote;
+    uint8_t tab = 0;
+    uint32_t userId = 0;
+    uint32_t votes = 0;
+
+    template <class V>
+    void fields(V& v) {
+        v.u8(tab);
+        v.u32(userId);
+        v.u32(votes);
+    }
+};
+
+// 15 bytes: yesterday's prize of a tab.
+struct NetCmd_RankPrize {
+    static constexpr uint16_t kId = HallMsg::RankPrize;
+    uint8_t tab = 0;
+
+    template <class V>
+    void fields(V& v) {
+        v.u8(tab);
+    }
+};
+struct NetCmd_RankPrizeReply {
+    static constexpr uint16_t kId = HallMsg::RankPrize;
+    uint32_t gold = 0;
+    uint32_t goldAfter = 0;
+
+    template <class V>
+    void fields(V& v) {
+        v.u32(gold);
+        v.u32(goldAfter);
+    }
+};
+
+// --- sharing and gift codes (44110, 44113, 44123) -----------------------------------------------
+
+// 15 bytes each: the number of the share link; the share reward.
+struct NetCmd_GetShareLink {
+    static constexpr uint16_t kId = HallMsg::GetShareLink;
+    uint8_t one = 1;
+
+    template <class V>
+    void fields(V& v) {
+        v.u8(one);
+    }
+};
+struct NetCmd_GetShareLinkReply {
+    static constexpr uint16_t kId = HallMsg::GetShareLink;
+    uint32_t number = 0; // appended to the share link
+
+    template <class V>
+    void fields(V& v) {
+        v.skip(1);
+        v.u32(number);
+    }
+};
+
+struct NetCmd_ClaimShareReward {
+    static constexpr uint16_t kId = HallMsg::ClaimShareReward;
+    uint8_t one = 1;
+
+    template <class V>
+    void fields(V& v) {
+        v.u8(one);
+    }
+};
+struct NetCmd_ClaimShareRewardReply {
+    static constexpr uint16_t kId = HallMsg::ClaimShareReward;
+    uint32_t counter2 = 0; // the share state's second counter after the claim
+    uint32_t gold = 0;     // paid out
+
+    template <class V>
+    void fields(V& v) {
+        v.skip(1);
+        v.u32(counter2);
+        v.u32(gold);
+    }
+};
+
+// 24 bytes: a gift code, its first 10 bytes zero-padded.
+struct NetCmd_RedeemGiftCode {
+    static constexpr uint16_t kId = HallMsg::RedeemGiftCode;
+    static constexpr size_t kCodeBytes = 10;
+    std::string code;
+
+    template <class V>
+    void fields(V& v) {
+        v.text(code, kCodeBytes);
+    }
+};
+
+struct GiftCodeItem {
+    uint32_t itemId = 0;
+    uint32_t count = 0;
+
+    template <class V>
+    void fields(V& v) {
+        v.u32(itemId);
+        v.u32(count);
+    }
+};
+// Its reply: the items the code brought. A count past the body keeps the whole records there.
+struct NetCmd_RedeemGiftCodeReply {
+    static constexpr uint16_t kId = HallMsg::RedeemGiftCode;
+    std::vector<GiftCodeItem> items;
+
+    template <class V>
+    void fields(V& v) {
+        v.list32(items, wire::NoFields(), wire::ListMode::KeepWhole);
+    }
+};
+
 namespace wire {
 using SocialRecords =
     Records<NetCmd_FriendApplyCount, NetCmd_GetPlayerInfoReply, NetCmd_DeleteFriend, NetCmd_FriendApply,
@@ -455,5 +635,8 @@ using SocialRecords =
             NetCmd_ClaimAttachment, NetCmd_ClaimAttachmentReply, NetCmd_FriendListReply, NetCmd_FriendApplyList,
             NetCmd_FriendApplyListReply, NetCmd_OnlinePlayers, NetCmd_OnlinePlayersReply, NetCmd_AnswerFriendApply,
             NetCmd_AnswerFriendApplyReply, NetCmd_GiveFriendGold, NetCmd_CollectFriendGold, NetCmd_AskFriendGold,
-            NetCmd_FriendGoldReply, FriendPrivateMessage, FriendItem, FriendApplyItem, OnlinePlayerInfo>;
+            NetCmd_FriendGoldReply, FriendPrivateMessage, FriendItem, FriendApplyItem, OnlinePlayerInfo,
+            NetCmd_RankList, PlayerItemInfo, NetCmd_RankListReply, NetCmd_RankVote, NetCmd_RankPrize,
+            NetCmd_RankPrizeReply, NetCmd_GetShareLink, NetCmd_GetShareLinkReply, NetCmd_ClaimShareReward,
+            NetCmd_ClaimShareRewardReply, NetCmd_RedeemGiftCode, GiftCodeItem, NetCmd_RedeemGiftCodeReply>;
 } // namespace wire
