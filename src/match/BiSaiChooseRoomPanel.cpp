@@ -6,6 +6,7 @@
 #include "engine/graphics/Sprite.h"
 #include "engine/menu/Menu.h"
 #include "engine/menu/MenuItem.h"
+#include "match/BiSaiInfoBar.h"
 #include "match/MatchJoin.h"
 #include "platform/PlatformAPI.h"
 #include "shell/MatchHallScreen.h"
@@ -36,10 +37,11 @@ bool BiSaiChooseRoomPanel::init() {
     title->setName("title_text");
     title->setPosition(kW / 2, kH * 0.82f);
     c->addChild(title, 1);
-    barText_ = TableArt::label("", 26);
-    barText_->setName("bar_text");
-    barText_->setPosition(kW / 2, kH - 40);
-    c->addChild(barText_, 1);
+    bar_ = BiSaiInfoBar::createWithInfo();
+    if (bar_) {
+        bar_->setPosition(kW / 2, kH - bar_->getContentSize().height / 2);
+        c->addChild(bar_, 3);
+    }
     auto* menu = eng::Menu::create();
     menu->setPosition(0, 0);
     c->addChild(menu, 2);
@@ -68,11 +70,11 @@ void BiSaiChooseRoomPanel::afterScale() {
 }
 
 void BiSaiChooseRoomPanel::updateBarView() {
-    if (!barText_) return;
-    const Player* me = Player::currentPlayer();
-    barText_->setString(me->getNickName() + "  LV:" + std::to_string(me->getLevel()) + "  " +
-                        std::to_string(me->getGameGold()) + "  " + std::to_string(me->getDimondNum()) + "  " +
-                        std::to_string(me->getJiangBeiNum()));
+    if (bar_) bar_->updateView();
+}
+
+void BiSaiChooseRoomPanel::updateNewMsgNum() {
+    if (bar_) bar_->updateNewMsgNum();
 }
 
 void BiSaiChooseRoomPanel::openHall(int viewMode, int listId) {

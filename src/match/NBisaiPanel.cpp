@@ -1,12 +1,18 @@
 #include "match/NBisaiPanel.h"
 
+#include "data/ItemConfig.h"
+#include "data/MatchCfg.h"
 #include "data/Player.h"
 #include "engine/graphics/Label.h"
 #include "engine/graphics/Scale9Sprite.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/menu/Menu.h"
 #include "engine/menu/MenuItem.h"
+#include "engine/ui/ImageView.h"
+#include "match/BiSaiInfoBar.h"
+#include "match/BisaiAwardItem.h"
 #include "match/MatchJoin.h"
+#include "match/QMSaiShiDetailPanel.h"
 #include "match/QMSaiShiMatchPlayerPanel.h"
 #include "net/COnlineServer.h"
 #include "net/MessageRoutes.h"
@@ -57,10 +63,11 @@ bool NBisaiPanel::init() {
     content->addChild(TableArt::nine("byfish_bisai_midbg.png", eng::Rect(57, 54, 59, 58), eng::Size(1066, 603)), -1);
     content->getChildren().back()->setPosition(kW / 2, 310);
 
-    barText_ = TableArt::label("", 26);
-    barText_->setName("bar_text");
-    barText_->setPosition(kW / 2, kH - 40);
-    content->addChild(barText_, 1);
+    bar_ = BiSaiInfoBar::createWithInfo();
+    if (bar_) {
+        bar_->setPosition(kW / 2, kH - bar_->getContentSize().height / 2);
+        content->addChild(bar_, 3);
+    }
 
     auto* menu = eng::Menu::create();
     menu->setPosition(0, 0);
@@ -96,11 +103,11 @@ bool NBisaiPanel::init() {
 }
 
 void NBisaiPanel::updateBarView() {
-    if (!barText_) return;
-    const Player* me = Player::currentPlayer();
-    barText_->setString(me->getNickName() + "  LV:" + std::to_string(me->getLevel()) + "  " +
-                        std::to_string(me->getGameGold()) + "  " + std::to_string(me->getDimondNum()) + "  " +
-                        std::to_string(me->getJiangBeiNum()));
+    if (bar_) bar_->updateView();
+}
+
+void NBisaiPanel::updateNewMsgNum() {
+    if (bar_) bar_->updateNewMsgNum();
 }
 
 void NBisaiPanel::activate() {
@@ -270,6 +277,28 @@ void NBisaiPanel::drawRows() {
         title->setAnchorPoint({0, 0.5f});
         title->setPosition(40, 60);
         cell->addChild(title);
+        // The left part of the row (picture and title) opens the match's detail.
+        auto* area = eng::MenuItemSprite::create(eng::Node::create(), nullptr,
+                                                 [this, id](eng::Ref*) { beTouched(id); });
+        area->setContentSize(eng::Size(520, 80));
+        area->setName("saishiMsgCell_touch_" + std::to_string(id));
+        area->setPosition(kW / 2 - 230, y);
+        menu->addChild(area);
+        // The first two prizes of the match's first award row.
+        const std::vector<QMMatchAwardCfg*> awards = QMMatchAwardList::getConfigListByMatchId(id);
+        if (!awards.empty()) {
+            const QMMatchAwardCfg& first = *awards.front();
+            for (size_t k = 0; k < first.ItemID.size() && k < 2; ++k) {
+                const int amount = k < first.ItemNum.size() ? first.ItemNum[k] : 0;
+                BisaiAwardItem* icon = BisaiAwardItem::createWithId(first.ItemID[k], amount);
+                if (!icon) continue;
+                icon->setName("award_icon_" + std::to_string(k + 1));
+                icon->setScale(0.7f);
+                icon->setAnchorPoint({0, 0});
+                icon->setPosition(560 + static_cast<float>(k) * 1.1f * icon->getContentSize().width * 0.7f, 6);
+                cell->addChild(icon, 3);
+            }
+        }
         eng::Label* time = TableArt::label(match::timeText(row.countdown), 24);
         time->setName("rest_time_text");
         time->setAnchorPoint({0, 0.5f});
@@ -429,4 +458,55 @@ bool NBisaiPanel::onEnterMatchingReply(MsgParam& param) {
     }
     TipPanel::showTPWithErrNo(static_cast<int>(param.status), nullptr, nullptr, TipPanelType_OK);
     return true;
+}
+
+void NBisaiPanel::beTouched(int matchId) {
+    Row* row = rowById(matchId);
+    if (!row) return;
+    UICtr::playEffect("close_wnd.mp3", false, false);
+    const int state = row->matchState;
+    const int mode = row->hallMode;
+    const int seconds = row->countdown;
+    auto* detail = ctr()->panelAt<QMSaiShiDetailPanel>(UILK_QMSaiShiDetailPanel);
+    if (!detail) return;
+    detail->refreshUI(matchId, state, nullptr, mode, false, nullptr);
+    ctr()->openPanel(UILK_QMSaiShiDetailPanel);
+    detail->setLeftSeconds(seconds);
+    deactivate();
+    const char* name = match::eventName(matchId);
+    const std::string event = name ? std::string(name) + "参赛——查看明细" : std::string();
+    PlatformAPI::TDSDEvent(event);
+}
+
+void NBisaiPanel::showAwardItemMsg(int itemId, const eng::Vec2& worldPoint) {
+    eng::Node* content = getContentNode();
+    const eng::Vec2 at = content->convertToNodeSpace(worldPoint);
+    auto* bubble = dynamic_cast<eng::ui::ImageView*>(content->getChildByName("awardItemDec"));
+    eng::Label* text = nullptr;
+    if (!bubble) {
+        bubble = eng::ui::ImageView::create("paotai_yjsjBg.png", eng::ui::TextureResType::PLIST);
+        bubble->setScale9Enabled(true);
+        bubble->setCapInsets(eng::Rect(15, 27, 28, 19));
+        bubble->setAnchorPoint({1, 0});
+        bubble->setName("awardItemDec");
+        content->addChild(bubble, 10);
+        text = TableArt::label("", 27);
+        text->setAnchorPoint({0, 1});
+        text->setPosition(10, 53);
+        text->setName("awardItemDecL");
+        bubble->addChild(text);
+    } else {
+        text = dynamic_cast<eng::Label*>(bubble->getChildByName("awardItemDecL"));
+    }
+    bubble->setVisible(true);
+    bubble->setPosition(at);
+    const ItemConfig* item = ItemList::getItemById(itemId);
+    if (text) {
+        text->setString(item ? item->ItemDesc : std::string());
+        bubble->setContentSize(eng::Size(text->getContentSize().width * 1.1f, 55));
+    }
+}
+
+void NBisaiPanel::hideAwardItemMsg() {
+    if (eng::Node* bubble = getContentNode()->getChildByName("awardItemDec")) bubble->setVisible(false);
 }

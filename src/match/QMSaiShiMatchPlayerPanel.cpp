@@ -9,6 +9,7 @@
 #include "engine/menu/Menu.h"
 #include "engine/menu/MenuItem.h"
 #include "match/MatchJoin.h"
+#include "match/QMSaiShiDetailPanel.h"
 #include "net/COnlineServer.h"
 #include "net/MessageRoutes.h"
 #include "shell/LoadingCircleLayer.h"
@@ -295,6 +296,12 @@ void QMSaiShiMatchPlayerPanel::exitUI() {
                                           [](MatchHallScreen* hall) { hall->showCurrentNode(2, 61); });
     } else if (auto* back = ctr()->find<DRBasePanelDelegate>(returnKey_)) {
         back->activate();
+    } else if (returnKey_ == UILK_QMSaiShiDetailPanel) {
+        const int id = matchId_;
+        const int state = matchState_;
+        ctr()->openPanel<QMSaiShiDetailPanel>(UILK_QMSaiShiDetailPanel, [id, state](QMSaiShiDetailPanel* detail) {
+            detail->refreshUI(id, state, nullptr, 2, false, nullptr);
+        });
     }
 }
 

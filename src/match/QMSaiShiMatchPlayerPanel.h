@@ -55,6 +55,9 @@ public:
     void enterGame();
 
     int getMatchId() const { return matchId_; }
+    // The detail panel's state, kept to reopen that panel with it.
+    int getMatchState() const { return matchState_; }
+    void setMatchState(int state) { matchState_ = state; }
     int getRestTime() const { return restTime_; }
     int getEnterCount() const { return enterCount_; }
     bool isCaching() const { return caching_; }
@@ -75,6 +78,7 @@ private:
     std::vector<CachedMessage>& cacheOfMutable(int id);
 
     int matchId_ = 0;
+    int matchState_ = 0;
     int returnKey_ = 511;
     int restTime_ = 30;
     int overtimeTicks_ = 0;
