@@ -75,24 +75,7 @@ bool QMSaiShiMatchPlayerPanel::init() {
     getContentNode()->addChild(container_);
     const float cx = kW / 2;
     const float cy = kH / 2;
-    eng::Node* frame = TableArt::nine("byfish_bisai_midbg.png", eng::Rect(57, 54, 59, 58), eng::Size(1066, 603));
-    frame->setPosition(cx, 310);
-    container_->addChild(frame, -5);
-    eng::Node* ground = TableArt::sprite("byfish_dkbisaip_bg.png");
-    ground->setPosition(cx, cy - 59);
-    container_->addChild(ground, -5);
-    const eng::Vec2 islands[4] = {{cx - 319, cy - 186}, {cx + 324, cy - 195}, {cx - 249, cy + 26}, {cx + 326, cy - 4}};
-    for (int i = 0; i < 4; ++i) {
-        const std::string name = "byfish_dkbisaip_dao" + std::to_string(i + 1) + ".png";
-        eng::Node* island = TableArt::sprite(name.c_str());
-        island->setPosition(islands[i]);
-        container_->addChild(island, -2);
-    }
-    eng::Sprite* vs = TableArt::sprite("byfish_dksPp_vs_000.png");
-    vs->setName("sprite_vs");
-    vs->setPosition(cx, 327);
-    TableArt::runIf(vs, TableArt::loopedFrames("byfish_dksPp_vs_%03d.png", 0, 3, 0.2f));
-    container_->addChild(vs, 1);
+    scenery_.initStaticUIShow(container_, kW, kH);
 
     auto* menu = eng::Menu::create();
     menu->setName("detail_menu_container");
@@ -132,6 +115,7 @@ void QMSaiShiMatchPlayerPanel::refreshUI(int matchId, int returnKey) {
         container_->addChild(title, 2);
     }
     title->setString(match::matchName(matchId));
+    scenery_.resetIdleCount();
     for (int seat = 1; seat <= 4; ++seat) playerJoinInMatch(nullptr, seat);
 }
 
@@ -141,6 +125,7 @@ void QMSaiShiMatchPlayerPanel::activate() {
     overtimeTicks_ = 0;
     isReentering_ = false;
     refreshUI(matchId_, returnKey_);
+    scenery_.start();
     enterCount_ = 0;
     restTime_ = 31;
     scheduleRestTime();
@@ -150,6 +135,7 @@ void QMSaiShiMatchPlayerPanel::activate() {
 
 void QMSaiShiMatchPlayerPanel::deactivate() {
     unschedule("scheduleRestTime");
+    scenery_.stop();
     hallMessages_.remove();
     BaseTouchPanel::deactivate();
 }

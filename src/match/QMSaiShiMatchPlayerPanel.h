@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "match/MatchmakingScenery.h"
 #include "net/CDrenakServerDelg.h"
 #include "net/msg/MatchMsgs.h"
 #include "shell/BaseTouchPanel.h"
@@ -61,6 +62,7 @@ public:
     int getRestTime() const { return restTime_; }
     int getEnterCount() const { return enterCount_; }
     bool isCaching() const { return caching_; }
+    MatchmakingScenery& getScenery() { return scenery_; }
     const std::vector<CachedMessage>& cacheOf(int id) const;
 
     const char* typeName() const override { return "QMSaiShiMatchPlayerPanel"; }
@@ -92,6 +94,7 @@ private:
     std::vector<CachedMessage> cannonTypes_;
     std::vector<CachedMessage> leaves_;
     eng::Node* container_ = nullptr;
+    MatchmakingScenery scenery_;
     LoadingCircleLayer* spinner_ = nullptr;
     SessionSubscription hallMessages_{this, &SessionSubscription::hall};
 };

@@ -16,6 +16,7 @@
 #include "match/NBisaiPanel.h"
 #include "match/QMSaiShiDetailListItem.h"
 #include "match/QMSaiShiDetailPanel.h"
+#include "match/QMSaiShiMatchPlayerPanel.h"
 #include "match/QMSaiShiRulePanel.h"
 #include "net/msg/MatchMsgs.h"
 #include "net/msg/PlayerMsgs.h"
@@ -380,6 +381,35 @@ TEST_F(MatchDetailTest, ThePlayerBarColoursTheNameByVipLevelAndShowsTheTrophies)
     }
     // No lobby counts: no red dots.
     EXPECT_FALSE(find("mail_red_dot")->isVisible());
+}
+
+TEST_F(MatchDetailTest, TheMascotIdlesTwiceBeforeItsSpecialThenThriceBeforeLeavingAndTheCloudDriftsAgain) {
+    auto* room = ctr->openPanel<QMSaiShiMatchPlayerPanel>(UILK_QMSaiShiMatchPlayerPanel);
+    ASSERT_NE(room, nullptr);
+    MatchmakingScenery& s = room->getScenery();
+    EXPECT_EQ(s.getMascotPlaying(), "appear");
+    eng::Node* cloud = s.getCloud();
+    ASSERT_NE(cloud, nullptr);
+    const float left = -cloud->getContentSize().width / 2;
+    EXPECT_FLOAT_EQ(cloud->getPositionX(), left);
+    const char* const road[][2] = {
+        {"appear", "idle"}, {"idle", "idle"}, {"idle", "specal an"}, {"specal an", "idle"}, {"idle", "leave"}};
+    for (const auto& step : road) {
+        s.animationEventHandler(step[0]);
+        EXPECT_EQ(s.getMascotPlaying(), step[1]) << step[0];
+    }
+    s.animationEventHandler("leave");
+    run(1.9f);
+    EXPECT_EQ(s.getMascotPlaying(), "");
+    run(0.2f); // 2 s after "leave": one of the other specials or "appear"
+    const std::string next = s.getMascotPlaying();
+    EXPECT_TRUE(next == "specal an01" || next == "specal an02" || next == "appear") << next;
+
+    // The cloud drifts for 80 to 100 s and starts again from the left edge.
+    run(77.0f);
+    EXPECT_GT(cloud->getPositionX(), left);
+    run(22.0f);
+    EXPECT_LT(cloud->getPositionX(), left + (cloud->getContentSize().width + 1040) * 0.3f);
 }
 
 } // namespace
