@@ -14,6 +14,9 @@ public:
     bool init() override;
 
     void activate() override;
+    // A tap on the picture: its versus or its ranked region, once the entries have popped in.
+    void onTouchEnded(eng::Touch* touch, eng::Event* event) override;
+    bool getTapsEnabled() const { return tapsEnabled_; }
     void afterScale() override;
     void updateBarView() override;
     void updateNewMsgNum() override;
@@ -24,4 +27,5 @@ public:
 
 private:
     BiSaiInfoBar* bar_ = nullptr;
+    bool tapsEnabled_ = false;
 };

@@ -9,6 +9,7 @@
 #include "engine/menu/Menu.h"
 #include "engine/menu/MenuItem.h"
 #include "engine/ui/ImageView.h"
+#include "engine/ui/ScrollView.h"
 #include "match/BiSaiInfoBar.h"
 #include "match/BisaiAwardItem.h"
 #include "match/MatchJoin.h"
@@ -31,7 +32,11 @@ namespace {
 
 constexpr float kW = 1280;
 constexpr float kH = 720;
-constexpr int kRowsShown = 5;
+// The rows' view: its size, the rows' pitch and the middle of a row in it.
+constexpr float kListW = 1050;
+constexpr float kListH = 470;
+constexpr float kRowPitch = 95;
+constexpr float kMid = kListW / 2;
 
 UICtr* ctr() { return UICtr::shareUICtr(); }
 
@@ -260,18 +265,28 @@ void NBisaiPanel::drawRows() {
     listNode_->removeAllChildren();
     const std::vector<Row>& rows = rowsOfType(shownType_);
     emptyText_->setVisible(rows.empty());
+    // Every row of the list, in a view that scrolls when they do not fit.
+    const float height = std::max(kListH, kRowPitch * static_cast<float>(rows.size()));
+    rowsContainer_ = eng::Node::create();
+    rowsContainer_->setContentSize(eng::Size(kListW, height));
+    auto* view = eng::ui::ScrollView::create(eng::Size(kListW, kListH), rowsContainer_);
+    view->setDirection(eng::ui::ScrollView::Direction::VERTICAL);
+    view->setName("rows_view");
+    view->setPosition(kW / 2 - kListW / 2, 45);
+    listNode_->addChild(view);
+    view->jumpToTop();
     auto* menu = eng::Menu::create();
     menu->setPosition(0, 0);
     menu->setName("rows_menu");
-    listNode_->addChild(menu, 2);
-    for (size_t i = 0; i < rows.size() && i < static_cast<size_t>(kRowsShown); ++i) {
+    rowsContainer_->addChild(menu, 2);
+    for (size_t i = 0; i < rows.size(); ++i) {
         const Row& row = rows[i];
         const int id = row.record.matchId;
-        const float y = 470 - 95.0f * static_cast<float>(i);
+        const float y = height - 45 - kRowPitch * static_cast<float>(i);
         eng::Node* cell = TableArt::nine("byfish_bisaizjm_cellbg.png", eng::Rect(20, 20, 20, 20), eng::Size(1000, 88));
         cell->setName("saishiMsgCell_" + std::to_string(id));
-        cell->setPosition(kW / 2, y);
-        listNode_->addChild(cell, 0);
+        cell->setPosition(kMid, y);
+        rowsContainer_->addChild(cell, 0);
         eng::Label* title = TableArt::ttf(match::matchName(id), 30);
         title->setName("match_title_text");
         title->setAnchorPoint({0, 0.5f});
@@ -282,7 +297,7 @@ void NBisaiPanel::drawRows() {
                                                  [this, id](eng::Ref*) { beTouched(id); });
         area->setContentSize(eng::Size(520, 80));
         area->setName("saishiMsgCell_touch_" + std::to_string(id));
-        area->setPosition(kW / 2 - 230, y);
+        area->setPosition(kMid - 230, y);
         menu->addChild(area);
         // The first two prizes of the match's first award row.
         const std::vector<QMMatchAwardCfg*> awards = QMMatchAwardList::getConfigListByMatchId(id);
@@ -315,7 +330,7 @@ void NBisaiPanel::drawRows() {
                           static_cast<uint32_t>(row.record.entriesUsed) >=
                               static_cast<uint32_t>(row.record.entryLimit) &&
                           row.record.joined == 0;
-        const eng::Vec2 at(kW / 2 + 380, y);
+        const eng::Vec2 at(kMid + 380, y);
         const int s = row.matchState;
         if (s <= kReserved) {
             auto* b = match::addButton(menu, "byfish_bisaizjm_bluebtn1.png", "byfish_bisaizjm_bluebtn2.png",
@@ -332,7 +347,7 @@ void NBisaiPanel::drawRows() {
         } else {
             eng::Label* status = TableArt::ttf(UICtr::getMLWById(full && s == kOpen ? 10134 : 10032), 40);
             status->setName("status_text");
-            status->setPosition(at.x - (kW / 2 - 500), 44);
+            status->setPosition(at.x - (kMid - 500), 44);
             cell->addChild(status);
         }
     }
@@ -350,7 +365,9 @@ void NBisaiPanel::tick(float) {
     }
     // The shown rows' countdown texts.
     for (const Row& row : rowsOfType(shownType_)) {
-        eng::Node* cell = listNode_->getChildByName("saishiMsgCell_" + std::to_string(row.record.matchId));
+        eng::Node* cell = rowsContainer_
+                              ? rowsContainer_->getChildByName("saishiMsgCell_" + std::to_string(row.record.matchId))
+                              : nullptr;
         auto* text = cell ? dynamic_cast<eng::Label*>(cell->getChildByName("rest_time_text")) : nullptr;
         if (text) text->setString(row.countdown > 0 ? match::timeText(row.countdown) : std::string());
     }

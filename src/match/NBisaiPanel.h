@@ -104,6 +104,7 @@ private:
     int waitingJoin_ = 0;
     int waitingMatching_ = 0;
     eng::Node* listNode_ = nullptr;
+    eng::Node* rowsContainer_ = nullptr; // the rows of the shown list, inside the scrolling view
     eng::Label* emptyText_ = nullptr;
     BiSaiInfoBar* bar_ = nullptr;
     LoadingCircleLayer* spinner_ = nullptr;

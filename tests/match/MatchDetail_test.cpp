@@ -10,6 +10,7 @@
 #include "engine/graphics/Label.h"
 #include "engine/menu/MenuItem.h"
 #include "fishing/table/GameFishingLayer.h"
+#include "match/BiSaiChooseRoomPanel.h"
 #include "match/BiSaiInfoBar.h"
 #include "match/BisaiAwardItem.h"
 #include "match/MatchJoin.h"
@@ -410,6 +411,68 @@ TEST_F(MatchDetailTest, TheMascotIdlesTwiceBeforeItsSpecialThenThriceBeforeLeavi
     EXPECT_GT(cloud->getPositionX(), left);
     run(22.0f);
     EXPECT_LT(cloud->getPositionX(), left + (cloud->getContentSize().width + 1040) * 0.3f);
+}
+
+TEST_F(MatchDetailTest, AHallListLongerThanItsViewKeepsEveryRowAndTheLastJoinsToo) {
+    NBisaiPanel* hallPanel = ctr->openPanel<NBisaiPanel>(UILK_NBisaiPanel,
+                                                         [](NBisaiPanel* h) { h->showCurrentNode(1, 21); });
+    run(0.3f);
+    deliverTo(hallPanel);
+    NetCmd_MatchListReply list;
+    list.listType = 2;
+    for (uint8_t id = 21; id <= 28; ++id) {
+        MatchListRecord r;
+        r.matchId = id;
+        r.phase = 2;
+        r.leftSeconds = 100;
+        list.matches.push_back(r);
+    }
+    EXPECT_TRUE(deliver(list));
+    for (int id = 21; id <= 28; ++id) EXPECT_NE(find("btn_join_" + std::to_string(id)), nullptr) << id;
+    // A list of 5 after the 8: exactly 5 rows.
+    list.matches.resize(5);
+    EXPECT_TRUE(deliver(list));
+    EXPECT_EQ(find("btn_join_26"), nullptr);
+    EXPECT_NE(find("btn_join_25"), nullptr);
+}
+
+TEST_F(MatchDetailTest, ThePictureOfTheMatchChoiceTakesTapsOnlyOnceItsEntriesPoppedIn) {
+    auto* choice = ctr->openPanel<BiSaiChooseRoomPanel>(UILK_BiSaiChooseRoomPanel);
+    ASSERT_NE(choice, nullptr);
+    const eng::Size size = choice->getContentNode()->getContentSize();
+    const eng::Vec2 versus = choice->convertToWorldSpace(eng::Vec2(size.width * 0.16f + 30, size.height * 0.31f + 150));
+    run(1.0f);
+    tap(versus);
+    run(0.2f);
+    EXPECT_EQ(ctr->getLayerByKey(UILK_NBisaiPanel), nullptr); // before the ranked entry popped in
+    run(0.5f);
+    ASSERT_TRUE(choice->getTapsEnabled());
+    tap(choice->convertToWorldSpace(eng::Vec2(size.width * 0.8f + 100, size.height * 0.5f)));
+    run(0.2f);
+    EXPECT_EQ(ctr->getLayerByKey(UILK_NBisaiPanel), nullptr); // outside both regions
+    tap(versus);
+    run(0.3f);
+    auto* hallPanel = ctr->find<NBisaiPanel>(UILK_NBisaiPanel);
+    ASSERT_NE(hallPanel, nullptr);
+    EXPECT_EQ(hallPanel->getViewMode(), 2);
+}
+
+TEST_F(MatchDetailTest, TheMatchmakingRoomEntersMatchingAfreshWhenTheAppReturns) {
+    auto* room = ctr->panelAt<QMSaiShiMatchPlayerPanel>(UILK_QMSaiShiMatchPlayerPanel);
+    room->refreshUI(62, UILK_NBisaiPanel);
+    ctr->openPanel(UILK_QMSaiShiMatchPlayerPanel);
+    deliverTo(room);
+    NetCmd_EnterMatchingReply reply;
+    reply.remainingMs = 20000;
+    reply.mySeat = 2;
+    reply.seats.push_back(MatchingSeatRecord{1, 77, "rival", 1, 0, 0});
+    EXPECT_TRUE(deliver(reply));
+    EXPECT_TRUE(find("player_node1")->isVisible());
+    room->onAppEnterFg();
+    ASSERT_TRUE(waitFor(HallMsg::EnterMatching, 1));
+    EXPECT_EQ(sent<NetCmd_EnterMatching>().back().matchId, 62u);
+    EXPECT_FALSE(find("player_node1")->isVisible());
+    EXPECT_EQ(room->getRestTime(), 30);
 }
 
 } // namespace
