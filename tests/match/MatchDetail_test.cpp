@@ -15,6 +15,7 @@
 #include "match/BisaiAwardItem.h"
 #include "match/MatchJoin.h"
 #include "match/NBisaiPanel.h"
+#include "match/QMPWSaiShiOverPanel.h"
 #include "match/QMSaiShiDetailListItem.h"
 #include "match/QMSaiShiDetailPanel.h"
 #include "match/QMSaiShiMatchPlayerPanel.h"
@@ -473,6 +474,44 @@ TEST_F(MatchDetailTest, TheMatchmakingRoomEntersMatchingAfreshWhenTheAppReturns)
     EXPECT_EQ(sent<NetCmd_EnterMatching>().back().matchId, 62u);
     EXPECT_FALSE(find("player_node1")->isVisible());
     EXPECT_EQ(room->getRestTime(), 30);
+}
+
+TEST_F(MatchDetailTest, TheRankedResultShowsTheNextRoundsCostAndStaysOpenAfterARefusedJoin) {
+    addText(7019, "join failed");
+    auto* result = ctr->openPanel<QMPWSaiShiOverPanel>(UILK_QMPWSaiShiOverPanel, [](QMPWSaiShiOverPanel* r) {
+        BS_New_State_2 state;
+        state.phase = 2;
+        state.entriesLeft = 2;
+        state.conditions = {{BS_ConditionItem::kDiamonds, 25000}, {BS_ConditionItem::kGold, 12345678}};
+        r->refreshUI(21, &state);
+    });
+    ASSERT_NE(result, nullptr);
+    deliverTo(result);
+    EXPECT_EQ(find<eng::Label>("text_condition1")->getString(), "2.5w");
+    EXPECT_EQ(find<eng::Label>("btn_again_caption")->getString(), "12.3m");
+    EXPECT_EQ(find<eng::Label>("sycs_text2")->getString(), "2");
+    EXPECT_TRUE(find("btn_again")->isVisible());
+
+    Player::currentPlayer()->setDimondNum(30000);
+    Player::currentPlayer()->setGameGold(20000000);
+    ASSERT_TRUE(tap("btn_again"));
+    ASSERT_TRUE(waitFor(HallMsg::JoinMatch, 1));
+    EXPECT_TRUE(deliver(HallMsg::JoinMatch, {}, 4242));
+    EXPECT_EQ(boxText(), "join failed");
+    run(0.5f);
+    EXPECT_TRUE(result->isActivate()); // open, counting down
+    run(10.0f);
+    EXPECT_EQ(ctr->getLayerByKey(UILK_QMPWSaiShiOverPanel), nullptr); // went back by itself
+
+    // No entries left: only the back button, centred.
+    result = ctr->openPanel<QMPWSaiShiOverPanel>(UILK_QMPWSaiShiOverPanel, [](QMPWSaiShiOverPanel* r) {
+        BS_New_State_2 state;
+        state.phase = 2;
+        state.entriesLeft = 0;
+        r->refreshUI(21, &state);
+    });
+    EXPECT_FALSE(find("btn_again")->isVisible());
+    EXPECT_EQ(find<eng::Label>("sycs_text2")->getString(), "0");
 }
 
 } // namespace
