@@ -3,10 +3,12 @@
 # the room shows the player and the rival waiting, a second rival comes (47004), the match forms
 # (47006) and, while the table's resources load, four sit-downs, a cannon change and a leave for the
 # table (45003, 45013, 45004) are kept; the table then opens in match mode with the players seated
-# and those messages replayed in order. Times are seconds of the run.
+# and those messages replayed in order. The quick match starts 4 s after the entry and ends at 16 s
+# (47007 phase 2): the match detail opens over the table with the two players' scores, and its back
+# button counts down 10 s. Times are seconds of the run.
 # shellcheck source=match.sh
 source "scripts/roads/match.sh"
-ROAD_FRAMES=1000        # 25 s of game time at 40 frames a second, played in real time
+ROAD_FRAMES=1500        # 37.5 s of game time at 40 frames a second, played in real time
 ROAD_HOST_ARGS=(
   --resources devassets/match
   --tap "640,360@6"          # the title screen is up by then

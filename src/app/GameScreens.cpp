@@ -25,7 +25,9 @@
 #include "match/BiSaiChooseRoomPanel.h"
 #include "match/NBisaiPanel.h"
 #include "match/QMPWSaiShiOverPanel.h"
+#include "match/QMSaiShiDetailPanel.h"
 #include "match/QMSaiShiMatchPlayerPanel.h"
+#include "match/QMSaiShiRulePanel.h"
 #include "minigames/station/TolvaneYiZhanPanel.h"
 #include "platform/JniHelpRira.h"
 #include "rewards/DaoHuXuQiPanel.h"
@@ -145,6 +147,8 @@ const ScreenEntry kScreens[] = {
     {UILK_NBisaiPanel, &make<NBisaiPanel>, 2, false},
     {UILK_QMSaiShiMatchPlayerPanel, &make<QMSaiShiMatchPlayerPanel>, 2, false},
     {UILK_QMPWSaiShiOverPanel, &make<QMPWSaiShiOverPanel>, 2, false},
+    {UILK_QMSaiShiDetailPanel, &make<QMSaiShiDetailPanel>, 2, false},
+    {UILK_QMSaiShiRulePanel, &make<QMSaiShiRulePanel>, 2, false},
     {UILK_GameOverPanel, &make<GameOverPanel>, 3, false},
     {UILK_SWDHPanel, &make<SWDHPanel>, 3, false},
     {UILK_ShowCannonAnimation, &make<ShowCannonAnimation>, 3, false},

@@ -1,11 +1,16 @@
 #include "match/BiSaiChooseRoomPanel.h"
 
 #include "data/Player.h"
+#include "engine/actions/CompositeActions.h"
+#include "engine/actions/InstantActions.h"
+#include "engine/actions/TransformActions.h"
+#include "engine/events/Touch.h"
 #include "engine/graphics/Label.h"
 #include "engine/graphics/Scale9Sprite.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/menu/Menu.h"
 #include "engine/menu/MenuItem.h"
+#include "match/BiSaiInfoBar.h"
 #include "match/MatchJoin.h"
 #include "platform/PlatformAPI.h"
 #include "shell/MatchHallScreen.h"
@@ -36,10 +41,11 @@ bool BiSaiChooseRoomPanel::init() {
     title->setName("title_text");
     title->setPosition(kW / 2, kH * 0.82f);
     c->addChild(title, 1);
-    barText_ = TableArt::label("", 26);
-    barText_->setName("bar_text");
-    barText_->setPosition(kW / 2, kH - 40);
-    c->addChild(barText_, 1);
+    bar_ = BiSaiInfoBar::createWithInfo();
+    if (bar_) {
+        bar_->setPosition(kW / 2, kH - bar_->getContentSize().height / 2);
+        c->addChild(bar_, 3);
+    }
     auto* menu = eng::Menu::create();
     menu->setPosition(0, 0);
     c->addChild(menu, 2);
@@ -53,8 +59,46 @@ bool BiSaiChooseRoomPanel::init() {
 }
 
 void BiSaiChooseRoomPanel::activate() {
+    tapsEnabled_ = false;
     BaseTouchPanel::activate();
     updateBarView();
+    // The entries and the title pop in one after another; the picture takes taps once the ranked
+    // entry has popped in.
+    const struct {
+        const char* name;
+        float delay;
+        bool enablesTaps;
+    } pops[] = {{"btn_match_versus", 0.12f, false}, {"btn_match_ranked", 0.32f, true}, {"title_text", 0.52f, true}};
+    for (const auto& pop : pops) {
+        eng::Node* node = getContentNode()->getChildByName(pop.name);
+        if (!node) {
+            for (eng::Node* child : getContentNode()->getChildren()) {
+                if (!node) node = child->getChildByName(pop.name);
+            }
+        }
+        if (!node) continue;
+        node->stopAllActions();
+        node->setScale(0.01f);
+        eng::Vector<eng::FiniteTimeAction*> steps;
+        steps.pushBack(eng::DelayTime::create(pop.delay));
+        for (float scale : {1.2f, 0.9f, 1.1f, 0.96f, 1.02f, 0.99f, 1.0f})
+            steps.pushBack(eng::ScaleTo::create(0.167f, scale));
+        if (pop.enablesTaps) steps.pushBack(eng::CallFunc::create([this] { tapsEnabled_ = true; }));
+        node->runAction(eng::Sequence::create(steps));
+    }
+}
+
+void BiSaiChooseRoomPanel::onTouchEnded(eng::Touch* touch, eng::Event*) {
+    if (getIsMoved() || !tapsEnabled_) return;
+    const eng::Vec2 p = convertToNodeSpace(touch->getLocation());
+    const eng::Size size = getContentNode()->getContentSize();
+    const eng::Rect versus(size.width * 0.15f, size.height * 0.3f, 310, 340);
+    const eng::Rect ranked(size.width * 0.45f, size.height * 0.3f, 310, 340);
+    if (versus.containsPoint(p)) {
+        openHall(2, 61);
+    } else if (ranked.containsPoint(p)) {
+        openHall(1, 21);
+    }
 }
 
 void BiSaiChooseRoomPanel::afterScale() {
@@ -68,11 +112,11 @@ void BiSaiChooseRoomPanel::afterScale() {
 }
 
 void BiSaiChooseRoomPanel::updateBarView() {
-    if (!barText_) return;
-    const Player* me = Player::currentPlayer();
-    barText_->setString(me->getNickName() + "  LV:" + std::to_string(me->getLevel()) + "  " +
-                        std::to_string(me->getGameGold()) + "  " + std::to_string(me->getDimondNum()) + "  " +
-                        std::to_string(me->getJiangBeiNum()));
+    if (bar_) bar_->updateView();
+}
+
+void BiSaiChooseRoomPanel::updateNewMsgNum() {
+    if (bar_) bar_->updateNewMsgNum();
 }
 
 void BiSaiChooseRoomPanel::openHall(int viewMode, int listId) {
@@ -80,4 +124,5 @@ void BiSaiChooseRoomPanel::openHall(int viewMode, int listId) {
         hall->showCurrentNode(viewMode, listId);
     });
     deactivate();
+    PlatformAPI::TDSDEvent(viewMode == 1 ? "(排位赛)进入" : "(对抗赛)进入");
 }

@@ -13,6 +13,7 @@
 #include "shell/LoadingCircleLayer.h"
 #include "shell/LoadingToGameLayer.h"
 #include "shell/MatchTableScreen.h"
+#include "shell/MediaKit.h"
 #include "shell/ScreenArt.h"
 #include "shell/TableScreen.h"
 #include "shell/TipPanel.h"
@@ -61,6 +62,24 @@ std::string fillIn(int textId, const std::string& value) {
 }
 
 std::string fillIn(int textId, long long value) { return fillIn(textId, std::to_string(value)); }
+
+const char* eventName(int matchId) {
+    switch (matchId) {
+    case 21: return "沉船宝藏争夺赛";
+    case 22: return "聚能射击技巧赛";
+    case 23: return "核金弹头挑战赛";
+    case 24: return "京东购物狂欢赛";
+    case 31: return "30万金币争夺赛";
+    case 32: return "50万金币争夺赛";
+    case 33: return "100万金币争夺赛";
+    case 34: return "300万金币争夺赛";
+    case 61: return "3万金币独揽赛";
+    case 62: return "15万金币独揽赛";
+    case 63: return "古玩秘宝发掘赛";
+    case 64: return "超级炮台扫荡赛";
+    default: return nullptr;
+    }
+}
 
 std::string matchName(int matchId) {
     const NewRoomConfig* row = NewRoomList::getConfigByRoomIdOnlineId(matchId, 1);
@@ -234,6 +253,12 @@ eng::MenuItemSprite* addButton(eng::Menu* menu, const char* normal, const char* 
     }
     menu->addChild(item);
     return item;
+}
+
+eng::ArmatureDisplay* skeleton(const char* base, int playTimes) {
+    const std::string ske = std::string(base) + "_ske.json";
+    const std::string tex = std::string(base) + "_tex.json";
+    return MediaKit::getNormalDBAnimation(ske.c_str(), tex.c_str(), "", "", playTimes);
 }
 
 std::string timeText(int seconds) {

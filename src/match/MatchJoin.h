@@ -10,6 +10,7 @@
 #include "net/msg/MatchMsgs.h"
 
 namespace eng {
+class ArmatureDisplay;
 class Menu;
 class MenuItemSprite;
 class Node;
@@ -25,6 +26,8 @@ int& notOverMatchId();
 // value as text, and nothing else of the text is read as a format (the table is downloaded).
 std::string fillIn(int textId, const std::string& value);
 std::string fillIn(int textId, long long value);
+// The match's name in the analytics events (null for a match without one).
+const char* eventName(int matchId);
 // The room rule row's name of a match (online id 1), empty when there is none.
 std::string matchName(int matchId);
 
@@ -60,6 +63,9 @@ bool seatAtMatchTable(const MsgParam& param);
 // A button of two pictures with a caption, named `name`, added to `menu` at `at`.
 eng::MenuItemSprite* addButton(eng::Menu* menu, const char* normal, const char* pressed, const std::string& caption,
                                const std::string& name, const eng::Vec2& at, const std::function<void()>& onTap);
+// The skeletal animation "<base>_ske.json" with its "<base>_tex.json" atlas, playing `playTimes`
+// (-1 for ever); null when it cannot be built.
+eng::ArmatureDisplay* skeleton(const char* base, int playTimes);
 // "HH:MM:SS" of a count of seconds (hours past 24 keep counting).
 std::string timeText(int seconds);
 // An amount as the match panels write it: 9999, 1.5万, 1.2百万 (texts 11030 and 11029).

@@ -1,12 +1,19 @@
 #include "match/NBisaiPanel.h"
 
+#include "data/ItemConfig.h"
+#include "data/MatchCfg.h"
 #include "data/Player.h"
 #include "engine/graphics/Label.h"
 #include "engine/graphics/Scale9Sprite.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/menu/Menu.h"
 #include "engine/menu/MenuItem.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/ScrollView.h"
+#include "match/BiSaiInfoBar.h"
+#include "match/BisaiAwardItem.h"
 #include "match/MatchJoin.h"
+#include "match/QMSaiShiDetailPanel.h"
 #include "match/QMSaiShiMatchPlayerPanel.h"
 #include "net/COnlineServer.h"
 #include "net/MessageRoutes.h"
@@ -25,7 +32,11 @@ namespace {
 
 constexpr float kW = 1280;
 constexpr float kH = 720;
-constexpr int kRowsShown = 5;
+// The rows' view: its size, the rows' pitch and the middle of a row in it.
+constexpr float kListW = 1050;
+constexpr float kListH = 470;
+constexpr float kRowPitch = 95;
+constexpr float kMid = kListW / 2;
 
 UICtr* ctr() { return UICtr::shareUICtr(); }
 
@@ -57,10 +68,11 @@ bool NBisaiPanel::init() {
     content->addChild(TableArt::nine("byfish_bisai_midbg.png", eng::Rect(57, 54, 59, 58), eng::Size(1066, 603)), -1);
     content->getChildren().back()->setPosition(kW / 2, 310);
 
-    barText_ = TableArt::label("", 26);
-    barText_->setName("bar_text");
-    barText_->setPosition(kW / 2, kH - 40);
-    content->addChild(barText_, 1);
+    bar_ = BiSaiInfoBar::createWithInfo();
+    if (bar_) {
+        bar_->setPosition(kW / 2, kH - bar_->getContentSize().height / 2);
+        content->addChild(bar_, 3);
+    }
 
     auto* menu = eng::Menu::create();
     menu->setPosition(0, 0);
@@ -96,11 +108,11 @@ bool NBisaiPanel::init() {
 }
 
 void NBisaiPanel::updateBarView() {
-    if (!barText_) return;
-    const Player* me = Player::currentPlayer();
-    barText_->setString(me->getNickName() + "  LV:" + std::to_string(me->getLevel()) + "  " +
-                        std::to_string(me->getGameGold()) + "  " + std::to_string(me->getDimondNum()) + "  " +
-                        std::to_string(me->getJiangBeiNum()));
+    if (bar_) bar_->updateView();
+}
+
+void NBisaiPanel::updateNewMsgNum() {
+    if (bar_) bar_->updateNewMsgNum();
 }
 
 void NBisaiPanel::activate() {
@@ -253,23 +265,55 @@ void NBisaiPanel::drawRows() {
     listNode_->removeAllChildren();
     const std::vector<Row>& rows = rowsOfType(shownType_);
     emptyText_->setVisible(rows.empty());
+    // Every row of the list, in a view that scrolls when they do not fit.
+    const float height = std::max(kListH, kRowPitch * static_cast<float>(rows.size()));
+    rowsContainer_ = eng::Node::create();
+    rowsContainer_->setContentSize(eng::Size(kListW, height));
+    auto* view = eng::ui::ScrollView::create(eng::Size(kListW, kListH), rowsContainer_);
+    view->setDirection(eng::ui::ScrollView::Direction::VERTICAL);
+    view->setName("rows_view");
+    view->setPosition(kW / 2 - kListW / 2, 45);
+    listNode_->addChild(view);
+    view->jumpToTop();
     auto* menu = eng::Menu::create();
     menu->setPosition(0, 0);
     menu->setName("rows_menu");
-    listNode_->addChild(menu, 2);
-    for (size_t i = 0; i < rows.size() && i < static_cast<size_t>(kRowsShown); ++i) {
+    rowsContainer_->addChild(menu, 2);
+    for (size_t i = 0; i < rows.size(); ++i) {
         const Row& row = rows[i];
         const int id = row.record.matchId;
-        const float y = 470 - 95.0f * static_cast<float>(i);
+        const float y = height - 45 - kRowPitch * static_cast<float>(i);
         eng::Node* cell = TableArt::nine("byfish_bisaizjm_cellbg.png", eng::Rect(20, 20, 20, 20), eng::Size(1000, 88));
         cell->setName("saishiMsgCell_" + std::to_string(id));
-        cell->setPosition(kW / 2, y);
-        listNode_->addChild(cell, 0);
+        cell->setPosition(kMid, y);
+        rowsContainer_->addChild(cell, 0);
         eng::Label* title = TableArt::ttf(match::matchName(id), 30);
         title->setName("match_title_text");
         title->setAnchorPoint({0, 0.5f});
         title->setPosition(40, 60);
         cell->addChild(title);
+        // The left part of the row (picture and title) opens the match's detail.
+        auto* area = eng::MenuItemSprite::create(eng::Node::create(), nullptr,
+                                                 [this, id](eng::Ref*) { beTouched(id); });
+        area->setContentSize(eng::Size(520, 80));
+        area->setName("saishiMsgCell_touch_" + std::to_string(id));
+        area->setPosition(kMid - 230, y);
+        menu->addChild(area);
+        // The first two prizes of the match's first award row.
+        const std::vector<QMMatchAwardCfg*> awards = QMMatchAwardList::getConfigListByMatchId(id);
+        if (!awards.empty()) {
+            const QMMatchAwardCfg& first = *awards.front();
+            for (size_t k = 0; k < first.ItemID.size() && k < 2; ++k) {
+                const int amount = k < first.ItemNum.size() ? first.ItemNum[k] : 0;
+                BisaiAwardItem* icon = BisaiAwardItem::createWithId(first.ItemID[k], amount);
+                if (!icon) continue;
+                icon->setName("award_icon_" + std::to_string(k + 1));
+                icon->setScale(0.7f);
+                icon->setAnchorPoint({0, 0});
+                icon->setPosition(560 + static_cast<float>(k) * 1.1f * icon->getContentSize().width * 0.7f, 6);
+                cell->addChild(icon, 3);
+            }
+        }
         eng::Label* time = TableArt::label(match::timeText(row.countdown), 24);
         time->setName("rest_time_text");
         time->setAnchorPoint({0, 0.5f});
@@ -286,7 +330,7 @@ void NBisaiPanel::drawRows() {
                           static_cast<uint32_t>(row.record.entriesUsed) >=
                               static_cast<uint32_t>(row.record.entryLimit) &&
                           row.record.joined == 0;
-        const eng::Vec2 at(kW / 2 + 380, y);
+        const eng::Vec2 at(kMid + 380, y);
         const int s = row.matchState;
         if (s <= kReserved) {
             auto* b = match::addButton(menu, "byfish_bisaizjm_bluebtn1.png", "byfish_bisaizjm_bluebtn2.png",
@@ -303,7 +347,7 @@ void NBisaiPanel::drawRows() {
         } else {
             eng::Label* status = TableArt::ttf(UICtr::getMLWById(full && s == kOpen ? 10134 : 10032), 40);
             status->setName("status_text");
-            status->setPosition(at.x - (kW / 2 - 500), 44);
+            status->setPosition(at.x - (kMid - 500), 44);
             cell->addChild(status);
         }
     }
@@ -321,7 +365,9 @@ void NBisaiPanel::tick(float) {
     }
     // The shown rows' countdown texts.
     for (const Row& row : rowsOfType(shownType_)) {
-        eng::Node* cell = listNode_->getChildByName("saishiMsgCell_" + std::to_string(row.record.matchId));
+        eng::Node* cell = rowsContainer_
+                              ? rowsContainer_->getChildByName("saishiMsgCell_" + std::to_string(row.record.matchId))
+                              : nullptr;
         auto* text = cell ? dynamic_cast<eng::Label*>(cell->getChildByName("rest_time_text")) : nullptr;
         if (text) text->setString(row.countdown > 0 ? match::timeText(row.countdown) : std::string());
     }
@@ -429,4 +475,55 @@ bool NBisaiPanel::onEnterMatchingReply(MsgParam& param) {
     }
     TipPanel::showTPWithErrNo(static_cast<int>(param.status), nullptr, nullptr, TipPanelType_OK);
     return true;
+}
+
+void NBisaiPanel::beTouched(int matchId) {
+    Row* row = rowById(matchId);
+    if (!row) return;
+    UICtr::playEffect("close_wnd.mp3", false, false);
+    const int state = row->matchState;
+    const int mode = row->hallMode;
+    const int seconds = row->countdown;
+    auto* detail = ctr()->panelAt<QMSaiShiDetailPanel>(UILK_QMSaiShiDetailPanel);
+    if (!detail) return;
+    detail->refreshUI(matchId, state, nullptr, mode, false, nullptr);
+    ctr()->openPanel(UILK_QMSaiShiDetailPanel);
+    detail->setLeftSeconds(seconds);
+    deactivate();
+    const char* name = match::eventName(matchId);
+    const std::string event = name ? std::string(name) + "参赛——查看明细" : std::string();
+    PlatformAPI::TDSDEvent(event);
+}
+
+void NBisaiPanel::showAwardItemMsg(int itemId, const eng::Vec2& worldPoint) {
+    eng::Node* content = getContentNode();
+    const eng::Vec2 at = content->convertToNodeSpace(worldPoint);
+    auto* bubble = dynamic_cast<eng::ui::ImageView*>(content->getChildByName("awardItemDec"));
+    eng::Label* text = nullptr;
+    if (!bubble) {
+        bubble = eng::ui::ImageView::create("paotai_yjsjBg.png", eng::ui::TextureResType::PLIST);
+        bubble->setScale9Enabled(true);
+        bubble->setCapInsets(eng::Rect(15, 27, 28, 19));
+        bubble->setAnchorPoint({1, 0});
+        bubble->setName("awardItemDec");
+        content->addChild(bubble, 10);
+        text = TableArt::label("", 27);
+        text->setAnchorPoint({0, 1});
+        text->setPosition(10, 53);
+        text->setName("awardItemDecL");
+        bubble->addChild(text);
+    } else {
+        text = dynamic_cast<eng::Label*>(bubble->getChildByName("awardItemDecL"));
+    }
+    bubble->setVisible(true);
+    bubble->setPosition(at);
+    const ItemConfig* item = ItemList::getItemById(itemId);
+    if (text) {
+        text->setString(item ? item->ItemDesc : std::string());
+        bubble->setContentSize(eng::Size(text->getContentSize().width * 1.1f, 55));
+    }
+}
+
+void NBisaiPanel::hideAwardItemMsg() {
+    if (eng::Node* bubble = getContentNode()->getChildByName("awardItemDec")) bubble->setVisible(false);
 }

@@ -9,6 +9,7 @@
 #include "net/CDrenakServerDelg.h"
 #include "net/msg/MatchMsgs.h"
 #include "shell/BaseTouchPanel.h"
+#include "shell/MailBadgeScreen.h"
 #include "shell/MatchBarScreen.h"
 #include "shell/MatchHallScreen.h"
 #include "shell/SessionSubscription.h"
@@ -20,7 +21,13 @@ class Node;
 } // namespace eng
 class LoadingCircleLayer;
 
-class NBisaiPanel : public BaseTouchPanel, public MatchHallScreen, public MatchBarScreen, public CDrenakServerDelg {
+class BiSaiInfoBar;
+
+class NBisaiPanel : public BaseTouchPanel,
+                    public MatchHallScreen,
+                    public MatchBarScreen,
+                    public MailBadgeScreen,
+                    public CDrenakServerDelg {
 public:
     // The states a row shows, derived from its phase, reservation, entry and countdown.
     enum MatchDetailState { kReservable = 0, kReserveClosed, kReserved, kOpen, kJoined, kClosed, kOver };
@@ -43,6 +50,7 @@ public:
         currentListId_ = listId;
     }
     void updateBarView() override;
+    void updateNewMsgNum() override;
     void activate() override;
     void deactivate() override;
     void afterScale() override;
@@ -65,6 +73,11 @@ public:
     // The row buttons: reserve, join.
     void reserveRow(int matchId);
     void joinRow(int matchId);
+    // A touched row opens its match's detail (key 401) and the hall closes.
+    void beTouched(int matchId);
+    // The item-description bubble of the award icons, at a world point.
+    void showAwardItemMsg(int itemId, const eng::Vec2& worldPoint);
+    void hideAwardItemMsg();
 
     const char* typeName() const override { return "NBisaiPanel"; }
 
@@ -91,8 +104,9 @@ private:
     int waitingJoin_ = 0;
     int waitingMatching_ = 0;
     eng::Node* listNode_ = nullptr;
+    eng::Node* rowsContainer_ = nullptr; // the rows of the shown list, inside the scrolling view
     eng::Label* emptyText_ = nullptr;
-    eng::Label* barText_ = nullptr;
+    BiSaiInfoBar* bar_ = nullptr;
     LoadingCircleLayer* spinner_ = nullptr;
     SessionSubscription hallMessages_{this, &SessionSubscription::hall};
 };

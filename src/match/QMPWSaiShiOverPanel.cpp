@@ -1,5 +1,6 @@
 #include "match/QMPWSaiShiOverPanel.h"
 
+#include "data/ItemConfig.h"
 #include "engine/graphics/Label.h"
 #include "engine/graphics/Scale9Sprite.h"
 #include "engine/graphics/Sprite.h"
@@ -9,7 +10,9 @@
 #include "net/COnlineServer.h"
 #include "net/msg/TableMsgs.h"
 #include "shell/LoadingCircleLayer.h"
+#include "shell/LoadingToGameLayer.h"
 #include "shell/MatchHallScreen.h"
+#include "shell/MediaKit.h"
 #include "shell/ScreenArt.h"
 #include "shell/UICtr.h"
 #include "shell/UILayerKey.h"
@@ -80,8 +83,16 @@ bool QMPWSaiShiOverPanel::init() {
     c->addChild(menu, 1);
     match::addButton(menu, "byfish_bisaizjm_bluebtn1.png", "byfish_bisaizjm_bluebtn2.png",
                      UICtr::getMLWById(10050) + "(10)", "btn_back", eng::Vec2(340, 65), [this] { backGame(); });
-    match::addButton(menu, "byfish_bisai_jinbtn1.png", "byfish_bisai_jinbtn2.png", match::fillIn(10031, 0LL),
-                     "btn_again", eng::Vec2(738, 65), [this] { playAgain(); });
+    eng::MenuItemSprite* again = match::addButton(menu, "byfish_bisai_jinbtn1.png", "byfish_bisai_jinbtn2.png",
+                                                  match::fillIn(10031, 0LL), "btn_again", eng::Vec2(738, 65),
+                                                  [this] { playAgain(); });
+    // The again caption carries the next round's cost even when its first text is empty.
+    if (!again->getChildByName("btn_again_caption")) {
+        eng::Label* caption = TableArt::ttf("", 28);
+        caption->setName("btn_again_caption");
+        caption->setPosition(again->getContentSize().width / 2, again->getContentSize().height / 2 + 2);
+        again->addChild(caption, 2);
+    }
     return true;
 }
 
@@ -118,29 +129,83 @@ void QMPWSaiShiOverPanel::refreshUI(int matchId, const BS_New_State_2* state) {
         }
     }
     bool again = matchState_ == 3;
-    if (state && again) {
+    eng::Node* menu = c->getChildByName("menu_container");
+    for (const char* name : {"spr_cond_icon1", "spr_cond_icon2", "spr_cond_icon3", "text_condition1", "text_condition2",
+                             "text_condition3", "text_state_name"}) {
+        if (eng::Node* old = c->getChildByName(name)) old->removeFromParent();
+    }
+    if (state && again && menu) {
         remainingEntries_ = state->entriesLeft;
-        conditions_ = state->conditions;
         if (remainingEntries_ == 0) again = false;
-        eng::Node* menu = c->getChildByName("menu_container");
-        auto* caption = menu ? child<eng::Label>(child(menu, "btn_again"), "btn_again_caption") : nullptr;
-        if (caption && !conditions_.empty()) {
-            caption->setString(match::fillIn(10031, match::amountText(conditions_.back().amount)));
+    }
+    if (state && again && menu && !state->conditions.empty()) {
+        // Icon, amount, icon, amount ... from x 638; the last amount is the again caption.
+        auto* caption = child<eng::Label>(child(menu, "btn_again"), "btn_again_caption");
+        float x = 638;
+        const size_t n = state->conditions.size();
+        for (size_t i = 0; i < n; ++i) {
+            const BS_ConditionItem& cond = state->conditions[i];
+            const std::string k = std::to_string(i + 1);
+            const ItemConfig* item = ItemList::getItemById(cond.kind);
+            if (eng::Sprite* icon = item ? MediaKit::createSpriteByName(item->ResName.c_str()) : nullptr) {
+                icon->setName("spr_cond_icon" + k);
+                icon->setPosition(x + icon->getContentSize().width / 2, 68);
+                c->addChild(icon, 2);
+                x += icon->getContentSize().width;
+            }
+            conditions_.push_back(cond);
+            const std::string amount = match::amountText(cond.amount);
+            if (i + 1 == n) {
+                if (caption) caption->setString(amount);
+                break;
+            }
+            eng::Label* label = TableArt::ttf(amount, 28);
+            label->setName("text_condition" + k);
+            label->enableOutline(eng::Color4B(151, 30, 0, 255), 2);
+            label->enableShadow(eng::Color4B(255, 244, 0, 255), eng::Size(2, -2));
+            label->setPosition(x + label->getContentSize().width / 2, 67);
+            c->addChild(label, 2);
+            x += label->getContentSize().width;
         }
+        if (caption) {
+            // The caption is the button's child: its place follows the row of costs on the panel.
+            eng::Node* button = caption->getParent();
+            const eng::Vec2 inButton = button->convertToNodeSpace(
+                c->convertToWorldSpace(eng::Vec2(x + caption->getContentSize().width / 2, 67)));
+            caption->setPositionX(inButton.x);
+        }
+        eng::Label* name = TableArt::ttf(UICtr::getMLWById(1033), 28);
+        name->setName("text_state_name");
+        name->setAnchorPoint({1, 0.5f});
+        name->setPosition(831, 67);
+        name->enableOutline(eng::Color4B(151, 30, 0, 255), 2);
+        name->enableShadow(eng::Color4B(255, 244, 0, 255), eng::Size(2, -2));
+        c->addChild(name, 2);
     }
     placeButtons(again);
-    eng::Label* left = child<eng::Label>(c, "sycs_text");
+    auto* leftTitle = child<eng::Label>(c, "sycs_text1");
+    auto* leftValue = child<eng::Label>(c, "sycs_text2");
     if (state && matchState_ == 3 && remainingEntries_ >= 0) {
-        if (!left) {
-            left = TableArt::label("", 24);
-            left->setName("sycs_text");
-            left->setPosition(450, 20);
-            c->addChild(left);
+        if (!leftTitle) {
+            leftTitle = TableArt::label(UICtr::getMLWById(10129), 24);
+            leftTitle->setName("sycs_text1");
+            leftTitle->setPosition(450, 20);
+            c->addChild(leftTitle);
         }
-        left->setString(UICtr::getMLWById(10129) + std::to_string(remainingEntries_));
-        left->setVisible(true);
-    } else if (left) {
-        left->setVisible(false);
+        if (!leftValue) {
+            leftValue = TableArt::label("", 24);
+            leftValue->setName("sycs_text2");
+            leftValue->setAnchorPoint({0, 0.5f});
+            leftValue->setTextColor(eng::Color4B(255, 244, 0, 255));
+            leftValue->setPosition(leftTitle->getPositionX() + leftTitle->getContentSize().width / 2, 20);
+            c->addChild(leftValue);
+        }
+        leftTitle->setVisible(true);
+        leftValue->setVisible(true);
+        leftValue->setString(std::to_string(remainingEntries_));
+    } else {
+        if (leftTitle) leftTitle->setVisible(false);
+        if (leftValue) leftValue->setVisible(false);
     }
 }
 
@@ -204,11 +269,26 @@ void QMPWSaiShiOverPanel::playAgain() {
     texts.gold = 108;
     texts.diamonds = 398;
     if (!match::entryCheckPasses(conditions_, texts)) return;
-    unschedule("updateSelf");
     COnlineServer::sharedOnlineServer()->sendOnlineRecord(NetCmd_LeaveTable());
     joinSent_ = true;
+    if (ctr()->getIsLoadGLRes() != 0) {
+        joinMatchById(matchId_);
+        return;
+    }
+    // The table's resources load first; the panel is looked up when they are loaded.
+    auto* loading = ctr()->find<LoadingToGameLayer>(UILK_LoadingToGameLayer);
+    if (!loading) return;
+    loading->setLoadDoneGameLayerCallback([] {
+        if (auto* panel = UICtr::shareUICtr()->find<QMPWSaiShiOverPanel>(UILK_QMPWSaiShiOverPanel)) {
+            panel->joinMatchById(panel->getMatchId());
+        }
+    });
+    loading->startAsynLoadGameLayer();
+}
+
+void QMPWSaiShiOverPanel::joinMatchById(int id) {
     ctr()->setIsLoadGLRes(1);
-    match::sendJoin(matchId_);
+    match::sendJoin(id);
 }
 
 bool QMPWSaiShiOverPanel::onMessage(int id, MsgParam& param) {
@@ -217,10 +297,12 @@ bool QMPWSaiShiOverPanel::onMessage(int id, MsgParam& param) {
     joinSent_ = false;
     if (LoadingCircleLayer* shared = ctr()->getLoadingCircleLayer()) shared->deactivate();
     if (param.status != 0) {
+        // The table closes and the box shows; this panel stays open with its countdown, and takes
+        // no further join replies until it is opened again.
+        hallMessages_.remove();
         match::closeMatchTable();
         match::showJoinRefusal(
             param.status, param, matchId_, [] { match::joinWhenLoaded(match::notOverMatchId()); }, nullptr);
-        if (isActivate()) deactivate();
         return true;
     }
     if (param.payloadLen <= 0) return true;

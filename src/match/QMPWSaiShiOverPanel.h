@@ -31,6 +31,8 @@ public:
     void refreshUI(int matchId, const BS_New_State_2* state);
     void backGame();
     void playAgain();
+    // The join of a round: the table's resources count as loaded, then 46007 and 44100.
+    void joinMatchById(int id);
 
     int getMatchId() const { return matchId_; }
     int getMatchState() const { return matchState_; }

@@ -8,12 +8,17 @@
 #include "engine/graphics/Sprite.h"
 #include "engine/menu/Menu.h"
 #include "engine/menu/MenuItem.h"
+#include "engine/ui/Layout.h"
 #include "match/MatchJoin.h"
+#include "match/QMSaiShiDetailPanel.h"
 #include "net/COnlineServer.h"
 #include "net/MessageRoutes.h"
+#include "net/msg/PlayerMsgs.h"
 #include "shell/LoadingCircleLayer.h"
 #include "shell/LoadingToGameLayer.h"
 #include "shell/MatchHallScreen.h"
+#include "shell/PlayerCardScreen.h"
+#include "shell/PlayerHeadItem.h"
 #include "shell/ScreenArt.h"
 #include "shell/TipPanel.h"
 #include "shell/UICtr.h"
@@ -74,24 +79,7 @@ bool QMSaiShiMatchPlayerPanel::init() {
     getContentNode()->addChild(container_);
     const float cx = kW / 2;
     const float cy = kH / 2;
-    eng::Node* frame = TableArt::nine("byfish_bisai_midbg.png", eng::Rect(57, 54, 59, 58), eng::Size(1066, 603));
-    frame->setPosition(cx, 310);
-    container_->addChild(frame, -5);
-    eng::Node* ground = TableArt::sprite("byfish_dkbisaip_bg.png");
-    ground->setPosition(cx, cy - 59);
-    container_->addChild(ground, -5);
-    const eng::Vec2 islands[4] = {{cx - 319, cy - 186}, {cx + 324, cy - 195}, {cx - 249, cy + 26}, {cx + 326, cy - 4}};
-    for (int i = 0; i < 4; ++i) {
-        const std::string name = "byfish_dkbisaip_dao" + std::to_string(i + 1) + ".png";
-        eng::Node* island = TableArt::sprite(name.c_str());
-        island->setPosition(islands[i]);
-        container_->addChild(island, -2);
-    }
-    eng::Sprite* vs = TableArt::sprite("byfish_dksPp_vs_000.png");
-    vs->setName("sprite_vs");
-    vs->setPosition(cx, 327);
-    TableArt::runIf(vs, TableArt::loopedFrames("byfish_dksPp_vs_%03d.png", 0, 3, 0.2f));
-    container_->addChild(vs, 1);
+    scenery_.initStaticUIShow(container_, kW, kH);
 
     auto* menu = eng::Menu::create();
     menu->setName("detail_menu_container");
@@ -131,6 +119,7 @@ void QMSaiShiMatchPlayerPanel::refreshUI(int matchId, int returnKey) {
         container_->addChild(title, 2);
     }
     title->setString(match::matchName(matchId));
+    scenery_.resetIdleCount();
     for (int seat = 1; seat <= 4; ++seat) playerJoinInMatch(nullptr, seat);
 }
 
@@ -140,6 +129,7 @@ void QMSaiShiMatchPlayerPanel::activate() {
     overtimeTicks_ = 0;
     isReentering_ = false;
     refreshUI(matchId_, returnKey_);
+    scenery_.start();
     enterCount_ = 0;
     restTime_ = 31;
     scheduleRestTime();
@@ -149,6 +139,7 @@ void QMSaiShiMatchPlayerPanel::activate() {
 
 void QMSaiShiMatchPlayerPanel::deactivate() {
     unschedule("scheduleRestTime");
+    scenery_.stop();
     hallMessages_.remove();
     BaseTouchPanel::deactivate();
 }
@@ -171,6 +162,7 @@ void QMSaiShiMatchPlayerPanel::showEnterInfo(const NetCmd_EnterMatchingReply& re
     mine.seat = reply.mySeat;
     mine.userId = static_cast<uint32_t>(me->getUserId());
     mine.nickName = me->getNickName();
+    mine.sexCode = static_cast<uint8_t>(me->getSexByNew());
     mine.vipLevel = static_cast<uint8_t>(me->getUserType());
     mine.ownHead = static_cast<uint8_t>(me->getIsSetHeadIcon());
     playerJoinInMatch(&mine, reply.mySeat);
@@ -192,6 +184,7 @@ void QMSaiShiMatchPlayerPanel::playerJoinInMatch(const MatchingSeatRecord* playe
     }
     eng::Node* node = container_->getChildByName("player_node" + n);
     if (!player) {
+        seatPlayers_[seat - 1] = nullptr;
         placeholder->setVisible(true);
         if (node) node->setVisible(false);
         if (eng::Node* flag = container_->getChildByName("flag_sprite" + n)) flag->setVisible(false);
@@ -203,11 +196,38 @@ void QMSaiShiMatchPlayerPanel::playerJoinInMatch(const MatchingSeatRecord* playe
         node->setName("player_node" + n);
         node->setPosition(seatPlace(seat));
         container_->addChild(node, 0);
-        eng::Node* head = TableArt::sprite("byfish_dkbisaip_photobg.png");
-        head->setName("player_head_item_node");
-        node->addChild(head);
     }
     node->setVisible(true);
+    Player* shown = Player::create();
+    shown->setUserId(static_cast<int>(player->userId));
+    shown->setNickName(player->nickName);
+    shown->setSexByNew(player->sexCode);
+    shown->setUserType(player->vipLevel);
+    shown->setIsSetHeadIcon(player->ownHead);
+    seatPlayers_[seat - 1] = shown;
+    auto* head = dynamic_cast<PlayerHeadItem*>(node->getChildByName("player_head_item_node"));
+    if (!head) {
+        head = PlayerHeadItem::createWithPlayer(nullptr, nullptr, true, true);
+        if (head) {
+            const float width = head->getContentSize().width;
+            if (width > 0) head->setScale(100 / width);
+            head->setName("player_head_item_node");
+            node->addChild(head, 0);
+            // The avatar's touch area: the player's card, or my own profile.
+            auto* area = eng::ui::Layout::create();
+            const eng::Rect box = head->getBoundingBox();
+            area->setContentSize(box.size);
+            area->setAnchorPoint({0.5f, 0.5f});
+            area->setTouchEnabled(true);
+            area->setTag(100);
+            area->setName("player_touch_area");
+            area->addTouchEventListener([this, seat](eng::Ref*, eng::ui::Widget::TouchEventType type) {
+                if (type == eng::ui::Widget::TouchEventType::ENDED) avatarTouched(seat);
+            });
+            node->addChild(area, 100);
+        }
+    }
+    if (head) head->updatePlayer(shown);
     auto* nick = dynamic_cast<eng::Label*>(node->getChildByName("player_nick_text"));
     if (!nick) {
         nick = TableArt::label("", 24);
@@ -295,6 +315,12 @@ void QMSaiShiMatchPlayerPanel::exitUI() {
                                           [](MatchHallScreen* hall) { hall->showCurrentNode(2, 61); });
     } else if (auto* back = ctr()->find<DRBasePanelDelegate>(returnKey_)) {
         back->activate();
+    } else if (returnKey_ == UILK_QMSaiShiDetailPanel) {
+        const int id = matchId_;
+        const int state = matchState_;
+        ctr()->openPanel<QMSaiShiDetailPanel>(UILK_QMSaiShiDetailPanel, [id, state](QMSaiShiDetailPanel* detail) {
+            detail->refreshUI(id, state, nullptr, 2, false, nullptr);
+        });
     }
 }
 
@@ -490,4 +516,29 @@ void QMSaiShiMatchPlayerPanel::dealCacheInfo() {
             table->onMessage(m.id, copy);
         }
     }
+}
+
+void QMSaiShiMatchPlayerPanel::avatarTouched(int seat) {
+    if (seat < 1 || seat > 4) return;
+    Player* player = seatPlayers_[seat - 1].get();
+    if (!player) return;
+    UICtr::playEffect("open_wnd.mp3", false, false);
+    if (player->getUserId() == Player::currentPlayer()->getUserId()) {
+        UICtr::MyLog("MYSELF");
+        ctr()->openNewPanel(UILK_MyInfoLayer);
+        COnlineServer::sharedOnlineServer()->sendOnlineRecord(NetCmd_GetMyInfo());
+        return;
+    }
+    UICtr::MyLog("OTHERS");
+    openPlayerCard(player);
+    COnlineServer::sharedOnlineServer()->sendMsg_GetPlayerInfo(player->getUserId());
+}
+
+void QMSaiShiMatchPlayerPanel::onAppEnterBg() { COnlineServer::sharedOnlineServer()->closeConnect(); }
+
+void QMSaiShiMatchPlayerPanel::onAppEnterFg() {
+    if (!isMatching_) return;
+    isMatching_ = false;
+    for (int seat = 1; seat <= 4; ++seat) playerJoinInMatch(nullptr, seat);
+    enterPipei();
 }

@@ -9,8 +9,12 @@
 #include <cstdint>
 #include <vector>
 
+#include "data/Player.h"
+#include "engine/base/Ref.h"
+#include "match/MatchmakingScenery.h"
 #include "net/CDrenakServerDelg.h"
 #include "net/msg/MatchMsgs.h"
+#include "shell/AppLifeScreen.h"
 #include "shell/BaseTouchPanel.h"
 #include "shell/MatchButtonScreen.h"
 #include "shell/SessionSubscription.h"
@@ -21,7 +25,10 @@ class Node;
 } // namespace eng
 class LoadingCircleLayer;
 
-class QMSaiShiMatchPlayerPanel : public BaseTouchPanel, public CDrenakServerDelg, public MatchButtonScreen {
+class QMSaiShiMatchPlayerPanel : public BaseTouchPanel,
+                                 public CDrenakServerDelg,
+                                 public MatchButtonScreen,
+                                 public AppLifeScreen {
 public:
     // One table message kept while the table's resources load.
     struct CachedMessage {
@@ -40,6 +47,11 @@ public:
     void afterScale() override;
     bool onMessage(int id, MsgParam& param) override;
     void onButtonClicked(eng::Ref* sender, bool touchEnded) override;
+    // The hall connection closes in the background; matching starts afresh on return.
+    void onAppEnterBg() override;
+    void onAppEnterFg() override;
+    // A touch on a seat's avatar: my own profile (44010) or the player's card (44014).
+    void avatarTouched(int seat);
 
     // The match and the panel to reopen on leaving (401 the detail, 511 the hall); empty seats.
     void refreshUI(int matchId, int returnKey);
@@ -55,9 +67,13 @@ public:
     void enterGame();
 
     int getMatchId() const { return matchId_; }
+    // The detail panel's state, kept to reopen that panel with it.
+    int getMatchState() const { return matchState_; }
+    void setMatchState(int state) { matchState_ = state; }
     int getRestTime() const { return restTime_; }
     int getEnterCount() const { return enterCount_; }
     bool isCaching() const { return caching_; }
+    MatchmakingScenery& getScenery() { return scenery_; }
     const std::vector<CachedMessage>& cacheOf(int id) const;
 
     const char* typeName() const override { return "QMSaiShiMatchPlayerPanel"; }
@@ -75,6 +91,7 @@ private:
     std::vector<CachedMessage>& cacheOfMutable(int id);
 
     int matchId_ = 0;
+    int matchState_ = 0;
     int returnKey_ = 511;
     int restTime_ = 30;
     int overtimeTicks_ = 0;
@@ -88,6 +105,8 @@ private:
     std::vector<CachedMessage> cannonTypes_;
     std::vector<CachedMessage> leaves_;
     eng::Node* container_ = nullptr;
+    MatchmakingScenery scenery_;
+    eng::RefPtr<Player> seatPlayers_[4];
     LoadingCircleLayer* spinner_ = nullptr;
     SessionSubscription hallMessages_{this, &SessionSubscription::hall};
 };

@@ -41,6 +41,7 @@
 //                                           fields that stand between the count and the items.
 //   stridedList8(items)                     u8 count, u16 record size, then records of that size
 //                                           (at least the items' own fields; the rest skipped)
+//   stridedList16(items)                    the same with a u16 count
 //   require(condition)                      refuses the record when the condition fails (read only)
 #include "net/MsgParam.h"
 #include "net/NetCmdHead.h"
@@ -184,8 +185,17 @@ public:
 
     template <class E>
     void stridedList8(std::vector<E>& items) {
+        stridedList<uint8_t>(items);
+    }
+    template <class E>
+    void stridedList16(std::vector<E>& items) {
+        stridedList<uint16_t>(items);
+    }
+    template <class Count, class E>
+    void stridedList(std::vector<E>& items) {
         items.clear();
-        const uint8_t count = r_.u8();
+        Count count{};
+        readNumber(count);
         const uint16_t stride = r_.u16();
         // A record size below what every record holds is a broken list, even with no records.
         require(stride >= minimumSize<E>());
@@ -332,8 +342,16 @@ public:
     // Records of their own minimum size.
     template <class E>
     void stridedList8(std::vector<E>& items) {
-        if (items.size() > std::numeric_limits<uint8_t>::max()) ok_ = false;
-        put(static_cast<uint8_t>(items.size()));
+        stridedList<uint8_t>(items);
+    }
+    template <class E>
+    void stridedList16(std::vector<E>& items) {
+        stridedList<uint16_t>(items);
+    }
+    template <class Count, class E>
+    void stridedList(std::vector<E>& items) {
+        if (items.size() > std::numeric_limits<Count>::max()) ok_ = false;
+        put(static_cast<Count>(items.size()));
         put(static_cast<uint16_t>(minimumSize<E>()));
         for (E& e : items) e.fields(*this);
     }
@@ -446,6 +464,11 @@ public:
     void stridedList8(std::vector<E>& items) {
         add(2); // the record size after the count
         countedList<uint8_t>(items, NoFields(), ListMode::Exact);
+    }
+    template <class E>
+    void stridedList16(std::vector<E>& items) {
+        add(2);
+        countedList<uint16_t>(items, NoFields(), ListMode::Exact);
     }
 
     size_t total = 0;

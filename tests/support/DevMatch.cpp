@@ -5,7 +5,10 @@
 // followed within half a second by four sit-downs, a cannon change and a leave for the table),
 // cancelling (46009, logged only) and the rank query (46010). After a join the match starts (47007
 // phase 1 at 1 s), its clock is set again (47002 at 5 s) and it ends (47007 phase 2 at 15 s) with the
-// live state: score 4200, best 4000, rank 2 of 8, risen, entries left 3 at the same fee.
+// live state: score 4200, best 4000, rank 2 of 8, risen, entries left 3 at the same fee. A match's
+// detail (46005) holds my rank and score, one entry used of five (unlimited for the quick matches)
+// and three leading players; a quick match formed by matchmaking starts 4 s after the entry and
+// ends at 16 s with me first and the rival second.
 #include "support/DevScript.h"
 
 #include "net/msg/MatchMsgs.h"
@@ -54,6 +57,35 @@ DevServers::Outcome matchList(DevServers&, const Received& r) {
     if (request.listType == 6) reply.matches.push_back(listed(61, 2, 600));
     return {wire::frameOf(reply, r.userId), "46004 list " + std::to_string(request.listType) + ": " +
                                                 std::to_string(reply.matches.size()) + " match(es)"};
+}
+
+BS_TopPlayerItem leader(int32_t userId, const std::string& nick, int32_t score) {
+    BS_TopPlayerItem t;
+    t.time = 1700000000 + userId % 1000 * 60;
+    t.userId = userId;
+    t.nickName = nick;
+    t.sexCode = 1;
+    t.vipLevel = static_cast<uint8_t>(userId % 13);
+    t.score = score;
+    return t;
+}
+
+DevServers::Outcome matchDetail(DevServers&, const Received& r) {
+    const auto request = readRequest<NetCmd_GetMatchDetail>(r);
+    NetCmd_GetMatchDetailReply reply;
+    reply.matchId = request.matchId;
+    const bool quick = request.matchId > 60;
+    reply.phase = request.matchId >= 31 && request.matchId <= 40 ? 1 : 2;
+    reply.rankValue = 8;
+    reply.myRank = 3;
+    reply.myScore = 4200;
+    reply.entriesUsed = quick ? 0 : 1;
+    reply.entryLimit = quick ? -1 : 5;
+    reply.conditions.push_back({BS_ConditionItem::kGold, kDevFee});
+    reply.topPlayers = {leader(kDevRivalId, "rival", 9800), leader(kDevSecondRivalId, "second rival", 7600),
+                        leader(20004, "third rival", 5100)};
+    return {wire::frameOf(reply, r.userId), "46005 detail of match " + std::to_string(request.matchId) + ": phase " +
+                                                std::to_string(reply.phase) + ", three leaders"};
 }
 
 DevServers::Outcome reserveMatch(DevServers&, const Received& r) {
@@ -224,6 +256,30 @@ DevServers::Outcome matchEnd(DevServers& s, const Received&) {
             "47007 match " + std::to_string(joinedMatch()) + " over: score 4200, rank 2/8"};
 }
 
+// The end of a formed quick match: I am first, the rival second; entries stay open.
+DevServers::Outcome versusEnd(DevServers& s, const Received&) {
+    const DevPlayer& p = s.player();
+    BS_New_State_2 state;
+    state.phase = 2;
+    state.entriesLeft = -1;
+    state.participants = 4;
+    state.conditions.push_back({BS_ConditionItem::kGold, kDevFee});
+    MatchStatePlayer me;
+    me.userId = p.userId;
+    me.nickName = p.nickName;
+    me.score = 3600;
+    me.rank = 1;
+    MatchStatePlayer rival;
+    rival.userId = kDevRivalId;
+    rival.nickName = "rival";
+    rival.vipLevel = 2;
+    rival.score = 2100;
+    rival.rank = 2;
+    state.players = {me, rival};
+    return {wire::frameOf(statePush(NetCmd_MatchState::kEnd, 0, state)),
+            "47007 quick match " + std::to_string(joinedMatch()) + " over: first 3600, second 2100"};
+}
+
 } // namespace
 
 namespace dev {
@@ -231,6 +287,7 @@ namespace dev {
 DevServers::Script matchScript() {
     return {{
                 DevServers::answer<NetCmd_MatchList>(Side::Hall, "match list", &matchList),
+                DevServers::answer<NetCmd_GetMatchDetail>(Side::Hall, "match detail", &matchDetail),
                 DevServers::answer<NetCmd_ReserveMatch>(Side::Hall, "reserve match", &reserveMatch),
                 DevServers::answer<NetCmd_JoinMatch>(Side::Hall, "join match", &joinMatch),
                 DevServers::answer<NetCmd_EnterMatching>(Side::Hall, "enter matching", &enterMatching),
@@ -246,6 +303,8 @@ DevServers::Script matchScript() {
                 {Side::Hall, HallMsg::EnterMatching, 1, 2700, 0, "sit-down 2 again", &sitDown2Again},
                 {Side::Hall, HallMsg::EnterMatching, 1, 2750, 0, "cannon change", &cannonAt4},
                 {Side::Hall, HallMsg::EnterMatching, 1, 2800, 0, "leave", &leaveOf1},
+                {Side::Hall, HallMsg::EnterMatching, 1, 4000, 0, "quick match start", &matchStart},
+                {Side::Hall, HallMsg::EnterMatching, 1, 16000, 0, "quick match end", &versusEnd},
                 {Side::Hall, HallMsg::JoinMatch, 1, 1000, 0, "match start", &matchStart},
                 {Side::Hall, HallMsg::JoinMatch, 1, 5000, 0, "match clock", &matchClock},
                 {Side::Hall, HallMsg::JoinMatch, 1, 15000, 0, "match end", &matchEnd},

@@ -90,6 +90,62 @@ struct NetCmd_GetMatchDetail {
     }
 };
 
+// One leading player of a match's detail; the records come at the size the reply gives.
+struct BS_TopPlayerItem {
+    int32_t time = 0; // seconds since 1970: when a versus match was won
+    int32_t userId = 0;
+    std::string nickName; // 32 bytes on the wire
+    uint8_t sexCode = 0;
+    uint8_t vipLevel = 0;
+    uint8_t ownHead = 0;
+    int32_t score = 0;
+
+    template <class V>
+    void fields(V& v) {
+        v.skip(4);
+        v.i32(time);
+        v.i32(userId);
+        v.text(nickName, 32);
+        v.u8(sexCode);
+        v.u8(vipLevel);
+        v.u8(ownHead);
+        v.i32(score);
+    }
+};
+
+// 46005 reply: the match's phase, my reservation and entry, my rank and score, the entries used
+// of the limit (-1 unlimited), the entry conditions and the leading players.
+struct NetCmd_GetMatchDetailReply {
+    static constexpr uint16_t kId = HallMsg::GetMatchDetail;
+    uint8_t matchId = 0;
+    uint8_t phase = 0;
+    uint8_t reserved = 0;
+    uint8_t joined = 0;
+    int32_t rankValue = 0; // the second number of my rank line
+    int32_t myRank = 0;
+    int32_t myScore = 0;
+    int32_t entriesUsed = 0;
+    int32_t entryLimit = -1;
+    std::vector<BS_ConditionItem> conditions;
+    std::vector<BS_TopPlayerItem> topPlayers;
+
+    template <class V>
+    void fields(V& v) {
+        v.u8(matchId);
+        v.u8(phase);
+        v.u8(reserved);
+        v.u8(joined);
+        v.skip(4);
+        v.i32(rankValue);
+        v.i32(myRank);
+        v.i32(myScore);
+        v.i32(entriesUsed);
+        v.i32(entryLimit);
+        v.list8(conditions);
+        v.stridedList16(topPlayers);
+    }
+};
+
 // 46006: reserve a match before its start; the reply is its status.
 struct NetCmd_ReserveMatch {
     static constexpr uint16_t kId = HallMsg::ReserveMatch;
@@ -369,8 +425,9 @@ struct NetCmd_MatchRankingReply {
 namespace wire {
 using MatchRecords =
     Records<BS_ConditionItem, NetCmd_MatchList, MatchListRecord, NetCmd_MatchListReply, NetCmd_GetMatchDetail,
-            NetCmd_ReserveMatch, NetCmd_MatchEntryConditions, MatchSeatRecord, MatchJoinBody, NetCmd_JoinMatchReply,
-            NetCmd_MatchFormed, NetCmd_EnterMatching, NetCmd_CancelMatching, MatchingSeatRecord,
-            NetCmd_EnterMatchingReply, NetCmd_MatchingPlayerIn, NetCmd_MatchingPlayerOut, MatchStatePlayer,
-            BS_New_State_2, NetCmd_MatchState, NetCmd_MatchTime, NetCmd_MatchRankingReply>;
+            BS_TopPlayerItem, NetCmd_GetMatchDetailReply, NetCmd_ReserveMatch, NetCmd_MatchEntryConditions,
+            MatchSeatRecord, MatchJoinBody, NetCmd_JoinMatchReply, NetCmd_MatchFormed, NetCmd_EnterMatching,
+            NetCmd_CancelMatching, MatchingSeatRecord, NetCmd_EnterMatchingReply, NetCmd_MatchingPlayerIn,
+            NetCmd_MatchingPlayerOut, MatchStatePlayer, BS_New_State_2, NetCmd_MatchState, NetCmd_MatchTime,
+            NetCmd_MatchRankingReply>;
 }
