@@ -115,6 +115,9 @@ struct DevPlayer : NetCmd_OnlineLoginReply {
     // counters of the share state (the third: share rewards waiting).
     uint32_t wheelSeconds = 0;
     uint32_t shareCounters[3] = {0, 0, 0};
+    // The seconds until the table's relief gold (44015) may be claimed (0: now) and what it grants.
+    uint32_t reliefSeconds = 125;
+    uint32_t reliefGold = 3000;
     std::string signature; // the profile's, as last saved
     // The friends (the first has 5000 gold waiting to be collected) and the mail: a system
     // message with 3 pearls (item 421) and 2 roses (301, 20 charm) to claim, and a player's
