@@ -110,7 +110,6 @@ private:
     int usedCodes_ = 0;
     int shareScene_ = 1;
     bool wentToStore_ = false;
-    bool vipRewardShown_ = false;
     std::string boardText_;
     eng::Node* pages_[kPages] = {};
     eng::MenuItemSprite* tabs_[kPages] = {};

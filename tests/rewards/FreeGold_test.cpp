@@ -40,6 +40,12 @@ protected:
         connectHall();
         open();
     }
+    // The player outlives the test: its VIP level and player level go back to a new player's.
+    void TearDown() override {
+        Player::currentPlayer()->setUserType(0);
+        Player::currentPlayer()->setLevel(0);
+        ScreenTest::TearDown();
+    }
     void open() {
         panel = ctr->openPanel<FreeGoldPanel>(UILK_FreeGoldPanel);
         ASSERT_NE(panel, nullptr);
