@@ -50,6 +50,9 @@ constexpr int kShareLinkBytes = 199;
 // switch "KFWX" is missing: settings.
 const char* const kStorePageSetting = "rewards.storePageUrl";
 const char* const kServiceAccountSetting = "rewards.serviceAccount";
+// LINE's message-share address and the advertising text it carries: settings.
+const char* const kLineShareSetting = "rewards.lineShareUrl";
+const char* const kLineTextSetting = "rewards.lineShareText";
 
 struct Tab {
     const char* normal;
@@ -560,6 +563,33 @@ void FreeGoldPanel::duihuanTouched() { exchangeCode(codeInput_ ? codeInput_->get
 void FreeGoldPanel::xzjqBtnTouched() {
     wentToStore_ = true;
     PlatformAPI::openUrl(Settings::shared()->getString(kStorePageSetting, ""));
+}
+
+void FreeGoldPanel::fbBtnTouched() { shareScene_ = 1; }
+
+void FreeGoldPanel::hyhdBtnTouched() {
+    shareScene_ = 1;
+    NetCmd_ShareGiftCode ask;
+    ask.kind = 1;
+    COnlineServer::sharedOnlineServer()->sendOnlineRecord(ask);
+}
+
+void FreeGoldPanel::xqfxBtnTouched() {
+    shareScene_ = 2;
+    NetCmd_ShareGiftCode ask;
+    ask.kind = 3;
+    COnlineServer::sharedOnlineServer()->sendOnlineRecord(ask);
+}
+
+void FreeGoldPanel::lineBtnTouched() {
+    shareScene_ = 1;
+    NetCmd_ShareReport report;
+    report.scene = 1;
+    COnlineServer::sharedOnlineServer()->sendOnlineRecord(report);
+    PlatformAPI::TDSDEvent("line_click");
+    Settings* settings = Settings::shared();
+    PlatformAPI::openUrl(settings->getString(kLineShareSetting, "") + settings->getString(kLineTextSetting, "") +
+                         settings->getString(kStorePageSetting, ""));
 }
 
 // --- replies -----------------------------------------------------------------------------------------------

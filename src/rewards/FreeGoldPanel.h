@@ -63,6 +63,14 @@ public:
     void niantieBtnTouched();
     void duihuanTouched();
     void xzjqBtnTouched();
+    // The share entries (no button of the centre is wired to them): they set the scene of the
+    // next share and ask for a code to share (friend interaction 1, mood share 3); LINE reports
+    // its share at once and opens LINE's share page.
+    void fbBtnTouched();
+    void hyhdBtnTouched();
+    void xqfxBtnTouched();
+    void lineBtnTouched();
+    int getShareScene() const { return shareScene_; }
 
     int getPage() const { return page_; }
     int getDailyBadge() const { return dailyBadge_; }

@@ -211,6 +211,24 @@ TEST_F(FreeGoldTest, ALowLevelKeepsTheLaterPagesLockedAndTheCodePageTakesTheClip
     EXPECT_FALSE(panel->getCodeInput()->getEnabled());
 }
 
+TEST_F(FreeGoldTest, TheShareEntriesAskForACodeOfTheirKindAndReportTheirScene) {
+    settledIds();
+    server.clearReceived();
+    panel->xqfxBtnTouched();
+    ASSERT_TRUE(waitFor(HallMsg::ShareGiftCode, 1));
+    EXPECT_EQ(sent<NetCmd_ShareGiftCode>().back().kind, 3);
+    panel->wxShareSuccess();
+    ASSERT_TRUE(waitFor(HallMsg::ShareReport, 1));
+    EXPECT_EQ(sent<NetCmd_ShareReport>().back().scene, 2);
+    panel->hyhdBtnTouched();
+    ASSERT_TRUE(waitFor(HallMsg::ShareGiftCode, 2));
+    EXPECT_EQ(sent<NetCmd_ShareGiftCode>().back().kind, 1);
+    EXPECT_EQ(panel->getShareScene(), 1);
+    NetCmd_ShareGiftCodeReply code;
+    code.code = 4242;
+    EXPECT_TRUE(deliver(code)); // shared through the platform
+}
+
 TEST_F(FreeGoldTest, BackFromTheStoreTheReviewPageAsksForItsReward) {
     SCList::getConfigByName("LimitByPlayerLevel")->scValue = "0";
     panel->selectPage(FreeGoldPanel::kGoodReview);
