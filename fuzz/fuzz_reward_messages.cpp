@@ -117,6 +117,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!shop || shop->getCells().empty()) abort();
     shop->getCells()[(data[0] >> 1) % shop->getCells().size()]->beTouched();
     DHJLPanel::openRecords();
+    // A streak with today's login reward waiting: its day tile reads the claim's answer.
+    ctr->setContLoginDays(1 + (data[0] >> 4) % 7);
+    ctr->setIsGotMRDLP(false);
     if (!ctr->openPanel<FreeGoldPanel>(UILK_FreeGoldPanel)) abort();
 
     fuzzing::cutMessages(data, size, 1, kMaxSteps, [](const fuzzing::CutMessage& m) {

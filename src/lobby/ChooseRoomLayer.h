@@ -81,11 +81,11 @@ public:
     // Unclaimed rewards of the online-time centre, of the login boxes and daily gifts, and the
     // share rewards left; the free-gold badge shows their sum.
     int getMrzxNewNum() const { return mrzxNewNum_; }
-    void setMrzxNewNum(int n) { mrzxNewNum_ = n; }
+    void setMrzxNewNum(int n) override { mrzxNewNum_ = n; }
     int getMrdlNewNum() const { return mrdlNewNum_; }
-    void setMrdlNewNum(int n) { mrdlNewNum_ = n; }
+    void setMrdlNewNum(int n) override { mrdlNewNum_ = n; }
     int getHdfxNewNum() const { return hdfxNewNum_; }
-    void setHdfxNewNum(int n) { hdfxNewNum_ = n; }
+    void setHdfxNewNum(int n) override { hdfxNewNum_ = n; }
     int getQianDaoGroup() const { return qianDaoGroup_; }
     void setQianDaoGroup(int group) { qianDaoGroup_ = group; }
 
@@ -110,7 +110,7 @@ public:
     void updateFriendApplyNum(int count) override { buttons_.updateFriendApplyNum(count); }
     void updateNewMsgNum() override { buttons_.updateNewMsgNum(undelSysMsgNum_ + undelFriPriMsgNum_); }
     void updateLibaoNum(int count) override { buttons_.updateLibaoNum(count); }
-    void updateChestNewNum() { buttons_.updateChestNewNum(); }
+    void updateChestNewNum() override { buttons_.updateChestNewNum(); }
     void updateChestBtnState() { buttons_.updateChestBtnState(); }
     void shakeChestBtn() { buttons_.shakeChestBtn(); }
     // Does nothing: the free-gold button keeps its state over a new login.

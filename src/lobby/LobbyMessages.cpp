@@ -231,7 +231,7 @@ bool LobbyMessages::onWheelState(MsgParam& param) {
     if (param.payloadLen <= 0) return true;
     NetCmd_WheelStateReply reply;
     if (!readMessage(param, reply)) return false;
-    lobby_.buttons().showWheelState(asInt(reply.noSpinLeft));
+    lobby_.buttons().showWheelState(asInt(reply.secondsToNextSpin));
     return false;
 }
 

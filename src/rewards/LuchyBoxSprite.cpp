@@ -12,6 +12,7 @@
 #include "engine/actions/MoveActions.h"
 #include "engine/actions/TransformActions.h"
 #include "engine/events/Touch.h"
+#include "engine/graphics/Animation.h"
 #include "engine/graphics/Label.h"
 #include "engine/graphics/Scale9Sprite.h"
 #include "engine/graphics/Sprite.h"
@@ -20,6 +21,7 @@
 #include "engine/services/AudioEngine.h"
 #include "rewards/LuckyDrawPanel.h"
 #include "shell/ItemsReceived.h"
+#include "shell/MediaKit.h"
 #include "shell/MyMenuItemSprite.h"
 #include "shell/SceneZ.h"
 #include "shell/ScreenArt.h"
@@ -32,6 +34,30 @@ const eng::Vec2 kRingAt[LuchyBoxSprite::kRings] = {{-13, 79},  {166, -25}, {351,
                                                    {351, 300}, {166, 395}, {-13, 300}};
 const eng::Vec2 kCountAt[LuchyBoxSprite::kRings] = {{2, 69}, {190, -35}, {370, 68}, {361, 290}, {176, 385}, {2, 290}};
 const eng::Color4B kBlueOutline(5, 99, 173, 255);
+// Each beam stands between its ring and the centre: where, and its angles into and out of it.
+const eng::Vec2 kBeamAt[LuchyBoxSprite::kRings] = {{65, 130}, {166, 85}, {273, 130}, {273, 249}, {166, 285}, {65, 249}};
+const float kBeamIn[LuchyBoxSprite::kRings] = {-30, -90, -150, 150, 90, 30};
+const float kBeamOut[LuchyBoxSprite::kRings] = {150, 90, 30, -30, -90, 210};
+
+// The extra turning circles of the two best chests (picture, degrees a second) and the stars on
+// the three better chests' closed chest.
+struct ExtraCircle {
+    const char* picture;
+    float degreesPerSecond;
+};
+const std::vector<ExtraCircle> kExtraCircles[5] = {
+    {}, {}, {}, {{"LuckyBox_mofazhen4.png", 30}}, {{"LuckyBox_mofazhen4.png", 60}, {"LuckyBox_mofazhen5.png", -30}}};
+const std::vector<eng::Vec2> kStars[5] = {
+    {},
+    {},
+    {{10, 66}, {24, 22}, {90, 44}, {78, 78}},
+    {{70, 125}, {37, 123}, {41, 65}, {82, 80}, {115, 85}},
+    {{70, 125}, {37, 123}, {28, 93}, {41, 65}, {82, 80}, {115, 85}, {108, 118}},
+};
+
+eng::Action* turning(float degreesPerSecond) {
+    return eng::RepeatForever::create(eng::RotateBy::create(1.0f, degreesPerSecond));
+}
 
 struct ChestLook {
     const char* circle;
@@ -107,10 +133,24 @@ bool LuchyBoxSprite::initSprWithBoxId(int chestId) {
         countLs_[k] = countLabel(row ? getStringByNum(count) : std::string());
         countLs_[k]->setPosition(kCountAt[k]);
         addChild(countLs_[k], 3);
+        addRingParts(k);
     }
+    beamFrames_ = ScreenArt::frames("LuckyBox_boxtx%d.png", 1, 8, 0.05f);
     centreChest_ = TableArt::sprite(look ? look->closed : "LuckyBox_muxiang.png");
     centreChest_->setPosition(centre);
     addChild(centreChest_, 3);
+    centreDisc_ = TableArt::sprite("LuckyBox_huangyuanBox.png");
+    centreDisc_->setName("centreDisc");
+    centreDisc_->setPosition(centre);
+    centreDisc_->setOpacity(0);
+    addChild(centreDisc_, 2);
+    centreGlow_ = TableArt::sprite("LuckyBox_boxgh.png");
+    centreGlow_->setName("centreGlow");
+    centreGlow_->setPosition(centre);
+    centreGlow_->setVisible(false);
+    centreGlow_->runAction(turning(360));
+    addChild(centreGlow_, 2);
+    addChestLook();
     prizeIcon_ = TableArt::sprite("ii_zmzx.png");
     prizeIcon_->setPosition(getContentSize().height / 2 - 20, getContentSize().height / 2);
     prizeIcon_->setVisible(false);
@@ -121,6 +161,56 @@ bool LuchyBoxSprite::initSprWithBoxId(int chestId) {
     prizeCountL_->setVisible(false);
     prizeIcon_->addChild(prizeCountL_);
     return true;
+}
+
+// The turning glow behind ring k, its disc and its beam.
+void LuchyBoxSprite::addRingParts(int k) {
+    eng::Sprite* glow = TableArt::sprite("LuckyBox_mofazhen3.png");
+    glow->setScale(0.9f);
+    glow->setOpacity(80);
+    glow->setPosition(ScreenArt::middleOf(rings_[k]));
+    glow->runAction(turning(60));
+    rings_[k]->addChild(glow, -1);
+    discs_[k] = TableArt::sprite("LuckyBox_huangyuan.png");
+    discs_[k]->setName("disc" + std::to_string(k));
+    discs_[k]->setPosition(kRingAt[k]);
+    discs_[k]->setOpacity(0);
+    addChild(discs_[k], 1);
+    beams_[k] = TableArt::sprite("LuckyBox_boxtx1.png");
+    beams_[k]->setName("beam" + std::to_string(k));
+    beams_[k]->setPosition(kBeamAt[k]);
+    beams_[k]->setVisible(false);
+    addChild(beams_[k], 4);
+}
+
+// The circles that turn on the two best chests and the stars on the three better ones.
+void LuchyBoxSprite::addChestLook() {
+    if (chestId_ < 1 || chestId_ > 5) return;
+    for (const ExtraCircle& c : kExtraCircles[chestId_ - 1]) {
+        eng::Sprite* circle = TableArt::sprite(c.picture);
+        circle->setScale(2);
+        circle->setPosition(circle_->getPosition());
+        circle->runAction(turning(c.degreesPerSecond));
+        addChild(circle, 1);
+    }
+    for (const eng::Vec2& at : kStars[chestId_ - 1]) {
+        if (XingSprite* star = XingSprite::CreateXingSprite()) {
+            star->setPosition(at);
+            centreChest_->addChild(star);
+        }
+    }
+}
+
+void LuchyBoxSprite::fireBeam(int k, float angle) {
+    eng::Sprite* beam = beams_[k];
+    beam->stopAllActions();
+    beam->setRotation(angle);
+    beam->setVisible(true);
+    if (!beamFrames_) {
+        beam->setVisible(false);
+        return;
+    }
+    beam->runAction(TableArt::sequence({ScreenArt::once(beamFrames_), TableArt::hideIt()}));
 }
 
 std::string LuchyBoxSprite::getStringByNum(int n) {
@@ -174,6 +264,9 @@ void LuchyBoxSprite::makeBoxAnimation() {
     if (LuckyDrawPanel* panel = openPanel()) panel->setHeiquanVisible(true);
     setRingsEnabled(false);
     circle_->runAction(eng::RepeatForever::create(eng::RotateBy::create(2.5f, 180)));
+    // Every ring at once: its prize fades while its disc lights, a beam runs into the centre and
+    // the ring takes a closed chest; a second later a beam runs out again, and at 2 s the six
+    // closed chests show while their discs flash.
     for (int k = 0; k < kRings; ++k) {
         eng::Sprite* icon = icons_[k];
         icon->runAction(TableArt::sequence({eng::FadeOut::create(0.3f), eng::CallFunc::create([this, icon] {
@@ -181,19 +274,34 @@ void LuchyBoxSprite::makeBoxAnimation() {
                                                 icon->setScale(1);
                                             }),
                                             eng::DelayTime::create(1.7f), eng::FadeIn::create(0.4f)}));
+        const uint8_t flash = k == 0 ? 255 : 200;
+        discs_[k]->runAction(TableArt::sequence({eng::FadeTo::create(0.3f, 255), eng::FadeOut::create(0.1f),
+                                                 eng::DelayTime::create(1.6f), eng::FadeTo::create(0.2f, flash),
+                                                 eng::FadeTo::create(0.2f, 0)}));
+        discs_[k]->runAction(TableArt::sequence(
+            {eng::DelayTime::create(0.3f), eng::CallFunc::create([this, k] { fireBeam(k, kBeamIn[k]); }),
+             eng::DelayTime::create(1.0f), eng::CallFunc::create([this, k] { fireBeam(k, kBeamOut[k]); })}));
     }
-    // The charge sound loops from the fly-out until a ring is chosen or the panel closes.
+    // The charge sound loops from the fly-out until a ring is chosen or the panel closes; the
+    // centre lights up while the beams run in.
     scheduleOnce(
         [this](float) {
             if (LuckyDrawPanel* panel = openPanel()) {
                 panel->setChargeEffect(UICtr::playEffect("ssdw_xuneng.mp3", false, true));
             }
+            circle_->setRotation(0);
             for (eng::Label* l : countLs_) l->setVisible(false);
+            centreDisc_->setScale(1);
+            centreDisc_->runAction(eng::FadeTo::create(0.2f, 255));
+            centreGlow_->setVisible(true);
         },
         0.3f, "charge");
     scheduleOnce(
         [this](float) {
             centreChest_->runAction(TableArt::sequence({eng::FadeOut::create(0.5f), TableArt::hideIt()}));
+            centreDisc_->runAction(
+                eng::Spawn::create(eng::FadeOut::create(0.3f), eng::ScaleTo::create(0.3f, 2.5f), nullptr));
+            centreGlow_->setVisible(false);
         },
         1.3f, "centre");
     scheduleOnce([this](float) { showEnded(); }, kShowSeconds, "show");
@@ -332,4 +440,103 @@ void BoxSpriteTip::onTouchEnded(eng::Touch* touch, eng::Event*) {
     if (!frame_->getBoundingBox().containsPoint(getContentNode()->convertToNodeSpace(touch->getLocation()))) {
         closeByOutsideTouch();
     }
+}
+
+// --- stars and lamps ---------------------------------------------------------------------------------
+
+XingSprite* XingSprite::CreateXingSprite() {
+    eng::SpriteFrame* frame = MediaKit::getSpriteFrameByName("LuckyBox_jinxing.png");
+    if (!frame) return nullptr;
+    auto* star = new XingSprite();
+    if (!star->initWithSpriteFrame(frame)) {
+        delete star;
+        return nullptr;
+    }
+    star->autorelease();
+    star->setScale(0.3f);
+    const float wait = static_cast<float>(ScreenArt::rnd(0x7fffffff) & 3u);
+    star->runAction(eng::RepeatForever::create(
+        TableArt::sequence({wait > 0 ? eng::DelayTime::create(wait) : nullptr, eng::ScaleTo::create(0.4f, 1.2f),
+                            eng::ScaleTo::create(0.5f, 0.01f)})));
+    return star;
+}
+
+namespace {
+
+eng::Animation* lampBlink(bool a) {
+    static const std::vector<std::string> kA = {"LuckyBox_deng2_2.png", "LuckyBox_deng2_1.png", "LuckyBox_deng1_1.png",
+                                                "LuckyBox_deng1_1.png"};
+    static const std::vector<std::string> kB = {"LuckyBox_deng1_1.png", "LuckyBox_deng1_2.png", "LuckyBox_deng2_1.png",
+                                                "LuckyBox_deng2_1.png"};
+    return MediaKit::animationOf(a ? kA : kB, 0.2f);
+}
+
+} // namespace
+
+BianKuangSprite* BianKuangSprite::createWithPicName(const std::string& picture, int type) {
+    auto* lamps = new BianKuangSprite();
+    if (!lamps->initWithPicName(picture, type)) {
+        delete lamps;
+        return nullptr;
+    }
+    lamps->autorelease();
+    return lamps;
+}
+
+bool BianKuangSprite::initWithPicName(const std::string& picture, int type) {
+    eng::SpriteFrame* frame = MediaKit::getSpriteFrameByName(picture.c_str());
+    if (!frame || !initWithSpriteFrame(frame)) return false;
+    type_ = type;
+    std::vector<std::string> names;
+    for (int i = 1; i <= 9; ++i) names.push_back(MediaKit::frameName("LuckyBox_Bdeng%d.png", i));
+    for (int i = 9; i >= 1; --i) names.push_back(MediaKit::frameName("LuckyBox_Bdeng%d.png", i));
+    chaser_ = MediaKit::animationOf(names, 0.1f);
+    switch (type) {
+    case DENG_CHASE_MIRRORED: setFlippedX(true); [[fallthrough]];
+    case DENG_CHASE:
+        if (chaser_) runAction(ScreenArt::forever(chaser_));
+        break;
+    case DENG_SIDE: {
+        TableArt::runIf(this, ScreenArt::forever(lampBlink(false)));
+        const float ys[5] = {97, 177, 257, 337, 417};
+        const float xs[5] = {-110, -220, -330, -440, -550};
+        for (int i = 0; i < 5; ++i) {
+            const bool a = i % 2 == 0;
+            addLamp(a ? "LuckyBox_deng2_1.png" : "LuckyBox_deng1_1.png", eng::Vec2(36, ys[i]), a);
+        }
+        for (int i = 0; i < 5; ++i) {
+            const bool a = i % 2 == 0;
+            addLamp(a ? "LuckyBox_deng2_1.png" : "LuckyBox_deng1_1.png", eng::Vec2(xs[i], 5), a);
+        }
+        break;
+    }
+    case DENG_ROWS: {
+        TableArt::runIf(this, ScreenArt::forever(lampBlink(false)));
+        setScale(0.8f);
+        for (int k = 1; k <= 13; ++k) {
+            const bool a = k % 2 == 1;
+            addLamp(a ? "LuckyBox_deng2_1.png" : "LuckyBox_deng1_1.png", eng::Vec2(88.f * static_cast<float>(k), 25),
+                    a);
+        }
+        const eng::Vec2 lower[14] = {{15, -40},  {40, -90},   {105, -82},  {210, -85}, {315, -85},
+                                     {420, -85}, {525, -85},  {630, -85},  {735, -85}, {840, -85},
+                                     {945, -85}, {1050, -85}, {1150, -37}, {1130, -90}};
+        for (int i = 0; i < 14; ++i) {
+            // A, B, A, B, ... except the last two, which run B and then A.
+            const bool a = i < 12 ? i % 2 == 0 : i == 13;
+            addLamp("LuckyBox_deng2_1.png", lower[i], a);
+        }
+        break;
+    }
+    default: break;
+    }
+    return true;
+}
+
+void BianKuangSprite::addLamp(const char* picture, eng::Vec2 at, bool blinkA) {
+    eng::Sprite* lamp = TableArt::sprite(picture);
+    lamp->setPosition(at);
+    TableArt::runIf(lamp, ScreenArt::forever(lampBlink(blinkA)));
+    addChild(lamp);
+    ++lamps_;
 }

@@ -6,15 +6,17 @@
 // it. A chest is used once: the draw panel replaces it with a fresh one afterwards.
 #include <string>
 
+#include "engine/base/Ref.h"
+#include "engine/graphics/Sprite.h"
 #include "engine/scene/Node.h"
 #include "shell/BaseTouchPanel.h"
 
 namespace eng {
+class Animation;
 class Label;
 class Menu;
 class MenuItemSprite;
-class Sprite;
-}
+} // namespace eng
 
 class LuchyBoxSprite : public eng::Node {
 public:
@@ -56,9 +58,18 @@ public:
     eng::Sprite* getPrizeIcon() const { return prizeIcon_; }
     eng::MenuItemSprite* getRing(int k) const { return k >= 0 && k < kRings ? rings_[k] : nullptr; }
     eng::Menu* getRingMenu() const { return ringMenu_; }
+    eng::Sprite* getDisc(int k) const { return k >= 0 && k < kRings ? discs_[k] : nullptr; }
+    eng::Sprite* getBeam(int k) const { return k >= 0 && k < kRings ? beams_[k] : nullptr; }
+    eng::Sprite* getCentreChest() const { return centreChest_; }
+    eng::Sprite* getCentreGlow() const { return centreGlow_; }
+    eng::Sprite* getRingIcon(int k) const { return k >= 0 && k < kRings ? icons_[k] : nullptr; }
     const char* typeName() const override { return "LuchyBoxSprite"; }
 
 private:
+    void addRingParts(int k);
+    void addChestLook();
+    // Shows the beam of ring k turned by `angle` and plays the beam frames once, then hides it.
+    void fireBeam(int k, float angle);
     void setRingsEnabled(bool enabled);
     void showEnded();
     void setKaiXiangDisplayFrameByIdAndBoxIndex(int chestId, int ring);
@@ -80,9 +91,45 @@ private:
     eng::MenuItemSprite* rings_[kRings] = {};
     eng::Sprite* icons_[kRings] = {};
     eng::Label* countLs_[kRings] = {};
+    eng::Sprite* discs_[kRings] = {};
+    eng::Sprite* beams_[kRings] = {};
     eng::Sprite* centreChest_ = nullptr;
+    eng::Sprite* centreDisc_ = nullptr;
+    eng::Sprite* centreGlow_ = nullptr;
     eng::Sprite* prizeIcon_ = nullptr;
     eng::Label* prizeCountL_ = nullptr;
+    // The beam frames, kept for the chest's life and played by every beam.
+    eng::RefPtr<eng::Animation> beamFrames_;
+};
+
+// A twinkling star on the three better chests: it waits 0 to 3 s (drawn once), grows and
+// shrinks, for ever.
+class XingSprite : public eng::Sprite {
+public:
+    // Null without the star's picture.
+    static XingSprite* CreateXingSprite();
+    const char* typeName() const override { return "XingSprite"; }
+};
+
+// A string of lamps on the draw machine's frame. Kinds 1 and 2 chase along the frame (2 mirrored);
+// kinds 3 and 4 blink and add their rows of lamps; any other kind stays dark.
+class BianKuangSprite : public eng::Sprite {
+public:
+    enum DENG_TYPE { DENG_CHASE = 1, DENG_CHASE_MIRRORED = 2, DENG_SIDE = 3, DENG_ROWS = 4 };
+    // Null when no picture of that name exists.
+    static BianKuangSprite* createWithPicName(const std::string& picture, int type);
+    bool initWithPicName(const std::string& picture, int type);
+    int getType() const { return type_; }
+    // The lamps added for kinds 3 and 4.
+    int getLampCount() const { return lamps_; }
+    const char* typeName() const override { return "BianKuangSprite"; }
+
+private:
+    void addLamp(const char* picture, eng::Vec2 at, bool blinkA);
+
+    int type_ = 0;
+    int lamps_ = 0;
+    eng::RefPtr<eng::Animation> chaser_;
 };
 
 // The description of an item that the chest's bottom ring opens before a draw. Not in the layer

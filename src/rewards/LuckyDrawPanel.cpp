@@ -92,6 +92,22 @@ bool LuckyDrawPanel::init() {
     if (machine->getContentSize().width > 0) machine->setScale(kShow.width / machine->getContentSize().width);
     machine->setPosition(centre);
     content->addChild(machine);
+    // The lamps along the machine's frame.
+    const struct {
+        const char* picture;
+        int type;
+        eng::Vec2 at;
+    } kLamps[] = {{"LuckyBox_Bdeng1.png", BianKuangSprite::DENG_CHASE, {60, 355}},
+                  {"LuckyBox_Bdeng1.png", BianKuangSprite::DENG_CHASE_MIRRORED, {1020, 355}},
+                  {"LuckyBox_deng1_1.png", BianKuangSprite::DENG_SIDE, {917, 155}},
+                  {"LuckyBox_deng2_1.png", BianKuangSprite::DENG_ROWS, {90, 98}}};
+    for (const auto& l : kLamps) {
+        if (BianKuangSprite* lamps = BianKuangSprite::createWithPicName(l.picture, l.type)) {
+            lamps->setName("lamps" + std::to_string(l.type));
+            lamps->setPosition(l.at);
+            content->addChild(lamps, 1);
+        }
+    }
     eng::Sprite* title = TableArt::sprite("LuckyBox_title.png");
     title->setPosition(kShow.width / 2, 654);
     content->addChild(title);

@@ -10,8 +10,11 @@
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/MoveActions.h"
+#include "engine/actions/TransformActions.h"
 #include "engine/base/Ref.h"
 #include "engine/events/Touch.h"
+#include "engine/graphics/ClippingNode.h"
+#include "engine/graphics/DrawNode.h"
 #include "engine/graphics/Label.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/menu/Menu.h"
@@ -23,6 +26,7 @@
 #include "shell/CannonPreview.h"
 #include "shell/ItemsReceived.h"
 #include "shell/LobbyScreen.h"
+#include "shell/MediaKit.h"
 #include "shell/MyMenuItemSprite.h"
 #include "shell/ScreenArt.h"
 #include "shell/ShopScreen.h"
@@ -40,17 +44,53 @@ struct Pack {
     int giftId;
     int cannon;
     const char* product;
+    const char* icon;
     const char* title;
+    const char* cannonPicture; // the content picture shown as the live cannon
+    const char* viewEvent;
     const char* buyEvent;
     const char* claimEvent;
 };
 const Pack kPacks[] = {
-    {951, 3, "101", "LuckyBox_font_hblb.png", "特选礼包寒冰炮购买", "特选礼包寒冰炮领取"},
-    {952, 5, "102", "LuckyBox_font_dclb.png", "特选礼包电磁炮购买", "特选礼包电磁炮领取"},
-    {953, 7, "103", "LuckyBox_font_lslb.png", "特选礼包镭射炮购买", "特选礼包镭射炮领取"},
-    {954, 8, "104", "LuckyBox_font_jflb.png", "特选礼包飓风炮购买", "特选礼包飓风炮领取"},
-    {955, 9, "105", "LuckyBox_font_ljlb.png", "特选礼包烈狙炮购买", "特选礼包烈狙炮领取"},
+    {951, 3, "101", "LuckyBox_icon1.png", "LuckyBox_font_hblb.png", "yuedlb_hbpl.png", "特选礼包寒冰炮查阅",
+     "特选礼包寒冰炮购买", "特选礼包寒冰炮领取"},
+    {952, 5, "102", "LuckyBox_icon2.png", "LuckyBox_font_dclb.png", "dcpg_w_0.png", "特选礼包电磁炮查阅",
+     "特选礼包电磁炮购买", "特选礼包电磁炮领取"},
+    {953, 7, "103", "LuckyBox_icon3.png", "LuckyBox_font_lslb.png", "lsp_w1_0.png", "特选礼包镭射炮查阅",
+     "特选礼包镭射炮购买", "特选礼包镭射炮领取"},
+    {954, 8, "104", "LuckyBox_icon4.png", "LuckyBox_font_jflb.png", "jfp_w1_0.png", "特选礼包飓风炮查阅",
+     "特选礼包飓风炮购买", "特选礼包飓风炮领取"},
+    {955, 9, "105", "LuckyBox_icon5.png", "LuckyBox_font_ljlb.png", "ljp_w1_1_2_3_0.png", "特选礼包烈狙炮查阅",
+     "特选礼包烈狙炮购买", "特选礼包烈狙炮领取"},
 };
+constexpr int kSparkles = 10;
+
+eng::Label* outlined(const std::string& text, float size, const eng::Color4B& outline, int width) {
+    eng::Label* l = ScreenArt::ttf(text, size);
+    l->enableOutline(outline, width);
+    return l;
+}
+
+// A sparkle of the claim button: it grows to its size and shrinks away, waits and comes back at a
+// new random spot, for ever; its size and pause are drawn once.
+void addSparkle(eng::Node* button) {
+    eng::Sprite* s = ScreenArt::sprite("yuedlb_btnTx.png");
+    s->setName("sparkle");
+    s->setScale(0);
+    auto spot = [] {
+        const unsigned r = ScreenArt::rnd(0x7fffffff);
+        return eng::Vec2(55.f + static_cast<float>(r % 130), 13.f + static_cast<float>(r % 55));
+    };
+    s->setPosition(spot());
+    const float size = static_cast<float>(ScreenArt::rnd(0x7fffffff) % 10) * 0.1f;
+    const float pause = static_cast<float>(ScreenArt::rnd(0x7fffffff) % 10) * 0.1f;
+    eng::Sprite* self = s;
+    s->runAction(eng::RepeatForever::create(
+        ScreenArt::sequence({eng::ScaleTo::create(0.5f, size), eng::ScaleTo::create(0.5f, 0),
+                             pause > 0 ? eng::DelayTime::create(pause) : nullptr,
+                             eng::CallFunc::create([self, spot] { self->setPosition(spot()); })})));
+    button->addChild(s, 2);
+}
 
 const Pack* packOf(int giftId) {
     for (const Pack& p : kPacks) {
@@ -106,13 +146,30 @@ bool MonthlyGiftItem::init(int giftId) {
     eng::Menu* menu = eng::Menu::create();
     menu->setPosition(0, 0);
     addChild(menu, 4);
-    buyBtn_ = MyMenuItemSprite::createByType(MMIS_LARGE_RED, "￥30", nullptr, [this](eng::Ref*) { buyTouched(); });
-    claimBtn_ = MyMenuItemSprite::createByType(MMIS_LARGE_RED, "领取", nullptr, [this](eng::Ref*) { claimTouched(); });
-    for (eng::MenuItem* b : {buyBtn_, claimBtn_}) {
-        if (!b) return false;
-        b->setPosition(w / 2, -20);
-        b->setVisible(false);
-        menu->addChild(b);
+    buyBtn_ = MyMenuItemSprite::createByType(MMIS_LARGE_RED, "", nullptr, [this](eng::Ref*) { buyTouched(); });
+    claimBtn_ = MyMenuItemSprite::createByType(MMIS_LARGE_RED, "", nullptr, [this](eng::Ref*) { claimTouched(); });
+    const char* captions[2] = {"￥30", "领取"};
+    int b = 0;
+    for (eng::MenuItem* button : {buyBtn_, claimBtn_}) {
+        if (!button) return false;
+        button->setPosition(w / 2, -20);
+        button->setVisible(false);
+        menu->addChild(button);
+        const eng::Size size = button->getContentSize();
+        eng::Sprite* icon = ScreenArt::sprite(pack->icon);
+        icon->setName("icon");
+        icon->setPosition(15, size.height / 2 + 10);
+        button->addChild(icon, 1);
+        eng::Label* caption = outlined(captions[b++], 35, eng::Color4B(153, 0, 0, 255), 2);
+        caption->setPosition(size.width * 2 / 3 - 15, size.height / 2 + 5);
+        button->addChild(caption, 1);
+        if (button != claimBtn_) continue;
+        eng::Sprite* glow = ScreenArt::sprite("yuedlb_lingquTx.png");
+        glow->setName("glow");
+        glow->setPosition(icon->getPosition());
+        glow->runAction(eng::RepeatForever::create(eng::RotateBy::create(1.0f, 360)));
+        button->addChild(glow, 0);
+        for (int i = 0; i < kSparkles; ++i) addSparkle(button);
     }
     buyBtn_->setName("buy" + std::to_string(giftId));
     claimBtn_->setName("claim" + std::to_string(giftId));
@@ -120,10 +177,12 @@ bool MonthlyGiftItem::init(int giftId) {
     daysPlate_->setPosition(w / 2, -20);
     daysPlate_->setVisible(false);
     addChild(daysPlate_);
-    daysL_ = ScreenArt::ttf("", 30);
+    const eng::Color4B plateOutline(43, 1, 0, 255);
+    daysCaptionL_ = outlined("剩余:", 30, plateOutline, 1);
+    daysL_ = outlined("", 30, plateOutline, 1);
     daysL_->setColor(eng::Color3B(255, 255, 0));
-    daysL_->setPosition(ScreenArt::middleOf(daysPlate_));
-    daysPlate_->addChild(daysL_);
+    daysUnitL_ = outlined("天", 30, plateOutline, 1);
+    for (eng::Label* l : {daysCaptionL_, daysL_, daysUnitL_}) daysPlate_->addChild(l);
     return true;
 }
 
@@ -132,7 +191,27 @@ void MonthlyGiftItem::setItemStatus(GIFTREC_STATUS status, int daysLeft) {
     buyBtn_->setVisible(status == GIFTREC_FOR_SALE);
     claimBtn_->setVisible(status == GIFTREC_CLAIMABLE);
     daysPlate_->setVisible(status == GIFTREC_CLAIMED);
-    if (status == GIFTREC_CLAIMED) daysL_->setString("剩余:" + std::to_string(daysLeft) + "天");
+    if (status != GIFTREC_CLAIMED) return;
+    daysL_->setString(std::to_string(daysLeft));
+    // The three labels in one line, 2 points apart, centred on the plate at height 25.
+    const float gap = 2;
+    eng::Label* parts[3] = {daysCaptionL_, daysL_, daysUnitL_};
+    float total = 2 * gap;
+    for (eng::Label* l : parts) total += l->getContentSize().width;
+    float x = daysPlate_->getContentSize().width / 2 - total / 2;
+    for (eng::Label* l : parts) {
+        l->setAnchorPoint(eng::Vec2(0, 0.5f));
+        l->setPosition(x, 25);
+        x += l->getContentSize().width + gap;
+    }
+}
+
+void MonthlyGiftItem::beTouched() {
+    if (const Pack* pack = packOf(giftId_)) PlatformAPI::TDSDEvent(pack->viewEvent);
+    MonthlyGiftCell* cell = MonthlyGiftCell::createGiftCellWithGiftId(giftId_);
+    if (!cell) return;
+    UICtr::shareUICtr()->getUIScene()->addChild(cell, 3);
+    cell->activate();
 }
 
 void MonthlyGiftItem::setItemBtnEnable(bool enabled) {
@@ -157,6 +236,109 @@ void MonthlyGiftItem::claimTouched() {
     if (!panel) return;
     if (const Pack* pack = packOf(giftId_)) PlatformAPI::TDSDEvent(pack->claimEvent);
     panel->LingQuLibao(giftId_);
+}
+
+// --- the content popup ---------------------------------------------------------------------------
+
+MonthlyGiftSprite* MonthlyGiftSprite::createWithInfo(const std::string& picture, const std::string& caption) {
+    return eng::createNode<MonthlyGiftSprite>(picture, caption);
+}
+
+bool MonthlyGiftSprite::init(const std::string& picture, const std::string& caption) {
+    if (!eng::Node::init()) return false;
+    eng::Sprite* frame = ScreenArt::sprite("yuedlb_dikuangl.png");
+    frame->setAnchorPoint(eng::Vec2(0, 0));
+    addChild(frame);
+    const eng::Size size = frame->getContentSize();
+    setContentSize(size);
+    const char* name = MediaKit::getSpriteFrameByName(picture.c_str()) ? picture.c_str() : "defaultPicture.png";
+    eng::Sprite* pic = ScreenArt::sprite(name);
+    pic->setName("picture");
+    pic->setScale(1.1f);
+    pic->setPosition(size.width / 2, size.height / 2 + 15);
+    addChild(pic);
+    eng::Label* l = outlined(caption, 18, eng::Color4B(133, 9, 4, 255), 2);
+    l->setName("caption");
+    l->setPosition(size.width / 2, 22);
+    addChild(l, 1);
+    for (const Pack& pack : kPacks) {
+        if (picture != pack.cannonPicture) continue;
+        pic->setVisible(false);
+        cannon_ = CannonPreview::create(pack.cannon, 10);
+        if (cannon_) {
+            cannon_->setPosition(size.width / 2, size.height / 2 - 45);
+            addChild(cannon_, 2);
+        }
+        break;
+    }
+    return true;
+}
+
+MonthlyGiftCell* MonthlyGiftCell::createGiftCellWithGiftId(int giftId) {
+    return eng::createNode<MonthlyGiftCell>(giftId);
+}
+
+bool MonthlyGiftCell::init(int giftId) {
+    const GiftConfig* row = GiftList::getGiftById(giftId);
+    if (!row || !BaseTouchPanel::init()) return false;
+    giftId_ = giftId;
+    setName("giftCell" + std::to_string(giftId));
+    setShowSize(kShow);
+    setIsCloseTouchInOutsize(false);
+    bg_ = ScreenArt::sprite("LuckyBox_bgSmall.png");
+    bg_->setScale(2);
+    bg_->setPosition(kShow.width / 2, kShow.height / 2);
+    getContentNode()->addChild(bg_);
+    // Icon and title side by side, 5 points apart, centred together at height 217.
+    if (const Pack* pack = packOf(giftId)) {
+        eng::Sprite* icon = ScreenArt::sprite(pack->icon);
+        eng::Sprite* title = ScreenArt::sprite(pack->title);
+        const float iw = icon->getContentSize().width * 0.5f;
+        const float tw = title->getContentSize().width * 0.5f;
+        float x = bg_->getContentSize().width / 2 - (iw + 5 + tw) / 2;
+        for (eng::Sprite* s : {icon, title}) {
+            s->setScale(0.5f);
+            s->setAnchorPoint(eng::Vec2(0, 0.5f));
+            s->setPosition(x, 217);
+            bg_->addChild(s);
+            x += iw + 5;
+        }
+    }
+    eng::Menu* menu = eng::Menu::create();
+    menu->setPosition(0, 0);
+    bg_->addChild(menu, 2);
+    auto* close = eng::MenuItemSprite::create(ScreenArt::sprite("LuckyBox_closeSmall.png"),
+                                              ScreenArt::pressedCopy("LuckyBox_closeSmall.png", 1.1f, -0.05f, -0.05f),
+                                              [this](eng::Ref*) {
+                                                  UICtr::playEffect("close_wnd.mp3", false, false);
+                                                  deactivate();
+                                              });
+    close->setName("giftCellClose");
+    close->setScale(0.5f);
+    close->setPosition(310, 210);
+    menu->addChild(close);
+    const size_t n = std::min(row->ItemShowPics.size(), row->ItemDescs.size());
+    for (size_t i = 0; i < n; ++i) {
+        MonthlyGiftSprite* pic = MonthlyGiftSprite::createWithInfo(row->ItemShowPics[i], row->ItemDescs[i]);
+        if (!pic) continue;
+        const float col = static_cast<float>(i % 3);
+        const float line = static_cast<float>(i / 3);
+        pic->setScale(0.5f);
+        pic->setAnchorPoint(eng::Vec2(0, 0));
+        pic->setPosition((207 * col + 22) / 2, (214 - 186 * line) / 2);
+        bg_->addChild(pic, 1);
+    }
+    return true;
+}
+
+void MonthlyGiftCell::onTouchEnded(eng::Touch*, eng::Event*) { moved_ = false; }
+
+std::vector<MonthlyGiftSprite*> MonthlyGiftCell::pictures() const {
+    std::vector<MonthlyGiftSprite*> out;
+    for (eng::Node* child : bg_->getChildren()) {
+        if (auto* pic = dynamic_cast<MonthlyGiftSprite*>(child)) out.push_back(pic);
+    }
+    return out;
 }
 
 // --- the panel -----------------------------------------------------------------------------------
@@ -204,15 +386,63 @@ bool MonthlyGiftPanel::initMonthlyGiftPanel() {
     eng::Label* note = ScreenArt::ttf("购买后请记得每日上线领取", 27);
     note->enableOutline(eng::Color4B(0, 0, 0, 255), 1);
     note->setPosition(kShow.width / 2, 80);
-    content->addChild(note);
-    strip_ = eng::Node::create();
+    content->addChild(note, 1);
+    addHeadline();
+    eng::Sprite* band = ScreenArt::sprite("yuedlb_heiTiao.png");
+    band->setPosition(kShow.width / 2, 80);
+    content->addChild(band);
+    // The strip of tiles, clipped to its own rectangle.
+    eng::DrawNode* stencil = eng::DrawNode::create();
+    stencil->drawSolidRect(eng::Vec2(0, 0), eng::Vec2(kStripWidth, kStripHeight), eng::Color4F(1, 1, 1, 1));
+    strip_ = eng::ClippingNode::create(stencil);
     strip_->setName("strip");
     strip_->setContentSize(eng::Size(kStripWidth, kStripHeight));
     strip_->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
     strip_->setPosition(kShow.width / 2, 275);
     content->addChild(strip_, 1);
+    const float bw = bg_->getContentSize().width;
+    for (int side = 0; side < 2; ++side) {
+        eng::Sprite* arrow = ScreenArt::sprite("LuckyBox_jiantou.png");
+        arrow->setFlippedX(side == 0);
+        arrow->setPosition(side == 0 ? 35 : bw - 35, 300);
+        arrow->setVisible(false);
+        eng::Sprite* bubble = ScreenArt::sprite("LuckyBox_jiantouQipao.png");
+        bubble->setPosition(ScreenArt::middleOf(arrow));
+        arrow->addChild(bubble);
+        arrow->runAction(eng::RepeatForever::create(
+            eng::Sequence::create(eng::MoveTo::create(1.0f, eng::Vec2(arrow->getPositionX(), 295)),
+                                  eng::MoveTo::create(1.0f, eng::Vec2(arrow->getPositionX(), 305)), nullptr)));
+        bg_->addChild(arrow, 2);
+        (side == 0 ? leftArrow_ : rightArrow_) = arrow;
+    }
+    leftArrow_->setName("leftArrow");
+    rightArrow_->setName("rightArrow");
     updateLibaoScissior();
     return true;
+}
+
+// "连续30天获赠好礼，现在购买还送" and the two pictures of what comes with a pack, in one line.
+void MonthlyGiftPanel::addHeadline() {
+    const eng::Color4B outline(42, 1, 0, 155);
+    float x = 140;
+    auto put = [&](eng::Node* node, float before) {
+        node->setAnchorPoint(eng::Vec2(0, 0.5f));
+        node->setPosition(x + before, 470);
+        bg_->addChild(node);
+        x += before + node->getContentSize().width;
+    };
+    put(outlined("连续", 30, outline, 2), 0);
+    eng::Label* days = outlined("30天", 30, outline, 2);
+    days->setColor(eng::Color3B(251, 255, 18));
+    put(days, 0);
+    put(outlined("获赠好礼，现在购买还送", 30, outline, 2), 0);
+    put(ScreenArt::sprite("LuckyBox_icon_yhp.png"), 12);
+    put(ScreenArt::sprite("LuckyBox_icon_tuoguan.png"), 12);
+}
+
+void MonthlyGiftPanel::showArrows(bool shown) {
+    leftArrow_->setVisible(shown);
+    rightArrow_->setVisible(shown);
 }
 
 void MonthlyGiftPanel::updateLibaoScissior() {
@@ -232,6 +462,7 @@ void MonthlyGiftPanel::updateLibaoScissior() {
         if (n >= 3 && i > 2) tile->setItemBtnEnable(false);
         strip_->addChild(tile);
     }
+    showArrows(n >= 4);
 }
 
 void MonthlyGiftPanel::activate() {
@@ -455,9 +686,19 @@ void MonthlyGiftPanel::snapNearest() {
     }
 }
 
-void MonthlyGiftPanel::onTouchEnded(eng::Touch*, eng::Event*) {
+void MonthlyGiftPanel::onTouchEnded(eng::Touch* touch, eng::Event*) {
     if (moved_) {
         if (tiles().size() >= 4) snapNearest();
+    } else if (startedInStrip_) {
+        // A tap: the tile whose box holds both where the touch began and where it ended.
+        const eng::Vec2 end = strip_->convertToNodeSpace(touch->getLocation());
+        for (MonthlyGiftItem* tile : tiles()) {
+            const eng::Rect box = tile->getBoundingBox();
+            if (box.containsPoint(end) && box.containsPoint(stripStart_)) {
+                tile->beTouched();
+                break;
+            }
+        }
     }
     moved_ = false;
 }

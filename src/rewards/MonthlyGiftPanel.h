@@ -7,6 +7,9 @@
 // pack's diamonds; a purchase started here is granted when the shop reports the hall's
 // confirmation of that pack's product (buyLiBaoSuccess), never on the store's callback alone.
 //
+// A tap on a tile opens the pack's content popup (MonthlyGiftCell): the pictures of what the pack
+// holds with their captions, three to a row.
+//
 // While open it is a message delegate of the hall session and consumes 44080 only.
 #include <string>
 #include <vector>
@@ -37,6 +40,8 @@ public:
     bool init(int giftId);
     void setItemStatus(GIFTREC_STATUS status, int daysLeft);
     void setItemBtnEnable(bool enabled);
+    // The tile-tapped event and the pack's content popup over the scene.
+    void beTouched();
     int getGiftId() const { return giftId_; }
     // -1 until the first state arrives.
     int getStatus() const { return status_; }
@@ -54,7 +59,42 @@ private:
     eng::MenuItem* buyBtn_ = nullptr;
     eng::MenuItem* claimBtn_ = nullptr;
     eng::Node* daysPlate_ = nullptr;
+    eng::Label* daysCaptionL_ = nullptr;
     eng::Label* daysL_ = nullptr;
+    eng::Label* daysUnitL_ = nullptr;
+};
+
+// One picture of a pack's content with its caption; the pictures of the packs' own cannons show
+// the live cannon instead.
+class MonthlyGiftSprite : public eng::Node {
+public:
+    static MonthlyGiftSprite* createWithInfo(const std::string& picture, const std::string& caption);
+    using eng::Node::init;
+    bool init(const std::string& picture, const std::string& caption);
+    // The live cannon standing in for the picture, or null.
+    eng::Node* getCannon() const { return cannon_; }
+    const char* typeName() const override { return "MonthlyGiftSprite"; }
+
+private:
+    eng::Node* cannon_ = nullptr;
+};
+
+// The content popup of one pack (not in the layer map): the pack's icon and title and its
+// pictures; only its close button closes it.
+class MonthlyGiftCell : public BaseTouchPanel {
+public:
+    // Null for a pack the gift-pack table does not hold.
+    static MonthlyGiftCell* createGiftCellWithGiftId(int giftId);
+    using BaseTouchPanel::init;
+    bool init(int giftId);
+    void onTouchEnded(eng::Touch* touch, eng::Event* event) override;
+    int getGiftId() const { return giftId_; }
+    std::vector<MonthlyGiftSprite*> pictures() const;
+    const char* typeName() const override { return "MonthlyGiftCell"; }
+
+private:
+    int giftId_ = 0;
+    eng::Node* bg_ = nullptr;
 };
 
 class MonthlyGiftPanel : public BaseTouchPanel, public CDrenakServerDelg, public GiftPackScreen {
@@ -96,6 +136,9 @@ public:
     MonthlyGiftItem* tileOf(int giftId) const;
     std::vector<MonthlyGiftItem*> tiles() const;
     eng::Node* getStrip() const { return strip_; }
+    // The two arrows shown with four or more tiles.
+    eng::Node* getLeftArrow() const { return leftArrow_; }
+    eng::Node* getRightArrow() const { return rightArrow_; }
     const char* typeName() const override { return "MonthlyGiftPanel"; }
 
 private:
@@ -114,8 +157,13 @@ private:
     int buyingGiftId_ = 0;   // the pack whose purchase was started here
     int queryIndex_ = 0;
     bool listChanged_ = false;
+    void addHeadline();
+    void showArrows(bool shown);
+
     eng::Node* bg_ = nullptr;
     eng::Node* strip_ = nullptr;
+    eng::Node* leftArrow_ = nullptr;
+    eng::Node* rightArrow_ = nullptr;
     eng::Vec2 stripStart_;
     eng::Vec2 stripLast_;
     bool startedInStrip_ = false;

@@ -257,7 +257,15 @@ void RechargeTipPanel::updateTimeL(float) {
 void RechargeTipPanel::buyTouched() {
     UICtr::playEffect("close_wnd.mp3", false, false);
     UICtr* ctr = UICtr::shareUICtr();
-    if (auto* shop = ctr->find<ShopScreen>(UILK_ShopPanel)) shop->buyProduct(offerFor(roomType_, roomClass_).product);
+    if (auto* shop = ctr->find<ShopScreen>(UILK_ShopPanel)) {
+        shop->buyProduct(offerFor(roomType_, roomClass_).product);
+        // A purchase that never answers ends after 90 s on the shop, which also takes the table's
+        // spinner down. Armed before the spinner, whose own 90 s time-out would otherwise win and
+        // send the player back to the title.
+        if (eng::Node* node = ctr->getLayerByKey(UILK_ShopPanel)) {
+            node->scheduleOnce([shop](float dt) { shop->rechargeOverTime(dt); }, kPurchaseSeconds, "rechargeOverTime");
+        }
+    }
     if (GameFishingLayer* table = CannonPanelSteps::activeTable()) {
         if (table->getBcjbBtn()) table->getBcjbBtn()->setVisible(false);
         if (LoadingCircleLayer* spinner = table->getBcjbLoading()) spinner->activateWithTip("正在购买...");

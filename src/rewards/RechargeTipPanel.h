@@ -19,6 +19,8 @@ class Sprite;
 
 class RechargeTipPanel : public BaseTouchPanel, public CDrenakServerDelg, public RechargeOfferScreen {
 public:
+    // How long a purchase started here may take before the shop gives it up.
+    static constexpr float kPurchaseSeconds = 90;
     // The row of the offer table for a room type and class.
     struct Offer {
         const char* gold;

@@ -227,7 +227,7 @@ void ZhuanLunPanel::onStateReply(MsgParam& param) {
     if (!readMessage(param, reply)) return;
     spinsDone_ = reply.spinsDone;
     loadPrizes(reply.itemIds, reply.counts);
-    if (reply.noSpinLeft != 0) {
+    if (reply.noSpinLeft()) {
         startBtn_->setVisible(false);
         eng::RefPtr<ZhuanLunPanel> self(this);
         TipPanel::showTPNew(

@@ -44,12 +44,14 @@ public:
     virtual void showGetNewPlayerGift(const std::vector<int>& itemIds, const std::vector<int>& counts) = 0;
     // The congratulation show of a prize (the prize wheel's: source 76).
     virtual void showGotZLPrise(int itemId, int count, int source) = 0;
-    // Coins carrying `gold`, split over `coins` of them, fly to the gold counter at `target`.
-    virtual void addFlyGoldA(int gold, int coins, const eng::Vec2& target) {
-        (void)gold;
-        (void)coins;
-        (void)target;
-    }
+    // Gold shared over `coins` coins that fly to `target` onto the gold counter.
+    virtual void addFlyGoldA(int gold, int coins, const eng::Vec2& target) { (void)gold, (void)coins, (void)target; }
+    // The free-gold centre's waiting rewards (online time, the day's login rewards, sharing) and
+    // the free-gold badge that shows their sum.
+    virtual void setMrzxNewNum(int count) { (void)count; }
+    virtual void setMrdlNewNum(int count) { (void)count; }
+    virtual void setHdfxNewNum(int count) { (void)count; }
+    virtual void updateChestNewNum() {}
 
 protected:
     ~LobbyScreen() override = default;

@@ -16,6 +16,8 @@ public:
     virtual void updateGoldAndDimondView() = 0;
     // The end of a purchase attempt: the shop's and the fishing table's purchase spinners close.
     virtual void getRechargeFeedback(float dt) = 0;
+    // The end of a purchase started elsewhere that never got its result (the top-up offer's 90 s).
+    virtual void rechargeOverTime(float dt) { getRechargeFeedback(dt); }
     // Sends the receipts of the current player's purchases that the hall server has not confirmed.
     virtual void zzbdBtnTouched() = 0;
     // The back key while the shop shows.

@@ -438,6 +438,8 @@ void UICtr::onAppEnterFg() {
     if (!getOnWindowFocusChanged()) return;
     setOnWindowFocusChanged(false);
     tellLifeScreens(*this, false);
+    // Back from the store page, the free-gold centre asks for its good-review reward.
+    if (auto* centre = find<AppLifeScreen>(UILK_FreeGoldPanel)) centre->onAppEnterFg();
 }
 
 // --- small utilities -----------------------------------------------------------------------------

@@ -107,7 +107,7 @@ public:
     void onBuyFailed(float dt);
     void onDelayTip(float dt);
     void getRechargeFeedback(float dt) override;
-    void rechargeOverTime(float dt);
+    void rechargeOverTime(float dt) override;
     // The purchase spinner's time-out ends the attempt.
     void overTime() override { getRechargeFeedback(0); }
 

@@ -106,7 +106,7 @@ TEST_F(LobbyMessagesTest, EachMessageIsConsumedOrLeftToLaterDelegatesAsItsOwnerN
     NetCmd_OnlineTimeRewardReply online;
     NetCmd_ShareReportReply shares;
     NetCmd_WheelStateReply wheel;
-    wheel.noSpinLeft = 30;
+    wheel.secondsToNextSpin = 30;
     NetCmd_SignInStateReply signIn;
     signIn.today = 3;
     signIn.dayFlags[2] = 1;
@@ -234,7 +234,7 @@ TEST_F(LobbyMessagesTest, TheWheelStateMakesASpinFreeOrCountsDownToTheNextOne) {
     open();
     LobbyButtons& buttons = lobby->buttons();
     NetCmd_WheelStateReply state;
-    state.noSpinLeft = 0;
+    state.secondsToNextSpin = 0;
     EXPECT_FALSE(deliver(state));
     EXPECT_TRUE(buttons.getIsZhuanLunFree());
     EXPECT_TRUE(buttons.button("zhuanLunBtn")->isEnabled());
@@ -242,7 +242,7 @@ TEST_F(LobbyMessagesTest, TheWheelStateMakesASpinFreeOrCountsDownToTheNextOne) {
     run(0.05f);
     EXPECT_NE(buttons.getChestBtn()->getRotation(), 0.0f);
 
-    state.noSpinLeft = 3;
+    state.secondsToNextSpin = 3;
     deliver(state);
     EXPECT_FALSE(buttons.getIsZhuanLunFree());
     EXPECT_FALSE(buttons.button("zhuanLunBtn")->isEnabled());

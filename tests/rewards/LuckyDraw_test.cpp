@@ -13,6 +13,7 @@
 #include "engine/menu/MenuItem.h"
 #include "net/msg/RewardMsgs.h"
 #include "net/msg/TableMsgs.h"
+#include "rewards/LookGoldfishPanel.h"
 #include "rewards/LuchyBoxSprite.h"
 #include "rewards/LuckyDrawPanel.h"
 #include "shop/PlayBackpackTipPanel.h"
@@ -106,6 +107,39 @@ TEST_F(LuckyDrawTest, ADrawOnTheBestOpenableChestCreditsBothPrizesShowsTheLastAn
     EXPECT_TRUE(unlocked(panel));
     EXPECT_NE(panel->getBoxSpriteByIndex(2), chest);
     EXPECT_EQ(panel->getOpenedIndex(), LuckyDrawPanel::kNoChest);
+}
+
+// The show's beams run into the centre at 0.3 s and out of it at 1.3 s while the centre lights up
+// and its chest goes; the rings wait until the show ends.
+TEST_F(LuckyDrawTest, TheOpeningShowRunsItsBeamsThroughTheCentreBeforeTheRingsOpen) {
+    hold(35, 3500);
+    LuckyDrawPanel* panel = open();
+    panel->leverTouched();
+    ASSERT_TRUE(deliver(prizes({{101, 50}})));
+    LuchyBoxSprite* chest = panel->getBoxSpriteByIndex(2);
+    run(0.35f);
+    for (int k : {0, 3}) {
+        EXPECT_TRUE(chest->getBeam(k)->isVisible()) << k;
+        EXPECT_FLOAT_EQ(chest->getBeam(k)->getRotation(), k == 0 ? -30 : 150);
+    }
+    EXPECT_TRUE(chest->getCentreGlow()->isVisible());
+    EXPECT_FALSE(chest->getRing(4)->isEnabled());
+    run(1.0f);
+    EXPECT_TRUE(chest->getBeam(0)->isVisible());
+    EXPECT_FLOAT_EQ(chest->getBeam(0)->getRotation(), 150);
+    EXPECT_FLOAT_EQ(chest->getBeam(3)->getRotation(), -30);
+    EXPECT_FALSE(chest->getCentreGlow()->isVisible());
+    run(0.6f);
+    EXPECT_FALSE(chest->getCentreChest()->isVisible());
+    EXPECT_FALSE(chest->getBeam(0)->isVisible());
+    EXPECT_FALSE(chest->isOpened());
+    run(0.5f);
+    EXPECT_TRUE(chest->isOpened());
+    for (int k = 0; k < LuchyBoxSprite::kRings; ++k) {
+        EXPECT_TRUE(chest->getRing(k)->isEnabled()) << k;
+        EXPECT_EQ(chest->getRingIcon(k)->getOpacity(), 255) << k;
+        EXPECT_EQ(chest->getDisc(k)->getOpacity(), 0) << k;
+    }
 }
 
 TEST_F(LuckyDrawTest, TheLeverWithoutMaterialsSendsNothingAndTheBoxGivesTheControlsBack) {
@@ -205,6 +239,23 @@ TEST_F(LuckyDrawTest, TheMaterialPushFillsTheBarsAndANeedOfZeroIsAFullBar) {
 
     EXPECT_TRUE(deliver(HallMsg::TreasureProgress, {9, 0})); // cut short: dropped
     EXPECT_EQ(me()->getJinxingFishNum(), 5);
+}
+
+TEST_F(LuckyDrawTest, TheLookPanelClosesOnAReleaseOutsideButNotAtTheEndOfADrag) {
+    eng::RefPtr<LookGoldfishPanel> look(LookGoldfishPanel::create());
+    ASSERT_TRUE(look);
+    scene->addChild(look, 2);
+    look->activate();
+    run(0.3f);
+    eng::EventDispatcher* touches = director->getEventDispatcher();
+    touches->injectTouchBegan(1, eng::Vec2(5, 5));
+    touches->injectTouchMoved(1, eng::Vec2(200, 5));
+    touches->injectTouchEnded(1, eng::Vec2(200, 5));
+    run(0.5f);
+    EXPECT_EQ(look->getParent(), scene);
+    tap(5, 5);
+    run(0.5f);
+    EXPECT_EQ(look->getParent(), nullptr);
 }
 
 TEST(LuckyDrawChest, CountsAndPrizePictures) {

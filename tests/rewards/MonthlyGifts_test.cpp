@@ -7,6 +7,7 @@
 #include "data/CConfigDataMgr.h"
 #include "data/GiftConfig.h"
 #include "data/Player.h"
+#include "engine/graphics/Label.h"
 #include "engine/menu/MenuItem.h"
 #include "net/msg/GiftMsgs.h"
 #include "rewards/MonthlyGiftPanel.h"
@@ -103,6 +104,7 @@ TEST_F(MonthlyGiftsTest, AClaimLowersTheBadgeAndAddsTheDiamondsOfThatPack) {
     EXPECT_EQ(me->getDimondNum(), 130);
     EXPECT_EQ(ctr->getUndealLibaoNum(), 1);
     EXPECT_EQ(panel->tileOf(952)->getStatus(), GIFTREC_CLAIMED);
+    EXPECT_EQ(panel->tileOf(952)->getDaysL()->getString(), "9");
     // A claim answer does not move the walk: the one question in flight stays the only one.
     EXPECT_EQ(asked().size(), questions);
     deliver(answer(1, 952, 9, 1));
@@ -126,6 +128,36 @@ TEST_F(MonthlyGiftsTest, APurchaseGrantsOnlyThePackThisPanelStartedBuying) {
     EXPECT_EQ(ctr->getUndealLibaoNum(), 1);
     EXPECT_EQ(MonthlyGiftPanel::productOf(955), "105");
     EXPECT_EQ(MonthlyGiftPanel::productOf(956), "");
+}
+
+TEST_F(MonthlyGiftsTest, ATapOnATileOpensItsContentThreeToARowAndOnlyItsCloseButtonClosesIt) {
+    GiftConfig* row = GiftList::getGiftById(952);
+    row->ItemShowPics = {"dcpg_w_0.png", "a.png", "b.png", "c.png"};
+    row->ItemDescs = {"电磁炮", "a", "b", "c"};
+    MonthlyGiftPanel* panel = open();
+    ASSERT_NE(panel, nullptr);
+    // Two tiles: no arrows.
+    EXPECT_FALSE(panel->getLeftArrow()->isVisible());
+    EXPECT_FALSE(panel->getRightArrow()->isVisible());
+    ASSERT_TRUE(tap("tile952"));
+    auto* cell = find<MonthlyGiftCell>("giftCell952");
+    ASSERT_NE(cell, nullptr);
+    run(0.3f);
+    std::vector<MonthlyGiftSprite*> pics = cell->pictures();
+    ASSERT_EQ(pics.size(), 4u);
+    // The pack's own cannon picture gives way to the live cannon; the others show their picture.
+    EXPECT_FALSE(find<eng::Node>("picture", pics[0])->isVisible());
+    EXPECT_TRUE(find<eng::Node>("picture", pics[1])->isVisible());
+    // Three to a row: the fourth starts the second row.
+    EXPECT_EQ(pics[1]->getPosition(), eng::Vec2(114.5f, 107));
+    EXPECT_EQ(pics[3]->getPosition(), eng::Vec2(11, 14));
+    tap(5, 5);
+    run(0.5f);
+    EXPECT_EQ(find<MonthlyGiftCell>("giftCell952"), cell);
+    ASSERT_TRUE(tap("giftCellClose"));
+    run(0.5f);
+    EXPECT_EQ(find<MonthlyGiftCell>("giftCell952"), nullptr);
+    EXPECT_EQ(MonthlyGiftCell::createGiftCellWithGiftId(999), nullptr);
 }
 
 TEST_F(MonthlyGiftsTest, NoTableNoPanel) {

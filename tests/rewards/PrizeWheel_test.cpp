@@ -35,9 +35,9 @@ protected:
         run(0.3f);
         return wheel;
     }
-    static NetCmd_WheelStateReply state(uint32_t price = 0, uint32_t noSpinLeft = 0) {
+    static NetCmd_WheelStateReply state(uint32_t price = 0, uint32_t secondsToNextSpin = 0) {
         NetCmd_WheelStateReply r;
-        r.noSpinLeft = noSpinLeft;
+        r.secondsToNextSpin = secondsToNextSpin;
         r.nextSpinDiamonds = price;
         for (uint32_t i = 0; i < 8; ++i) {
             r.itemIds[i] = 211;

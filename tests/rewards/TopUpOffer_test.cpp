@@ -1,6 +1,7 @@
 // The table's top-up offer: the room's gold pack and its first-purchase mark (from the flags the
 // table asks for when it opens), the relief-gold form that closing the offer opens in a normal
-// room, and the countdown of the table's 44015 answer.
+// room, the countdown of the table's 44015 answer, and a purchase that never answers ending on the
+// shop's time-out, not on the spinner's way back to the title.
 #include "fishing/table/TableFixture.h"
 #include "support/Records.h"
 
@@ -8,16 +9,42 @@
 #include "engine/graphics/Label.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/menu/MenuItem.h"
+#include "fishing/table/GameFishingLayer.h"
 #include "net/COnlineServer.h"
 #include "net/msg/RewardMsgs.h"
 #include "net/msg/ShopMsgs.h"
 #include "rewards/RechargeTipPanel.h"
+#include "shell/DRBasePanelDelegate.h"
+#include "shell/LoadingCircleLayer.h"
 #include "shell/RechargeOfferScreen.h"
+#include "shell/ShopScreen.h"
 #include "shell/UILayerKey.h"
 
 namespace {
 
 constexpr int kMe = 5151;
+
+// The shop as the offer reaches it: a purchase's end takes the table's spinner down.
+class WaitingShop : public eng::Layer, public DRBasePanelDelegate, public ShopScreen {
+public:
+    static WaitingShop* create() { return eng::createNode<WaitingShop>(); }
+    void activate() override { active_ = true; }
+    void deactivate() override { active_ = false; }
+    void yxscJBCZTouched() override {}
+    void yxscZSCZTouched() override {}
+    void buyProduct(const std::string& product) override { bought = product; }
+    LoadingCircleLayer* getLoadingLayer() const override { return nullptr; }
+    void updateGoldAndDimondView() override {}
+    void getRechargeFeedback(float) override {
+        ++feedbacks;
+        if (auto* t = UICtr::shareUICtr()->find<GameFishingLayer>(UILK_GameFishingLayer))
+            t->getBcjbLoading()->deactivate();
+    }
+    void zzbdBtnTouched() override {}
+    void onBackMenuTouched() override {}
+    std::string bought;
+    int feedbacks = 0;
+};
 
 class TopUpOfferTest : public fh_test::TableFixture<> {
 protected:
@@ -83,6 +110,22 @@ TEST_F(TopUpOfferTest, TheMarkFollowsTheFlagsAndClosingOffersReliefGoldWithItsCo
     EXPECT_TRUE(relief->getTimeL()->isVisible());
     step(42);
     EXPECT_EQ(relief->getTimeL()->getString(), "01:01:00");
+}
+
+TEST_F(TopUpOfferTest, APurchaseThatNeverAnswersEndsOnTheShopsTimeOut) {
+    WaitingShop* shop = WaitingShop::create();
+    UICtr::shareUICtr()->getUIScene()->addChild(shop);
+    UICtr::shareUICtr()->insertLayerToMap(UILK_ShopPanel, shop);
+    openAt(1, 1);
+    RechargeTipPanel* o = open();
+    ASSERT_NE(o, nullptr);
+    o->buyTouched();
+    EXPECT_EQ(shop->bought, "4");
+    EXPECT_TRUE(table->getBcjbLoading()->isActivate());
+    step(static_cast<int>(RechargeTipPanel::kPurchaseSeconds * 40) + 10);
+    EXPECT_EQ(shop->feedbacks, 1);
+    EXPECT_FALSE(table->getBcjbLoading()->isActivate());
+    EXPECT_EQ(UICtr::shareUICtr()->getLayerByKey(UILK_TipPanel), nullptr); // no way back to the title
 }
 
 TEST_F(TopUpOfferTest, NoTableNoOffer) {

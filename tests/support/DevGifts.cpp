@@ -1,7 +1,9 @@
-// The gift panels' requests: a sign-in of a day (44108) and a spin of the prize wheel (44106).
+// The gift panels' requests: a sign-in of a day (44108), a spin of the prize wheel (44106) and the
+// top-up offer's relief gold (44015).
 #include "support/DevScript.h"
 
 #include "net/msg/GiftMsgs.h"
+#include "net/msg/RewardMsgs.h"
 
 #include <string>
 
@@ -58,6 +60,22 @@ Outcome wheelSpin(DevServers& s, const Received& r) {
             "44106 slot " + std::to_string(kSlot) + ": " + std::to_string(reply.count) + " gold"};
 }
 
+// The relief gold once it is due, then again an hour later; before that the seconds still to wait.
+Outcome reliefGold(DevServers& s, const Received& r) {
+    DevPlayer& p = s.player();
+    NetCmd_GetFreeGoldReply reply;
+    if (p.reliefSeconds == 0) {
+        reply.granted = p.reliefGold;
+        p.gold += p.reliefGold;
+        p.reliefSeconds = 3600;
+    }
+    reply.secondsToNext = p.reliefSeconds;
+    reply.goldAfter = p.gold;
+    return {wire::frameOf(reply, r.userId),
+            reply.granted ? "44015 relief gold " + std::to_string(reply.granted) + ", gold " + std::to_string(p.gold)
+                          : "44015 relief gold in " + std::to_string(reply.secondsToNext) + " s"};
+}
+
 } // namespace
 
 namespace dev {
@@ -66,6 +84,7 @@ DevServers::Script giftsScript() {
     return {{
                 DevServers::answer<NetCmd_SignIn>(Side::Hall, "sign-in", &signIn),
                 DevServers::answer<NetCmd_WheelSpin>(Side::Hall, "prize wheel spin", &wheelSpin),
+                DevServers::answer<NetCmd_ReliefGold>(Side::Hall, "relief gold", &reliefGold),
             },
             {}};
 }

@@ -45,14 +45,14 @@ DevServers::Outcome DevServers::signInState(DevServers& s, const Received& r) {
 // The wheel's eight prizes: gold in rising amounts.
 DevServers::Outcome DevServers::wheelState(DevServers& s, const Received& r) {
     NetCmd_WheelStateReply reply;
-    reply.noSpinLeft = s.player().wheelSeconds;
+    reply.secondsToNextSpin = s.player().wheelSeconds;
     for (uint32_t i = 0; i < 8; ++i) {
         reply.itemIds[i] = 102;
         reply.counts[i] = 1000 * (i + 1);
     }
     return {wire::frameOf(reply, r.userId),
-            "44105 " + (reply.noSpinLeft ? "next free spin in " + std::to_string(reply.noSpinLeft) + " s"
-                                         : std::string("a free spin waits"))};
+            "44105 " + (reply.noSpinLeft() ? "next free spin in " + std::to_string(reply.secondsToNextSpin) + " s"
+                                           : std::string("a free spin waits"))};
 }
 
 DevServers::Outcome DevServers::shareState(DevServers& s, const Received& r) {

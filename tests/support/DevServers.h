@@ -115,6 +115,9 @@ struct DevPlayer : NetCmd_OnlineLoginReply {
     // counters of the share state (the third: share rewards waiting).
     uint32_t wheelSeconds = 0;
     uint32_t shareCounters[3] = {0, 0, 0};
+    // The seconds until the table's relief gold (44015) may be claimed (0: now) and what it grants.
+    uint32_t reliefSeconds = 125;
+    uint32_t reliefGold = 3000;
     std::string signature; // the profile's, as last saved
     // The rankings: the votes left today in each of the five tabs, whether yesterday's prize of a
     // tab was claimed, and the votes each ranked player got today. The review reward (44071) is

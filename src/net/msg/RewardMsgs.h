@@ -216,8 +216,9 @@ struct NetCmd_MonthLoginBoxesReply {
     }
 };
 
-// 44105: the prize wheel's state. The lobby reads the word after the spins done as the seconds
-// until the next free spin (0: a spin is free now).
+// 44105: the prize wheel's state. The word after the spins done is the seconds until the next
+// spin: 0 means a spin waits now, any other value means none is left until then. The lobby counts
+// it down on its wheel button; the wheel refuses to spin while it is running.
 struct NetCmd_WheelState : wire::Empty {
     static constexpr uint16_t kId = HallMsg::WheelState;
 };
@@ -226,16 +227,18 @@ using NetCmd_ZhuanLunState = NetCmd_WheelState;
 struct NetCmd_WheelStateReply {
     static constexpr uint16_t kId = HallMsg::WheelState;
     uint8_t spinsDone = 0;
-    uint32_t noSpinLeft = 0;
+    uint32_t secondsToNextSpin = 0;
     uint32_t nextSpinDiamonds = 0; // 0: free
     uint32_t itemIds[8] = {};
     uint32_t counts[8] = {};
+
+    bool noSpinLeft() const { return secondsToNextSpin != 0; }
 
     template <class V>
     void fields(V& v) {
         v.u8(spinsDone);
         v.skip(1);
-        v.u32(noSpinLeft);
+        v.u32(secondsToNextSpin);
         v.skip(4);
         v.u32(nextSpinDiamonds);
         for (uint32_t& id : itemIds) v.u32(id);

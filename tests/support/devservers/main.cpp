@@ -46,7 +46,7 @@ void onSignal(int) { g_stop = 1; }
 int usage(const char* program) {
     std::fprintf(stderr,
                  "usage: %s [--config PATH] [--assets DIR] [--seconds N] [--cannon TYPE] [--new-player] [--vip LEVEL]\n"
-                 "          [--sign-in-day N]\n"
+                 "          [--sign-in-day N] [--gold N]\n"
                  "          [--speed N] [--resource-version N] [--http-fault 404|500|cut|stall|badzip] [--no-http]\n"
                  "       %s [--config PATH] [--assets DIR] --make-archive FILE\n",
                  program, program);
@@ -93,6 +93,7 @@ int main(int argc, char** argv) {
     long cannon = 0;
     long signInDay = 0;
     bool newPlayer = false;
+    long gold = -1; // the player's gold; below 0: the default
     int8_t vip = 0; // the player's VIP level (user type)
     bool http = true;
     std::string archive;
@@ -118,6 +119,8 @@ int main(int argc, char** argv) {
             web.resourceVersion = static_cast<int>(version);
         } else if (arg == "--http-fault" && i + 1 < argc) {
             if (!fh_test::fake::parseHttpFault(argv[++i], web.fault)) return usage(argv[0]);
+        } else if (arg == "--gold" && i + 1 < argc) {
+            if (!parseCount(argv[++i], gold) || gold > 0x7fffffff) return usage(argv[0]);
         } else if (arg == "--sign-in-day" && i + 1 < argc) {
             if (!parseCount(argv[++i], signInDay) || signInDay < 1 || signInDay > 30) return usage(argv[0]);
         } else if (arg == "--seconds" && i + 1 < argc) {
@@ -145,6 +148,7 @@ int main(int argc, char** argv) {
     if (cannon != 0) options.player.seatWithEnergyCannon(static_cast<int>(cannon));
     options.player.news = {{1, 4, "4,渔夫小王,50"}};
     options.player.userType = vip;
+    if (gold >= 0) options.player.gold = static_cast<uint32_t>(gold);
     // Today is that day, every day before it signed but the one before (a day to make up).
     if (signInDay != 0) {
         options.player.signInToday = static_cast<uint8_t>(signInDay);
