@@ -346,7 +346,7 @@ void TolvaneYiZhanPanel::buildStrip() {
             // Each game has one tile: a digit named again leaves its place empty.
             if (value[i] != kGames[game].digit || placed[game]) continue;
             tiles_[game]->setPosition(x, kTileY);
-            container_->addChild(tiles_[game]);
+            container_->addChild(tiles_[game].get());
             placed[game] = true;
         }
     }

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Ref.h"
+#include "engine/menu/MenuItem.h"
 #include "platform/JniHelpRira.h"
 #include "shell/BaseTouchPanel.h"
 #include "shell/LoadingCircleLayer.h"
@@ -93,7 +95,7 @@ public:
     void scheduleLoadRes(int game);
 
     // --- what tests and the lobby look at --------------------------------------------------------
-    eng::MenuItemSprite* getTile(int game) const { return tiles_[game]; }
+    eng::MenuItemSprite* getTile(int game) const { return tiles_[game].get(); }
     eng::Sprite* getProgressBg(int game) const { return progressBgs_[game]; }
     eng::ProgressTimer* getProgressBar(int game) const { return bars_[game]; }
     bool isGameLoaded(int game) const { return loaded_[game]; }
@@ -118,7 +120,8 @@ private:
     eng::MenuItemSprite* tileAt(eng::Touch* touch) const;
     int gameOfLoadType(int loadType) const;
 
-    eng::MenuItemSprite* tiles_[kGameCount] = {};
+    // Held here too: a game the switch leaves out has its tile outside the strip.
+    eng::RefPtr<eng::MenuItemSprite> tiles_[kGameCount];
     eng::Sprite* progressBgs_[kGameCount] = {};
     eng::ProgressTimer* bars_[kGameCount] = {};
     bool loaded_[kGameCount] = {};
