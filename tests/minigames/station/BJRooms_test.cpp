@@ -6,6 +6,7 @@
 #include <string>
 
 #include "data/MiniGameRoomCfg.h"
+#include "data/Settings.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/graphics/Label.h"
 #include "engine/scene/Layer.h"
@@ -64,10 +65,13 @@ TEST_F(BJRoomsTest, ARoomTapLeavesTheHallForTheLoginServerAndClosingLeavesTheMap
     run(0.5f);
     const size_t listening = BlackJackOnline::getInstance()->getDelegateCount(); // the panel among them
     EXPECT_EQ(rooms->getChooseType(), 1);
+    fake::FakeServer login;
+    Settings::shared()->set("net.loginPort", login.port());
     tap("bjRoom3");
     EXPECT_EQ(rooms->getChooseType(), 3);
     EXPECT_FALSE(hall->isConnected());
-    EXPECT_NE(CLoginServer::sharedLoginServer()->getState(), 0);
+    EXPECT_TRUE(fake::runFrames([&] { return login.accepted() == 1; }, 200,
+                                [] { CLoginServer::sharedLoginServer()->updateNetEvent(); }));
     EXPECT_FALSE(rooms->onMessage(44151, *std::make_unique<MsgParam>()));
 
     tap("bjRoomsClose");
