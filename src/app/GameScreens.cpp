@@ -28,6 +28,7 @@
 #include "match/QMSaiShiDetailPanel.h"
 #include "match/QMSaiShiMatchPlayerPanel.h"
 #include "match/QMSaiShiRulePanel.h"
+#include "minigames/station/BJChooseRoomPanel.h"
 #include "minigames/station/TolvaneYiZhanPanel.h"
 #include "platform/JniHelpRira.h"
 #include "rewards/DaoHuXuQiPanel.h"
@@ -134,6 +135,7 @@ const ScreenEntry kScreens[] = {
     {UILK_ChangePwdPanel, &make<ChangePwdPanel>, 0, false},
     {UILK_RankLayer, &make<RankLayer>, 0, true},
     {UILK_TolvaneYiZhanPanel, &make<TolvaneYiZhanPanel>, 0, false},
+    {UILK_BJChooseRoomPanel, &make<BJChooseRoomPanel>, 2, false},
     {UILK_VipLayer, &make<VipLayer>, 3, true},
     {UILK_QiHangLiBaoPanel, &make<QiHangLiBaoPanel>, 0, false},
     {UILK_PlayerUpgradePanel, &make<PlayerUpgradePanel>, 2, false},
