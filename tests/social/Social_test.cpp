@@ -400,6 +400,42 @@ TEST_F(SocialTest, TheMailboxPagesByTheIdsItHoldsAndTheClaimAddsCharm) {
     EXPECT_EQ(Player::currentPlayer()->getMeiliNum(), charm + 20);
 }
 
+TEST_F(SocialTest, TheMailViewShowsCharmItemsAlwaysAndGiftsOnlyUntilClaimed) {
+    for (auto [id, type] : {std::pair{301, 12}, std::pair{421, 13}}) {
+        auto* row = new ItemConfig();
+        row->ItemID = id;
+        row->ItemType = type;
+        row->ResName = "item_" + std::to_string(id) + ".png";
+        ItemList::SharedItemList()->adopt(row);
+    }
+    for (uint8_t state : {1, 2}) {
+        SCOPED_TRACE(state);
+        auto message = std::make_shared<FriendPrivateMessage>(mail(4, 2));
+        message->itemIds[0] = 301;
+        message->itemIds[1] = 421;
+        message->counts[0] = 2;
+        message->counts[1] = 3;
+        message->charm = 20;
+        message->attachState = state;
+        FriendPrivateMsgPanel* view = FriendPrivateMsgPanel::createWithFPMI(message);
+        ASSERT_NE(view, nullptr);
+        scene->addChild(view, 2);
+        EXPECT_NE(find("slot0", view), nullptr);
+        EXPECT_EQ(label("charmGain"), "+ 20");
+        eng::Node* gift = find("slot1", view);
+        EXPECT_EQ(gift != nullptr, state == 1);
+        EXPECT_EQ(view->getDeleteButton()->isVisible(), state == 2);
+        EXPECT_EQ(view->getClaimButton() != nullptr && view->getClaimButton()->isVisible(), state == 1);
+        if (gift) {
+            // The gift starts where the charm item's count ends.
+            auto* count = find<eng::Label>("count0", view);
+            ASSERT_NE(count, nullptr);
+            EXPECT_FLOAT_EQ(gift->getPositionX(), count->getPositionX() + count->getContentSize().width);
+        }
+        view->removeFromParent();
+    }
+}
+
 TEST_F(SocialTest, DeleteReadKeepsUnclaimedMailAndATotalOfNoneShowsOnePage) {
     auto* box = ctr->openNewPanel<NewsLayer>(UILK_NewsLayer);
     ASSERT_NE(box, nullptr);
