@@ -1,8 +1,9 @@
 // Random server messages through the social screens' handlers: the player card, the friends
 // window with a friend row waiting for its gold answer, the mailbox with a message view open, the
-// friend picker, the two composers, the rankings and the share panel. Each input is cut into a few messages of the ids
-// these screens handle (a status, a payload of the input's own bytes in a buffer of exactly that size), handed to each
-// screen as the hall session's delegate walk would, with a frame between them.
+// friend picker, the two composers, the rankings and the share panel, with VIP rows for the
+// frames. Each input is cut into a few messages of the ids these screens handle (a status, a
+// payload of the input's own bytes in a buffer of exactly that size), handed to each screen as the
+// hall session's delegate walk would, with a frame between them.
 //
 // Input: one byte of set-up (which screens open), then messages, each a three-byte head (id,
 // status and size selectors) and its payload.
@@ -11,6 +12,7 @@
 #include "app/GameScreens.h"
 #include "data/Player.h"
 #include "data/SCConfig.h"
+#include "data/VipLevelConfig.h"
 #include "net/MsgParam.h"
 #include "net/msg/SocialMsgs.h"
 #include "shell/UICtr.h"
@@ -65,6 +67,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static bool ready = false;
     if (!ready) {
         fuzzing::startGame("fuzz_social_messages", kStartMillis);
+        // VIP rows with their frames and plates, so that the players of the answers get framed.
+        for (int level = 1; level <= 13; ++level) {
+            auto* row = new VipLevelConfig();
+            row->VipLevel = level;
+            row->Recharge = 10 * level;
+            row->StatusPlate = "plate.png";
+            row->PhotoFrame = {"own.png", "big.png", "small.png"};
+            VipLevelList::getInstance()->adopt(row);
+        }
         ready = true;
     }
     if (size < 1) return 0;

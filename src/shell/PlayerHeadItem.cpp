@@ -8,7 +8,6 @@
 #include "data/SafePath.h"
 #include "data/Settings.h"
 #include "data/VipLevelConfig.h"
-#include "engine/actions/ColorActions.h"
 #include "engine/actions/CompositeActions.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Director.h"
@@ -24,6 +23,7 @@
 #include "engine/services/HttpClient.h"
 #include "net/NetSettings.h"
 #include "shell/UICtr.h"
+#include "shell/VipFrameGlints.h"
 
 namespace {
 
@@ -79,48 +79,6 @@ eng::Texture2D* textureFromFile(const std::string& fullPath) {
 }
 
 eng::Sprite* sprite(const char* name) { return UICtr::shareUICtr()->createSpriteByName(name); }
-
-// For ever: wait `delay`, fade to `opacity` in `fade`, wait 1 s, fade back to 255 in `fade`.
-eng::Action* blink(float delay, uint8_t opacity, float fade) {
-    return eng::RepeatForever::create(
-        eng::Sequence::create(eng::DelayTime::create(delay), eng::FadeTo::create(fade, opacity),
-                              eng::DelayTime::create(1.0f), eng::FadeTo::create(fade, 255), nullptr));
-}
-
-// One frame decoration, added with the decoration tag.
-struct Decoration {
-    const char* picture;
-    eng::Vec2 position;
-    float delay; // < 0: no blink
-    uint8_t opacity;
-    float fade;
-    float rotation = 0;
-    bool flipX = false;
-    bool flipY = false;
-    float scale = 1;
-    int z = 0;
-};
-
-void addDecoration(eng::Sprite* frame, const Decoration& d) {
-    eng::Sprite* s = sprite(d.picture);
-    if (!s) return;
-    s->setPosition(d.position);
-    s->setRotation(d.rotation);
-    s->setFlippedX(d.flipX);
-    s->setFlippedY(d.flipY);
-    s->setScale(d.scale);
-    frame->addChild(s, d.z, PlayerHeadItem::kDecorationTag);
-    if (d.delay >= 0) s->runAction(blink(d.delay, d.opacity, d.fade));
-}
-
-// The four blinking triangles of levels 11 and up.
-void addTriangles(eng::Sprite* frame, float w, float h) {
-    const char* tri = "vipLevel_tx_sanjiao.png";
-    addDecoration(frame, {tri, {w / 2, h - 12}, 0.8f, 30, 0.3f});
-    addDecoration(frame, {tri, {12, h / 2}, 1.0f, 30, 0.3f, -90.0f});
-    addDecoration(frame, {tri, {w / 2, 12}, 1.1f, 30, 0.3f, 0, false, true});
-    addDecoration(frame, {tri, {w - 12, h / 2}, 0.9f, 30, 0.3f, 90.0f});
-}
 
 // The level badge: the row's plate with the level in digits, or the star picture of 11 to 13.
 eng::Sprite* buildBadge(const VipLevelConfig& row, int vipLevel) {
@@ -399,32 +357,7 @@ void PlayerHeadItem::setHeadFrameFromVipLevel(int vipLevel) {
         sparkle_ = sparkle;
     }
 
-    switch (vipLevel) {
-    case 11: addTriangles(frame_, w, h); break;
-    case 12: {
-        addTriangles(frame_, w, h);
-        const char* glow = "vipLevel_tx_hongguang.png";
-        addDecoration(frame_, {glow, {20, h - 20}, 0.6f, 0, 0.2f});
-        addDecoration(frame_, {glow, {20, 20}, 0.4f, 0, 0.2f});
-        addDecoration(frame_, {glow, {w - 20, 20}, 0.5f, 0, 0.2f});
-        addDecoration(frame_, {glow, {w - 20, h - 20}, 0.7f, 0, 0.2f});
-        break;
-    }
-    case 13: {
-        const eng::Vec2 top(w / 2, h - 20);
-        const eng::Vec2 right(w - 17, h / 2);
-        const eng::Vec2 left(17, h / 2);
-        addDecoration(frame_, {"vipLevel_13_1.png", top, -1, 0, 0, 0, false, false, 1, 2});
-        addDecoration(frame_, {"vipLevel_13_2.png", right, -1, 0, 0, 0, false, false, 1, 2});
-        addDecoration(frame_, {"vipLevel_13_2.png", left, -1, 0, 0, 0, true, false, 1, 2});
-        // The glows sit on the middles of the pieces, drawn over them.
-        addDecoration(frame_, {"vipLevel_tx_hongguang.png", right, 0.6f, 0, 0.2f, 0, false, false, 1, 2});
-        addDecoration(frame_, {"vipLevel_tx_languang.png", top, 0.8f, 0, 0.2f, 0, false, false, 0.7f, 2});
-        addDecoration(frame_, {"vipLevel_tx_hongguang.png", left, 0.5f, 0, 0.2f, 0, false, false, 1, 2});
-        break;
-    }
-    default: break;
-    }
+    VipFrameGlints::addTo(frame_.get(), vipLevel, kDecorationTag);
 }
 
 void PlayerHeadItem::addToHeadFrameLevelIcon(int vipLevel) {

@@ -32,6 +32,8 @@ const eng::Size kShow(1022, 624);
 const eng::Size kFrame(945, 370);
 constexpr float kRowPitch = 125;
 constexpr float kViewHeight = 360;
+// A row whose top is this high in the view has its buttons on the view's lower edge.
+constexpr float kButtonsLowest = 60;
 constexpr const char* kLoading = "拼命加载中...";
 constexpr int kPlayerMissing = 5005;
 
@@ -314,8 +316,23 @@ void FriendLayer::placeRows(eng::Node* region, size_t count, const std::function
     view->setDirection(eng::ui::ScrollView::Direction::VERTICAL);
     view->setPosition(0, 5);
     region->addChild(view, 1);
-    view->jumpToTop();
     lists_[t] = view;
+    if (t != kOnline) view->setDelegate(this);
+    view->jumpToTop();
+}
+
+void FriendLayer::scrollViewDidScroll(eng::ui::ScrollView* view) {
+    if (!view || view != lists_[tab_] || (tab_ != kFriends && tab_ != kApplies)) return;
+    const float listY = view->getContainer()->getPositionY();
+    for (eng::Node* row : rows_) {
+        eng::Menu* buttons = nullptr;
+        if (auto* f = dynamic_cast<FriendCell*>(row)) buttons = f->getButtonMenu();
+        if (auto* a = dynamic_cast<FriendApplyCell*>(row)) buttons = a->getButtonMenu();
+        if (!buttons) continue;
+        // The row's top in the view; its buttons stand 61 points below it.
+        const float top = listY + row->getPositionY();
+        buttons->setEnabled(top > kButtonsLowest && top < kViewHeight + kButtonsLowest);
+    }
 }
 
 void FriendLayer::drawFriends() {

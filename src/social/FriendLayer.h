@@ -4,6 +4,7 @@
 // the friend requests (paged, with the count badge the lobby mirrors). A tap on a row opens that
 // player's card and asks for the player's details.
 #include "engine/ui/EditBox.h"
+#include "engine/ui/ScrollView.h"
 #include "net/CDrenakServerDelg.h"
 #include "net/msg/SocialMsgs.h"
 #include "shell/BaseTouchPanel.h"
@@ -20,14 +21,14 @@ class Label;
 class MenuItem;
 namespace ui {
 class EditBox;
-class ScrollView;
 } // namespace ui
 } // namespace eng
 
 class FriendLayer : public BaseTouchPanel,
                     public FriendsScreen,
                     public CDrenakServerDelg,
-                    public eng::ui::EditBoxDelegate {
+                    public eng::ui::EditBoxDelegate,
+                    public eng::ui::ScrollViewDelegate {
 public:
     enum Tab { kFriends = 0, kOnline = 1, kAdd = 2, kApplies = 3 };
 
@@ -39,6 +40,9 @@ public:
     bool onMessage(int id, MsgParam& param) override;
     void onTouchEnded(eng::Touch* touch, eng::Event* event) override;
     void editBoxTextChanged(eng::ui::EditBox* box, const std::string& text) override;
+    // The friends and requests lists: a row's buttons take touches only while they lie inside the
+    // list's view (so that a row scrolled out under the tabs or the pager is not pressed).
+    void scrollViewDidScroll(eng::ui::ScrollView* view) override;
 
     void updateApplyCount(int count) override;
     int getApplyCount() const { return applyCount_; }

@@ -2,10 +2,14 @@
 
 #include "data/CUtility.h"
 #include "data/ItemConfig.h"
+#include "engine/actions/CompositeActions.h"
+#include "engine/actions/InstantActions.h"
+#include "engine/base/Clock.h"
 #include "engine/graphics/Label.h"
 #include "engine/graphics/Scale9Sprite.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/menu/Menu.h"
+#include "fishing/fish/SwimFish.h"
 #include "net/COnlineServer.h"
 #include "net/MessageRoutes.h"
 #include "platform/PlatformAPI.h"
@@ -22,12 +26,56 @@
 #include "social/PlayerInfoPanel_2.h"
 #include "social/SocialSession.h"
 
+#include <cstdlib>
+#include <string>
+#include <vector>
+
 namespace {
 
 const eng::Size kShow(1022, 624);
 
 bool shownType(int type) { return type == 12 || type == 13 || type == 15 || type == 10 || type == 18; }
 bool isCharmItem(int id) { return id >= 301 && id <= 306; }
+bool isFishItem(int id) { return id >= 501 && id <= 571; }
+
+// Where a fish's value sits on its body, by fish kind and type.
+eng::Vec2 valuePlace(int kind, int type) {
+    if (type == 128 || (kind == 41 && type == 122)) return {22, 80};
+    if (type == 129 || (kind == 42 && type == 123)) return {40, 55};
+    if (type == 130 || (kind == 43 && type == 124)) return {20, 40};
+    if (type == 131 || (kind == 44 && type == 125)) return {20, 45};
+    return {0, 0};
+}
+
+// A fish item as its swimming fish (its picture names the fish kind and type, "kind,type"),
+// nose up, half size, with its value written along it; null when the fish cannot be made.
+SwimFish* fishOf(const ItemConfig& item) {
+    std::vector<std::string> parts;
+    CUtility::StringSplit(item.ResName.c_str(), ',', parts, false);
+    if (parts.size() < 2) return nullptr;
+    const int kind = std::atoi(parts[0].c_str());
+    const int type = std::atoi(parts[1].c_str());
+    SwimFish* fish = SwimFish::createWithType(kind, type);
+    if (!fish) return nullptr;
+    if (fish->getFishShadow()) fish->getFishShadow()->setVisible(false);
+    fish->setRotation(-90);
+    fish->setScale(0.5f);
+    // The swim slows and quickens for ever; its waits are drawn once.
+    const float r = static_cast<float>(eng::Random::next() % 4);
+    const float d = static_cast<float>(eng::Random::next() % 40) * 0.1f;
+    auto speed = [fish](float v) { return eng::CallFunc::create([fish, v] { fish->setSwimSpeed(v); }); };
+    fish->runAction(eng::RepeatForever::create(eng::Sequence::create(
+        speed(0.3f), eng::DelayTime::create(r + 1), speed(0.5f), eng::DelayTime::create(d + 0.3f), speed(0.4f),
+        eng::DelayTime::create(d + 0.5f), speed(0.25f), eng::DelayTime::create(1.12f), nullptr)));
+    eng::Label* value = TableArt::ttf(std::to_string(item.CharmValue), 30);
+    value->setName("fishValue");
+    value->setTextColor(eng::Color4B(255, 255, 0, 255));
+    value->enableOutline(eng::Color4B(5, 99, 173, 255), 1);
+    value->setRotation(90);
+    value->setPosition(valuePlace(kind, type));
+    fish->addChild(value, 3);
+    return fish;
+}
 
 NewsLayer* mailbox() { return UICtr::shareUICtr()->find<NewsLayer>(UILK_NewsLayer); }
 
@@ -109,6 +157,13 @@ bool FriendPrivateMsgPanel::initWithFPMI(std::shared_ptr<FriendPrivateMessage> m
         eng::Scale9Sprite* plate = TableArt::nine("s9_numBg.png", eng::Rect(12, 12, 50, 14), eng::Size(143, 38));
         plate->setPosition(405, 475);
         content->addChild(plate);
+        const int sex = sender_->getSex();
+        if (eng::Sprite* icon = sex == 1   ? TableArt::sprite("room_nan.png")
+                                : sex == 2 ? TableArt::sprite("roon_nv.png")
+                                           : nullptr) {
+            icon->setPosition(-5, 19);
+            plate->addChild(icon, 2);
+        }
         eng::Label* name = TableArt::label(sender_->getPlayName(), 22);
         name->setName("senderName");
         const social::NameColour colour = social::nameColourOf(sender_->getUserType());
@@ -164,21 +219,39 @@ void FriendPrivateMsgPanel::showAttachments() {
             row->addChild(caption);
             labelled = true;
         }
-        eng::Sprite* picture = TableArt::sprite(item->ResName.c_str());
-        float end = x;
-        if (picture) {
-            picture->setName("slot" + std::to_string(slot));
-            picture->setAnchorPoint(eng::Vec2(0, 0.5f));
-            picture->setScale(id >= 102 && id <= 104 ? 1.0f : 0.5f);
-            picture->setPosition(x, 100);
-            row->addChild(picture);
-            end = x + picture->getContentSize().width * picture->getScale();
+        eng::Node* picture = nullptr;
+        float countX = x;
+        if (isFishItem(id)) {
+            SwimFish* fish = fishOf(*item);
+            if (!fish) continue;
+            fish->setPosition((slot == 0 ? 175 : x) + 20, 95);
+            countX = fish->getPositionX() + 55;
+            picture = fish;
+        } else {
+            eng::Sprite* s = TableArt::sprite(item->ResName.c_str());
+            s->setAnchorPoint(eng::Vec2(0, 0.5f));
+            s->setScale(id >= 102 && id <= 104 ? 1.0f : 0.5f);
+            s->setPosition(x, 100);
+            const float width = s->getContentSize().width;
+            float w = width / 2;
+            if ((id >= 211 && id <= 217) || (id >= 401 && id <= 403)) w = width / 4;
+            if (id >= 421 && id <= 425) w = width / 3;
+            if (id >= 211 && id <= 217) {
+                s->setRotation(30);
+                s->setPositionY(115);
+            }
+            countX = charm ? x + 40 : x + w + 30;
+            picture = s;
         }
+        picture->setName("slot" + std::to_string(slot));
+        row->addChild(picture);
         eng::Label* n = TableArt::label((charm ? "" : "× ") + std::to_string(count), 25);
+        n->setName("count" + std::to_string(slot));
         n->setAnchorPoint(eng::Vec2(0, 0.5f));
-        n->setPosition(end + 10, 100);
+        n->setPosition(countX, 100);
         row->addChild(n);
-        x = end + 10 + n->getContentSize().width + (charm ? 0 : 20);
+        // The next slot starts where this count ends (20 points further after a gift).
+        x = countX + n->getContentSize().width + (charm ? 0 : 20);
         if (charm) {
             if (eng::Sprite* heart = TableArt::sprite("info_mlh.png")) {
                 heart->setPosition(315, 100);

@@ -52,12 +52,13 @@ eng::Node* numberBox(eng::Node* row, const char* icon, int value, float x, float
     return box;
 }
 
-eng::MenuItem* picture(const char* name, const std::function<void()>& touched) {
+// A picture button: pressed, the picture grows to 1.2 and shifts back by a tenth of its size.
+eng::MenuItem* picture(const char* name, const std::function<void()>& touched, const char* disabled = nullptr) {
     eng::Sprite* normal = TableArt::sprite(name);
-    eng::Sprite* pressed = TableArt::sprite(name);
     if (!normal) return nullptr;
-    if (pressed) pressed->setScale(1.2f);
-    return eng::MenuItemSprite::create(normal, pressed, [touched](eng::Ref*) { touched(); });
+    eng::Sprite* pressed = TableArt::pressedCopy(name, 1.2f, -0.1f, -0.1f);
+    eng::Sprite* off = disabled ? TableArt::sprite(disabled) : nullptr;
+    return eng::MenuItemSprite::create(normal, pressed, off, [touched](eng::Ref*) { touched(); });
 }
 
 void openComposer(Player* player, const char* event) {
@@ -170,7 +171,8 @@ bool FriendCell::initWithFI(std::shared_ptr<FriendItem> item, bool withButtons) 
     addChild(menu_, 3);
     collect_ = picture("haoyou_lq.png", [this] { inGoldBtnTouched(); });
     ask_ = picture("haoyou_sy.png", [this] { askGoldBtnTouched(); });
-    give_ = picture("haoyou_zs.png", [this] { outGoldBtnTouched(); });
+    give_ = picture(
+        "haoyou_zs.png", [this] { outGoldBtnTouched(); }, "haoyou_zsbk.png");
     eng::MenuItem* message = picture("haoyou_sx.png", [this] { openComposer(player_.get(), "好友私信二级"); });
     if (!collect_ || !ask_ || !give_ || !message) return false;
     collect_->setName("collectGold");
@@ -291,6 +293,7 @@ void FriendCell::onGiveReply(const MsgParam& param) {
         showGiveButton();
         give_->stopAllActions();
         give_->setScale(1);
+        flyGold();
         break;
     case kLimitReached:
         if (item_->askFlags >= 2) item_->askFlags = static_cast<uint8_t>(item_->askFlags - 2);
@@ -301,6 +304,14 @@ void FriendCell::onGiveReply(const MsgParam& param) {
     case kNoDiamonds: tip("对不起，您的钻石不足，无法赠送。"); break;
     default: TipPanel::showTPWithErrNo(static_cast<int>(param.status), nullptr, nullptr, TipPanelType_OK); break;
     }
+}
+
+void FriendCell::flyGold() {
+    auto* lobby = UICtr::shareUICtr()->find<LobbyScreen>(UILK_ChooseRoomLayer);
+    if (!lobby) return;
+    // From the row's left, by its place in the scrolled list.
+    const float listY = getParent() ? getParent()->getPositionY() : 0;
+    lobby->addFlyGoldA(0, kFlyCoins, eng::Vec2(220, getPositionY() + 90 + listY));
 }
 
 void FriendCell::onCollectReply(const MsgParam& param) {

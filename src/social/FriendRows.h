@@ -33,6 +33,8 @@ public:
     static constexpr int kNothingWaits = 9123;
     static constexpr int kNoDiamonds = 9124;
     static constexpr int kAskRefused = 9138;
+    // The coins that fly in the lobby after a gift.
+    static constexpr int kFlyCoins = 10;
 
     // `withButtons` false: the friend picker's row (avatar, name, numbers and badges only).
     static FriendCell* createWithFI(std::shared_ptr<FriendItem> item, bool withButtons = true);
@@ -60,6 +62,7 @@ private:
     void showGiveButton();
     void await(uint16_t id);
     void onGiveReply(const MsgParam& param);
+    void flyGold();
     void onCollectReply(const MsgParam& param);
     void onAskReply(const MsgParam& param);
 

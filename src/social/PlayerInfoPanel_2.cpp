@@ -2,9 +2,13 @@
 
 #include "data/CityConfig.h"
 #include "data/SCConfig.h"
+#include "data/SafePath.h"
+#include "data/VipLevelConfig.h"
+#include "engine/base/Log.h"
 #include "engine/graphics/Label.h"
 #include "engine/graphics/Scale9Sprite.h"
 #include "engine/graphics/Sprite.h"
+#include "engine/graphics/SpriteFrame.h"
 #include "engine/menu/Menu.h"
 #include "engine/services/FileUtils.h"
 #include "engine/services/HttpClient.h"
@@ -17,6 +21,7 @@
 #include "shell/TipPanel.h"
 #include "shell/UICtr.h"
 #include "shell/UILayerKey.h"
+#include "shell/VipFrameGlints.h"
 #include "social/FriendComposers.h"
 #include "social/FriendLayer.h"
 #include "social/SocialSession.h"
@@ -27,6 +32,9 @@
 namespace {
 
 const eng::Size kShow(665, 420);
+const eng::Vec2 kFramePlace(100, 292);
+constexpr const char* kFrame = "bigHIBgP.png";
+constexpr const char* kFemaleFrame = "bigHIBgPnv.png";
 constexpr const char* kHeadCheckKey = "loadLocalHeadIcon";
 
 void tip(const std::string& text) { TipPanel::showTipPanel(text.c_str(), nullptr, nullptr, TipPanelType_OK); }
@@ -70,6 +78,10 @@ bool PlayerInfoPanel_2::init() {
     title->setPosition(bg->getContentSize().width / 2, bg->getContentSize().height - 47);
     content->addChild(title);
 
+    frame_ = TableArt::sprite(kFrame);
+    frame_->setName("bigHeadFrame");
+    frame_->setPosition(kFramePlace);
+    content->addChild(frame_, 2);
     eng::Label* caption = TableArt::label("- ID号 -", 30);
     caption->enableShadow(eng::Color4B(0, 0, 0, 150), eng::Size(2, -2));
     caption->setPosition(100, 292 - 103 - 20);
@@ -176,7 +188,12 @@ void PlayerInfoPanel_2::loadInfo(Player* player) {
     showFriendButtons();
     signatureL_->setString(showsPlayerInfo() && !player->getInfo().empty() ? player->getInfo()
                                                                            : std::string("这家伙很聪明，什么都没留下"));
+    clearVipFrame();
     showHead();
+    if (player->getUserType() > 0) {
+        setHeadFrameFromVipLevel(player->getUserType());
+        addToHeadFrameLevelIcon(player->getUserType());
+    }
     badgeRow_->removeAllChildren();
     int k = 0;
     for (const std::string& picture : badgePictures(static_cast<uint32_t>(player->getPresentStatus()))) {
@@ -226,8 +243,61 @@ void PlayerInfoPanel_2::showHead() {
     eng::Sprite* s = fromFile ? eng::Sprite::create(PlayerHeadItem::getBHIFilePath(id))
                               : TableArt::sprite(picture.c_str());
     if (!s) s = TableArt::sprite(picture.c_str());
+    setFramePicture(female ? kFemaleFrame : kFrame);
     if (!s) return;
     placeHead(s);
+}
+
+void PlayerInfoPanel_2::setFramePicture(const std::string& name) {
+    if (eng::SpriteFrame* f = UICtr::shareUICtr()->getSpriteFrameByName(name.c_str())) frame_->setSpriteFrame(f);
+}
+
+void PlayerInfoPanel_2::clearVipFrame() {
+    while (eng::Node* glint = frame_->getChildByTag(kGlintTag)) frame_->removeChild(glint);
+    if (sparkle_) sparkle_->setVisible(false);
+    if (plate_) plate_->setVisible(false);
+    frame_->setPosition(kFramePlace);
+}
+
+void PlayerInfoPanel_2::setHeadFrameFromVipLevel(int vipLevel) {
+    while (eng::Node* glint = frame_->getChildByTag(kGlintTag)) frame_->removeChild(glint);
+    const VipLevelConfig* row = VipLevelList::getVipLevelConfigById(vipLevel);
+    if (!row) {
+        frame_->setPosition(kFramePlace);
+        if (sparkle_) sparkle_->setVisible(false);
+        return;
+    }
+    if (row->PhotoFrame.size() < 3 || row->PhotoFrame[2].empty()) return;
+    if (!isBareName(row->PhotoFrame[1])) {
+        eng::log("PlayerInfoPanel_2: VIP level %d has no usable big frame picture", vipLevel);
+        return;
+    }
+    setFramePicture(row->PhotoFrame[1]);
+    frame_->setPosition(kFramePlace);
+    const eng::Vec2 middle = TableArt::middleOf(frame_);
+    if (!sparkle_) {
+        sparkle_ = TableArt::sprite("vipLevel_midFrame_tx0.png");
+        sparkle_->setName("frameSparkle");
+        frame_->addChild(sparkle_, 1);
+        TableArt::runIf(sparkle_, TableArt::loopedFrames("vipLevel_midFrame_tx%d.png", 0, 5, 0.15f));
+    }
+    sparkle_->setPosition(middle);
+    sparkle_->setVisible(true);
+    VipFrameGlints::addTo(frame_, vipLevel, kGlintTag);
+}
+
+void PlayerInfoPanel_2::addToHeadFrameLevelIcon(int vipLevel) {
+    if (!VipLevelList::getVipLevelConfigById(vipLevel)) {
+        if (plate_) plate_->setVisible(false);
+        return;
+    }
+    if (plate_) plate_->removeFromParent();
+    plate_ = PlayerHeadItem::getVipIcon(vipLevel);
+    if (!plate_) return;
+    plate_->setName("levelPlate");
+    plate_->setAnchorPoint(eng::Vec2(0, 0.5f));
+    plate_->setPosition(frame_->getContentSize().width - 62, 45);
+    frame_->addChild(plate_, 3);
 }
 
 void PlayerInfoPanel_2::placeHead(eng::Sprite* s) {

@@ -48,6 +48,18 @@ public:
     // The badge pictures of the six badge digits, left to right.
     static std::vector<std::string> badgePictures(uint32_t digits);
 
+    // The tag of the VIP glints on the head frame.
+    static constexpr int kGlintTag = 10;
+    // The big head frame of a VIP level: the level row's big frame picture, the looping sparkle
+    // over it and the level's glints; without a row the frame goes back to its place and the
+    // sparkle hides. A row without its three frame pictures changes nothing.
+    void setHeadFrameFromVipLevel(int vipLevel);
+    // The level plate on the frame (hidden without a row).
+    void addToHeadFrameLevelIcon(int vipLevel);
+    eng::Sprite* getHeadFrame() const { return frame_; }
+    eng::Sprite* getFrameSparkle() const { return sparkle_; }
+    eng::Sprite* getLevelPlate() const { return plate_; }
+
     const char* typeName() const override { return "PlayerInfoPanel_2"; }
 
 private:
@@ -61,6 +73,8 @@ private:
     void showHead();
     void placeHead(eng::Sprite* head);
     void loadLocalHeadIcon(float dt);
+    void clearVipFrame();
+    void setFramePicture(const std::string& name);
 
     eng::RefPtr<Player> player_;
     eng::Label* idL_ = nullptr;
@@ -75,6 +89,9 @@ private:
     eng::Node* infoBox_ = nullptr;
     eng::Node* badgeRow_ = nullptr;
     eng::Node* head_ = nullptr;
+    eng::Sprite* frame_ = nullptr;
+    eng::Sprite* sparkle_ = nullptr;
+    eng::Sprite* plate_ = nullptr;
     eng::Node* friendMenu_ = nullptr;
     eng::MenuItem* addBtn_ = nullptr;
     eng::MenuItem* deleteBtn_ = nullptr;

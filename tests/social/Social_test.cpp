@@ -7,11 +7,14 @@
 #include "data/ItemConfig.h"
 #include "data/Player.h"
 #include "data/SCConfig.h"
+#include "data/VipLevelConfig.h"
 #include "engine/base/Clock.h"
 #include "engine/graphics/Label.h"
+#include "engine/graphics/Sprite.h"
 #include "engine/menu/Menu.h"
 #include "engine/menu/MenuItem.h"
 #include "engine/services/UserDefault.h"
+#include "engine/ui/ScrollView.h"
 #include "net/SLWHOnline.h"
 #include "net/msg/PlayerMsgs.h"
 #include "net/msg/ShopMsgs.h"
@@ -104,7 +107,13 @@ public:
     void showBuyNewPlayerGift(int) override {}
     void showGetNewPlayerGift(const std::vector<int>&, const std::vector<int>&) override {}
     void showGotZLPrise(int, int, int) override {}
+    void addFlyGoldA(int gold, int coins, const eng::Vec2& from) override { flights.push_back({gold, coins, from}); }
+    struct Flight {
+        int gold, coins;
+        eng::Vec2 from;
+    };
     int system = 0, unread = 0, applies = 0, badgeRedraws = 0;
+    std::vector<Flight> flights;
 };
 
 // A match panel with its mail badge (keys 510 and 511).
@@ -227,6 +236,76 @@ TEST_F(SocialTest, TheOwnCardHidesTheFriendshipButtons) {
     EXPECT_EQ(shown->getShownPlayer(), me);
 }
 
+TEST_F(SocialTest, TheCardFramesTheHeadByVipLevelWithItsGlintsAndPlate) {
+    auto addVipRow = [](int level, std::vector<std::string> frames) {
+        auto* row = new VipLevelConfig();
+        row->VipLevel = level;
+        row->PhotoFrame = std::move(frames);
+        row->StatusPlate = "vipPlate" + std::to_string(level) + ".png";
+        VipLevelList::getInstance()->adopt(row);
+    };
+    for (int level : {5, 11, 12, 13}) {
+        const std::string l = std::to_string(level);
+        addVipRow(level, {"own" + l + ".png", "big" + l + ".png", "small" + l + ".png"});
+    }
+    addVipRow(6, {"own6.png", "big6.png"}); // without the third picture: nothing changes
+    Player* shownPlayer = Player::create();
+    shownPlayer->setUserId(20001);
+    PlayerInfoPanel_2* shown = PlayerInfoPanel_2::activateWithPlayer(shownPlayer);
+    ASSERT_NE(shown, nullptr);
+    deliverTo(shown);
+    eng::Sprite* frame = shown->getHeadFrame();
+    auto glints = [&] {
+        std::vector<eng::Node*> out;
+        for (eng::Node* child : frame->getChildren()) {
+            if (child->getTag() == PlayerInfoPanel_2::kGlintTag) out.push_back(child);
+        }
+        return out;
+    };
+    const struct {
+        int level;
+        const char* frame; // the female player's frames without a usable row
+        size_t glints;
+        const char* stars;
+    } cases[] = {
+        {12, "big12.png", 8, "vipLevel_ss.png"},  {5, "big5.png", 0, nullptr},
+        {13, "big13.png", 6, "vipLevel_sss.png"}, {11, "big11.png", 4, "vipLevel_s.png"},
+        {6, "bigHIBgPnv.png", 0, nullptr},        {0, "bigHIBgPnv.png", 0, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.level);
+        NetCmd_GetPlayerInfoReply reply = card(20001);
+        reply.userType = static_cast<int8_t>(c.level);
+        EXPECT_TRUE(deliver(reply));
+        EXPECT_EQ(frame->getPictureName(), c.frame);
+        EXPECT_EQ(glints().size(), c.glints);
+        const bool framed = c.level != 0 && c.level != 6;
+        ASSERT_EQ(shown->getFrameSparkle() != nullptr && shown->getFrameSparkle()->isVisible(), framed);
+        eng::Sprite* plate = shown->getLevelPlate();
+        ASSERT_EQ(plate != nullptr && plate->isVisible(), c.level != 0);
+        if (c.level == 0) continue;
+        EXPECT_EQ(plate->getPictureName(), "vipPlate" + std::to_string(c.level) + ".png");
+        EXPECT_EQ(plate->getAnchorPoint(), eng::Vec2(0, 0.5f));
+        EXPECT_EQ(plate->getPosition(), eng::Vec2(frame->getContentSize().width - 62, 45));
+        std::string stars;
+        for (eng::Node* child : plate->getChildren()) {
+            if (auto* s = dynamic_cast<eng::Sprite*>(child)) stars = s->getPictureName();
+        }
+        EXPECT_EQ(stars, c.stars ? c.stars : "");
+    }
+    // Level 11's glints blink: the first triangle dims after its 0.8 s wait and 0.3 s fade,
+    // and is back 1 s later.
+    NetCmd_GetPlayerInfoReply reply = card(20001);
+    reply.userType = 11;
+    EXPECT_TRUE(deliver(reply));
+    eng::Node* top = glints().at(0);
+    EXPECT_EQ(top->getOpacity(), 255);
+    run(1.15f);
+    EXPECT_EQ(top->getOpacity(), 30);
+    run(1.35f);
+    EXPECT_EQ(top->getOpacity(), 255);
+}
+
 TEST_F(SocialTest, AFriendRequestFromABettingTableGoesOutOnThatGamesSession) {
     fh_test::fake::FakeServer forest;
     SLWHOnline* slwh = SLWHOnline::getInstance();
@@ -319,6 +398,42 @@ TEST_F(SocialTest, TheMailboxPagesByTheIdsItHoldsAndTheClaimAddsCharm) {
     // A second claim answered 9137 repairs the record and adds nothing.
     EXPECT_TRUE(deliver(44121, fh_test::fake::Bytes{}, FriendPrivateMsgPanel::kAlreadyClaimed));
     EXPECT_EQ(Player::currentPlayer()->getMeiliNum(), charm + 20);
+}
+
+TEST_F(SocialTest, TheMailViewShowsCharmItemsAlwaysAndGiftsOnlyUntilClaimed) {
+    for (auto [id, type] : {std::pair{301, 12}, std::pair{421, 13}}) {
+        auto* row = new ItemConfig();
+        row->ItemID = id;
+        row->ItemType = type;
+        row->ResName = "item_" + std::to_string(id) + ".png";
+        ItemList::SharedItemList()->adopt(row);
+    }
+    for (uint8_t state : {1, 2}) {
+        SCOPED_TRACE(state);
+        auto message = std::make_shared<FriendPrivateMessage>(mail(4, 2));
+        message->itemIds[0] = 301;
+        message->itemIds[1] = 421;
+        message->counts[0] = 2;
+        message->counts[1] = 3;
+        message->charm = 20;
+        message->attachState = state;
+        FriendPrivateMsgPanel* view = FriendPrivateMsgPanel::createWithFPMI(message);
+        ASSERT_NE(view, nullptr);
+        scene->addChild(view, 2);
+        EXPECT_NE(find("slot0", view), nullptr);
+        EXPECT_EQ(label("charmGain"), "+ 20");
+        eng::Node* gift = find("slot1", view);
+        EXPECT_EQ(gift != nullptr, state == 1);
+        EXPECT_EQ(view->getDeleteButton()->isVisible(), state == 2);
+        EXPECT_EQ(view->getClaimButton() != nullptr && view->getClaimButton()->isVisible(), state == 1);
+        if (gift) {
+            // The gift starts where the charm item's count ends.
+            auto* count = find<eng::Label>("count0", view);
+            ASSERT_NE(count, nullptr);
+            EXPECT_FLOAT_EQ(gift->getPositionX(), count->getPositionX() + count->getContentSize().width);
+        }
+        view->removeFromParent();
+    }
 }
 
 TEST_F(SocialTest, DeleteReadKeepsUnclaimedMailAndATotalOfNoneShowsOnePage) {
@@ -424,6 +539,21 @@ TEST_F(SocialTest, TheFriendsWindowPagesAndFindsByACheckedId) {
     EXPECT_FALSE(window->getSpinner()->isActivate());
     EXPECT_EQ(window->getPageLabel()->getString(), "1/2页");
     EXPECT_EQ(window->shownRows().size(), 10u);
+    // A row's buttons take touches only while they lie in the list's view: at the top, rows 0 to
+    // 2; scrolled so that row 0's top is 470 points up the view, its buttons stand above the view,
+    // under the tabs, and only rows 1 to 3 take touches.
+    auto* view = find<eng::ui::ScrollView>("list");
+    ASSERT_NE(view, nullptr);
+    auto enabledRows = [&] {
+        std::vector<size_t> on;
+        for (size_t i = 0; i < window->shownRows().size(); ++i) {
+            if (static_cast<FriendCell*>(window->shownRows()[i])->getButtonMenu()->isEnabled()) on.push_back(i);
+        }
+        return on;
+    };
+    EXPECT_EQ(enabledRows(), (std::vector<size_t>{0, 1, 2}));
+    view->setContentOffset(eng::Vec2(0, 470 - 1250));
+    EXPECT_EQ(enabledRows(), (std::vector<size_t>{1, 2, 3}));
     window->nextPage();
     ASSERT_TRUE(waitFor(44075, 2));
     EXPECT_EQ(sent<NetCmd_FriendList>().back().first, 1u);
@@ -474,19 +604,31 @@ TEST_F(SocialTest, GoldGiftsFollowTheDailyRulesAndTheAskWaitsForTheNextDay) {
     item->askFlags = 1;
     FriendCell* row = FriendCell::createWithFI(item);
     ASSERT_NE(row, nullptr);
-    scene->addChild(row);
+    // The row in a list scrolled 900 points down.
+    eng::Node* list = eng::Node::create();
+    list->setPosition(0, -900);
+    scene->addChild(list);
+    row->setPosition(470, 1250);
+    list->addChild(row);
     // Not a VIP: the VIP box, nothing sent.
     row->outGoldBtnTouched();
     EXPECT_EQ(boxText(), "成为VIP，即刻畅享专属特权，是否现在开启特权");
     dropMessageBox();
     me->setUserType(1);
-    // The first gift of the day goes at once.
+    // The first gift of the day goes at once; its answer flies coins in the lobby from the row's
+    // place in the scrolled list.
+    CountingLobby* lobby = CountingLobby::create();
+    ctr->insertLayerToMap(UILK_ChooseRoomLayer, lobby);
     row->outGoldBtnTouched();
     ASSERT_TRUE(waitFor(44026, 1));
     EXPECT_EQ(sent<NetCmd_GiveFriendGold>().back().friendId, kFriendId);
     deliverTo(row);
     EXPECT_TRUE(deliver(44026, fh_test::fake::Bytes{}));
     EXPECT_EQ(item->giftsToday, 1);
+    ASSERT_EQ(lobby->flights.size(), 1u);
+    EXPECT_EQ(lobby->flights[0].gold, 0);
+    EXPECT_EQ(lobby->flights[0].coins, 10);
+    EXPECT_EQ(lobby->flights[0].from, eng::Vec2(220, 1250 + 90 - 900));
     EXPECT_FALSE(deliver(44026, fh_test::fake::Bytes{})); // no request waits
     // 9 diamonds: the box asks for one more for 10500 gold.
     me->setDimondNum(9);
@@ -503,6 +645,7 @@ TEST_F(SocialTest, GoldGiftsFollowTheDailyRulesAndTheAskWaitsForTheNextDay) {
     row->sendOutGoldMsg();
     EXPECT_TRUE(deliver(44026, fh_test::fake::Bytes{}, FriendCell::kLimitReached));
     EXPECT_EQ(item->giftsToday, 11);
+    EXPECT_EQ(lobby->flights.size(), 1u); // a refused gift flies nothing
     EXPECT_FALSE(find<eng::MenuItem>("giveGold", row)->isEnabled());
 
     // An ask hides the ask button for this friend until the date changes, in a new row too.
