@@ -57,7 +57,8 @@ void Player::addBackpackNewsToVec(int itemId, int num, int time, int maxLevel, i
     if (!item) return;
     if (item->ItemType != 0 && (item->ItemType < 10 || item->ItemType > 18)) return;
     if (BackpackNews* entry = findEntry(itemId)) {
-        entry->num += num;
+        // Counts come from the server: two huge ones of one item stay at the largest count.
+        entry->num = saturateToInt(static_cast<int64_t>(entry->num) + num);
         entry->time = time;
         entry->maxLevel = maxLevel;
         entry->useLevel = useLevel;

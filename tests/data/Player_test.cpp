@@ -1,6 +1,8 @@
 // The player model: packed sex codes and the backpack operations.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "DataTest.h"
 #include "data/ItemConfig.h"
 #include "data/Player.h"
@@ -78,6 +80,11 @@ TEST_F(PlayerTest, AddingKeepsOnlyKnownItemsOfBackpackTypes) {
     EXPECT_EQ(player->getitemUseLevelFromBackpackById(211), 2);
     player->addBackpackNewsToVec(211, 2, 0, 1, 1);
     EXPECT_EQ(player->getNumfromBackpackById(211), 5);
+    // Two huge counts from the server hold at the largest count instead of overflowing.
+    player->addBackpackNewsToVec(211, INT_MAX - 1, 0, 1, 1);
+    EXPECT_EQ(player->getNumfromBackpackById(211), INT_MAX);
+    player->addBackpackNewsToVec(211, -5, 0, 1, 1);
+    EXPECT_EQ(player->getNumfromBackpackById(211), INT_MAX - 5);
 
     // A new item with count 0 makes no entry, but a crab item still sets the flag.
     player->addBackpackNewsToVec(501, 0, 0, 1, 1);

@@ -322,8 +322,9 @@ protected:
     eng::Node* bombIcon() const;
     // The digits' prefix glyphs: ":;<", or "=>?" in room kind 22.
     std::string goldPrefix() const;
-    // The tier of an amount for tiers of `perTier` gold; -1 when a level of 0 leaves no tiers.
-    static int tierOf(int amount, int perTier);
+    // The tier of an amount for tiers of `perTier` gold (a level from the server times a step, so
+    // wider than an int); -1 when a level of 0 leaves no tiers.
+    static int tierOf(int amount, int64_t perTier);
     // A new tier of a counter: its sound and the label's pop.
     void announceTier(eng::Label* label, int tier);
     void showSkillName(int type, float delay);

@@ -10,6 +10,7 @@
 #include "engine/actions/TransformActions.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
+#include "engine/base/Ref.h"
 #include "engine/graphics/Label.h"
 #include "engine/graphics/ParticleSystem.h"
 #include "engine/graphics/ProgressActions.h"
@@ -92,9 +93,9 @@ eng::Node* CannonSprite::bombIcon() const {
 
 std::string CannonSprite::goldPrefix() const { return roomType() == 22 ? "=>?" : ":;<"; }
 
-int CannonSprite::tierOf(int amount, int perTier) {
+int CannonSprite::tierOf(int amount, int64_t perTier) {
     if (perTier < 1) return -1;
-    return amount / perTier;
+    return static_cast<int>(amount / perTier);
 }
 
 void CannonSprite::announceTier(eng::Label* label, int tier) {
@@ -270,7 +271,8 @@ void CannonSprite::showSkillName(int type, float delay) {
     if (delay > 0) {
         steps.pushBack(eng::DelayTime::create(delay));
         // The bomb's icon and label make way for the name.
-        steps.pushBack(eng::CallFunc::create([this] {
+        // The steps run on the name, which lives on the effect layer: they keep the cannon alive.
+        steps.pushBack(eng::CallFunc::create([this, self = eng::RefPtr<CannonSprite>(this)] {
             const float s = seatSign();
             if (eng::Node* icon = bombIcon()) {
                 icon->runAction(eng::MoveTo::create(0.1f, icon->getPosition() + eng::Vec2(0, 85 * s)));
@@ -334,7 +336,7 @@ void CannonSprite::changGoldLabel(float) {
             statisticLabel->setString(goldPrefix() + std::to_string(m_StatisticGold));
             statisticLabel->setVisible(true);
         }
-        const int tier = tierOf(m_StatisticGold, level * 100);
+        const int tier = tierOf(m_StatisticGold, int64_t{level} * 100);
         CannonTableDelegate* t = table();
         if (tier >= 0 && tier != statisticTier && t && t->currentRoomBelongToRoomType() == 1) {
             statisticTier = tier;
@@ -357,12 +359,14 @@ void CannonSprite::staticGoldsEnd() {
     unschedule(&CannonSprite::playScoreTurnSound);
     unschedule(&CannonSprite::changGoldLabel);
     if (statisticLabel) {
-        statisticLabel->runAction(eng::Sequence::create(scaleSteps({0.5f, 1.1f, 0.9f}, 0.1f),
-                                                        eng::CallFunc::create([this] {
-                                                            if (m_StatisticAllGold >= 1)
-                                                                CannonArt::playEffect("score_clear_2.mp3");
-                                                        }),
-                                                        nullptr));
+        statisticLabel->runAction(
+            eng::Sequence::create(scaleSteps({0.5f, 1.1f, 0.9f}, 0.1f),
+                                  // On the effect layer's label: the cannon
+                                  // may leave the table before it runs.
+                                  eng::CallFunc::create([this, self = eng::RefPtr<CannonSprite>(this)] {
+                                      if (m_StatisticAllGold >= 1) CannonArt::playEffect("score_clear_2.mp3");
+                                  }),
+                                  nullptr));
     }
     scheduleOnce(
         [this](float) {
@@ -431,9 +435,11 @@ void CannonSprite::qpzdJiesuan() {
     const float fly = icon->getPosition().distance(target) / 450;
     eng::FiniteTimeAction* settle = nameShown ? static_cast<eng::FiniteTimeAction*>(eng::Place::create(target))
                                               : eng::MoveTo::create(0.05f, target + eng::Vec2(0, 55 * seatSign()));
-    icon->runAction(eng::Sequence::create(
-        eng::MoveTo::create(fly, target), eng::DelayTime::create(1), settle,
-        eng::CallFunc::create([this] { schedule(&CannonSprite::changQPZDLabel, 0.05f); }), nullptr));
+    icon->runAction(eng::Sequence::create(eng::MoveTo::create(fly, target), eng::DelayTime::create(1), settle,
+                                          eng::CallFunc::create([this, self = eng::RefPtr<CannonSprite>(this)] {
+                                              schedule(&CannonSprite::changQPZDLabel, 0.05f);
+                                          }),
+                                          nullptr));
     if (!nameShown) schedule(&CannonSprite::playScoreTurnSound, 0.46f, 99, fly + 1 + 0.06f + 0.05f);
 }
 
@@ -441,7 +447,7 @@ void CannonSprite::changQPZDLabel(float) {
     if (qpzdShown < m_QPZDearnGold) {
         qpzdShown = m_QPZDearnGold - qpzdShown < qpzdStep ? m_QPZDearnGold : qpzdShown + qpzdStep;
         if (bombLabel) bombLabel->setString(":;<" + std::to_string(qpzdShown));
-        const int tier = tierOf(qpzdShown, level * 200);
+        const int tier = tierOf(qpzdShown, int64_t{level} * 200);
         if (tier >= 0 && tier != qpzdTier) {
             qpzdTier = tier;
             announceTier(bombLabel, tier);
@@ -464,7 +470,7 @@ void CannonSprite::QPZDStaticGoldsEnd() {
             eng::Spawn::create(scaleSteps({0.5f, 1.1f, 0.9f}, 0.1f), eng::DelayTime::create(3.5f), nullptr),
             eng::MoveBy::create(0.2f, eng::Vec2(0, 20)),
             eng::Spawn::create(eng::FadeOut::create(0.3f), eng::MoveTo::create(0.3f, eng::Vec2(at.x, 0)), nullptr),
-            eng::CallFunc::create([this] {
+            eng::CallFunc::create([this, self = eng::RefPtr<CannonSprite>(this)] {
                 qpzdShown = 0;
                 bombLabel->setString("");
                 bombLabel->setVisible(false);

@@ -274,6 +274,15 @@ TEST_F(EnergyTest, ALevelOfZeroStillEndsBothCounters) {
     EXPECT_EQ(c->getStatisticLabel()->getString(), ":;<5000");
     EXPECT_FALSE(c->isScheduled(&CannonSprite::changGoldLabel));
     EXPECT_TRUE(soundsWith("score_increase").empty()); // no tiers without a level
+    // Levels as far out as a server may send them count up without a tier and without overflow.
+    for (int level : {-116785151, 2000000000}) {
+        TestCannon* far = myCannon(CANNON_LASER, level, 1);
+        startStatistic(far, 103, 5000, 5000);
+        run(5.3f);
+        EXPECT_EQ(far->getStatisticLabel()->getString(), ":;<5000") << level;
+        far->removeFromParent();
+    }
+    EXPECT_TRUE(soundsWith("score_increase").empty());
 
     // The bomb settlement: a step of the whole amount.
     eng::RefPtr<eng::Sprite> icon(eng::Sprite::create());
