@@ -26,8 +26,10 @@
 #include "match/NBisaiPanel.h"
 #include "match/QMPWSaiShiOverPanel.h"
 #include "match/QMSaiShiMatchPlayerPanel.h"
+#include "minigames/station/BlackJackGameLayer.h"
 #include "minigames/station/FaceSprite.h"
 #include "minigames/station/TolvaneYiZhanPanel.h"
+#include "minigames/station/XuanzhuangPanel.h"
 #include "platform/JniHelpRira.h"
 #include "rewards/DaoHuXuQiPanel.h"
 #include "rewards/DaoJuUpgradePanel.h"
@@ -150,6 +152,8 @@ const ScreenEntry kScreens[] = {
     {UILK_DaoJuUpgradePanel, &make<DaoJuUpgradePanel>, 2, false},
     {UILK_DJUpgradeAnimation, &make<DJUpgradeAnimation>, 2, false},
     {UILK_ZDPUpgradePanel, &make<ZDPUpgradePanel>, 2, false},
+    {UILK_BlackJackGameLayer, &make<BlackJackGameLayer>, 0, false},
+    {UILK_XuanzhuangPanel, &make<XuanzhuangPanel>, 2, false},
 };
 
 TableItemButton* makeItemButton(int itemId) { return ItemMIInGL::createItemMI(itemId); }
