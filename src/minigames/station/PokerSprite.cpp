@@ -56,13 +56,13 @@ void PokerSprite::removeFace() {
 }
 
 void PokerSprite::setPokerValue(int value) {
-    removeFace();
     if (value > kFaceDown) {
         const std::string text = "PokerSprite::setPokerValue invalid value " + std::to_string(value);
         UICtr::MyLog(text.c_str());
         TipPanel::showTipPanel(text.c_str(), nullptr, nullptr, TipPanelType_OK);
         return;
     }
+    removeFace();
     value_ = value;
     if (value == kFaceDown) {
         showBackSprite();

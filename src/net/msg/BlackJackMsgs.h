@@ -253,10 +253,8 @@ struct NetCmd_BJHitReply : BJ_OwnHands {
     static constexpr uint16_t kId = BlackJackMsg::Hit;
 };
 
-// The stand reply's body is not read.
-struct NetCmd_BJStandReply : wire::Empty {
-    static constexpr uint16_t kId = BlackJackMsg::Stand;
-};
+// The stand reply names the hand; the table reads no more than that a body came.
+struct NetCmd_BJStandReply : NetCmd_BJStand {};
 
 // 45100: a player sat down (or a seat's player changed).
 struct NetCmd_BJSeatPlayer : BJ_SeatPlayer {
