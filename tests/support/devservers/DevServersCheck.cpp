@@ -299,8 +299,8 @@ TEST_F(DevServersTest, WrongSizesAndUnknownMessagesAreLoggedAndNotAnswered) {
     ASSERT_NE(ask(hall, request(NetCmd_ShopStatus())), nullptr);
 }
 
-// Each mini-game session has a server of its own on its own port, apart from the hall's; with no
-// rows of its subsystem yet it logs what it receives under its name and answers nothing.
+// Each mini-game session has a server of its own on its own port, apart from the hall's; one with
+// no rows of its subsystem yet logs what it receives under its name and answers nothing.
 TEST_F(DevServersTest, EveryMiniGameSessionHasAServerOfItsOwn) {
     fake::DevServers servers(logged());
     struct Case {
@@ -322,8 +322,17 @@ TEST_F(DevServersTest, EveryMiniGameSessionHasAServerOfItsOwn) {
         ports.push_back(port);
         Client game;
         ASSERT_TRUE(open(game, port));
-        EXPECT_TRUE(unanswered(game, c.login));
-        EXPECT_EQ(lines.back(), std::string(c.name) + " (" + std::to_string(c.login.size()) + " bytes) not answered");
+        if (c.side == fake::DevServers::Side::BlackJack) {
+            // The blackjack session logs in with the key of the latest login; none was handed out.
+            const Message* reply = ask(game, c.login);
+            ASSERT_NE(reply, nullptr);
+            EXPECT_EQ(reply->id, 44150);
+            EXPECT_EQ(reply->status, 5001u);
+        } else {
+            EXPECT_TRUE(unanswered(game, c.login));
+            EXPECT_EQ(lines.back(),
+                      std::string(c.name) + " (" + std::to_string(c.login.size()) + " bytes) not answered");
+        }
         EXPECT_EQ(servers.hall().received().size(), 0u);
         clients.clear();
     }
