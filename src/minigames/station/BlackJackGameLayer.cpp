@@ -97,6 +97,8 @@ bool BlackJackGameLayer::init() {
     setIgnoreAnchorPointForPosition(false);
     setAnchorPoint(eng::Vec2(0.5f, 0.5f));
     setContentSize(eng::Size(1280, 720));
+    const eng::Size win = eng::Director::getInstance()->getWinSize();
+    setPosition(win.width / 2, win.height / 2);
     roomType_ = 1;
     mySeat_ = 0;
     buildScreen();
