@@ -26,6 +26,7 @@
 #include "match/NBisaiPanel.h"
 #include "match/QMPWSaiShiOverPanel.h"
 #include "match/QMSaiShiMatchPlayerPanel.h"
+#include "minigames/station/BJTalkPanel.h"
 #include "minigames/station/BlackJackGameLayer.h"
 #include "minigames/station/FaceSprite.h"
 #include "minigames/station/TolvaneYiZhanPanel.h"
@@ -154,6 +155,7 @@ const ScreenEntry kScreens[] = {
     {UILK_ZDPUpgradePanel, &make<ZDPUpgradePanel>, 2, false},
     {UILK_BlackJackGameLayer, &make<BlackJackGameLayer>, 0, false},
     {UILK_XuanzhuangPanel, &make<XuanzhuangPanel>, 2, false},
+    {UILK_BJTalkPanel, &make<BJTalkPanel>, 2, false},
 };
 
 TableItemButton* makeItemButton(int itemId) { return ItemMIInGL::createItemMI(itemId); }
