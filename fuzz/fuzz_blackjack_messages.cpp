@@ -138,7 +138,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             case DOUBLE: t->jiabeiBtnCB(nullptr); break;
             case HIT: t->hitBtnCB(1 + (statusSel & 1)); break;
             case STAND: t->standBtnCB(1 + (statusSel & 1)); break;
-            case CHAT: ctr->openNewPanel(UILK_BJTalkPanel); break;
+            case CHAT: t->talkBtnCB(nullptr); break;
             default: step(statusSel); break;
             }
         }

@@ -1,12 +1,11 @@
-// The blackjack session: its login (44150) and one scripted round at a table of three. The player
-// sits at server seat 3 (client position 4) beside "dev20002" at seat 1 and "dev20003" at seat 4.
-// After the room entry (44151) the round starts (45102: about to start, then banker bidding, with
-// dev20002's grab, 45108); the player's bid (44153) is answered and followed by the banker choice
-// (dev20002, by the reel when the player grabbed too), the deal (the player's two sevens, so that
-// the split is offered) and the players' turn. Splits, doubles, hits and stands (44154 to 44157)
-// are answered with the player's hands, cards coming from a fixed shoe; once no own hand is open
-// the others stand, the banker shows his cards and the settlement (45102 status 7) follows.
-// Leaving (44152) is answered with the player's gold.
+// The blackjack table's round (the session's login is DevStation.cpp's): one scripted round at a
+// table of three. The player sits at server seat 3 (client position 4) beside "dev20002" at seat 1 and "dev20003" at
+// seat 4. After the room entry (44151) the round starts (45102: about to start, then banker bidding, with dev20002's
+// grab, 45108); the player's bid (44153) is answered and followed by the banker choice (dev20002, by the reel when the
+// player grabbed too), the deal (the player's two sevens, so that the split is offered) and the players' turn. Splits,
+// doubles, hits and stands (44154 to 44157) are answered with the player's hands, cards coming from a fixed shoe; once
+// no own hand is open the others stand, the banker shows his cards and the settlement (45102 status 7) follows. Leaving
+// (44152) is answered with the player's gold.
 #include "support/DevScript.h"
 
 #include "net/msg/BlackJackMsgs.h"
@@ -100,27 +99,8 @@ Bytes framesOf(std::initializer_list<Bytes> frames) {
     return out;
 }
 
-DevServers::Outcome login(DevServers& s, const Received& r) {
-    const DevPlayer& p = s.player();
-    const auto request = readRequest<NetCmd_BlackJackLogin>(r);
-    const bool keyMatches = s.loginsAccepted() > 0 &&
-                            std::equal(s.sessionKey().begin(), s.sessionKey().end(), request.sessionKey);
-    if (r.userId != p.userId || !keyMatches) {
-        return statusOnly(BlackJackMsg::Login, r, 5001, "44150 status 5001: not the user or key handed out");
-    }
-    NetCmd_BlackJackLoginReply reply;
-    reply.nickName = p.nickName;
-    reply.sexCode = static_cast<int8_t>(p.sexCode);
-    reply.city = p.city;
-    reply.gold = p.gold;
-    reply.diamonds = p.diamonds;
-    reply.level = p.level;
-    reply.levelRatio = p.levelRatio;
-    return {wire::frameOf(reply, p.userId), "44150 user " + std::to_string(p.userId) + " at the blackjack server"};
-}
-
 DevServers::Outcome enter(DevServers& s, const Received& r) {
-    const auto request = readRequest<NetCmd_BJEnterRoom>(r);
+    const auto request = readRequest<NetCmd_BlackJackEnterRoom>(r);
     round() = Round();
     round().gold = static_cast<int32_t>(s.player().gold);
     NetCmd_BJEnterRoomReply reply;
@@ -332,8 +312,7 @@ namespace dev {
 DevServers::Script blackJackScript() {
     const Side bj = Side::BlackJack;
     return {{
-                DevServers::answer<NetCmd_BlackJackLogin>(bj, "blackjack login", &login),
-                DevServers::answer<NetCmd_BJEnterRoom>(bj, "enter", &enter),
+                DevServers::answer<NetCmd_BlackJackEnterRoom>(bj, "enter", &enter),
                 DevServers::answer<NetCmd_BJLeaveRoom>(bj, "leave", &leave),
                 DevServers::answer<NetCmd_BJBid>(bj, "bid", &bid),
                 DevServers::answer<NetCmd_BJSplit>(bj, "split", &split),

@@ -1,6 +1,5 @@
 // The login server: quick login (112) and account login (103) hand out the user id and a new
-// session key; the hall address (110) names the hall server, a mini-game address (116) the
-// development server of that game.
+// session key; the hall address (110) names the hall server.
 #include "support/DevScript.h"
 
 #include "net/msg/LoginMsgs.h"
@@ -53,33 +52,6 @@ DevServers::Outcome DevServers::hallAddress(DevServers& s, const Received& r) {
     return {wire::frameOf(reply, r.userId), "110 hall at " + reply.server.address + ":" + std::to_string(s.hallPort())};
 }
 
-namespace {
-
-// A mini-game server's address (116): the development server of that game.
-DevServers::Outcome gameAddress(DevServers& s, const Received& r) {
-    const auto request = dev::readRequest<NetCmd_GetGameAddr>(r);
-    const struct {
-        uint8_t game;
-        DevServers::Side side;
-    } games[] = {{2, dev::Side::BlackJack},
-                 {3, dev::Side::ForestParty},
-                 {4, dev::Side::BirdsBeasts},
-                 {5, dev::Side::FruitMachine}};
-    for (const auto& g : games) {
-        if (g.game != request.gameId) continue;
-        NetCmd_GetGameAddrReply reply;
-        reply.gameId = static_cast<int8_t>(g.game);
-        reply.server.address = s.options().hallAddress;
-        reply.server.port = static_cast<uint16_t>(s.port(g.side));
-        reply.server.domain = s.options().hallAddress;
-        return {wire::frameOf(reply, r.userId), std::string("116 ") + DevServers::sideName(g.side) + " at " +
-                                                    reply.server.address + ":" + std::to_string(reply.server.port)};
-    }
-    return dev::statusOnly(LoginMsg::GetGameAddr, r, 1, "116 no game " + std::to_string(request.gameId));
-}
-
-} // namespace
-
 namespace dev {
 
 DevServers::Script loginScript() {
@@ -87,7 +59,6 @@ DevServers::Script loginScript() {
                 DevServers::answer<NetCmd_QuickLogin>(Side::Login, "quick login", &DevServers::quickLogin),
                 DevServers::answer<NetCmd_AccountLogin>(Side::Login, "account login", &DevServers::accountLogin),
                 DevServers::answer<NetCmd_GetOnlineAddr>(Side::Login, "hall address", &DevServers::hallAddress),
-                DevServers::answer<NetCmd_GetGameAddr>(Side::Login, "mini-game address", &gameAddress),
             },
             {}};
 }

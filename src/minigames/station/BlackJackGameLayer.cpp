@@ -130,15 +130,7 @@ void BlackJackGameLayer::buildScreen() {
     top->setPosition(0, 0);
     addChild(top, 3);
     top->addChild(ballButton("backIcon.png", eng::Vec2(150, 690), [this](eng::Ref* s) { backBtnCB(s); }));
-    top->addChild(ballButton("bj_talkIconInGL.png", eng::Vec2(250, 690), [](eng::Ref*) {
-        play("bj_open_Interface.mp3");
-        UICtr* ctr = UICtr::shareUICtr();
-        if (auto* open = ctr->find<DRBasePanelDelegate>(UILK_BJTalkPanel)) {
-            open->activate();
-            return;
-        }
-        ctr->openNewPanel(UILK_BJTalkPanel);
-    }));
+    top->addChild(ballButton("bj_talkIconInGL.png", eng::Vec2(250, 690), [this](eng::Ref* s) { talkBtnCB(s); }));
     top->addChild(ballButton("wenhaoIcon.png", eng::Vec2(1050, 690), [this](eng::Ref*) {
         play("bj_click_button.mp3");
         for (PlayerPos pos : {PlayerPos::P4, PlayerPos::P5}) {
@@ -498,6 +490,16 @@ void BlackJackGameLayer::standBtnCB(int hand) {
     NetCmd_BJStand stand;
     stand.hand = static_cast<uint8_t>(hand);
     sendRecord(stand);
+}
+
+void BlackJackGameLayer::talkBtnCB(eng::Ref*) {
+    play("bj_open_Interface.mp3");
+    UICtr* ctr = UICtr::shareUICtr();
+    if (auto* open = ctr->find<DRBasePanelDelegate>(UILK_BJTalkPanel)) {
+        if (!open->isActivate()) open->activate();
+        return;
+    }
+    ctr->openNewPanel(UILK_BJTalkPanel);
 }
 
 void BlackJackGameLayer::backBtnCB(eng::Ref*) {

@@ -98,6 +98,8 @@ public:
     void hitBtnCB(int hand);
     void standBtnCB(int hand);
     void backBtnCB(eng::Ref* sender);
+    // The chat panel: the registered one shown again, or a new one.
+    void talkBtnCB(eng::Ref* sender);
 
     virtual bool onTouchBegan(eng::Touch* touch, eng::Event* event);
     virtual void onTouchMoved(eng::Touch* touch, eng::Event* event);

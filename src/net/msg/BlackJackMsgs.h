@@ -1,7 +1,8 @@
 #pragma once
 // The records of the blackjack server: its session's login (44150) and the login's reply, in the
-// form the four mini-game sessions share (MiniGameMsgs.h); the table's requests (44151 to 44157)
-// with their replies and the table's pushes (45100 to 45108).
+// form the four mini-game sessions share (MiniGameMsgs.h, with the room entry 44151); the table's
+// requests (44152 to 44157), the replies to them and to the room entry, and the table's pushes
+// (45100 to 45108).
 //
 // Seats are the server's, 1 to 5: a seat outside that range refuses the whole message (the
 // settlement rows excepted, whose bad seats the table skips). Card values are rank x 10 + suit,
@@ -122,17 +123,6 @@ struct BJ_SettleInfo {
         v.bytes(secondCards);
         v.u8(secondOutcome);
         v.skip(6);
-    }
-};
-
-// 44151: enter a room of the type chosen in the room choice (1 to 4).
-struct NetCmd_BJEnterRoom {
-    static constexpr uint16_t kId = BlackJackMsg::EnterRoom;
-    uint8_t roomType = 1;
-
-    template <class V>
-    void fields(V& v) {
-        v.u8(roomType);
     }
 };
 
@@ -386,9 +376,9 @@ struct NetCmd_BJSeatBid {
 namespace wire {
 using BlackJackRecords =
     Records<NetCmd_BlackJackLogin, NetCmd_BlackJackLoginReply, BJ_SeatPlayer, BJ_UserInfo, BJ_SelfHand, BJ_SettleInfo,
-            NetCmd_BJEnterRoom, NetCmd_BJEnterRoomReply, NetCmd_BJLeaveRoom, NetCmd_BJLeaveRoomReply, NetCmd_BJBid,
-            NetCmd_BJBidReply, NetCmd_BJSplit, NetCmd_BJDouble, NetCmd_BJHit, NetCmd_BJStand, BJ_OwnHands,
-            NetCmd_BJSplitReply, NetCmd_BJDoubleReply, NetCmd_BJHitReply, NetCmd_BJStandReply, NetCmd_BJSeatPlayer,
-            NetCmd_BJSeatLeft, NetCmd_BJRoomStatus, NetCmd_BJClock, BJ_SeatHands, NetCmd_BJSeatSplit,
-            NetCmd_BJSeatDouble, NetCmd_BJSeatHit, NetCmd_BJSeatStand, NetCmd_BJSeatBid>;
+            NetCmd_BJEnterRoomReply, NetCmd_BJLeaveRoom, NetCmd_BJLeaveRoomReply, NetCmd_BJBid, NetCmd_BJBidReply,
+            NetCmd_BJSplit, NetCmd_BJDouble, NetCmd_BJHit, NetCmd_BJStand, BJ_OwnHands, NetCmd_BJSplitReply,
+            NetCmd_BJDoubleReply, NetCmd_BJHitReply, NetCmd_BJStandReply, NetCmd_BJSeatPlayer, NetCmd_BJSeatLeft,
+            NetCmd_BJRoomStatus, NetCmd_BJClock, BJ_SeatHands, NetCmd_BJSeatSplit, NetCmd_BJSeatDouble,
+            NetCmd_BJSeatHit, NetCmd_BJSeatStand, NetCmd_BJSeatBid>;
 } // namespace wire

@@ -4,4 +4,5 @@
 
 namespace FQZSMsg {
 constexpr uint16_t Login = 44300;
+constexpr uint16_t EnterRoom = 44301;
 } // namespace FQZSMsg

@@ -1,0 +1,40 @@
+// The road from the lobby into a mini-game on loopback: the station, a game's pack downloaded from
+// the development HTTP server, unpacked and loaded, the room choice, and the move from the hall to
+// the game's server up to its room entry.
+#include "minigames/station/StationRoadTest.h"
+
+#include "net/BlackJackOnline.h"
+#include "net/COnlineServer.h"
+#include "net/msg/MiniGameMsgs.h"
+#include "support/Requests.h"
+
+using namespace fh_test;
+
+namespace {
+
+using StationRoad = StationRoadTest;
+
+TEST_F(StationRoad, AnInstalledGameOpensItsRoomChoiceAndARoomTapEntersTheGameServer) {
+    ASSERT_TRUE(launchToLobby());
+    markInstalled("is_down_BlackJack");
+    ASSERT_TRUE(openStation());
+
+    // The tile loads the textures and sounds of the installed game, then its room choice opens.
+    tapNode(station()->getTile(TolvaneYiZhanPanel::kBlackJack));
+    ASSERT_TRUE(pump([] { return bjRooms() && bjRooms()->isActivate(); }, 400));
+    EXPECT_TRUE(station()->isGameLoaded(TolvaneYiZhanPanel::kBlackJack));
+    ASSERT_TRUE(pump([] { return !station()->isActivate(); }, 100));
+
+    // Room 3: the hall closes, the login server names the blackjack server, its session logs in
+    // and the room entry carries the room type.
+    tapNode(find("bjRoom3"));
+    ASSERT_TRUE(pump([&] { return servers.server(fake::DevServers::Side::BlackJack).count(44151) == 1; }));
+    EXPECT_FALSE(COnlineServer::sharedOnlineServer()->isConnected());
+    EXPECT_EQ(servers.login().count(116), 1);
+    const fake::Received enter = servers.server(fake::DevServers::Side::BlackJack).last(44151);
+    NetCmd_BlackJackEnterRoom expected;
+    expected.roomType = 3;
+    EXPECT_EQ(enter.raw, wire::frameOf(expected, servers.player().userId));
+}
+
+} // namespace
