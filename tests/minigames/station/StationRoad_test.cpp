@@ -6,13 +6,42 @@
 #include "net/BlackJackOnline.h"
 #include "net/COnlineServer.h"
 #include "net/msg/MiniGameMsgs.h"
+#include "shell/LayerRegistry.h"
+#include "shell/TipPanel.h"
 #include "support/Requests.h"
+
+#include <vector>
 
 using namespace fh_test;
 
 namespace {
 
 using StationRoad = StationRoadTest;
+
+// The blackjack table as the hub sees it, for the road up to the table.
+class StandInTable : public eng::Layer, public DRBasePanelDelegate, public CDrenakServerDelg {
+public:
+    static eng::Node* make() { return eng::createNode<StandInTable>(); }
+    void activate() override { active_ = true; }
+    void deactivate() override { active_ = false; }
+    bool onMessage(int id, MsgParam&) override {
+        replies.push_back(id);
+        return true;
+    }
+    std::vector<int> replies;
+};
+
+// The game's screen registry with a stand-in table under the blackjack key.
+void installStandInTable() {
+    static std::vector<ScreenEntry> rows;
+    rows.clear();
+    for (int key = 0; key < 1000; ++key) {
+        if (key == UILK_BlackJackGameLayer) continue;
+        if (const ScreenEntry* row = LayerRegistry::entryOf(key)) rows.push_back(*row);
+    }
+    rows.push_back({UILK_BlackJackGameLayer, &StandInTable::make, 0, false});
+    LayerRegistry::install(rows.data(), rows.size());
+}
 
 TEST_F(StationRoad, AnInstalledGameOpensItsRoomChoiceAndARoomTapEntersTheGameServer) {
     ASSERT_TRUE(launchToLobby());
@@ -35,6 +64,24 @@ TEST_F(StationRoad, AnInstalledGameOpensItsRoomChoiceAndARoomTapEntersTheGameSer
     NetCmd_BlackJackEnterRoom expected;
     expected.roomType = 3;
     EXPECT_EQ(enter.raw, wire::frameOf(expected, servers.player().userId));
+
+    // Refused for want of gold: the shop's message, and nothing else opens.
+    fake::FakeServer& game = servers.server(fake::DevServers::Side::BlackJack);
+    game.send(fake::Frame(44151).user(servers.player().userId).status(9113));
+    ASSERT_TRUE(pump([] { return ctr()->find<TipPanel>(UILK_TipPanel) != nullptr; }, 200));
+    EXPECT_EQ(ctr()->find<TipPanel>(UILK_TipPanel)->getTipPanelType(), TipPanelType_OKAtOnce);
+    EXPECT_EQ(ctr()->getLayerByKey(UILK_BlackJackGameLayer), nullptr);
+
+    // Accepted: the table is built by its key, opened and handed the reply.
+    installStandInTable();
+    game.send(fake::Frame(44151).user(servers.player().userId).zeros(40));
+    ASSERT_TRUE(pump([] { return ctr()->find<StandInTable>(UILK_BlackJackGameLayer) != nullptr; }, 200));
+    StandInTable* table = ctr()->find<StandInTable>(UILK_BlackJackGameLayer);
+    EXPECT_TRUE(table->isActivate());
+    EXPECT_EQ(table->replies, std::vector<int>{44151});
+    EXPECT_TRUE(pump([] { return bjRooms() == nullptr; }, 100)); // closed, and out of the map
+    EXPECT_FALSE(lobby()->isActivate());
+    installGameScreens();
 }
 
 } // namespace
