@@ -5,8 +5,8 @@
 #include "engine/base/Types.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/services/FileUtils.h"
+#include "minigames/station/BJTipPanel.h"
 #include "shell/ScreenArt.h"
-#include "shell/TipPanel.h"
 #include "shell/UICtr.h"
 
 namespace {
@@ -59,7 +59,7 @@ void PokerSprite::setPokerValue(int value) {
     if (value > kFaceDown) {
         const std::string text = "PokerSprite::setPokerValue invalid value " + std::to_string(value);
         UICtr::MyLog(text.c_str());
-        TipPanel::showTipPanel(text.c_str(), nullptr, nullptr, TipPanelType_OK);
+        BJTipPanel::showTipPanel(text.c_str(), nullptr, nullptr, TipPanelType_OK);
         return;
     }
     removeFace();

@@ -7,6 +7,7 @@
 
 #include "engine/graphics/Label.h"
 #include "engine/menu/Menu.h"
+#include "minigames/station/BJTipPanel.h"
 #include "minigames/station/JieSuanPanel.h"
 #include "minigames/station/PlayerInfoFrame.h"
 #include "minigames/station/PokerSprite.h"
@@ -347,7 +348,12 @@ TEST_F(BlackJackTableTest, CardsOutsideTheSheetDrawNothing) {
     card->setPokerValue(255);
     EXPECT_EQ(card->getPokerValue(), 71);
     EXPECT_NE(card->getNumberSprite(), nullptr);
-    EXPECT_NE(lastBoxText().find("invalid value 255"), std::string::npos);
+    BJTipPanel* box = nullptr;
+    for (eng::Node* child : scene->getChildren()) {
+        if (auto* b = dynamic_cast<BJTipPanel*>(child)) box = b;
+    }
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->getText(), "PokerSprite::setPokerValue invalid value 255");
 }
 
 TEST_F(BlackJackTableTest, HostileBodiesAreDroppedWholeAndConsumed) {
