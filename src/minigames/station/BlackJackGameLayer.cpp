@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "data/Player.h"
+#include "data/Saturate.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Director.h"
 #include "engine/events/EventDispatcher.h"
@@ -599,18 +600,21 @@ void BlackJackGameLayer::showZhuangJia() {
     bankerMark_->runAction(eng::EaseOut::create(eng::MoveTo::create(0.2f, target), 2));
     int inRound = 0;
     for (PlayerInfoFrame* seat : seats_) inRound += seat->getIsInGame() ? 1 : 0;
-    throwChouMaByValue(zhuangPos_, static_cast<int>((2.0 * (inRound - 1) - 1.5) * baseStake_), true);
+    throwChouMaByValue(zhuangPos_, saturateToInt((2.0 * (inRound - 1) - 1.5) * baseStake_), true);
 }
 
 void BlackJackGameLayer::throwStake(PlayerPos pos, bool animated) {
-    throwChouMaByValue(pos, static_cast<int>(baseStake_ * 1.5), animated);
+    throwChouMaByValue(pos, saturateToInt(baseStake_ * 1.5), animated);
 }
 
 void BlackJackGameLayer::throwChouMaByValue(PlayerPos pos, int amount, bool animated) {
+    // A stake from the server makes a pile of a bounded number of chips, however large it is.
+    int thrown = 0;
     for (int piece : kDenominations) {
-        while (amount >= piece) {
+        while (amount >= piece && thrown < kMaxChipsPerThrow) {
             throwChouMaByType(pos, static_cast<CHOU_MA_TYPE>(piece), animated);
             amount -= piece;
+            ++thrown;
         }
     }
 }

@@ -50,6 +50,8 @@ public:
     // The highest hand value that is offered another card.
     static constexpr int kOfferLimit = 20;
     static constexpr int kDeckSize = 52;
+    // The most chips one stake puts on the table.
+    static constexpr int kMaxChipsPerThrow = 40;
 
     static BlackJackGameLayer* create();
     bool init() override;

@@ -275,7 +275,7 @@ TEST_F(BlackJackTableTest, StakesBreakIntoChipsAndTheBankerStakesForTheOthers) {
     const struct {
         int amount;
         size_t chips;
-    } cases[] = {{149, 1}, {49, 0}, {185050, 6}};
+    } cases[] = {{149, 1}, {49, 0}, {185050, 6}, {2147483647, BlackJackGameLayer::kMaxChipsPerThrow}};
     for (const auto& c : cases) {
         table->cleanTable();
         table->throwChouMaByValue(PlayerPos::P1, c.amount, true);
@@ -289,6 +289,16 @@ TEST_F(BlackJackTableTest, StakesBreakIntoChipsAndTheBankerStakesForTheOthers) {
     ASSERT_EQ(table->getChips().size(), 2u);
     EXPECT_EQ(table->getChips().at(0)->getType(), CHOU_MA_200);
     EXPECT_EQ(table->getChips().at(1)->getType(), CHOU_MA_50);
+    // A base stake no int holds one and a half times of: still a pile of chips.
+    NetCmd_BJEnterRoomReply rich = enterReply(3);
+    rich.baseStake = 2000000000;
+    deliverToTable(rich);
+    table->cleanTable();
+    table->throwChouMaByValue(PlayerPos::P1, 0, true);
+    for (PlayerPos p : {PlayerPos::P1, PlayerPos::P4, PlayerPos::P5}) seat(p)->setIsInGame(true);
+    table->setZhuangPos(PlayerPos::P1);
+    table->showZhuangJia();
+    EXPECT_EQ(table->getChips().size(), static_cast<size_t>(BlackJackGameLayer::kMaxChipsPerThrow));
 }
 
 TEST_F(BlackJackTableTest, HandValuesAndBadgesFollowTheCards) {
