@@ -29,7 +29,11 @@
 #include "match/QMSaiShiMatchPlayerPanel.h"
 #include "match/QMSaiShiRulePanel.h"
 #include "minigames/station/BJChooseRoomPanel.h"
+#include "minigames/station/BJTalkPanel.h"
+#include "minigames/station/BlackJackGameLayer.h"
+#include "minigames/station/FaceSprite.h"
 #include "minigames/station/TolvaneYiZhanPanel.h"
+#include "minigames/station/XuanzhuangPanel.h"
 #include "platform/JniHelpRira.h"
 #include "rewards/DaoHuXuQiPanel.h"
 #include "rewards/DaoJuUpgradePanel.h"
@@ -161,6 +165,9 @@ const ScreenEntry kScreens[] = {
     {UILK_ZDPUpgradePanel, &make<ZDPUpgradePanel>, 2, false},
     {UILK_KeFuPanel, &make<KeFuPanel>, 2, false},
     {UILK_HpylPanel, &make<HpylPanel>, 3, false},
+    {UILK_BlackJackGameLayer, &make<BlackJackGameLayer>, 0, false},
+    {UILK_XuanzhuangPanel, &make<XuanzhuangPanel>, 2, false},
+    {UILK_BJTalkPanel, &make<BJTalkPanel>, 2, false},
 };
 
 TableItemButton* makeItemButton(int itemId) { return ItemMIInGL::createItemMI(itemId); }
@@ -188,6 +195,15 @@ void installGameScreens() {
     BackpackIcon::setMaker(&makeBackpackIcon);
     ItemsReceived::setShow(&showItemsReceived);
     FriendPickerScreen::setOpener(&openFriendPicker);
+    // A crab's face bubble shows the face's animation alone.
+    SwimFish::setFaceMaker([](const std::string& faceId) -> eng::Node* {
+        FaceSprite* face = FaceSprite::createWithFaceId(faceId);
+        if (face) {
+            face->setBgVisible(false);
+            face->setFontVisible(false);
+        }
+        return face;
+    });
     // The Java layer's store callbacks go to the shop registered under its key, shown or not.
     JniHelpRira::setStoreFinder([] { return UICtr::shareUICtr()->find<JavaStoreListener>(UILK_ShopPanel); });
     // The date picker's date goes to the profile registered under its key.

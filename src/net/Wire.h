@@ -22,6 +22,7 @@
 // Field kinds:
 //   u8 i8 u16 i16 u32 i32 u64 i64 f32 f64   numbers of exactly the member's type
 //   seat(int8_t&)                           a fishing-table seat, 1..4
+//   seatOf(uint8_t&, most)                  a seat of another game's table, 1..most
 //   text(s, n)                              a fixed text field of n bytes (to its first zero)
 //   textUpTo(s, n)                          a text to the first zero, the end of the payload or n bytes
 //   restText(s) / restBytes(b)              everything up to the end of the payload
@@ -42,6 +43,8 @@
 //   stridedList8(items)                     u8 count, u16 record size, then records of that size
 //                                           (at least the items' own fields; the rest skipped)
 //   stridedList16(items)                    the same with a u16 count
+//   stridedListI8(items)                    the same with a signed count; a negative one refuses
+//                                           the record
 //   require(condition)                      refuses the record when the condition fails (read only)
 #include "net/MsgParam.h"
 #include "net/NetCmdHead.h"
@@ -141,6 +144,10 @@ public:
         i8(s);
         require(s >= 1 && s <= 4);
     }
+    void seatOf(uint8_t& s, uint8_t most) {
+        u8(s);
+        require(s >= 1 && s <= most);
+    }
     void text(std::string& s, size_t field) { s = r_.text(field); }
     void textUpTo(std::string& s, size_t maxField) {
         s = r_.text(r_.remaining() < maxField ? r_.remaining() : maxField);
@@ -191,15 +198,32 @@ public:
     void stridedList16(std::vector<E>& items) {
         stridedList<uint16_t>(items);
     }
+    template <class E>
+    void stridedListI8(std::vector<E>& items) {
+        items.clear();
+        const int8_t count = static_cast<int8_t>(r_.u8());
+        require(count >= 0);
+        stridedItems(count, items);
+    }
     template <class Count, class E>
     void stridedList(std::vector<E>& items) {
         items.clear();
         Count count{};
         readNumber(count);
+        stridedItems(static_cast<int64_t>(count), items);
+    }
+
+    bool ok() const { return r_.ok(); }
+
+private:
+    friend class ListForms<Reader>;
+    // The u16 record size after a list's count, then `count` records of that size.
+    template <class E>
+    void stridedItems(int64_t count, std::vector<E>& items) {
         const uint16_t stride = r_.u16();
         // A record size below what every record holds is a broken list, even with no records.
         require(stride >= minimumSize<E>());
-        if (!r_.ok() || count == 0) return;
+        if (!r_.ok() || count <= 0) return;
         const size_t n = r_.checkCount(count, stride);
         items.reserve(n);
         for (size_t i = 0; i < n && r_.ok(); ++i) {
@@ -211,10 +235,6 @@ public:
         }
     }
 
-    bool ok() const { return r_.ok(); }
-
-private:
-    friend class ListForms<Reader>;
     template <class Count, class E, class F>
     void countedList(std::vector<E>& items, F&& between, ListMode mode) {
         items.clear();
@@ -293,6 +313,7 @@ public:
 
     // Seats are written as they are: the servers' fakes send bad ones on purpose.
     void seat(const int8_t& s) { i8(s); }
+    void seatOf(const uint8_t& s, uint8_t) { u8(s); }
     // Cut or zero-padded to the field.
     void text(const std::string& s, size_t field) {
         const size_t n = s.size() < field ? s.size() : field;
@@ -352,6 +373,13 @@ public:
     void stridedList(std::vector<E>& items) {
         if (items.size() > std::numeric_limits<Count>::max()) ok_ = false;
         put(static_cast<Count>(items.size()));
+        put(static_cast<uint16_t>(minimumSize<E>()));
+        for (E& e : items) e.fields(*this);
+    }
+    template <class E>
+    void stridedListI8(std::vector<E>& items) {
+        if (items.size() > static_cast<size_t>(std::numeric_limits<int8_t>::max())) ok_ = false;
+        put(static_cast<uint8_t>(items.size()));
         put(static_cast<uint16_t>(minimumSize<E>()));
         for (E& e : items) e.fields(*this);
     }
@@ -425,6 +453,7 @@ public:
     void f32(const float&) { add(4); }
     void f64(const double&) { add(8); }
     void seat(const int8_t&) { add(1); }
+    void seatOf(const uint8_t&, uint8_t) { add(1); }
     void text(const std::string&, size_t field) { add(field); }
     void textUpTo(const std::string&, size_t maxField) {
         open();
@@ -469,6 +498,10 @@ public:
     void stridedList16(std::vector<E>& items) {
         add(2);
         countedList<uint16_t>(items, NoFields(), ListMode::Exact);
+    }
+    template <class E>
+    void stridedListI8(std::vector<E>& items) {
+        stridedList8(items);
     }
 
     size_t total = 0;

@@ -28,6 +28,7 @@ DevServers::Script tableScript();
 DevServers::Script crabScript();
 DevServers::Script matchScript();
 DevServers::Script stationScript();
+DevServers::Script blackJackScript();
 
 // A request as its record reads it (fields a short request lacks stay at their defaults).
 template <class Record>

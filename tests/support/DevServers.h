@@ -49,7 +49,7 @@
 //
 // Beside the login, hall and avatar servers the dev servers host one session server per mini-game
 // (blackjack, forest party, birds and beasts, fruit machine), each on its own port; they answer
-// what their subsystem's rows script (none yet) and log the rest.
+// what their subsystem's rows script (DevBlackJack.cpp for blackjack) and log the rest.
 #include "net/NetCmdHead.h"
 #include "net/Wire.h"
 #include "net/msg/HallSessionMsgs.h"

@@ -17,7 +17,7 @@
 namespace fh_test {
 
 // Fills every field of a record with values of its own, different from the defaults: numbers
-// from a running counter, seats in 1..4, texts shorter than their fields, two items per list.
+// from a running counter, seats in their range, texts shorter than their fields, two items per list.
 class RecordFiller : public wire::ListForms<RecordFiller> {
 public:
     template <class T>
@@ -35,6 +35,7 @@ public:
     void f32(float& x) { x = static_cast<float>(next()) / 4.0f; }
     void f64(double& x) { x = static_cast<double>(next()) / 8.0; }
     void seat(int8_t& s) { s = static_cast<int8_t>(1 + next() % 4); }
+    void seatOf(uint8_t& s, uint8_t most) { s = static_cast<uint8_t>(1 + next() % most); }
     void text(std::string& s, size_t field) { s = word(field - 1); }
     void textUpTo(std::string& s, size_t maxField) { s = word(maxField - 1); }
     void restText(std::string& s) { s = word(9); }
@@ -66,6 +67,10 @@ public:
     }
     template <class E>
     void stridedList16(std::vector<E>& items) {
+        fillList(items, wire::NoFields());
+    }
+    template <class E>
+    void stridedListI8(std::vector<E>& items) {
         fillList(items, wire::NoFields());
     }
 

@@ -299,8 +299,6 @@ TEST_F(DevServersTest, WrongSizesAndUnknownMessagesAreLoggedAndNotAnswered) {
     ASSERT_NE(ask(hall, request(NetCmd_ShopStatus())), nullptr);
 }
 
-// Each mini-game session has a server of its own on its own port, apart from the hall's; with no
-// rows of its subsystem yet it logs what it receives under its name and answers nothing.
 // Each mini-game session has a server of its own, which the login server names (116 with the
 // game id) and which takes its login only with the user and session key just handed out.
 TEST_F(DevServersTest, EveryMiniGameSessionHasAServerOfItsOwnNamedByTheLoginServer) {
