@@ -20,6 +20,7 @@
 #include "engine/scene/Layer.h"
 #include "minigames/betting/BettingGame.h"
 #include "net/CDrenakServerDelg.h"
+#include "shell/CloseButtonScreen.h"
 #include "shell/DRBasePanelDelegate.h"
 #include "shell/RoomScreen.h"
 #include "shell/SessionSubscription.h"
@@ -46,7 +47,11 @@ namespace betting {
 
 class PlayerFrame;
 
-class GameLayer : public eng::Layer, public DRBasePanelDelegate, public CDrenakServerDelg, public RoomScreen {
+class GameLayer : public eng::Layer,
+                  public DRBasePanelDelegate,
+                  public CDrenakServerDelg,
+                  public RoomScreen,
+                  public CloseButtonScreen {
 public:
     static constexpr int kSeats = 6;
     static constexpr int kMaxChatIn = 249;
@@ -70,7 +75,7 @@ public:
     virtual void setGrayLayer(eng::LayerColor* layer) { grayLayer_ = layer; }
 
     // The back button: asks whether to leave (language text 1012).
-    void closeBtnTouched(eng::Ref* sender);
+    void closeBtnTouched(eng::Ref* sender) override;
     // Leaves the table: back to the lobby and the room choice.
     void backBtnTouched(eng::Ref* sender);
     void onAppEnterBg() {}
