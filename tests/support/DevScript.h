@@ -27,6 +27,8 @@ DevServers::Script shopScript();
 DevServers::Script tableScript();
 DevServers::Script crabScript();
 DevServers::Script matchScript();
+DevServers::Script birdsScript();
+DevServers::Script stationScript();
 
 // A request as its record reads it (fields a short request lacks stay at their defaults).
 template <class Record>

@@ -20,9 +20,9 @@
 #include "engine/scene/Layer.h"
 #include "minigames/betting/BettingGame.h"
 #include "net/CDrenakServerDelg.h"
+#include "shell/BettingTableScreen.h"
 #include "shell/CloseButtonScreen.h"
 #include "shell/DRBasePanelDelegate.h"
-#include "shell/RoomScreen.h"
 #include "shell/SessionSubscription.h"
 
 namespace eng {
@@ -50,7 +50,7 @@ class PlayerFrame;
 class GameLayer : public eng::Layer,
                   public DRBasePanelDelegate,
                   public CDrenakServerDelg,
-                  public RoomScreen,
+                  public BettingTableScreen,
                   public CloseButtonScreen {
 public:
     static constexpr int kSeats = 6;
@@ -68,7 +68,7 @@ public:
     int getRoomType() const override { return roomType_; }
     void setRoomType(int type) override { roomType_ = type; }
     virtual int getMyPos() const { return myPos_; }
-    virtual void setMyPos(int seat) { myPos_ = seat; }
+    void setMyPos(int seat) override { myPos_ = seat; }
     virtual int getRoomStatus() const { return roomStatus_; }
     virtual void setRoomStatus(int status) { roomStatus_ = status; }
     virtual eng::LayerColor* getGrayLayer() const { return grayLayer_; }
