@@ -116,8 +116,8 @@ Outcome betting(DevServers& s, const Received&) {
 Outcome neighbourBets(DevServers& s, const Received&) {
     NetCmd_FQZSOtherBets bets;
     bets.seat = kNeighbourSeat;
-    bets.bets[8] = 500;
-    bets.bets[1] = 200;
+    bets.bets.bets[8] = 500;
+    bets.bets.bets[1] = 200;
     bets.gold = 80000 - 700;
     return {wire::frameOf(bets, s.player().userId), "45304 the neighbour bets 700"};
 }
@@ -174,8 +174,8 @@ Outcome chat(DevServers& s, const Received& r) {
     reply.kind = line.kind;
     reply.length = static_cast<uint32_t>(line.text.size());
     reply.rest = line.text;
-    return {wire::frameOf(reply, s.player().userId), "44204 chat line of " + std::to_string(line.text.size()) +
-                                                         " bytes"};
+    return {wire::frameOf(reply, s.player().userId),
+            "44204 chat line of " + std::to_string(line.text.size()) + " bytes"};
 }
 
 Outcome rankList(DevServers& s, const Received& r) {
@@ -235,8 +235,7 @@ DevServers::Script birdsScript() {
             },
             {
                 {Side::BirdsBeasts, FQZSMsg::EnterRoom, 1, kBettingMs, kRoundMs, "birds-and-beasts draw", &draw},
-                {Side::BirdsBeasts, FQZSMsg::EnterRoom, 1, kRoundMs, kRoundMs, "birds-and-beasts betting",
-                 &betting},
+                {Side::BirdsBeasts, FQZSMsg::EnterRoom, 1, kRoundMs, kRoundMs, "birds-and-beasts betting", &betting},
                 {Side::BirdsBeasts, FQZSMsg::EnterRoom, 1, 5000, kRoundMs, "the neighbour's bets", &neighbourBets},
             }};
 }

@@ -15,8 +15,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Ref.h"
 #include "engine/base/Types.h"
 #include "engine/base/Vector.h"
+#include "engine/events/EventListener.h"
 #include "engine/scene/Layer.h"
 #include "minigames/betting/BettingGame.h"
 #include "net/CDrenakServerDelg.h"
@@ -167,7 +169,7 @@ private:
 
     eng::Vec2 touchStart_;
     bool moved_ = false;
-    std::vector<eng::EventListener*> listeners_;
+    std::vector<eng::RefPtr<eng::EventListener>> listeners_;
 };
 
 } // namespace betting

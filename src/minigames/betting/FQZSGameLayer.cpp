@@ -391,10 +391,14 @@ void FQZSGameLayer::onEnter(const NetCmd_FQZSEnterReply& snapshot) {
     }
     board_->setJinShaBeiLv(snapshot.sharkOdds);
     clearKJRecord();
-    // The newest 20 results, the newest leftmost.
-    const size_t from = snapshot.history.size() > kHistory ? snapshot.history.size() - kHistory : 0;
-    for (size_t i = from; i < snapshot.history.size(); ++i) {
-        AnimalRect* cell = AnimalRect::createByIndex(snapshot.history[i]);
+    // The newest 20 results, the newest leftmost; an index outside the ring is skipped.
+    std::vector<uint8_t> shown;
+    for (uint8_t index : snapshot.history) {
+        if (index < kRingCells) shown.push_back(index);
+    }
+    const size_t from = shown.size() > kHistory ? shown.size() - kHistory : 0;
+    for (size_t i = from; i < shown.size(); ++i) {
+        AnimalRect* cell = AnimalRect::createByIndex(shown[i]);
         if (!cell) continue;
         eng::Node* item = historyItem();
         cell->setScale(0.88f);
@@ -744,8 +748,9 @@ void FQZSGameLayer::showNewRecordAnimal() {
             eng::CallFuncN::create([this](eng::Node* n) { rstAnimStartMove(n); }),
             eng::Spawn::create(eng::MoveTo::create(0.2f, eng::Vec2(640 - 253 + static_cast<float>(slot) * 72, 48)),
                                eng::ScaleTo::create(0.2f, 0.88f), nullptr),
-            eng::CallFuncN::create([this](eng::Node* n) { onResultAnimalMoveEnd(n); }),
-            last ? call([this] { showWinInfo(); }) : nullptr, nullptr));
+            // The win figures come first: moving into the history stops the cell's own actions.
+            last ? call([this] { showWinInfo(); }) : eng::DelayTime::create(0),
+            eng::CallFuncN::create([this](eng::Node* n) { onResultAnimalMoveEnd(n); }), nullptr));
     }
     const AnimalType lastKind = kindOfIndex(results.back());
     const AnimalType group = isBird(lastKind) ? Birds : (isBeast(lastKind) ? Beasts : NoAnimal);

@@ -57,6 +57,8 @@ const std::array<int, 4> kRoomChips[4] = {
     {10, 20, 50, 100}, {100, 200, 500, 1000}, {1000, 2000, 5000, 10000}, {5000, 10000, 20000, 50000}};
 
 const eng::Rect kBoxInsets(10, 10, 50, 12);
+const eng::Size kMinBoard(1000, 660);
+const eng::Size kMinItem(170, 150);
 const eng::Color4B kOutline(85, 17, 14, 255);
 
 FQZSGameLayer* table() { return UICtr::shareUICtr()->find<FQZSGameLayer>(UILK_FQZSGameLayer); }
@@ -110,6 +112,7 @@ bool YaZhuMenuItem::initWithInfo(int index) {
     }
     index_ = index;
     beiLv_ = slot.odds;
+    if (getContentSize().width < kMinItem.width) setContentSize(kMinItem);
     setName("betItem" + std::to_string(index));
     eng::Sprite* iconBg = ScreenArt::sprite(slot.family->iconBg);
     iconBg->setPosition(47, 115);
@@ -202,7 +205,7 @@ void YaZhuMenuItem::showTouchAnim() {
 FQZSXiaZhuPanel* FQZSXiaZhuPanel::create() { return eng::createNode<FQZSXiaZhuPanel>(); }
 
 FQZSXiaZhuPanel::~FQZSXiaZhuPanel() {
-    if (listener_ && getEventDispatcher()) getEventDispatcher()->removeEventListener(listener_);
+    if (listener_ && getEventDispatcher()) getEventDispatcher()->removeEventListener(listener_.get());
 }
 
 bool FQZSXiaZhuPanel::init() {
@@ -211,6 +214,8 @@ bool FQZSXiaZhuPanel::init() {
     setAnchorPoint(eng::Vec2(0.5f, 0.5f));
     content_ = ScreenArt::sprite("fqzs_xiazhuBg.png");
     content_->setName("betBoard");
+    // The board's places are those of its picture; without the picture the board keeps its size.
+    if (content_->getContentSize().width < kMinBoard.width) content_->setContentSize(kMinBoard);
     content_->setAnchorPoint(eng::Vec2(0.5f, 0));
     content_->setPosition(540, 720);
     addChild(content_);
@@ -298,12 +303,12 @@ void FQZSXiaZhuPanel::activate() {
     active_ = true;
     setVisible(true);
     if (!listener_) {
-        listener_ = eng::EventListenerTouchAllAtOnce::create();
+        listener_ = eng::RefPtr<eng::EventListenerTouchAllAtOnce>(eng::EventListenerTouchAllAtOnce::create());
         listener_->onTouchesBegan = [this](const std::vector<eng::Touch*>& t, eng::Event*) { onTouchesBegan(t); };
         listener_->onTouchesEnded = [this](const std::vector<eng::Touch*>& t, eng::Event*) { onTouchesEnded(t); };
         listener_->onTouchesCancelled = [this](const std::vector<eng::Touch*>& t, eng::Event*) { onTouchesEnded(t); };
         eng::Node* owner = table() ? static_cast<eng::Node*>(table()) : this;
-        getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener_, owner);
+        getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener_.get(), owner);
     }
     const float h = content_->getContentSize().height;
     content_->stopAllActions();
@@ -318,8 +323,8 @@ void FQZSXiaZhuPanel::activate() {
 void FQZSXiaZhuPanel::deactivate() {
     active_ = false;
     if (listener_) {
-        getEventDispatcher()->removeEventListener(listener_);
-        listener_ = nullptr;
+        getEventDispatcher()->removeEventListener(listener_.get());
+        listener_.reset();
     }
     for (YaZhuMenuItem* item : items_) item->beNormal();
     const float h = content_->getContentSize().height;

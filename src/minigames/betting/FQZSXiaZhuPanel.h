@@ -6,7 +6,9 @@
 #include <array>
 #include <vector>
 
+#include "engine/base/Ref.h"
 #include "engine/base/Vector.h"
+#include "engine/events/EventListener.h"
 #include "engine/menu/MenuItem.h"
 #include "engine/scene/Layer.h"
 #include "minigames/betting/BetBoard.h"
@@ -122,7 +124,7 @@ private:
     eng::MenuItem* qingling_ = nullptr;
     eng::Menu* itemMenu_ = nullptr;
     eng::Label* countdown_ = nullptr;
-    eng::EventListenerTouchAllAtOnce* listener_ = nullptr;
+    eng::RefPtr<eng::EventListenerTouchAllAtOnce> listener_;
     eng::Vec2 lastBegan_;
 };
 

@@ -30,8 +30,8 @@ TEST_F(BirdsTable, TheLightLandsOnTheServersCellByExactCount) {
         uint8_t lands;
     } cases[] = {
         {0, {3}, 3 + 168, 3},
-        {27, {0}, 0 - 27 + 168, 0},  // 141 steps wrap to cell 0
-        {5, {21, 12}, 21 - 5 + 168 + (21 - 12), 12}, // the shark, then 9 steps back
+        {27, {0}, 0 - 27 + 168, 0},                    // 141 steps wrap to cell 0
+        {5, {21, 12}, 21 - 5 + 168 + (21 - 12), 12},   // the shark, then 9 steps back
         {3, {7, 20}, 7 - 3 + 168 + (7 - 20 + 28), 20}, // back through cell 0
     };
     for (const auto& c : cases) {
@@ -97,7 +97,7 @@ TEST_F(BirdsTable, AHeldItemBetsOnceThenTenASecondWithinTheCapAndTheGold) {
     fqzs::YaZhuMenuItem* rabbit = board()->getItem(fqzs::Rabbit);
     hold(rabbit, 1);
     EXPECT_EQ(rabbit->getMyYaZhuNum(), 0);
-    EXPECT_FALSE(lastBoxText().empty());
+    EXPECT_NE(openBox(), nullptr);
 }
 
 TEST_F(BirdsTable, TheBetPartOfTheGoldIsAllThatIsBetWhenGoldIsShort) {
@@ -194,6 +194,7 @@ TEST_F(BirdsTable, ARefusedBetIsTakenBackWhileBetting) {
     EXPECT_EQ(mine()->getYaFenVec()[fqzs::Lion], 0);
     EXPECT_FALSE(mine()->isNeedUpdateYaFenVec());
     EXPECT_EQ(Player::currentPlayer()->getGameGold(), 100000);
+    closeOpenBoxes();
     // A plain confirmation while betting is older than the bets since.
     hold(lion, 0.1f);
     reply.bets.bets.assign(12, 0);

@@ -62,8 +62,7 @@ protected:
         return game(Record::kId, bodyOf(rec), status);
     }
 
-    static NetCmd_FQZSEnterReply snapshot(uint16_t status = 0, uint8_t light = 0,
-                                          std::vector<uint8_t> history = {}) {
+    static NetCmd_FQZSEnterReply snapshot(uint16_t status = 0, uint8_t light = 0, std::vector<uint8_t> history = {}) {
         NetCmd_FQZSEnterReply s;
         s.roomType = 1;
         s.seat = kSeat;
