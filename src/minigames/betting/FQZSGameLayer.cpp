@@ -300,7 +300,7 @@ bool FQZSGameLayer::onGameMessage(int id, MsgParam& param) {
             return true;
         }
         NetCmd_FQZSEnterReply snapshot;
-        if (param.payloadLen > 0 && readMessage(param, snapshot)) onEnter(snapshot);
+        if (param.payloadLen > 0 && readMessage(param, snapshot)) onEnterReply(snapshot);
         return true;
     }
     if (id == FQZSMsg::State) {
@@ -355,7 +355,7 @@ eng::Node* FQZSGameLayer::historyItem() {
     return item;
 }
 
-void FQZSGameLayer::onEnter(const NetCmd_FQZSEnterReply& snapshot) {
+void FQZSGameLayer::onEnterReply(const NetCmd_FQZSEnterReply& snapshot) {
     UICtr* ctr = UICtr::shareUICtr();
     if (LoadingCircleLayer* spinner = ctr->getLoadingCircleLayer()) spinner->deactivate();
     unschedule("runCircle");

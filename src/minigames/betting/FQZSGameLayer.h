@@ -87,7 +87,7 @@ protected:
     void restoreResultShow() override;
 
 private:
-    void onEnter(const NetCmd_FQZSEnterReply& snapshot);
+    void onEnterReply(const NetCmd_FQZSEnterReply& snapshot);
     void onState(const NetCmd_FQZSState& state, int status);
     void startBettingTimers();
     void playGameMusic();
