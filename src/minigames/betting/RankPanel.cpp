@@ -206,12 +206,35 @@ RankPanel* RankPanel::create(const GameSpec& game) {
     return nullptr;
 }
 
-bool RankPanel::initWithGame(const GameSpec& game) {
+const RankPanel::Look& RankPanel::birdsAndBeastsLook() {
+    static const Look look{"fqzs_rankPanelBg.png",
+                           "fqzs_titleBtn_n.png",
+                           "fqzs_titleBtn_s.png",
+                           "fqzs_titleBtn_s.png",
+                           {{170, 680}, {395, 680}, {620, 680}},
+                           "rank_blueBtn_n.png",
+                           "rank_blueBtn_d.png",
+                           {{350, 610}, {150, 610}},
+                           "fqzs_BCBI_n.png",
+                           "fqzs_BCBI_s.png",
+                           {1020, 610},
+                           "fqzs_s9RankItemsBg.png",
+                           {20, 48, 63, 45},
+                           {665, 368},
+                           {740, 330},
+                           {{160, 480}, {160, 305}, {160, 130}},
+                           {935, 70}};
+    return look;
+}
+
+bool RankPanel::initWithGame(const GameSpec& game) { return initWithGame(game, birdsAndBeastsLook()); }
+
+bool RankPanel::initWithGame(const GameSpec& game, const Look& look) {
     if (!BaseTouchPanel::init()) return false;
     game_ = &game;
     setShowSize(eng::Size(1080, 720));
     eng::Node* content = getContentNode();
-    eng::Sprite* bg = ScreenArt::sprite("fqzs_rankPanelBg.png");
+    eng::Sprite* bg = ScreenArt::sprite(look.bg);
     bg->setAnchorPoint(eng::Vec2(0.5f, 0));
     bg->setPosition(540, 0);
     bg->setScale(2);
@@ -220,12 +243,10 @@ bool RankPanel::initWithGame(const GameSpec& game) {
     eng::Menu* menu = eng::Menu::create();
     menu->setPosition(0, 0);
     const int tabTexts[] = {1075, 1074, 1076};
-    const eng::Vec2 tabAt[] = {{170, 680}, {395, 680}, {620, 680}};
     for (int t = 1; t <= 3; ++t) {
-        eng::MenuItemSprite* tab = button("fqzs_titleBtn_n.png", "fqzs_titleBtn_s.png", "fqzs_titleBtn_s.png",
-                                          [this, t](eng::Ref*) { tabTouched(t); });
+        eng::MenuItemSprite* tab = button(look.tabN, look.tabS, look.tabD, [this, t](eng::Ref*) { tabTouched(t); });
         tab->setName("rankTab" + std::to_string(t));
-        tab->setPosition(tabAt[t - 1]);
+        tab->setPosition(look.tabAt[t - 1]);
         eng::Label* text = ScreenArt::ttf(UICtr::getMLWById(tabTexts[t - 1]), 35);
         text->setPosition(ScreenArt::middleOf(tab));
         tab->addChild(text);
@@ -234,33 +255,30 @@ bool RankPanel::initWithGame(const GameSpec& game) {
     }
     tabs_[2]->setVisible(false);
     const int periodTexts[] = {1078, 1077};
-    const eng::Vec2 periodAt[] = {{350, 610}, {150, 610}};
     for (int p = 1; p <= 2; ++p) {
-        eng::MenuItemSprite* period = button("rank_blueBtn_n.png", "rank_blueBtn_n.png", "rank_blueBtn_d.png",
+        eng::MenuItemSprite* period = button(look.periodN, look.periodN, look.periodD,
                                              [this, p](eng::Ref*) { periodTouched(p); });
         period->setName("rankPeriod" + std::to_string(p));
-        period->setPosition(periodAt[p - 1]);
+        period->setPosition(look.periodAt[p - 1]);
         eng::Label* text = ScreenArt::ttf(UICtr::getMLWById(periodTexts[p - 1]), 30);
         text->setPosition(ScreenArt::middleOf(period));
         period->addChild(text);
         menu->addChild(period);
         periods_[static_cast<size_t>(p - 1)] = period;
     }
-    eng::MenuItemSprite* close = button("fqzs_BCBI_n.png", "fqzs_BCBI_s.png", nullptr,
-                                        [this](eng::Ref* s) { closeTouched(s); });
+    eng::MenuItemSprite* close = button(look.closeN, look.closeS, nullptr, [this](eng::Ref* s) { closeTouched(s); });
     close->setName("rankClose");
-    close->setPosition(1020, 610);
+    close->setPosition(look.closeAt);
     menu->addChild(close);
     claim_ = button("rank_getPrizeBtn_n.png", "rank_getPrizeBtn_s.png", "rank_getPrizeBtn_d.png",
                     [this](eng::Ref* s) { claimTouched(s); });
     claim_->setName("rankClaim");
-    claim_->setPosition(935, 70);
+    claim_->setPosition(look.claimAt);
     claim_->setVisible(false);
     menu->addChild(claim_);
 
-    eng::Scale9Sprite* frame = ScreenArt::nine("fqzs_s9RankItemsBg.png", eng::Rect(20, 48, 63, 45),
-                                               eng::Size(760, 400));
-    frame->setPosition(665, 368);
+    eng::Scale9Sprite* frame = ScreenArt::nine(look.frame, look.frameInsets, eng::Size(760, 400));
+    frame->setPosition(look.frameAt);
     content->addChild(frame);
     const eng::Size fs = frame->getPreferredSize();
     const int heads[] = {1019, 1020, 1077, 1022};
@@ -280,7 +298,7 @@ bool RankPanel::initWithGame(const GameSpec& game) {
     frame->addChild(emptyL_);
     list_ = eng::ui::ListView::create();
     list_->setDirection(eng::ui::ScrollView::Direction::VERTICAL);
-    list_->setContentSize(eng::Size(740, 330));
+    list_->setContentSize(look.listSize);
     list_->setAnchorPoint(eng::Vec2(0.5f, 1));
     list_->setPosition(eng::Vec2(fs.width / 2, fs.height - 55));
     list_->addEventListener([this](eng::Ref*, eng::ui::ListView::EventType type) {
@@ -296,11 +314,10 @@ bool RankPanel::initWithGame(const GameSpec& game) {
     cells_[0]->setPosition(fs.width / 2, -30);
     cells_[0]->setEnabled(false);
     frame->addChild(cells_[0]);
-    const eng::Vec2 tileAt[] = {{160, 480}, {160, 305}, {160, 130}};
     for (int r = 1; r <= 3; ++r) {
         RankCell* cell = RankCell::createByType(RANKCELL_TOP, r, nullptr);
         cell->setName("rankTop" + std::to_string(r));
-        cell->setPosition(tileAt[r - 1]);
+        cell->setPosition(look.tileAt[r - 1]);
         menu->addChild(cell);
         cells_[static_cast<size_t>(r)] = cell;
     }

@@ -67,8 +67,31 @@ class RankPanel : public BaseTouchPanel, public CDrenakServerDelg {
 public:
     static constexpr int TAG_RankCell = 888;
 
+    // A game's pictures and places (birdsAndBeastsLook() when none is given).
+    struct Look {
+        const char* bg;
+        const char* tabN;
+        const char* tabS;
+        const char* tabD;
+        eng::Vec2 tabAt[3];
+        const char* periodN;
+        const char* periodD;
+        eng::Vec2 periodAt[2]; // periods 1 and 2
+        const char* closeN;
+        const char* closeS;
+        eng::Vec2 closeAt;
+        const char* frame;
+        eng::Rect frameInsets;
+        eng::Vec2 frameAt;
+        eng::Size listSize;
+        eng::Vec2 tileAt[3];
+        eng::Vec2 claimAt;
+    };
+    static const Look& birdsAndBeastsLook();
+
     static RankPanel* create(const GameSpec& game);
     bool initWithGame(const GameSpec& game);
+    bool initWithGame(const GameSpec& game, const Look& look);
 
     void activate() override;
     void afterScale() override;
