@@ -21,7 +21,6 @@
 #include "net/MsgParam.h"
 #include "net/SGJOnline.h"
 #include "net/SLWHOnline.h"
-#include "platform/MiniGamePack.h"
 #include "shell/DRBasePanelDelegate.h"
 #include "shell/UICtr.h"
 #include "shell/UILayerKey.h"
@@ -94,9 +93,10 @@ void packFinished(const char* name, const uint8_t* bytes, size_t size) {
         std::fclose(out);
     }
     UICtr::shareUICtr()->onZIPLoaded(name);
-    // Whatever the archive held, its staging folder is gone and nothing left the writable folder.
+    // Whatever the archive held, no temporary file of it is left and nothing left the folder.
     std::error_code ec;
-    if (std::filesystem::exists(MiniGamePack::stagingFolder(folder, name), ec)) abort();
+    for (std::filesystem::recursive_directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+        if (it->path().extension() == ".part") abort();
     if (std::filesystem::exists(std::filesystem::path(folder).parent_path().parent_path() / "evil", ec)) abort();
 }
 

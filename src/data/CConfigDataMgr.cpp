@@ -493,6 +493,8 @@ int CConfigDataMgr::loadNativeConfig() {
         &CConfigDataMgr::loadSLWHRoomCfg,
         &CConfigDataMgr::loadFQZSRoomCfg,
         &CConfigDataMgr::loadSGJRoomCfg,
+        // The blackjack rooms: without them the blackjack room choice has no card to build.
+        &CConfigDataMgr::loadBJRoomCfg,
         &CConfigDataMgr::loadMatchCfg,
         &CConfigDataMgr::loadFishCfg,
         &CConfigDataMgr::loadQianDaoPrizeCfg,

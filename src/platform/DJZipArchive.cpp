@@ -185,6 +185,8 @@ bool DJZipArchive::makeFolders(const std::string& path) {
     if (mkdir(folder.c_str(), 0777) != 0) {
         struct stat st;
         if (errno != EEXIST || stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return false;
+    } else {
+        createdFolders_.push_back(folder);
     }
     madeFolders_.insert(folder);
     return true;
@@ -195,7 +197,7 @@ bool DJZipArchive::extractCurrentFile(ZipEntryReader& entry, const std::string& 
     // An entry that fits in the buffer is read and checked whole first. Where a killed unpack is
     // redone from its pack, the checked bytes then go straight over the old file; a damaged entry
     // never touches it.
-    if (replaceInPlace_ && size <= buffer.size()) {
+    if (replaceInPlace_ && !stageWhole_ && size <= buffer.size()) {
         size_t got = 0;
         bool readOk = true;
         while (true) {
@@ -253,14 +255,47 @@ bool DJZipArchive::extractCurrentFile(ZipEntryReader& entry, const std::string& 
     // Closing checks the entry's size and CRC: damaged data shows here when inflating did not
     // already refuse it.
     if (!entry.close()) readOk = false;
+    if (readOk && writeOk && stageWhole_) {
+        staged_.emplace_back(temp, target);
+        return true;
+    }
     if (readOk && writeOk && std::rename(temp.c_str(), target.c_str()) == 0) return true;
     std::remove(temp.c_str());
     eng::log(readOk ? "unzip: cannot write %s" : "unzip: damaged entry for %s", target.c_str());
     return false;
 }
 
+bool DJZipArchive::commitStaged() {
+    bool ok = true;
+    for (const auto& file : staged_) {
+        if (!ok) {
+            std::remove(file.first.c_str());
+            continue;
+        }
+        if (::unlink(file.second.c_str()) != 0 && errno != ENOENT) ok = false;
+        if (ok && std::rename(file.first.c_str(), file.second.c_str()) != 0) ok = false;
+        if (!ok) {
+            std::remove(file.first.c_str());
+            eng::log("unzip: cannot write %s", file.second.c_str());
+        }
+    }
+    staged_.clear();
+    createdFolders_.clear();
+    return ok;
+}
+
+void DJZipArchive::discardStaged() {
+    for (const auto& file : staged_) std::remove(file.first.c_str());
+    staged_.clear();
+    // Newest first, so that a folder goes after the folders inside it; one that is not empty stays.
+    for (auto it = createdFolders_.rbegin(); it != createdFolders_.rend(); ++it) ::rmdir(it->c_str());
+    createdFolders_.clear();
+}
+
 bool DJZipArchive::unzipFileToAndOverWrite(const std::string& directory) {
     refused_.clear();
+    staged_.clear();
+    createdFolders_.clear();
     if (!archive_) {
         eng::log("unzip: no archive is open");
         return false;

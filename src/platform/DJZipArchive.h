@@ -21,6 +21,7 @@
 #include <cstdint>
 #include <string>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 class ZipEntryReader;
@@ -50,6 +51,14 @@ public:
     // and a rename; only for callers that unpack again from the pack when an unpack was killed.
     void setReplaceInPlace(bool inPlace) { replaceInPlace_ = inPlace; }
 
+    // Whole-archive staging: each extracted file stays in its temporary file beside its target
+    // until commitStaged() moves them all in (each old file unlinked first, so that the move does
+    // not make the file system write the new file out at once); discardStaged() removes them and
+    // the folders the extraction created. For archives that must be applied whole or not at all.
+    void setStageWhole(bool stage) { stageWhole_ = stage; }
+    bool commitStaged();
+    void discardStaged();
+
     // One extractor for one archive, extracted over the writable folder: what the UI controller's
     // unZIPFile does. `redoneWhenKilled`: the caller keeps a mark that redoes a killed unpack (see
     // setReplaceInPlace). The result is logged and returned.
@@ -68,5 +77,9 @@ private:
     bool usePassword_ = true;
     std::vector<std::string> refused_;
     bool replaceInPlace_ = false;
+    bool stageWhole_ = false;
+    // Staged files (temporary, target) and the folders the extraction created, in order.
+    std::vector<std::pair<std::string, std::string>> staged_;
+    std::vector<std::string> createdFolders_;
     std::unordered_set<std::string> madeFolders_;
 };

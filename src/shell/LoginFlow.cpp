@@ -461,7 +461,12 @@ void LoginFlow::onOnlineLoginSuccess(COnlineServer* server, MsgParam& param) {
     for (const auto& g : games) {
         if (!ctr_.isLayerActive(g.table)) continue;
         ctr_.find<DRBasePanelDelegate>(g.table)->deactivate();
-        if (auto* rooms = ctr_.find<DRBasePanelDelegate>(g.rooms)) rooms->activate();
+        if (auto* rooms = ctr_.find<DRBasePanelDelegate>(g.rooms)) {
+            rooms->activate();
+        } else if (g.rooms == UILK_BJChooseRoomPanel) {
+            // The blackjack room choice leaves the map when the table opens; it is built anew.
+            ctr_.openNewPanel(UILK_BJChooseRoomPanel);
+        }
         return;
     }
     eng::Node* accountPanel = ctr_.getLayerByKey(UILK_AccountLoginPanel);

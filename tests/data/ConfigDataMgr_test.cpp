@@ -98,6 +98,8 @@ TEST_F(ConfigDataMgrTest, FirstStartLoadsEveryTableAndLookupsAnswer) {
     EXPECT_EQ(SLWHRoomList::getConfigByType(3)->RoomName, "森林");
     EXPECT_EQ(FQZSRoomList::getConfigByType(4)->UpperBets, 1000);
     EXPECT_EQ(SGJRoomList::getConfigByType(5)->RoomId, 1);
+    ASSERT_NE(BJRoomList::getConfigByType(2), nullptr);
+    EXPECT_EQ(BJRoomList::getConfigByType(2)->RoomDiZhu, 100);
     EXPECT_EQ(MatchList::getConfigById(5)->GunNums, (std::vector<int>{1, 2, 3}));
     EXPECT_EQ(QMMatchAwardList::getConfigListByMatchId(5).size(), 2u);
     EXPECT_TRUE(QMMatchAwardList::getConfigListByMatchId(7).empty());

@@ -235,6 +235,12 @@ inline void makeGameTables(const DataFolders& dirs, const GameTableSizes& sizes,
                      TableBuilder(betColumns).row({"1", "飞禽", "4", "100", "0", "5", "1", "0", "10", "1000"}).text());
     dirs.putPackaged("sgjRoomCfg.txt",
                      TableBuilder(betColumns).row({"1", "水果", "5", "100", "0", "5", "1", "0", "10", "1000"}).text());
+    // The blackjack rooms ship under their own name.
+    writeFile(dirs.package + "bjRoomCfg.txt",
+              TableBuilder({"RoomId", "RoomName", "RoomType", "RoomBtmLim", "RoomTopLim", "RoomDiZhu"})
+                  .row({"1", "初来乍到", "1", "1000", "-1", "10"})
+                  .row({"2", "渐入佳境", "2", "10000", "-1", "100"})
+                  .text());
 
     const std::string matches = TableBuilder({"MatchId", "MatchName", "StartDate", "EndDate", "StartTime", "EndTime",
                                               "AttendCnt", "UpperCoin", "LowCoin", "MatchTime", "RestTime", "GunNums"})

@@ -1,6 +1,6 @@
 #include "minigames/station/BJTipPanel.h"
 
-#include <cstdio>
+#include <string>
 
 #include "engine/events/Touch.h"
 #include "engine/graphics/Label.h"
@@ -114,9 +114,8 @@ BJTipPanel* BJTipPanel::showTipPanel(const char* text, eng::Ref* target, SEL_Cal
 
 BJTipPanel* BJTipPanel::showTPWithErrNo(int code, eng::Ref*, SEL_CallFuncO, TipPanelType type) {
     if (code >= kFirstSilentCode && code < kFirstSilentCode + 3) return nullptr;
-    char text[160];
-    std::snprintf(text, sizeof text, "%s(%d)", UICtr::getMLWById(2001).c_str(), code);
-    return showTipPanel(text, nullptr, nullptr, type);
+    const std::string text = UICtr::getMLWById(2001) + "(" + std::to_string(code) + ")";
+    return showTipPanel(text.c_str(), nullptr, nullptr, type);
 }
 
 void BJTipPanel::confirmTouched() {

@@ -440,13 +440,12 @@ void TolvaneYiZhanPanel::tileTouched(int game) {
         downloadRes(game);
         return;
     }
-    char text[100];
-    std::snprintf(text, sizeof text, "%s: %dMB\n%s", UICtr::getMLWById(1007).c_str(), kPackMegabytes,
-                  UICtr::getMLWById(1008).c_str());
+    const std::string text = UICtr::getMLWById(1007) + ": " + std::to_string(kPackMegabytes) + "MB\n" +
+                             UICtr::getMLWById(1008);
     static void (TolvaneYiZhanPanel::*const kDownloads[kGameCount])(
         eng::Ref*) = {&TolvaneYiZhanPanel::downLoadBJRes, &TolvaneYiZhanPanel::downloadSLWHRes,
                       &TolvaneYiZhanPanel::downloadFQZSRes, &TolvaneYiZhanPanel::downloadSGJRes};
-    TipPanel::showTipPanel(text, this, callfuncO_selector(kDownloads[game]), TipPanelType_OKCancel);
+    TipPanel::showTipPanel(text.c_str(), this, callfuncO_selector(kDownloads[game]), TipPanelType_OKCancel);
 }
 
 void TolvaneYiZhanPanel::downloadRes(int game) {
@@ -499,9 +498,8 @@ void TolvaneYiZhanPanel::checkPicRes(int game) {
     eng::UserDefault* store = eng::UserDefault::getInstance();
     for (const std::string& name : checkListOf(game)) {
         if (UICtr::isLocalHaveFile(name.c_str())) continue;
-        char text[100];
-        std::snprintf(text, sizeof text, "%s(%s)", UICtr::getMLWById(1006).c_str(), name.c_str());
-        TipPanel::showTipPanel(text, nullptr, nullptr, TipPanelType_OK);
+        const std::string text = UICtr::getMLWById(1006) + "(" + name + ")";
+        TipPanel::showTipPanel(text.c_str(), nullptr, nullptr, TipPanelType_OK);
         store->setBoolForKey(kGames[game].storeKey, false);
         store->flush();
         if (spinner_) spinner_->deactivate();

@@ -12,9 +12,9 @@
 #include "engine/graphics/ProgressTimer.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/menu/MenuItem.h"
+#include "engine/services/FileUtils.h"
 #include "engine/services/UserDefault.h"
 #include "minigames/station/TolvaneYiZhanPanel.h"
-#include "platform/MiniGamePack.h"
 #include "support/ZipBuilder.h"
 
 using namespace fh_test;
@@ -36,6 +36,13 @@ protected:
     }
     std::string writable() const { return tmp.path(); }
     bool exists(const std::string& name) const { return fs::exists(fs::path(writable()) / name); }
+    // The temporary files an unpack left behind.
+    int leftovers() const {
+        int n = 0;
+        for (const auto& entry : fs::recursive_directory_iterator(writable()))
+            if (entry.path().extension() == ".part") ++n;
+        return n;
+    }
     static bool installed(const char* key) { return eng::UserDefault::getInstance()->getBoolForKey(key, false); }
     // The blackjack pack with every file its check names, plus `extra`.
     ZipBuilder blackJackPack() const {
@@ -66,7 +73,7 @@ TEST_F(StationPacksTest, AWholePackIsMovedInCheckedAfterASecondAndMarksTheGameIn
     ctr->onZIPLoaded(kBlackJackPack);
     EXPECT_TRUE(exists("bj_1.plist"));
     EXPECT_TRUE(exists("sub/bj_extra.png"));
-    EXPECT_FALSE(fs::exists(MiniGamePack::stagingFolder(writable(), kBlackJackPack)));
+    EXPECT_EQ(leftovers(), 0);
     EXPECT_FALSE(station->getProgressBg(TolvaneYiZhanPanel::kBlackJack)->isVisible());
     EXPECT_TRUE(station->getTile(TolvaneYiZhanPanel::kBlackJack)->isEnabled());
     // The check comes a second later.
@@ -84,7 +91,9 @@ TEST_F(StationPacksTest, ARefusedOrBrokenPackKeepsNothingAndIsNotMarked) {
     };
     const Case cases[] = {
         {"an entry leaving the folder",
-         [this](const std::string& path) { return blackJackPack().file("../evil", "x").write(path); }},
+         [this](const std::string& path) {
+             return blackJackPack().dir("sub/").file("sub/a.png", "x").file("../evil", "x").write(path);
+         }},
         {"an absolute entry",
          [this](const std::string& path) { return blackJackPack().file("/tmp/evil", "x").write(path); }},
         {"a cut archive",
@@ -98,13 +107,17 @@ TEST_F(StationPacksTest, ARefusedOrBrokenPackKeepsNothingAndIsNotMarked) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         fs::remove(fs::path(writable()) / kBlackJackPack);
+        // A file of an earlier download that the pack would replace.
+        ASSERT_TRUE(eng::FileUtils::getInstance()->writeStringToFile("old", writable() + "bj_2.plist"));
         dropAllBoxes();
         download(TolvaneYiZhanPanel::kBlackJack);
         ASSERT_TRUE(c.write(writable() + kBlackJackPack));
         ctr->onZIPLoaded(kBlackJackPack);
         EXPECT_FALSE(exists("bj_1.plist"));
+        EXPECT_EQ(eng::FileUtils::getInstance()->getStringFromFile(writable() + "bj_2.plist"), "old");
         EXPECT_FALSE(fs::exists(fs::path(writable()).parent_path().parent_path() / "evil"));
-        EXPECT_FALSE(fs::exists(MiniGamePack::stagingFolder(writable(), kBlackJackPack)));
+        EXPECT_EQ(leftovers(), 0);
+        EXPECT_FALSE(exists("sub")); // the folder the refused pack made went with it
         EXPECT_FALSE(station->getLoadingLayer()->isActivate());
         EXPECT_TRUE(station->getTile(TolvaneYiZhanPanel::kBlackJack)->isEnabled());
         EXPECT_FALSE(station->getProgressBg(TolvaneYiZhanPanel::kBlackJack)->isVisible());
