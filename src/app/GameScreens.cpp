@@ -28,6 +28,8 @@
 #include "match/QMSaiShiDetailPanel.h"
 #include "match/QMSaiShiMatchPlayerPanel.h"
 #include "match/QMSaiShiRulePanel.h"
+#include "minigames/betting/FQZSGameLayer.h"
+#include "minigames/betting/FQZSPanels.h"
 #include "minigames/station/BJChooseRoomPanel.h"
 #include "minigames/station/BJTalkPanel.h"
 #include "minigames/station/BlackJackGameLayer.h"
@@ -168,6 +170,10 @@ const ScreenEntry kScreens[] = {
     {UILK_BlackJackGameLayer, &make<BlackJackGameLayer>, 0, false},
     {UILK_XuanzhuangPanel, &make<XuanzhuangPanel>, 2, false},
     {UILK_BJTalkPanel, &make<BJTalkPanel>, 2, false},
+    {UILK_FQZSGameLayer, &make<fqzs::FQZSGameLayer>, 0, false},
+    {UILK_FQZSChooseRoomPanel, &make<fqzs::FQZSChooseRoomPanel>, 2, true},
+    {UILK_FQZSTalkPanel, &make<fqzs::FQZSTalkPanel>, 2, true},
+    {UILK_FQZSRankPanel, &make<fqzs::FQZSRankPanel>, 2, true},
 };
 
 TableItemButton* makeItemButton(int itemId) { return ItemMIInGL::createItemMI(itemId); }
