@@ -17,3 +17,7 @@ void SLWHGameLayer::deactivate() {
 }
 
 } // namespace slwh
+
+namespace slwh {
+int tableSpecialKind() { return -1; }
+} // namespace slwh
