@@ -1,8 +1,8 @@
 #pragma once
 // The records of the forest-party server: its session's login (44200) and the login's reply, in the form
 // the four mini-game sessions share (MiniGameMsgs.h), and the table's own messages: the enter request
-// and its snapshot (44201), the leave push (44202), the own bets (44203), the seat pushes (45150,
-// 45151, 45154), the round state (45152) and the countdown sync (45153).
+// and its snapshot (44201), the own bets (44203, 74 bytes) and the round state (45152). The seat,
+// bet, countdown, leave and chat messages the three betting tables share are BettingMsgs.h's.
 //
 // The snapshot's seat rows and the round result come at record sizes the server names; they are
 // kept here as bytes and split by net/SLWHRound.h, which checks every count and size against the
@@ -141,17 +141,6 @@ struct NetCmd_SLWHEnterReply {
     }
 };
 
-// 44202 leave push: the player's gold.
-struct NetCmd_SLWHLeave {
-    static constexpr uint16_t kId = SLWHMsg::Leave;
-    uint32_t gold = 0;
-
-    template <class V>
-    void fields(V& v) {
-        v.u32(gold);
-    }
-};
-
 // 44203 request, 74 bytes: the local seat's fifteen bet totals in bet-index order.
 struct NetCmd_SLWHBets {
     static constexpr uint16_t kId = SLWHMsg::Bets;
@@ -160,61 +149,6 @@ struct NetCmd_SLWHBets {
     template <class V>
     void fields(V& v) {
         slwhBets(v, bets);
-    }
-};
-
-// Its reply: a flag, the server's view of the bets and the gold.
-struct NetCmd_SLWHBetsReply {
-    static constexpr uint16_t kId = SLWHMsg::Bets;
-    uint8_t flag = 0;
-    SLWHBetVector bets{};
-    uint32_t gold = 0;
-
-    template <class V>
-    void fields(V& v) {
-        v.u8(flag);
-        slwhBets(v, bets);
-        v.u32(gold);
-    }
-};
-
-// 45151: a seat is left.
-struct NetCmd_SLWHStandUp {
-    static constexpr uint16_t kId = SLWHMsg::StandUp;
-    uint8_t seat = 0;
-
-    template <class V>
-    void fields(V& v) {
-        v.u8(seat);
-    }
-};
-
-// 45153: the countdown of a room status.
-struct NetCmd_SLWHCountdown {
-    static constexpr uint16_t kId = SLWHMsg::Countdown;
-    uint8_t roomStatus = 0;
-    uint32_t remainMs = 0;
-
-    template <class V>
-    void fields(V& v) {
-        v.u8(roomStatus);
-        v.u32(remainMs);
-    }
-};
-
-// 45154: another seat's bets and gold.
-struct NetCmd_SLWHSeatBets {
-    static constexpr uint16_t kId = SLWHMsg::SeatBets;
-    uint8_t seat = 0;
-    SLWHBetVector bets{};
-    uint32_t gold = 0;
-
-    template <class V>
-    void fields(V& v) {
-        v.skip(4);
-        v.u8(seat);
-        slwhBets(v, bets);
-        v.u32(gold);
     }
 };
 
@@ -292,7 +226,6 @@ struct SLWHSettleRow {
 
 namespace wire {
 using SLWHRecords = Records<NetCmd_SLWHLogin, NetCmd_SLWHLoginReply, NetCmd_SLWHEnter, SLWHHistoryEntry, SLWHSeatRow,
-                            SLWHSeatRowBets, NetCmd_SLWHEnterReply, NetCmd_SLWHLeave, NetCmd_SLWHBets,
-                            NetCmd_SLWHBetsReply, NetCmd_SLWHStandUp, NetCmd_SLWHCountdown, NetCmd_SLWHSeatBets,
-                            NetCmd_SLWHRoundState, SLWHBettingState, SLWHResultEntry, SLWHSettleRow>;
+                            SLWHSeatRowBets, NetCmd_SLWHEnterReply, NetCmd_SLWHBets, NetCmd_SLWHRoundState,
+                            SLWHBettingState, SLWHResultEntry, SLWHSettleRow>;
 } // namespace wire
