@@ -13,6 +13,7 @@
 #include "minigames/forest_party/SLWHGameLayer.h"
 #include "minigames/forest_party/SLWHXiaZhuPanel.h"
 #include "net/SLWHOnline.h"
+#include "support/DevServers.h"
 
 using namespace fh_test;
 using namespace slwh;
@@ -290,6 +291,48 @@ TEST_F(ForestTableTest, WhatLiesOutsideTheRingOrTheBodyChangesNothing) {
     for (size_t n = 14; n + 1 < whole.size(); n += 7)
         deliver(SLWHMsg::RoundState, fake::Bytes(whole.begin() + 14, whole.begin() + static_cast<long>(n)));
     EXPECT_EQ(table->getLampRunStep(), 0);
+}
+
+} // namespace
+
+namespace {
+
+// The development servers' forest-party session plays rounds the table follows: entry, a result
+// after 20 s, and the next betting phase with the winning figure at the result's arrow.
+class ForestDevSessionTest : public ScreenTest {};
+
+TEST_F(ForestDevSessionTest, TheDevelopmentSessionPlaysTimedRoundsTheTableFollows) {
+    fake::DevServers servers;
+    Player::currentPlayer()->setUserId(static_cast<int>(kUser));
+    SLWHOnline* session = SLWHOnline::getInstance();
+    // The server's round timer runs on the engine's clock, a frame at a time.
+    eng::Clock::setMillis(1798000000000);
+    auto each = [&] {
+        eng::Clock::advanceMillis(25);
+        servers.poll();
+        session->updateOnlineEvent();
+    };
+    session->connect("127.0.0.1", servers.port(fake::DevServers::Side::ForestParty), false);
+    ASSERT_TRUE(fake::runFrames([&] { return session->isConnected(); }, 400, each));
+    SLWHGameLayer* table = ctr->openNewPanel<SLWHGameLayer>(UILK_SLWHGameLayer, [](SLWHGameLayer* t) {
+        t->setMyPos(1);
+        t->setRoomType(2);
+    });
+    ASSERT_NE(table, nullptr);
+    NetCmd_SLWHEnter enter;
+    enter.roomType = 2;
+    session->sendOnlineRecord(enter);
+    ASSERT_TRUE(fake::runFrames([&] { return table->getFigures().size() == 24u; }, 400, each));
+    EXPECT_EQ(table->getPFByPos(4)->getPlayer()->getNickName(), "dev20003");
+    EXPECT_EQ(table->getRoomStatus(), 0);
+    ASSERT_TRUE(fake::runFrames([&] { return table->getRoomStatus() == 2; }, 1000, each));
+    const SLWHResultEntry won = table->getLastResult().entries.back();
+    EXPECT_EQ(table->getLastResult().kind, SK_None);
+    EXPECT_EQ(table->getLampRunStep(), 1);
+    ASSERT_TRUE(fake::runFrames([&] { return table->getRoomStatus() == 0; }, 2000, each));
+    EXPECT_EQ(table->getCurrentFigure(), won.figure);
+    EXPECT_FLOAT_EQ(table->getPointer()->getRotation(), restingPointer(won.arrow));
+    SLWHOnline::destroyInstance();
 }
 
 } // namespace
