@@ -13,6 +13,7 @@
 #include "minigames/forest_party/SLWHGameLayer.h"
 #include "minigames/forest_party/SLWHXiaZhuPanel.h"
 #include "net/SLWHOnline.h"
+#include "shell/ChouMaSprite.h"
 #include "support/DevServers.h"
 
 using namespace fh_test;
@@ -266,6 +267,59 @@ TEST_F(ForestTableTest, AHeldCellBetsByItsIndexAndTheBetsGoOutAs74Bytes) {
     board->qinglingTouched();
     EXPECT_EQ(greenPanda->getMyYaZhuNum(), 0);
     EXPECT_EQ(Player::currentPlayer()->getGameGold(), 5000);
+}
+
+TEST_F(ForestTableTest, TheBoardsChipsOddsAndMoves) {
+    push(wire::frameOf(snapshot(0, 0, 3), kUser));
+    SLWHXiaZhuPanel* board = table->getBoard();
+    // Rooms 3 and 4 share the 1000..10000 chips.
+    board->setRoomType(4);
+    EXPECT_EQ(board->getAddYaZhuNum(), 1000);
+    EXPECT_TRUE(board->getChipBtn(8)->isVisible());
+    EXPECT_FALSE(board->getChipBtn(0)->isVisible());
+    board->chipTouched(10);
+    EXPECT_EQ(board->getAddYaZhuNum(), 5000);
+    EXPECT_EQ(board->getChipBtn(8)->getColor(), eng::Color3B(100, 100, 100));
+
+    // 370 in room 1 is 100, 100, 100, 50 and 20; 5 is no chip at all.
+    board->setRoomType(1);
+    auto chipsThrown = [&] {
+        std::vector<int> out;
+        for (eng::Node* child : board->getChildren()) {
+            if (auto* chip = dynamic_cast<ChouMaSprite*>(child)) out.push_back(chip->getType());
+        }
+        return out;
+    };
+    board->throwChoumaByValue(2, 370, 3);
+    EXPECT_EQ(chipsThrown(), (std::vector<int>{100, 100, 100, 50, 20}));
+    wait(0.5f);
+    board->throwChoumaByValue(2, 5, 3);
+    EXPECT_TRUE(chipsThrown().empty());
+
+    // Golden animals take their animal's odds: a golden lion on green is cell 7.
+    EXPECT_EQ(board->getBeiLvByTypeAndColor(AT_GoldenLion, AC_Green), board->getBeiLvByIndex(7));
+    EXPECT_EQ(board->getBeiLvByTypeAndColor(AT_ThreeColourFirst, AC_Red), 0);
+    EXPECT_EQ(board->getBeiLvByIndex(15), 0);
+
+    // Raised twice moves once; the ear does nothing while the grey layer shows.
+    ASSERT_TRUE(board->getIsPanelUp());
+    wait(0.2f);
+    board->setPanelUp(true);
+    EXPECT_EQ(board->getActionByTag(SLWHXiaZhuPanel::kMoveTag), nullptr);
+    table->getGrayLayer()->setVisible(true);
+    board->earTouched();
+    EXPECT_TRUE(board->getIsPanelUp());
+    table->getGrayLayer()->setVisible(false);
+    board->earTouched();
+    EXPECT_FALSE(board->getIsPanelUp());
+    EXPECT_EQ(board->getEarLabel()->getString(), UICtr::getMLWById(3004));
+
+    // Without gold for one chip the first step shows the gold tip and bets nothing.
+    Player::currentPlayer()->setGameGold(5);
+    board->cellAt(12)->beHold();
+    EXPECT_EQ(board->cellAt(12)->getMyYaZhuNum(), 0);
+    EXPECT_EQ(boxText(), UICtr::getMLWById(1003));
+    EXPECT_FALSE(board->cellAt(12)->isSelected());
 }
 
 TEST_F(ForestTableTest, WhatLiesOutsideTheRingOrTheBodyChangesNothing) {
