@@ -1549,7 +1549,7 @@ void SLWHGameLayer::showResultAnimal() {
     const SLWHResult& res = lastResult_;
     const int kind = res.kind;
     const SLWHResultEntry& first = res.entries.front();
-    auto side = [this](AnimalSprite* f, const eng::Vec2& at) {
+    auto side = [](AnimalSprite* f, const eng::Vec2& at) {
         if (!f) return;
         f->setPosition(at);
         f->setScale(0);

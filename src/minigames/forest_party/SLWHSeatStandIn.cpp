@@ -1,5 +1,6 @@
 #include "minigames/forest_party/SLWHSeatStandIn.h"
 
+#include "data/Saturate.h"
 #include "minigames/forest_party/SLWHGameLayer.h"
 #include "minigames/forest_party/SLWHXiaZhuPanel.h"
 
@@ -29,9 +30,9 @@ void PlayerFrame::updateGolds(int gold) {
 void PlayerFrame::updateYaFenVec(const uint32_t* bets) {
     SLWHXiaZhuPanel* board = openBoard();
     for (int i = 0; i < kSLWHBetCount; ++i) {
-        const int diff = static_cast<int>(bets[i]) - bets_[static_cast<size_t>(i)];
-        sent_[static_cast<size_t>(i)] = static_cast<int>(bets[i]);
-        bets_[static_cast<size_t>(i)] = static_cast<int>(bets[i]);
+        const int diff = saturateToInt(int64_t{bets[i]} - bets_[static_cast<size_t>(i)]);
+        sent_[static_cast<size_t>(i)] = saturateToInt(int64_t{bets[i]});
+        bets_[static_cast<size_t>(i)] = saturateToInt(int64_t{bets[i]});
         if (board && diff != 0) board->addYaFen(pos_, diff, i);
     }
 }
@@ -70,7 +71,7 @@ bool PlayerFrame::isCanBack() const {
 void PlayerFrame::xuya() {
     SLWHXiaZhuPanel* board = openBoard();
     for (int i = 0; i < kSLWHBetCount; ++i) {
-        const int diff = last_[static_cast<size_t>(i)] - bets_[static_cast<size_t>(i)];
+        const int diff = saturateToInt(int64_t{last_[static_cast<size_t>(i)]} - bets_[static_cast<size_t>(i)]);
         if (diff > 0 && board && board->getIsPanelUp()) board->throwChoumaByValue(pos_, diff, i);
         bets_[static_cast<size_t>(i)] = last_[static_cast<size_t>(i)];
         if (board) board->addYaFen(pos_, diff, i);

@@ -5,6 +5,7 @@
 
 #include "data/MiniGameRoomCfg.h"
 #include "data/Player.h"
+#include "data/Saturate.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
@@ -179,14 +180,14 @@ void YaZhuMenuItem::beTouched(float) {
         return;
     }
     int amount = chip;
-    if (room) amount = std::min(amount, room->UpperBets - mine_);
+    if (room) amount = std::min(amount, saturateToInt(int64_t{room->UpperBets} - mine_));
     amount = std::min(amount, gold);
-    setMyYaZhu(mine_ + amount);
-    setTotalYaZhu(total_ + amount);
+    setMyYaZhu(saturateToInt(int64_t{mine_} + amount));
+    setTotalYaZhu(saturateToInt(int64_t{total_} + amount));
     showTouchAnim();
     if (board->getQinglingBtn()) board->getQinglingBtn()->setEnabled(true);
     board->throwChoumaByValue(table->getMyPos(), amount, index_);
-    table->ownSeatBet(gold - amount, mine_, index_);
+    table->ownSeatBet(saturateToInt(int64_t{gold} - amount), mine_, index_);
 }
 
 void YaZhuMenuItem::showTouchAnim() {
@@ -399,7 +400,7 @@ void SLWHXiaZhuPanel::initBeiLv(const uint16_t* odds) {
 
 void SLWHXiaZhuPanel::updateAllYaZhu(const uint32_t* totals) {
     if (cells_.size() != kCellCount) return;
-    for (int i = 0; i < kCellCount; ++i) cellAt(i)->setTotalYaZhu(static_cast<int>(totals[i]));
+    for (int i = 0; i < kCellCount; ++i) cellAt(i)->setTotalYaZhu(saturateToInt(int64_t{totals[i]}));
 }
 
 int SLWHXiaZhuPanel::getBeiLvByIndex(int index) const {
@@ -417,10 +418,11 @@ void SLWHXiaZhuPanel::addYaFen(PlayerPos pos, int amount, int index) {
     SLWHGameLayer* table = openTable();
     YaZhuMenuItem* cell = cellAt(index);
     if (!table || !cell) return;
-    cell->setTotalYaZhu(cell->getTotalYaZhuNum() + amount);
+    // Bets from the server may be any 32-bit value: the sums are held to what an int keeps.
+    cell->setTotalYaZhu(saturateToInt(int64_t{cell->getTotalYaZhuNum()} + amount));
     if (pos == table->getMyPos()) {
-        table->ownSeatGolds(Player::currentPlayer()->getGameGold() - amount);
-        cell->setMyYaZhu(cell->getMyYaZhuNum() + amount);
+        table->ownSeatGolds(saturateToInt(int64_t{Player::currentPlayer()->getGameGold()} - amount));
+        cell->setMyYaZhu(saturateToInt(int64_t{cell->getMyYaZhuNum()} + amount));
     }
 }
 
@@ -428,9 +430,9 @@ void SLWHXiaZhuPanel::qingling() {
     SLWHGameLayer* table = UICtr::shareUICtr()->find<SLWHGameLayer>(UILK_SLWHGameLayer);
     for (YaZhuMenuItem* cell : cells_) {
         const int mine = cell->getMyYaZhuNum();
-        cell->setTotalYaZhu(cell->getTotalYaZhuNum() - mine);
+        cell->setTotalYaZhu(saturateToInt(int64_t{cell->getTotalYaZhuNum()} - mine));
         if (table) {
-            table->ownSeatGolds(Player::currentPlayer()->getGameGold() + mine);
+            table->ownSeatGolds(saturateToInt(int64_t{Player::currentPlayer()->getGameGold()} + mine));
             table->ownSeatBetEntry(0, cell->getIndex());
         }
         cell->setMyYaZhu(0);
