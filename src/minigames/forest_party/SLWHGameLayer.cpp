@@ -70,9 +70,7 @@ bool validIndex(int i) { return i >= 0 && i < kRingSize; }
 SLWHGameLayer* SLWHGameLayer::create() { return eng::createNode<SLWHGameLayer>(); }
 
 SLWHGameLayer::~SLWHGameLayer() {
-    SLWHOnline::getInstance()->removeMessageDelegate(this);
     eng::EventDispatcher* events = eng::Director::getInstance()->getEventDispatcher();
-    if (grayListener_) events->removeEventListener(grayListener_.get());
     if (tableListener_) events->removeEventListener(tableListener_.get());
     if (historyListener_) events->removeEventListener(historyListener_.get());
 }
@@ -85,7 +83,7 @@ bool SLWHGameLayer::init() {
     setAnchorPoint(eng::Vec2(0.5f, 0.5f));
     roomType_ = 1;
     myPos_ = 0;
-    roomStatus_ = 0;
+    roomStatus_ = kBetting;
     countdown_ = 0;
     build();
     return true;
@@ -130,42 +128,21 @@ void SLWHGameLayer::build() {
     chatBar_->setPosition(w / 2, size.height);
     chatBar_->setName("slwhChatBar");
     addChild(chatBar_, 4);
-    eng::DrawNode* stencil = eng::DrawNode::create();
-    stencil->drawSolidRect(eng::Vec2(0, 0), eng::Vec2(w - 60, 28), eng::Color4F(1, 1, 1, 1));
-    eng::ClippingNode* clip = eng::ClippingNode::create(stencil);
-    clip->setContentSize(eng::Size(w - 60, 28));
-    clip->setPosition(30, 10);
-    chatBar_->addChild(clip);
-    chatLine_ = eng::ui::RichText::create();
-    chatLine_->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
-    chatLine_->setPosition(eng::Vec2((w - 60) / 2, 18));
-    clip->addChild(chatLine_);
-    updateLastTalk(999, "", 0, UICtr::getMLWById(3011));
 
     buildDish();
     buildBoards();
     buildMenu();
-
-    const float seatY[3] = {471, 283, 95};
-    for (int pos = 1; pos <= 6; ++pos) {
-        PlayerFrame* frame = PlayerFrame::createWithPos(pos);
-        if (!frame) continue;
-        frame->setAnchorPoint(eng::Vec2(pos <= 3 ? 0.0f : 1.0f, 0.5f));
-        frame->setPosition(pos <= 3 ? 0 : w, seatY[(pos - 1) % 3]);
-        addChild(frame, 3);
-        frames_[static_cast<size_t>(pos - 1)] = frame;
-    }
+    // The seats, the grey overlay and the chat line of the table frame, on the screen's size.
+    initFrame();
+    setContentSize(size);
+    grayLayer_->setContentSize(size);
+    grayLayer_->setOpacity(188);
 
     board_ = SLWHXiaZhuPanel::create();
     board_->setPosition(w / 2, SLWHXiaZhuPanel::kLoweredY);
     addChild(board_, 4);
     UICtr::shareUICtr()->insertLayerToMap(UILK_SLWHXiaZhuPanel, board_);
     board_->activate();
-
-    grayLayer_ = eng::LayerColor::create(eng::Color4B(0, 0, 0, 188));
-    grayLayer_->setContentSize(size);
-    grayLayer_->setVisible(false);
-    addChild(grayLayer_, 5);
 
     eng::Scale9Sprite* box = ScreenArt::nine("s9_slwh_kjjl.png", eng::Rect(23, 23, 62, 48), eng::Size(720, 380));
     box->setAnchorPoint(eng::Vec2(0.5f, 0));
@@ -179,18 +156,19 @@ void SLWHGameLayer::build() {
     banner_->setPosition(w / 2, 400);
     addChild(banner_, 5);
 
-    eng::Node* wait = eng::Node::create();
+    eng::Sprite* wait = ScreenArt::sprite("slwhTipPanelBg.png");
+    wait->setAnchorPoint(eng::Vec2(1, 0.5f));
     wait->setPosition(w / 2, size.height / 2);
-    eng::Sprite* left = ScreenArt::sprite("slwhTipPanelBg.png");
-    left->setAnchorPoint(eng::Vec2(1, 0.5f));
-    wait->addChild(left);
+    const eng::Size half = wait->getContentSize();
     eng::Sprite* right = ScreenArt::sprite("slwhTipPanelBg.png");
     right->setFlippedX(true);
     right->setAnchorPoint(eng::Vec2(0, 0.5f));
+    right->setPosition(half.width, half.height / 2);
     wait->addChild(right);
     eng::Label* waitText = ScreenArt::ttf(UICtr::getMLWById(3009), 40);
     waitText->setTextColor(eng::Color4B(0, 255, 254, 255));
     waitText->enableOutline(eng::Color4B(85, 17, 14, 255), 2);
+    waitText->setPosition(half.width, half.height / 2);
     wait->addChild(waitText);
     wait->setVisible(false);
     wait->setName("slwhWaitBanner");
@@ -354,34 +332,25 @@ void SLWHGameLayer::buildMenu() {
     hideSeatsIcon_ = hideSeatsBtn_->getChildByName<eng::Sprite*>("icon");
     hideSeatsBtn_->setPosition(w - 230, 635);
     hideSeatsBtn_->setName("slwhHideSeats");
-    backBtn_ = menuButton(
+    eng::MenuItemSprite* back = menuButton(
         "slwh_backIcon.png", [this](eng::Ref* s) { closeBtnTouched(s); }, true);
-    backBtn_->setPosition(w - 320, 635);
-    backBtn_->setName("slwhBackBtn");
-    menu_ = eng::Menu::create(hideSeatsBtn_, recharge, settings, backBtn_, nullptr);
+    back->setPosition(w - 320, 635);
+    back->setName("slwhBackBtn");
+    backBtn_ = back;
+    menu_ = eng::Menu::create(hideSeatsBtn_, recharge, settings, back, nullptr);
     menu_->setPosition(0, 0);
     addChild(menu_, 3);
+    tableMenu_ = menu_;
 }
 
 eng::Vec2 SLWHGameLayer::ringCentre() const { return eng::Vec2(dish_ ? dish_->getContentSize().width : 0, 350); }
 
 // --- life cycle -------------------------------------------------------------------------------------
 
-void SLWHGameLayer::activate() {
-    active_ = true;
-    setVisible(true);
-    UICtr* ctr = UICtr::shareUICtr();
-    ctr->setIsInGameLayer(true);
+void SLWHGameLayer::onActivated() {
     if (board_) board_->setRoomType(roomType_);
-    SLWHOnline* session = SLWHOnline::getInstance();
-    session->addMessageDelegate(this);
-    session->setIsAutoRelogin(true);
     eng::EventDispatcher* events = eng::Director::getInstance()->getEventDispatcher();
-    if (!grayListener_) {
-        grayListener_ = eng::RefPtr<eng::EventListenerTouchOneByOne>(eng::EventListenerTouchOneByOne::create());
-        grayListener_->setSwallowTouches(true);
-        grayListener_->onTouchBegan = [this](eng::Touch* t, eng::Event* e) { return onGrayLayerTouchBegan(t, e); };
-        events->addEventListenerWithSceneGraphPriority(grayListener_.get(), grayLayer_);
+    if (!tableListener_) {
         tableListener_ = eng::RefPtr<eng::EventListenerTouchAllAtOnce>(eng::EventListenerTouchAllAtOnce::create());
         tableListener_->onTouchesBegan = [this](const std::vector<eng::Touch*>& t, eng::Event*) {
             onTableTouches(t, true);
@@ -396,61 +365,80 @@ void SLWHGameLayer::activate() {
         historyListener_->onTouchBegan = [this](eng::Touch* t, eng::Event* e) { return onKJJLFTouchBegan(t, e); };
         events->addEventListenerWithFixedPriority(historyListener_.get(), -2);
     }
-    PlatformAPI::setMultiTouchEnabled(true);
     schedule(&SLWHGameLayer::meteorFlight, 20.0f);
-    schedule(&SLWHGameLayer::setBonusRandomValue, 1.0f);
+    schedule([this](float dt) { setBonusRandomValue(dt); }, 1.0f, "setBonusRandomValue");
 }
 
-void SLWHGameLayer::deactivate() {
+void SLWHGameLayer::onDeactivated() {
     unschedule(&SLWHGameLayer::meteorFlight);
-    unschedule(&SLWHGameLayer::countDownTime);
-    unschedule(&SLWHGameLayer::setBonusRandomValue);
-    unschedule(&SLWHGameLayer::updateYaFenData);
-    active_ = false;
-    setVisible(false);
-    UICtr* ctr = UICtr::shareUICtr();
-    ctr->setIsInGameLayer(false);
-    ctr->getLoadingCircleLayer()->deactivate();
+    unschedule("countDownTime");
+    unschedule("setBonusRandomValue");
+    scheduleBets(false);
     if (board_) board_->deactivate();
     eng::EventDispatcher* events = eng::Director::getInstance()->getEventDispatcher();
-    for (eng::EventListener* l :
-         {static_cast<eng::EventListener*>(grayListener_.get()), static_cast<eng::EventListener*>(tableListener_.get()),
-          static_cast<eng::EventListener*>(historyListener_.get())}) {
-        if (l) events->removeEventListener(l);
-    }
-    grayListener_ = {};
+    if (tableListener_) events->removeEventListener(tableListener_.get());
+    if (historyListener_) events->removeEventListener(historyListener_.get());
     tableListener_ = {};
     historyListener_ = {};
-    if (ctr->getLayerByKey(UILK_SLWHGameLayer) == this) ctr->deleteLayerFromMapByKey(UILK_SLWHGameLayer);
-    SLWHOnline* session = SLWHOnline::getInstance();
-    session->removeMessageDelegate(this);
-    session->setIsAutoReconnect(false);
-    // A table that leaves from its own handler stays alive until the frame ends.
-    retain();
-    autorelease();
-    removeFromParent();
-    ctr->playBackgroundMusic("music_chooseRoom.mp3", true);
-    PlatformAPI::setMultiTouchEnabled(false);
 }
 
-void SLWHGameLayer::closeBtnTouched(eng::Ref*) {
-    if (!backBtn_ || !backBtn_->isEnabled()) return;
-    UICtr::playEffect("open_wnd.mp3", false, false);
-    TipPanel::showTipPanel(UICtr::getMLWById(kLeaveText).c_str(), this,
-                           callfuncO_selector(&SLWHGameLayer::backBtnTouched), TipPanelType_OKCancel);
-    if (TipPanel* box = UICtr::shareUICtr()->find<TipPanel>(UILK_TipPanel)) box->setTag(kLeaveConfirmTag);
+void SLWHGameLayer::scheduleBets(bool on) {
+    if (on) {
+        schedule([this](float dt) { updateYaFenData(dt); }, 1.0f, "updateYaFenData");
+    } else {
+        unschedule("updateYaFenData");
+    }
 }
 
-void SLWHGameLayer::backBtnTouched(eng::Ref*) {
-    effect("slwh_button.mp3");
-    deactivate();
-    UICtr* ctr = UICtr::shareUICtr();
-    if (auto* lobby = ctr->find<DRBasePanelDelegate>(UILK_ChooseRoomLayer)) lobby->activate();
-    if (auto* rooms = ctr->find<DRBasePanelDelegate>(UILK_SLWHChooseRoomPanel)) rooms->activate();
+PlayerFrame* SLWHGameLayer::makeFrame(int seat) {
+    static const PlayerFrame::Look kLook{"slwh_playerFrameWhite.png",
+                                         "slwh_playerFrameYellow.png",
+                                         eng::Vec2(40, 160),
+                                         eng::Vec2(102, 157),
+                                         eng::Vec2(0, 0),
+                                         0.6f,
+                                         eng::Vec2(30, 32),
+                                         0.65f,
+                                         eng::Vec2(45, 32),
+                                         "slwh_cm_chg.mp3",
+                                         7,
+                                         1.5f,
+                                         2};
+    PlayerFrame* frame = PlayerFrame::createWithPos(game(), kLook, seat);
+    if (!frame) return nullptr;
+    const float w = getContentSize().width;
+    const float seatY[3] = {471, 283, 95};
+    frame->setAnchorPoint(eng::Vec2(seat <= 3 ? 0.0f : 1.0f, 0.5f));
+    frame->setPosition(seat <= 3 ? 0 : w, seatY[(seat - 1) % 3]);
+    addChild(frame, 3);
+    return frame;
 }
 
-PlayerFrame* SLWHGameLayer::getPFByPos(PlayerPos pos) const {
-    return pos >= 1 && pos <= 6 ? frames_[static_cast<size_t>(pos - 1)] : nullptr;
+bool SLWHGameLayer::onGameMessage(int id, MsgParam& param) {
+    using Route = MessageRoute<SLWHGameLayer>;
+    static const Route kRoutes[] = {
+        {SLWHMsg::Enter, &SLWHGameLayer::onEnterReply},
+        {SLWHMsg::RoundState, &SLWHGameLayer::onRoundState},
+    };
+    return routeMessage(*this, kRoutes, id, param);
+}
+
+void SLWHGameLayer::showCountdown(const std::string& text) {
+    if (countdownLabel_) countdownLabel_->setString(text);
+}
+
+eng::Rect SLWHGameLayer::chatBarRect() const { return chatBar_ ? chatBar_->getBoundingBox() : eng::Rect(); }
+
+eng::Size SLWHGameLayer::lastTalkSize() const { return eng::Size(getContentSize().width - 60, 28); }
+
+eng::Vec2 SLWHGameLayer::lastTalkPos() const {
+    return eng::Vec2(getContentSize().width / 2, getContentSize().height - 24);
+}
+
+std::vector<std::pair<uint32_t, int>> SLWHGameLayer::roundWins() const {
+    std::vector<std::pair<uint32_t, int>> wins;
+    for (const SLWHSettleRow& row : lastResult_.settlements) wins.emplace_back(row.userId, row.win);
+    return wins;
 }
 
 void SLWHGameLayer::effect(const char* sound) { UICtr::playEffectAtWritePath(sound, false, false); }
@@ -488,36 +476,6 @@ void SLWHGameLayer::enableOwnButtons(bool betting) {
 }
 
 // --- timers -----------------------------------------------------------------------------------------
-
-void SLWHGameLayer::startCountdown(uint32_t remainMs, bool shown) {
-    countdown_ = static_cast<int>(remainMs / 1000);
-    countdownLabel_->setString(std::to_string(countdown_));
-    countdownLabel_->setVisible(shown);
-    schedule(&SLWHGameLayer::countDownTime, 1.0f);
-}
-
-void SLWHGameLayer::countDownTime(float) {
-    if (countdown_ < 1) {
-        unschedule(&SLWHGameLayer::countDownTime);
-        countdownLabel_->setString("1");
-        return;
-    }
-    if (roomStatus_ == RS_Betting && countdown_ <= 5) effect("slwh_Countdown_1.mp3");
-    countdownLabel_->setString(std::to_string(countdown_));
-    --countdown_;
-}
-
-void SLWHGameLayer::updateYaFenData(float) {
-    PlayerFrame* mine = getPFByPos(myPos_);
-    if (!mine || !mine->isNeedUpdateYaFenVec()) return;
-    NetCmd_SLWHBets bets;
-    for (int i = 0; i < kSLWHBetCount; ++i)
-        bets.bets[static_cast<size_t>(i)] = static_cast<uint32_t>(mine->getYaFenVec()[static_cast<size_t>(i)]);
-    SLWHOnline::getInstance()->sendOnlineRecord(bets);
-    mine->updateLastUpdateYFVec();
-}
-
-void SLWHGameLayer::setBonusRandomValue(float) { bonusLabel_->setString(std::to_string(ScreenArt::rnd(6201) + 1300)); }
 
 void SLWHGameLayer::meteorFlight(float) {
     const eng::Size size = getContentSize();
@@ -620,14 +578,6 @@ bool SLWHGameLayer::onKJJLFTouchBegan(eng::Touch* touch, eng::Event*) {
     return true;
 }
 
-bool SLWHGameLayer::onGrayLayerTouchBegan(eng::Touch*, eng::Event*) {
-    if (auto* chat = UICtr::shareUICtr()->find<eng::Node>(UILK_SLWHTalkPanel)) {
-        if (chat->isVisible()) return false;
-    }
-    if (waitBanner_->isVisible()) return false;
-    return grayLayer_->isVisible() && isVisibleInTree();
-}
-
 bool SLWHGameLayer::onTableTouches(const std::vector<eng::Touch*>& touches, bool began) {
     if (!isVisibleInTree() || !board_) return false;
     for (eng::Touch* touch : touches) {
@@ -663,67 +613,14 @@ void SLWHGameLayer::hideSeatsTouched() {
     }
 }
 
-void SLWHGameLayer::updateLastTalk(int sex, const std::string& name, int vip, const std::string& text) {
-    chatLine_->removeAllElements();
-    int tag = 1;
-    eng::Node* sign = nullptr;
-    if (sex == 999) {
-        eng::Sprite* talking = ScreenArt::sprite("talkVoice_1.png");
-        ScreenArt::runIf(talking, ScreenArt::loopedFrames("talkVoice_%d.png", 1, 3, 0.2f));
-        sign = talking;
-    } else {
-        sign = ScreenArt::sprite(sex == 2 ? "small_room_nv.png" : "small_room_nan.png");
-    }
-    chatLine_->pushBackElement(eng::ui::RichElementCustomNode::create(tag++, eng::Color3B::WHITE, 255, sign));
-    const eng::Color3B nameColour = vip > 10 ? eng::Color3B(255, 153, 0)
-                                             : (vip >= 1 ? eng::Color3B(255, 0, 0) : eng::Color3B::WHITE);
-    chatLine_->pushBackElement(
-        eng::ui::RichElementText::create(tag++, nameColour, 255, " " + name + ": ", "Helvetica", 25));
-    std::vector<std::string> pieces;
-    CUtility::strSplitByStr(text, "[f]", pieces);
-    for (size_t i = 0; i < pieces.size(); ++i) {
-        if (i % 2 == 1) {
-            if (FaceIcon* face = FaceIcon::createWithFaceId(pieces[i])) {
-                face->setScale(0.5f);
-                face->setContentSize(face->getContentSize() * 0.5f);
-                chatLine_->pushBackElement(
-                    eng::ui::RichElementCustomNode::create(tag++, eng::Color3B::WHITE, 255, face));
-            }
-        } else if (!pieces[i].empty()) {
-            chatLine_->pushBackElement(
-                eng::ui::RichElementText::create(tag++, eng::Color3B::WHITE, 255, pieces[i], "Helvetica", 25));
-        }
-    }
-    chatLine_->formatText();
-    const float clipW = getContentSize().width - 60;
-    const float width = chatLine_->getContentSize().width;
-    chatLine_->setPositionX(width < getContentSize().width - 100 ? clipW / 2 : width / 2 + 10);
-}
-
 // --- messages ---------------------------------------------------------------------------------------
-
-bool SLWHGameLayer::onMessage(int id, MsgParam& param) {
-    using Route = MessageRoute<SLWHGameLayer>;
-    static const Route kRoutes[] = {
-        {SLWHMsg::Enter, &SLWHGameLayer::onEnterReply},
-        {SLWHMsg::RoundState, &SLWHGameLayer::onRoundState},
-    };
-    return routeMessage(*this, kRoutes, id, param);
-}
-
-void SLWHGameLayer::leaveForUnusableRoom() {
-    backBtnTouched(nullptr);
-    const std::string text = UICtr::getMLWById(1013) + "\n" + UICtr::getMLWById(1014);
-    TipPanel::showTipPanel(text.c_str(), nullptr, nullptr, TipPanelType_OKCancel);
-}
 
 void SLWHGameLayer::onEnterReply(MsgParam& param) {
     if (param.status != 0) {
         if (param.status == kGoldShort) {
-            TipPanel::showTipPanel(UICtr::getMLWById(kGoldShortText).c_str(), UICtr::shareUICtr(),
-                                   callfuncO_selector(&UICtr::tipGoldNoEnough), TipPanelType_OKAtOnce);
+            tipGoldNoEnough();
         } else if (param.status == kRoomUnusable) {
-            leaveForUnusableRoom();
+            roomUnusable();
         } else {
             TipPanel::showTPWithErrNo(static_cast<int>(param.status), nullptr, nullptr, TipPanelType_OK);
         }
@@ -740,18 +637,21 @@ void SLWHGameLayer::onEnterReply(MsgParam& param) {
     UICtr* ctr = UICtr::shareUICtr();
     ctr->getLoadingCircleLayer()->deactivate();
     ctr->playBackgroundMusic((eng::FileUtils::getInstance()->getWritablePath() + "slwh_wait.mp3").c_str(), true);
-    for (int pos = 1; pos <= 6; ++pos) getPFByPos(pos)->updatePlayer(nullptr);
+    for (PlayerFrame* frame : frames_) {
+        if (frame) frame->updatePlayer(nullptr);
+    }
     myPos_ = reply.mySeat;
     if (PlayerFrame* mine = getPFByPos(myPos_)) mine->updatePlayer(Player::currentPlayer());
     roomStatus_ = reply.roomStatus;
-    startCountdown(reply.remainMs, true);
+    startCountdown(reply.remainMs);
+    countdownLabel_->setVisible(true);
     clearRound();
     if (roomStatus_ == RS_Betting) {
         board_->setPanelUp(true);
-        schedule(&SLWHGameLayer::updateYaFenData, 1.0f);
+        scheduleBets(true);
         board_->getEarBtn()->setEnabled(true);
     } else if (roomStatus_ == RS_Result) {
-        unschedule(&SLWHGameLayer::updateYaFenData);
+        scheduleBets(false);
         waitBanner_->setVisible(true);
         board_->getEarBtn()->setEnabled(false);
         board_->setPanelUp(false);
@@ -789,7 +689,8 @@ void SLWHGameLayer::onEnterReply(MsgParam& param) {
         if (static_cast<int>(seat.row.userId) == me->getUserId()) {
             me->setGameGold(static_cast<int>(seat.row.gold));
             if (frame->getPlayer() != me) frame->updatePlayer(me);
-            if (roomStatus_ == RS_Betting && seat.hasBets) frame->updateYaFenVec(seat.bets.data());
+            if (roomStatus_ == RS_Betting && seat.hasBets)
+                frame->updateYaFenVec(std::vector<uint32_t>(seat.bets.begin(), seat.bets.end()));
             continue;
         }
         Player* p = Player::create();
@@ -802,14 +703,15 @@ void SLWHGameLayer::onEnterReply(MsgParam& param) {
         p->setLevelRatio(seat.row.levelRatio);
         p->setNickName(seat.row.nickName);
         frame->updatePlayer(p);
-        if (roomStatus_ == RS_Betting && seat.hasBets) frame->updateYaFenVec(seat.bets.data());
+        if (roomStatus_ == RS_Betting && seat.hasBets)
+            frame->updateYaFenVec(std::vector<uint32_t>(seat.bets.begin(), seat.bets.end()));
     }
     enableOwnButtons(roomStatus_ == RS_Betting);
 }
 
 void SLWHGameLayer::onRoundState(MsgParam& param) {
     if (param.status == kRoomUnusable) {
-        leaveForUnusableRoom();
+        roomUnusable();
         return;
     }
     if (param.status != 0 && param.status != kGoldShort) {
@@ -843,10 +745,10 @@ void SLWHGameLayer::onRoundState(MsgParam& param) {
 
 void SLWHGameLayer::onBettingBegins(const NetCmd_SLWHRoundState& state, const SLWHBettingState& betting,
                                     uint32_t status) {
-    for (eng::Node* n : effects_) n->removeFromParent();
-    effects_.clear();
+    clearOneGameOverA();
     backBtn_->setEnabled(true);
-    startCountdown(state.remainMs, true);
+    startCountdown(state.remainMs);
+    countdownLabel_->setVisible(true);
     UICtr::shareUICtr()->playBackgroundMusic(
         (eng::FileUtils::getInstance()->getWritablePath() + "slwh_wait.mp3").c_str(), true);
     setRing(betting.currentFigure, betting.pointerArrow);
@@ -856,11 +758,10 @@ void SLWHGameLayer::onBettingBegins(const NetCmd_SLWHRoundState& state, const SL
     board_->setPanelUp(true);
     board_->initBeiLv(betting.odds.data());
     enableOwnButtons(true);
-    schedule(&SLWHGameLayer::updateYaFenData, 1.0f);
+    scheduleBets(true);
     lampRunStep_ = 0;
     if (status == kGoldShort) {
-        TipPanel::showTipPanel(UICtr::getMLWById(kGoldShortText).c_str(), UICtr::shareUICtr(),
-                               callfuncO_selector(&UICtr::tipGoldNoEnough), TipPanelType_OKAtOnce);
+        tipGoldNoEnough();
     }
 }
 
@@ -889,8 +790,7 @@ void SLWHGameLayer::clearRound() {
     banner_->setScale(0);
     for (auto show : {&SLWHGameLayer::runCircle, &SLWHGameLayer::showShanDian, &SLWHGameLayer::showDaSanYuan,
                       &SLWHGameLayer::showSongDeng, &SLWHGameLayer::showDaSiXi, &SLWHGameLayer::showCaiJin,
-                      &SLWHGameLayer::hideJieSuanAnim, &SLWHGameLayer::setCaiDengRandomValue,
-                      &SLWHGameLayer::showCaiDengFinalValue}) {
+                      &SLWHGameLayer::setCaiDengRandomValue, &SLWHGameLayer::showCaiDengFinalValue}) {
         unschedule(show);
     }
     removeChildByTag(kBadgeTag);
@@ -902,7 +802,7 @@ void SLWHGameLayer::clearRound() {
     bonusBoard_->setPosition(0, 682);
     if (eng::SpriteFrame* yellow = MediaKit::getSpriteFrameByName("bonusYellow.png"))
         bonusBoard_->setSpriteFrame(yellow);
-    schedule(&SLWHGameLayer::setBonusRandomValue, 1.0f);
+    schedule([this](float dt) { setBonusRandomValue(dt); }, 1.0f, "setBonusRandomValue");
     hideSeatsBtn_->setEnabled(true);
     historyBox_->setLocalZOrder(7);
     removeChildByTag(kLampRunIconTag);
@@ -922,7 +822,7 @@ void SLWHGameLayer::clearRound() {
 }
 
 void SLWHGameLayer::onResult(const NetCmd_SLWHRoundState& state, const SLWHResult& result) {
-    unschedule(&SLWHGameLayer::updateYaFenData);
+    scheduleBets(false);
     if (eng::Node* confirm = UICtr::shareUICtr()->getUIScene()->getChildByTag(kLeaveConfirmTag)) {
         if (auto* box = dynamic_cast<TipPanel*>(confirm)) {
             if (box->isActivate()) box->deactivate();
@@ -932,10 +832,12 @@ void SLWHGameLayer::onResult(const NetCmd_SLWHRoundState& state, const SLWHResul
     board_->getQinglingBtn()->setEnabled(false);
     lastResult_ = result;
     hasResult_ = true;
-    if (PlayerFrame* mine = getPFByPos(myPos_)) mine->updateYaFenVec(result.myBets.data());
+    if (PlayerFrame* mine = getPFByPos(myPos_))
+        mine->updateYaFenVec(std::vector<uint32_t>(result.myBets.begin(), result.myBets.end()));
     board_->updateAllYaZhu(result.tableBets.data());
     UICtr::stopBackgroundMusic();
-    startCountdown(state.remainMs, false);
+    startCountdown(state.remainMs);
+    countdownLabel_->setVisible(false);
     lampRunStep_ = 0;
 
     const size_t c = result.entries.size();
@@ -974,7 +876,9 @@ void SLWHGameLayer::onResult(const NetCmd_SLWHRoundState& state, const SLWHResul
         PlayerFrame* frame = getPFByPos(row.seat);
         if (frame && frame->getPlayer()) frame->getPlayer()->setGameGold(static_cast<int>(row.gold));
     }
-    for (int pos = 1; pos <= 6; ++pos) getPFByPos(pos)->initYafenData();
+    for (PlayerFrame* frame : frames_) {
+        if (frame) frame->initYafenData();
+    }
     PlayerFrame* mine = getPFByPos(myPos_);
     backBtn_->setEnabled(mine ? mine->isCanBack() : true);
 }
@@ -1049,9 +953,9 @@ void SLWHGameLayer::burst(const char* plist, const eng::Vec2& at) {
     addChild(p, 5);
 }
 
-void SLWHGameLayer::addEffect(eng::Node* node, int z) {
+void SLWHGameLayer::addShowNode(eng::Node* node, int z) {
     addChild(node, z);
-    effects_.pushBack(node);
+    addEffect(node);
 }
 
 void SLWHGameLayer::showShanDian(float) {
@@ -1061,7 +965,7 @@ void SLWHGameLayer::showShanDian(float) {
     effect("slwh_lighting.mp3");
     eng::Sprite* bolt = ScreenArt::sprite("shandian_0.png");
     bolt->setPosition(w / 2, 390);
-    addEffect(bolt, 5);
+    addShowNode(bolt, 5);
     bolt->runAction(ScreenArt::sequence(
         {ScreenArt::once(ScreenArt::frames("shandian_%d.png", 0, 9, 0.1f)), ScreenArt::hideIt(),
          eng::DelayTime::create(0.5f), call([this] {
@@ -1091,7 +995,7 @@ void SLWHGameLayer::showDaSanYuan(float) {
     for (int i = 0; i < 3; ++i) {
         eng::Sprite* circle = ScreenArt::sprite(circles[i].name);
         circle->setPosition(circles[i].at);
-        addEffect(circle, 5);
+        addShowNode(circle, 5);
         eng::FiniteTimeAction* after = i == 0 ? call([this, w] {
             effect("slwh_stars.mp3");
             burst("dsy_guanghuan3.plist", eng::Vec2(w / 2, 350));
@@ -1180,7 +1084,7 @@ void SLWHGameLayer::showCaiJin(float) {
         effect("slwh_firework.mp3");
         eng::Node* trail = eng::Node::create();
         trail->setPosition(100 + 30 * static_cast<float>(ScreenArt::rnd(spread)), 0);
-        addEffect(trail, 5);
+        addShowNode(trail, 5);
         trail->runAction(eng::Sequence::create(eng::DelayTime::create(0.1f * static_cast<float>(i)),
                                                eng::MoveBy::create(1.0f, eng::Vec2(0, 500)),
                                                call([this, trail] { burst("slwh_lihua.plist", trail->getPosition()); }),
@@ -1444,7 +1348,7 @@ void SLWHGameLayer::onRunEnd() {
         s->setTag(kHighlightTag);
         w->runAction(s);
         if (kind == SK_Jackpot) {
-            unschedule(&SLWHGameLayer::setBonusRandomValue);
+            unschedule("setBonusRandomValue");
             bonusLabel_->setString(std::to_string(res.jackpot));
         }
     }
@@ -1531,7 +1435,7 @@ AnimalSprite* SLWHGameLayer::resultFigure(int kind, int colour, bool withOdds) {
     if (!f) return nullptr;
     f->setDiZhuo(static_cast<AnimalColor>(colour));
     f->setAnimalColor(static_cast<AnimalColor>(colour));
-    addEffect(f, 5);
+    addShowNode(f, 5);
     burst("showAnimal.plist", eng::Vec2(f->getContentSize().width / 2, 0.3f * f->getContentSize().height));
     if (withOdds && board_) {
         eng::Label* odds = bigDigits(":" + std::to_string(board_->getBeiLvByTypeAndColor(
@@ -1623,7 +1527,7 @@ void SLWHGameLayer::rstAnimStartMove(eng::Node* node) {
     const eng::Vec2 world = figure->getParent() ? figure->getParent()->convertToWorldSpace(figure->getPosition())
                                                 : eng::Vec2();
     eng::RefPtr<AnimalSprite> keep(figure);
-    effects_.eraseObject(figure);
+
     figure->removeFromParentAndCleanup(false);
     figure->removeChildByTag(kLabelTag);
     addKJRecord(figure);
@@ -1693,7 +1597,7 @@ void SLWHGameLayer::removeResultZHX() {
     }
     if (shown) {
         hideSeatsBtn_->setEnabled(false);
-        scheduleOnce(&SLWHGameLayer::hideJieSuanAnim, 7.0f);
+        scheduleOnce([this](float dt) { hideJieSuanAnim(dt); }, 7.0f, "hideJieSuanAnim");
         historyBox_->setLocalZOrder(4);
     } else {
         banner_->setScale(0);
@@ -1705,23 +1609,19 @@ void SLWHGameLayer::removeResultZHX() {
         bonusBoard_->setPosition(0, 682);
         if (eng::SpriteFrame* yellow = MediaKit::getSpriteFrameByName("bonusYellow.png"))
             bonusBoard_->setSpriteFrame(yellow);
-        schedule(&SLWHGameLayer::setBonusRandomValue, 1.0f);
+        schedule([this](float dt) { setBonusRandomValue(dt); }, 1.0f, "setBonusRandomValue");
     }
     countdownLabel_->setVisible(true);
     for (eng::Sprite* word : sideWords_) word->setVisible(false);
 }
 
-void SLWHGameLayer::hideJieSuanAnim(float) {
-    grayLayer_->setVisible(false);
-    menu_->setEnabled(true);
+void SLWHGameLayer::restoreResultShow() {
     hideSeatsBtn_->setEnabled(true);
     historyBox_->setLocalZOrder(7);
     const float w = getContentSize().width;
     for (int pos = 1; pos <= 6; ++pos) {
         PlayerFrame* frame = getPFByPos(pos);
-        if (!frame) continue;
-        if (seatsHidden_) frame->setPositionX(pos <= 3 ? -200 : w + 200);
-        frame->setLocalZOrder(3);
+        if (frame && seatsHidden_) frame->setPositionX(pos <= 3 ? -200 : w + 200);
     }
     banner_->setScale(0);
 }

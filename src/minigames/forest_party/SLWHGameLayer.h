@@ -17,14 +17,12 @@
 #include "engine/events/EventListener.h"
 #include "engine/menu/MenuItem.h"
 #include "engine/scene/Layer.h"
-#include "minigames/forest_party/SLWHSeatStandIn.h"
+#include "minigames/betting/BettingTable.h"
+#include "minigames/betting/PlayerFrame.h"
 #include "minigames/forest_party/SLWHSprites.h"
 #include "minigames/forest_party/SLWHTypes.h"
 #include "minigames/forest_party/SLWHWheel.h"
-#include "net/CDrenakServerDelg.h"
 #include "net/SLWHRound.h"
-#include "shell/DRBasePanelDelegate.h"
-#include "shell/RoomScreen.h"
 
 namespace eng {
 class Event;
@@ -43,8 +41,14 @@ namespace slwh {
 
 class SLWHXiaZhuPanel;
 
-class SLWHGameLayer : public eng::Layer, public DRBasePanelDelegate, public CDrenakServerDelg, public RoomScreen {
+using betting::PlayerFrame;
+
+// The table frame of the three betting games (seats, the shared messages, the countdown, the bet
+// sending, leaving) is betting::GameLayer's; this class adds the forest party's dish, board, rounds
+// and shows.
+class SLWHGameLayer : public betting::GameLayer {
 public:
+    SLWHGameLayer() : betting::GameLayer(betting::forestParty()) {}
     // Tags: the lamp-run counter and icon, the bonus board's bobbing, a result figure's label, the
     // result badge, the highlight and run actions of the figures, the leave confirmation.
     static constexpr int kCounterTag = 881;
@@ -61,28 +65,7 @@ public:
     bool init() override;
     ~SLWHGameLayer() override;
 
-    void activate() override;
-    void deactivate() override;
-    bool onMessage(int id, MsgParam& param) override;
     virtual bool onKJJLFTouchBegan(eng::Touch* touch, eng::Event* event);
-    virtual bool onGrayLayerTouchBegan(eng::Touch* touch, eng::Event* event);
-
-    int getRoomType() const override { return roomType_; }
-    void setRoomType(int type) override { roomType_ = type; }
-    virtual PlayerPos getMyPos() const { return myPos_; }
-    virtual void setMyPos(PlayerPos pos) { myPos_ = pos; }
-    virtual int getRoomStatus() const { return roomStatus_; }
-    virtual void setRoomStatus(int status) { roomStatus_ = status; }
-    virtual eng::LayerColor* getGrayLayer() const { return grayLayer_; }
-    virtual void setGrayLayer(eng::LayerColor* layer) { grayLayer_ = layer; }
-
-    // The seat frame of seat 1..6, null for any other value.
-    PlayerFrame* getPFByPos(PlayerPos pos) const;
-    // The chat line at the top: the sender's sign, name and text (faces as their animations).
-    void updateLastTalk(int sex, const std::string& name, int vip, const std::string& text);
-    // The back button: the confirmation (only while the back button is enabled); leaving.
-    void closeBtnTouched(eng::Ref* sender);
-    void backBtnTouched(eng::Ref* sender);
 
     // --- the own seat, as the bet board changes it --------------------------------------------
     void ownSeatGolds(int gold);
@@ -93,10 +76,6 @@ public:
     void ownSeatClear();
 
     // --- timers -------------------------------------------------------------------------------
-    void countDownTime(float dt);
-    // Sends the own bets (44203) when they changed since last sent; every second while betting.
-    void updateYaFenData(float dt);
-    void setBonusRandomValue(float dt);
     void meteorFlight(float dt);
     void showArrowColor(float dt);
 
@@ -120,7 +99,6 @@ public:
     void rstAnimStartMove(eng::Node* node);
     void onResultAnimalMoveEnd(eng::Node* node);
     void removeResultZHX();
-    void hideJieSuanAnim(float dt);
     void lightYQRunColor();
     void setAnimalBeSelected(eng::Node* node);
     void setAnimalNormal(eng::Node* node);
@@ -140,17 +118,13 @@ public:
     eng::Vec2 ringCentre() const;
     eng::Label* getCountdownLabel() const { return countdownLabel_; }
     eng::Label* getBonusLabel() const { return bonusLabel_; }
-    eng::Node* getWaitBanner() const { return waitBanner_; }
     eng::Node* getHistoryBox() const { return historyBox_; }
     eng::Sprite* getBanner() const { return banner_; }
     eng::Node* getSpecialIcon() const { return specialIcon_; }
     eng::Sprite* getSpecialOverlay() const { return specialOverlay_; }
-    eng::MenuItemSprite* getBackBtn() const { return backBtn_; }
     eng::MenuItemSprite* getHideSeatsBtn() const { return hideSeatsBtn_; }
     eng::Menu* getMenu() const { return menu_; }
-    eng::ui::RichText* getChatLine() const { return chatLine_; }
     SLWHXiaZhuPanel* getBoard() const { return board_; }
-    int getCountdown() const { return countdown_; }
     int getCurrentFigure() const { return currentFigure_; }
     int getLampRunStep() const { return lampRunStep_; }
     int getRevealStep() const { return revealStep_; }
@@ -168,41 +142,50 @@ private:
     void buildDish();
     void buildBoards();
     void buildMenu();
+    static void effect(const char* sound);
     eng::MenuItemSprite* menuButton(const char* icon, const eng::MenuItem::Callback& callback, bool withDisabled);
 
     void onEnterReply(MsgParam& param);
     void onRoundState(MsgParam& param);
     void onBettingBegins(const NetCmd_SLWHRoundState& state, const SLWHBettingState& betting, uint32_t status);
     void onResult(const NetCmd_SLWHRoundState& state, const SLWHResult& result);
-    void leaveForUnusableRoom();
     // Cancels whatever a result left running: the shows, the marker, the banner, the tagged actions,
     // the lamp-run pieces; resets the lights, lamps and bonus board.
     void clearRound();
     void setRing(int current, int pointerArrow);
     void setArrowColours(const uint8_t* colours);
-    void startCountdown(uint32_t remainMs, bool shown);
     void enableOwnButtons(bool betting);
 
     void prelude(void (SLWHGameLayer::*show)(float));
     void parkIcon(eng::Node* icon, float scale, eng::FiniteTimeAction* entry);
     AnimalSprite* ringFigure(int index) const;
     AnimalSprite* resultFigure(int kind, int colour, bool withOdds);
-    void addEffect(eng::Node* node, int z);
+    // A node of the round's show, removed when the next round begins.
+    void addShowNode(eng::Node* node, int z);
     void burst(const char* plist, const eng::Vec2& at);
     void highlight(eng::Node* node, float wait, eng::FiniteTimeAction* after);
     void walkWinners(const SLWHResultEntry& winner, bool byColour);
     void lightsTake(int colour, bool fast);
-    void effect(const char* sound);
     void playResultAnimalEffect(eng::Node* node);
     void playAnimalWinEffect(eng::Node* node);
     void playModelEffect();
 
     bool onTableTouches(const std::vector<eng::Touch*>& touches, bool began);
 
-    int roomType_ = 1;
-    PlayerPos myPos_ = 0;
-    int roomStatus_ = 0;
-    int countdown_ = 0;
+    // --- the table frame's hooks ------------------------------------------------------------------
+    PlayerFrame* makeFrame(int seat) override;
+    bool onGameMessage(int id, MsgParam& param) override;
+    void showCountdown(const std::string& text) override;
+    eng::Rect chatBarRect() const override;
+    eng::Label* jackpotLabel() const override { return bonusLabel_; }
+    std::vector<std::pair<uint32_t, int>> roundWins() const override;
+    void restoreResultShow() override;
+    void onActivated() override;
+    void onDeactivated() override;
+    eng::Size lastTalkSize() const override;
+    eng::Vec2 lastTalkPos() const override;
+    void scheduleBets(bool on);
+
     int currentFigure_ = 0;
     int lampRunStep_ = 0;
     int revealStep_ = 0;
@@ -217,8 +200,6 @@ private:
     eng::Vector<DengPaoSprite*> lamps_;
     eng::Vector<AnimalSprite*> history_;
     eng::Vector<AnimalSprite*> lampRunFigures_;
-    eng::Vector<eng::Node*> effects_;
-    std::array<PlayerFrame*, 6> frames_{};
 
     eng::Sprite* background_ = nullptr;
     eng::Sprite* specialOverlay_ = nullptr;
@@ -236,18 +217,13 @@ private:
     eng::Menu* menu_ = nullptr;
     eng::MenuItemSprite* hideSeatsBtn_ = nullptr;
     eng::Sprite* hideSeatsIcon_ = nullptr;
-    eng::MenuItemSprite* backBtn_ = nullptr;
     SLWHXiaZhuPanel* board_ = nullptr;
-    eng::LayerColor* grayLayer_ = nullptr;
     eng::Node* historyBox_ = nullptr;
     eng::Sprite* banner_ = nullptr;
-    eng::Node* waitBanner_ = nullptr;
     eng::Node* chatBar_ = nullptr;
-    eng::ui::RichText* chatLine_ = nullptr;
     eng::Node* specialIcon_ = nullptr;
     eng::Sprite* sideMarker_ = nullptr;
 
-    eng::RefPtr<eng::EventListenerTouchOneByOne> grayListener_;
     eng::RefPtr<eng::EventListenerTouchAllAtOnce> tableListener_;
     eng::RefPtr<eng::EventListenerTouchOneByOne> historyListener_;
 };

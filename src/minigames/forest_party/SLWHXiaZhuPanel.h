@@ -10,6 +10,7 @@
 #include "engine/base/Vector.h"
 #include "engine/menu/MenuItem.h"
 #include "engine/scene/Layer.h"
+#include "minigames/betting/BetBoard.h"
 #include "minigames/forest_party/SLWHTypes.h"
 #include "net/CDrenakServerDelg.h"
 #include "shell/ChouMaSprite.h"
@@ -72,7 +73,10 @@ private:
     eng::Label* totalLabel_ = nullptr;
 };
 
-class SLWHXiaZhuPanel : public eng::Layer, public DRBasePanelDelegate, public CDrenakServerDelg {
+class SLWHXiaZhuPanel : public eng::Layer,
+                        public DRBasePanelDelegate,
+                        public CDrenakServerDelg,
+                        public betting::BetBoard {
 public:
     static constexpr int kMoveTag = 888;
     static constexpr float kRaisedY = 610;
@@ -99,6 +103,9 @@ public:
     int getRoomType() const { return roomType_; }
     void setPanelUp(bool up);
     bool getIsPanelUp() const;
+    // What the seat frames ask: the board is up; the seats' bets count while the board is open.
+    bool isBoardUp() const override { return getIsPanelUp(); }
+    bool takesSeatBets() const override { return isActivate(); }
     // The ear: nothing while the table's grey layer shows; else the board goes up or down.
     void earTouched();
     void chipTouched(int slot);
@@ -112,13 +119,13 @@ public:
     // Golden animals count as their animal; 0 for a kind or colour above 3.
     int getBeiLvByTypeAndColor(AnimalType type, AnimalColor colour) const;
     // A seat's bet on a cell grew by `amount` (while the table is open).
-    void addYaFen(PlayerPos pos, int amount, int index);
+    void addYaFen(PlayerPos pos, int amount, int index) override;
     // The own bets taken back: the totals lose them, the gold returns.
-    void qingling();
+    void qingling() override;
     void resetData();
     // The chips of `amount` (the room's denominations, largest first) and one chip from a seat to a
     // cell.
-    void throwChoumaByValue(PlayerPos pos, int amount, int index);
+    void throwChoumaByValue(PlayerPos pos, int amount, int index) override;
     void throwChoumaByType(PlayerPos pos, CHOU_MA_TYPE chip, int index);
     // The room's denominations, smallest first.
     static std::vector<int> chipsOf(int roomType);

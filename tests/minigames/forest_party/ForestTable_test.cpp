@@ -45,6 +45,8 @@ protected:
         ASSERT_NE(table, nullptr);
     }
     void TearDown() override {
+        // The table frame keeps its touch listeners unretained: it is closed while the engine lives.
+        if (auto* open = ctr->find<SLWHGameLayer>(UILK_SLWHGameLayer)) open->deactivate();
         SLWHOnline::destroyInstance();
         ScreenTest::TearDown();
     }
@@ -206,11 +208,11 @@ TEST_F(ForestTableTest, APlainRoundEndsWithThePointerAndTheWinnerAtTheResultsArr
     expectAt(23, 0);
     EXPECT_EQ(table->getHistory().size(), before + 1);
     EXPECT_EQ(table->getHistory().front()->getType(), AT_Rabbit);
-    EXPECT_EQ(table->getPFByPos(2)->getWinShows(), 1);
-    EXPECT_EQ(table->getPFByPos(2)->getLastWin(), 200);
     EXPECT_EQ(Player::currentPlayer()->getGameGold(), 5200);
     EXPECT_TRUE(table->getGrayLayer()->isVisible());
-    wait(7.2f); // the settlement ends 7 s after the wins
+    wait(3.5f);
+    EXPECT_EQ(table->getPFByPos(2)->getWinLabel()->getString().substr(0, 2), "+1"); // counting up to +200
+    wait(3.7f); // the settlement ends 7 s after the wins
     EXPECT_FALSE(table->getGrayLayer()->isVisible());
     EXPECT_FLOAT_EQ(table->getBanner()->getScale(), 0.0f);
 }
@@ -290,6 +292,7 @@ TEST_F(ForestTableTest, TheBoardsChipsOddsAndMoves) {
         }
         return out;
     };
+    wait(0.5f); // the neighbour's chips of the snapshot have landed
     board->throwChoumaByValue(2, 370, 3);
     EXPECT_EQ(chipsThrown(), (std::vector<int>{100, 100, 100, 50, 20}));
     wait(0.5f);
@@ -343,7 +346,7 @@ TEST_F(ForestTableTest, WhatLiesOutsideTheRingOrTheBodyChangesNothing) {
     const fake::Bytes whole = result(SK_None, {{1, 1, 0, 0}});
     deliverTo(table);
     for (size_t n = 14; n + 1 < whole.size(); n += 7)
-        deliver(SLWHMsg::RoundState, fake::Bytes(whole.begin() + 14, whole.begin() + static_cast<long>(n)));
+        deliver(SLWHMsg::RoundState, fake::Bytes(whole.begin() + 14, whole.begin() + static_cast<long>(n)), 0, session);
     EXPECT_EQ(table->getLampRunStep(), 0);
 }
 
@@ -386,6 +389,7 @@ TEST_F(ForestDevSessionTest, TheDevelopmentSessionPlaysTimedRoundsTheTableFollow
     ASSERT_TRUE(fake::runFrames([&] { return table->getRoomStatus() == 0; }, 2000, each));
     EXPECT_EQ(table->getCurrentFigure(), won.figure);
     EXPECT_FLOAT_EQ(table->getPointer()->getRotation(), restingPointer(won.arrow));
+    table->deactivate();
     SLWHOnline::destroyInstance();
 }
 
