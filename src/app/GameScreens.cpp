@@ -27,6 +27,7 @@
 #include "match/QMPWSaiShiOverPanel.h"
 #include "match/QMSaiShiMatchPlayerPanel.h"
 #include "minigames/forest_party/SLWHGameLayer.h"
+#include "minigames/station/BJChooseRoomPanel.h"
 #include "minigames/station/FaceSprite.h"
 #include "minigames/station/TolvaneYiZhanPanel.h"
 #include "platform/JniHelpRira.h"
@@ -131,6 +132,7 @@ const ScreenEntry kScreens[] = {
     {UILK_RankLayer, &make<RankLayer>, 0, false},
     {UILK_TolvaneYiZhanPanel, &make<TolvaneYiZhanPanel>, 0, false},
     {UILK_SLWHGameLayer, &make<slwh::SLWHGameLayer>, 0, false},
+    {UILK_BJChooseRoomPanel, &make<BJChooseRoomPanel>, 2, false},
     {UILK_VipLayer, &make<VipLayer>, 3, true},
     {UILK_QiHangLiBaoPanel, &make<QiHangLiBaoPanel>, 0, false},
     {UILK_PlayerUpgradePanel, &make<PlayerUpgradePanel>, 2, false},

@@ -1,4 +1,4 @@
-// The forest-party session: its login (44200) and the room entry (44201) with a snapshot in the
+// The forest-party session (its login is the station's script): the room entry (44201) with a snapshot in the
 // betting phase (the player at seat 1, a neighbour at seat 4), after which the server plays timed
 // rounds: 20 s of betting, then a result (45152 of status 2) and, 65 s after the last betting
 // began, the next betting phase (45152 of status 0). The results take turns: a plain one, a lamp
@@ -46,19 +46,6 @@ void odds(std::array<uint16_t, kSLWHBetCount>& out) {
     for (int i = 0; i < kSLWHBetCount; ++i) out[static_cast<size_t>(i)] = table[i];
 }
 
-DevServers::Outcome login(DevServers& s, const Received& r) {
-    const DevPlayer& p = s.player();
-    NetCmd_SLWHLoginReply reply;
-    reply.nickName = p.nickName;
-    reply.sexCode = static_cast<int8_t>(p.sexCode);
-    reply.city = p.city;
-    reply.gold = p.gold;
-    reply.diamonds = p.diamonds;
-    reply.level = p.level;
-    reply.levelRatio = p.levelRatio;
-    return {wire::frameOf(reply, r.userId), "44200 logged in"};
-}
-
 SLWHSeat seat(uint8_t number, uint32_t user, const std::string& name, uint32_t gold) {
     SLWHSeat s;
     s.row.seat = number;
@@ -70,7 +57,7 @@ SLWHSeat seat(uint8_t number, uint32_t user, const std::string& name, uint32_t g
 }
 
 DevServers::Outcome enter(DevServers& s, const Received& r) {
-    const auto request = readRequest<NetCmd_SLWHEnter>(r);
+    const auto request = readRequest<NetCmd_SLWHEnterRoom>(r);
     ForestRound& round = roundOf(s);
     round = ForestRound();
     NetCmd_SLWHEnterReply reply;
@@ -179,13 +166,12 @@ namespace dev {
 
 DevServers::Script forestScript() {
     return {{
-                DevServers::answer<NetCmd_SLWHLogin>(Side::ForestParty, "forest login", &login, Sized::Any),
-                DevServers::answer<NetCmd_SLWHEnter>(Side::ForestParty, "forest room entry", &enter),
+                DevServers::answer<NetCmd_SLWHEnterRoom>(Side::ForestParty, "forest room entry", &enter),
                 DevServers::answer<NetCmd_SLWHBets>(Side::ForestParty, "forest bets", &bets),
             },
             {
-                {Side::ForestParty, SLWHMsg::Enter, 1, kBettingMs, kRoundMs, "forest result", &result},
-                {Side::ForestParty, SLWHMsg::Enter, 1, kRoundMs, kRoundMs, "forest betting", &betting},
+                {Side::ForestParty, SLWHMsg::EnterRoom, 1, kBettingMs, kRoundMs, "forest result", &result},
+                {Side::ForestParty, SLWHMsg::EnterRoom, 1, kRoundMs, kRoundMs, "forest betting", &betting},
             }};
 }
 

@@ -417,7 +417,7 @@ PlayerFrame* SLWHGameLayer::makeFrame(int seat) {
 bool SLWHGameLayer::onGameMessage(int id, MsgParam& param) {
     using Route = MessageRoute<SLWHGameLayer>;
     static const Route kRoutes[] = {
-        {SLWHMsg::Enter, &SLWHGameLayer::onEnterReply},
+        {SLWHMsg::EnterRoom, &SLWHGameLayer::onEnterReply},
         {SLWHMsg::RoundState, &SLWHGameLayer::onRoundState},
     };
     return routeMessage(*this, kRoutes, id, param);

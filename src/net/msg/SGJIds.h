@@ -4,4 +4,5 @@
 
 namespace SGJMsg {
 constexpr uint16_t Login = 44400;
+constexpr uint16_t EnterRoom = 44401;
 } // namespace SGJMsg

@@ -4,7 +4,7 @@
 
 namespace SLWHMsg {
 constexpr uint16_t Login = 44200;
-constexpr uint16_t Enter = 44201;
+constexpr uint16_t EnterRoom = 44201;
 constexpr uint16_t Leave = 44202;
 constexpr uint16_t Bets = 44203;
 constexpr uint16_t Chat = 44204;

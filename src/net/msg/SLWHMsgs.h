@@ -1,8 +1,8 @@
 #pragma once
 // The records of the forest-party server: its session's login (44200) and the login's reply, in the form
-// the four mini-game sessions share (MiniGameMsgs.h), and the table's own messages: the enter request
-// and its snapshot (44201), the own bets (44203, 74 bytes) and the round state (45152). The seat,
-// bet, countdown, leave and chat messages the three betting tables share are BettingMsgs.h's.
+// the four mini-game sessions share (MiniGameMsgs.h), and the table's own messages: the snapshot that
+// answers the room entry (44201; the request is MiniGameMsgs.h's), the own bets (44203, 74 bytes) and the round state
+// (45152). The seat, bet, countdown, leave and chat messages the three betting tables share are BettingMsgs.h's.
 //
 // The snapshot's seat rows and the round result come at record sizes the server names; they are
 // kept here as bytes and split by net/SLWHRound.h, which checks every count and size against the
@@ -35,17 +35,6 @@ template <class V>
 void slwhBets(V& v, SLWHBetVector& bets) {
     for (uint32_t& b : bets) v.u32(b);
 }
-
-// 44201 request, 15 bytes: the room type chosen.
-struct NetCmd_SLWHEnter {
-    static constexpr uint16_t kId = SLWHMsg::Enter;
-    uint8_t roomType = 0;
-
-    template <class V>
-    void fields(V& v) {
-        v.u8(roomType);
-    }
-};
 
 // One earlier result of the history, 5 bytes.
 struct SLWHHistoryEntry {
@@ -107,7 +96,7 @@ struct SLWHSeatRowBets {
 
 // 44201 reply: the table snapshot.
 struct NetCmd_SLWHEnterReply {
-    static constexpr uint16_t kId = SLWHMsg::Enter;
+    static constexpr uint16_t kId = SLWHMsg::EnterRoom;
     uint8_t roomType = 0;
     uint8_t mySeat = 0;
     uint16_t roomStatus = 0;
@@ -225,7 +214,7 @@ struct SLWHSettleRow {
 };
 
 namespace wire {
-using SLWHRecords = Records<NetCmd_SLWHLogin, NetCmd_SLWHLoginReply, NetCmd_SLWHEnter, SLWHHistoryEntry, SLWHSeatRow,
-                            SLWHSeatRowBets, NetCmd_SLWHEnterReply, NetCmd_SLWHBets, NetCmd_SLWHRoundState,
-                            SLWHBettingState, SLWHResultEntry, SLWHSettleRow>;
+using SLWHRecords = Records<NetCmd_SLWHLogin, NetCmd_SLWHLoginReply, SLWHHistoryEntry, SLWHSeatRow, SLWHSeatRowBets,
+                            NetCmd_SLWHEnterReply, NetCmd_SLWHBets, NetCmd_SLWHRoundState, SLWHBettingState,
+                            SLWHResultEntry, SLWHSettleRow>;
 } // namespace wire

@@ -376,7 +376,7 @@ TEST_F(ForestDevSessionTest, TheDevelopmentSessionPlaysTimedRoundsTheTableFollow
         t->setRoomType(2);
     });
     ASSERT_NE(table, nullptr);
-    NetCmd_SLWHEnter enter;
+    NetCmd_SLWHEnterRoom enter;
     enter.roomType = 2;
     session->sendOnlineRecord(enter);
     ASSERT_TRUE(fake::runFrames([&] { return table->getFigures().size() == 24u; }, 400, each));
