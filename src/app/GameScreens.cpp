@@ -26,7 +26,10 @@
 #include "match/NBisaiPanel.h"
 #include "match/QMPWSaiShiOverPanel.h"
 #include "match/QMSaiShiMatchPlayerPanel.h"
+#include "minigames/betting/FQZSGameLayer.h"
+#include "minigames/betting/FQZSPanels.h"
 #include "minigames/forest_party/SLWHGameLayer.h"
+#include "minigames/forest_party/SLWHPanels.h"
 #include "minigames/station/BJChooseRoomPanel.h"
 #include "minigames/station/FaceSprite.h"
 #include "minigames/station/TolvaneYiZhanPanel.h"
@@ -132,6 +135,9 @@ const ScreenEntry kScreens[] = {
     {UILK_RankLayer, &make<RankLayer>, 0, false},
     {UILK_TolvaneYiZhanPanel, &make<TolvaneYiZhanPanel>, 0, false},
     {UILK_SLWHGameLayer, &make<slwh::SLWHGameLayer>, 0, false},
+    {UILK_SLWHChooseRoomPanel, &make<slwh::SLWHChooseRoomPanel>, 2, true},
+    {UILK_SLWHTalkPanel, &make<slwh::SLWHTalkPanel>, 2, true},
+    {UILK_SLWHRankPanel, &make<slwh::SLWHRankPanel>, 2, true},
     {UILK_BJChooseRoomPanel, &make<BJChooseRoomPanel>, 2, false},
     {UILK_VipLayer, &make<VipLayer>, 3, true},
     {UILK_QiHangLiBaoPanel, &make<QiHangLiBaoPanel>, 0, false},
@@ -154,6 +160,10 @@ const ScreenEntry kScreens[] = {
     {UILK_DaoJuUpgradePanel, &make<DaoJuUpgradePanel>, 2, false},
     {UILK_DJUpgradeAnimation, &make<DJUpgradeAnimation>, 2, false},
     {UILK_ZDPUpgradePanel, &make<ZDPUpgradePanel>, 2, false},
+    {UILK_FQZSGameLayer, &make<fqzs::FQZSGameLayer>, 0, false},
+    {UILK_FQZSChooseRoomPanel, &make<fqzs::FQZSChooseRoomPanel>, 2, true},
+    {UILK_FQZSTalkPanel, &make<fqzs::FQZSTalkPanel>, 2, true},
+    {UILK_FQZSRankPanel, &make<fqzs::FQZSRankPanel>, 2, true},
 };
 
 TableItemButton* makeItemButton(int itemId) { return ItemMIInGL::createItemMI(itemId); }

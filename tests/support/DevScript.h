@@ -28,6 +28,7 @@ DevServers::Script tableScript();
 DevServers::Script crabScript();
 DevServers::Script matchScript();
 DevServers::Script forestScript();
+DevServers::Script birdsScript();
 DevServers::Script stationScript();
 
 // A request as its record reads it (fields a short request lacks stay at their defaults).

@@ -23,7 +23,6 @@
 #include "minigames/forest_party/SLWHTypes.h"
 #include "minigames/forest_party/SLWHWheel.h"
 #include "net/SLWHRound.h"
-#include "shell/BettingTableScreen.h"
 
 namespace eng {
 class Event;
@@ -47,14 +46,10 @@ using betting::PlayerFrame;
 // The table frame of the three betting games (seats, the shared messages, the countdown, the bet
 // sending, leaving) is betting::GameLayer's; this class adds the forest party's dish, board, rounds
 // and shows.
-class SLWHGameLayer : public betting::GameLayer, public BettingTableScreen {
+class SLWHGameLayer : public betting::GameLayer {
 public:
     SLWHGameLayer() : betting::GameLayer(betting::forestParty()) {}
 
-    // What the room entry sets from the reply before the table reads it (BettingTableScreen).
-    void setMyPos(int seat) override { betting::GameLayer::setMyPos(seat); }
-    int getRoomType() const override { return roomType_; }
-    void setRoomType(int type) override { roomType_ = type; }
     // Tags: the lamp-run counter and icon, the bonus board's bobbing, a result figure's label, the
     // result badge, the highlight and run actions of the figures, the leave confirmation.
     static constexpr int kCounterTag = 881;
