@@ -2,11 +2,16 @@
 // its messages that come at a record size the server names.
 #include "support/ScreenTest.h"
 
+#include "data/MiniGameRoomCfg.h"
+#include "data/Player.h"
 #include "engine/actions/Actions.h"
+#include "engine/graphics/Label.h"
 #include "engine/graphics/SpriteFrameCache.h"
+#include "minigames/forest_party/SLWHPanels.h"
 #include "minigames/forest_party/SLWHSprites.h"
 #include "minigames/forest_party/SLWHWheel.h"
 #include "net/SLWHRound.h"
+#include "shell/LoadingCircleLayer.h"
 
 using namespace fh_test;
 using namespace slwh;
@@ -182,6 +187,38 @@ TEST(ForestRecords, ResultsAndSeatsAreReadAtTheServersSizesAndNeverPastTheBytes)
     shortRows.seatRows.assign(47, 0);
     std::vector<SLWHSeat> none;
     EXPECT_FALSE(slwhSplitSeats(shortRows, none));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ForestPiecesTest, TheRoomChoiceBuildsATilePerRoomAndATapRemembersTheRoom) {
+    const int lower[4] = {0, 10000, 50000, 200000};
+    for (int t = 1; t <= 4; ++t) {
+        auto* room = new SLWHRoomCfg();
+        room->RoomId = t;
+        room->RoomType = t;
+        room->RoomBtmLim = lower[t - 1];
+        room->RoomTopLim = t == 1 ? 20000 : -1;
+        room->BonusRate = 100 * t;
+        SLWHRoomList::getInstance()->adopt(room);
+    }
+    Player::currentPlayer()->setGameGold(30000);
+    auto* rooms = ctr->openPanel<SLWHChooseRoomPanel>(UILK_SLWHChooseRoomPanel);
+    ASSERT_NE(rooms, nullptr);
+    run(0.5f);
+    for (int t = 1; t <= 4; ++t) ASSERT_NE(rooms->getTile(t), nullptr) << t;
+    // Room 1 is below the gold (over its limit), room 2 open, rooms 3 and 4 locked.
+    EXPECT_TRUE(rooms->getTile(1)->getBaoMark()->isVisible());
+    EXPECT_FALSE(rooms->getTile(1)->getOpenDecoration()->isVisible());
+    EXPECT_TRUE(rooms->getTile(2)->getOpenDecoration()->isVisible());
+    EXPECT_TRUE(rooms->getTile(3)->getLockMark()->isVisible());
+    EXPECT_NE(find<eng::Label>("roomBonus", rooms->getTile(3))->getString().find("X 300"), std::string::npos);
+    rooms->tileTapped(2, true);
+    EXPECT_EQ(rooms->getChooseType(), 2);
+    EXPECT_TRUE(rooms->getSpinner()->isActivate());
+    EXPECT_EQ(ctr->getLayerByKey(UILK_SLWHChooseRoomPanel), rooms);
 }
 
 } // namespace
