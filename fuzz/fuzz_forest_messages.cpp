@@ -110,6 +110,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!table()) abort();
 
     size_t pos = 1;
+    bool longRun = false;
     for (size_t n = 0; n < kMaxSteps && pos + 3 <= size; ++n) {
         const uint8_t kindSel = data[pos];
         const uint8_t statusSel = data[pos + 1];
@@ -127,9 +128,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             hold(t, statusSel);
         } else if (kind - kIdCount == FRAMES) {
             step(statusSel % 120);
-        } else if (kind - kIdCount == LONG_RUN) {
-            // Far enough for a spin, its shows and the settlement's end.
-            step(400 + statusSel * 4);
+        } else if (kind - kIdCount == LONG_RUN && !longRun) {
+            // Far enough for a spin and its shows (once an input, so that an input stays quick).
+            longRun = true;
+            step(400 + statusSel * 2);
         } else if (kind - kIdCount == EAR && t && t->getBoard()) {
             t->getBoard()->earTouched();
         } else if (t && t->getHistoryBox()) {

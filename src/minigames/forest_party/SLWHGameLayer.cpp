@@ -47,8 +47,6 @@ namespace {
 
 constexpr uint32_t kGoldShort = 9113;
 constexpr uint32_t kRoomUnusable = 9114;
-constexpr int kGoldShortText = 1003;
-constexpr int kLeaveText = 1012;
 constexpr float kLayoutHeight = 720;
 const eng::Color3B kLightColours[3] = {{240, 0, 5}, {90, 210, 5}, {250, 175, 3}};
 const char* const kSideWords[3] = {"slwh_font_zhuang.png", "slwh_font_xian.png", "slwh_font_he.png"};
@@ -917,7 +915,7 @@ void SLWHGameLayer::runZHXAnimate(int side, int delay) {
     banker->setPosition(82.5f, 22);
     banker->setVisible(true);
     banker->runAction(eng::Sequence::create(eng::DelayTime::create(wait), down(0.5f), cycle(banker), reset(banker),
-                                            eng::MoveTo::create(1.0f, eng::Vec2(82.5f, 22)), last(), call([this, side] {
+                                            eng::MoveTo::create(1.0f, eng::Vec2(82.5f, 22)), last(), call([side] {
                                                 if (side >= 0 && side <= 2)
                                                     effect(side == 0   ? "slwh_zhuang.mp3"
                                                            : side == 1 ? "slwh_xian.mp3"
@@ -1045,7 +1043,7 @@ void SLWHGameLayer::showDaSiXi(float) {
         f->showFace(AnimalSprite::FaceHappy, -1);
         group->addChild(f);
         f->runAction(eng::Sequence::create(eng::DelayTime::create(a.wait), eng::ScaleTo::create(0.2f, 1),
-                                           call([this] { effect("slwh_fouranimals.mp3"); }), nullptr));
+                                           call([] { effect("slwh_fouranimals.mp3"); }), nullptr));
     }
     specialIcon_ = group;
     parkIcon(group, 0.7f,
@@ -1181,7 +1179,7 @@ void SLWHGameLayer::runCircle(float) {
         if (i == f) {
             pulse = eng::Sequence::create(eng::ScaleTo::create(0.15f, 2), eng::ScaleTo::create(0.15f, 1),
                                           eng::ScaleTo::create(0.15f, 2), eng::ScaleTo::create(0.15f, 1),
-                                          call([this] { effect("slwh_poniter.mp3"); }), nullptr);
+                                          call([] { effect("slwh_poniter.mp3"); }), nullptr);
         }
         eng::FiniteTimeAction* settle =
             pulse ? static_cast<eng::FiniteTimeAction*>(

@@ -13,6 +13,7 @@
 #include "engine/graphics/Scale9Sprite.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/menu/Menu.h"
+#include "minigames/betting/BettingGame.h"
 #include "minigames/forest_party/SLWHGameLayer.h"
 #include "minigames/forest_party/SLWHSprites.h"
 #include "net/SLWHOnline.h"
@@ -450,14 +451,14 @@ void SLWHXiaZhuPanel::resetData() {
 }
 
 void SLWHXiaZhuPanel::throwChoumaByValue(PlayerPos pos, int amount, int index) {
+    // The largest chip that fits at each step, down to the smallest; a bet of any size from the
+    // server throws at most betting::kMaxChipsPerFlight chips, never one node per unit.
     const std::vector<int> chips = chipsOf(roomType_);
-    while (amount >= chips.front()) {
-        int chip = chips.front();
-        for (int c : chips) {
-            if (c <= amount) chip = c;
-        }
-        throwChoumaByType(pos, static_cast<CHOU_MA_TYPE>(chip), index);
-        amount -= chip;
+    const int largestFirst[4] = {chips[3], chips[2], chips[1], chips[0]};
+    const std::vector<int> split = betting::splitIntoChips(amount, largestFirst, 4);
+    // Thrown largest first, as the amount is taken apart.
+    for (auto chip = split.rbegin(); chip != split.rend(); ++chip) {
+        throwChoumaByType(pos, static_cast<CHOU_MA_TYPE>(*chip), index);
     }
 }
 

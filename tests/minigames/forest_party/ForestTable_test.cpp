@@ -10,6 +10,7 @@
 #include "data/Player.h"
 #include "engine/graphics/Label.h"
 #include "engine/menu/Menu.h"
+#include "minigames/betting/BettingGame.h"
 #include "minigames/forest_party/SLWHGameLayer.h"
 #include "minigames/forest_party/SLWHXiaZhuPanel.h"
 #include "net/SLWHOnline.h"
@@ -298,6 +299,10 @@ TEST_F(ForestTableTest, TheBoardsChipsOddsAndMoves) {
     wait(0.5f);
     board->throwChoumaByValue(2, 5, 3);
     EXPECT_TRUE(chipsThrown().empty());
+    // A bet of any size from the server flies as a bounded number of its largest chips.
+    board->throwChoumaByValue(5, 2000000000, 3);
+    EXPECT_EQ(chipsThrown().size(), betting::kMaxChipsPerFlight);
+    wait(0.5f);
 
     // Golden animals take their animal's odds: a golden lion on green is cell 7.
     EXPECT_EQ(board->getBeiLvByTypeAndColor(AT_GoldenLion, AC_Green), board->getBeiLvByIndex(7));
