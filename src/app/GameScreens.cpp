@@ -30,6 +30,8 @@
 #include "match/QMSaiShiRulePanel.h"
 #include "minigames/betting/FQZSGameLayer.h"
 #include "minigames/betting/FQZSPanels.h"
+#include "minigames/forest_party/SLWHGameLayer.h"
+#include "minigames/forest_party/SLWHPanels.h"
 #include "minigames/station/BJChooseRoomPanel.h"
 #include "minigames/station/BJTalkPanel.h"
 #include "minigames/station/BlackJackGameLayer.h"
@@ -141,6 +143,10 @@ const ScreenEntry kScreens[] = {
     {UILK_ChangePwdPanel, &make<ChangePwdPanel>, 0, false},
     {UILK_RankLayer, &make<RankLayer>, 0, true},
     {UILK_TolvaneYiZhanPanel, &make<TolvaneYiZhanPanel>, 0, false},
+    {UILK_SLWHGameLayer, &make<slwh::SLWHGameLayer>, 0, false},
+    {UILK_SLWHChooseRoomPanel, &make<slwh::SLWHChooseRoomPanel>, 2, true},
+    {UILK_SLWHTalkPanel, &make<slwh::SLWHTalkPanel>, 2, true},
+    {UILK_SLWHRankPanel, &make<slwh::SLWHRankPanel>, 2, true},
     {UILK_BJChooseRoomPanel, &make<BJChooseRoomPanel>, 2, false},
     {UILK_VipLayer, &make<VipLayer>, 3, true},
     {UILK_QiHangLiBaoPanel, &make<QiHangLiBaoPanel>, 0, false},

@@ -27,6 +27,7 @@ DevServers::Script shopScript();
 DevServers::Script tableScript();
 DevServers::Script crabScript();
 DevServers::Script matchScript();
+DevServers::Script forestScript();
 DevServers::Script birdsScript();
 DevServers::Script stationScript();
 DevServers::Script blackJackScript();
