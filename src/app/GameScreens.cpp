@@ -26,6 +26,7 @@
 #include "match/NBisaiPanel.h"
 #include "match/QMPWSaiShiOverPanel.h"
 #include "match/QMSaiShiMatchPlayerPanel.h"
+#include "minigames/fruit_machine/SGJGameLayer.h"
 #include "minigames/station/TolvaneYiZhanPanel.h"
 #include "platform/JniHelpRira.h"
 #include "rewards/DaoHuXuQiPanel.h"
@@ -132,6 +133,7 @@ const ScreenEntry kScreens[] = {
     {UILK_QiHangLiBaoPanel, &make<QiHangLiBaoPanel>, 0, false},
     {UILK_PlayerUpgradePanel, &make<PlayerUpgradePanel>, 2, false},
     {UILK_CatchCrabLayer, &make<CatchCrabLayer>, 2, false},
+    {UILK_SGJGameLayer, &make<sgj::SGJGameLayer>, 0, false},
     {UILK_CrabXuanShangPanel, &make<CrabXuanShangPanel>, 2, false},
     {UILK_CatchCrabRulePanel, &make<CatchCrabRulePanel>, 2, false},
     {UILK_QiHangQianDaoPanel, &make<QiHangQianDaoPanel>, 0, false},

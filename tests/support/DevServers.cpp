@@ -12,9 +12,9 @@ namespace {
 // Every subsystem's rows, in this order.
 const std::vector<DevServers::Script>& scripts() {
     static const std::vector<DevServers::Script> all = {
-        dev::loginScript(), dev::hallScript(),   dev::rewardsScript(), dev::giftsScript(),
-        dev::lobbyScript(), dev::socialScript(), dev::accountScript(), dev::avatarScript(),
-        dev::shopScript(),  dev::tableScript(),  dev::crabScript(),    dev::matchScript(),
+        dev::loginScript(),  dev::hallScript(),    dev::rewardsScript(), dev::giftsScript(), dev::lobbyScript(),
+        dev::socialScript(), dev::accountScript(), dev::avatarScript(),  dev::shopScript(),  dev::tableScript(),
+        dev::crabScript(),   dev::matchScript(),   dev::fruitScript(),
     };
     return all;
 }

@@ -307,12 +307,14 @@ TEST_F(DevServersTest, EveryMiniGameSessionHasAServerOfItsOwn) {
         fake::DevServers::Side side;
         fake::Bytes login;
         const char* name;
+        bool answered; // the session's script answers its login
     };
     const Case cases[] = {
-        {fake::DevServers::Side::BlackJack, wire::frameOf(NetCmd_BlackJackLogin(), 10001), "blackjack: 44150"},
-        {fake::DevServers::Side::ForestParty, wire::frameOf(NetCmd_SLWHLogin(), 10001), "forest party: 44200"},
-        {fake::DevServers::Side::BirdsBeasts, wire::frameOf(NetCmd_FQZSLogin(), 10001), "birds and beasts: 44300"},
-        {fake::DevServers::Side::FruitMachine, wire::frameOf(NetCmd_SGJLogin(), 10001), "fruit machine: 44400"},
+        {fake::DevServers::Side::BlackJack, wire::frameOf(NetCmd_BlackJackLogin(), 10001), "blackjack: 44150", false},
+        {fake::DevServers::Side::ForestParty, wire::frameOf(NetCmd_SLWHLogin(), 10001), "forest party: 44200", false},
+        {fake::DevServers::Side::BirdsBeasts, wire::frameOf(NetCmd_FQZSLogin(), 10001), "birds and beasts: 44300",
+         false},
+        {fake::DevServers::Side::FruitMachine, wire::frameOf(NetCmd_SGJLogin(), 10001), "fruit machine: 44400", true},
     };
     std::vector<int> ports = {servers.loginPort(), servers.hallPort(), servers.avatarPort()};
     for (const Case& c : cases) {
@@ -322,8 +324,15 @@ TEST_F(DevServersTest, EveryMiniGameSessionHasAServerOfItsOwn) {
         ports.push_back(port);
         Client game;
         ASSERT_TRUE(open(game, port));
-        EXPECT_TRUE(unanswered(game, c.login));
-        EXPECT_EQ(lines.back(), std::string(c.name) + " (" + std::to_string(c.login.size()) + " bytes) not answered");
+        if (c.answered) {
+            const Message* m = ask(game, c.login);
+            ASSERT_NE(m, nullptr);
+            EXPECT_EQ(m->id, c.login[4] | c.login[5] << 8);
+        } else {
+            EXPECT_TRUE(unanswered(game, c.login));
+            EXPECT_EQ(lines.back(),
+                      std::string(c.name) + " (" + std::to_string(c.login.size()) + " bytes) not answered");
+        }
         EXPECT_EQ(servers.hall().received().size(), 0u);
         clients.clear();
     }
