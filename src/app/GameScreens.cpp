@@ -27,6 +27,7 @@
 #include "match/QMPWSaiShiOverPanel.h"
 #include "match/QMSaiShiMatchPlayerPanel.h"
 #include "minigames/fruit_machine/SGJGameLayer.h"
+#include "minigames/station/FaceSprite.h"
 #include "minigames/station/TolvaneYiZhanPanel.h"
 #include "platform/JniHelpRira.h"
 #include "rewards/DaoHuXuQiPanel.h"
@@ -178,6 +179,15 @@ void installGameScreens() {
     BackpackIcon::setMaker(&makeBackpackIcon);
     ItemsReceived::setShow(&showItemsReceived);
     FriendPickerScreen::setOpener(&openFriendPicker);
+    // A crab's face bubble shows the face's animation alone.
+    SwimFish::setFaceMaker([](const std::string& faceId) -> eng::Node* {
+        FaceSprite* face = FaceSprite::createWithFaceId(faceId);
+        if (face) {
+            face->setBgVisible(false);
+            face->setFontVisible(false);
+        }
+        return face;
+    });
     // The Java layer's store callbacks go to the shop registered under its key, shown or not.
     JniHelpRira::setStoreFinder([] { return UICtr::shareUICtr()->find<JavaStoreListener>(UILK_ShopPanel); });
     // The date picker's date goes to the profile registered under its key.
