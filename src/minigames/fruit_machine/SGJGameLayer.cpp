@@ -22,6 +22,8 @@
 #include "minigames/fruit_machine/SGJPlayerFrame.h"
 #include "minigames/fruit_machine/SGJSGItem.h"
 #include "minigames/fruit_machine/SGJXiaZhuItem.h"
+#include "minigames/station/ChatText.h"
+#include "minigames/station/FaceIcon.h"
 #include "net/SGJOnline.h"
 #include "net/msg/PlayerMsgs.h"
 #include "net/msg/RewardMsgs.h"
@@ -403,7 +405,9 @@ void SGJGameLayer::activate() {
 }
 
 void SGJGameLayer::deactivate() {
-    eng::RefPtr<SGJGameLayer> keep(this);
+    // A table left from inside its own handler or callback lives until the frame ends.
+    retain();
+    autorelease();
     active_ = false;
     setVisible(false);
     UICtr* ctr = UICtr::shareUICtr();
@@ -712,24 +716,21 @@ void SGJGameLayer::updateLastTalk(int sex, const std::string& name, int vipLevel
         icon = ScreenArt::sprite(sex == 2 ? "small_room_nv.png" : "small_room_nan.png");
     }
     ticker_->pushBackElement(eng::ui::RichElementCustomNode::create(100, eng::Color3B::WHITE, 255, icon));
-    const eng::Color3B nameColour = vipLevel > 10   ? eng::Color3B(255, 153, 0)
-                                    : vipLevel >= 1 ? eng::Color3B(255, 0, 0)
-                                                    : eng::Color3B::WHITE;
-    ticker_->pushBackElement(
-        eng::ui::RichElementText::create(101, nameColour, 255, " " + name + ": ", "Helvetica", 25));
-    // Faces ("[f]id[f]") are left out of the line; the text pieces between them stay.
-    size_t at = 0;
-    int piece = 0;
-    while (at <= text.size()) {
-        const size_t next = text.find("[f]", at);
-        const std::string part = text.substr(at, next == std::string::npos ? std::string::npos : next - at);
-        if (piece % 2 == 0 && !part.empty()) {
-            ticker_->pushBackElement(
-                eng::ui::RichElementText::create(102, eng::Color3B::WHITE, 255, part, "Helvetica", 25));
+    const eng::Color4B name4 = chat::nameColour(vipLevel);
+    ticker_->pushBackElement(eng::ui::RichElementText::create(101, eng::Color3B(name4.r, name4.g, name4.b), 255,
+                                                              " " + name + ": ", "Helvetica", 25));
+    const std::vector<std::string> pieces = chat::splitFaces(text);
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        if (i % 2 == 0) {
+            if (!pieces[i].empty()) {
+                ticker_->pushBackElement(
+                    eng::ui::RichElementText::create(102, eng::Color3B::WHITE, 255, pieces[i], "Helvetica", 25));
+            }
+        } else if (FaceIcon* face = FaceIcon::createWithFaceId(pieces[i])) {
+            face->setScale(0.5f);
+            face->setContentSize(face->getContentSize() * 0.5f);
+            ticker_->pushBackElement(eng::ui::RichElementCustomNode::create(103, eng::Color3B::WHITE, 255, face));
         }
-        if (next == std::string::npos) break;
-        at = next + 3;
-        ++piece;
     }
     ticker_->formatText();
     const float w = ticker_->getContentSize().width;
