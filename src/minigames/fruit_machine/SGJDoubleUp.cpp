@@ -6,6 +6,7 @@
 #include <string>
 
 #include "data/Player.h"
+#include "data/Saturate.h"
 #include "engine/actions/Actions.h"
 #include "engine/graphics/Label.h"
 #include "engine/graphics/Sprite.h"
@@ -70,7 +71,7 @@ void SGJGameLayer::doubleTouched(eng::Ref*) {
     }
     halveArrow_->setEnabled(true);
     doubleArrow_->setEnabled(false);
-    setScore(stake * 2);
+    setScore(saturateToInt(int64_t{stake} * 2));
 }
 
 void SGJGameLayer::guessTouched(uint8_t choice) {
@@ -125,7 +126,7 @@ void SGJGameLayer::doubleUpResult(int number, int winnings) {
     effect("sgj_reward_type.mp3");
     doubleUpMenu_->setEnabled(true);
     SGJPlayerFrame* mine = getPFByPos(myPos_);
-    const int d = winnings - (mine ? mine->winLabelValue() : 0);
+    const int d = saturateToInt(int64_t{winnings} - (mine ? mine->winLabelValue() : 0));
     if (d > 0) effect("sgj_contrast_win.mp3");
     if (d < 0) {
         effect("sgj_contrast_lose.mp3");
@@ -145,7 +146,7 @@ void SGJGameLayer::onSeatDoubleUp(MsgParam& param) {
     SGJPlayerFrame* f = getPFByPos(msg.seat);
     Player* p = f ? f->getPlayer() : nullptr;
     if (!p || static_cast<uint32_t>(p->getUserId()) != msg.userId) return;
-    const int d = msg.winnings - f->winLabelValue();
+    const int d = saturateToInt(int64_t{msg.winnings} - f->winLabelValue());
     effect(d > 0 ? "sgj_contrast_win.mp3" : "sgj_contrast_lose.mp3");
     if (d == 0) return;
     f->getWinGoldsL()->setString(std::to_string(msg.winnings));

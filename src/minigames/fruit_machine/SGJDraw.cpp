@@ -6,6 +6,7 @@
 #include <string>
 
 #include "data/Player.h"
+#include "data/Saturate.h"
 #include "engine/actions/Actions.h"
 #include "engine/graphics/Animate.h"
 #include "engine/graphics/Animation.h"
@@ -341,7 +342,7 @@ void SGJGameLayer::kittenRoll() {
         const int now = lamps_[1].wins[static_cast<size_t>(myPos_ - 1)];
         const int old = mine->winLabelValue();
         mine->getWinGoldsL()->setString(std::to_string(now));
-        if (now != old) mine->showAddWinGolds(now - old);
+        if (now != old) mine->showAddWinGolds(saturateToInt(int64_t{now} - old));
     }));
     number->runAction(eng::Sequence::create(roll));
 }
@@ -356,7 +357,7 @@ void SGJGameLayer::showAllPlayerWinInfoByIndex(int k) {
         const int old = f->winLabelValue();
         const int now = lamp.wins[static_cast<size_t>(s - 1)];
         f->getWinGoldsL()->setString(std::to_string(now));
-        if (now != old) f->showAddWinGolds(now - old);
+        if (now != old) f->showAddWinGolds(saturateToInt(int64_t{now} - old));
     }
     if (SGJXiaZhuItem* b = getXiaZhuItemBySGIndex(lamp.cell)) b->beSelected();
 }

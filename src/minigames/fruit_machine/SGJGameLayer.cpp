@@ -5,6 +5,7 @@
 
 #include "data/MiniGameRoomCfg.h"
 #include "data/Player.h"
+#include "data/Saturate.h"
 #include "data/VipLevel.h"
 #include "engine/actions/Actions.h"
 #include "engine/events/EventDispatcher.h"
@@ -89,6 +90,8 @@ eng::Scale9Sprite* tipBox(int text, int z, eng::Node* parent) {
     parent->addChild(box, z);
     return box;
 }
+
+constexpr int kMaxThrownChips = 100;
 
 bool validSeat(int seat) { return seat >= 1 && seat <= static_cast<int>(kSeatCount); }
 
@@ -539,18 +542,19 @@ SGJXiaZhuItem* SGJGameLayer::getXiaZhuItemBySGIndex(int cell) const {
 void SGJGameLayer::addYaFen(PlayerPos pos, int value, int index) {
     SGJXiaZhuItem* b = getBetButton(index);
     if (!b) return;
-    b->setTotalYaZhu(b->getTotalYaZhuNum() + value);
+    b->setTotalYaZhu(saturateToInt(int64_t{b->getTotalYaZhuNum()} + value));
     if (pos == myPos_) {
         if (SGJPlayerFrame* mine = getPFByPos(myPos_))
-            mine->updateGolds(Player::currentPlayer()->getGameGold() - value);
-        b->setMyYaZhu(b->getMyYaZhuNum() + value);
+            mine->updateGolds(saturateToInt(int64_t{Player::currentPlayer()->getGameGold()} - value));
+        b->setMyYaZhu(saturateToInt(int64_t{b->getMyYaZhuNum()} + value));
     }
 }
 
 void SGJGameLayer::throwChoumaByValue(PlayerPos pos, int value, int index) {
     int set = roomType_ == 1 ? 0 : (roomType_ == 2 ? 1 : (roomType_ == 4 ? 3 : 2));
     int rest = value;
-    while (rest > 0) {
+    // A value from a server is thrown as at most kMaxThrownChips chips.
+    for (int thrown = 0; rest > 0 && thrown < kMaxThrownChips; ++thrown) {
         int chip = 0;
         for (int c = 3; c >= 0; --c) {
             if (kChipSets[set][c] <= rest) {
@@ -583,8 +587,8 @@ void SGJGameLayer::qingling() {
     Player* me = Player::currentPlayer();
     for (SGJXiaZhuItem* b : betButtons_) {
         const int stake = b->getMyYaZhuNum();
-        b->setTotalYaZhu(b->getTotalYaZhuNum() - stake);
-        if (mine) mine->updateGolds(me->getGameGold() + stake);
+        b->setTotalYaZhu(saturateToInt(int64_t{b->getTotalYaZhuNum()} - stake));
+        if (mine) mine->updateGolds(saturateToInt(int64_t{me->getGameGold()} + stake));
         if (mine) mine->updateYaFenByIndex(0, b->getIndex());
         b->setMyYaZhu(0);
     }
@@ -752,7 +756,7 @@ std::vector<int> SGJGameLayer::historyPictures() const {
 bool SGJGameLayer::onMessage(int id, MsgParam& param) {
     eng::RefPtr<SGJGameLayer> keep(this);
     switch (id) {
-    case SGJMsg::Enter: onEnter(param); return true;
+    case SGJMsg::Enter: onSnapshot(param); return true;
     case SGJMsg::RoomStatus: onRoomStatus(param); return true;
     case SGJMsg::CountDown: onCountDown(param); return true;
     case SGJMsg::Bets: onBetsReply(param); return true;
@@ -808,7 +812,7 @@ void SGJGameLayer::roomUnusable() {
     TipPanel::showTPNew(text.c_str(), nullptr, TipPanelType_OKCancel);
 }
 
-void SGJGameLayer::onEnter(MsgParam& param) {
+void SGJGameLayer::onSnapshot(MsgParam& param) {
     if (param.status != 0) {
         TipPanel::showTPWithErrNo(static_cast<int>(param.status), nullptr, nullptr, TipPanelType_OK);
         return;

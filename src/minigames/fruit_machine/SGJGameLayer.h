@@ -181,7 +181,7 @@ private:
     void onTouchesCancelled(const std::vector<eng::Touch*>& touches, eng::Event* event);
 
     // Message handlers.
-    void onEnter(MsgParam& param);
+    void onSnapshot(MsgParam& param);
     void onRoomStatus(MsgParam& param);
     void onBetting(const NetCmd_SGJRoomStatus& msg, uint32_t code);
     void onDraw(const NetCmd_SGJRoomStatus& msg, const SGJDrawResult& draw);

@@ -2,9 +2,11 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 #include "data/ItemConfig.h"
 #include "data/Player.h"
+#include "data/Saturate.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Clock.h"
 #include "engine/graphics/Label.h"
@@ -23,6 +25,7 @@ namespace {
 
 constexpr int kGoldItem = 102;
 constexpr int kHeightTag = 41;
+constexpr size_t kMaxChips = 100;
 const int kChips[] = {100000, 50000, 20000, 10000, 5000, 2000, 1000, 500, 200, 100, 50, 20, 10};
 
 eng::Sprite* goldIcon() {
@@ -195,7 +198,7 @@ void SGJPlayerFrame::updateYaFenVec(const BetVector& bets) {
     for (size_t i = 0; i < kBetCount; ++i) {
         const int value = static_cast<int>(bets[i]);
         lastSent_[i] = value;
-        const int diff = value - current_[i];
+        const int diff = saturateToInt(int64_t{value} - current_[i]);
         if (diff != 0 && !mine && t) {
             if (t->isZongYaFenShown()) {
                 t->throwChoumaByValue(pos_, diff, static_cast<int>(i));
@@ -220,7 +223,7 @@ void SGJPlayerFrame::xuya() {
     SGJGameLayer* t = table();
     if (!t || t->getMyPos() != pos_) return;
     for (size_t i = 0; i < kBetCount; ++i) {
-        const int diff = last_[i] - current_[i];
+        const int diff = saturateToInt(int64_t{last_[i]} - current_[i]);
         t->throwChoumaByValue(pos_, diff, static_cast<int>(i));
         current_[i] = last_[i];
         t->addYaFen(pos_, diff, static_cast<int>(i));
@@ -246,15 +249,15 @@ bool SGJPlayerFrame::isCanQingLing() const {
 }
 
 int SGJPlayerFrame::getHaveYaZhuNum() const {
-    int sum = 0;
+    int64_t sum = 0;
     for (int b : current_) sum += b > 0 ? b : 0;
-    return sum;
+    return saturateToInt(sum);
 }
 
 bool SGJPlayerFrame::isCanXuYa() const {
-    int total = 0;
+    int64_t total = 0;
     for (int b : last_) total += b > 0 ? b : 0;
-    return total >= 1 && static_cast<long long>(getHaveYaZhuNum()) + Player::currentPlayer()->getGameGold() >= total;
+    return total >= 1 && int64_t{getHaveYaZhuNum()} + Player::currentPlayer()->getGameGold() >= total;
 }
 
 bool SGJPlayerFrame::isCanBack() const {
@@ -356,14 +359,17 @@ void SGJPlayerFrame::showAddWinGolds(int value) {
 }
 
 void SGJPlayerFrame::addChouMaAnimByValue(int value) {
-    if (value < 1) return;
+    // Largest first, launched smallest first; a rest below 10 adds nothing. A value from a server
+    // launches at most kMaxChips chips (its largest ones).
+    std::vector<int> chips;
+    int rest = value;
     for (int d : kChips) {
-        if (d <= value) {
-            addChouMaAnimByValue(value - d);
-            addChouMaAnimByType(d);
-            return;
+        while (rest >= d && chips.size() < kMaxChips) {
+            chips.push_back(d);
+            rest -= d;
         }
     }
+    for (auto it = chips.rbegin(); it != chips.rend(); ++it) addChouMaAnimByType(*it);
 }
 
 eng::Vec2 SGJPlayerFrame::chipStart() const {

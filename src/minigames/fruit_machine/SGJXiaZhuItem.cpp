@@ -4,6 +4,7 @@
 
 #include "data/MiniGameRoomCfg.h"
 #include "data/Player.h"
+#include "data/Saturate.h"
 #include "engine/actions/Actions.h"
 #include "engine/graphics/Label.h"
 #include "engine/graphics/Sprite.h"
@@ -156,13 +157,13 @@ void SGJXiaZhuItem::beTouched(float) {
         return;
     }
     UICtr::playEffectAtWritePath(pressSound_.c_str(), false, false);
-    const int amount = std::min({chip, room->UpperBets - myYaZhu_, me->getGameGold()});
-    setMyYaZhu(myYaZhu_ + amount);
-    setTotalYaZhu(totalYaZhu_ + amount);
+    const int amount = std::min({chip, saturateToInt(int64_t{room->UpperBets} - myYaZhu_), me->getGameGold()});
+    setMyYaZhu(saturateToInt(int64_t{myYaZhu_} + amount));
+    setTotalYaZhu(saturateToInt(int64_t{totalYaZhu_} + amount));
     if (table->getQinglingBtn()) table->getQinglingBtn()->setEnabled(true);
     table->throwChoumaByValue(table->getMyPos(), amount, index_);
     if (SGJPlayerFrame* mine = table->getPFByPos(table->getMyPos())) {
-        mine->updateGolds(me->getGameGold() - amount);
+        mine->updateGolds(saturateToInt(int64_t{me->getGameGold()} - amount));
         mine->updateYaFenByIndex(myYaZhu_, index_);
     }
 }

@@ -3,6 +3,8 @@
 // prizes 5, 6 and 10, the double-up, and the messages the table must not act on.
 #include "minigames/fruit_machine/FruitTest.h"
 
+#include <climits>
+
 #include "engine/menu/Menu.h"
 #include "engine/scene/Layer.h"
 #include "engine/ui/ListView.h"
@@ -247,6 +249,31 @@ TEST_F(FruitDrawTest, MessagesOutsideTheirStatusOrSeatChangeNothing) {
     // The countdown never shows 0: used up, it keeps "1".
     seconds(4);
     EXPECT_EQ(table->getCountDownLabel()->getString(), "1");
+}
+
+// Bets and winnings near the end of an int from a server are held to what an int keeps, and a
+// huge bet throws a bounded number of chips.
+TEST_F(FruitDrawTest, HugeServerValuesStayWithinAnInt) {
+    NetCmd_SGJSeatBets seat2;
+    seat2.seat = 2;
+    seat2.bets.fill(0xFFFFFFF0u);
+    push(seat2);
+    frames(2);
+    seat2.bets.fill(0x7FFFFFF0u);
+    push(seat2);
+    frames(2);
+    size_t chips = 0;
+    for (eng::Node* n : table->getChildren()) chips += n->getName() == "thrownChip";
+    EXPECT_LE(chips, 2 * 8 * 100u);
+    // -16 first (0xFFFFFFF0 as an int), then a rise past the int's end, held at its end.
+    EXPECT_EQ(table->getBetButton(0)->getTotalYaZhuNum(), INT_MAX - 16);
+    pushDraw(0, {7}, {0x7FFFFFFF});
+    frames(5);
+    pushDoubleUp(0x7FFFFFFF);
+    seconds(1.5f);
+    Player::currentPlayer()->setGameGold(INT_MAX);
+    table->doubleTouched(nullptr);
+    EXPECT_EQ(table->scoreValue(), INT_MAX);
 }
 
 } // namespace
