@@ -41,6 +41,7 @@
 //                                           fields that stand between the count and the items.
 //   stridedList8(items)                     u8 count, u16 record size, then records of that size
 //                                           (at least the items' own fields; the rest skipped)
+//   stridedList16(items)                    the same with a u16 count
 //   require(condition)                      refuses the record when the condition fails (read only)
 #include "net/MsgParam.h"
 #include "net/NetCmdHead.h"
@@ -184,8 +185,21 @@ public:
 
     template <class E>
     void stridedList8(std::vector<E>& items) {
-        items.clear();
         const uint8_t count = r_.u8();
+        stridedItems(items, count);
+    }
+    template <class E>
+    void stridedList16(std::vector<E>& items) {
+        const uint16_t count = r_.u16();
+        stridedItems(items, count);
+    }
+
+    bool ok() const { return r_.ok(); }
+
+private:
+    template <class E>
+    void stridedItems(std::vector<E>& items, size_t count) {
+        items.clear();
         const uint16_t stride = r_.u16();
         // A record size below what every record holds is a broken list, even with no records.
         require(stride >= minimumSize<E>());
@@ -201,9 +215,6 @@ public:
         }
     }
 
-    bool ok() const { return r_.ok(); }
-
-private:
     friend class ListForms<Reader>;
     template <class Count, class E, class F>
     void countedList(std::vector<E>& items, F&& between, ListMode mode) {
@@ -337,6 +348,13 @@ public:
         put(static_cast<uint16_t>(minimumSize<E>()));
         for (E& e : items) e.fields(*this);
     }
+    template <class E>
+    void stridedList16(std::vector<E>& items) {
+        if (items.size() > std::numeric_limits<uint16_t>::max()) ok_ = false;
+        put(static_cast<uint16_t>(items.size()));
+        put(static_cast<uint16_t>(minimumSize<E>()));
+        for (E& e : items) e.fields(*this);
+    }
 
     bool ok() const { return ok_ && !pack_.isOverflowed(); }
 
@@ -446,6 +464,11 @@ public:
     void stridedList8(std::vector<E>& items) {
         add(2); // the record size after the count
         countedList<uint8_t>(items, NoFields(), ListMode::Exact);
+    }
+    template <class E>
+    void stridedList16(std::vector<E>& items) {
+        add(2); // the record size after the count
+        countedList<uint16_t>(items, NoFields(), ListMode::Exact);
     }
 
     size_t total = 0;

@@ -6,6 +6,7 @@
 //     fh_test::forEachRecord(fh_test::AllRecords(), [](auto blank, const char* name) { ... });
 #include "net/Wire.h"
 #include "net/msg/AccountMsgs.h"
+#include "net/msg/BettingMsgs.h"
 #include "net/msg/BlackJackMsgs.h"
 #include "net/msg/CrabMsgs.h"
 #include "net/msg/FQZSMsgs.h"
@@ -42,7 +43,7 @@ using AllRecords =
     JoinRecords<wire::LoginRecords, wire::HallSessionRecords, wire::RoomRecords, wire::PlayerRecords,
                 wire::AccountRecords, wire::RewardRecords, wire::GiftRecords, wire::LobbyRecords, wire::SocialRecords,
                 wire::ShopRecords, wire::TableRecords, wire::MiniGameRecords, wire::BlackJackRecords, wire::SLWHRecords,
-                wire::FQZSRecords, wire::SGJRecords, wire::CrabRecords, wire::MatchRecords>::type;
+                wire::FQZSRecords, wire::SGJRecords, wire::CrabRecords, wire::MatchRecords, wire::BettingRecords>::type;
 
 // Runs `check(R(), name)` for every record R of the list.
 template <class F, class... R>

@@ -64,6 +64,10 @@ public:
     void stridedList8(std::vector<E>& items) {
         fillList(items, wire::NoFields());
     }
+    template <class E>
+    void stridedList16(std::vector<E>& items) {
+        fillList(items, wire::NoFields());
+    }
 
 private:
     uint32_t next() { return counter_ += 37; }

@@ -121,4 +121,9 @@ constexpr uint16_t MatchingPlayerOut = 47005;
 constexpr uint16_t MatchFormed = 47006;
 constexpr uint16_t MatchState = 47007;
 constexpr uint16_t MatchEntryConditions = 47008;
+
+// The betting games' rankings (asked on the hall whatever game is open).
+constexpr uint16_t SGRankList = 44502;
+constexpr uint16_t SGRankPrize = 44503;
+constexpr uint16_t SGRankCountdown = 44506;
 } // namespace HallMsg

@@ -1,0 +1,177 @@
+#include "minigames/betting/ChooseRoomPanel.h"
+
+#include "data/MiniGameRoomCfg.h"
+#include "data/Player.h"
+#include "data/VipLevel.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/menu/Menu.h"
+#include "engine/services/FileUtils.h"
+#include "net/CLoginServer.h"
+#include "net/COnlineServer.h"
+#include "net/MsgParam.h"
+#include "net/OnlineSession.h"
+#include "net/msg/PlayerMsgs.h"
+#include "platform/PlatformAPI.h"
+#include "shell/DRBasePanelDelegate.h"
+#include "shell/LoadingCircleLayer.h"
+#include "shell/LobbyScreen.h"
+#include "shell/TipPanel.h"
+#include "shell/UICtr.h"
+#include "shell/UILayerKey.h"
+
+namespace betting {
+
+void RoomSprite::updateBaoOrLock() {
+    const BettingRoomCfg* room = game_ ? game_->room(roomType_) : nullptr;
+    if (!room) return;
+    const int gold = Player::currentPlayer()->getGameGold();
+    if (bao_) bao_->setVisible(false);
+    if (lock_) lock_->setVisible(false);
+    if (open_) open_->setVisible(false);
+    if (room->RoomTopLim > 0 && gold > room->RoomTopLim) {
+        if (bao_) bao_->setVisible(true);
+    } else if (gold >= room->RoomBtmLim) {
+        if (open_) open_->setVisible(true);
+    } else if (lock_) {
+        lock_->setVisible(true);
+    }
+}
+
+ChooseRoomPanel::ChooseRoomPanel(const GameSpec& game, const Look& look)
+    : game_(&game), look_(look), session_(this, look.listensOn ? look.listensOn : game.connection) {}
+
+bool ChooseRoomPanel::initPanel() {
+    if (!BaseTouchPanel::init()) return false;
+    setShowSize(look_.showSize);
+    chooseType_ = 1;
+    eng::Node* content = getContentNode();
+    buildContent(content);
+    eng::Menu* tiles = eng::Menu::create();
+    tiles->setPosition(0, 0);
+    for (int type = 1; type <= 4; ++type) {
+        RoomSprite* tile = makeTile(type);
+        tiles_[static_cast<size_t>(type - 1)] = tile;
+        if (!tile) continue;
+        tile->setName("room" + std::to_string(type));
+        tile->setPosition(tilePosition(type));
+        tile->setCallback([this, type](eng::Ref*) { tileTapped(type, true); });
+        tiles->addChild(tile);
+    }
+    content->addChild(tiles, 2);
+    spinner_ = LoadingCircleLayer::createWithSize(look_.spinnerSize, eng::Color4B(0, 0, 0, 125));
+    if (spinner_) {
+        spinner_->setAnchorPoint(eng::Vec2(0.5f, 0));
+        spinner_->setPosition(look_.spinnerPos);
+        content->addChild(spinner_, 2);
+        spinner_->deactivate();
+    }
+    return true;
+}
+
+RoomSprite* ChooseRoomPanel::getTile(int roomType) const {
+    return roomType >= 1 && roomType <= 4 ? tiles_[static_cast<size_t>(roomType - 1)] : nullptr;
+}
+
+void ChooseRoomPanel::backToHall() {
+    UICtr* ctr = UICtr::shareUICtr();
+    if (ctr->getConnectGameId() == GAME_ID_HALL) return;
+    if (OnlineSession* s = game_->session()) s->closeConnect();
+    ctr->connectGameOnline(GAME_ID_HALL);
+}
+
+void ChooseRoomPanel::activate() {
+    UICtr* ctr = UICtr::shareUICtr();
+    const std::string music = eng::FileUtils::getInstance()->getWritablePath() + look_.music;
+    ctr->playBackgroundMusic(music.c_str(), true);
+    session_.add();
+    BaseTouchPanel::activate();
+    for (RoomSprite* tile : tiles_) {
+        if (tile) tile->updateBaoOrLock();
+    }
+    backToHall();
+}
+
+void ChooseRoomPanel::closeBtnTouched(eng::Ref*) {
+    UICtr::playEffect(look_.closeSound, false, false);
+    deactivate();
+    UICtr* ctr = UICtr::shareUICtr();
+    ctr->playBackgroundMusic("music_chooseRoom.mp3", true);
+    if (auto* station = ctr->find<DRBasePanelDelegate>(UILK_TolvaneYiZhanPanel)) {
+        if (!station->isActivate()) station->activate();
+    }
+    backToHall();
+}
+
+void ChooseRoomPanel::afterScale() {
+    session_.remove();
+    if (spinner_) spinner_->deactivate();
+    if (touchListener_) {
+        getEventDispatcher()->removeEventListener(touchListener_.get());
+        touchListener_.reset();
+    }
+    active_ = false;
+    setVisible(false);
+}
+
+void ChooseRoomPanel::onTouchEnded(eng::Touch*, eng::Event*) { moved_ = false; }
+
+void ChooseRoomPanel::closeSpinner() {
+    if (spinner_) spinner_->deactivate();
+}
+
+void ChooseRoomPanel::tileTapped(int roomType, bool withEvent) {
+    if (withEvent && roomType >= 1 && roomType <= 4) PlatformAPI::TDSDEvent(look_.tapEvents[roomType - 1]);
+    UICtr::playEffectAtWritePath(look_.tapSound, false, false);
+    UICtr* ctr = UICtr::shareUICtr();
+    if (ctr->getLayerByKey(game_->roomsKey) != this || !isActivate()) return;
+    if (spinner_) spinner_->activateWithTip(UICtr::getMLWById(1005).c_str());
+    setChooseType(roomType);
+    COnlineServer::sharedOnlineServer()->closeConnect();
+    CLoginServer::sharedLoginServer()->connectToLoginServer();
+}
+
+void ChooseRoomPanel::chooseFitRoom(eng::Ref*) {
+    const long long gold = Player::currentPlayer()->getGameGold();
+    int choice = 4;
+    for (int type = 1; type <= 3; ++type) {
+        const BettingRoomCfg* room = game_->room(type);
+        if (!room) continue;
+        if (room->RoomTopLim < 0 || (room->RoomBtmLim <= gold && gold <= room->RoomTopLim)) {
+            choice = type;
+            break;
+        }
+    }
+    setChooseType(choice);
+    COnlineServer::sharedOnlineServer()->closeConnect();
+    CLoginServer::sharedLoginServer()->connectToLoginServer();
+}
+
+void ChooseRoomPanel::rankBtnTouched(eng::Ref*) {
+    UICtr::playEffect("open_wnd.mp3", false, false);
+    UICtr::shareUICtr()->openPanel(game_->rankKey);
+}
+
+bool ChooseRoomPanel::onMessage(int id, MsgParam& param) {
+    if (id != HallMsg::MoneyRefresh) return false;
+    if (param.status != 0) {
+        TipPanel::showTPWithErrNo(static_cast<int>(param.status), nullptr, nullptr, TipPanelType_OK);
+        return false;
+    }
+    NetCmd_MoneyRefresh money;
+    if (param.payloadLen <= 0 || !readMessage(param, money)) return false;
+    Player* me = Player::currentPlayer();
+    me->setGameGold(static_cast<int>(money.gold));
+    me->setRechargeCom(static_cast<int>(money.rechargeFen));
+    me->setDimondNum(static_cast<int>(money.diamonds));
+    me->setUserType(VipLevel::fromRecharge(money.rechargeFen, me->getUserType()));
+    for (RoomSprite* tile : tiles_) {
+        if (tile) tile->updateBaoOrLock();
+    }
+    UICtr* ctr = UICtr::shareUICtr();
+    if (ctr->isLayerActive(UILK_ChooseRoomLayer)) {
+        if (auto* lobby = ctr->find<LobbyScreen>(UILK_ChooseRoomLayer)) lobby->updateView();
+    }
+    return false;
+}
+
+} // namespace betting

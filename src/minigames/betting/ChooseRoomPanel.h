@@ -1,0 +1,95 @@
+#pragma once
+// The room choice of a betting game: four room tiles (room types 1 to 4), a ranking button and a
+// close button. A tile tap shows the panel's spinner, remembers the room type and takes the
+// player from the hall to the login server, after which the UI controller asks for the game's
+// server, logs into its session and sends the room entry with the remembered type. While open the
+// panel keeps the player's money and VIP level current from the balance push 45010 (VIP level by
+// the shared helper) and marks each tile locked, open or over the limit. Each game gives its
+// tiles and looks (Look, makeTile).
+#include <array>
+
+#include "engine/base/Types.h"
+#include "engine/menu/MenuItem.h"
+#include "minigames/betting/BettingGame.h"
+#include "net/CDrenakServerDelg.h"
+#include "shell/BaseTouchPanel.h"
+#include "shell/SessionSubscription.h"
+
+class LoadingCircleLayer;
+
+namespace betting {
+
+// One room tile: its marks follow the player's gold.
+class RoomSprite : public eng::MenuItemSprite {
+public:
+    int getRoomType() const { return roomType_; }
+    // Over the limit, open or locked, by the player's gold against the room's row.
+    virtual void updateBaoOrLock();
+    eng::Node* getBaoMark() const { return bao_; }
+    eng::Node* getLockMark() const { return lock_; }
+    // The open-room decoration (particles or an animated picture).
+    eng::Node* getOpenDecoration() const { return open_; }
+
+protected:
+    const GameSpec* game_ = nullptr;
+    int roomType_ = 0;
+    eng::Node* bao_ = nullptr;
+    eng::Node* lock_ = nullptr;
+    eng::Node* open_ = nullptr;
+};
+
+class ChooseRoomPanel : public BaseTouchPanel, public CDrenakServerDelg {
+public:
+    struct Look {
+        eng::Size showSize;
+        const char* music; // on activate, from the writable folder, looped
+        const char* closeSound;
+        const char* tapSound; // from the writable folder
+        const char* tapEvents[4];
+        eng::Size spinnerSize;
+        eng::Vec2 spinnerPos;
+        // The connection whose balance pushes the panel reads (null: the game's session).
+        CDrenakServer* (*listensOn)();
+    };
+
+    void activate() override;
+    void afterScale() override;
+    bool onMessage(int id, MsgParam& param) override;
+    void onTouchEnded(eng::Touch* touch, eng::Event* event) override;
+
+    virtual int getChooseType() const { return chooseType_; }
+    virtual void setChooseType(int type) { chooseType_ = type; }
+    // The room for the player's gold: the first of rooms 1 to 3 whose limits hold it (a negative
+    // upper limit is none), else room 4; then the same way to the login server as a tap.
+    void chooseFitRoom(eng::Ref* sender);
+    void closeBtnTouched(eng::Ref* sender);
+    // A tap on the tile of `roomType` (`withEvent`: the analytics event of the room).
+    void tileTapped(int roomType, bool withEvent);
+    void rankBtnTouched(eng::Ref* sender);
+    // The room-entry reply came: the panel's spinner goes.
+    void closeSpinner();
+
+    RoomSprite* getTile(int roomType) const;
+    LoadingCircleLayer* getSpinner() const { return spinner_; }
+    const GameSpec& game() const { return *game_; }
+
+protected:
+    ChooseRoomPanel(const GameSpec& game, const Look& look);
+    // The base set-up, then the game's content, tiles (makeTile) and buttons.
+    bool initPanel();
+    virtual RoomSprite* makeTile(int roomType) = 0;
+    // The game's background, title, buttons and tile places.
+    virtual void buildContent(eng::Node* content) = 0;
+    virtual eng::Vec2 tilePosition(int roomType) const = 0;
+    // Back to the hall unless the hall is the current connection.
+    void backToHall();
+
+    const GameSpec* game_;
+    Look look_;
+    int chooseType_ = 1;
+    std::array<RoomSprite*, 4> tiles_{};
+    LoadingCircleLayer* spinner_ = nullptr;
+    SessionSubscription session_;
+};
+
+} // namespace betting
