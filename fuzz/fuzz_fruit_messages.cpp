@@ -36,9 +36,9 @@ constexpr float kFrame = 1 / 40.f;
 constexpr size_t kMaxSteps = 10;
 constexpr size_t kUiChildrenCap = 64;
 
-constexpr int kIds[] = {SGJMsg::Enter,    SGJMsg::RoomStatus,   SGJMsg::RoomStatus,    SGJMsg::CountDown,
-                        SGJMsg::Bets,     SGJMsg::SitDown,      SGJMsg::SeatLeft,      SGJMsg::SeatBets,
-                        SGJMsg::DoubleUp, SGJMsg::SeatDoubleUp, HallMsg::MoneyRefresh, HallMsg::GoodReviewReward,
+constexpr int kIds[] = {SGJMsg::EnterRoom, SGJMsg::State,        SGJMsg::State,         SGJMsg::Countdown,
+                        SGJMsg::OwnBets,   SGJMsg::SeatSits,     SGJMsg::SeatLeaves,    SGJMsg::OtherBets,
+                        SGJMsg::DoubleUp,  SGJMsg::SeatDoubleUp, HallMsg::MoneyRefresh, HallMsg::GoodReviewReward,
                         SGJMsg::Leave};
 constexpr size_t kIdCount = sizeof kIds / sizeof kIds[0];
 enum Play { BET = 0, GUESS, HALVE, DOUBLE, FRAMES, PLAY_COUNT };

@@ -8,12 +8,20 @@
 #include <cstdlib>
 #include <cstring>
 
+#include <cstdint>
+#include <vector>
+
+#include "data/SafePath.h"
 #include "engine/platform/JniHelper.h"
+#include "engine/services/FileUtils.h"
+#include "engine/services/HttpClient.h"
 #include "platform/JniHelpRira.h"
 
 namespace {
 
 const char* const kJavaLayer = "fishhall/host/JavaLayer";
+
+const char* const kDownloads = "fishhall/host/JavaLayer$Downloads";
 
 JavaVM* g_vm = nullptr;
 // Game time not yet handed to the stand-in, below one millisecond.
@@ -42,6 +50,55 @@ JavaVM* createVm(const std::string& classPath) {
     JavaVM* vm = nullptr;
     JNIEnv* env = nullptr;
     return create(&vm, reinterpret_cast<void**>(&env), &args) == JNI_OK ? vm : nullptr;
+}
+
+// The stand-in's download of a mini-game pack: the address fetched with the engine's HTTP client,
+// each whole percent and the end reported back to the stand-in on the frame thread, which tells
+// the game through the same native methods as the phone's Java layer. The file is written only
+// under a bare name, whole or not at all.
+void JNICALL fetchPack(JNIEnv* env, jclass, jstring url, jstring folder, jstring name) {
+    const std::string address = eng::JniHelper::jstringToString(env, url);
+    std::string into = eng::JniHelper::jstringToString(env, folder);
+    const std::string file = eng::JniHelper::jstringToString(env, name);
+    if (!isBareName(file) || into.empty()) {
+        std::fprintf(stderr, "fishhall: the Java layer's download of %s has no bare file name\n", address.c_str());
+        eng::JniHelper::callStaticVoidMethod(kDownloads, "done", "(Ljava/lang/String;Z)V", file, false);
+        return;
+    }
+    if (into.back() != '/') into.push_back('/');
+    eng::HttpRequest* request = eng::HttpRequest::create();
+    request->setUrl(address);
+    request->setRequestType(eng::HttpRequest::Type::GET);
+    request->setProgressCallback([file](int64_t received, int64_t total) {
+        const int percent = total > 0 ? static_cast<int>(received * 100 / total) : 0;
+        eng::JniHelper::callStaticVoidMethod(kDownloads, "progress", "(ILjava/lang/String;)V", percent, file);
+    });
+    request->setResponseCallback([into, file](eng::HttpClient*, eng::HttpResponse* response) {
+        bool ok = response && response->isSucceed();
+        if (ok) {
+            const std::vector<char>& body = *response->getResponseData();
+            ok = eng::FileUtils::getInstance()->writeDataToFile(std::vector<uint8_t>(body.begin(), body.end()),
+                                                                into + file);
+        }
+        eng::JniHelper::callStaticVoidMethod(kDownloads, "done", "(Ljava/lang/String;Z)V", file, ok);
+    });
+    eng::HttpClient::getInstance()->send(request);
+}
+
+bool bindHostNatives(JNIEnv* env) {
+    jclass layer = env->FindClass(kJavaLayer);
+    if (!layer) {
+        if (env->ExceptionCheck()) env->ExceptionClear();
+        return false;
+    }
+    JNINativeMethod natives[] = {
+        {const_cast<char*>("fetch"), const_cast<char*>("(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V"),
+         reinterpret_cast<void*>(&fetchPack)},
+    };
+    const bool bound = env->RegisterNatives(layer, natives, 1) == JNI_OK;
+    if (!bound && env->ExceptionCheck()) env->ExceptionClear();
+    env->DeleteLocalRef(layer);
+    return bound;
 }
 
 } // namespace
@@ -76,7 +133,7 @@ bool HostJava::start(const std::string& classPath, const std::string& storeAnswe
         eng::JniHelper::setJavaVM(nullptr);
         return false;
     }
-    const bool bound = JniHelpRira::registerNatives(env, callbacks);
+    const bool bound = JniHelpRira::registerNatives(env, callbacks) && bindHostNatives(env);
     env->DeleteLocalRef(callbacks);
     if (!bound ||
         !eng::JniHelper::callStaticBooleanMethod(kJavaLayer, "setStoreAnswer", "(Ljava/lang/String;)Z", storeAnswer)

@@ -27,6 +27,8 @@
 #include "match/QMPWSaiShiOverPanel.h"
 #include "match/QMSaiShiMatchPlayerPanel.h"
 #include "minigames/fruit_machine/SGJGameLayer.h"
+#include "minigames/fruit_machine/SGJPanels.h"
+#include "minigames/station/BJChooseRoomPanel.h"
 #include "minigames/station/FaceSprite.h"
 #include "minigames/station/TolvaneYiZhanPanel.h"
 #include "platform/JniHelpRira.h"
@@ -130,11 +132,15 @@ const ScreenEntry kScreens[] = {
     {UILK_ChangePwdPanel, &make<ChangePwdPanel>, 0, false},
     {UILK_RankLayer, &make<RankLayer>, 0, false},
     {UILK_TolvaneYiZhanPanel, &make<TolvaneYiZhanPanel>, 0, false},
+    {UILK_BJChooseRoomPanel, &make<BJChooseRoomPanel>, 2, false},
     {UILK_VipLayer, &make<VipLayer>, 3, true},
     {UILK_QiHangLiBaoPanel, &make<QiHangLiBaoPanel>, 0, false},
     {UILK_PlayerUpgradePanel, &make<PlayerUpgradePanel>, 2, false},
     {UILK_CatchCrabLayer, &make<CatchCrabLayer>, 2, false},
     {UILK_SGJGameLayer, &make<sgj::SGJGameLayer>, 0, false},
+    {UILK_SGJChooseRoomPanel, &make<sgj::SGJChooseRoomPanel>, 2, true},
+    {UILK_SGJTalkPanel, &make<sgj::SGJTalkPanel>, 2, true},
+    {UILK_SGJRankPanel, &make<sgj::SGJRankPanel>, 2, true},
     {UILK_CrabXuanShangPanel, &make<CrabXuanShangPanel>, 2, false},
     {UILK_CatchCrabRulePanel, &make<CatchCrabRulePanel>, 2, false},
     {UILK_QiHangQianDaoPanel, &make<QiHangQianDaoPanel>, 0, false},

@@ -68,6 +68,8 @@ public:
     virtual void onSLWHResUnZIP() = 0;
     virtual void onFQZSResUnZIP() = 0;
     virtual void onSGJResUnZIP() = 0;
+    // The finished pack could not be unpacked whole: nothing of it was kept.
+    virtual void onPackFailed(const std::string& packName) { (void)packName; }
 
 protected:
     ~JavaPackListener() = default;

@@ -513,18 +513,23 @@ void LoginFlow::onOnlineLoginSuccess(COnlineServer* server, MsgParam& param) {
     checkPlayerByHttp();
 }
 
-// A mini-game session that logged in is the only game session left open. Its reply fills the
-// player only while the room panel under `roomKey` is open.
+// A mini-game session that logged in is the only game session left open. An open betting table
+// that logged in again asks to enter again; otherwise, while the room panel under `roomKey` is
+// open, the reply fills the player and the room entry goes out with the room type picked there.
 void LoginFlow::enterMiniGameRoom(OnlineSession* session, int roomKey, MsgParam& param) {
     closeGameSessionsExcept(session);
+    const MiniGameEntry::Game* game = MiniGameEntry::bySession(session);
+    if (!game) return;
+    if (game->betting && ctr_.getIsInGameLayer()) {
+        ctr_.miniGameEntry().reenterTable(*game);
+        return;
+    }
     if (!ctr_.isLayerActive(roomKey)) return;
     NetCmd_GameLoginReply reply;
-    if (!readMessage(param, reply, param.server ? static_cast<OnlineSession*>(param.server)->getLoginMessageId() : 0))
-        return;
+    if (!readMessage(param, reply, session->getLoginMessageId())) return;
     removeLastPlayerDirtyData();
     fillPlayerFromLogin(Player::currentPlayer(), reply);
-    // No room-entry request is sent from here: it carries the room type chosen on the room panel,
-    // which the controller has no way to ask for.
+    ctr_.miniGameEntry().sendEnterRequest(*game);
 }
 
 void LoginFlow::onOnlineLoginSuccess(BlackJackOnline* s, MsgParam& reply) {

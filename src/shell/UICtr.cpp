@@ -29,6 +29,7 @@
 #include "net/msg/PlayerMsgs.h"
 #include "platform/DJZipArchive.h"
 #include "platform/JniHelpRira.h"
+#include "platform/MiniGamePack.h"
 #include "platform/PlatformAPI.h"
 #include "shell/AppLifeScreen.h"
 #include "shell/BackpackScreen.h"
@@ -209,6 +210,10 @@ bool UICtr::onMiniGameMessage(int id, MsgParam& param) {
     static const Route kRoutes[] = {
         {HallMsg::KickedOut, Route::inPart<&UICtr::login_, &LoginFlow::onKickedOut>},
         {HallMsg::ServerClosed, Route::inPart<&UICtr::login_, &LoginFlow::onServerClosed>},
+        {BlackJackMsg::EnterRoom, Route::inPart<&UICtr::miniGames_, &MiniGameEntry::onBlackJackEnterReply>},
+        {SLWHMsg::EnterRoom, Route::inPart<&UICtr::miniGames_, &MiniGameEntry::onSLWHEnterReply>},
+        {FQZSMsg::EnterRoom, Route::inPart<&UICtr::miniGames_, &MiniGameEntry::onFQZSEnterReply>},
+        {SGJMsg::EnterRoom, Route::inPart<&UICtr::miniGames_, &MiniGameEntry::onSGJEnterReply>},
         Route::deciding(HallMsg::BackpackList, Route::inPart<&UICtr::pushes_, &PlayerPushes::onBackpackListReply>),
         // The shop asks its first-purchase states on the session of the game it opened in.
         {HallMsg::ShopStatus, Route::inPart<&UICtr::pushes_, &PlayerPushes::onShopStatusReply>},
@@ -477,14 +482,15 @@ void UICtr::onZIPLoaded(const std::string& fileName) {
     };
     for (const auto& row : kPacks) {
         if (fileName != row.pack) continue;
-        const std::string path = eng::FileUtils::getInstance()->getWritablePath() + fileName;
-        if (!unZIPFile(path.c_str(), false)) {
+        const std::string folder = eng::FileUtils::getInstance()->getWritablePath();
+        const bool unpacked = !folder.empty() && MiniGamePack::unpack(folder + fileName, folder, fileName);
+        auto* station = find<JavaPackListener>(UILK_TolvaneYiZhanPanel);
+        if (!unpacked) {
             MyLog(("UICtr::onZIPLoaded: the pack " + fileName + " could not be unpacked").c_str());
+            if (station) station->onPackFailed(fileName);
             return;
         }
-        if (auto* station = find<JavaPackListener>(UILK_TolvaneYiZhanPanel)) {
-            (station->*row.ready)();
-        }
+        if (station) (station->*row.ready)();
         return;
     }
     // The name comes from the Java layer: only the known packs are joined to the folder.

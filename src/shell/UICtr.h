@@ -28,6 +28,7 @@
 #include "shell/LayerRegistry.h"
 #include "shell/LoginFlow.h"
 #include "shell/MediaKit.h"
+#include "shell/MiniGameEntry.h"
 #include "shell/PlayerPushes.h"
 #include "shell/PurchaseCode.h"
 #include "shell/RoomEntry.h"
@@ -134,6 +135,9 @@ public:
     void afterLoadGLS() { room_.afterLoadGLS(); }
     bool getIsRoomJoinAsked() const { return room_.getIsRoomJoinAsked(); }
     RoomEntry& roomEntry() { return room_; }
+
+    // --- room entry: the mini-games ----------------------------------------------------------
+    MiniGameEntry& miniGameEntry() { return miniGames_; }
 
     // --- the player model and the cannon list ------------------------------------------------
     static int cannonTypeOfBackpackItem(uint32_t itemId) { return PlayerPushes::cannonTypeOfBackpackItem(itemId); }
@@ -293,9 +297,10 @@ public:
     // Unpacks the archive at `path` over the writable folder; the extractor's result.
     bool unZIPFile(const char* path, bool withPassword);
     // A mini-game pack finished downloading: one of the four known packs is unpacked from the
-    // writable folder over it (no password) and the station (key 49), when registered, is told
-    // which game is ready. Any other name is refused with a log line; a failed unpacking tells
-    // no one.
+    // writable folder (no password) through a folder of its own, checked whole, and its files moved
+    // into the writable folder; the station (key 49), when registered, is told which game is
+    // ready, or that its pack failed (nothing of a failed pack is moved). Any other name is refused
+    // with a log line.
     void onZIPLoaded(const std::string& fileName);
     std::string getHttpServerStr() const;
     std::string getSmallGameDataURL() const;
@@ -344,6 +349,7 @@ private:
     MediaKit media_{layers_};
     LoginFlow login_{*this};
     RoomEntry room_{*this};
+    MiniGameEntry miniGames_{*this};
     PlayerPushes pushes_{*this};
     bool wired_ = false;
     bool tornDown_ = false;

@@ -1,4 +1,4 @@
-// The fruit-machine session server: its login (44400), the room entry (44401) with the table's
+// The fruit-machine session server (its login is the station's): the room entry (44401) with the table's
 // snapshot, my bets (44403) and the double-up guess (44404); after the entry it runs the round on
 // a timer of 40 s: betting for 15 s, the draw for 15 s, the double-up for 6 s and the settlement
 // for 4 s (45402 with statuses 0, 2, 3 and 4). Every round draws the same: the lamp lands on cell 7
@@ -56,21 +56,8 @@ SGJSeatPlayer neighbour() {
     return s;
 }
 
-DevServers::Outcome login(DevServers& s, const Received& r) {
-    const DevPlayer& p = s.player();
-    NetCmd_SGJLoginReply reply;
-    reply.nickName = p.nickName;
-    reply.sexCode = static_cast<int8_t>(p.sexCode);
-    reply.city = p.city;
-    reply.gold = p.gold;
-    reply.diamonds = p.diamonds;
-    reply.level = p.level;
-    reply.levelRatio = p.levelRatio;
-    return {wire::frameOf(reply, r.userId), "44400 logged in"};
-}
-
 DevServers::Outcome enter(DevServers& s, const Received& r) {
-    const auto ask = readRequest<NetCmd_SGJEnter>(r);
+    const auto ask = readRequest<NetCmd_SGJEnterRoom>(r);
     round() = FruitRound();
     NetCmd_SGJEnterReply snap;
     snap.roomType = ask.roomType;
@@ -178,16 +165,15 @@ namespace dev {
 
 DevServers::Script fruitScript() {
     return {{
-                DevServers::answer<NetCmd_SGJLogin>(Side::FruitMachine, "fruit login", &login, Sized::Any),
-                DevServers::answer<NetCmd_SGJEnter>(Side::FruitMachine, "fruit room entry", &enter),
+                DevServers::answer<NetCmd_SGJEnterRoom>(Side::FruitMachine, "fruit room entry", &enter),
                 DevServers::answer<NetCmd_SGJBets>(Side::FruitMachine, "fruit bets", &bets),
                 DevServers::answer<NetCmd_SGJDoubleUp>(Side::FruitMachine, "fruit double-up", &doubleUp),
             },
             {
-                {Side::FruitMachine, SGJMsg::Enter, 1, 1000, kRound, "fruit betting", &betting},
-                {Side::FruitMachine, SGJMsg::Enter, 1, 16000, kRound, "fruit draw", &draw},
-                {Side::FruitMachine, SGJMsg::Enter, 1, 31000, kRound, "fruit double-up", &doubleUpStart},
-                {Side::FruitMachine, SGJMsg::Enter, 1, 37000, kRound, "fruit settlement", &settlement},
+                {Side::FruitMachine, SGJMsg::EnterRoom, 1, 1000, kRound, "fruit betting", &betting},
+                {Side::FruitMachine, SGJMsg::EnterRoom, 1, 16000, kRound, "fruit draw", &draw},
+                {Side::FruitMachine, SGJMsg::EnterRoom, 1, 31000, kRound, "fruit double-up", &doubleUpStart},
+                {Side::FruitMachine, SGJMsg::EnterRoom, 1, 37000, kRound, "fruit settlement", &settlement},
             }};
 }
 

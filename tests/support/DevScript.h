@@ -27,6 +27,7 @@ DevServers::Script shopScript();
 DevServers::Script tableScript();
 DevServers::Script crabScript();
 DevServers::Script matchScript();
+DevServers::Script stationScript();
 DevServers::Script fruitScript();
 
 // A request as its record reads it (fields a short request lacks stay at their defaults).

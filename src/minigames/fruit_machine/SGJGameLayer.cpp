@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "data/CUtility.h"
 #include "data/MiniGameRoomCfg.h"
 #include "data/Player.h"
 #include "data/Saturate.h"
@@ -20,12 +21,15 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/RichText.h"
+#include "minigames/betting/TalkPanel.h"
+#include "minigames/fruit_machine/SGJPanels.h"
 #include "minigames/fruit_machine/SGJPlayerFrame.h"
 #include "minigames/fruit_machine/SGJSGItem.h"
 #include "minigames/fruit_machine/SGJXiaZhuItem.h"
 #include "minigames/station/ChatText.h"
 #include "minigames/station/FaceIcon.h"
 #include "net/SGJOnline.h"
+#include "net/msg/BettingMsgs.h"
 #include "net/msg/PlayerMsgs.h"
 #include "net/msg/RewardMsgs.h"
 #include "platform/PlatformAPI.h"
@@ -46,6 +50,8 @@ constexpr uint32_t kGoldShort = 9113;
 constexpr uint32_t kRoomUnusable = 9114;
 constexpr uint32_t kBetPartly = 9105;
 constexpr uint32_t kReviewTaken = 9132;
+constexpr uint32_t kChatNeedsGold = 9155;
+constexpr size_t kMaxChatIn = 249;
 const eng::Color4B kYellow(255, 232, 118, 255);
 const eng::Color4B kOutline(85, 17, 14, 255);
 
@@ -162,7 +168,7 @@ void SGJGameLayer::buildBoard() {
     }
     for (int k = 0; k < 10; ++k) {
         for (float x : {77.0f, 770.0f}) {
-            eng::Sprite* bulb = ScreenArt::sprite(MediaKit::frameName("sgj_dengpao_%d.png", k % 4).c_str());
+            ColorDengPao* bulb = ColorDengPao::createWithColor(k % 4);
             bulb->setPosition(x, 652.0f - 55.0f * k);
             board->addChild(bulb);
         }
@@ -424,8 +430,9 @@ void SGJGameLayer::deactivate() {
     pauseNiDengEffect();
     removeFromParent();
     ctr->playBackgroundMusic("music_chooseRoom.mp3", true);
-    if (ctr->isLayerActive(UILK_SGJTalkPanel)) {
-        if (auto* chat = dynamic_cast<DRBasePanelDelegate*>(ctr->getLayerByKey(UILK_SGJTalkPanel))) chat->deactivate();
+    if (auto* chat = dynamic_cast<betting::TalkPanel*>(ctr->getLayerByKey(UILK_SGJTalkPanel))) {
+        if (chat->isActivate()) chat->deactivate();
+        chat->clearRecords();
     }
     PlatformAPI::setMultiTouchEnabled(false);
 }
@@ -756,18 +763,20 @@ std::vector<int> SGJGameLayer::historyPictures() const {
 bool SGJGameLayer::onMessage(int id, MsgParam& param) {
     eng::RefPtr<SGJGameLayer> keep(this);
     switch (id) {
-    case SGJMsg::Enter: onSnapshot(param); return true;
-    case SGJMsg::RoomStatus: onRoomStatus(param); return true;
-    case SGJMsg::CountDown: onCountDown(param); return true;
-    case SGJMsg::Bets: onBetsReply(param); return true;
-    case SGJMsg::SitDown: onSitDown(param); return true;
-    case SGJMsg::SeatLeft: onSeatLeft(param); return true;
-    case SGJMsg::SeatBets: onSeatBets(param); return true;
+    case SGJMsg::EnterRoom: onSnapshot(param); return true;
+    case SGJMsg::State: onRoomStatus(param); return true;
+    case SGJMsg::Countdown: onCountDown(param); return true;
+    case SGJMsg::OwnBets: onBetsReply(param); return true;
+    case SGJMsg::SeatSits: onSitDown(param); return true;
+    case SGJMsg::SeatLeaves: onSeatLeft(param); return true;
+    case SGJMsg::OtherBets: onSeatBets(param); return true;
     case SGJMsg::DoubleUp: onDoubleUpReply(param); return true;
     case SGJMsg::SeatDoubleUp: onSeatDoubleUp(param); return true;
     case SGJMsg::Leave: onLeave(param); return true;
     case HallMsg::MoneyRefresh: onMoneyRefresh(param); return false;
     case HallMsg::GoodReviewReward: onGoodReview(param); return true;
+    case BettingMsg::Chat: onChat(param, false); return true;
+    case BettingMsg::ChatPush: onChat(param, true); return true;
     default: return false;
     }
 }
@@ -1170,6 +1179,48 @@ void SGJGameLayer::onGoodReview(MsgParam& param) {
     me->setGameGold(static_cast<int>(reply.goldAfter));
     if (SGJPlayerFrame* mine = getPFByPos(myPos_)) mine->updateGolds(static_cast<int>(reply.goldAfter));
     me->setIsHaoPing(1);
+}
+
+void SGJGameLayer::onChat(MsgParam& param, bool push) {
+    if (push && param.status != 0) return;
+    if (!push && param.status == kChatNeedsGold) {
+        TipPanel::showTipPanel(UICtr::getMLWById(2004).c_str(), UICtr::shareUICtr(),
+                               callfuncO_selector(&UICtr::tipGoldNoEnough), TipPanelType_OKCancel);
+        return;
+    }
+    if (param.status != 0) {
+        TipPanel::showTPWithErrNo(static_cast<int>(param.status), nullptr, nullptr, TipPanelType_OK);
+        return;
+    }
+    if (param.payloadLen <= 0) return;
+    int seat = myPos_;
+    uint32_t length = 0;
+    std::vector<uint8_t> rest;
+    if (push) {
+        NetCmd_BettingChatPush msg;
+        if (!readMessage(param, msg)) return;
+        seat = static_cast<int8_t>(msg.seat);
+        if (!validSeat(seat)) return;
+        length = msg.length;
+        rest = std::move(msg.rest);
+    } else {
+        NetCmd_BettingChatReply msg;
+        if (!readMessage(param, msg) || msg.kind != NetCmd_BettingChat::kKind) return;
+        length = msg.length;
+        rest = std::move(msg.rest);
+    }
+    // The text the length gives, never past the bytes received, to its first zero, at most
+    // 249 bytes cut at a character's end.
+    const size_t n = std::min(static_cast<size_t>(length), rest.size());
+    std::string text(rest.begin(), rest.begin() + static_cast<std::ptrdiff_t>(n));
+    text = CUtility::cutAtCharacter(text.substr(0, text.find('\0')), kMaxChatIn);
+    UICtr* ctr = UICtr::shareUICtr();
+    SGJPlayerFrame* frame = getPFByPos(seat);
+    Player* speaker = frame ? frame->getPlayer() : nullptr;
+    if (auto* panel = dynamic_cast<betting::TalkPanel*>(ctr->panelAt(UILK_SGJTalkPanel)))
+        panel->addRecord(speaker, text);
+    if (frame) frame->showTalkInfo(text);
+    if (speaker) updateLastTalk(speaker->getSex(), speaker->getNickName(), speaker->getUserType(), text);
 }
 
 void SGJGameLayer::onLeave(MsgParam& param) {

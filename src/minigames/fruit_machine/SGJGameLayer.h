@@ -16,9 +16,9 @@
 #include "minigames/fruit_machine/SGJXiaZhuItem.h"
 #include "net/CDrenakServerDelg.h"
 #include "net/msg/SGJMsgs.h"
+#include "shell/BettingTableScreen.h"
 #include "shell/CloseButtonScreen.h"
 #include "shell/DRBasePanelDelegate.h"
-#include "shell/RoomScreen.h"
 #include "shell/SessionSubscription.h"
 
 namespace eng {
@@ -52,7 +52,7 @@ using RoomStatus = int;
 class SGJGameLayer : public eng::Layer,
                      public DRBasePanelDelegate,
                      public CDrenakServerDelg,
-                     public RoomScreen,
+                     public BettingTableScreen,
                      public CloseButtonScreen {
 public:
     static constexpr int kRunTag = 888;
@@ -70,7 +70,7 @@ public:
     virtual bool onGrayLayerTouchBegan(eng::Touch* touch, eng::Event* event);
 
     virtual PlayerPos getMyPos() const { return myPos_; }
-    virtual void setMyPos(PlayerPos pos) { myPos_ = pos; }
+    void setMyPos(PlayerPos pos) override { myPos_ = pos; }
     virtual RoomStatus getRoomStatus() const { return roomStatus_; }
     virtual void setRoomStatus(RoomStatus status) { roomStatus_ = status; }
     virtual int getAddYaZhuNum() const { return addYaZhuNum_; }
@@ -197,6 +197,8 @@ private:
     void onMoneyRefresh(MsgParam& param);
     void onGoodReview(MsgParam& param);
     void onLeave(MsgParam& param);
+    // 44204 (my own line) and 45155 (another seat's).
+    void onChat(MsgParam& param, bool push);
 
     void startCountDown(uint32_t millis, const char* title);
     void sendBets();

@@ -4,4 +4,5 @@
 
 namespace BlackJackMsg {
 constexpr uint16_t Login = 44150;
+constexpr uint16_t EnterRoom = 44151;
 } // namespace BlackJackMsg

@@ -1,7 +1,8 @@
 #pragma once
 // The records the four mini-game sessions share: their login (44150 blackjack, 44200 forest
-// party, 44300 birds and beasts, 44400 fruit machine) and its reply. The login record is sent under
-// the session's own id.
+// party, 44300 birds and beasts, 44400 fruit machine) and its reply, sent under the session's own
+// id, and the room entry (44151, 44201, 44301, 44401) that the UI controller sends once the session
+// is logged in.
 #include "net/Wire.h"
 #include "net/msg/BlackJackIds.h"
 #include "net/msg/FQZSIds.h"
@@ -61,6 +62,46 @@ struct NetCmd_GameLoginReply {
     }
 };
 
+// The room entry: the room type the player picked on the game's room choice (or, when a table
+// logs in again, the open table's room type).
+struct NetCmd_EnterGameRoom {
+    uint8_t roomType = 0;
+
+    template <class V>
+    void fields(V& v) {
+        v.u8(roomType);
+    }
+};
+
+struct NetCmd_BlackJackEnterRoom : NetCmd_EnterGameRoom {
+    static constexpr uint16_t kId = BlackJackMsg::EnterRoom;
+};
+struct NetCmd_SLWHEnterRoom : NetCmd_EnterGameRoom {
+    static constexpr uint16_t kId = SLWHMsg::EnterRoom;
+};
+struct NetCmd_FQZSEnterRoom : NetCmd_EnterGameRoom {
+    static constexpr uint16_t kId = FQZSMsg::EnterRoom;
+};
+struct NetCmd_SGJEnterRoom : NetCmd_EnterGameRoom {
+    static constexpr uint16_t kId = SGJMsg::EnterRoom;
+};
+
+// What the UI controller reads of a betting game's room-entry reply before the table reads it
+// whole: the room type and my seat. The blackjack reply is the table's alone.
+struct NetCmd_EnterGameRoomHead {
+    uint8_t roomType = 0;
+    uint8_t seat = 0;
+
+    template <class V>
+    void fields(V& v) {
+        v.u8(roomType);
+        v.skip(6);
+        v.u8(seat);
+    }
+};
+
 namespace wire {
-using MiniGameRecords = Records<NetCmd_GameLogin, NetCmd_GameLoginReply>;
+using MiniGameRecords =
+    Records<NetCmd_GameLogin, NetCmd_GameLoginReply, NetCmd_EnterGameRoom, NetCmd_BlackJackEnterRoom,
+            NetCmd_SLWHEnterRoom, NetCmd_FQZSEnterRoom, NetCmd_SGJEnterRoom, NetCmd_EnterGameRoomHead>;
 } // namespace wire

@@ -67,22 +67,11 @@ struct SGJSeatRecord {
     }
 };
 
-// 44401 request, 15 bytes: the room type chosen in the room choice.
-struct NetCmd_SGJEnter {
-    static constexpr uint16_t kId = SGJMsg::Enter;
-    uint8_t roomType = 0;
-
-    template <class V>
-    void fields(V& v) {
-        v.u8(roomType);
-    }
-};
-
 // 44401 reply: the table's snapshot. Byte 0 is the room type (read by the UI controller), bytes
 // 1..6 are not read, then my seat, the room status and its remaining milliseconds, the lit cell,
 // the result history (cell 0..23, or 23 + prize kind) and the seats.
 struct NetCmd_SGJEnterReply {
-    static constexpr uint16_t kId = SGJMsg::Enter;
+    static constexpr uint16_t kId = SGJMsg::EnterRoom;
     uint8_t roomType = 0;
     uint8_t mySeat = 0;
     uint16_t status = 0;
@@ -117,7 +106,7 @@ struct NetCmd_SGJLeave {
 
 // 44403 request, 46 bytes: my bets by bet button.
 struct NetCmd_SGJBets {
-    static constexpr uint16_t kId = SGJMsg::Bets;
+    static constexpr uint16_t kId = SGJMsg::OwnBets;
     sgj::BetVector bets{};
 
     template <class V>
@@ -128,7 +117,7 @@ struct NetCmd_SGJBets {
 
 // Its reply: a flag, the server's view of my bets and my gold.
 struct NetCmd_SGJBetsReply {
-    static constexpr uint16_t kId = SGJMsg::Bets;
+    static constexpr uint16_t kId = SGJMsg::OwnBets;
     uint8_t flag = 0;
     sgj::BetVector bets{};
     uint32_t gold = 0;
@@ -171,7 +160,7 @@ struct NetCmd_SGJDoubleUpReply {
 
 // 45400: a player sits down.
 struct NetCmd_SGJSitDown {
-    static constexpr uint16_t kId = SGJMsg::SitDown;
+    static constexpr uint16_t kId = SGJMsg::SeatSits;
     SGJSeatPlayer player;
 
     template <class V>
@@ -182,7 +171,7 @@ struct NetCmd_SGJSitDown {
 
 // 45401: a seat is left.
 struct NetCmd_SGJSeatLeft {
-    static constexpr uint16_t kId = SGJMsg::SeatLeft;
+    static constexpr uint16_t kId = SGJMsg::SeatLeaves;
     uint8_t seat = 0;
 
     template <class V>
@@ -194,7 +183,7 @@ struct NetCmd_SGJSeatLeft {
 // 45402: the round's status and its remaining milliseconds, then the part of that status (the
 // records below, read from `rest`).
 struct NetCmd_SGJRoomStatus {
-    static constexpr uint16_t kId = SGJMsg::RoomStatus;
+    static constexpr uint16_t kId = SGJMsg::State;
     static constexpr uint16_t kBetting = 0;
     static constexpr uint16_t kDraw = 2;
     static constexpr uint16_t kDoubleUp = 3;
@@ -333,7 +322,7 @@ struct SGJSettlement {
 
 // 45403: the countdown of a status, set again.
 struct NetCmd_SGJCountDown {
-    static constexpr uint16_t kId = SGJMsg::CountDown;
+    static constexpr uint16_t kId = SGJMsg::Countdown;
     uint8_t status = 0;
     uint32_t remainMillis = 0;
 
@@ -346,7 +335,7 @@ struct NetCmd_SGJCountDown {
 
 // 45404: another seat's bets and gold (the first u32 is not read).
 struct NetCmd_SGJSeatBets {
-    static constexpr uint16_t kId = SGJMsg::SeatBets;
+    static constexpr uint16_t kId = SGJMsg::OtherBets;
     uint8_t seat = 0;
     sgj::BetVector bets{};
     uint32_t gold = 0;
@@ -377,9 +366,8 @@ struct NetCmd_SGJSeatDoubleUp {
 
 namespace wire {
 using SGJRecords =
-    Records<NetCmd_SGJLogin, NetCmd_SGJLoginReply, SGJSeatPlayer, SGJSeatRecord, NetCmd_SGJEnter, NetCmd_SGJEnterReply,
-            NetCmd_SGJLeave, NetCmd_SGJBets, NetCmd_SGJBetsReply, NetCmd_SGJDoubleUp, NetCmd_SGJDoubleUpReply,
-            NetCmd_SGJSitDown, NetCmd_SGJSeatLeft, NetCmd_SGJRoomStatus, SGJBettingStart, SGJLamp, SGJDrawResult,
-            SGJDoubleUpStart, SGJSettleEntry, SGJSettlement, NetCmd_SGJCountDown, NetCmd_SGJSeatBets,
-            NetCmd_SGJSeatDoubleUp>;
+    Records<NetCmd_SGJLogin, NetCmd_SGJLoginReply, SGJSeatPlayer, SGJSeatRecord, NetCmd_SGJEnterReply, NetCmd_SGJLeave,
+            NetCmd_SGJBets, NetCmd_SGJBetsReply, NetCmd_SGJDoubleUp, NetCmd_SGJDoubleUpReply, NetCmd_SGJSitDown,
+            NetCmd_SGJSeatLeft, NetCmd_SGJRoomStatus, SGJBettingStart, SGJLamp, SGJDrawResult, SGJDoubleUpStart,
+            SGJSettleEntry, SGJSettlement, NetCmd_SGJCountDown, NetCmd_SGJSeatBets, NetCmd_SGJSeatDoubleUp>;
 } // namespace wire

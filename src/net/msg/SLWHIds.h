@@ -4,4 +4,5 @@
 
 namespace SLWHMsg {
 constexpr uint16_t Login = 44200;
+constexpr uint16_t EnterRoom = 44201;
 } // namespace SLWHMsg

@@ -69,7 +69,7 @@ protected:
     // snapshot comes back from the server.
     sgj::SGJGameLayer* enterTable(int roomType = 1) {
         openTable(roomType);
-        NetCmd_SGJEnter enter;
+        NetCmd_SGJEnterRoom enter;
         enter.roomType = static_cast<uint8_t>(roomType);
         session->sendOnlineRecord(enter);
         EXPECT_TRUE(until([&] { return table->getPFByPos(2)->getPlayer() != nullptr; }));

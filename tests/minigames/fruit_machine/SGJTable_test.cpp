@@ -8,8 +8,11 @@
 #include "engine/menu/Menu.h"
 #include "engine/scene/Layer.h"
 #include "engine/ui/ListView.h"
+#include "engine/ui/RichText.h"
+#include "minigames/fruit_machine/SGJPanels.h"
 #include "minigames/fruit_machine/SGJSGItem.h"
 #include "minigames/fruit_machine/SGJXiaZhuItem.h"
+#include "net/msg/BettingMsgs.h"
 
 namespace fh_test {
 namespace {
@@ -31,9 +34,9 @@ TEST_F(FruitTest, TheServersRoundRunsBettingDrawDoubleUpSettlementAndBettingAgai
     table->getBetButton(0)->beTouched(0);
     table->getBetButton(0)->beTouched(0);
     EXPECT_EQ(table->getBetButton(0)->getMyYaZhuNum(), 20);
-    ASSERT_TRUE(until([&] { return received(SGJMsg::Bets) >= 1; }, 80));
-    const auto sent = requestOf<NetCmd_SGJBets>(fruit().last(SGJMsg::Bets));
-    EXPECT_EQ(fruit().last(SGJMsg::Bets).length, 46u);
+    ASSERT_TRUE(until([&] { return received(SGJMsg::OwnBets) >= 1; }, 80));
+    const auto sent = requestOf<NetCmd_SGJBets>(fruit().last(SGJMsg::OwnBets));
+    EXPECT_EQ(fruit().last(SGJMsg::OwnBets).length, 46u);
     EXPECT_EQ(sent.bets[0], 20u);
 
     // The draw lands on the server's cell 7 from the lit cell 7: five whole rounds, 120 steps.
@@ -249,6 +252,34 @@ TEST_F(FruitDrawTest, MessagesOutsideTheirStatusOrSeatChangeNothing) {
     // The countdown never shows 0: used up, it keeps "1".
     seconds(4);
     EXPECT_EQ(table->getCountDownLabel()->getString(), "1");
+}
+
+TEST_F(FruitDrawTest, AChatLineReachesTheChatPanelTheSeatAndTheTicker) {
+    NetCmd_BettingChatPush line;
+    line.seat = 2;
+    const std::string text = "hello[f]001003[f]";
+    line.rest.assign(text.begin(), text.end());
+    line.length = 400; // more than arrived: only what arrived is taken
+    push(line);
+    frames(3);
+    auto* panel = ctr->find<sgj::SGJTalkPanel>(UILK_SGJTalkPanel);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_FALSE(panel->isActivate());
+    bool inTicker = false;
+    for (eng::ui::RichElement* e : table->getTicker()->getElements()) {
+        if (auto* t = dynamic_cast<eng::ui::RichElementText*>(e)) inTicker |= t->getText() == "hello";
+    }
+    EXPECT_TRUE(inTicker);
+    // A seat outside 1..6 is dropped.
+    line.seat = 9;
+    line.rest.assign({'x'});
+    push(line);
+    frames(3);
+    for (eng::ui::RichElement* e : table->getTicker()->getElements()) {
+        if (auto* t = dynamic_cast<eng::ui::RichElementText*>(e)) {
+            EXPECT_NE(t->getText(), "x");
+        }
+    }
 }
 
 // Bets and winnings near the end of an int from a server are held to what an int keeps, and a

@@ -301,41 +301,54 @@ TEST_F(DevServersTest, WrongSizesAndUnknownMessagesAreLoggedAndNotAnswered) {
 
 // Each mini-game session has a server of its own on its own port, apart from the hall's; with no
 // rows of its subsystem yet it logs what it receives under its name and answers nothing.
-TEST_F(DevServersTest, EveryMiniGameSessionHasAServerOfItsOwn) {
+// Each mini-game session has a server of its own, which the login server names (116 with the
+// game id) and which takes its login only with the user and session key just handed out.
+TEST_F(DevServersTest, EveryMiniGameSessionHasAServerOfItsOwnNamedByTheLoginServer) {
     fake::DevServers servers(logged());
+    Client login;
+    ASSERT_TRUE(open(login, servers.loginPort()));
+    ASSERT_NE(ask(login, quickLogin()), nullptr);
     struct Case {
         fake::DevServers::Side side;
-        fake::Bytes login;
-        const char* name;
-        bool answered; // the session's script answers its login
+        uint8_t gameId;
+        NetCmd_GameLogin login;
+        uint16_t loginId;
     };
     const Case cases[] = {
-        {fake::DevServers::Side::BlackJack, wire::frameOf(NetCmd_BlackJackLogin(), 10001), "blackjack: 44150", false},
-        {fake::DevServers::Side::ForestParty, wire::frameOf(NetCmd_SLWHLogin(), 10001), "forest party: 44200", false},
-        {fake::DevServers::Side::BirdsBeasts, wire::frameOf(NetCmd_FQZSLogin(), 10001), "birds and beasts: 44300",
-         false},
-        {fake::DevServers::Side::FruitMachine, wire::frameOf(NetCmd_SGJLogin(), 10001), "fruit machine: 44400", true},
+        {fake::DevServers::Side::BlackJack, 2, NetCmd_BlackJackLogin(), NetCmd_BlackJackLogin::kId},
+        {fake::DevServers::Side::ForestParty, 3, NetCmd_SLWHLogin(), NetCmd_SLWHLogin::kId},
+        {fake::DevServers::Side::BirdsBeasts, 4, NetCmd_FQZSLogin(), NetCmd_FQZSLogin::kId},
+        {fake::DevServers::Side::FruitMachine, 5, NetCmd_SGJLogin(), NetCmd_SGJLogin::kId},
     };
     std::vector<int> ports = {servers.loginPort(), servers.hallPort(), servers.avatarPort()};
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        const int port = servers.port(c.side);
+        SCOPED_TRACE(fake::DevServers::sideName(c.side));
+        const Message* m = ask(login, request(NetCmd_GetGameAddr{c.gameId}));
+        ASSERT_NE(m, nullptr);
+        EXPECT_EQ(m->id, 116);
+        EXPECT_EQ(m->body.at(0), c.gameId);
+        const int port = m->u16(17);
+        EXPECT_EQ(port, servers.port(c.side));
         EXPECT_EQ(std::count(ports.begin(), ports.end(), port), 0);
         ports.push_back(port);
+
         Client game;
         ASSERT_TRUE(open(game, port));
-        if (c.answered) {
-            const Message* m = ask(game, c.login);
-            ASSERT_NE(m, nullptr);
-            EXPECT_EQ(m->id, c.login[4] | c.login[5] << 8);
-        } else {
-            EXPECT_TRUE(unanswered(game, c.login));
-            EXPECT_EQ(lines.back(),
-                      std::string(c.name) + " (" + std::to_string(c.login.size()) + " bytes) not answered");
-        }
+        m = ask(game, wire::frameOf(c.loginId, c.login, 10001));
+        ASSERT_NE(m, nullptr);
+        EXPECT_EQ(m->status, 5001u); // not the session key handed out
+        NetCmd_GameLogin keyed = c.login;
+        std::memcpy(keyed.sessionKey, servers.sessionKey().data(), 16);
+        m = ask(game, wire::frameOf(c.loginId, keyed, 10001));
+        ASSERT_NE(m, nullptr);
+        EXPECT_EQ(m->id, c.loginId);
+        EXPECT_EQ(m->status, 0u);
+        EXPECT_EQ(m->text(0, 32), servers.player().nickName);
+        EXPECT_EQ(m->u32(70), servers.player().gold);
         EXPECT_EQ(servers.hall().received().size(), 0u);
-        clients.clear();
+        clients.pop_back();
     }
+    EXPECT_EQ(ask(login, request(NetCmd_GetGameAddr{9}))->status, 5001u);
 }
 
 // The avatar server answers an upload whose two pictures read whole with status 0 and logs their

@@ -30,6 +30,7 @@ public final class JavaLayer {
     private static double now = 0;
     private static final Store store = new Store();
     private static final Chooser chooser = new Chooser();
+    private static final Downloads downloads = new Downloads();
 
     private static final class Due {
         final double at;
@@ -42,6 +43,7 @@ public final class JavaLayer {
 
     public static Store store() { return store; }
     public static Chooser chooser() { return chooser; }
+    public static Downloads downloads() { return downloads; }
 
     public static void log(String line) { System.err.println("fishhall: java: " + line); }
 
@@ -100,6 +102,38 @@ public final class JavaLayer {
             return true;
         }
     }
+
+    // The pack downloads: the host fetches the address with the game engine's HTTP client (the
+    // native fetch) and writes the file into the folder under the address's last part, a bare
+    // name; its progress and its end come back here and go to the game as the phone's do. A
+    // download that fails is reported as nothing, as on the phone: the station's wait runs out.
+    public static final class Downloads {
+        public void start(String url, String folder) {
+            String name = url == null ? "" : url.substring(url.lastIndexOf('/') + 1);
+            if (!name.matches("[A-Za-z0-9._-]+") || name.equals(".") || name.equals("..") || folder == null) {
+                log("download: no file name in " + url + "; refused");
+                return;
+            }
+            log("download: " + url + " into " + folder);
+            fetch(url, folder, name);
+        }
+
+        // From the host, on the frame thread.
+        public static void progress(int percent, String name) { JniHelpRira.updateDownFilePro(percent, name); }
+
+        public static void done(String name, boolean ok) {
+            if (!ok) {
+                log("download: " + name + " failed; nothing is reported");
+                return;
+            }
+            log("download: " + name + " is complete");
+            JniHelpRira.updateDownFileComplete(name);
+        }
+    }
+
+    // The host's download of one address into folder + name (the engine's HTTP client); it calls
+    // Downloads.progress and Downloads.done.
+    static native void fetch(String url, String folder, String name);
 
     // The store: the game hands it "order,product,user,name,price,nickname,0" and it answers 1.5 s
     // later. A purchase is kept by the game (recordGooglePay) and then handed over for the

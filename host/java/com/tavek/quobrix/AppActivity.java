@@ -15,6 +15,13 @@ public final class AppActivity {
     // "setHeadIcon" (--java setHeadIcon@SECONDS), as a player would pick one.
     public static void showGITView() { JavaLayer.log("the head-picture chooser is open"); }
 
+    // The mini-game packs: downloaded from the address into the game's folder, with progress and
+    // completion reported through JniHelpRira as the phone's download reports them.
+    public static void urlDownZip(String url, String path) { JavaLayer.downloads().start(url, path); }
+
+    // The desktop's network counts as the phone's Wi-Fi: the station downloads without asking.
+    public static int getNetType() { return 2; }
+
     // The store: the purchase of a pre-ordered product, answered after a short wait.
     public static void tpBuyItem(String params) { JavaLayer.store().buy(params); }
 

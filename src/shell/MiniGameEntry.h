@@ -1,0 +1,62 @@
+#pragma once
+// Mini-game room entry: once a mini-game session has logged in, the room-entry request (44151
+// blackjack, 44201 forest party, 44301 birds and beasts, 44401 fruit machine) goes out with the
+// room type picked on the game's room choice, or, when an open betting table logged in again, with
+// that table's room type. The entry reply builds the game's table through the screen registry (the
+// shell names no mini-game class), registers and activates it and hands it the reply; a refusal
+// brings the room choice back with its message.
+#include <cstdint>
+
+#include "net/MsgParam.h"
+#include "net/msg/BlackJackIds.h"
+#include "net/msg/FQZSIds.h"
+#include "net/msg/SGJIds.h"
+#include "net/msg/SLWHIds.h"
+#include "shell/GameId.h"
+
+class CDrenakServer;
+class OnlineSession;
+class UICtr;
+
+class MiniGameEntry {
+public:
+    // One mini-game: its game id, room-entry id, room choice and table keys, and session.
+    struct Game {
+        GAME_ID game;
+        uint16_t enterId;
+        int roomsKey;
+        int tableKey;
+        bool betting;
+        OnlineSession* (*session)();
+    };
+    // The row of a game id, of a session, of a room-entry id; null for none.
+    static const Game* byGame(int game);
+    static const Game* bySession(const CDrenakServer* session);
+    static const Game* byEnterId(int id);
+
+    explicit MiniGameEntry(UICtr& ctr) : ctr_(ctr) {}
+    MiniGameEntry(const MiniGameEntry&) = delete;
+    MiniGameEntry& operator=(const MiniGameEntry&) = delete;
+
+    // An open betting table's session logged in again (a reconnection): the table asks to enter
+    // again with its own room type when it is registered and open; otherwise the player is told
+    // that the connection timed out and goes back to the title screen.
+    void reenterTable(const Game& game);
+    // The room-entry request with the room type of the game's room choice, and for the betting
+    // games the backpack list on the same session. Nothing while the room choice is not open.
+    void sendEnterRequest(const Game& game);
+
+    // The room-entry replies, from the game's own session only.
+    void onEnterReply(int id, MsgParam& param);
+    void onBlackJackEnterReply(MsgParam& param) { onEnterReply(BlackJackMsg::EnterRoom, param); }
+    void onSLWHEnterReply(MsgParam& param) { onEnterReply(SLWHMsg::EnterRoom, param); }
+    void onFQZSEnterReply(MsgParam& param) { onEnterReply(FQZSMsg::EnterRoom, param); }
+    void onSGJEnterReply(MsgParam& param) { onEnterReply(SGJMsg::EnterRoom, param); }
+
+private:
+    void openTable(const Game& game, int id, MsgParam& param);
+    // A betting game's refusal 9113 / 9114 puts the room choice back before its message.
+    void restoreRoomChoice(const Game& game);
+
+    UICtr& ctr_;
+};
