@@ -1,10 +1,13 @@
 // Unpacking a pack of 400 entries (20 folders of 20 files of 2 to 60 KB, deflated) into a fresh
 // folder and over the files of the same pack, against the system's `unzip -o -q` of the same
-// archive in the same run, each turn interleaved. Goal: at most 0.9 times unzip's wall time in both
-// cases. Without the `zip` and `unzip` tools nothing runs and nothing is judged.
+// archive in the same run, each turn interleaved: the resource pack's extraction, and a mini-game
+// pack's (through its staging folder, checked whole, then moved in). Goal: at most 0.9 times
+// unzip's wall time in every case. Without the `zip` and `unzip` tools nothing runs and nothing is
+// judged.
 #include <benchmark/benchmark.h>
 
 #include "platform/DJZipArchive.h"
+#include "platform/MiniGamePack.h"
 
 #include <algorithm>
 #include <chrono>
@@ -48,7 +51,9 @@ std::string makePack() {
     return dir;
 }
 
-void BM_Unpack(benchmark::State& state) {
+// Times `unpack` (the archive into the folder) against unzip, turn by turn.
+template <class Unpack>
+void againstUnzip(benchmark::State& state, const char* what, Unpack unpack) {
     const bool overExisting = state.range(0) != 0;
     if (std::system("command -v zip >/dev/null && command -v unzip >/dev/null") != 0) {
         state.SkipWithError("zip or unzip is missing");
@@ -68,9 +73,7 @@ void BM_Unpack(benchmark::State& state) {
         if (!overExisting) run("rm -rf " + ours + " " + theirs);
         state.ResumeTiming();
         auto t0 = std::chrono::steady_clock::now();
-        DJZipArchive archive;
-        archive.setReplaceInPlace(true);
-        const bool ok = archive.unzipOpenFile(pack.c_str(), false) && archive.unzipFileToAndOverWrite(ours);
+        const bool ok = unpack(pack, ours);
         const double o = seconds(t0);
         t0 = std::chrono::steady_clock::now();
         const int rc = run("unzip -o -q " + pack + " -d " + theirs);
@@ -87,7 +90,7 @@ void BM_Unpack(benchmark::State& state) {
     if (ratios.empty()) return;
     std::sort(ratios.begin(), ratios.end());
     const double median = ratios[ratios.size() / 2];
-    std::printf("unpack %s: %.2f x unzip's wall time (median of %zu turns, %.2f to %.2f; goal <= 0.9: %s)\n",
+    std::printf("%s %s: %.2f x unzip's wall time (median of %zu turns, %.2f to %.2f; goal <= 0.9: %s)\n", what,
                 overExisting ? "over existing files" : "into a fresh folder", median, ratios.size(), ratios.front(),
                 ratios.back(), median <= 0.9 ? "met" : "missed");
     state.counters["vs_unzip"] = median;
@@ -95,7 +98,22 @@ void BM_Unpack(benchmark::State& state) {
     state.counters["unzip_ms"] = 1000 * theirsTotal / static_cast<double>(ratios.size());
 }
 
+void BM_Unpack(benchmark::State& state) {
+    againstUnzip(state, "unpack", [](const std::string& pack, const std::string& folder) {
+        DJZipArchive archive;
+        archive.setReplaceInPlace(true);
+        return archive.unzipOpenFile(pack.c_str(), false) && archive.unzipFileToAndOverWrite(folder);
+    });
+}
+
+void BM_MiniGamePack(benchmark::State& state) {
+    againstUnzip(state, "mini-game pack", [](const std::string& pack, const std::string& folder) {
+        return MiniGamePack::unpack(pack, folder, "zip_bj_android_jianti.zip");
+    });
+}
+
 BENCHMARK(BM_Unpack)->Arg(0)->Arg(1)->Iterations(15)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MiniGamePack)->Arg(0)->Arg(1)->Iterations(15)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -26,6 +26,8 @@
 #include "match/NBisaiPanel.h"
 #include "match/QMPWSaiShiOverPanel.h"
 #include "match/QMSaiShiMatchPlayerPanel.h"
+#include "minigames/betting/FQZSGameLayer.h"
+#include "minigames/betting/FQZSPanels.h"
 #include "minigames/fruit_machine/SGJGameLayer.h"
 #include "minigames/fruit_machine/SGJPanels.h"
 #include "minigames/station/BJChooseRoomPanel.h"
@@ -158,6 +160,10 @@ const ScreenEntry kScreens[] = {
     {UILK_DaoJuUpgradePanel, &make<DaoJuUpgradePanel>, 2, false},
     {UILK_DJUpgradeAnimation, &make<DJUpgradeAnimation>, 2, false},
     {UILK_ZDPUpgradePanel, &make<ZDPUpgradePanel>, 2, false},
+    {UILK_FQZSGameLayer, &make<fqzs::FQZSGameLayer>, 0, false},
+    {UILK_FQZSChooseRoomPanel, &make<fqzs::FQZSChooseRoomPanel>, 2, true},
+    {UILK_FQZSTalkPanel, &make<fqzs::FQZSTalkPanel>, 2, true},
+    {UILK_FQZSRankPanel, &make<fqzs::FQZSRankPanel>, 2, true},
 };
 
 TableItemButton* makeItemButton(int itemId) { return ItemMIInGL::createItemMI(itemId); }

@@ -21,6 +21,8 @@ const char* const kPacks[] = {"zip_bj_android_jianti.zip", "zip_slwh_android_jia
 // file out at once (its guard for files replaced by a rename).
 bool moveTree(const fs::path& from, const fs::path& to) {
     std::error_code ec;
+    fs::create_directories(to, ec);
+    if (ec) return false;
     for (fs::recursive_directory_iterator it(from, ec), end; !ec && it != end; it.increment(ec)) {
         const fs::path rel = fs::relative(it->path(), from, ec);
         if (ec) return false;

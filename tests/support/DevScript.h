@@ -27,6 +27,7 @@ DevServers::Script shopScript();
 DevServers::Script tableScript();
 DevServers::Script crabScript();
 DevServers::Script matchScript();
+DevServers::Script birdsScript();
 DevServers::Script stationScript();
 DevServers::Script fruitScript();
 

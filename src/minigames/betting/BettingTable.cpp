@@ -460,7 +460,7 @@ void GameLayer::addListeners() {
     gray->setSwallowTouches(true);
     gray->onTouchBegan = [this](eng::Touch* t, eng::Event* e) { return onGrayLayerTouchBegan(t, e); };
     events->addEventListenerWithSceneGraphPriority(gray, grayLayer_);
-    listeners_.push_back(gray);
+    listeners_.emplace_back(gray);
 
     auto* table = eng::EventListenerTouchOneByOne::create();
     table->setSwallowTouches(false);
@@ -475,12 +475,12 @@ void GameLayer::addListeners() {
     };
     table->onTouchEnded = [this](eng::Touch* t, eng::Event*) { onTouchEnded(t); };
     events->addEventListenerWithSceneGraphPriority(table, this);
-    listeners_.push_back(table);
+    listeners_.emplace_back(table);
 }
 
 void GameLayer::removeListeners() {
-    for (eng::EventListener* l : listeners_) {
-        if (eng::EventDispatcher* events = getEventDispatcher()) events->removeEventListener(l);
+    for (const eng::RefPtr<eng::EventListener>& l : listeners_) {
+        if (eng::EventDispatcher* events = getEventDispatcher()) events->removeEventListener(l.get());
     }
     listeners_.clear();
 }

@@ -15,13 +15,16 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Ref.h"
 #include "engine/base/Types.h"
 #include "engine/base/Vector.h"
+#include "engine/events/EventListener.h"
 #include "engine/scene/Layer.h"
 #include "minigames/betting/BettingGame.h"
 #include "net/CDrenakServerDelg.h"
+#include "shell/BettingTableScreen.h"
+#include "shell/CloseButtonScreen.h"
 #include "shell/DRBasePanelDelegate.h"
-#include "shell/RoomScreen.h"
 #include "shell/SessionSubscription.h"
 
 namespace eng {
@@ -46,7 +49,11 @@ namespace betting {
 
 class PlayerFrame;
 
-class GameLayer : public eng::Layer, public DRBasePanelDelegate, public CDrenakServerDelg, public RoomScreen {
+class GameLayer : public eng::Layer,
+                  public DRBasePanelDelegate,
+                  public CDrenakServerDelg,
+                  public BettingTableScreen,
+                  public CloseButtonScreen {
 public:
     static constexpr int kSeats = 6;
     static constexpr int kMaxChatIn = 249;
@@ -63,14 +70,14 @@ public:
     int getRoomType() const override { return roomType_; }
     void setRoomType(int type) override { roomType_ = type; }
     virtual int getMyPos() const { return myPos_; }
-    virtual void setMyPos(int seat) { myPos_ = seat; }
+    void setMyPos(int seat) override { myPos_ = seat; }
     virtual int getRoomStatus() const { return roomStatus_; }
     virtual void setRoomStatus(int status) { roomStatus_ = status; }
     virtual eng::LayerColor* getGrayLayer() const { return grayLayer_; }
     virtual void setGrayLayer(eng::LayerColor* layer) { grayLayer_ = layer; }
 
     // The back button: asks whether to leave (language text 1012).
-    void closeBtnTouched(eng::Ref* sender);
+    void closeBtnTouched(eng::Ref* sender) override;
     // Leaves the table: back to the lobby and the room choice.
     void backBtnTouched(eng::Ref* sender);
     void onAppEnterBg() {}
@@ -162,7 +169,7 @@ private:
 
     eng::Vec2 touchStart_;
     bool moved_ = false;
-    std::vector<eng::EventListener*> listeners_;
+    std::vector<eng::RefPtr<eng::EventListener>> listeners_;
 };
 
 } // namespace betting

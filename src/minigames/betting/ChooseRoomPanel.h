@@ -13,6 +13,7 @@
 #include "minigames/betting/BettingGame.h"
 #include "net/CDrenakServerDelg.h"
 #include "shell/BaseTouchPanel.h"
+#include "shell/MiniGameRoomsScreen.h"
 #include "shell/SessionSubscription.h"
 
 class LoadingCircleLayer;
@@ -38,7 +39,7 @@ protected:
     eng::Node* open_ = nullptr;
 };
 
-class ChooseRoomPanel : public BaseTouchPanel, public CDrenakServerDelg {
+class ChooseRoomPanel : public BaseTouchPanel, public CDrenakServerDelg, public MiniGameRoomsScreen {
 public:
     struct Look {
         eng::Size showSize;
@@ -57,17 +58,17 @@ public:
     bool onMessage(int id, MsgParam& param) override;
     void onTouchEnded(eng::Touch* touch, eng::Event* event) override;
 
-    virtual int getChooseType() const { return chooseType_; }
+    int getChooseType() const override { return chooseType_; }
     virtual void setChooseType(int type) { chooseType_ = type; }
     // The room for the player's gold: the first of rooms 1 to 3 whose limits hold it (a negative
     // upper limit is none), else room 4; then the same way to the login server as a tap.
-    void chooseFitRoom(eng::Ref* sender);
+    void chooseFitRoom(eng::Ref* sender) override;
     void closeBtnTouched(eng::Ref* sender);
     // A tap on the tile of `roomType` (`withEvent`: the analytics event of the room).
     void tileTapped(int roomType, bool withEvent);
     void rankBtnTouched(eng::Ref* sender);
     // The room-entry reply came: the panel's spinner goes.
-    void closeSpinner();
+    void closeSpinner() override;
 
     RoomSprite* getTile(int roomType) const;
     LoadingCircleLayer* getSpinner() const { return spinner_; }

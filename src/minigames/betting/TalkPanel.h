@@ -16,6 +16,7 @@
 #include "minigames/betting/BettingGame.h"
 #include "net/CDrenakServerDelg.h"
 #include "shell/BaseTouchPanel.h"
+#include "shell/CloseButtonScreen.h"
 
 namespace eng {
 class Menu;
@@ -31,7 +32,8 @@ namespace betting {
 class TalkPanel : public BaseTouchPanel,
                   public eng::ui::ScrollViewDelegate,
                   public CDrenakServerDelg,
-                  public eng::ui::EditBoxDelegate {
+                  public eng::ui::EditBoxDelegate,
+                  public CloseButtonScreen {
 public:
     struct Look {
         eng::Size showSize;
@@ -67,7 +69,7 @@ public:
     void editBoxReturn(eng::ui::EditBox*) override {}
     void editBoxTextChanged(eng::ui::EditBox* box, const std::string& text) override;
 
-    void closeBtnTouched(eng::Ref* sender);
+    void closeBtnTouched(eng::Ref* sender) override;
     void addRecord(Player* speaker, const std::string& text);
     void clearRecords();
     void setSendBtnEnable(float dt);

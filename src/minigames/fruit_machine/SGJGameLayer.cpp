@@ -35,6 +35,7 @@
 #include "platform/PlatformAPI.h"
 #include "shell/ChouMaSprite.h"
 #include "shell/LoadingCircleLayer.h"
+#include "shell/MiniGameRoomsScreen.h"
 #include "shell/PlayerCardScreen.h"
 #include "shell/PlayerHeadItem.h"
 #include "shell/ScreenArt.h"
@@ -818,7 +819,15 @@ void SGJGameLayer::tipGold() {
 void SGJGameLayer::roomUnusable() {
     backBtnTouched(nullptr);
     const std::string text = UICtr::getMLWById(1013) + "\n" + UICtr::getMLWById(1014);
-    TipPanel::showTPNew(text.c_str(), nullptr, TipPanelType_OKCancel);
+    // The room choice is looked up when the player confirms, not kept.
+    TipPanel::showTPNew(
+        text.c_str(),
+        [](eng::Ref* sender) {
+            UICtr* ctr = UICtr::shareUICtr();
+            if (!ctr->isLayerActive(UILK_SGJChooseRoomPanel)) return;
+            if (auto* rooms = ctr->find<MiniGameRoomsScreen>(UILK_SGJChooseRoomPanel)) rooms->chooseFitRoom(sender);
+        },
+        TipPanelType_OKCancel);
 }
 
 void SGJGameLayer::onSnapshot(MsgParam& param) {

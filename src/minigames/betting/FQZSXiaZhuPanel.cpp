@@ -1,0 +1,481 @@
+#include "minigames/betting/FQZSXiaZhuPanel.h"
+
+#include "data/MiniGameRoomCfg.h"
+#include "data/Player.h"
+#include "engine/actions/ActionEase.h"
+#include "engine/actions/CompositeActions.h"
+#include "engine/actions/InstantActions.h"
+#include "engine/actions/MoveActions.h"
+#include "engine/actions/TransformActions.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/EventListener.h"
+#include "engine/events/Touch.h"
+#include "engine/graphics/Label.h"
+#include "engine/graphics/Scale9Sprite.h"
+#include "engine/graphics/Sprite.h"
+#include "engine/menu/Menu.h"
+#include "engine/ui/ListView.h"
+#include "minigames/betting/FQZSGameLayer.h"
+#include "minigames/betting/PlayerFrame.h"
+#include "shell/ChouMaSprite.h"
+#include "shell/ScreenArt.h"
+#include "shell/Selectors.h"
+#include "shell/TipPanel.h"
+#include "shell/UICtr.h"
+#include "shell/UILayerKey.h"
+
+#include <algorithm>
+#include <string>
+
+namespace fqzs {
+
+namespace {
+
+struct Family {
+    const char* bg;
+    const char* pressed;
+    const char* iconBg;
+    const char* box;
+};
+const Family kGold{"fqzs_xzItemGoldBg.png", "fqzs_xzItemGoldBg_s.png", "fqzs_xzItemGoldIconBg.png",
+                   "s9_fqzs_goldRect.png"};
+const Family kBlue{"fqzs_xzItemBlueBg.png", "fqzs_xzItemBlueBg_s.png", "fqzs_xzItemBlueIconBg.png",
+                   "s9_fqzs_blueRect.png"};
+const Family kViolet{"fqzs_xzItemZiBg.png", "fqzs_xzItemZiBg_s.png", "fqzs_xzItemZiIconBg.png", "s9_fqzs_ziRect.png"};
+const Family kSilver{"fqzs_xzItemYinBg.png", "fqzs_xzItemYinBg_s.png", "fqzs_xzItemYinIconBg.png",
+                     "s9_fqzs_yinRect.png"};
+
+struct Slot {
+    int odds;
+    const Family* family;
+};
+const Slot kSlots[FQZSXiaZhuPanel::kItems] = {{0, &kGold},    {2, &kBlue},    {2, &kViolet}, {36, &kSilver},
+                                              {24, &kBlue},   {12, &kBlue},   {6, &kBlue},   {4, &kBlue},
+                                              {24, &kViolet}, {12, &kViolet}, {6, &kViolet}, {4, &kViolet}};
+
+const std::array<int, 4> kRoomChips[4] = {
+    {10, 20, 50, 100}, {100, 200, 500, 1000}, {1000, 2000, 5000, 10000}, {5000, 10000, 20000, 50000}};
+
+const eng::Rect kBoxInsets(10, 10, 50, 12);
+const eng::Size kMinBoard(1000, 660);
+const eng::Size kMinItem(170, 150);
+const eng::Color4B kOutline(85, 17, 14, 255);
+
+FQZSGameLayer* table() { return UICtr::shareUICtr()->find<FQZSGameLayer>(UILK_FQZSGameLayer); }
+FQZSXiaZhuPanel* board() { return UICtr::shareUICtr()->find<FQZSXiaZhuPanel>(UILK_FQZSXiaZhuPanel); }
+
+eng::Label* captioned(eng::Node* parent, int text, const eng::Vec2& at) {
+    eng::Label* l = ScreenArt::ttf(UICtr::getMLWById(text), 25);
+    l->enableOutline(kOutline, 2);
+    l->setPosition(at);
+    parent->addChild(l);
+    return l;
+}
+
+eng::Label* numberBox(eng::Node* parent, const Family& f, float y, float size, const eng::Size* box) {
+    eng::Scale9Sprite* frame = box ? ScreenArt::nine(f.box, kBoxInsets, *box) : ScreenArt::nine(f.box, kBoxInsets, {});
+    if (!box) frame->setPreferredSize(frame->getOriginalSize());
+    frame->setAnchorPoint(eng::Vec2(1, 0.5f));
+    frame->setPosition(162, y);
+    parent->addChild(frame);
+    eng::Label* number = ScreenArt::ttf("0", size);
+    number->setAnchorPoint(eng::Vec2(1, 0.5f));
+    number->setPosition(frame->getPreferredSize().width - 5, frame->getPreferredSize().height / 2);
+    frame->addChild(number);
+    return number;
+}
+
+} // namespace
+
+const std::array<int, 4>& chipsOfRoom(int roomType) {
+    return kRoomChips[roomType >= 1 && roomType <= 4 ? roomType - 1 : 2];
+}
+
+// --- a bet item ----------------------------------------------------------------------------------
+
+YaZhuMenuItem* YaZhuMenuItem::createWithInfo(int index) {
+    auto* item = new YaZhuMenuItem();
+    if (item->initWithInfo(index)) {
+        item->autorelease();
+        return item;
+    }
+    delete item;
+    return nullptr;
+}
+
+bool YaZhuMenuItem::initWithInfo(int index) {
+    if (index < 0 || index >= FQZSXiaZhuPanel::kItems) return false;
+    const Slot& slot = kSlots[index];
+    if (!initWithNormalSprite(ScreenArt::sprite(slot.family->bg), ScreenArt::sprite(slot.family->pressed), nullptr,
+                              nullptr)) {
+        return false;
+    }
+    index_ = index;
+    beiLv_ = slot.odds;
+    if (getContentSize().width < kMinItem.width) setContentSize(kMinItem);
+    setName("betItem" + std::to_string(index));
+    eng::Sprite* iconBg = ScreenArt::sprite(slot.family->iconBg);
+    iconBg->setPosition(47, 115);
+    addChild(iconBg);
+    picture_ = ScreenArt::sprite(lookOf(static_cast<AnimalType>(index)).picture);
+    picture_->setPosition(ScreenArt::middleOf(iconBg));
+    iconBg->addChild(picture_);
+    captioned(this, 3001, eng::Vec2(162, 135));
+    captioned(this, 3002, eng::Vec2(45, 63));
+    captioned(this, 3007, eng::Vec2(45, 29));
+    const eng::Size box(110, 35);
+    beiLvL_ = numberBox(this, *slot.family, 100, 20, nullptr);
+    myL_ = numberBox(this, *slot.family, 63, 25, &box);
+    totalL_ = numberBox(this, *slot.family, 29, 25, &box);
+    beiLvL_->setString(index == GoldShark ? "" : std::to_string(beiLv_));
+    return true;
+}
+
+void YaZhuMenuItem::setBeiLv(int odds) {
+    beiLv_ = odds;
+    beiLvL_->setString(std::to_string(odds));
+}
+
+void YaZhuMenuItem::setMyYaZhu(int bet) {
+    mine_ = bet;
+    myL_->setString(std::to_string(bet));
+}
+
+void YaZhuMenuItem::setTotalYaZhu(int bet) {
+    total_ = bet;
+    totalL_->setString(std::to_string(bet));
+}
+
+void YaZhuMenuItem::beHold() {
+    selected();
+    held_ = true;
+    beTouched(0);
+    if (!held_) return;
+    schedule([this](float dt) { beTouched(dt); }, kRepeat, 10000, kFirstRepeat, "beTouched");
+}
+
+void YaZhuMenuItem::beNormal() {
+    unselected();
+    held_ = false;
+    unschedule("beTouched");
+}
+
+void YaZhuMenuItem::beTouched(float) {
+    FQZSXiaZhuPanel* b = board();
+    FQZSGameLayer* t = table();
+    if (!b || !b->isActivate() || !t) return;
+    const BettingRoomCfg* room = FQZSRoomList::getConfigByType(t->getRoomType());
+    const long long cap = room ? room->UpperBets : 0;
+    const long long gold = Player::currentPlayer()->getGameGold();
+    const long long chip = b->getAddYaZhuNum();
+    if (t->getRoomStatus() != betting::GameLayer::kBetting || mine_ >= cap) {
+        beNormal();
+        UICtr::playEffectAtWritePath("fqzs_errorEffect.mp3", false, false);
+        return;
+    }
+    if (gold < chip || chip <= 0) {
+        UICtr::playEffectAtWritePath("fqzs_errorEffect.mp3", false, false);
+        beNormal();
+        TipPanel::showTipPanel(UICtr::getMLWById(1003).c_str(), UICtr::shareUICtr(),
+                               callfuncO_selector(&UICtr::tipGoldNoEnough), TipPanelType_OKAtOnce);
+        return;
+    }
+    UICtr::playEffectAtWritePath("fqzs_yafenItem.mp3", false, false);
+    const long long amount = std::min({chip, cap - mine_, gold});
+    setMyYaZhu(mine_ + static_cast<int>(amount));
+    setTotalYaZhu(total_ + static_cast<int>(amount));
+    showTouchAnim();
+    if (b->getQinglingBtn()) b->getQinglingBtn()->setEnabled(true);
+    b->throwChoumaByValue(t->getMyPos(), static_cast<int>(amount), index_);
+    if (betting::PlayerFrame* mine = t->myFrame()) {
+        mine->updateGolds(static_cast<int>(gold - amount));
+        mine->updateYaFenByIndex(mine_, index_);
+    }
+}
+
+void YaZhuMenuItem::showTouchAnim() {
+    UICtr::playEffectAtWritePath("slwh_place_coin.mp3", false, false);
+    picture_->stopAllActions();
+    picture_->runAction(eng::Sequence::create(eng::ScaleTo::create(0.15f, 1.3f), eng::DelayTime::create(0.1f),
+                                              eng::ScaleTo::create(0.15f, 1.0f), nullptr));
+}
+
+// --- the board -----------------------------------------------------------------------------------
+
+FQZSXiaZhuPanel* FQZSXiaZhuPanel::create() { return eng::createNode<FQZSXiaZhuPanel>(); }
+
+FQZSXiaZhuPanel::~FQZSXiaZhuPanel() {
+    if (listener_ && getEventDispatcher()) getEventDispatcher()->removeEventListener(listener_.get());
+}
+
+bool FQZSXiaZhuPanel::init() {
+    if (!eng::LayerColor::initWithColor(eng::Color4B(0, 0, 0, 125), 1080, 720)) return false;
+    setIgnoreAnchorPointForPosition(false);
+    setAnchorPoint(eng::Vec2(0.5f, 0.5f));
+    content_ = ScreenArt::sprite("fqzs_xiazhuBg.png");
+    content_->setName("betBoard");
+    // The board's places are those of its picture; without the picture the board keeps its size.
+    if (content_->getContentSize().width < kMinBoard.width) content_->setContentSize(kMinBoard);
+    content_->setAnchorPoint(eng::Vec2(0.5f, 0));
+    content_->setPosition(540, 720);
+    addChild(content_);
+
+    itemMenu_ = eng::Menu::create();
+    itemMenu_->setPosition(0, 0);
+    itemMenu_->setEnabled(false);
+    for (int i = 0; i < kItems; ++i) {
+        YaZhuMenuItem* item = YaZhuMenuItem::createWithInfo(i);
+        item->setPosition(205 + 172.0f * static_cast<float>(i % 4), 475 - 160.0f * static_cast<float>(i / 4));
+        itemMenu_->addChild(item);
+        items_.pushBack(item);
+    }
+    content_->addChild(itemMenu_, 2);
+
+    eng::Menu* menu = eng::Menu::create();
+    menu->setPosition(0, 0);
+    const float chipX[] = {148, 218.5f, 289, 359.5f};
+    for (int room = 1; room <= 4; ++room) {
+        for (int slot = 0; slot < 4; ++slot) {
+            const int value = kRoomChips[room - 1][static_cast<size_t>(slot)];
+            eng::Node* normal = ChouMaSprite::createWithType(static_cast<CHOU_MA_TYPE>(value));
+            eng::Node* pressed = ChouMaSprite::createWithType(static_cast<CHOU_MA_TYPE>(value));
+            if (!normal) normal = eng::Sprite::create();
+            if (!pressed) pressed = eng::Sprite::create();
+            eng::MenuItemSprite* chip = eng::MenuItemSprite::create(normal, pressed, [this, room, slot](eng::Ref*) {
+                chipTouched(room, slot);
+            });
+            chip->setName("chip" + std::to_string(value) + "_" + std::to_string(room));
+            chip->setPosition(chipX[slot], 600);
+            chip->setVisible(false);
+            menu->addChild(chip);
+            chips_[static_cast<size_t>((room - 1) * 4 + slot)] = chip;
+        }
+    }
+    auto captionedButton = [&](const char* n, const char* s, int text, const eng::Vec2& at, auto callback) {
+        eng::MenuItemSprite* b = eng::MenuItemSprite::create(ScreenArt::sprite(n), ScreenArt::sprite(s),
+                                                             ScreenArt::sprite("fqzs_colorBtn_d.png"), callback);
+        eng::Label* caption = ScreenArt::ttf(UICtr::getMLWById(text), 35);
+        caption->enableOutline(kOutline, 2);
+        caption->setPosition(ScreenArt::middleOf(b));
+        b->addChild(caption);
+        b->setPosition(at);
+        menu->addChild(b);
+        return b;
+    };
+    xuya_ = captionedButton("fqzs_greenbtn_n.png", "fqzs_greenbtn_s.png", 4001, eng::Vec2(608, 600),
+                            [this](eng::Ref* s) { xuyaTouched(s); });
+    xuya_->setName("betRepeat");
+    qingling_ = captionedButton("fqzs_redbtn_n.png", "fqzs_redbtn_s.png", 4002, eng::Vec2(750, 600),
+                                [this](eng::Ref* s) { qinglingTouched(s); });
+    qingling_->setName("betClear");
+    eng::MenuItemSprite* close = eng::MenuItemSprite::create(ScreenArt::sprite("fqzs_BCBI_n.png"),
+                                                             ScreenArt::sprite("fqzs_BCBI_s.png"),
+                                                             [this](eng::Ref* s) { closeBtnTouched(s); });
+    close->setName("betClose");
+    eng::Sprite* cross = ScreenArt::sprite("fqzs_BCBI_close.png");
+    cross->setPosition(ScreenArt::middleOf(close));
+    close->addChild(cross);
+    close->setPosition(863, 525);
+    menu->addChild(close);
+    content_->addChild(menu, 2);
+
+    countdown_ = ScreenArt::digits("fqzs_daojishiNum.png", 75, 100, "18");
+    countdown_->setName("betCountdown");
+    countdown_->setScale(0.5f);
+    countdown_->setPosition(content_->getContentSize().width / 2 + 1, 605);
+    content_->addChild(countdown_, 3);
+    setVisible(false);
+    return true;
+}
+
+YaZhuMenuItem* FQZSXiaZhuPanel::getItem(int index) const {
+    return index >= 0 && static_cast<size_t>(index) < items_.size() ? items_.at(static_cast<size_t>(index)) : nullptr;
+}
+
+void FQZSXiaZhuPanel::setHistoryTouch(bool enabled) {
+    if (FQZSGameLayer* t = table()) {
+        if (t->getKjRecordListView()) t->getKjRecordListView()->setTouchEnabled(enabled);
+    }
+}
+
+void FQZSXiaZhuPanel::activate() {
+    if (active_) return;
+    active_ = true;
+    setVisible(true);
+    if (!listener_) {
+        listener_ = eng::RefPtr<eng::EventListenerTouchAllAtOnce>(eng::EventListenerTouchAllAtOnce::create());
+        listener_->onTouchesBegan = [this](const std::vector<eng::Touch*>& t, eng::Event*) { onTouchesBegan(t); };
+        listener_->onTouchesEnded = [this](const std::vector<eng::Touch*>& t, eng::Event*) { onTouchesEnded(t); };
+        listener_->onTouchesCancelled = [this](const std::vector<eng::Touch*>& t, eng::Event*) { onTouchesEnded(t); };
+        eng::Node* owner = table() ? static_cast<eng::Node*>(table()) : this;
+        getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener_.get(), owner);
+    }
+    const float h = content_->getContentSize().height;
+    content_->stopAllActions();
+    content_->setPositionY(720);
+    content_->runAction(
+        eng::EaseInOut::create(eng::Sequence::create(eng::MoveTo::create(0.15f, eng::Vec2(540, 720 - h - 20)),
+                                                     eng::MoveTo::create(0.05f, eng::Vec2(540, 720 - h)), nullptr),
+                               1.0f));
+    setHistoryTouch(false);
+}
+
+void FQZSXiaZhuPanel::deactivate() {
+    active_ = false;
+    if (listener_) {
+        getEventDispatcher()->removeEventListener(listener_.get());
+        listener_.reset();
+    }
+    for (YaZhuMenuItem* item : items_) item->beNormal();
+    const float h = content_->getContentSize().height;
+    content_->stopAllActions();
+    content_->runAction(eng::Sequence::create(
+        eng::EaseInOut::create(eng::Sequence::create(eng::MoveTo::create(0.05f, eng::Vec2(540, 720 - h - 20)),
+                                                     eng::MoveTo::create(0.15f, eng::Vec2(540, 720)), nullptr),
+                               1.0f),
+        eng::CallFunc::create([this] { afterScale(); }), nullptr));
+    setHistoryTouch(true);
+}
+
+void FQZSXiaZhuPanel::afterScale() {
+    if (!active_) setVisible(false);
+}
+
+void FQZSXiaZhuPanel::closeBtnTouched(eng::Ref*) {
+    UICtr::playEffect("open_wnd.mp3", false, false);
+    deactivate();
+}
+
+void FQZSXiaZhuPanel::setRoomType(int roomType) {
+    for (eng::MenuItemSprite* chip : chips_) chip->setVisible(false);
+    if (roomType < 1 || roomType > 4) return;
+    roomType_ = roomType;
+    for (int slot = 0; slot < 4; ++slot) {
+        eng::MenuItemSprite* chip = chips_[static_cast<size_t>((roomType - 1) * 4 + slot)];
+        chip->setVisible(true);
+        chip->setColor(slot == 0 ? eng::Color3B::WHITE : eng::Color3B(100, 100, 100));
+    }
+    chip_ = kRoomChips[roomType - 1][0];
+}
+
+void FQZSXiaZhuPanel::chipTouched(int roomType, int slot) {
+    UICtr::playEffectAtWritePath("fqzs_switchbet.mp3", false, false);
+    for (int s = 0; s < 4; ++s) {
+        chips_[static_cast<size_t>((roomType - 1) * 4 + s)]->setColor(s == slot ? eng::Color3B::WHITE
+                                                                                : eng::Color3B(100, 100, 100));
+    }
+    chip_ = kRoomChips[roomType - 1][static_cast<size_t>(slot)];
+}
+
+void FQZSXiaZhuPanel::xuyaTouched(eng::Ref*) {
+    FQZSGameLayer* t = table();
+    if (!t || t->getRoomStatus() != betting::GameLayer::kBetting) {
+        UICtr::playEffectAtWritePath("fqzs_errorEffect.mp3", false, false);
+        return;
+    }
+    UICtr::playEffectAtWritePath("slwh_button.mp3", false, false);
+    if (betting::PlayerFrame* mine = t->myFrame()) mine->xuya();
+    qingling_->setEnabled(true);
+}
+
+void FQZSXiaZhuPanel::qinglingTouched(eng::Ref*) {
+    FQZSGameLayer* t = table();
+    if (!t || t->getRoomStatus() != betting::GameLayer::kBetting) {
+        UICtr::playEffectAtWritePath("fqzs_errorEffect.mp3", false, false);
+        return;
+    }
+    UICtr::playEffectAtWritePath("slwh_button.mp3", false, false);
+    if (betting::PlayerFrame* mine = t->myFrame()) mine->qingling();
+    qingling_->setEnabled(false);
+}
+
+void FQZSXiaZhuPanel::resetData() {
+    for (YaZhuMenuItem* item : items_) {
+        item->setMyYaZhu(0);
+        item->setTotalYaZhu(0);
+    }
+    qingling_->setEnabled(false);
+}
+
+void FQZSXiaZhuPanel::updateAllYaZhu(const std::vector<uint32_t>& totals) {
+    if (items_.size() != kItems || totals.size() < static_cast<size_t>(kItems)) return;
+    for (int i = 0; i < kItems; ++i) getItem(i)->setTotalYaZhu(static_cast<int>(totals[static_cast<size_t>(i)]));
+}
+
+void FQZSXiaZhuPanel::setJinShaBeiLv(int odds) {
+    if (YaZhuMenuItem* shark = getItem(GoldShark)) shark->setBeiLv(odds);
+}
+
+int FQZSXiaZhuPanel::getBeiLvByType(AnimalType kind) const {
+    const YaZhuMenuItem* item = getItem(kind);
+    return item ? item->getBeiLvNum() : 0;
+}
+
+void FQZSXiaZhuPanel::addYaFen(int seat, int amount, int index) {
+    FQZSGameLayer* t = table();
+    YaZhuMenuItem* item = getItem(index);
+    if (!t || !t->isActivate() || !item) return;
+    item->setTotalYaZhu(item->getTotalYaZhuNum() + amount);
+    if (seat != t->getMyPos()) return;
+    if (betting::PlayerFrame* mine = t->myFrame()) {
+        mine->updateGolds(Player::currentPlayer()->getGameGold() - amount);
+    }
+    item->setMyYaZhu(item->getMyYaZhuNum() + amount);
+}
+
+void FQZSXiaZhuPanel::qingling() {
+    FQZSGameLayer* t = table();
+    betting::PlayerFrame* mine = t ? t->myFrame() : nullptr;
+    for (YaZhuMenuItem* item : items_) {
+        item->setTotalYaZhu(item->getTotalYaZhuNum() - item->getMyYaZhuNum());
+        if (mine) {
+            mine->updateGolds(Player::currentPlayer()->getGameGold() + item->getMyYaZhuNum());
+            mine->updateYaFenByIndex(0, item->getIndex());
+        }
+        item->setMyYaZhu(0);
+    }
+}
+
+void FQZSXiaZhuPanel::throwChoumaByValue(int seat, int amount, int index) {
+    const std::array<int, 4>& room = chipsOfRoom(roomType_);
+    const int largestFirst[] = {room[3], room[2], room[1], room[0]};
+    std::vector<int> chips = betting::splitIntoChips(amount, largestFirst, 4);
+    // The split yields smallest first; the board throws the largest first.
+    std::reverse(chips.begin(), chips.end());
+    for (int chip : chips) throwChoumaByType(seat, chip, index);
+}
+
+void FQZSXiaZhuPanel::throwChoumaByType(int seat, int chip, int index) {
+    YaZhuMenuItem* item = getItem(index);
+    ChouMaSprite* sprite = ChouMaSprite::createWithType(static_cast<CHOU_MA_TYPE>(chip));
+    if (!item || !sprite) return;
+    item->showTouchAnim();
+    const float w = getContentSize().width;
+    const float ys[] = {575, 395, 215};
+    const int row = (seat - 1) % 3;
+    sprite->setPosition(seat <= 3 ? w / 2 - 450 : w / 2 + 450, ys[row < 0 ? 0 : row]);
+    addChild(sprite, 3);
+    const eng::Vec2 to = content_->convertToWorldSpace(item->getPosition() + eng::Vec2(65, 10));
+    sprite->runAction(eng::Sequence::create(eng::MoveTo::create(0.2f, convertToNodeSpace(to)),
+                                            eng::DelayTime::create(0.1f), eng::RemoveSelf::create(), nullptr));
+}
+
+void FQZSXiaZhuPanel::onTouchesBegan(const std::vector<eng::Touch*>& touches) {
+    if (!active_) return;
+    for (eng::Touch* touch : touches) {
+        lastBegan_ = convertToNodeSpace(touch->getLocation());
+        if (!content_->getBoundingBox().containsPoint(lastBegan_)) continue;
+        const eng::Vec2 inMenu = itemMenu_->convertToNodeSpace(touch->getLocation());
+        for (YaZhuMenuItem* item : items_) {
+            if (item->getBoundingBox().containsPoint(inMenu)) item->beHold();
+        }
+    }
+}
+
+void FQZSXiaZhuPanel::onTouchesEnded(const std::vector<eng::Touch*>& touches) {
+    if (!active_ || touches.empty()) return;
+    if (!content_->getBoundingBox().containsPoint(lastBegan_)) return;
+    for (YaZhuMenuItem* item : items_) item->beNormal();
+}
+
+} // namespace fqzs

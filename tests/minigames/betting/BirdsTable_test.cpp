@@ -1,0 +1,204 @@
+// The birds-and-beasts table on its own: the snapshot, the light run to the server's cell, the
+// shark round, the history, the bet item held down, the chips of a win and broken messages.
+#include "minigames/betting/BirdsTest.h"
+
+#include "engine/graphics/Label.h"
+#include "engine/ui/ListView.h"
+#include "minigames/betting/BettingGame.h"
+#include "minigames/betting/TalkPanel.h"
+#include "minigames/station/ChatTalkRecordNode.h"
+
+using namespace fh_test;
+
+namespace {
+
+using BirdsTable = BirdsTest;
+
+int effectCount(const std::vector<std::string>& effects, const std::string& file) {
+    return static_cast<int>(std::count_if(effects.begin(), effects.end(), [&](const std::string& e) {
+        return e.size() >= file.size() && e.compare(e.size() - file.size(), file.size(), file) == 0;
+    }));
+}
+
+} // namespace
+
+TEST_F(BirdsTable, TheLightLandsOnTheServersCellByExactCount) {
+    const struct {
+        uint8_t from;
+        std::vector<uint8_t> cells;
+        int steps;
+        uint8_t lands;
+    } cases[] = {
+        {0, {3}, 3 + 168, 3},
+        {27, {0}, 0 - 27 + 168, 0},                    // 141 steps wrap to cell 0
+        {5, {21, 12}, 21 - 5 + 168 + (21 - 12), 12},   // the shark, then 9 steps back
+        {3, {7, 20}, 7 - 3 + 168 + (7 - 20 + 28), 20}, // back through cell 0
+    };
+    for (const auto& c : cases) {
+        openTable();
+        ASSERT_TRUE(game(snapshot(0, c.from)));
+        ASSERT_TRUE(game(drawOf(c.cells, 0)));
+        // A shark round warns for 14 s first; the run and its shows then take under 40 s.
+        run(c.cells.size() > 1 ? 14.5f : 0.5f);
+        EXPECT_EQ(table->getLightIndex() == c.from, false);
+        run(40);
+        EXPECT_EQ(table->getLightSteps(), c.steps) << int(c.from);
+        EXPECT_EQ(table->getLightIndex(), c.lands) << int(c.from);
+        EXPECT_TRUE(table->getCell(c.lands)->isSelected());
+        table->deactivate();
+        step();
+    }
+}
+
+TEST_F(BirdsTable, TheHistoryKeepsTheTwentyNewestNewestFirst) {
+    openTable();
+    std::vector<uint8_t> history;
+    for (int i = 0; i < 25; ++i) history.push_back(static_cast<uint8_t>(i % 28));
+    history.push_back(200); // no ring cell: skipped
+    ASSERT_TRUE(game(snapshot(0, 0, history)));
+    std::vector<int> shown = table->historyIndexes();
+    ASSERT_EQ(shown.size(), 20u);
+    EXPECT_EQ(shown.front(), 24);
+    EXPECT_EQ(shown.back(), 5);
+
+    ASSERT_TRUE(game(drawOf({3}, 0, 0)));
+    run(40);
+    shown = table->historyIndexes();
+    ASSERT_EQ(shown.size(), 20u);
+    EXPECT_EQ(shown.front(), 3);
+    EXPECT_EQ(shown[1], 24);
+}
+
+TEST_F(BirdsTable, AHeldItemBetsOnceThenTenASecondWithinTheCapAndTheGold) {
+    openTable(1); // chips of 10, cap 1000 a slot
+    ASSERT_TRUE(game(snapshot()));
+    ASSERT_TRUE(board()->isActivate());
+    run(0.5f); // the board slides in
+    fqzs::YaZhuMenuItem* lion = board()->getItem(fqzs::Lion);
+
+    // Once at once, then at 0.5, 0.6, ... 1.5 s: twelve bets of 10.
+    hold(lion, 1.525f);
+    EXPECT_EQ(lion->getMyYaZhuNum(), 120);
+    EXPECT_EQ(mine()->getYaFenVec()[fqzs::Lion], 120);
+    EXPECT_EQ(Player::currentPlayer()->getGameGold(), 100000 - 120);
+    run(1);
+    EXPECT_EQ(lion->getMyYaZhuNum(), 120) << "lifting the finger stops the bets";
+
+    // The cap of the slot stops a long hold with the error sound.
+    board()->chipTouched(1, 3); // 100 a press
+    audio()->clearCalls();
+    hold(lion, 12);
+    EXPECT_EQ(lion->getMyYaZhuNum(), 1000);
+    EXPECT_EQ(effectCount(effects(), "fqzs_errorEffect.ogg"), 1);
+
+    // Gold below the chip: nothing is bet and the shop is offered.
+    Player::currentPlayer()->setGameGold(50);
+    mine()->updateGolds(50);
+    fqzs::YaZhuMenuItem* rabbit = board()->getItem(fqzs::Rabbit);
+    hold(rabbit, 1);
+    EXPECT_EQ(rabbit->getMyYaZhuNum(), 0);
+    EXPECT_NE(openBox(), nullptr);
+}
+
+TEST_F(BirdsTable, TheBetPartOfTheGoldIsAllThatIsBetWhenGoldIsShort) {
+    openTable(1);
+    ASSERT_TRUE(game(snapshot()));
+    run(0.5f);
+    board()->chipTouched(1, 3); // 100
+    Player::currentPlayer()->setGameGold(130);
+    mine()->updateGolds(130);
+    fqzs::YaZhuMenuItem* panda = board()->getItem(fqzs::Panda);
+    hold(panda, 0.1f);
+    EXPECT_EQ(panda->getMyYaZhuNum(), 100);
+    // 30 left: below a chip, so the next press bets nothing.
+    hold(panda, 0.1f);
+    EXPECT_EQ(panda->getMyYaZhuNum(), 100);
+}
+
+TEST_F(BirdsTable, TheResultShowClearsSevenSecondsAfterTheWinFigures) {
+    openTable();
+    ASSERT_TRUE(game(snapshot()));
+    ASSERT_TRUE(game(drawOf({3}, 0, 500)));
+    betting::PlayerFrame* frame = mine();
+    ASSERT_TRUE(director->getRunningScene() != nullptr);
+    // The run, the celebration and the congratulation take about 19 s; the figures fly after 3 s.
+    for (int i = 0; i < 40 * 30 && frame->getWinLabel()->getString().empty(); ++i) step();
+    ASSERT_FALSE(frame->getWinLabel()->getString().empty());
+    EXPECT_TRUE(table->getGrayLayer()->isVisible());
+    run(6.9f);
+    EXPECT_TRUE(table->getGrayLayer()->isVisible());
+    run(0.2f);
+    EXPECT_FALSE(table->getGrayLayer()->isVisible());
+    EXPECT_TRUE(frame->getWinLabel()->getString().empty());
+}
+
+TEST_F(BirdsTable, WinChipsAreSplitLargestFirstAndCapped) {
+    EXPECT_EQ(betting::splitIntoChips(12345), (std::vector<int>{20, 20, 100, 200, 2000, 10000}));
+    EXPECT_TRUE(betting::splitIntoChips(9).empty());
+    EXPECT_TRUE(betting::splitIntoChips(-5).empty());
+    const std::vector<int> huge = betting::splitIntoChips(2000000000LL);
+    EXPECT_EQ(huge.size(), betting::kMaxChipsPerFlight);
+    EXPECT_EQ(huge.back(), 100000);
+}
+
+TEST_F(BirdsTable, BrokenMessagesAreDroppedWhole) {
+    openTable();
+    ASSERT_TRUE(game(snapshot(0, 4, {1, 2, 3})));
+    const int light = table->getLightIndex();
+    const std::vector<int> history = table->historyIndexes();
+
+    fake::Bytes draw = bodyOf(drawOf({3, 9}, 0));
+    // A result count beyond the body, a result size below a result, a body cut short.
+    fake::Bytes tooMany = draw;
+    tooMany[102] = 200;
+    fake::Bytes thin = draw;
+    thin[104] = 3;
+    fake::Bytes shortBody(draw.begin(), draw.begin() + 60);
+    for (const fake::Bytes& body : {tooMany, thin, shortBody}) EXPECT_TRUE(game(FQZSMsg::State, body));
+    run(20);
+    EXPECT_EQ(table->getLightSteps(), 0);
+    EXPECT_EQ(table->getLightIndex(), light);
+    EXPECT_EQ(table->getRoomStatus(), betting::GameLayer::kBetting);
+
+    fake::Bytes enter = bodyOf(snapshot(0, 9, {7, 7, 7}));
+    enter[17] = 250; // history count beyond the body
+    EXPECT_TRUE(game(FQZSMsg::EnterRoom, enter));
+    EXPECT_EQ(table->historyIndexes(), history);
+
+    // A chat push whose text length runs past the body shows what arrived, cut at 249 bytes.
+    NetCmd_BettingChatPush push;
+    push.seat = kSeat;
+    push.length = 100000;
+    push.rest.assign(300, 'a');
+    EXPECT_TRUE(game(push));
+    auto* chat = ctr->find<betting::TalkPanel>(UILK_FQZSTalkPanel);
+    ASSERT_NE(chat, nullptr);
+    ASSERT_EQ(chat->getRecords().size(), 1u);
+    // A seat outside 1..6 adds no line.
+    push.seat = 7;
+    EXPECT_TRUE(game(push));
+    EXPECT_EQ(chat->getRecords().size(), 1u);
+}
+
+TEST_F(BirdsTable, ARefusedBetIsTakenBackWhileBetting) {
+    openTable(1);
+    ASSERT_TRUE(game(snapshot()));
+    run(0.5f);
+    fqzs::YaZhuMenuItem* lion = board()->getItem(fqzs::Lion);
+    hold(lion, 0.1f);
+    ASSERT_EQ(lion->getMyYaZhuNum(), 10);
+    NetCmd_FQZSOwnBetsReply reply;
+    reply.gold = 100000;
+    EXPECT_TRUE(game(reply, 9113));
+    EXPECT_EQ(lion->getMyYaZhuNum(), 0);
+    EXPECT_EQ(mine()->getYaFenVec()[fqzs::Lion], 0);
+    EXPECT_FALSE(mine()->isNeedUpdateYaFenVec());
+    EXPECT_EQ(Player::currentPlayer()->getGameGold(), 100000);
+    closeOpenBoxes();
+    // A plain confirmation while betting is older than the bets since.
+    hold(lion, 0.1f);
+    reply.bets.bets.assign(12, 0);
+    reply.flag = 1;
+    EXPECT_TRUE(game(reply));
+    EXPECT_EQ(mine()->getYaFenVec()[fqzs::Lion], 10);
+}
