@@ -32,6 +32,8 @@
 #include "minigames/betting/FQZSPanels.h"
 #include "minigames/forest_party/SLWHGameLayer.h"
 #include "minigames/forest_party/SLWHPanels.h"
+#include "minigames/fruit_machine/SGJGameLayer.h"
+#include "minigames/fruit_machine/SGJPanels.h"
 #include "minigames/station/BJChooseRoomPanel.h"
 #include "minigames/station/BJTalkPanel.h"
 #include "minigames/station/BlackJackGameLayer.h"
@@ -152,6 +154,10 @@ const ScreenEntry kScreens[] = {
     {UILK_QiHangLiBaoPanel, &make<QiHangLiBaoPanel>, 0, false},
     {UILK_PlayerUpgradePanel, &make<PlayerUpgradePanel>, 2, false},
     {UILK_CatchCrabLayer, &make<CatchCrabLayer>, 2, false},
+    {UILK_SGJGameLayer, &make<sgj::SGJGameLayer>, 0, false},
+    {UILK_SGJChooseRoomPanel, &make<sgj::SGJChooseRoomPanel>, 2, true},
+    {UILK_SGJTalkPanel, &make<sgj::SGJTalkPanel>, 2, true},
+    {UILK_SGJRankPanel, &make<sgj::SGJRankPanel>, 2, true},
     {UILK_CrabXuanShangPanel, &make<CrabXuanShangPanel>, 2, false},
     {UILK_CatchCrabRulePanel, &make<CatchCrabRulePanel>, 2, false},
     {UILK_QiHangQianDaoPanel, &make<QiHangQianDaoPanel>, 0, false},

@@ -31,6 +31,7 @@ DevServers::Script forestScript();
 DevServers::Script birdsScript();
 DevServers::Script stationScript();
 DevServers::Script blackJackScript();
+DevServers::Script fruitScript();
 
 // A request as its record reads it (fields a short request lacks stay at their defaults).
 template <class Record>
