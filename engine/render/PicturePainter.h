@@ -143,9 +143,10 @@ inline void blendRunPlain(const Run& run) {
 
 #if FISHHALL_RENDER_SSE2
 // mul255 on eight 16-bit lanes at once; exact, as every product and sum stays below 65536.
+// (p + (p >> 8)) >> 8 is (p * 257) >> 16 for every p below 65536: one high multiply.
 inline __m128i mul255x8(__m128i x, __m128i y) {
     const __m128i p = _mm_add_epi16(_mm_mullo_epi16(x, y), _mm_set1_epi16(128));
-    return _mm_srli_epi16(_mm_add_epi16(p, _mm_srli_epi16(p, 8)), 8);
+    return _mm_mulhi_epu16(p, _mm_set1_epi16(257));
 }
 
 // Each pixel's alpha lane spread over its four lanes, with its own alpha lane turned to 255 in
@@ -168,7 +169,9 @@ inline __m128i blendPair(__m128i t, __m128i d, __m128i tint) {
 }
 
 // Four pixels a step: the texels are fetched one by one (they follow the run's turned and scaled
-// path), the blend works on all four at once. What is left over goes through the plain path.
+// path), the blend works on all four at once. Four transparent texels leave the frame alone; four
+// opaque ones at full opacity replace it (added onto it when additive) with no blend at all, as
+// the plain path does for each. What is left over goes through the plain path.
 template <bool Modulated, bool Additive>
 inline void blendRunSse2(const Run& run) {
     const uint8_t* const texels = run.texels;
@@ -182,14 +185,52 @@ inline void blendRunSse2(const Run& run) {
                                        static_cast<short>(run.g), static_cast<short>(run.r),
                                        static_cast<short>(run.opacity), static_cast<short>(run.b),
                                        static_cast<short>(run.g), static_cast<short>(run.r));
+    const __m128i opaque = _mm_set1_epi32(255);
+    const bool fullOpacity = !Modulated || run.opacity == 255;
+    // The four texels' indices at once: each lane holds its texel column in its low half and its
+    // row in its high half, and one multiply-add takes column + row * stride (the run stays inside
+    // the picture, so both are below the stride, which fits a 16-bit lane).
+    if (stride > 32767) {
+        blendRunPlain<Modulated, Additive>(run);
+        return;
+    }
+    const __m128i rowHalf = _mm_set1_epi32(static_cast<int>(0xFFFF0000u));
+    const __m128i toIndex = _mm_set1_epi32(static_cast<int>((static_cast<uint32_t>(stride) << 16) | 1u));
+    // Stepped in unsigned arithmetic: past the run's end the lanes are never used, and a wide step
+    // must not overflow.
+    auto ahead = [](int32_t v, int32_t step, uint32_t n) {
+        return static_cast<int32_t>(static_cast<uint32_t>(v) + static_cast<uint32_t>(step) * n);
+    };
+    __m128i xs = _mm_set_epi32(ahead(X, dx, 3), ahead(X, dx, 2), ahead(X, dx, 1), X);
+    __m128i ys = _mm_set_epi32(ahead(Y, dy, 3), ahead(Y, dy, 2), ahead(Y, dy, 1), Y);
+    const __m128i stepX = _mm_set1_epi32(ahead(0, dx, 4)), stepY = _mm_set1_epi32(ahead(0, dy, 4));
+    auto texel = [texels](int index) {
+        int32_t w;
+        std::memcpy(&w, texels + static_cast<size_t>(static_cast<uint32_t>(index)) * 4, 4);
+        return _mm_cvtsi32_si128(w);
+    };
     int k = 0;
-    for (; k + 4 <= count; k += 4, d += 16) {
-        uint32_t w[4];
-        for (int j = 0; j < 4; ++j, X += dx, Y += dy)
-            std::memcpy(&w[j], texels + (static_cast<size_t>(Y >> 16) * stride + static_cast<size_t>(X >> 16)) * 4, 4);
-        const __m128i t = _mm_loadu_si128(reinterpret_cast<const __m128i*>(w));
+    for (; k + 4 <= count; k += 4, d += 16, X = ahead(X, dx, 4), Y = ahead(Y, dy, 4)) {
+        const __m128i at = _mm_madd_epi16(_mm_or_si128(_mm_srli_epi32(xs, 16), _mm_and_si128(ys, rowHalf)), toIndex);
+        xs = _mm_add_epi32(xs, stepX);
+        ys = _mm_add_epi32(ys, stepY);
+        const __m128i t = _mm_unpacklo_epi64(_mm_unpacklo_epi32(texel(_mm_cvtsi128_si32(at)),
+                                                                texel(_mm_cvtsi128_si32(_mm_shuffle_epi32(at, 1)))),
+                                             _mm_unpacklo_epi32(texel(_mm_cvtsi128_si32(_mm_shuffle_epi32(at, 2))),
+                                                                texel(_mm_cvtsi128_si32(_mm_shuffle_epi32(at, 3)))));
+        const __m128i alphas = _mm_srli_epi32(t, 24);
         // All four transparent: nothing to do (the common case at a picture's corners).
-        if ((_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_srli_epi32(t, 24), zero)) & 0xFFFF) == 0xFFFF) continue;
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(alphas, zero)) == 0xFFFF) continue;
+        if (fullOpacity && _mm_movemask_epi8(_mm_cmpeq_epi32(alphas, opaque)) == 0xFFFF) {
+            // All four opaque (a picture's inside): the texels, tinted, are the source as they are.
+            __m128i src = t;
+            if (Modulated)
+                src = _mm_packus_epi16(mul255x8(_mm_unpacklo_epi8(t, zero), tint),
+                                       mul255x8(_mm_unpackhi_epi8(t, zero), tint));
+            if (Additive) src = _mm_adds_epu8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(d)), src);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(d), src);
+            continue;
+        }
         const __m128i dst = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d));
         const __m128i lo = blendPair<Modulated, Additive>(_mm_unpacklo_epi8(t, zero), _mm_unpacklo_epi8(dst, zero),
                                                           tint);
