@@ -326,82 +326,99 @@ void drawPicture(const DrawContext& ctx, const Picture& pic, const PicturePlacem
         canvas, ctx.toDevice, fill,
         [=, &canvas, &keep](size_t row, int x0, int x1, float u0, float v0, float du, float dv) {
             // Texel coordinates step linearly along the run.
-            float fx = ax * u0 + bx * v0 + cx, fy = ay * u0 + by * v0 + cy;
+            const float fx = ax * u0 + bx * v0 + cx, fy = ay * u0 + by * v0 + cy;
             const float sx = ax * du + bx * dv, sy = ay * du + by * dv;
-            if (straight) {
-                // Straight onto the frame: when the whole run reads inside the picture's region, step
-                // in 16.16 fixed point without clamping.
-                const int n = x1 - x0;
-                const float ex = fx + sx * static_cast<float>(n - 1), ey = fy + sy * static_cast<float>(n - 1);
+            // The pixels [i0, i1) one by one, from texel (gx, gy) and node point (u, v).
+            auto pixels = [&](int i0, int i1, float gx, float gy, float u, float v) {
+                for (int i = i0; i < i1; ++i, gx += sx, gy += sy, u += du, v += dv) {
+                    if (!keepsAll && !keep(u, v)) continue;
+                    // Clamped to the region as floats, so that no conversion can overflow; truncation is
+                    // floor above the region's first texel.
+                    const int ix = gx < static_cast<float>(lx)
+                                       ? lx
+                                       : (gx >= static_cast<float>(hx) ? hx : static_cast<int>(gx));
+                    const int iy = gy < static_cast<float>(ly)
+                                       ? ly
+                                       : (gy >= static_cast<float>(hy) ? hy : static_cast<int>(gy));
+                    const uint8_t* t =
+                        data + (static_cast<size_t>(iy) * static_cast<size_t>(tw) + static_cast<size_t>(ix)) * 4;
+                    uint32_t a = op == 255 ? t[3] : mul255(t[3], op);
+                    uint32_t r = t[0], g = t[1], b = t[2];
+                    if (tinted) r = mul255(r, cr), g = mul255(g, cg), b = mul255(b, cb);
+                    if (a != 255) r = mul255(r, a), g = mul255(g, a), b = mul255(b, a);
+                    const size_t index = row + static_cast<size_t>(i);
+                    if (!straight) {
+                        canvas.put(index, r, g, b, a, mode);
+                        continue;
+                    }
+                    if (a == 0) continue;
+                    uint8_t* d = out + index * 4;
+                    if (mode == BlendMode::NORMAL) {
+                        if (a == 255) {
+                            d[0] = static_cast<uint8_t>(r), d[1] = static_cast<uint8_t>(g),
+                            d[2] = static_cast<uint8_t>(b);
+                            d[3] = 255;
+                        } else {
+                            const uint32_t k = 255 - a;
+                            d[0] = static_cast<uint8_t>(r + mul255(d[0], k));
+                            d[1] = static_cast<uint8_t>(g + mul255(d[1], k));
+                            d[2] = static_cast<uint8_t>(b + mul255(d[2], k));
+                            d[3] = static_cast<uint8_t>(a + mul255(d[3], k));
+                        }
+                    } else {
+                        uint32_t w;
+                        w = d[0] + r, d[0] = static_cast<uint8_t>(w > 255 ? 255 : w);
+                        w = d[1] + g, d[1] = static_cast<uint8_t>(w > 255 ? 255 : w);
+                        w = d[2] + b, d[2] = static_cast<uint8_t>(w > 255 ? 255 : w);
+                        w = d[3] + a, d[3] = static_cast<uint8_t>(w > 255 ? 255 : w);
+                    }
+                }
+            };
+            // Straight onto the frame: when a run reads inside the picture's region, step in 16.16
+            // fixed point without clamping.
+            auto fast = [&](int i0, int n, float gx, float gy) {
+                const float ex = gx + sx * static_cast<float>(n - 1), ey = gy + sy * static_cast<float>(n - 1);
                 const float margin = 0.01f + 0.0001f * static_cast<float>(n);
-                if (std::fabs(sx) < 16384.f && std::fabs(sy) < 16384.f &&
-                    std::min(fx, ex) >= static_cast<float>(lx) + margin &&
-                    std::max(fx, ex) < static_cast<float>(hx + 1) - margin &&
-                    std::min(fy, ey) >= static_cast<float>(ly) + margin &&
-                    std::max(fy, ey) < static_cast<float>(hy + 1) - margin) {
-                    render_detail::Run run{data,
-                                           static_cast<size_t>(tw),
-                                           out + (row + static_cast<size_t>(x0)) * 4,
-                                           n,
-                                           static_cast<int32_t>(fx * 65536.f),
-                                           static_cast<int32_t>(fy * 65536.f),
-                                           static_cast<int32_t>(sx * 65536.f),
-                                           static_cast<int32_t>(sy * 65536.f),
-                                           cr,
-                                           cg,
-                                           cb,
-                                           op};
-                    const bool additive = mode == BlendMode::ADDITIVE;
-                    if (additive)
-                        tinted || op != 255 ? render_detail::blendRun<true, true>(run)
-                                            : render_detail::blendRun<false, true>(run);
-                    else
-                        tinted || op != 255 ? render_detail::blendRun<true, false>(run)
-                                            : render_detail::blendRun<false, false>(run);
+                if (!(std::fabs(sx) < 16384.f && std::fabs(sy) < 16384.f &&
+                      std::min(gx, ex) >= static_cast<float>(lx) + margin &&
+                      std::max(gx, ex) < static_cast<float>(hx + 1) - margin &&
+                      std::min(gy, ey) >= static_cast<float>(ly) + margin &&
+                      std::max(gy, ey) < static_cast<float>(hy + 1) - margin))
+                    return false;
+                render_detail::Run run{data,
+                                       static_cast<size_t>(tw),
+                                       out + (row + static_cast<size_t>(i0)) * 4,
+                                       n,
+                                       static_cast<int32_t>(gx * 65536.f),
+                                       static_cast<int32_t>(gy * 65536.f),
+                                       static_cast<int32_t>(sx * 65536.f),
+                                       static_cast<int32_t>(sy * 65536.f),
+                                       cr,
+                                       cg,
+                                       cb,
+                                       op};
+                const bool additive = mode == BlendMode::ADDITIVE;
+                if (additive)
+                    tinted || op != 255 ? render_detail::blendRun<true, true>(run)
+                                        : render_detail::blendRun<false, true>(run);
+                else
+                    tinted || op != 255 ? render_detail::blendRun<true, false>(run)
+                                        : render_detail::blendRun<false, false>(run);
+                return true;
+            };
+            if (straight) {
+                const int n = x1 - x0;
+                if (fast(x0, n, fx, fy)) return;
+                // Often only the run's two ends read at the region's very edge (a turned picture's
+                // border): they take the clamped path below, the pixels between them the fast one.
+                if (n > 2 && fast(x0 + 1, n - 2, fx + sx, fy + sy)) {
+                    const float last = static_cast<float>(n - 1);
+                    pixels(x0, x0 + 1, fx, fy, u0, v0);
+                    pixels(x1 - 1, x1, fx + sx * last, fy + sy * last, u0 + du * last, v0 + dv * last);
                     return;
                 }
             }
-            float u = u0, v = v0;
-            for (int i = x0; i < x1; ++i, fx += sx, fy += sy, u += du, v += dv) {
-                if (!keepsAll && !keep(u, v)) continue;
-                // Clamped to the region as floats, so that no conversion can overflow; truncation is
-                // floor above the region's first texel.
-                const int ix = fx < static_cast<float>(lx) ? lx
-                                                           : (fx >= static_cast<float>(hx) ? hx : static_cast<int>(fx));
-                const int iy = fy < static_cast<float>(ly) ? ly
-                                                           : (fy >= static_cast<float>(hy) ? hy : static_cast<int>(fy));
-                const uint8_t* t = data +
-                                   (static_cast<size_t>(iy) * static_cast<size_t>(tw) + static_cast<size_t>(ix)) * 4;
-                uint32_t a = op == 255 ? t[3] : mul255(t[3], op);
-                uint32_t r = t[0], g = t[1], b = t[2];
-                if (tinted) r = mul255(r, cr), g = mul255(g, cg), b = mul255(b, cb);
-                if (a != 255) r = mul255(r, a), g = mul255(g, a), b = mul255(b, a);
-                const size_t index = row + static_cast<size_t>(i);
-                if (!straight) {
-                    canvas.put(index, r, g, b, a, mode);
-                    continue;
-                }
-                if (a == 0) continue;
-                uint8_t* d = out + index * 4;
-                if (mode == BlendMode::NORMAL) {
-                    if (a == 255) {
-                        d[0] = static_cast<uint8_t>(r), d[1] = static_cast<uint8_t>(g), d[2] = static_cast<uint8_t>(b);
-                        d[3] = 255;
-                    } else {
-                        const uint32_t k = 255 - a;
-                        d[0] = static_cast<uint8_t>(r + mul255(d[0], k));
-                        d[1] = static_cast<uint8_t>(g + mul255(d[1], k));
-                        d[2] = static_cast<uint8_t>(b + mul255(d[2], k));
-                        d[3] = static_cast<uint8_t>(a + mul255(d[3], k));
-                    }
-                } else {
-                    uint32_t w;
-                    w = d[0] + r, d[0] = static_cast<uint8_t>(w > 255 ? 255 : w);
-                    w = d[1] + g, d[1] = static_cast<uint8_t>(w > 255 ? 255 : w);
-                    w = d[2] + b, d[2] = static_cast<uint8_t>(w > 255 ? 255 : w);
-                    w = d[3] + a, d[3] = static_cast<uint8_t>(w > 255 ? 255 : w);
-                }
-            }
+            pixels(x0, x1, fx, fy, u0, v0);
         });
 }
 
