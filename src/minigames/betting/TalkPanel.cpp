@@ -226,14 +226,8 @@ void TalkPanel::clearRecords() {
 void TalkPanel::setSendBtnEnable(float) { sendBtn_->setEnabled(true); }
 
 void TalkPanel::updateScrollBarIconHeight() {
-    const float containerH = container_->getContentSize().height;
-    const float ratio = containerH > 0 ? look_.viewSize.height / containerH : 1.0f;
-    float h = 0;
-    if (ratio > 0.1f && ratio < 0.9f) {
-        h = 466 * ratio;
-    } else if (ratio <= 0.1f) {
-        h = 70;
-    } else {
+    const float h = chat::thumbHeight(look_.viewSize.height, container_->getContentSize().height);
+    if (h <= 0) {
         thumb_->setVisible(false);
         return;
     }

@@ -288,14 +288,8 @@ void BJTalkPanel::addRecord(const std::string& text) {
 }
 
 void BJTalkPanel::updateScrollBarIconHeight() {
-    const float containerH = container_->getContentSize().height;
-    const float ratio = containerH > 0 ? kRecordViewH / containerH : 1;
-    float h = 0;
-    if (ratio > 0.1f && ratio < 0.9f) {
-        h = 466 * ratio;
-    } else if (ratio <= 0.1f) {
-        h = 70;
-    } else {
+    const float h = chat::thumbHeight(kRecordViewH, container_->getContentSize().height);
+    if (h <= 0) {
         thumb_->setVisible(false);
         return;
     }

@@ -18,4 +18,11 @@ eng::Color4B nameColour(int vipLevel) {
     return eng::Color4B::WHITE;
 }
 
+float thumbHeight(float viewHeight, float listHeight) {
+    const float ratio = listHeight > 0 ? viewHeight / listHeight : 1.0f;
+    if (ratio > 0.1f && ratio < 0.9f) return 466 * ratio;
+    if (ratio <= 0.1f) return 70;
+    return 0;
+}
+
 } // namespace chat

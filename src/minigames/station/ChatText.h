@@ -1,6 +1,7 @@
 #pragma once
 // What every mini-game chat does with a chat text: the face codes in it ("[f]001003[f]"), the
-// colour of a speaker's name by VIP level, and the byte limits that never split a character.
+// colour of a speaker's name by VIP level, the byte limits that never split a character, and
+// the size of a chat list's scroll-bar thumb.
 #include <string>
 #include <vector>
 
@@ -20,5 +21,10 @@ std::string faceCode(const std::string& faceId);
 
 // A speaker's name colour by VIP level: above 10 orange (255, 153, 0), 1 to 10 red, else white.
 eng::Color4B nameColour(int vipLevel);
+
+// The height of a chat list's scroll-bar thumb for a view of `viewHeight` over lines
+// `listHeight` high: 466 times their ratio, 70 for a long list, 0 (no thumb) when the lines
+// nearly fit the view.
+float thumbHeight(float viewHeight, float listHeight);
 
 } // namespace chat
