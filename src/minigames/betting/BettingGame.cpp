@@ -95,7 +95,7 @@ const GameSpec& fruitMachine() {
                                45400,
                                45401,
                                45402,
-                               0,
+                               45403,
                                45404,
                                882,
                                "fqzs_countDown.mp3",

@@ -266,6 +266,7 @@ bool GameLayer::onSharedMessage(int id, MsgParam& param, bool& consumed) {
             frame->updatePlayer(playerOf(sits.player));
         }
         frame->updateGolds(static_cast<int>(sits.player.gold));
+        onSeatTaken(frame);
     } else if (id == g.seatLeaves) {
         BettingSeatLeaves leaves;
         if (!readMessage(param, leaves, id) || !validSeat(leaves.seat)) return true;

@@ -134,6 +134,8 @@ protected:
     virtual bool isBoardShown() const { return false; }
     // The player's bets were refused wholly (9113): the board takes them back.
     virtual void clearOwnBets();
+    // A player took `frame`'s seat (after the frame shows them and their gold).
+    virtual void onSeatTaken(PlayerFrame* frame) { (void)frame; }
     // The last-chat line's box (width, height) and where it stands.
     virtual eng::Size lastTalkSize() const { return eng::Size(690, 38); }
     virtual eng::Vec2 lastTalkPos() const { return eng::Vec2(630, 693); }

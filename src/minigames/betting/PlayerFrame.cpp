@@ -3,6 +3,7 @@
 #include "data/FaceConfig.h"
 #include "data/ItemConfig.h"
 #include "data/Player.h"
+#include "data/Saturate.h"
 #include "engine/actions/ColorActions.h"
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/InstantActions.h"
@@ -105,8 +106,6 @@ bool PlayerFrame::initWithPos(const GameSpec& game, const Look& look, int pos) {
     goldL_->setPosition(look.goldLabel);
     addChild(goldL_);
 
-    // The round's figures stand beside the frame, away from the table's middle.
-    const float iconX = pos <= 3 ? w + 30 : -150;
     winIcon_ = ScreenArt::sprite(goldPicture());
     ticketIcon_ = ScreenArt::sprite("jqSmallIcon.png");
     expIcon_ = ScreenArt::sprite("expIcon.png");
@@ -116,14 +115,14 @@ bool PlayerFrame::initWithPos(const GameSpec& game, const Look& look, int pos) {
     winL_->setName("seatWin");
     ticketL_->setName("seatTickets");
     expL_->setName("seatExp");
-    const float ys[] = {h / 2 + 55, h / 2, h / 2 - 55};
     eng::Sprite* icons[] = {winIcon_, ticketIcon_, expIcon_};
     eng::Label* labels[] = {winL_, ticketL_, expL_};
     for (int i = 0; i < 3; ++i) {
-        icons[i]->setPosition(iconX, ys[i]);
+        const eng::Vec2 at = figurePlace(i);
+        icons[i]->setPosition(at);
         icons[i]->setVisible(false);
         addChild(icons[i]);
-        labels[i]->setPosition(iconX + 30, ys[i]);
+        labels[i]->setPosition(at.x + 30, at.y);
         addChild(labels[i], 2);
     }
 
@@ -148,6 +147,11 @@ bool PlayerFrame::initWithPos(const GameSpec& game, const Look& look, int pos) {
     talkRichText_->setPosition(bubble.width / 2, bubble.height / 2);
     talkClip_->addChild(talkRichText_);
     return true;
+}
+
+eng::Vec2 PlayerFrame::figurePlace(int row) const {
+    const eng::Size size = getContentSize();
+    return eng::Vec2(pos_ <= 3 ? size.width + 30 : -150, size.height / 2 + 55 - 55.0f * static_cast<float>(row));
 }
 
 Player* PlayerFrame::getPlayer() const { return playerItem_ ? playerItem_->getPlayer() : nullptr; }
@@ -205,7 +209,8 @@ void PlayerFrame::updateYaFenVec(const std::vector<uint32_t>& bets) {
     for (size_t i = 0; i < yaFenVec.size() && i < bets.size(); ++i) {
         const int bet = static_cast<int>(bets[i]);
         lastUpdateYFVec[i] = bet;
-        const int diff = bet - yaFenVec[i];
+        // Server values may be anywhere in the int's range: the change is held to it.
+        const int diff = saturateToInt(int64_t{bet} - yaFenVec[i]);
         if (diff != 0 && !own) {
             BetBoard* b = board();
             if (b && b->isBoardUp()) {
@@ -227,7 +232,7 @@ void PlayerFrame::updateYaFenByIndex(int value, int index) {
 void PlayerFrame::xuya() {
     if (!isOwnSeat()) return;
     for (size_t i = 0; i < yaFenVec.size(); ++i) {
-        const int diff = lastYaFenVec[i] - yaFenVec[i];
+        const int diff = saturateToInt(int64_t{lastYaFenVec[i]} - yaFenVec[i]);
         const bool active = isBoardActive();
         if (diff > 0 && active) board()->throwChoumaByValue(pos_, diff, static_cast<int>(i));
         yaFenVec[i] = lastYaFenVec[i];

@@ -62,7 +62,7 @@ public:
     Player* getPlayer() const;
     int getPos() const { return pos_; }
 
-    void updatePlayer(Player* player);
+    virtual void updatePlayer(Player* player);
     void updateGolds(int gold);
     // The server's view of this seat's bets (as many as the game has).
     void updateYaFenVec(const std::vector<uint32_t>& bets);
@@ -104,6 +104,11 @@ public:
     const char* typeName() const override { return "betting::PlayerFrame"; }
 
 protected:
+    // Where the icon of result figure `row` (0 win, 1 tickets, 2 experience) stands; its label
+    // follows 30 to the right. Beside the frame, away from the table's middle.
+    virtual eng::Vec2 figurePlace(int row) const;
+    // The frame's background picture (the frame's own coordinates: it covers the frame).
+    eng::Sprite* background() const { return bg_; }
     // The game's board, when it exists.
     BetBoard* board() const;
     bool isBoardActive() const;

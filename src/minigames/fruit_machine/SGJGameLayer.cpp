@@ -49,10 +49,6 @@ namespace {
 
 constexpr uint32_t kGoldShort = 9113;
 constexpr uint32_t kRoomUnusable = 9114;
-constexpr uint32_t kBetPartly = 9105;
-constexpr uint32_t kReviewTaken = 9132;
-constexpr uint32_t kChatNeedsGold = 9155;
-constexpr size_t kMaxChatIn = 249;
 const eng::Color4B kYellow(255, 232, 118, 255);
 const eng::Color4B kOutline(85, 17, 14, 255);
 
@@ -68,8 +64,6 @@ eng::Vec2 cellPosition(int i) {
     if (i <= 20) return {94.0f * i - 1269.0f, 627.0f};
     return {705.0f, 2181.0f - 74.0f * i};
 }
-
-SGJOnline* session() { return SGJOnline::getInstance(); }
 
 eng::MenuItemSprite* button(const char* normal, const char* selected, const char* disabled, const char* caption,
                             const eng::MenuItem::Callback& onTap) {
@@ -104,47 +98,34 @@ bool validSeat(int seat) { return seat >= 1 && seat <= static_cast<int>(kSeatCou
 
 } // namespace
 
+SGJGameLayer::SGJGameLayer() : betting::GameLayer(betting::fruitMachine()) {}
+
 SGJGameLayer* SGJGameLayer::create() { return eng::createNode<SGJGameLayer>(); }
 
 SGJGameLayer::~SGJGameLayer() = default;
 
 bool SGJGameLayer::init() {
     if (!eng::Layer::init()) return false;
-    setContentSize(eng::Size(1280, 720));
-    setIgnoreAnchorPointForPosition(false);
-    setAnchorPoint(eng::Vec2(0.5f, 0.5f));
+    initFrame();
+    // The fruit machine dims deeper, over its boards.
+    grayLayer_->setOpacity(188);
+    reorderChild(grayLayer_, 7);
     buildBoard();
     buildMenus();
     buildDoubleUp();
-
-    grayLayer_ = eng::LayerColor::create(eng::Color4B(0, 0, 0, 188), 1280, 720);
-    grayLayer_->setVisible(false);
-    grayLayer_->setName("grayLayer");
-    addChild(grayLayer_, 7);
     waitingTip_ = tipBox(3009, 8, this);
     waitingTip_->setName("waitingTip");
     noWinTip_ = tipBox(5002, 7, this);
     noWinTip_->setName("noWinTip");
 
-    // The one-line chat ticker at the top.
+    // The chat line's bar at the top, under the table frame's last-chat line.
     eng::Sprite* bar = ScreenArt::sprite("sgj_talkBg.png");
     bar->setPosition(640, 705);
     bar->setScaleX(bar->getContentSize().width > 0 ? 1005 / bar->getContentSize().width : 1);
-    addChild(bar, 3);
+    addChild(bar, 2);
     eng::Scale9Sprite* inputBg = ScreenArt::nine("sgj_s9_inputBg.png", eng::Rect(10, 10, 10, 10), eng::Size(790, 38));
     inputBg->setPosition(640, 700);
-    addChild(inputBg, 3);
-    eng::DrawNode* stencil = eng::DrawNode::create();
-    stencil->drawSolidRect(eng::Vec2(0, 0), eng::Vec2(780, 38), eng::Color4F(1, 1, 1, 1));
-    eng::ClippingNode* clip = eng::ClippingNode::create(stencil);
-    clip->setContentSize(eng::Size(780, 38));
-    clip->setPosition(250, 681);
-    addChild(clip, 3);
-    ticker_ = eng::ui::RichText::create();
-    ticker_->setName("ticker");
-    ticker_->setAnchorPoint(eng::Vec2(0, 0));
-    clip->addChild(ticker_);
-    updateLastTalk(999, "", 0, UICtr::getMLWById(3011));
+    addChild(inputBg, 2);
     return true;
 }
 
@@ -222,14 +203,6 @@ void SGJGameLayer::buildBoard() {
     historyList_->setName("history");
     addChild(historyList_, 2);
 
-    for (int p = 1; p <= static_cast<int>(kSeatCount); ++p) {
-        SGJPlayerFrame* frame = SGJPlayerFrame::createWithPos(p);
-        frame->setPosition(1038, 635.0f - 85.0f * (p - 1));
-        frame->setName("seat" + std::to_string(p));
-        addChild(frame, 3);
-        frames_[static_cast<size_t>(p - 1)] = frame;
-    }
-
     for (int j = 0; j < SGJXiaZhuItem::kCount; ++j) {
         SGJXiaZhuItem* b = SGJXiaZhuItem::createByIndex(j);
         b->setPosition(826.0f - 82.0f * j, 60);
@@ -250,11 +223,19 @@ void SGJGameLayer::buildBoard() {
     addChild(glow_, 6);
 }
 
+betting::PlayerFrame* SGJGameLayer::makeFrame(int seat) {
+    SGJPlayerFrame* frame = SGJPlayerFrame::createWithPos(seat);
+    frame->setPosition(1038, 635.0f - 85.0f * static_cast<float>(seat - 1));
+    addChild(frame, 3);
+    return frame;
+}
+
 void SGJGameLayer::buildMenus() {
     mainMenu_ = eng::Menu::create();
     mainMenu_->setPosition(0, 0);
     mainMenu_->setName("mainMenu");
     addChild(mainMenu_, 3);
+    tableMenu_ = mainMenu_;
     backBtn_ = button("sgj_backBtn_n.png", "sgj_backBtn_s.png", "sgj_backBtn_d.png", nullptr,
                       [this](eng::Ref* s) { closeBtnTouched(s); });
     backBtn_->setPosition(152, 695);
@@ -398,44 +379,12 @@ eng::MenuItemSprite* SGJGameLayer::getChipBtn(int slot) const {
     return slot >= 0 && slot < 16 ? chipBtns_[static_cast<size_t>(slot)] : nullptr;
 }
 
-void SGJGameLayer::activate() {
-    active_ = true;
-    setVisible(true);
-    UICtr* ctr = UICtr::shareUICtr();
-    ctr->setIsInGameLayer(true);
-    session_.add();
-    session()->setIsAutoRelogin(true);
-    listenToTouches();
-    PlatformAPI::setMultiTouchEnabled(true);
-    if (ctr->isLayerActive(UILK_QiHangQianDaoPanel)) {
-        if (auto* panel = dynamic_cast<DRBasePanelDelegate*>(ctr->getLayerByKey(UILK_QiHangQianDaoPanel))) {
-            panel->deactivate();
-        }
-    }
-}
+void SGJGameLayer::onActivated() { listenToTouches(); }
 
-void SGJGameLayer::deactivate() {
-    // A table left from inside its own handler or callback lives until the frame ends.
-    retain();
-    autorelease();
-    active_ = false;
-    setVisible(false);
-    UICtr* ctr = UICtr::shareUICtr();
-    ctr->setIsInGameLayer(false);
-    if (LoadingCircleLayer* spinner = ctr->getLoadingCircleLayer()) spinner->deactivate();
+void SGJGameLayer::onDeactivated() {
     if (touchListener_) getEventDispatcher()->removeEventListener(touchListener_.get());
     touchListener_ = nullptr;
-    if (ctr->getLayerByKey(UILK_SGJGameLayer) == this) ctr->deleteLayerFromMapByKey(UILK_SGJGameLayer);
-    session_.remove();
-    session()->setIsAutoReconnect(false);
     pauseNiDengEffect();
-    removeFromParent();
-    ctr->playBackgroundMusic("music_chooseRoom.mp3", true);
-    if (auto* chat = dynamic_cast<betting::TalkPanel*>(ctr->getLayerByKey(UILK_SGJTalkPanel))) {
-        if (chat->isActivate()) chat->deactivate();
-        chat->clearRecords();
-    }
-    PlatformAPI::setMultiTouchEnabled(false);
 }
 
 void SGJGameLayer::listenToTouches() {
@@ -472,51 +421,16 @@ void SGJGameLayer::onTouchesMoved(const std::vector<eng::Touch*>& touches, eng::
     if (touches.front()->getLocation().distance(touchStart_) > 15) touchMoved_ = true;
 }
 
-void SGJGameLayer::onTouchesEnded(const std::vector<eng::Touch*>& touches, eng::Event*) {
+// Taps on the chat bar and the seats are the table frame's; these touches hold the bet buttons.
+void SGJGameLayer::onTouchesEnded(const std::vector<eng::Touch*>&, eng::Event*) {
     if (!isActivate()) return;
     for (SGJXiaZhuItem* b : betButtons_) b->unHold();
-    if (touches.size() == 1 && !touchMoved_) {
-        const eng::Vec2 p = touches.front()->getLocation();
-        UICtr* ctr = UICtr::shareUICtr();
-        if (eng::Rect(250, 670, 780, 50).containsPoint(p)) {
-            ctr->openPanel(UILK_SGJTalkPanel);
-        } else {
-            for (SGJPlayerFrame* f : frames_) {
-                Player* player = f->getPlayer();
-                if (!player || !f->getBoundingBox().containsPoint(convertToNodeSpace(p))) continue;
-                openPlayerCard(player);
-                session()->sendMsg_GetPlayerInfo(player->getUserId());
-                break;
-            }
-        }
-    }
     touchMoved_ = false;
 }
 
 void SGJGameLayer::onTouchesCancelled(const std::vector<eng::Touch*>&, eng::Event*) {
     for (SGJXiaZhuItem* b : betButtons_) b->unHold();
     touchMoved_ = false;
-}
-
-void SGJGameLayer::closeBtnTouched(eng::Ref*) {
-    if (!backBtn_->isEnabled()) return;
-    UICtr::playEffect("open_wnd.mp3", false, false);
-    TipPanel* box = TipPanel::createByType(TipPanelType_OKCancel);
-    if (!box) return;
-    UICtr* ctr = UICtr::shareUICtr();
-    ctr->getUIScene()->addChild(box, TipPanel::kZOrder);
-    ctr->insertLayerToMap(UILK_TipPanel, box);
-    box->setTag(kLeaveBoxTag);
-    box->activateWithMethod(UICtr::getMLWById(1012).c_str(), this, callfuncO_selector(&SGJGameLayer::backBtnTouched));
-}
-
-void SGJGameLayer::backBtnTouched(eng::Ref*) {
-    UICtr::playEffectAtWritePath("slwh_button.mp3", false, false);
-    deactivate();
-    UICtr* ctr = UICtr::shareUICtr();
-    for (int key : {UILK_ChooseRoomLayer, UILK_SGJChooseRoomPanel}) {
-        if (auto* screen = dynamic_cast<DRBasePanelDelegate*>(ctr->getLayerByKey(key))) screen->activate();
-    }
 }
 
 void SGJGameLayer::rechargeTouched(eng::Ref*) {
@@ -532,7 +446,7 @@ void SGJGameLayer::settingsTouched(eng::Ref*) {
 // --- seats and bets ------------------------------------------------------------------------------
 
 SGJPlayerFrame* SGJGameLayer::getPFByPos(PlayerPos pos) const {
-    return validSeat(pos) ? frames_[static_cast<size_t>(pos - 1)] : nullptr;
+    return static_cast<SGJPlayerFrame*>(betting::GameLayer::getPFByPos(pos));
 }
 
 SGJSGItem* SGJGameLayer::getCell(int index) const {
@@ -622,39 +536,12 @@ void SGJGameLayer::qinglingTouched(eng::Ref*) {
     qinglingBtn_->setEnabled(false);
 }
 
-void SGJGameLayer::sendBets() {
-    SGJPlayerFrame* mine = getPFByPos(myPos_);
-    if (!mine) return;
-    NetCmd_SGJBets bets;
-    for (size_t i = 0; i < kBetCount; ++i) bets.bets[i] = static_cast<uint32_t>(mine->getYaFenVec()[i]);
-    // Bets are sent, and marked sent, only while the session is logged in.
-    if (!session()->isConnected() || session()->isLoginAwaited()) return;
-    session()->sendOnlineRecord(bets);
-    mine->updateLastUpdateYFVec();
-}
-
-void SGJGameLayer::updateYaFenData(float) {
-    SGJPlayerFrame* mine = getPFByPos(myPos_);
-    if (mine && mine->isNeedUpdateYaFenVec()) sendBets();
-}
-
-void SGJGameLayer::countDownTime(float) {
-    if (countDown_ < 1) {
-        unschedule(&SGJGameLayer::countDownTime);
-        countDownL_->setString("1");
-        return;
-    }
-    if (roomStatus_ == 0 && countDown_ <= 5) UICtr::playEffectAtWritePath("fqzs_countDown.mp3", false, false);
-    countDownL_->setString(std::to_string(countDown_));
-    --countDown_;
-}
+void SGJGameLayer::showCountdown(const std::string& text) { countDownL_->setString(text); }
 
 void SGJGameLayer::startCountDown(uint32_t millis, const char* title) {
-    countDown_ = static_cast<int>(millis / 1000);
-    countDownL_->setString(std::to_string(countDown_));
     countDownPanel_->setVisible(title != nullptr);
     if (title) countDownTitle_->setSpriteFrame(title);
-    schedule(&SGJGameLayer::countDownTime, 1.0f);
+    startCountdown(millis);
 }
 
 void SGJGameLayer::cleanYaFenData() {
@@ -690,63 +577,29 @@ void SGJGameLayer::hideAnimateSprites() {
     doubleUpBoard_->stopAllActions();
     doubleUpBoard_->setScale(0);
     noWinTip_->setVisible(false);
-    hideJieSuanAnim(0);
-    for (SGJPlayerFrame* f : frames_) f->showGoldsInfoByType(0);
+    restoreTable();
+    for (int s = 1; s <= kSeats; ++s) getPFByPos(s)->showGoldsInfoByType(0);
     pauseNiDengEffect();
 }
 
-void SGJGameLayer::hideJieSuanAnim(float) {
+void SGJGameLayer::restoreTable() {
     mainMenu_->setEnabled(true);
     grayLayer_->setVisible(false);
-    for (SGJPlayerFrame* f : frames_) f->setLocalZOrder(3);
+    for (int s = 1; s <= kSeats; ++s) getPFByPos(s)->setLocalZOrder(3);
 }
 
-void SGJGameLayer::showHpylpanel() {
-    hideJieSuanAnim(0);
-    const SGJRoomCfg* room = SGJRoomList::getConfigByType(roomType_);
-    Player* me = Player::currentPlayer();
-    if (!room || me->getIsHaoPing() != 0) return;
-    for (int s = 1; s <= static_cast<int>(kSeatCount); ++s) {
+void SGJGameLayer::showHpylpanel() { hideJieSuanAnim(0); }
+
+std::vector<std::pair<uint32_t, int>> SGJGameLayer::roundWins() const {
+    // The seats the round's result names, with what their win plates show after the double-up.
+    std::vector<std::pair<uint32_t, int>> wins;
+    for (int s = 1; s <= kSeats; ++s) {
         SGJPlayerFrame* f = getPFByPos(s);
         Player* p = f->getPlayer();
         if (!p || static_cast<uint32_t>(p->getUserId()) != result_.userIds[static_cast<size_t>(s - 1)]) continue;
-        if (p->getUserId() != me->getUserId()) continue;
-        if (static_cast<long long>(f->winLabelValue()) >= 20LL * room->UpperBets) {
-            UICtr::shareUICtr()->openPanel(UILK_HpylPanel);
-            return;
-        }
+        wins.emplace_back(static_cast<uint32_t>(p->getUserId()), f->winLabelValue());
     }
-}
-
-void SGJGameLayer::updateLastTalk(int sex, const std::string& name, int vipLevel, const std::string& text) {
-    ticker_->removeAllElements();
-    eng::Node* icon = nullptr;
-    if (sex == 999) {
-        icon = ScreenArt::sprite("talkVoice_1.png");
-        ScreenArt::runIf(icon, ScreenArt::loopedFrames("talkVoice_%d.png", 1, 3, 0.2f));
-    } else {
-        icon = ScreenArt::sprite(sex == 2 ? "small_room_nv.png" : "small_room_nan.png");
-    }
-    ticker_->pushBackElement(eng::ui::RichElementCustomNode::create(100, eng::Color3B::WHITE, 255, icon));
-    const eng::Color4B name4 = chat::nameColour(vipLevel);
-    ticker_->pushBackElement(eng::ui::RichElementText::create(101, eng::Color3B(name4.r, name4.g, name4.b), 255,
-                                                              " " + name + ": ", "Helvetica", 25));
-    const std::vector<std::string> pieces = chat::splitFaces(text);
-    for (size_t i = 0; i < pieces.size(); ++i) {
-        if (i % 2 == 0) {
-            if (!pieces[i].empty()) {
-                ticker_->pushBackElement(
-                    eng::ui::RichElementText::create(102, eng::Color3B::WHITE, 255, pieces[i], "Helvetica", 25));
-            }
-        } else if (FaceIcon* face = FaceIcon::createWithFaceId(pieces[i])) {
-            face->setScale(0.5f);
-            face->setContentSize(face->getContentSize() * 0.5f);
-            ticker_->pushBackElement(eng::ui::RichElementCustomNode::create(103, eng::Color3B::WHITE, 255, face));
-        }
-    }
-    ticker_->formatText();
-    const float w = ticker_->getContentSize().width;
-    ticker_->setPositionX(w < 780 ? (780 - w) / 2 : 10);
+    return wins;
 }
 
 std::vector<int> SGJGameLayer::historyPictures() const {
@@ -761,25 +614,20 @@ std::vector<int> SGJGameLayer::historyPictures() const {
 
 // --- messages ------------------------------------------------------------------------------------
 
-bool SGJGameLayer::onMessage(int id, MsgParam& param) {
+bool SGJGameLayer::onGameMessage(int id, MsgParam& param) {
     eng::RefPtr<SGJGameLayer> keep(this);
     switch (id) {
     case SGJMsg::EnterRoom: onSnapshot(param); return true;
     case SGJMsg::State: onRoomStatus(param); return true;
-    case SGJMsg::Countdown: onCountDown(param); return true;
-    case SGJMsg::OwnBets: onBetsReply(param); return true;
-    case SGJMsg::SeatSits: onSitDown(param); return true;
-    case SGJMsg::SeatLeaves: onSeatLeft(param); return true;
-    case SGJMsg::OtherBets: onSeatBets(param); return true;
     case SGJMsg::DoubleUp: onDoubleUpReply(param); return true;
     case SGJMsg::SeatDoubleUp: onSeatDoubleUp(param); return true;
-    case SGJMsg::Leave: onLeave(param); return true;
-    case HallMsg::MoneyRefresh: onMoneyRefresh(param); return false;
-    case HallMsg::GoodReviewReward: onGoodReview(param); return true;
-    case BettingMsg::Chat: onChat(param, false); return true;
-    case BettingMsg::ChatPush: onChat(param, true); return true;
     default: return false;
     }
+}
+
+void SGJGameLayer::onSeatTaken(betting::PlayerFrame* frame) {
+    // A player sitting down after the betting sits the round out.
+    if (roomStatus_ != kBetting) static_cast<SGJPlayerFrame*>(frame)->getBlackMask()->setVisible(true);
 }
 
 Player* SGJGameLayer::playerOf(const SGJSeatPlayer& rec) const {
@@ -811,25 +659,6 @@ void SGJGameLayer::stopDraw() {
     unschedule(&SGJGameLayer::runCircle);
 }
 
-void SGJGameLayer::tipGold() {
-    TipPanel::showTipPanel(UICtr::getMLWById(1003).c_str(), UICtr::shareUICtr(),
-                           callfuncO_selector(&UICtr::tipGoldNoEnough), TipPanelType_OKAtOnce);
-}
-
-void SGJGameLayer::roomUnusable() {
-    backBtnTouched(nullptr);
-    const std::string text = UICtr::getMLWById(1013) + "\n" + UICtr::getMLWById(1014);
-    // The room choice is looked up when the player confirms, not kept.
-    TipPanel::showTPNew(
-        text.c_str(),
-        [](eng::Ref* sender) {
-            UICtr* ctr = UICtr::shareUICtr();
-            if (!ctr->isLayerActive(UILK_SGJChooseRoomPanel)) return;
-            if (auto* rooms = ctr->find<MiniGameRoomsScreen>(UILK_SGJChooseRoomPanel)) rooms->chooseFitRoom(sender);
-        },
-        TipPanelType_OKCancel);
-}
-
 void SGJGameLayer::onSnapshot(MsgParam& param) {
     if (param.status != 0) {
         TipPanel::showTPWithErrNo(static_cast<int>(param.status), nullptr, nullptr, TipPanelType_OK);
@@ -843,7 +672,8 @@ void SGJGameLayer::onSnapshot(MsgParam& param) {
     stopDraw();
     clearOneGameOverA();
     UICtr::stopBackgroundMusic();
-    for (SGJPlayerFrame* f : frames_) {
+    for (int s = 1; s <= kSeats; ++s) {
+        SGJPlayerFrame* f = getPFByPos(s);
         f->updatePlayer(nullptr);
         f->getBlackMask()->setVisible(false);
     }
@@ -865,13 +695,13 @@ void SGJGameLayer::onSnapshot(MsgParam& param) {
         machineIcon_->setVisible(true);
         lampSoundNumber_ = static_cast<int>(ScreenArt::rnd(3)) + 1;
         countDownTitle_->setSpriteFrame("sgj_font_xiazhushijian.png");
-        schedule(&SGJGameLayer::updateYaFenData, 1.0f);
+        schedule([this](float dt) { updateYaFenData(dt); }, 1.0f, "updateYaFenData");
         waitingTip_->setVisible(false);
     } else {
         setZongYaFeVisible(false);
         machineIcon_->setVisible(false);
         countDownTitle_->setSpriteFrame("sgj_font_shengyushijian.png");
-        unschedule(&SGJGameLayer::updateYaFenData);
+        unschedule("updateYaFenData");
         waitingTip_->setVisible(true);
     }
     historyList_->removeAllItems();
@@ -914,7 +744,7 @@ void SGJGameLayer::onRoomStatus(MsgParam& param) {
         return;
     }
     if (param.payloadLen <= 0) {
-        if (code == kGoldShort) tipGold();
+        if (code == kGoldShort) tipGoldNoEnough();
         return;
     }
     NetCmd_SGJRoomStatus msg;
@@ -955,8 +785,8 @@ void SGJGameLayer::onRoomStatus(MsgParam& param) {
                 f->updateGolds(static_cast<int>(betting.gold[static_cast<size_t>(s - 1)]));
                 f->getBlackMask()->setVisible(false);
             }
-            schedule(&SGJGameLayer::updateYaFenData, 1.0f);
-            if (code == kGoldShort) tipGold();
+            schedule([this](float dt) { updateYaFenData(dt); }, 1.0f, "updateYaFenData");
+            if (code == kGoldShort) tipGoldNoEnough();
         }
         break;
     case NetCmd_SGJRoomStatus::kDraw: onDraw(msg, draw); break;
@@ -964,7 +794,7 @@ void SGJGameLayer::onRoomStatus(MsgParam& param) {
     case NetCmd_SGJRoomStatus::kSettlement: onSettlement(msg, entries); break;
     default: break;
     }
-    if (msg.status != NetCmd_SGJRoomStatus::kBetting && code == kGoldShort) tipGold();
+    if (msg.status != NetCmd_SGJRoomStatus::kBetting && code == kGoldShort) tipGoldNoEnough();
 }
 
 void SGJGameLayer::onBetting(const NetCmd_SGJRoomStatus& msg, uint32_t) {
@@ -998,7 +828,7 @@ void SGJGameLayer::onDraw(const NetCmd_SGJRoomStatus& msg, const SGJDrawResult& 
         if (auto* tip = dynamic_cast<TipPanel*>(box)) tip->deactivate();
     }
     eng::AudioEngine::getInstance()->pauseBackgroundMusic();
-    unschedule(&SGJGameLayer::updateYaFenData);
+    unschedule("updateYaFenData");
     qinglingBtn_->setEnabled(false);
     xuyaBtn_->setEnabled(false);
     result_ = draw;
@@ -1006,7 +836,8 @@ void SGJGameLayer::onDraw(const NetCmd_SGJRoomStatus& msg, const SGJDrawResult& 
     SGJPlayerFrame* mine = getPFByPos(myPos_);
     if (mine) mine->setYaFenVec(draw.myBets);
     startCountDown(msg.remainMillis, nullptr);
-    for (SGJPlayerFrame* f : frames_) {
+    for (int s = 1; s <= kSeats; ++s) {
+        SGJPlayerFrame* f = getPFByPos(s);
         if (f->isCanQingLing()) {
             f->showGoldsInfoByType(1);
             f->getWinGoldsL()->setString("0");
@@ -1020,7 +851,7 @@ void SGJGameLayer::onDraw(const NetCmd_SGJRoomStatus& msg, const SGJDrawResult& 
 }
 
 void SGJGameLayer::onDoubleUpStart(const NetCmd_SGJRoomStatus& msg, const SGJDoubleUpStart& start) {
-    unschedule(&SGJGameLayer::updateYaFenData);
+    unschedule("updateYaFenData");
     setBackByFrame();
     for (eng::Node* n : prizeNodes_) {
         if (n) n->setScale(0);
@@ -1042,7 +873,7 @@ void SGJGameLayer::onDoubleUpStart(const NetCmd_SGJRoomStatus& msg, const SGJDou
 }
 
 void SGJGameLayer::onSettlement(const NetCmd_SGJRoomStatus& msg, const std::vector<SGJSettleEntry>& entries) {
-    unschedule(&SGJGameLayer::updateYaFenData);
+    unschedule("updateYaFenData");
     setBackByFrame();
     qinglingBtn_->setEnabled(false);
     xuyaBtn_->setEnabled(false);
@@ -1053,7 +884,7 @@ void SGJGameLayer::onSettlement(const NetCmd_SGJRoomStatus& msg, const std::vect
     doubleUpBoard_->setScale(0);
     startCountDown(msg.remainMillis, "sgj_font_shengyushijian.png");
     removeChildByTag(kResultPictureTag);
-    for (SGJPlayerFrame* f : frames_) f->showGoldsInfoByType(0);
+    for (int s = 1; s <= kSeats; ++s) getPFByPos(s)->showGoldsInfoByType(0);
     bool matched = false;
     for (const SGJSettleEntry& e : entries) {
         if (e.seat == myPos_) {
@@ -1071,181 +902,11 @@ void SGJGameLayer::onSettlement(const NetCmd_SGJRoomStatus& msg, const std::vect
     if (matched) {
         grayLayer_->setVisible(true);
         mainMenu_->setEnabled(false);
-        scheduleOnce([this](float) { showHpylpanel(); }, 7.0f, "sgjShowHpyl");
+        scheduleOnce([this](float dt) { hideJieSuanAnim(dt); }, 7.0f, "hideJieSuanAnim");
     } else {
         grayLayer_->setVisible(false);
         mainMenu_->setEnabled(true);
     }
-}
-
-void SGJGameLayer::onCountDown(MsgParam& param) {
-    if (param.status != 0 || param.payloadLen <= 0) return;
-    NetCmd_SGJCountDown msg;
-    if (!readMessage(param, msg)) return;
-    if (msg.status != roomStatus_) return;
-    countDown_ = static_cast<int>(msg.remainMillis / 1000);
-}
-
-void SGJGameLayer::onBetsReply(MsgParam& param) {
-    if (roomStatus_ == 0) return;
-    const uint32_t code = param.status;
-    if (code == kRoomUnusable) {
-        roomUnusable();
-        return;
-    }
-    SGJPlayerFrame* mine = getPFByPos(myPos_);
-    if (code == kGoldShort) {
-        qingling();
-        if (mine) mine->updateLastUpdateYFVec();
-        tipGold();
-        return;
-    }
-    if (code != 0 && code != kBetPartly) {
-        TipPanel::showTPWithErrNo(static_cast<int>(code), nullptr, nullptr, TipPanelType_OK);
-        return;
-    }
-    if (param.payloadLen <= 0) return;
-    NetCmd_SGJBetsReply reply;
-    if (!readMessage(param, reply)) return;
-    if (mine && (reply.gold == 0 || reply.flag == 1)) {
-        mine->updateYaFenVec(reply.bets);
-        mine->updateGolds(static_cast<int>(reply.gold));
-    }
-    if (code == kBetPartly) tipGold();
-}
-
-void SGJGameLayer::onSitDown(MsgParam& param) {
-    if (param.status != 0) {
-        TipPanel::showTPWithErrNo(static_cast<int>(param.status), nullptr, nullptr, TipPanelType_OK);
-        return;
-    }
-    if (param.payloadLen <= 0) return;
-    NetCmd_SGJSitDown msg;
-    if (!readMessage(param, msg)) return;
-    SGJPlayerFrame* f = getPFByPos(msg.player.seat);
-    if (!f) return;
-    Player* p = f->getPlayer();
-    if (!p || static_cast<uint32_t>(p->getUserId()) != msg.player.userId) f->updatePlayer(playerOf(msg.player));
-    f->updateGolds(static_cast<int>(msg.player.gold));
-    if (roomStatus_ != 0) f->getBlackMask()->setVisible(true);
-}
-
-void SGJGameLayer::onSeatLeft(MsgParam& param) {
-    if (param.status != 0) {
-        TipPanel::showTPWithErrNo(static_cast<int>(param.status), nullptr, nullptr, TipPanelType_OK);
-        return;
-    }
-    if (param.payloadLen <= 0) return;
-    NetCmd_SGJSeatLeft msg;
-    if (!readMessage(param, msg)) return;
-    SGJPlayerFrame* f = getPFByPos(msg.seat);
-    if (!f) return;
-    f->updateYaFenVec(BetVector{});
-    f->updatePlayer(nullptr);
-}
-
-void SGJGameLayer::onSeatBets(MsgParam& param) {
-    if (param.status != 0 || param.payloadLen <= 0 || roomStatus_ != 0) return;
-    NetCmd_SGJSeatBets msg;
-    if (!readMessage(param, msg)) return;
-    SGJPlayerFrame* f = getPFByPos(msg.seat);
-    if (!f) return;
-    f->updateGolds(static_cast<int>(msg.gold));
-    f->updateYaFenVec(msg.bets);
-}
-
-void SGJGameLayer::onMoneyRefresh(MsgParam& param) {
-    if (param.status != 0) {
-        TipPanel::showTPWithErrNo(static_cast<int>(param.status), nullptr, nullptr, TipPanelType_OK);
-        return;
-    }
-    if (param.payloadLen <= 0) return;
-    NetCmd_MoneyRefresh msg;
-    if (!readMessage(param, msg)) return;
-    Player* me = Player::currentPlayer();
-    me->setGameGold(static_cast<int>(msg.gold));
-    me->setRechargeCom(static_cast<int>(msg.rechargeFen));
-    me->setDimondNum(static_cast<int>(msg.diamonds));
-    me->setUserType(VipLevel::fromRecharge(msg.rechargeFen, me->getUserType()));
-    if (SGJPlayerFrame* mine = getPFByPos(myPos_)) mine->updateGolds(static_cast<int>(msg.gold));
-    if (roomStatus_ == 0) sendBets();
-}
-
-void SGJGameLayer::onGoodReview(MsgParam& param) {
-    Player* me = Player::currentPlayer();
-    if (param.status == kReviewTaken) {
-        me->setIsHaoPing(1);
-        TipPanel::showTipPanel("抱歉，您已领取过好评奖励！", nullptr, nullptr, TipPanelType_OK);
-        return;
-    }
-    if (param.status != 0) {
-        TipPanel::showTPWithErrNo(static_cast<int>(param.status), nullptr, nullptr, TipPanelType_OK);
-        return;
-    }
-    if (param.payloadLen <= 0) return;
-    NetCmd_GoodReviewRewardReply reply;
-    if (!readMessage(param, reply)) return;
-    me->setGameGold(static_cast<int>(reply.goldAfter));
-    if (SGJPlayerFrame* mine = getPFByPos(myPos_)) mine->updateGolds(static_cast<int>(reply.goldAfter));
-    me->setIsHaoPing(1);
-}
-
-void SGJGameLayer::onChat(MsgParam& param, bool push) {
-    if (push && param.status != 0) return;
-    if (!push && param.status == kChatNeedsGold) {
-        TipPanel::showTipPanel(UICtr::getMLWById(2004).c_str(), UICtr::shareUICtr(),
-                               callfuncO_selector(&UICtr::tipGoldNoEnough), TipPanelType_OKCancel);
-        return;
-    }
-    if (param.status != 0) {
-        TipPanel::showTPWithErrNo(static_cast<int>(param.status), nullptr, nullptr, TipPanelType_OK);
-        return;
-    }
-    if (param.payloadLen <= 0) return;
-    int seat = myPos_;
-    uint32_t length = 0;
-    std::vector<uint8_t> rest;
-    if (push) {
-        NetCmd_BettingChatPush msg;
-        if (!readMessage(param, msg)) return;
-        seat = static_cast<int8_t>(msg.seat);
-        if (!validSeat(seat)) return;
-        length = msg.length;
-        rest = std::move(msg.rest);
-    } else {
-        NetCmd_BettingChatReply msg;
-        if (!readMessage(param, msg) || msg.kind != NetCmd_BettingChat::kKind) return;
-        length = msg.length;
-        rest = std::move(msg.rest);
-    }
-    // The text the length gives, never past the bytes received, to its first zero, at most
-    // 249 bytes cut at a character's end.
-    const size_t n = std::min(static_cast<size_t>(length), rest.size());
-    std::string text(rest.begin(), rest.begin() + static_cast<std::ptrdiff_t>(n));
-    text = CUtility::cutAtCharacter(text.substr(0, text.find('\0')), kMaxChatIn);
-    UICtr* ctr = UICtr::shareUICtr();
-    SGJPlayerFrame* frame = getPFByPos(seat);
-    Player* speaker = frame ? frame->getPlayer() : nullptr;
-    if (auto* panel = dynamic_cast<betting::TalkPanel*>(ctr->panelAt(UILK_SGJTalkPanel)))
-        panel->addRecord(speaker, text);
-    if (frame) frame->showTalkInfo(text);
-    if (speaker) updateLastTalk(speaker->getSex(), speaker->getNickName(), speaker->getUserType(), text);
-}
-
-void SGJGameLayer::onLeave(MsgParam& param) {
-    if (param.status != 0) {
-        TipPanel::showTPWithErrNo(static_cast<int>(param.status), nullptr, nullptr, TipPanelType_OK);
-        return;
-    }
-    if (param.payloadLen <= 0) return;
-    NetCmd_SGJLeave msg;
-    if (!readMessage(param, msg)) return;
-    Player::currentPlayer()->setGameGold(static_cast<int>(msg.gold));
-    UICtr* ctr = UICtr::shareUICtr();
-    ctr->setIsInGameLayer(false);
-    session()->setIsAutoReconnect(false);
-    session()->closeConnect();
-    ctr->connectGameOnline(GAME_ID_HALL);
 }
 
 } // namespace sgj

@@ -4,22 +4,20 @@
 // the score and double-up boards and the chat line at the top. It is the message delegate of the
 // fruit-machine session while it is shown and shows the round the server drives: betting (0), the
 // lamp run of the draw with its special prizes (2), the double-up offer (3) and the settlement
-// (4). The table is built anew at each entry; leaving removes it.
+// (4). The table is built anew at each entry; leaving removes it. It stands on the betting games'
+// table frame (seats, balances, the bet sends, the shared messages and refusals, leaving, chat)
+// and is its own bet board.
 #include <array>
 #include <string>
 #include <vector>
 
 #include "engine/base/Vector.h"
 #include "engine/events/EventListener.h"
-#include "engine/scene/Layer.h"
+#include "minigames/betting/BetBoard.h"
+#include "minigames/betting/BettingTable.h"
 #include "minigames/fruit_machine/SGJSGItem.h"
 #include "minigames/fruit_machine/SGJXiaZhuItem.h"
-#include "net/CDrenakServerDelg.h"
 #include "net/msg/SGJMsgs.h"
-#include "shell/BettingTableScreen.h"
-#include "shell/CloseButtonScreen.h"
-#include "shell/DRBasePanelDelegate.h"
-#include "shell/SessionSubscription.h"
 
 namespace eng {
 class Event;
@@ -49,30 +47,19 @@ using PlayerPos = int;
 // 0 betting, 2 draw, 3 double-up, 4 settlement.
 using RoomStatus = int;
 
-class SGJGameLayer : public eng::Layer,
-                     public DRBasePanelDelegate,
-                     public CDrenakServerDelg,
-                     public BettingTableScreen,
-                     public CloseButtonScreen {
+class SGJGameLayer : public betting::GameLayer, public betting::BetBoard {
 public:
     static constexpr int kRunTag = 888;
     static constexpr int kResultPictureTag = 887;
     static constexpr int kLeaveBoxTag = 882;
     static constexpr int kPrizeKinds = 12;
 
+    SGJGameLayer();
     static SGJGameLayer* create();
     bool init() override;
     ~SGJGameLayer() override;
 
-    void activate() override;
-    void deactivate() override;
-    bool onMessage(int id, MsgParam& param) override;
-    virtual bool onGrayLayerTouchBegan(eng::Touch* touch, eng::Event* event);
-
-    virtual PlayerPos getMyPos() const { return myPos_; }
-    void setMyPos(PlayerPos pos) override { myPos_ = pos; }
-    virtual RoomStatus getRoomStatus() const { return roomStatus_; }
-    virtual void setRoomStatus(RoomStatus status) { roomStatus_ = status; }
+    bool onGrayLayerTouchBegan(eng::Touch* touch, eng::Event* event) override;
     virtual int getAddYaZhuNum() const { return addYaZhuNum_; }
     virtual void setAddYaZhuNum(int value) { addYaZhuNum_ = value; }
     virtual eng::MenuItemSprite* getQinglingBtn() const { return qinglingBtn_; }
@@ -82,19 +69,16 @@ public:
 
     // The room type (1..4) and its chip set.
     void setRoomType(int type) override;
-    int getRoomType() const override { return roomType_; }
-
-    void closeBtnTouched(eng::Ref* sender) override;
-    void backBtnTouched(eng::Ref* sender);
-    void onAppEnterBg() {}
-    void onAppEnterFg() {}
 
     // --- seats and bets ----------------------------------------------------------------------
     SGJPlayerFrame* getPFByPos(PlayerPos pos) const;
-    void addYaFen(PlayerPos pos, int value, int index);
-    void throwChoumaByValue(PlayerPos pos, int value, int index);
+    // The bet board: the total-bet box shows while betting; every seat's bets reach the buttons.
+    bool isBoardUp() const override { return isZongYaFenShown(); }
+    bool takesSeatBets() const override { return true; }
+    void addYaFen(PlayerPos pos, int value, int index) override;
+    void throwChoumaByValue(PlayerPos pos, int value, int index) override;
     void throwChoumaByType(PlayerPos pos, int chip, int index);
-    void qingling();
+    void qingling() override;
     SGJXiaZhuItem* getXiaZhuItemBySGIndex(int cell) const;
     void chipTouched(int slot);
     void xuyaTouched(eng::Ref* sender);
@@ -102,16 +86,13 @@ public:
     void rechargeTouched(eng::Ref* sender);
     void settingsTouched(eng::Ref* sender);
 
-    void updateYaFenData(float dt);
-    void countDownTime(float dt);
     void cleanYaFenData();
     void setZongYaFeVisible(bool shown);
     bool isZongYaFenShown() const;
     void clearOneGameOverA();
     void hideAnimateSprites();
-    void hideJieSuanAnim(float dt);
+    // The end of the settlement's show: the table back and, after a big win, the review offer.
     void showHpylpanel();
-    void updateLastTalk(int sex, const std::string& name, int vipLevel, const std::string& text);
 
     // --- the draw ----------------------------------------------------------------------------
     void runCircle(float dt);
@@ -140,7 +121,7 @@ public:
     int getLitCell() const { return litCell_; }
     // The lamp's steps since the draw began (every move of the light, forwards or back).
     int getLampSteps() const { return lampSteps_; }
-    int getCountDown() const { return countDown_; }
+    int getCountDown() const { return countdown_; }
     eng::Label* getCountDownLabel() const { return countDownL_; }
     eng::Sprite* getCountDownTitle() const { return countDownTitle_; }
     eng::Label* getScoreLabel() const { return scoreL_; }
@@ -152,11 +133,10 @@ public:
     eng::MenuItemSprite* getSmallBtn() const { return smallBtn_; }
     eng::MenuItemSprite* getBigBtn() const { return bigBtn_; }
     eng::Menu* getDoubleUpMenu() const { return doubleUpMenu_; }
-    eng::MenuItemSprite* getBackBtn() const { return backBtn_; }
+    eng::MenuItemSprite* getBackBtn() const { return static_cast<eng::MenuItemSprite*>(backBtn_); }
     eng::MenuItemSprite* getXuyaBtn() const { return xuyaBtn_; }
     eng::MenuItemSprite* getChipBtn(int slot) const;
     eng::Menu* getMainMenu() const { return mainMenu_; }
-    eng::LayerColor* getGrayLayer() const { return grayLayer_; }
     eng::Node* getWaitingTip() const { return waitingTip_; }
     eng::Node* getNoWinTip() const { return noWinTip_; }
     eng::ui::ListView* getHistoryList() const { return historyList_; }
@@ -166,9 +146,21 @@ public:
     const std::vector<SGJLamp>& getLamps() const { return lamps_; }
     eng::Node* getPrizeNode(int kind) const;
     const eng::Vector<eng::Node*>& getRoundSprites() const { return roundSprites_; }
-    eng::ui::RichText* getTicker() const { return ticker_; }
+    eng::ui::RichText* getTicker() const { return lastTalk_; }
 
     const char* typeName() const override { return "sgj::SGJGameLayer"; }
+
+protected:
+    betting::PlayerFrame* makeFrame(int seat) override;
+    bool onGameMessage(int id, MsgParam& param) override;
+    void showCountdown(const std::string& text) override;
+    eng::Rect chatBarRect() const override { return eng::Rect(250, 670, 780, 50); }
+    std::vector<std::pair<uint32_t, int>> roundWins() const override;
+    void onActivated() override;
+    void onDeactivated() override;
+    void onSeatTaken(betting::PlayerFrame* frame) override;
+    eng::Size lastTalkSize() const override { return eng::Size(780, 38); }
+    eng::Vec2 lastTalkPos() const override { return eng::Vec2(640, 700); }
 
 private:
     void buildBoard();
@@ -187,26 +179,15 @@ private:
     void onDraw(const NetCmd_SGJRoomStatus& msg, const SGJDrawResult& draw);
     void onDoubleUpStart(const NetCmd_SGJRoomStatus& msg, const SGJDoubleUpStart& start);
     void onSettlement(const NetCmd_SGJRoomStatus& msg, const std::vector<SGJSettleEntry>& entries);
-    void onCountDown(MsgParam& param);
-    void onBetsReply(MsgParam& param);
-    void onSitDown(MsgParam& param);
-    void onSeatLeft(MsgParam& param);
-    void onSeatBets(MsgParam& param);
     void onDoubleUpReply(MsgParam& param);
     void onSeatDoubleUp(MsgParam& param);
-    void onMoneyRefresh(MsgParam& param);
-    void onGoodReview(MsgParam& param);
-    void onLeave(MsgParam& param);
-    // 44204 (my own line) and 45155 (another seat's).
-    void onChat(MsgParam& param, bool push);
 
     void startCountDown(uint32_t millis, const char* title);
-    void sendBets();
     void enableBetButtons();
     void setBackByFrame();
     void stopDraw();
-    void tipGold();
-    void roomUnusable();
+    // The table back from the settlement's show (the menu, the dimming, the seats' order).
+    void restoreTable();
     Player* playerOf(const SGJSeatPlayer& rec) const;
 
     // Draw parts.
@@ -229,12 +210,7 @@ private:
     void setScore(int value);
     void doubleUpResult(int number, int winnings);
 
-    SessionSubscription session_{this, &SessionSubscription::fruitMachine};
-    PlayerPos myPos_ = 0;
-    RoomStatus roomStatus_ = 0;
     int addYaZhuNum_ = 0;
-    int roomType_ = 1;
-    int countDown_ = 0;
     int litCell_ = 0;
     int slowSteps_ = 0;
     int lampSteps_ = 0;
@@ -250,18 +226,15 @@ private:
     eng::Vector<SGJSGItem*> cells_;
     eng::Vector<eng::Node*> roundSprites_;
     eng::Vector<SGJXiaZhuItem*> betButtons_;
-    std::array<SGJPlayerFrame*, kSeatCount> frames_{};
     std::array<eng::MenuItemSprite*, 16> chipBtns_{};
     std::array<eng::Node*, 11> prizeNodes_{};
 
     eng::MenuItemSprite* qinglingBtn_ = nullptr;
     eng::Scale9Sprite* zongYaFenBg_ = nullptr;
-    eng::LayerColor* grayLayer_ = nullptr;
     eng::Node* waitingTip_ = nullptr;
     eng::Node* noWinTip_ = nullptr;
     eng::Node* board_ = nullptr;
     eng::ui::ListView* historyList_ = nullptr;
-    eng::MenuItemSprite* backBtn_ = nullptr;
     eng::MenuItemSprite* xuyaBtn_ = nullptr;
     eng::Menu* mainMenu_ = nullptr;
     eng::Label* countDownL_ = nullptr;
@@ -278,7 +251,6 @@ private:
     eng::MenuItemSprite* doubleArrow_ = nullptr;
     eng::MenuItemSprite* smallBtn_ = nullptr;
     eng::MenuItemSprite* bigBtn_ = nullptr;
-    eng::ui::RichText* ticker_ = nullptr;
 };
 
 } // namespace sgj

@@ -254,6 +254,38 @@ TEST_F(FruitDrawTest, MessagesOutsideTheirStatusOrSeatChangeNothing) {
     EXPECT_EQ(table->getCountDownLabel()->getString(), "1");
 }
 
+TEST_F(FruitDrawTest, ARefusalTakesTheBetsBackWhileBettingAndALateSeatSitsTheRoundOut) {
+    table->getBetButton(0)->beTouched(0);
+    ASSERT_EQ(table->getBetButton(0)->getMyYaZhuNum(), 10);
+    // The gold is short (9113): the bets leave the buttons at once, though the room still bets.
+    NetCmd_SGJBetsReply refused;
+    push(refused, 9113);
+    frames(3);
+    EXPECT_EQ(table->getBetButton(0)->getMyYaZhuNum(), 0);
+    EXPECT_EQ(table->getBetButton(0)->getTotalYaZhuNum(), 0);
+    EXPECT_FALSE(table->getPFByPos(1)->isNeedUpdateYaFenVec());
+    EXPECT_EQ(boxText(), UICtr::getMLWById(1003));
+
+    // Sitting down while betting joins the round; after it, the seat is dimmed until the next.
+    NetCmd_SGJSitDown sits;
+    sits.player.seat = 3;
+    sits.player.userId = 30003;
+    sits.player.gold = 5000;
+    push(sits);
+    frames(3);
+    ASSERT_NE(table->getPFByPos(3)->getPlayer(), nullptr);
+    EXPECT_FALSE(table->getPFByPos(3)->getBlackMask()->isVisible());
+    pushDraw(0, {7}, {0});
+    frames(3);
+    sits.player.seat = 4;
+    sits.player.userId = 40004;
+    push(sits);
+    frames(3);
+    ASSERT_NE(table->getPFByPos(4)->getPlayer(), nullptr);
+    EXPECT_EQ(table->getPFByPos(4)->getGoldLabel()->getString(), "5000");
+    EXPECT_TRUE(table->getPFByPos(4)->getBlackMask()->isVisible());
+}
+
 TEST_F(FruitDrawTest, AChatLineReachesTheChatPanelTheSeatAndTheTicker) {
     NetCmd_BettingChatPush line;
     line.seat = 2;
