@@ -383,13 +383,6 @@ public:
         put(static_cast<uint16_t>(minimumSize<E>()));
         for (E& e : items) e.fields(*this);
     }
-    template <class E>
-    void stridedList16(std::vector<E>& items) {
-        if (items.size() > std::numeric_limits<uint16_t>::max()) ok_ = false;
-        put(static_cast<uint16_t>(items.size()));
-        put(static_cast<uint16_t>(minimumSize<E>()));
-        for (E& e : items) e.fields(*this);
-    }
 
     bool ok() const { return ok_ && !pack_.isOverflowed(); }
 
