@@ -128,3 +128,15 @@ inline void stepFrames(int frames) {
 }
 
 } // namespace fuzzing
+
+// The entry points every target of the game's screens shares, written before its
+// LLVMFuzzerTestOneInput: undefined behaviour stops the run like a crash (so that libFuzzer keeps
+// the input), and libFuzzer takes the options of a game that lives across inputs (defaultArgs with
+// the entropic schedule off: its bookkeeping over the whole game's counters costs more than an
+// input).
+#define FISHHALL_GAME_FUZZ_TARGET()                                                                   \
+    extern "C" const char* __ubsan_default_options() { return "halt_on_error=1:print_stacktrace=1"; } \
+    extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {                                    \
+        fuzzing::defaultArgs(argc, argv, true);                                                       \
+        return 0;                                                                                     \
+    }

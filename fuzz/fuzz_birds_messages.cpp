@@ -76,12 +76,7 @@ void deliver(int id, uint32_t status, const uint8_t* bytes, size_t size, CDrenak
 
 } // namespace
 
-extern "C" const char* __ubsan_default_options() { return "halt_on_error=1:print_stacktrace=1"; }
-
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    fuzzing::defaultArgs(argc, argv, false);
-    return 0;
-}
+FISHHALL_GAME_FUZZ_TARGET()
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static bool ready = false;

@@ -97,12 +97,7 @@ void hookOne(CatchCrabLayer* layer) {
 
 } // namespace
 
-extern "C" const char* __ubsan_default_options() { return "halt_on_error=1:print_stacktrace=1"; }
-
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    fuzzing::defaultArgs(argc, argv, true);
-    return 0;
-}
+FISHHALL_GAME_FUZZ_TARGET()
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static bool ready = false;

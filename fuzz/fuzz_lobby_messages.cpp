@@ -92,15 +92,7 @@ void deliver(ChooseRoomLayer* lobby, int id, uint32_t status, bool fromHall, con
 
 } // namespace
 
-// Undefined behaviour stops the run like a crash, so that libFuzzer keeps the input.
-extern "C" const char* __ubsan_default_options() { return "halt_on_error=1:print_stacktrace=1"; }
-
-// The engine, the controller and the lobby live across inputs, so panels an input leaves open are
-// no leak: libFuzzer's per-input leak check is off unless the command line sets it.
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    fuzzing::defaultArgs(argc, argv, true);
-    return 0;
-}
+FISHHALL_GAME_FUZZ_TARGET()
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static bool ready = false;

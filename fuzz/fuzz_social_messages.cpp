@@ -58,10 +58,7 @@ void closeAll() {
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    fuzzing::defaultArgs(argc, argv, true);
-    return 0;
-}
+FISHHALL_GAME_FUZZ_TARGET()
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static bool ready = false;

@@ -227,15 +227,7 @@ void deliver(int id, uint32_t status, int source, const uint8_t* bytes, size_t s
 
 } // namespace
 
-// Undefined behaviour stops the run like a crash, so that libFuzzer keeps the input.
-extern "C" const char* __ubsan_default_options() { return "halt_on_error=1:print_stacktrace=1"; }
-
-// The engine, the controller and the table live across inputs (building a table is slow); the
-// entropic schedule's bookkeeping costs about ten times the run itself here.
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    fuzzing::defaultArgs(argc, argv, true);
-    return 0;
-}
+FISHHALL_GAME_FUZZ_TARGET()
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static bool ready = false;

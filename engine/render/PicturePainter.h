@@ -143,9 +143,10 @@ inline void blendRunPlain(const Run& run) {
 
 #if FISHHALL_RENDER_SSE2
 // mul255 on eight 16-bit lanes at once; exact, as every product and sum stays below 65536.
+// (p + (p >> 8)) >> 8 is (p * 257) >> 16 for every p below 65536: one high multiply.
 inline __m128i mul255x8(__m128i x, __m128i y) {
     const __m128i p = _mm_add_epi16(_mm_mullo_epi16(x, y), _mm_set1_epi16(128));
-    return _mm_srli_epi16(_mm_add_epi16(p, _mm_srli_epi16(p, 8)), 8);
+    return _mm_mulhi_epu16(p, _mm_set1_epi16(257));
 }
 
 // Each pixel's alpha lane spread over its four lanes, with its own alpha lane turned to 255 in
@@ -168,7 +169,9 @@ inline __m128i blendPair(__m128i t, __m128i d, __m128i tint) {
 }
 
 // Four pixels a step: the texels are fetched one by one (they follow the run's turned and scaled
-// path), the blend works on all four at once. What is left over goes through the plain path.
+// path), the blend works on all four at once. Four transparent texels leave the frame alone; four
+// opaque ones at full opacity replace it (added onto it when additive) with no blend at all, as
+// the plain path does for each. What is left over goes through the plain path.
 template <bool Modulated, bool Additive>
 inline void blendRunSse2(const Run& run) {
     const uint8_t* const texels = run.texels;
@@ -182,14 +185,52 @@ inline void blendRunSse2(const Run& run) {
                                        static_cast<short>(run.g), static_cast<short>(run.r),
                                        static_cast<short>(run.opacity), static_cast<short>(run.b),
                                        static_cast<short>(run.g), static_cast<short>(run.r));
+    const __m128i opaque = _mm_set1_epi32(255);
+    const bool fullOpacity = !Modulated || run.opacity == 255;
+    // The four texels' indices at once: each lane holds its texel column in its low half and its
+    // row in its high half, and one multiply-add takes column + row * stride (the run stays inside
+    // the picture, so both are below the stride, which fits a 16-bit lane).
+    if (stride > 32767) {
+        blendRunPlain<Modulated, Additive>(run);
+        return;
+    }
+    const __m128i rowHalf = _mm_set1_epi32(static_cast<int>(0xFFFF0000u));
+    const __m128i toIndex = _mm_set1_epi32(static_cast<int>((static_cast<uint32_t>(stride) << 16) | 1u));
+    // Stepped in unsigned arithmetic: past the run's end the lanes are never used, and a wide step
+    // must not overflow.
+    auto ahead = [](int32_t v, int32_t step, uint32_t n) {
+        return static_cast<int32_t>(static_cast<uint32_t>(v) + static_cast<uint32_t>(step) * n);
+    };
+    __m128i xs = _mm_set_epi32(ahead(X, dx, 3), ahead(X, dx, 2), ahead(X, dx, 1), X);
+    __m128i ys = _mm_set_epi32(ahead(Y, dy, 3), ahead(Y, dy, 2), ahead(Y, dy, 1), Y);
+    const __m128i stepX = _mm_set1_epi32(ahead(0, dx, 4)), stepY = _mm_set1_epi32(ahead(0, dy, 4));
+    auto texel = [texels](int index) {
+        int32_t w;
+        std::memcpy(&w, texels + static_cast<size_t>(static_cast<uint32_t>(index)) * 4, 4);
+        return _mm_cvtsi32_si128(w);
+    };
     int k = 0;
-    for (; k + 4 <= count; k += 4, d += 16) {
-        uint32_t w[4];
-        for (int j = 0; j < 4; ++j, X += dx, Y += dy)
-            std::memcpy(&w[j], texels + (static_cast<size_t>(Y >> 16) * stride + static_cast<size_t>(X >> 16)) * 4, 4);
-        const __m128i t = _mm_loadu_si128(reinterpret_cast<const __m128i*>(w));
+    for (; k + 4 <= count; k += 4, d += 16, X = ahead(X, dx, 4), Y = ahead(Y, dy, 4)) {
+        const __m128i at = _mm_madd_epi16(_mm_or_si128(_mm_srli_epi32(xs, 16), _mm_and_si128(ys, rowHalf)), toIndex);
+        xs = _mm_add_epi32(xs, stepX);
+        ys = _mm_add_epi32(ys, stepY);
+        const __m128i t = _mm_unpacklo_epi64(_mm_unpacklo_epi32(texel(_mm_cvtsi128_si32(at)),
+                                                                texel(_mm_cvtsi128_si32(_mm_shuffle_epi32(at, 1)))),
+                                             _mm_unpacklo_epi32(texel(_mm_cvtsi128_si32(_mm_shuffle_epi32(at, 2))),
+                                                                texel(_mm_cvtsi128_si32(_mm_shuffle_epi32(at, 3)))));
+        const __m128i alphas = _mm_srli_epi32(t, 24);
         // All four transparent: nothing to do (the common case at a picture's corners).
-        if ((_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_srli_epi32(t, 24), zero)) & 0xFFFF) == 0xFFFF) continue;
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(alphas, zero)) == 0xFFFF) continue;
+        if (fullOpacity && _mm_movemask_epi8(_mm_cmpeq_epi32(alphas, opaque)) == 0xFFFF) {
+            // All four opaque (a picture's inside): the texels, tinted, are the source as they are.
+            __m128i src = t;
+            if (Modulated)
+                src = _mm_packus_epi16(mul255x8(_mm_unpacklo_epi8(t, zero), tint),
+                                       mul255x8(_mm_unpackhi_epi8(t, zero), tint));
+            if (Additive) src = _mm_adds_epu8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(d)), src);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(d), src);
+            continue;
+        }
         const __m128i dst = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d));
         const __m128i lo = blendPair<Modulated, Additive>(_mm_unpacklo_epi8(t, zero), _mm_unpacklo_epi8(dst, zero),
                                                           tint);
@@ -285,82 +326,99 @@ void drawPicture(const DrawContext& ctx, const Picture& pic, const PicturePlacem
         canvas, ctx.toDevice, fill,
         [=, &canvas, &keep](size_t row, int x0, int x1, float u0, float v0, float du, float dv) {
             // Texel coordinates step linearly along the run.
-            float fx = ax * u0 + bx * v0 + cx, fy = ay * u0 + by * v0 + cy;
+            const float fx = ax * u0 + bx * v0 + cx, fy = ay * u0 + by * v0 + cy;
             const float sx = ax * du + bx * dv, sy = ay * du + by * dv;
-            if (straight) {
-                // Straight onto the frame: when the whole run reads inside the picture's region, step
-                // in 16.16 fixed point without clamping.
-                const int n = x1 - x0;
-                const float ex = fx + sx * static_cast<float>(n - 1), ey = fy + sy * static_cast<float>(n - 1);
+            // The pixels [i0, i1) one by one, from texel (gx, gy) and node point (u, v).
+            auto pixels = [&](int i0, int i1, float gx, float gy, float u, float v) {
+                for (int i = i0; i < i1; ++i, gx += sx, gy += sy, u += du, v += dv) {
+                    if (!keepsAll && !keep(u, v)) continue;
+                    // Clamped to the region as floats, so that no conversion can overflow; truncation is
+                    // floor above the region's first texel.
+                    const int ix = gx < static_cast<float>(lx)
+                                       ? lx
+                                       : (gx >= static_cast<float>(hx) ? hx : static_cast<int>(gx));
+                    const int iy = gy < static_cast<float>(ly)
+                                       ? ly
+                                       : (gy >= static_cast<float>(hy) ? hy : static_cast<int>(gy));
+                    const uint8_t* t =
+                        data + (static_cast<size_t>(iy) * static_cast<size_t>(tw) + static_cast<size_t>(ix)) * 4;
+                    uint32_t a = op == 255 ? t[3] : mul255(t[3], op);
+                    uint32_t r = t[0], g = t[1], b = t[2];
+                    if (tinted) r = mul255(r, cr), g = mul255(g, cg), b = mul255(b, cb);
+                    if (a != 255) r = mul255(r, a), g = mul255(g, a), b = mul255(b, a);
+                    const size_t index = row + static_cast<size_t>(i);
+                    if (!straight) {
+                        canvas.put(index, r, g, b, a, mode);
+                        continue;
+                    }
+                    if (a == 0) continue;
+                    uint8_t* d = out + index * 4;
+                    if (mode == BlendMode::NORMAL) {
+                        if (a == 255) {
+                            d[0] = static_cast<uint8_t>(r), d[1] = static_cast<uint8_t>(g),
+                            d[2] = static_cast<uint8_t>(b);
+                            d[3] = 255;
+                        } else {
+                            const uint32_t k = 255 - a;
+                            d[0] = static_cast<uint8_t>(r + mul255(d[0], k));
+                            d[1] = static_cast<uint8_t>(g + mul255(d[1], k));
+                            d[2] = static_cast<uint8_t>(b + mul255(d[2], k));
+                            d[3] = static_cast<uint8_t>(a + mul255(d[3], k));
+                        }
+                    } else {
+                        uint32_t w;
+                        w = d[0] + r, d[0] = static_cast<uint8_t>(w > 255 ? 255 : w);
+                        w = d[1] + g, d[1] = static_cast<uint8_t>(w > 255 ? 255 : w);
+                        w = d[2] + b, d[2] = static_cast<uint8_t>(w > 255 ? 255 : w);
+                        w = d[3] + a, d[3] = static_cast<uint8_t>(w > 255 ? 255 : w);
+                    }
+                }
+            };
+            // Straight onto the frame: when a run reads inside the picture's region, step in 16.16
+            // fixed point without clamping.
+            auto fast = [&](int i0, int n, float gx, float gy) {
+                const float ex = gx + sx * static_cast<float>(n - 1), ey = gy + sy * static_cast<float>(n - 1);
                 const float margin = 0.01f + 0.0001f * static_cast<float>(n);
-                if (std::fabs(sx) < 16384.f && std::fabs(sy) < 16384.f &&
-                    std::min(fx, ex) >= static_cast<float>(lx) + margin &&
-                    std::max(fx, ex) < static_cast<float>(hx + 1) - margin &&
-                    std::min(fy, ey) >= static_cast<float>(ly) + margin &&
-                    std::max(fy, ey) < static_cast<float>(hy + 1) - margin) {
-                    render_detail::Run run{data,
-                                           static_cast<size_t>(tw),
-                                           out + (row + static_cast<size_t>(x0)) * 4,
-                                           n,
-                                           static_cast<int32_t>(fx * 65536.f),
-                                           static_cast<int32_t>(fy * 65536.f),
-                                           static_cast<int32_t>(sx * 65536.f),
-                                           static_cast<int32_t>(sy * 65536.f),
-                                           cr,
-                                           cg,
-                                           cb,
-                                           op};
-                    const bool additive = mode == BlendMode::ADDITIVE;
-                    if (additive)
-                        tinted || op != 255 ? render_detail::blendRun<true, true>(run)
-                                            : render_detail::blendRun<false, true>(run);
-                    else
-                        tinted || op != 255 ? render_detail::blendRun<true, false>(run)
-                                            : render_detail::blendRun<false, false>(run);
+                if (!(std::fabs(sx) < 16384.f && std::fabs(sy) < 16384.f &&
+                      std::min(gx, ex) >= static_cast<float>(lx) + margin &&
+                      std::max(gx, ex) < static_cast<float>(hx + 1) - margin &&
+                      std::min(gy, ey) >= static_cast<float>(ly) + margin &&
+                      std::max(gy, ey) < static_cast<float>(hy + 1) - margin))
+                    return false;
+                render_detail::Run run{data,
+                                       static_cast<size_t>(tw),
+                                       out + (row + static_cast<size_t>(i0)) * 4,
+                                       n,
+                                       static_cast<int32_t>(gx * 65536.f),
+                                       static_cast<int32_t>(gy * 65536.f),
+                                       static_cast<int32_t>(sx * 65536.f),
+                                       static_cast<int32_t>(sy * 65536.f),
+                                       cr,
+                                       cg,
+                                       cb,
+                                       op};
+                const bool additive = mode == BlendMode::ADDITIVE;
+                if (additive)
+                    tinted || op != 255 ? render_detail::blendRun<true, true>(run)
+                                        : render_detail::blendRun<false, true>(run);
+                else
+                    tinted || op != 255 ? render_detail::blendRun<true, false>(run)
+                                        : render_detail::blendRun<false, false>(run);
+                return true;
+            };
+            if (straight) {
+                const int n = x1 - x0;
+                if (fast(x0, n, fx, fy)) return;
+                // Often only the run's two ends read at the region's very edge (a turned picture's
+                // border): they take the clamped path below, the pixels between them the fast one.
+                if (n > 2 && fast(x0 + 1, n - 2, fx + sx, fy + sy)) {
+                    const float last = static_cast<float>(n - 1);
+                    pixels(x0, x0 + 1, fx, fy, u0, v0);
+                    pixels(x1 - 1, x1, fx + sx * last, fy + sy * last, u0 + du * last, v0 + dv * last);
                     return;
                 }
             }
-            float u = u0, v = v0;
-            for (int i = x0; i < x1; ++i, fx += sx, fy += sy, u += du, v += dv) {
-                if (!keepsAll && !keep(u, v)) continue;
-                // Clamped to the region as floats, so that no conversion can overflow; truncation is
-                // floor above the region's first texel.
-                const int ix = fx < static_cast<float>(lx) ? lx
-                                                           : (fx >= static_cast<float>(hx) ? hx : static_cast<int>(fx));
-                const int iy = fy < static_cast<float>(ly) ? ly
-                                                           : (fy >= static_cast<float>(hy) ? hy : static_cast<int>(fy));
-                const uint8_t* t = data +
-                                   (static_cast<size_t>(iy) * static_cast<size_t>(tw) + static_cast<size_t>(ix)) * 4;
-                uint32_t a = op == 255 ? t[3] : mul255(t[3], op);
-                uint32_t r = t[0], g = t[1], b = t[2];
-                if (tinted) r = mul255(r, cr), g = mul255(g, cg), b = mul255(b, cb);
-                if (a != 255) r = mul255(r, a), g = mul255(g, a), b = mul255(b, a);
-                const size_t index = row + static_cast<size_t>(i);
-                if (!straight) {
-                    canvas.put(index, r, g, b, a, mode);
-                    continue;
-                }
-                if (a == 0) continue;
-                uint8_t* d = out + index * 4;
-                if (mode == BlendMode::NORMAL) {
-                    if (a == 255) {
-                        d[0] = static_cast<uint8_t>(r), d[1] = static_cast<uint8_t>(g), d[2] = static_cast<uint8_t>(b);
-                        d[3] = 255;
-                    } else {
-                        const uint32_t k = 255 - a;
-                        d[0] = static_cast<uint8_t>(r + mul255(d[0], k));
-                        d[1] = static_cast<uint8_t>(g + mul255(d[1], k));
-                        d[2] = static_cast<uint8_t>(b + mul255(d[2], k));
-                        d[3] = static_cast<uint8_t>(a + mul255(d[3], k));
-                    }
-                } else {
-                    uint32_t w;
-                    w = d[0] + r, d[0] = static_cast<uint8_t>(w > 255 ? 255 : w);
-                    w = d[1] + g, d[1] = static_cast<uint8_t>(w > 255 ? 255 : w);
-                    w = d[2] + b, d[2] = static_cast<uint8_t>(w > 255 ? 255 : w);
-                    w = d[3] + a, d[3] = static_cast<uint8_t>(w > 255 ? 255 : w);
-                }
-            }
+            pixels(x0, x1, fx, fy, u0, v0);
         });
 }
 

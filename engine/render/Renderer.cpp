@@ -77,16 +77,30 @@ void Renderer::visit(Node* node, const AffineTransform& parentToDevice, Canvas& 
     if (!node || !node->isVisible()) return;
     AffineTransform toDevice = parentToDevice.concat(node->getNodeToParentTransform());
     node->sortAllChildren();
-    if (auto* button = dynamic_cast<ui::Button*>(node)) toDevice = pressedZoom(*button, toDevice);
-    if (auto* clip = dynamic_cast<ClippingNode*>(node)) {
-        visitClipping(clip, toDevice, canvas);
+    const Kinds& kinds = kindsOf(node);
+    if (kinds.button) toDevice = pressedZoom(*dynamic_cast<ui::Button*>(node), toDevice);
+    if (kinds.clipping) {
+        visitClipping(dynamic_cast<ClippingNode*>(node), toDevice, canvas);
         return;
     }
-    if (auto* layout = dynamic_cast<ui::Layout*>(node); layout && layout->isClippingEnabled()) {
-        visitClippedToContent(layout, toDevice, canvas);
-        return;
+    if (kinds.layout) {
+        if (auto* layout = dynamic_cast<ui::Layout*>(node); layout->isClippingEnabled()) {
+            visitClippedToContent(layout, toDevice, canvas);
+            return;
+        }
     }
     drawChildrenAround(node, toDevice, canvas);
+}
+
+const Renderer::Kinds& Renderer::kindsOf(Node* node) {
+    const std::type_info* type = &typeid(*node);
+    auto it = kinds_.find(type);
+    if (it != kinds_.end()) return it->second;
+    Kinds k;
+    k.button = dynamic_cast<ui::Button*>(node) != nullptr;
+    k.clipping = dynamic_cast<ClippingNode*>(node) != nullptr;
+    k.layout = dynamic_cast<ui::Layout*>(node) != nullptr;
+    return kinds_.emplace(type, k).first->second;
 }
 
 AffineTransform Renderer::pressedZoom(const ui::Button& button, const AffineTransform& toDevice) {

@@ -6,6 +6,9 @@
 // for its type with its displayed colour and opacity. Clipping nodes are handled here: their
 // stencil is drawn into a mask first, and their children are drawn through it; so are layouts
 // that clip their children to their box.
+#include <typeinfo>
+#include <unordered_map>
+
 #include "engine/base/Types.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/FontLibrary.h"
@@ -61,7 +64,17 @@ private:
     void drawChildrenAround(Node* node, const AffineTransform& toDevice, Canvas& canvas);
     void drawSelf(Node* node, const AffineTransform& toDevice, Canvas& canvas);
 
+    // What the walk must know of a node's type, found once per type (the walk visits every node
+    // once per band).
+    struct Kinds {
+        bool button = false;
+        bool clipping = false;
+        bool layout = false;
+    };
+    const Kinds& kindsOf(Node* node);
+
     NodeRenderer painters_;
+    std::unordered_map<const std::type_info*, Kinds> kinds_;
     FontLibrary fonts_;
     Color4B background_ = Color4B::BLACK;
 };

@@ -80,16 +80,23 @@ void drawLayerColor(LayerColor& layer, const DrawContext& ctx) {
     Canvas& canvas = ctx.canvas;
     const bool opaqueFill = c.a == 255 && mode == BlendMode::NORMAL && canvas.writesStraight();
     uint8_t* out = canvas.pixelData();
-    const uint8_t px[4] = {static_cast<uint8_t>(c.r), static_cast<uint8_t>(c.g), static_cast<uint8_t>(c.b), 255};
+    // An opaque fill copies a row of its colour a block at a time.
+    constexpr int kBlock = 64;
+    uint8_t block[kBlock * 4];
+    for (int k = 0; k < kBlock; ++k) {
+        block[k * 4] = static_cast<uint8_t>(c.r), block[k * 4 + 1] = static_cast<uint8_t>(c.g);
+        block[k * 4 + 2] = static_cast<uint8_t>(c.b), block[k * 4 + 3] = 255;
+    }
     Rasterizer::fillQuadSpans(canvas, ctx.toDevice, Rect(0, 0, s.width, s.height),
                               [&](size_t row, int x0, int x1, float, float, float, float) {
-                                  for (int x = x0; x < x1; ++x) {
-                                      const size_t i = row + static_cast<size_t>(x);
-                                      if (opaqueFill)
-                                          std::memcpy(out + i * 4, px, 4);
-                                      else
-                                          canvas.put(i, c.r, c.g, c.b, c.a, mode);
+                                  if (opaqueFill) {
+                                      for (int x = x0; x < x1; x += kBlock)
+                                          std::memcpy(out + (row + static_cast<size_t>(x)) * 4, block,
+                                                      static_cast<size_t>(std::min(kBlock, x1 - x)) * 4);
+                                      return;
                                   }
+                                  for (int x = x0; x < x1; ++x)
+                                      canvas.put(row + static_cast<size_t>(x), c.r, c.g, c.b, c.a, mode);
                               });
 }
 

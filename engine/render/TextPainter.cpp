@@ -58,6 +58,7 @@ void drawGlyphRun(const DrawContext& ctx, const TextStyle& style, const std::str
                   int outline, const PremulColor& color, const Rect& clip) {
     if (color.a == 0 && !ctx.canvas.isRecordingStencil()) return;
     Canvas& canvas = ctx.canvas;
+    const bool recording = canvas.isRecordingStencil();
     const float ds = style.scale;
     for (const TextMetrics::Glyph& g : TextMetrics::decode(text)) {
         const float cell = TextMetrics::advance(g.codePoint, style.fontSize);
@@ -92,6 +93,8 @@ void drawGlyphRun(const DrawContext& ctx, const TextStyle& style, const std::str
             int ix = std::clamp(static_cast<int>(u), 0, w - 1);
             int iy = std::clamp(static_cast<int>(v), 0, h - 1);
             uint32_t c = cov[static_cast<size_t>(iy) * w + ix];
+            // No coverage changes no colour (most of a glyph's box); a stencil still counts it.
+            if (c == 0 && !recording) return;
             canvas.put(index, mul255(color.r, c), mul255(color.g, c), mul255(color.b, c), mul255(color.a, c),
                        BlendMode::NORMAL);
         });
@@ -170,6 +173,12 @@ void drawLabel(Label& label, const DrawContext& ctx) {
     float margin = static_cast<float>(std::max(outlinePx, glowPx)) / ds;
     margin += std::max(std::fabs(shadow.width), std::fabs(shadow.height));
     const Rect clip(-margin, -margin, cs.width + 2 * margin, cs.height + 2 * margin);
+    // Nothing is drawn outside `clip`: rows of the frame it does not reach (the renderer draws
+    // band by band) need neither the glyphs nor their look-ups.
+    const Rect reach = ctx.toDevice.apply(clip);
+    if (!(reach.getMaxY() >= static_cast<float>(ctx.canvas.rowBegin()) - 1) ||
+        !(reach.getMinY() <= static_cast<float>(ctx.canvas.rowEnd()) + 1))
+        return;
 
     struct Pass {
         Color4B color;

@@ -30,6 +30,10 @@
 #include "match/QMSaiShiRulePanel.h"
 #include "minigames/betting/FQZSGameLayer.h"
 #include "minigames/betting/FQZSPanels.h"
+#include "minigames/forest_party/SLWHGameLayer.h"
+#include "minigames/forest_party/SLWHPanels.h"
+#include "minigames/fruit_machine/SGJGameLayer.h"
+#include "minigames/fruit_machine/SGJPanels.h"
 #include "minigames/station/BJChooseRoomPanel.h"
 #include "minigames/station/BJTalkPanel.h"
 #include "minigames/station/BlackJackGameLayer.h"
@@ -141,11 +145,19 @@ const ScreenEntry kScreens[] = {
     {UILK_ChangePwdPanel, &make<ChangePwdPanel>, 0, false},
     {UILK_RankLayer, &make<RankLayer>, 0, true},
     {UILK_TolvaneYiZhanPanel, &make<TolvaneYiZhanPanel>, 0, false},
+    {UILK_SLWHGameLayer, &make<slwh::SLWHGameLayer>, 0, false},
+    {UILK_SLWHChooseRoomPanel, &make<slwh::SLWHChooseRoomPanel>, 2, true},
+    {UILK_SLWHTalkPanel, &make<slwh::SLWHTalkPanel>, 2, true},
+    {UILK_SLWHRankPanel, &make<slwh::SLWHRankPanel>, 2, true},
     {UILK_BJChooseRoomPanel, &make<BJChooseRoomPanel>, 2, false},
     {UILK_VipLayer, &make<VipLayer>, 3, true},
     {UILK_QiHangLiBaoPanel, &make<QiHangLiBaoPanel>, 0, false},
     {UILK_PlayerUpgradePanel, &make<PlayerUpgradePanel>, 2, false},
     {UILK_CatchCrabLayer, &make<CatchCrabLayer>, 2, false},
+    {UILK_SGJGameLayer, &make<sgj::SGJGameLayer>, 0, false},
+    {UILK_SGJChooseRoomPanel, &make<sgj::SGJChooseRoomPanel>, 2, true},
+    {UILK_SGJTalkPanel, &make<sgj::SGJTalkPanel>, 2, true},
+    {UILK_SGJRankPanel, &make<sgj::SGJRankPanel>, 2, true},
     {UILK_CrabXuanShangPanel, &make<CrabXuanShangPanel>, 2, false},
     {UILK_CatchCrabRulePanel, &make<CatchCrabRulePanel>, 2, false},
     {UILK_QiHangQianDaoPanel, &make<QiHangQianDaoPanel>, 0, false},

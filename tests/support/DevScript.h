@@ -27,9 +27,11 @@ DevServers::Script shopScript();
 DevServers::Script tableScript();
 DevServers::Script crabScript();
 DevServers::Script matchScript();
+DevServers::Script forestScript();
 DevServers::Script birdsScript();
 DevServers::Script stationScript();
 DevServers::Script blackJackScript();
+DevServers::Script fruitScript();
 
 // A request as its record reads it (fields a short request lacks stay at their defaults).
 template <class Record>

@@ -15,6 +15,7 @@ const std::vector<DevServers::Script>& scripts() {
         dev::loginScript(),  dev::hallScript(),    dev::rewardsScript(), dev::giftsScript(),     dev::lobbyScript(),
         dev::socialScript(), dev::accountScript(), dev::avatarScript(),  dev::shopScript(),      dev::tableScript(),
         dev::crabScript(),   dev::matchScript(),   dev::stationScript(), dev::blackJackScript(), dev::birdsScript(),
+        dev::forestScript(), dev::fruitScript(),
     };
     return all;
 }

@@ -46,26 +46,6 @@ const char* midFishIcon(int fishType) {
     }
 }
 
-// A coin sprite showing the first frame of the first sheet.
-eng::Sprite* coinOf(const eng::Vector<eng::Animation*>& sheets) {
-    if (!sheets.empty() && !sheets.at(0)->getFrames().empty()) {
-        return eng::Sprite::createWithSpriteFrame(sheets.at(0)->getFrames().at(0)->getSpriteFrame());
-    }
-    return eng::Sprite::create();
-}
-
-// The step that shows a coin and starts its sheet's animation: a coin waits hidden without
-// animating, so that a big catch builds its many coins quickly.
-eng::FiniteTimeAction* showAndSpin(const eng::Vector<eng::Animation*>& sheets, size_t sheet) {
-    eng::Animation* frames = sheet < sheets.size() && !sheets.at(sheet)->getFrames().empty() ? sheets.at(sheet)
-                                                                                             : nullptr;
-    eng::RefPtr<eng::Animation> keep(frames);
-    return eng::CallFuncN::create([keep](eng::Node* coin) {
-        coin->setVisible(true);
-        TableArt::runIf(coin, TableArt::forever(keep.get()));
-    });
-}
-
 // The coins of a mid-size banner: each flies out from the gold plate after a wait of up to 0.9 s,
 // shrinking or growing to a scale of its own, and goes. Each is made when its wait ends.
 void addBannerCoins(eng::Node* banner) {
@@ -112,22 +92,6 @@ void pulseLabel(eng::Label* label, float a, float b, float c) {
 int shownNumber(const eng::Label* label) { return std::atoi(label->getString().c_str()); }
 
 } // namespace
-
-const eng::Vector<eng::Animation*>& TableDeathEffects::coinSheets() {
-    if (coinSheets_.empty()) {
-        for (int sheet = 1; sheet <= 6; ++sheet) {
-            const std::string file = CannonArt::name("goldAnimation_%d.png", sheet);
-            eng::Vector<eng::SpriteFrame*> frames;
-            if (eng::Texture2D* texture = UICtr::shareUICtr()->getTextureByFileName(file.c_str())) {
-                for (int i = 0; i < 11; ++i) {
-                    frames.pushBack(eng::SpriteFrame::createWithTexture(texture, eng::Rect(i * 90.5f, 0, 90.5f, 112)));
-                }
-            }
-            coinSheets_.pushBack(eng::Animation::createWithSpriteFrames(frames, 0.04f));
-        }
-    }
-    return coinSheets_;
-}
 
 const eng::Vector<eng::Animation*>& TableDeathEffects::burstSheets() {
     if (burstSheets_.empty()) {
@@ -318,22 +282,27 @@ void TableDeathEffects::showCoinBurst(int tag) {
 }
 
 void TableDeathEffects::showCoinExplosion(const eng::Vec2& point) {
-    const eng::Vector<eng::Animation*>& sheets = coinSheets();
+    // Each coin shows after its wait of up to 0.49 s spinning through one of the six sheets, flies
+    // out at its own scale and goes; it is made when its wait ends, not all in the catch's frame.
+    const std::vector<eng::SpriteFrame*>* sheets[6];
+    for (int sheet = 0; sheet < 6; ++sheet) {
+        const std::string file = CannonArt::name("goldAnimation_%d.png", sheet + 1);
+        sheets[sheet] = &CoinRain::sheetFrames(UICtr::shareUICtr()->getTextureByFileName(file.c_str()));
+    }
+    CoinRain* rain = CoinRain::create();
+    FlyingCoin::Flight flight;
+    flight.path = FlyingCoin::Path::kThrow;
+    flight.from = point;
     for (int i = 1; i <= kExplosionCoins; ++i) {
-        eng::Sprite* coin = coinOf(sheets);
-        coin->setPosition(point);
-        coin->setScale(static_cast<float>(std::max(rnd(15), 5u)) * 0.1f);
-        coin->setVisible(false);
+        flight.scale = flight.endScale = static_cast<float>(std::max(rnd(15), 5u)) * 0.1f;
         const size_t sheet = rnd(6);
         const float wait = static_cast<float>(rnd(50)) * 0.01f;
         const float r = static_cast<float>(std::max(rnd(800), 400u));
-        const float angle = i * 0.0628f;
-        coin->runAction(
-            eng::Sequence::create(eng::DelayTime::create(wait), showAndSpin(sheets, sheet),
-                                  eng::MoveBy::create(0.5f, eng::Vec2(r * std::cos(angle), r * std::sin(angle))),
-                                  TableArt::removeIt(), nullptr));
-        table_.getTableNode()->addChild(coin, 6);
+        const float angle = static_cast<float>(i) * 0.0628f;
+        flight.to = eng::Vec2(r * std::cos(angle), r * std::sin(angle));
+        rain->add(wait, flight, *sheets[sheet]);
     }
+    rain->start(table_.getTableNode(), 6);
 }
 
 // --- bomb, flash and ripple ---------------------------------------------------------------------------

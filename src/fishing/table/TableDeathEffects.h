@@ -61,7 +61,6 @@ public:
 
 private:
     // The six coin sheets (11 frames of 90.5 x 112 each) and the six burst patterns.
-    const eng::Vector<eng::Animation*>& coinSheets();
     const eng::Vector<eng::Animation*>& burstSheets();
     // The frames `pattern` first..last at `delay` each, built on first use; null without frames.
     eng::Animation* framesOf(const char* pattern, int first, int last, float delay);
@@ -71,7 +70,6 @@ private:
                  const eng::Vec2& point);
 
     TableDeathEffectsHost& table_;
-    eng::Vector<eng::Animation*> coinSheets_;
     eng::Vector<eng::Animation*> burstSheets_;
     eng::Map<std::string, eng::Animation*> frames_;
 };

@@ -1,27 +1,232 @@
 #pragma once
-// The forest-party table (layer key 101).
+// The forest-party table (layer key 101): twenty-four animal figures on a ring round a dish with a
+// pointer in the centre. Each round the server sends a betting phase (the bet board raised, bets sent
+// each second they changed) and a result: the ring and the pointer spin until the winning figure
+// stands at the result's arrow under the pointer, special results play their prelude first, the
+// winner is highlighted and shown big, flies into the history (the last 32 results) and every
+// seat's win is shown. The table decides nothing; it mirrors the server.
+//
+// The table's own messages are the snapshot 44201 and the round state 45152; every index they carry
+// (figure, arrow) is used only inside the ring, and every count and record size only within the
+// bytes received.
+#include <array>
+#include <string>
+
+#include "engine/actions/Action.h"
+#include "engine/base/Vector.h"
+#include "engine/events/EventListener.h"
+#include "engine/menu/MenuItem.h"
 #include "engine/scene/Layer.h"
-#include "shell/DRBasePanelDelegate.h"
-#include "shell/RoomScreen.h"
+#include "minigames/betting/BettingTable.h"
+#include "minigames/betting/PlayerFrame.h"
+#include "minigames/forest_party/SLWHSprites.h"
+#include "minigames/forest_party/SLWHTypes.h"
+#include "minigames/forest_party/SLWHWheel.h"
+#include "net/SLWHRound.h"
+
+namespace eng {
+class Event;
+class Label;
+class LayerColor;
+class Menu;
+class MenuItemSprite;
+class Sprite;
+class Touch;
+namespace ui {
+class RichText;
+}
+} // namespace eng
 
 namespace slwh {
 
-class SLWHGameLayer : public eng::Layer, public DRBasePanelDelegate, public RoomScreen {
+class SLWHXiaZhuPanel;
+
+using betting::PlayerFrame;
+
+// The table frame of the three betting games (seats, the shared messages, the countdown, the bet
+// sending, leaving) is betting::GameLayer's; this class adds the forest party's dish, board, rounds
+// and shows.
+class SLWHGameLayer : public betting::GameLayer {
 public:
+    SLWHGameLayer() : betting::GameLayer(betting::forestParty()) {}
+
+    // Tags: the lamp-run counter and icon, the bonus board's bobbing, a result figure's label, the
+    // result badge, the highlight and run actions of the figures, the leave confirmation.
+    static constexpr int kCounterTag = 881;
+    static constexpr int kLampRunIconTag = 882;
+    static constexpr int kBobTag = 883;
+    static constexpr int kLabelTag = 884;
+    static constexpr int kBadgeTag = 885;
+    static constexpr int kHighlightTag = 886;
+    static constexpr int kRunTag = 887;
+    static constexpr int kLeaveConfirmTag = 881;
+    static constexpr float kHistoryClosedY = -288;
+
     static SLWHGameLayer* create();
     bool init() override;
+    ~SLWHGameLayer() override;
 
-    void activate() override;
-    void deactivate() override;
+    virtual bool onKJJLFTouchBegan(eng::Touch* touch, eng::Event* event);
 
-    // The room type (1 to 4) of the open table.
-    void setRoomType(int type) override { roomType_ = type; }
-    int getRoomType() const override { return roomType_; }
+    // --- the own seat, as the bet board changes it --------------------------------------------
+    void ownSeatGolds(int gold);
+    // The own seat shows `gold` and records `bet` as its bet on cell `index`.
+    void ownSeatBet(int gold, int bet, int index);
+    void ownSeatBetEntry(int bet, int index);
+    void ownSeatRepeat();
+    void ownSeatClear();
+
+    // --- timers -------------------------------------------------------------------------------
+    void meteorFlight(float dt);
+    void showArrowColor(float dt);
+
+    // --- the ring and the history -------------------------------------------------------------
+    // Places the 24 figures with the current figure at the arrow under the pointer.
+    void initAnimalArray(float offset);
+    void addKJRecord(AnimalSprite* figure);
+    void clearKJRecord();
+
+    // --- the result: the run and the shows ------------------------------------------------------
+    void runZHXAnimate(int side, int delay);
+    void showShanDian(float dt);
+    void showDaSanYuan(float dt);
+    void showDaSiXi(float dt);
+    void showCaiJin(float dt);
+    void showSongDeng(float dt);
+    void runCircle(float dt);
+    void onRunEnd();
+    void showCongratulation(eng::Node* node);
+    void showResultAnimal();
+    void rstAnimStartMove(eng::Node* node);
+    void onResultAnimalMoveEnd(eng::Node* node);
+    void removeResultZHX();
+    void lightYQRunColor();
+    void setAnimalBeSelected(eng::Node* node);
+    void setAnimalNormal(eng::Node* node);
+    void setCaiDengRandomValue(float dt);
+    void showCaiDengFinalValue(float dt);
+    void stopBoundBoardMove();
+    void clearSDResultAnimA();
+
+    // --- what the table shows -------------------------------------------------------------------
+    const eng::Vector<AnimalSprite*>& getFigures() const { return figures_; }
+    const eng::Vector<ColorArrowSprite*>& getArrows() const { return arrows_; }
+    const eng::Vector<DengPaoSprite*>& getLamps() const { return lamps_; }
+    const eng::Vector<AnimalSprite*>& getHistory() const { return history_; }
+    const eng::Vector<AnimalSprite*>& getLampRunFigures() const { return lampRunFigures_; }
+    eng::Sprite* getPointer() const { return pointer_; }
+    eng::Sprite* getDish() const { return dish_; }
+    eng::Vec2 ringCentre() const;
+    eng::Label* getCountdownLabel() const { return countdownLabel_; }
+    eng::Label* getBonusLabel() const { return bonusLabel_; }
+    eng::Node* getHistoryBox() const { return historyBox_; }
+    eng::Sprite* getBanner() const { return banner_; }
+    eng::Node* getSpecialIcon() const { return specialIcon_; }
+    eng::Sprite* getSpecialOverlay() const { return specialOverlay_; }
+    eng::MenuItemSprite* getHideSeatsBtn() const { return hideSeatsBtn_; }
+    eng::Menu* getMenu() const { return menu_; }
+    SLWHXiaZhuPanel* getBoard() const { return board_; }
+    int getCurrentFigure() const { return currentFigure_; }
+    int getLampRunStep() const { return lampRunStep_; }
+    int getRevealStep() const { return revealStep_; }
+    bool getSeatsHidden() const { return seatsHidden_; }
+    void hideSeatsTouched();
+    AnimalColor arrowColourOf(int arrow) const;
+    // The last result of status 2 (kind -1 before the first).
+    const SLWHResult& getLastResult() const { return lastResult_; }
+    int lastSpecialKind() const { return hasResult_ ? lastResult_.kind : 0; }
 
     const char* typeName() const override { return "slwh::SLWHGameLayer"; }
 
-protected:
-    int roomType_ = 0;
+private:
+    void build();
+    void buildDish();
+    void buildBoards();
+    void buildMenu();
+    static void effect(const char* sound);
+    eng::MenuItemSprite* menuButton(const char* icon, const eng::MenuItem::Callback& callback, bool withDisabled);
+
+    void onEnterReply(MsgParam& param);
+    void onRoundState(MsgParam& param);
+    void onBettingBegins(const NetCmd_SLWHRoundState& state, const SLWHBettingState& betting, uint32_t status);
+    void onResult(const NetCmd_SLWHRoundState& state, const SLWHResult& result);
+    // Cancels whatever a result left running: the shows, the marker, the banner, the tagged actions,
+    // the lamp-run pieces; resets the lights, lamps and bonus board.
+    void clearRound();
+    void setRing(int current, int pointerArrow);
+    void setArrowColours(const uint8_t* colours);
+    void enableOwnButtons(bool betting);
+
+    void prelude(void (SLWHGameLayer::*show)(float));
+    void parkIcon(eng::Node* icon, float scale, eng::FiniteTimeAction* entry);
+    AnimalSprite* ringFigure(int index) const;
+    AnimalSprite* resultFigure(int kind, int colour, bool withOdds);
+    // A node of the round's show, removed when the next round begins.
+    void addShowNode(eng::Node* node, int z);
+    void burst(const char* plist, const eng::Vec2& at);
+    void highlight(eng::Node* node, float wait, eng::FiniteTimeAction* after);
+    void walkWinners(const SLWHResultEntry& winner, bool byColour);
+    void lightsTake(int colour, bool fast);
+    void playResultAnimalEffect(eng::Node* node);
+    void playAnimalWinEffect(eng::Node* node);
+    void playModelEffect();
+
+    bool onTableTouches(const std::vector<eng::Touch*>& touches, bool began);
+
+    // --- the table frame's hooks ------------------------------------------------------------------
+    PlayerFrame* makeFrame(int seat) override;
+    bool onGameMessage(int id, MsgParam& param) override;
+    void showCountdown(const std::string& text) override;
+    eng::Rect chatBarRect() const override;
+    eng::Label* jackpotLabel() const override { return bonusLabel_; }
+    std::vector<std::pair<uint32_t, int>> roundWins() const override;
+    void restoreResultShow() override;
+    void onActivated() override;
+    void onDeactivated() override;
+    eng::Size lastTalkSize() const override;
+    eng::Vec2 lastTalkPos() const override;
+    void scheduleBets(bool on);
+
+    int currentFigure_ = 0;
+    int lampRunStep_ = 0;
+    int revealStep_ = 0;
+    bool seatsHidden_ = false;
+    bool hasResult_ = false;
+    SLWHResult lastResult_;
+    std::array<uint8_t, kRingSize> arrowColours_{};
+    int lightTag_ = 0;
+
+    eng::Vector<AnimalSprite*> figures_;
+    eng::Vector<ColorArrowSprite*> arrows_;
+    eng::Vector<DengPaoSprite*> lamps_;
+    eng::Vector<AnimalSprite*> history_;
+    eng::Vector<AnimalSprite*> lampRunFigures_;
+
+    eng::Sprite* background_ = nullptr;
+    eng::Sprite* specialOverlay_ = nullptr;
+    eng::Sprite* dish_ = nullptr;
+    eng::Sprite* pointer_ = nullptr;
+    eng::Sprite* blueCircle_ = nullptr;
+    eng::Sprite* darkRing_ = nullptr;
+    eng::Sprite* whiteCircle_ = nullptr;
+    std::array<eng::Sprite*, 2> whiteLights_{};
+    eng::Sprite* bonusBoard_ = nullptr;
+    eng::Label* bonusLabel_ = nullptr;
+    eng::Sprite* sideBoard_ = nullptr;
+    std::array<eng::Sprite*, 3> sideWords_{}; // banker, player, tie
+    eng::Label* countdownLabel_ = nullptr;
+    eng::Menu* menu_ = nullptr;
+    eng::MenuItemSprite* hideSeatsBtn_ = nullptr;
+    eng::Sprite* hideSeatsIcon_ = nullptr;
+    SLWHXiaZhuPanel* board_ = nullptr;
+    eng::Node* historyBox_ = nullptr;
+    eng::Sprite* banner_ = nullptr;
+    eng::Node* chatBar_ = nullptr;
+    eng::Node* specialIcon_ = nullptr;
+    eng::Sprite* sideMarker_ = nullptr;
+
+    eng::RefPtr<eng::EventListenerTouchAllAtOnce> tableListener_;
+    eng::RefPtr<eng::EventListenerTouchOneByOne> historyListener_;
 };
 
 } // namespace slwh

@@ -1,27 +1,284 @@
 #pragma once
-// The fruit-machine table (layer key 301).
+// The fruit-machine table (layer key 301): a ring of 24 lamp cells round the board, eight fruit
+// bet buttons below it, six seats in a column at the right, the result history, the countdown,
+// the score and double-up boards and the chat line at the top. It is the message delegate of the
+// fruit-machine session while it is shown and shows the round the server drives: betting (0), the
+// lamp run of the draw with its special prizes (2), the double-up offer (3) and the settlement
+// (4). The table is built anew at each entry; leaving removes it.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/base/Vector.h"
+#include "engine/events/EventListener.h"
 #include "engine/scene/Layer.h"
+#include "minigames/fruit_machine/SGJSGItem.h"
+#include "minigames/fruit_machine/SGJXiaZhuItem.h"
+#include "net/CDrenakServerDelg.h"
+#include "net/msg/SGJMsgs.h"
+#include "shell/BettingTableScreen.h"
+#include "shell/CloseButtonScreen.h"
 #include "shell/DRBasePanelDelegate.h"
-#include "shell/RoomScreen.h"
+#include "shell/SessionSubscription.h"
+
+namespace eng {
+class Event;
+class FiniteTimeAction;
+class Label;
+class LayerColor;
+class Menu;
+class MenuItem;
+class MenuItemSprite;
+class Scale9Sprite;
+class Sprite;
+class Touch;
+namespace ui {
+class ListView;
+class RichText;
+} // namespace ui
+} // namespace eng
+
+class Player;
 
 namespace sgj {
 
-class SGJGameLayer : public eng::Layer, public DRBasePanelDelegate, public RoomScreen {
+class SGJPlayerFrame;
+
+// Seats 1..6.
+using PlayerPos = int;
+// 0 betting, 2 draw, 3 double-up, 4 settlement.
+using RoomStatus = int;
+
+class SGJGameLayer : public eng::Layer,
+                     public DRBasePanelDelegate,
+                     public CDrenakServerDelg,
+                     public BettingTableScreen,
+                     public CloseButtonScreen {
 public:
+    static constexpr int kRunTag = 888;
+    static constexpr int kResultPictureTag = 887;
+    static constexpr int kLeaveBoxTag = 882;
+    static constexpr int kPrizeKinds = 12;
+
     static SGJGameLayer* create();
     bool init() override;
+    ~SGJGameLayer() override;
 
     void activate() override;
     void deactivate() override;
+    bool onMessage(int id, MsgParam& param) override;
+    virtual bool onGrayLayerTouchBegan(eng::Touch* touch, eng::Event* event);
 
-    // The room type (1 to 4) of the open table.
-    void setRoomType(int type) override { roomType_ = type; }
+    virtual PlayerPos getMyPos() const { return myPos_; }
+    void setMyPos(PlayerPos pos) override { myPos_ = pos; }
+    virtual RoomStatus getRoomStatus() const { return roomStatus_; }
+    virtual void setRoomStatus(RoomStatus status) { roomStatus_ = status; }
+    virtual int getAddYaZhuNum() const { return addYaZhuNum_; }
+    virtual void setAddYaZhuNum(int value) { addYaZhuNum_ = value; }
+    virtual eng::MenuItemSprite* getQinglingBtn() const { return qinglingBtn_; }
+    virtual void setQinglingBtn(eng::MenuItemSprite* button) { qinglingBtn_ = button; }
+    virtual eng::Scale9Sprite* getZongYaFenBg() const { return zongYaFenBg_; }
+    virtual void setZongYaFenBg(eng::Scale9Sprite* bg) { zongYaFenBg_ = bg; }
+
+    // The room type (1..4) and its chip set.
+    void setRoomType(int type) override;
     int getRoomType() const override { return roomType_; }
+
+    void closeBtnTouched(eng::Ref* sender) override;
+    void backBtnTouched(eng::Ref* sender);
+    void onAppEnterBg() {}
+    void onAppEnterFg() {}
+
+    // --- seats and bets ----------------------------------------------------------------------
+    SGJPlayerFrame* getPFByPos(PlayerPos pos) const;
+    void addYaFen(PlayerPos pos, int value, int index);
+    void throwChoumaByValue(PlayerPos pos, int value, int index);
+    void throwChoumaByType(PlayerPos pos, int chip, int index);
+    void qingling();
+    SGJXiaZhuItem* getXiaZhuItemBySGIndex(int cell) const;
+    void chipTouched(int slot);
+    void xuyaTouched(eng::Ref* sender);
+    void qinglingTouched(eng::Ref* sender);
+    void rechargeTouched(eng::Ref* sender);
+    void settingsTouched(eng::Ref* sender);
+
+    void updateYaFenData(float dt);
+    void countDownTime(float dt);
+    void cleanYaFenData();
+    void setZongYaFeVisible(bool shown);
+    bool isZongYaFenShown() const;
+    void clearOneGameOverA();
+    void hideAnimateSprites();
+    void hideJieSuanAnim(float dt);
+    void showHpylpanel();
+    void updateLastTalk(int sex, const std::string& name, int vipLevel, const std::string& text);
+
+    // --- the draw ----------------------------------------------------------------------------
+    void runCircle(float dt);
+    void animalBeCheck();
+    void nidengBeCheck();
+    void jiansuBeCheck();
+    void showResultSG();
+    void addResultRecord();
+    void showAllPlayerWinInfoByIndex(int k);
+    void resumeNiDengEffect();
+    void pauseNiDengEffect();
+    // The banner marks of kinds 2, 3 and 4 (state digits from the right, 1 coloured).
+    void showBannerWithState(int kind, int state);
+
+    // --- the double-up -----------------------------------------------------------------------
+    void showBiBeiBoard();
+    void showDeFenBoard() {}
+    void halveTouched(eng::Ref* sender);
+    void doubleTouched(eng::Ref* sender);
+    void guessTouched(uint8_t choice);
+    int scoreValue() const;
+
+    // --- what the table shows ----------------------------------------------------------------
+    SGJSGItem* getCell(int index) const;
+    SGJXiaZhuItem* getBetButton(int index) const;
+    int getLitCell() const { return litCell_; }
+    // The lamp's steps since the draw began (every move of the light, forwards or back).
+    int getLampSteps() const { return lampSteps_; }
+    int getCountDown() const { return countDown_; }
+    eng::Label* getCountDownLabel() const { return countDownL_; }
+    eng::Sprite* getCountDownTitle() const { return countDownTitle_; }
+    eng::Label* getScoreLabel() const { return scoreL_; }
+    eng::Label* getDiceLabel() const { return diceL_; }
+    eng::Sprite* getScoreBoard() const { return scoreBoard_; }
+    eng::Sprite* getDoubleUpBoard() const { return doubleUpBoard_; }
+    eng::MenuItemSprite* getHalveArrow() const { return halveArrow_; }
+    eng::MenuItemSprite* getDoubleArrow() const { return doubleArrow_; }
+    eng::MenuItemSprite* getSmallBtn() const { return smallBtn_; }
+    eng::MenuItemSprite* getBigBtn() const { return bigBtn_; }
+    eng::Menu* getDoubleUpMenu() const { return doubleUpMenu_; }
+    eng::MenuItemSprite* getBackBtn() const { return backBtn_; }
+    eng::MenuItemSprite* getXuyaBtn() const { return xuyaBtn_; }
+    eng::MenuItemSprite* getChipBtn(int slot) const;
+    eng::Menu* getMainMenu() const { return mainMenu_; }
+    eng::LayerColor* getGrayLayer() const { return grayLayer_; }
+    eng::Node* getWaitingTip() const { return waitingTip_; }
+    eng::Node* getNoWinTip() const { return noWinTip_; }
+    eng::ui::ListView* getHistoryList() const { return historyList_; }
+    // The history pictures, newest first (index numbering of the cells and signs).
+    std::vector<int> historyPictures() const;
+    const SGJDrawResult& getResult() const { return result_; }
+    const std::vector<SGJLamp>& getLamps() const { return lamps_; }
+    eng::Node* getPrizeNode(int kind) const;
+    const eng::Vector<eng::Node*>& getRoundSprites() const { return roundSprites_; }
+    eng::ui::RichText* getTicker() const { return ticker_; }
 
     const char* typeName() const override { return "sgj::SGJGameLayer"; }
 
-protected:
-    int roomType_ = 0;
+private:
+    void buildBoard();
+    void buildMenus();
+    void buildDoubleUp();
+    void listenToTouches();
+    void onTouchesBegan(const std::vector<eng::Touch*>& touches, eng::Event* event);
+    void onTouchesMoved(const std::vector<eng::Touch*>& touches, eng::Event* event);
+    void onTouchesEnded(const std::vector<eng::Touch*>& touches, eng::Event* event);
+    void onTouchesCancelled(const std::vector<eng::Touch*>& touches, eng::Event* event);
+
+    // Message handlers.
+    void onSnapshot(MsgParam& param);
+    void onRoomStatus(MsgParam& param);
+    void onBetting(const NetCmd_SGJRoomStatus& msg, uint32_t code);
+    void onDraw(const NetCmd_SGJRoomStatus& msg, const SGJDrawResult& draw);
+    void onDoubleUpStart(const NetCmd_SGJRoomStatus& msg, const SGJDoubleUpStart& start);
+    void onSettlement(const NetCmd_SGJRoomStatus& msg, const std::vector<SGJSettleEntry>& entries);
+    void onCountDown(MsgParam& param);
+    void onBetsReply(MsgParam& param);
+    void onSitDown(MsgParam& param);
+    void onSeatLeft(MsgParam& param);
+    void onSeatBets(MsgParam& param);
+    void onDoubleUpReply(MsgParam& param);
+    void onSeatDoubleUp(MsgParam& param);
+    void onMoneyRefresh(MsgParam& param);
+    void onGoodReview(MsgParam& param);
+    void onLeave(MsgParam& param);
+    // 44204 (my own line) and 45155 (another seat's).
+    void onChat(MsgParam& param, bool push);
+
+    void startCountDown(uint32_t millis, const char* title);
+    void sendBets();
+    void enableBetButtons();
+    void setBackByFrame();
+    void stopDraw();
+    void tipGold();
+    void roomUnusable();
+    Player* playerOf(const SGJSeatPlayer& rec) const;
+
+    // Draw parts.
+    eng::FiniteTimeAction* lampPhase(int k);
+    eng::FiniteTimeAction* prizePart(int kind);
+    eng::FiniteTimeAction* display(int kind);
+    void firstLanding();
+    void landLamp(int k);
+    eng::FiniteTimeAction* sideRun();
+    void kittenRoll();
+    void placeCopy(int cell, int place);
+    void showPrize(int kind);
+    eng::Sprite* prizeNode(int kind, const char* picture, const eng::Vec2& at);
+    void showGlow();
+    void coinRain();
+    void luckyFlash(int cell);
+
+    // Double-up parts.
+    void offerDoubleUp(int stake);
+    void setScore(int value);
+    void doubleUpResult(int number, int winnings);
+
+    SessionSubscription session_{this, &SessionSubscription::fruitMachine};
+    PlayerPos myPos_ = 0;
+    RoomStatus roomStatus_ = 0;
+    int addYaZhuNum_ = 0;
+    int roomType_ = 1;
+    int countDown_ = 0;
+    int litCell_ = 0;
+    int slowSteps_ = 0;
+    int lampSteps_ = 0;
+    unsigned lampSound_ = 0;
+    int lampSoundNumber_ = 1;
+    bool touchMoved_ = false;
+    eng::Vec2 touchStart_;
+    SGJDrawResult result_;
+    std::vector<SGJLamp> lamps_;
+    int gridPlace_ = 0;
+
+    eng::RefPtr<eng::EventListenerTouchAllAtOnce> touchListener_;
+    eng::Vector<SGJSGItem*> cells_;
+    eng::Vector<eng::Node*> roundSprites_;
+    eng::Vector<SGJXiaZhuItem*> betButtons_;
+    std::array<SGJPlayerFrame*, kSeatCount> frames_{};
+    std::array<eng::MenuItemSprite*, 16> chipBtns_{};
+    std::array<eng::Node*, 11> prizeNodes_{};
+
+    eng::MenuItemSprite* qinglingBtn_ = nullptr;
+    eng::Scale9Sprite* zongYaFenBg_ = nullptr;
+    eng::LayerColor* grayLayer_ = nullptr;
+    eng::Node* waitingTip_ = nullptr;
+    eng::Node* noWinTip_ = nullptr;
+    eng::Node* board_ = nullptr;
+    eng::ui::ListView* historyList_ = nullptr;
+    eng::MenuItemSprite* backBtn_ = nullptr;
+    eng::MenuItemSprite* xuyaBtn_ = nullptr;
+    eng::Menu* mainMenu_ = nullptr;
+    eng::Label* countDownL_ = nullptr;
+    eng::Sprite* countDownPanel_ = nullptr;
+    eng::Sprite* countDownTitle_ = nullptr;
+    eng::Sprite* machineIcon_ = nullptr;
+    eng::Sprite* glow_ = nullptr;
+    eng::Sprite* scoreBoard_ = nullptr;
+    eng::Sprite* doubleUpBoard_ = nullptr;
+    eng::Label* scoreL_ = nullptr;
+    eng::Label* diceL_ = nullptr;
+    eng::Menu* doubleUpMenu_ = nullptr;
+    eng::MenuItemSprite* halveArrow_ = nullptr;
+    eng::MenuItemSprite* doubleArrow_ = nullptr;
+    eng::MenuItemSprite* smallBtn_ = nullptr;
+    eng::MenuItemSprite* bigBtn_ = nullptr;
+    eng::ui::RichText* ticker_ = nullptr;
 };
 
 } // namespace sgj

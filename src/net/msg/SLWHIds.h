@@ -5,4 +5,13 @@
 namespace SLWHMsg {
 constexpr uint16_t Login = 44200;
 constexpr uint16_t EnterRoom = 44201;
+constexpr uint16_t Leave = 44202;
+constexpr uint16_t Bets = 44203;
+constexpr uint16_t Chat = 44204;
+constexpr uint16_t SitDown = 45150;
+constexpr uint16_t StandUp = 45151;
+constexpr uint16_t RoundState = 45152;
+constexpr uint16_t Countdown = 45153;
+constexpr uint16_t SeatBets = 45154;
+constexpr uint16_t ChatPush = 45155;
 } // namespace SLWHMsg

@@ -377,8 +377,9 @@ TEST_F(SpritesTest, WildTransformsAndBrokenFramesDrawSafely) {
 
 #if FISHHALL_RENDER_SSE2
 // The four-pixel blend gives exactly the plain path's pixels: every alpha (transparent, opaque,
-// in between), tints and opacities, additive and normal, runs of every length with a tail, texels
-// stepped forwards, backwards and across rows, over destinations of any colour.
+// in between, and pictures wholly opaque so that whole steps take the no-blend path), tints and
+// opacities, additive and normal, runs of every length with a tail, texels stepped forwards,
+// backwards and across rows, over destinations of any colour.
 TEST(BlendRunTest, WidePathGivesThePlainPathsPixels) {
     constexpr int kW = 16, kH = 16;
     std::vector<uint8_t> texels(kW * kH * 4);
@@ -386,9 +387,11 @@ TEST(BlendRunTest, WidePathGivesThePlainPathsPixels) {
     auto next = [&] { return seed = seed * 1664525u + 1013904223u, seed >> 24; };
     for (size_t i = 0; i < texels.size(); ++i) texels[i] = static_cast<uint8_t>(next());
     for (int i = 0; i < kW * kH; i += 3) texels[i * 4 + 3] = (i % 2) ? 0 : 255;
+    std::vector<uint8_t> solid = texels;
+    for (int i = 0; i < kW * kH; ++i) solid[i * 4 + 3] = 255;
     for (int trial = 0; trial < 400; ++trial) {
         render_detail::Run run{};
-        run.texels = texels.data();
+        run.texels = trial % 5 == 0 ? solid.data() : texels.data();
         run.stride = kW;
         run.count = static_cast<int>(next() % 13);
         // Starting mid-picture, stepping at most half a texel a pixel: 12 pixels stay inside.

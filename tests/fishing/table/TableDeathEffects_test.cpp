@@ -180,11 +180,16 @@ TEST_F(TableDeathEffectsTest, CoinShowsLeaveTheTableWhenDone) {
     EXPECT_TRUE(coinsOnTable().empty());
     source->removeFromParent();
 
+    // The explosion's 120 coins wait in one rain, each made when its wait ends.
     table->showJBBombAnimation({640, 360});
+    waiting = 0;
+    for (eng::Node* n : table->getChildren())
+        if (auto* rain = dynamic_cast<CoinRain*>(n)) waiting += rain->waiting();
+    EXPECT_EQ(waiting + coinsOnTable().size(), 120u);
     table->showExplosionEffect();
     table->showFishDieRedLightTx({300, 300});
     table->showFishDieRippleTx({300, 300});
-    EXPECT_EQ(childCount(), before + 120 + 7 + 3 + 1);
+    EXPECT_EQ(childCount(), before + 1 + 7 + 3 + 1);
     EXPECT_EQ(fh_test::effectsNamed("bomb_screen"), 1);
     std::vector<eng::Sprite*> flashes = picturesNamed("fishDieMediumTx_0.png");
     ASSERT_EQ(flashes.size(), 3u);
@@ -197,7 +202,14 @@ TEST_F(TableDeathEffectsTest, CoinShowsLeaveTheTableWhenDone) {
     EXPECT_FALSE(blasts[0]->isVisible());
     EXPECT_EQ(blasts[2]->getPosition(),
               eng::Vec2(table->getContentSize().width / 2, table->getContentSize().height / 2));
-    wait(2.5f);
+    wait(0.6f); // every coin has started, flying out from the explosion
+    const std::vector<FlyingCoin*> thrown = coinsOnTable();
+    EXPECT_FALSE(thrown.empty());
+    for (FlyingCoin* coin : thrown) {
+        EXPECT_GT(coin->getPosition().distance({640, 360}), 0) << coin->getPosition().x;
+        EXPECT_LE(coin->getPosition().distance({640, 360}), 800);
+    }
+    wait(1.9f);
     for (const char* name : {"fishDieMediumTx_0.png", "fishDieRippleTx_0.png", "fullScreenBomb_0.png"}) {
         EXPECT_TRUE(picturesNamed(name).empty()) << name;
     }

@@ -1,0 +1,311 @@
+// The fruit-machine table end to end on loopback: the development server's round (betting, the
+// draw, the double-up and the settlement), the lamp landing where the server says, the special
+// prizes 5, 6 and 10, the double-up, and the messages the table must not act on.
+#include "minigames/fruit_machine/FruitTest.h"
+
+#include <climits>
+
+#include "engine/menu/Menu.h"
+#include "engine/scene/Layer.h"
+#include "engine/ui/ListView.h"
+#include "engine/ui/RichText.h"
+#include "minigames/fruit_machine/SGJPanels.h"
+#include "minigames/fruit_machine/SGJSGItem.h"
+#include "minigames/fruit_machine/SGJXiaZhuItem.h"
+#include "net/msg/BettingMsgs.h"
+
+namespace fh_test {
+namespace {
+
+using sgj::SGJGameLayer;
+
+TEST_F(FruitTest, TheServersRoundRunsBettingDrawDoubleUpSettlementAndBettingAgain) {
+    enterTable();
+    // The snapshot: a round ending, so the waiting tip shows; the history keeps the snapshot's
+    // order with the last entry on top.
+    EXPECT_EQ(table->getRoomStatus(), 4);
+    EXPECT_TRUE(table->getWaitingTip()->isVisible());
+    EXPECT_EQ(table->historyPictures(), (std::vector<int>{22, 29, 12, 1}));
+
+    ASSERT_TRUE(until([&] { return table->getRoomStatus() == 0; }));
+    EXPECT_FALSE(table->getWaitingTip()->isVisible());
+    EXPECT_EQ(table->getLitCell(), 7);
+    // Two bets on the apple: 10 each, sent as one vector within the second.
+    table->getBetButton(0)->beTouched(0);
+    table->getBetButton(0)->beTouched(0);
+    EXPECT_EQ(table->getBetButton(0)->getMyYaZhuNum(), 20);
+    ASSERT_TRUE(until([&] { return received(SGJMsg::OwnBets) >= 1; }, 80));
+    const auto sent = requestOf<NetCmd_SGJBets>(fruit().last(SGJMsg::OwnBets));
+    EXPECT_EQ(fruit().last(SGJMsg::OwnBets).length, 46u);
+    EXPECT_EQ(sent.bets[0], 20u);
+
+    // The draw lands on the server's cell 7 from the lit cell 7: five whole rounds, 120 steps.
+    ASSERT_TRUE(until([&] { return table->getRoomStatus() == 2; }));
+    EXPECT_TRUE(table->getBackBtn()->isEnabled() == false);
+    seconds(8);
+    EXPECT_EQ(table->getLampSteps(), 120);
+    EXPECT_EQ(table->getLitCell(), 7);
+    EXPECT_TRUE(table->getCell(7)->isLit());
+    EXPECT_EQ(winLabel(1), "100");
+    EXPECT_EQ(table->historyPictures().front(), 7);
+
+    // The double-up offers my 100; the settlement hides the boards and shows my result.
+    ASSERT_TRUE(until([&] { return table->getRoomStatus() == 3; }));
+    seconds(1.5f);
+    EXPECT_EQ(table->scoreValue(), 100);
+    EXPECT_FLOAT_EQ(table->getDoubleUpBoard()->getScale(), 1);
+    ASSERT_TRUE(until([&] { return table->getRoomStatus() == 4; }));
+    EXPECT_FLOAT_EQ(table->getDoubleUpBoard()->getScale(), 0);
+    EXPECT_TRUE(table->getGrayLayer()->isVisible());
+    EXPECT_EQ(Player::currentPlayer()->getGameGold(), 100080);
+
+    ASSERT_TRUE(until([&] { return table->getRoomStatus() == 0; }));
+    EXPECT_FALSE(table->getGrayLayer()->isVisible());
+    EXPECT_EQ(table->getBetButton(0)->getMyYaZhuNum(), 0);
+    EXPECT_TRUE(table->getXuyaBtn()->isEnabled());
+}
+
+// A table in its betting status, the server's timer left out of it (the pushes are the test's).
+class FruitDrawTest : public FruitTest {
+protected:
+    void SetUp() override {
+        FruitTest::SetUp();
+        openTable();
+        pushSnapshot(0, 7);
+    }
+    // Frames until the draw has shown its result (the history got the round's entry).
+    bool drawn(size_t before) {
+        return until([&] { return table->getHistoryList()->getItems().size() > before; }, 2400);
+    }
+};
+
+TEST_F(FruitDrawTest, CrossTheFourSeasRunsSixCellsAfterItsCornerAndSkipsTheLuckyCell) {
+    const size_t before = table->getHistoryList()->getItems().size();
+    pushDraw(5, {7, 9}, {0, 450});
+    ASSERT_TRUE(drawn(before));
+    EXPECT_EQ(table->historyPictures().front(), 23 + 5);
+    // The corner copy, then cells 10, 11, 13, 14, 15 (12 is lucky: lit, no copy).
+    std::vector<int> copies;
+    for (eng::Node* n : table->getRoundSprites()) {
+        if (auto* cell = dynamic_cast<sgj::SGJSGItem*>(n)) copies.push_back(cell->getIndex());
+    }
+    EXPECT_EQ(copies, (std::vector<int>{9, 10, 11, 13, 14, 15}));
+    EXPECT_TRUE(table->getCell(12)->isLit());
+    EXPECT_EQ(winLabel(1), "450");
+}
+
+TEST_F(FruitDrawTest, CrossTheFourSeasWithoutACornerShowsNoPrizePart) {
+    const size_t before = table->getHistoryList()->getItems().size();
+    pushDraw(5, {7, 8}, {30, 450});
+    ASSERT_TRUE(drawn(before));
+    EXPECT_TRUE(table->getRoundSprites().empty());
+    EXPECT_EQ(winLabel(1), "30");
+    EXPECT_EQ(table->getPrizeNode(5), nullptr);
+}
+
+TEST_F(FruitDrawTest, SixSixRunsSixLampsAlternatingBackAndForthWithCopiesOnTheGrid) {
+    const size_t before = table->getHistoryList()->getItems().size();
+    pushDraw(6, {7, 1, 4, 22, 17, 2, 10}, {35, 70, 150, 250, 350, 380, 410});
+    ASSERT_TRUE(drawn(before));
+    EXPECT_EQ(table->getLitCell(), 10);
+    std::vector<int> copies;
+    for (eng::Node* n : table->getRoundSprites()) {
+        if (auto* cell = dynamic_cast<sgj::SGJSGItem*>(n)) {
+            copies.push_back(cell->getIndex());
+            if (cell->getIndex() == 10) {
+                // Lamp 6's copy stands at grid place 6, the first of the second row.
+                EXPECT_FLOAT_EQ(cell->getPositionX(), 315);
+                EXPECT_FLOAT_EQ(cell->getPositionY(), 270);
+            }
+        }
+    }
+    EXPECT_EQ(copies, (std::vector<int>{1, 4, 22, 17, 2, 10}));
+    EXPECT_EQ(winLabel(1), "410");
+    EXPECT_EQ(table->historyPictures().front(), 29);
+}
+
+TEST_F(FruitDrawTest, TheKittenRollsAndShowsTheServersMultiplierAndMyWinnings) {
+    const size_t before = table->getHistoryList()->getItems().size();
+    pushDraw(10, {7, 19}, {0, 1200}, 12);
+    ASSERT_TRUE(drawn(before));
+    auto* copy = table->getChildByName("kittenCopy");
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(static_cast<eng::Label*>(copy->getChildByName("kittenNumber"))->getString(), "12");
+    EXPECT_EQ(winLabel(1), "1200");
+    EXPECT_EQ(table->historyPictures().front(), 33);
+}
+
+TEST_F(FruitDrawTest, AStatusChangeStopsTheDrawAndABrokenDrawIsDropped) {
+    // A lamp outside the ring: the draw is not taken at all.
+    pushDraw(0, {30}, {0});
+    frames(10);
+    EXPECT_EQ(table->getRoomStatus(), 0);
+    pushDraw(6, {7, 1, 4, 22, 17, 2, 10}, {0});
+    seconds(2);
+    pushDoubleUp(0);
+    const int steps = table->getLampSteps();
+    seconds(3);
+    EXPECT_EQ(table->getLampSteps(), steps);
+    EXPECT_TRUE(table->getNoWinTip()->isVisible());
+}
+
+TEST_F(FruitDrawTest, TheDoubleUpKeepsTheStakeAsAnIntegerAndShowsTheServersAnswer) {
+    pushDraw(0, {7}, {7});
+    frames(5);
+    pushDoubleUp(7);
+    seconds(1.5f);
+    EXPECT_EQ(table->scoreValue(), 7);
+    EXPECT_FALSE(table->getHalveArrow()->isEnabled());
+    EXPECT_TRUE(table->getDoubleArrow()->isEnabled());
+    // Halving an odd stake drops the half unit.
+    table->halveTouched(nullptr);
+    EXPECT_EQ(table->scoreValue(), 3);
+    // Doubling needs the gold: with less than the stake the gold tip shows and the stake stays.
+    Player::currentPlayer()->setGameGold(2);
+    table->doubleTouched(nullptr);
+    EXPECT_EQ(table->scoreValue(), 3);
+    EXPECT_EQ(boxText(), UICtr::getMLWById(1003));
+    Player::currentPlayer()->setGameGold(100000);
+    table->doubleTouched(nullptr);
+    EXPECT_EQ(table->scoreValue(), 6);
+    EXPECT_TRUE(table->getHalveArrow()->isEnabled());
+    EXPECT_FALSE(table->getDoubleArrow()->isEnabled());
+
+    // A guess sends 19 bytes with the stake; the menu stays off through the roll. The server
+    // draws 10: big doubles the 6 to 12, a gain of 5 over the 7 won.
+    table->guessTouched(NetCmd_SGJDoubleUp::kBig);
+    EXPECT_FALSE(table->getDoubleUpMenu()->isEnabled());
+    ASSERT_TRUE(until([&] { return received(SGJMsg::DoubleUp) == 1; }, 80));
+    EXPECT_EQ(fruit().last(SGJMsg::DoubleUp).length, 19u);
+    const auto guess = requestOf<NetCmd_SGJDoubleUp>(fruit().last(SGJMsg::DoubleUp));
+    EXPECT_EQ(guess.choice, 1);
+    EXPECT_EQ(guess.stake, 6u);
+    seconds(1);
+    EXPECT_FALSE(table->getDoubleUpMenu()->isEnabled());
+    seconds(1.5f);
+    EXPECT_TRUE(table->getDoubleUpMenu()->isEnabled());
+    EXPECT_EQ(table->getDiceLabel()->getString(), "10");
+    EXPECT_EQ(winLabel(1), "12");
+    EXPECT_EQ(table->scoreValue(), 12);
+    EXPECT_EQ(soundCount("sgj_contrast_win"), 1);
+    EXPECT_TRUE(table->getSmallBtn()->isEnabled());
+
+    // Small loses it all: the labels show 0 and the offer ends.
+    table->guessTouched(NetCmd_SGJDoubleUp::kSmall);
+    seconds(2.5f);
+    EXPECT_EQ(winLabel(1), "0");
+    EXPECT_EQ(soundCount("sgj_contrast_lose"), 1);
+    for (eng::MenuItemSprite* item :
+         {table->getHalveArrow(), table->getDoubleArrow(), table->getSmallBtn(), table->getBigBtn()}) {
+        EXPECT_FALSE(item->isEnabled());
+    }
+    // A stake of 0 sends nothing.
+    table->guessTouched(NetCmd_SGJDoubleUp::kBig);
+    frames(10);
+    EXPECT_EQ(received(SGJMsg::DoubleUp), 2);
+
+    // Another seat's push with the value it shows already plays the lose sound and changes nothing.
+    NetCmd_SGJSeatDoubleUp other;
+    other.userId = 20002;
+    other.seat = 2;
+    other.winnings = 0;
+    push(other);
+    frames(5);
+    EXPECT_EQ(soundCount("sgj_contrast_lose"), 2);
+    EXPECT_EQ(winLabel(2), "0");
+}
+
+TEST_F(FruitDrawTest, MessagesOutsideTheirStatusOrSeatChangeNothing) {
+    // 45403 of another status leaves the countdown alone; of the current one it resets it.
+    const int left = table->getCountDown();
+    NetCmd_SGJCountDown other;
+    other.status = 2;
+    other.remainMillis = 3000;
+    push(other);
+    frames(2);
+    EXPECT_EQ(table->getCountDown(), left);
+    other.status = 0;
+    push(other);
+    frames(2);
+    EXPECT_EQ(table->getCountDown(), 3);
+    // A bets reply while betting is ignored.
+    NetCmd_SGJBetsReply reply;
+    reply.flag = 1;
+    reply.bets = {500, 0, 0, 0, 0, 0, 0, 0};
+    push(reply);
+    // A seat outside 1..6 is ignored.
+    NetCmd_SGJSeatBets bad;
+    bad.seat = 7;
+    bad.bets = {100, 0, 0, 0, 0, 0, 0, 0};
+    push(bad);
+    frames(5);
+    EXPECT_EQ(table->getBetButton(0)->getMyYaZhuNum(), 0);
+    EXPECT_EQ(table->getBetButton(0)->getTotalYaZhuNum(), 0);
+    // Another seat's bets while betting add to the totals.
+    NetCmd_SGJSeatBets seat2;
+    seat2.seat = 2;
+    seat2.bets = {0, 300, 0, 0, 0, 0, 0, 0};
+    seat2.gold = 79700;
+    push(seat2);
+    frames(5);
+    EXPECT_EQ(table->getBetButton(1)->getTotalYaZhuNum(), 300);
+    // The countdown never shows 0: used up, it keeps "1".
+    seconds(4);
+    EXPECT_EQ(table->getCountDownLabel()->getString(), "1");
+}
+
+TEST_F(FruitDrawTest, AChatLineReachesTheChatPanelTheSeatAndTheTicker) {
+    NetCmd_BettingChatPush line;
+    line.seat = 2;
+    const std::string text = "hello[f]001003[f]";
+    line.rest.assign(text.begin(), text.end());
+    line.length = 400; // more than arrived: only what arrived is taken
+    push(line);
+    frames(3);
+    auto* panel = ctr->find<sgj::SGJTalkPanel>(UILK_SGJTalkPanel);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_FALSE(panel->isActivate());
+    bool inTicker = false;
+    for (eng::ui::RichElement* e : table->getTicker()->getElements()) {
+        if (auto* t = dynamic_cast<eng::ui::RichElementText*>(e)) inTicker |= t->getText() == "hello";
+    }
+    EXPECT_TRUE(inTicker);
+    // A seat outside 1..6 is dropped.
+    line.seat = 9;
+    line.rest.assign({'x'});
+    push(line);
+    frames(3);
+    for (eng::ui::RichElement* e : table->getTicker()->getElements()) {
+        if (auto* t = dynamic_cast<eng::ui::RichElementText*>(e)) {
+            EXPECT_NE(t->getText(), "x");
+        }
+    }
+}
+
+// Bets and winnings near the end of an int from a server are held to what an int keeps, and a
+// huge bet throws a bounded number of chips.
+TEST_F(FruitDrawTest, HugeServerValuesStayWithinAnInt) {
+    NetCmd_SGJSeatBets seat2;
+    seat2.seat = 2;
+    seat2.bets.fill(0xFFFFFFF0u);
+    push(seat2);
+    frames(2);
+    seat2.bets.fill(0x7FFFFFF0u);
+    push(seat2);
+    frames(2);
+    size_t chips = 0;
+    for (eng::Node* n : table->getChildren()) chips += n->getName() == "thrownChip";
+    EXPECT_LE(chips, 2 * 8 * 100u);
+    // -16 first (0xFFFFFFF0 as an int), then a rise past the int's end, held at its end.
+    EXPECT_EQ(table->getBetButton(0)->getTotalYaZhuNum(), INT_MAX - 16);
+    pushDraw(0, {7}, {0x7FFFFFFF});
+    frames(5);
+    pushDoubleUp(0x7FFFFFFF);
+    seconds(1.5f);
+    Player::currentPlayer()->setGameGold(INT_MAX);
+    table->doubleTouched(nullptr);
+    EXPECT_EQ(table->scoreValue(), INT_MAX);
+}
+
+} // namespace
+} // namespace fh_test
