@@ -13,6 +13,6 @@ ROAD_HOST_ARGS=(
   --type "secret88@8.5"
   --tap "612,300@9"          # remember the password
   --tap "536,215@9.5"        # log in: 103, then the hall
-  --tap "640,490@13"         # the lobby is open and its carousel at rest: the centred room card
+  --tap "640,350@13"         # the lobby is open and its carousel at rest: the centred room card
   --hold "640,500@19+6"      # the table is up: the cannon fires at its interval
 )

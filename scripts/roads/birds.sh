@@ -12,7 +12,7 @@ ROAD_HOST_ARGS=(
   --resources devassets/station
   --tap "640,360@6"          # the title screen is up by then
   --tap "990,78@11"          # the lobby's station button
-  --tap "734,420@14.5"       # the birds-and-beasts tile: its pack downloads, then the game loads
+  --tap "734,300@14.5"       # the birds-and-beasts tile: its pack downloads, then the game loads
   --tap "308,318@22"         # the room choice's first room: off to the birds-and-beasts server
   --hold "345,215@27+2"      # the bet board's lion item, held for two seconds
 )

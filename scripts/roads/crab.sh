@@ -11,7 +11,7 @@ ROAD_SERVER_ARGS=()
 ROAD_HOST_ARGS=(
   --resources devassets/crab
   --tap "640,360@6"          # the title screen is up by then
-  --tap "640,490@10"         # the lobby is open and its carousel at rest: the centred room card
+  --tap "640,350@10"         # the lobby is open and its carousel at rest: the centred room card
   --tap "52,430@17"          # the table is up: its crab button opens the bounty panel
   --tap "1115,120@19"        # the bounty panel's go-catch button: the crab game
   --tap "640,360@21" --tap "640,360@21.5" --tap "640,360@22" --tap "640,360@22.5"  # the rules

@@ -10,7 +10,7 @@ ROAD_SERVER_SECONDS=50  # the servers stop by themselves even if the script is k
 ROAD_SERVER_ARGS=(--resource-version 2)
 ROAD_HOST_ARGS=(
   --tap "640,360@7"          # the title screen is up by then
-  --tap "640,490@11"         # the lobby is open and its carousel at rest: the centred room card
+  --tap "640,350@11"         # the lobby is open and its carousel at rest: the centred room card
   --tap "52,540@17"          # the table is up and the materials pushed: the treasure button
   --tap "1030,340@19"        # the lever: the draw, then the chest's opening show
   --tap "688,404@22.5"       # a ring of the chest: it flies back and opens on the prize

@@ -6,6 +6,6 @@ ROAD_SERVER_SECONDS=45  # the servers stop by themselves even if the script is k
 ROAD_SERVER_ARGS=()
 ROAD_HOST_ARGS=(
   --tap "640,360@6"          # the title screen is up by then
-  --tap "640,490@10"         # the lobby is open and its carousel at rest: the centred room card
+  --tap "640,350@10"         # the lobby is open and its carousel at rest: the centred room card
   --hold "640,500@16+6"      # the room has loaded and the table is up: the cannon fires at its interval
 )

@@ -5,6 +5,6 @@ ROAD_SERVER_SECONDS=40  # the servers stop by themselves even if the script is k
 ROAD_SERVER_ARGS=()
 ROAD_HOST_ARGS=(
   --tap "640,360@6"          # the title screen is up by then
-  --tap "640,490@10"         # the lobby is open and its carousel at rest: the centred room card
+  --tap "640,350@10"         # the lobby is open and its carousel at rest: the centred room card
   --tap "100,25@17"          # the table is up: the fish-kinds button (laid out for my seat 3)
 )

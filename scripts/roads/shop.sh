@@ -14,7 +14,7 @@ ROAD_SERVER_SECONDS=50  # the servers stop by themselves even if the script is k
 ROAD_SERVER_ARGS=()
 ROAD_HOST_ARGS=(
   --tap "640,360@6"          # the title screen is up by then
-  --tap "640,490@10"         # the lobby is open and its carousel at rest: the centred room card
+  --tap "640,350@10"         # the lobby is open and its carousel at rest: the centred room card
   --tap "50,300@16"          # the table is up: the freeze-bomb button, bought and used
   --tap "1235,450@18"        # the table's shop button (my cannon sits at the left): the gold page
   --tap "485,364@19.5"       # the 350 000-gold tile: pre-order, the store, the receipt

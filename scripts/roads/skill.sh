@@ -9,7 +9,7 @@ ROAD_SERVER_SECONDS=50  # the servers stop by themselves even if the script is k
 ROAD_SERVER_ARGS=(--cannon 14)
 ROAD_HOST_ARGS=(
   --tap "640,360@6"          # the title screen is up by then
-  --tap "640,490@10"         # the lobby is open and its carousel at rest: the centred room card
+  --tap "640,350@10"         # the lobby is open and its carousel at rest: the centred room card
   --hold "640,500@16+2"      # the table is up: the laser fires and its shots charge the gauge
   --tap "170,130@19"         # the energy button beside my cannon (seat 3): the skill is armed
   --tap "640,420@23"         # the next touch releases the beam towards it

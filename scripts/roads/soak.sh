@@ -10,6 +10,6 @@ ROAD_MEMORY_SAMPLES=1        # run.sh samples the host's memory while it runs
 ROAD_HOST_ARGS=(
   --fast
   --tap "640,360@6"          # the title screen is up by then
-  --tap "640,490@10"         # the lobby is open and its carousel at rest: the centred room card
+  --tap "640,350@10"         # the lobby is open and its carousel at rest: the centred room card
   --hold "120,60@16+3605"    # the table is up: the cannon fires for an hour where the fish swim in
 )

@@ -10,7 +10,7 @@ ROAD_SERVER_SECONDS=70  # the servers stop by themselves even if the script is k
 ROAD_SERVER_ARGS=(--resource-version 2)
 ROAD_HOST_ARGS=(
   --tap "640,360@7"          # the title screen is up by then
-  --tap "640,490@11"         # the lobby is open and its carousel at rest: the centred room card
+  --tap "640,350@11"         # the lobby is open and its carousel at rest: the centred room card
   --hold "640,500@17+5"      # the table is up, the neighbour at seat 4 with the picture fetched
 )
 ROAD_SECOND_HOST_ARGS=()
