@@ -8,5 +8,5 @@ ROAD_SERVER_SECONDS=35  # the servers stop by themselves even if the script is k
 ROAD_SERVER_ARGS=()
 ROAD_HOST_ARGS=(
   --tap "640,360@6"          # the title screen is up by then
-  --tap "775,55@11"          # the lobby is open: its backpack button, last of the bottom row
+  --tap "660,55@11"          # the lobby is open: its backpack button, last of the bottom row
 )
