@@ -83,27 +83,30 @@ if [ "${ROAD_MEMORY_SAMPLES:-0}" != 1 ]; then
   exit
 fi
 # A road that watches memory: the host runs in the background and its resident memory is read
-# every 5 s; the last line compares the samples after the first 10 s (the table is up by then).
+# every quarter of a second; the last line compares the samples of the run's second half (the
+# table is up long before, even when --fast plays the road in a few seconds).
 "$BUILD/host/fishhall" --settings config/fishhall.json --resources devassets --resources "$PACKAGE" --frames "$ROAD_FRAMES" \
   "${ROAD_HOST_ARGS[@]}" "$@" &
 HOST=$!
 SAMPLES=()
-elapsed=0
+ticks=0
 while kill -0 "$HOST" 2>/dev/null; do
   rss=$(awk '/^VmRSS:/ {print $2}' "/proc/$HOST/status" 2>/dev/null || true)
   if [ -n "$rss" ]; then
-    echo "memory: ${elapsed} s: ${rss} kB resident"
-    [ "$elapsed" -ge 10 ] && SAMPLES+=("$rss")
+    [ $((ticks % 20)) -eq 0 ] && echo "memory: $((ticks / 4)) s: ${rss} kB resident"
+    SAMPLES+=("$rss")
   fi
-  sleep 5
-  elapsed=$((elapsed + 5))
+  sleep 0.25
+  ticks=$((ticks + 1))
 done
 STATUS=0
 wait "$HOST" || STATUS=$?
-if [ "${#SAMPLES[@]}" -ge 2 ]; then
-  first=${SAMPLES[0]}
-  last=${SAMPLES[${#SAMPLES[@]}-1]}
-  peak=$(printf '%s\n' "${SAMPLES[@]}" | sort -n | tail -1)
-  echo "memory: after 10 s from ${first} kB to ${last} kB (peak ${peak} kB) over ${#SAMPLES[@]} samples"
+half=$((${#SAMPLES[@]} / 2))
+if [ $((${#SAMPLES[@]} - half)) -ge 2 ]; then
+  LATER=("${SAMPLES[@]:$half}")
+  first=${LATER[0]}
+  last=${LATER[${#LATER[@]}-1]}
+  peak=$(printf '%s\n' "${LATER[@]}" | sort -n | tail -1)
+  echo "memory: over the run's second half from ${first} kB to ${last} kB (peak ${peak} kB), ${#LATER[@]} samples"
 fi
 exit "$STATUS"
