@@ -302,4 +302,18 @@ T* createNode(Args&&... args) {
     return nullptr;
 }
 
+// Finishes making a node through one of its named initialisers: `init(node)` runs it and tells
+// whether it worked; the node comes back autoreleased, or is released and nullptr comes back.
+// Written in the node's own factory, so that its constructor and initialiser may be protected:
+// `return initNode(new Foo(), [&](Foo* f) { return f->initWithLook(look); });`
+template <typename T, typename Init>
+T* initNode(T* node, Init&& init) {
+    if (init(node)) {
+        node->autorelease();
+        return node;
+    }
+    node->release();
+    return nullptr;
+}
+
 } // namespace eng

@@ -251,13 +251,8 @@ void RegisterSucceedTipPanel::afterCapture(bool succeeded, const std::string& pa
 // --- the picture tip -----------------------------------------------------------------------------
 
 RegisterCaptureScreeTip* RegisterCaptureScreeTip::createCaptureScreeTipWithfile(const std::string& path) {
-    auto* tip = new RegisterCaptureScreeTip();
-    if (tip->initWithFile(path)) {
-        tip->autorelease();
-        return tip;
-    }
-    delete tip;
-    return nullptr;
+    return eng::initNode(new RegisterCaptureScreeTip(),
+                         [&](RegisterCaptureScreeTip* tip) { return tip->initWithFile(path); });
 }
 
 bool RegisterCaptureScreeTip::initWithFile(const std::string& path) {

@@ -25,13 +25,8 @@ const char* const kCityProvinces[] = {"北京", "天津", "上海", "重庆", "�
 } // namespace
 
 ChoosePlayerArea* ChoosePlayerArea::createChooseAreaPanel(AreaType type, const std::string& filter) {
-    auto* picker = new ChoosePlayerArea();
-    if (picker->initChooseAreaPanel(type, filter)) {
-        picker->autorelease();
-        return picker;
-    }
-    delete picker;
-    return nullptr;
+    return eng::initNode(new ChoosePlayerArea(),
+                         [&](ChoosePlayerArea* picker) { return picker->initChooseAreaPanel(type, filter); });
 }
 
 bool ChoosePlayerArea::initChooseAreaPanel(AreaType type, const std::string& filter) {

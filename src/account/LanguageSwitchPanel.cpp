@@ -22,13 +22,8 @@ const eng::Color4B kOutline(5, 99, 173, 255);
 } // namespace
 
 LangyageItem* LangyageItem::createItemBtnWithConfig(const std::string& name, const std::string& url) {
-    auto* item = new LangyageItem();
-    if (item->initItemBtnWithConfig(name, url)) {
-        item->autorelease();
-        return item;
-    }
-    delete item;
-    return nullptr;
+    return eng::initNode(new LangyageItem(),
+                         [&](LangyageItem* item) { return item->initItemBtnWithConfig(name, url); });
 }
 
 bool LangyageItem::initItemBtnWithConfig(const std::string& name, const std::string& url) {

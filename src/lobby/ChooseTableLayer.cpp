@@ -105,13 +105,9 @@ bool TableCell::lookOf(int code, bool* ownPicture, int* sex) {
 
 TableCell* TableCell::createWithInfo(int roomId, int tableId, int seat1, int seat2, int seat3, int seat4, char look1,
                                      char look2, char look3, char look4) {
-    auto* cell = new TableCell();
-    if (cell->initWithInfo(roomId, tableId, seat1, seat2, seat3, seat4, look1, look2, look3, look4)) {
-        cell->autorelease();
-        return cell;
-    }
-    delete cell;
-    return nullptr;
+    return eng::initNode(new TableCell(), [&](TableCell* cell) {
+        return cell->initWithInfo(roomId, tableId, seat1, seat2, seat3, seat4, look1, look2, look3, look4);
+    });
 }
 
 bool TableCell::initWithInfo(int roomId, int tableId, int seat1, int seat2, int seat3, int seat4, char look1,

@@ -18,13 +18,9 @@ constexpr float kIconScale = 1.5f;
 } // namespace
 
 SuperVipFreeGoldPanel* SuperVipFreeGoldPanel::createSVFGPanelWithVipLevelAndGoldNum(int vipLevel, int goldNum) {
-    auto* panel = new SuperVipFreeGoldPanel();
-    if (panel->initSVFGPanelWithVipLevelAndGoldNum(vipLevel, goldNum)) {
-        panel->autorelease();
-        return panel;
-    }
-    delete panel;
-    return nullptr;
+    return eng::initNode(new SuperVipFreeGoldPanel(), [&](SuperVipFreeGoldPanel* panel) {
+        return panel->initSVFGPanelWithVipLevelAndGoldNum(vipLevel, goldNum);
+    });
 }
 
 std::string SuperVipFreeGoldPanel::tierName(int vipLevel) {

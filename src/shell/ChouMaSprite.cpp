@@ -26,13 +26,7 @@ const char* ChouMaSprite::pictureOf(CHOU_MA_TYPE type) {
 }
 
 ChouMaSprite* ChouMaSprite::createWithType(CHOU_MA_TYPE type) {
-    auto* chip = new ChouMaSprite();
-    if (chip->initWithType(type)) {
-        chip->autorelease();
-        return chip;
-    }
-    delete chip;
-    return nullptr;
+    return eng::initNode(new ChouMaSprite(), [&](ChouMaSprite* chip) { return chip->initWithType(type); });
 }
 
 bool ChouMaSprite::initWithType(CHOU_MA_TYPE type) {

@@ -45,13 +45,9 @@ std::string dots(size_t count) {
 DRInputFrame* DRInputFrame::createWithPlaceHolder(const char* placeHolder, float fontSize, const eng::Size& size,
                                                   eng::TextHAlignment alignment, DRInputFrameType frameType,
                                                   eKeyBoardType keyboardType) {
-    auto* frame = new DRInputFrame();
-    if (frame->initWithPlaceHolder(placeHolder, fontSize, size, alignment, frameType, keyboardType)) {
-        frame->autorelease();
-        return frame;
-    }
-    delete frame;
-    return nullptr;
+    return eng::initNode(new DRInputFrame(), [&](DRInputFrame* frame) {
+        return frame->initWithPlaceHolder(placeHolder, fontSize, size, alignment, frameType, keyboardType);
+    });
 }
 
 DRInputFrame::~DRInputFrame() { detachWithIME(); }

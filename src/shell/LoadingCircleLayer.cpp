@@ -13,13 +13,8 @@
 #include "shell/UILayerKey.h"
 
 LoadingCircleLayer* LoadingCircleLayer::createWithSize(const eng::Size& size, const eng::Color4B& color) {
-    auto* layer = new LoadingCircleLayer();
-    if (layer->initWithSize(size, color)) {
-        layer->autorelease();
-        return layer;
-    }
-    delete layer;
-    return nullptr;
+    return eng::initNode(new LoadingCircleLayer(),
+                         [&](LoadingCircleLayer* layer) { return layer->initWithSize(size, color); });
 }
 
 LoadingCircleLayer::~LoadingCircleLayer() {

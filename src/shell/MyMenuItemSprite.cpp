@@ -67,13 +67,8 @@ void addPicture(eng::Node* image, const char* name, const eng::Vec2& position) {
 
 MyMenuItemSprite* MyMenuItemSprite::createByType(MMISType type, const char* title, const char* second,
                                                  const Callback& callback) {
-    auto* item = new MyMenuItemSprite();
-    if (item->initByType(type, title, second, callback)) {
-        item->autorelease();
-        return item;
-    }
-    delete item;
-    return nullptr;
+    return eng::initNode(new MyMenuItemSprite(),
+                         [&](MyMenuItemSprite* item) { return item->initByType(type, title, second, callback); });
 }
 
 bool MyMenuItemSprite::initByType(MMISType type, const char* title, const char* second, const Callback& callback) {

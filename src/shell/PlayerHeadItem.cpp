@@ -115,13 +115,9 @@ eng::Sprite* buildBadge(const VipLevelConfig& row, int vipLevel) {
 
 PlayerHeadItem* PlayerHeadItem::createWithPlayer(Player* player, const Callback& callback, bool loadsPicture,
                                                  bool showsVipBadge) {
-    auto* item = new PlayerHeadItem();
-    if (item->initWithPlayer(player, callback, loadsPicture, showsVipBadge)) {
-        item->autorelease();
-        return item;
-    }
-    delete item;
-    return nullptr;
+    return eng::initNode(new PlayerHeadItem(), [&](PlayerHeadItem* item) {
+        return item->initWithPlayer(player, callback, loadsPicture, showsVipBadge);
+    });
 }
 
 PlayerHeadItem::~PlayerHeadItem() = default;

@@ -14,13 +14,8 @@
 #include "shell/UICtr.h"
 
 SpreadShowNode* SpreadShowNode::createWithId(int spreadAppId) {
-    auto* node = new SpreadShowNode();
-    if (node->init() && node->initWithId(spreadAppId)) {
-        node->autorelease();
-        return node;
-    }
-    delete node;
-    return nullptr;
+    return eng::initNode(new SpreadShowNode(),
+                         [&](SpreadShowNode* node) { return node->init() && node->initWithId(spreadAppId); });
 }
 
 bool SpreadShowNode::initWithId(int spreadAppId) {

@@ -27,13 +27,7 @@ const eng::Size kWindowSize(600, 380);
 } // namespace
 
 TipPanel* TipPanel::createByType(TipPanelType type) {
-    auto* box = new TipPanel();
-    if (box->initByType(type)) {
-        box->autorelease();
-        return box;
-    }
-    delete box;
-    return nullptr;
+    return eng::initNode(new TipPanel(), [&](TipPanel* box) { return box->initByType(type); });
 }
 
 TipPanel::~TipPanel() { leaveDisconnectCount(); }

@@ -500,13 +500,8 @@ void BatterySprite::xuqiBtnTouched(eng::Ref*) {
 // --- the row ---------------------------------------------------------------------------------------
 
 BatteryCellSprite* BatteryCellSprite::createCellSpriteById(int itemId, int levels) {
-    auto* row = new BatteryCellSprite();
-    if (row->initWithId(itemId, levels)) {
-        row->autorelease();
-        return row;
-    }
-    delete row;
-    return nullptr;
+    return eng::initNode(new BatteryCellSprite(),
+                         [&](BatteryCellSprite* row) { return row->initWithId(itemId, levels); });
 }
 
 bool BatteryCellSprite::initWithId(int itemId, int levels) {

@@ -10,13 +10,7 @@
 #include "shop/PlayBackpackSprite.h"
 
 ItemInSale* ItemInSale::createSprite(const CommodityConfig* row) {
-    auto* tile = new ItemInSale();
-    if (tile->initWithRow(row)) {
-        tile->autorelease();
-        return tile;
-    }
-    delete tile;
-    return nullptr;
+    return eng::initNode(new ItemInSale(), [&](ItemInSale* tile) { return tile->initWithRow(row); });
 }
 
 int ItemInSale::getItemId() const { return row_ ? row_->ItemID : 0; }

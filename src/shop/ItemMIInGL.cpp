@@ -72,13 +72,7 @@ GameFishingLayer* openTable() {
 } // namespace
 
 ItemMIInGL* ItemMIInGL::createItemMI(int itemId) {
-    auto* item = new ItemMIInGL();
-    if (item->initItemMI(itemId)) {
-        item->autorelease();
-        return item;
-    }
-    delete item;
-    return nullptr;
+    return eng::initNode(new ItemMIInGL(), [&](ItemMIInGL* item) { return item->initItemMI(itemId); });
 }
 
 bool ItemMIInGL::initItemMI(int itemId) {

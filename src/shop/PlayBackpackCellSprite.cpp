@@ -42,13 +42,8 @@ void closeBackpackIfOpen() {
 } // namespace
 
 PlayBackpackCellSprite* PlayBackpackCellSprite::createCellSprite(const BackpackNews* entry) {
-    auto* row = new PlayBackpackCellSprite();
-    if (row->initWithEntry(entry)) {
-        row->autorelease();
-        return row;
-    }
-    delete row;
-    return nullptr;
+    return eng::initNode(new PlayBackpackCellSprite(),
+                         [&](PlayBackpackCellSprite* row) { return row->initWithEntry(entry); });
 }
 
 bool PlayBackpackCellSprite::initWithEntry(const BackpackNews* entry) {

@@ -105,13 +105,7 @@ eng::Node* plate(eng::Node* picture, eng::Label*& label, const eng::Vec2& at, in
 } // namespace
 
 PlayBackpackPanel* PlayBackpackPanel::create() {
-    auto* panel = new PlayBackpackPanel();
-    if (panel->init()) {
-        panel->autorelease();
-        return panel;
-    }
-    delete panel;
-    return nullptr;
+    return eng::initNode(new PlayBackpackPanel(), [&](PlayBackpackPanel* panel) { return panel->init(); });
 }
 
 PlayBackpackPanel::~PlayBackpackPanel() = default;

@@ -51,13 +51,9 @@ void swimForEver(SwimFish* fish) {
 } // namespace
 
 PlayBackpackSprite* PlayBackpackSprite::createWithItemId(int itemId, bool withCountPlate, bool withValue) {
-    auto* icon = new PlayBackpackSprite();
-    if (icon->initWithItemId(itemId, withCountPlate, withValue)) {
-        icon->autorelease();
-        return icon;
-    }
-    delete icon;
-    return nullptr;
+    return eng::initNode(new PlayBackpackSprite(), [&](PlayBackpackSprite* icon) {
+        return icon->initWithItemId(itemId, withCountPlate, withValue);
+    });
 }
 
 bool PlayBackpackSprite::initWithItemId(int itemId, bool withCountPlate, bool withValue) {

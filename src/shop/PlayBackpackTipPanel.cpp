@@ -33,13 +33,9 @@ bool repeated(const std::vector<int>& ids, size_t i) { return std::count(ids.beg
 PlayBackpackTipPanel* PlayBackpackTipPanel::createWithItemIds(const std::vector<int>& ids,
                                                               const std::vector<int>& counts,
                                                               const std::vector<int>& specialAwards) {
-    auto* panel = new PlayBackpackTipPanel();
-    if (panel->initWithItemIds(ids, counts, specialAwards)) {
-        panel->autorelease();
-        return panel;
-    }
-    delete panel;
-    return nullptr;
+    return eng::initNode(new PlayBackpackTipPanel(), [&](PlayBackpackTipPanel* panel) {
+        return panel->initWithItemIds(ids, counts, specialAwards);
+    });
 }
 
 PlayBackpackTipPanel* PlayBackpackTipPanel::activateWithItemIds(const std::vector<int>& ids,

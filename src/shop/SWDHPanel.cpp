@@ -33,13 +33,7 @@ eng::Label* rowLabel(const std::string& text, float size = 40) {
 } // namespace
 
 SWDHPanel* SWDHPanel::createWithType(int itemId) {
-    auto* form = new SWDHPanel();
-    if (form->initWithType(itemId)) {
-        form->autorelease();
-        return form;
-    }
-    delete form;
-    return nullptr;
+    return eng::initNode(new SWDHPanel(), [&](SWDHPanel* form) { return form->initWithType(itemId); });
 }
 
 SWDHPanel::~SWDHPanel() = default;

@@ -201,13 +201,7 @@ void ShopItem::buyYNItemById(const std::string& productId) {
 }
 
 ShopItem* ShopItem::createWithType(int shopItemType, ShopType shopType) {
-    auto* tile = new ShopItem();
-    if (tile->initWithType(shopItemType, shopType)) {
-        tile->autorelease();
-        return tile;
-    }
-    delete tile;
-    return nullptr;
+    return eng::initNode(new ShopItem(), [&](ShopItem* tile) { return tile->initWithType(shopItemType, shopType); });
 }
 
 bool ShopItem::initWithType(int shopItemType, ShopType shopType) {

@@ -129,13 +129,7 @@ void reportByScreen(const char* lobby, const char* table, const char* crab, cons
 } // namespace
 
 ShopPanel* ShopPanel::create() {
-    auto* panel = new ShopPanel();
-    if (panel->init()) {
-        panel->autorelease();
-        return panel;
-    }
-    delete panel;
-    return nullptr;
+    return eng::initNode(new ShopPanel(), [&](ShopPanel* panel) { return panel->init(); });
 }
 
 ShopPanel::~ShopPanel() = default;

@@ -165,13 +165,9 @@ bool FriendComposer::refusedWords(const char* what) {
 // --- the friend request --------------------------------------------------------------------------
 
 AddFrdMsgPanel* AddFrdMsgPanel::createWithPlayer(Player* player) {
-    auto* panel = new AddFrdMsgPanel();
-    if (panel->initWithPlayer(player, "font_tjhy.png", "请输入添加附言")) {
-        panel->autorelease();
-        return panel;
-    }
-    delete panel;
-    return nullptr;
+    return eng::initNode(new AddFrdMsgPanel(), [&](AddFrdMsgPanel* panel) {
+        return panel->initWithPlayer(player, "font_tjhy.png", "请输入添加附言");
+    });
 }
 
 void AddFrdMsgPanel::activate() {
@@ -252,13 +248,9 @@ bool AddFrdMsgPanel::onMessage(int id, MsgParam& param) {
 // --- the private message -------------------------------------------------------------------------
 
 SendFrdPriMsgPanel* SendFrdPriMsgPanel::createWithPlayer(Player* player) {
-    auto* panel = new SendFrdPriMsgPanel();
-    if (panel->initWithPlayer(player, "font_fasongsixin.png", "请输入私信内容")) {
-        panel->autorelease();
-        return panel;
-    }
-    delete panel;
-    return nullptr;
+    return eng::initNode(new SendFrdPriMsgPanel(), [&](SendFrdPriMsgPanel* panel) {
+        return panel->initWithPlayer(player, "font_fasongsixin.png", "请输入私信内容");
+    });
 }
 
 void SendFrdPriMsgPanel::setDefaultItem(int itemId, int count) { chooser_->setDefaultItem(itemId, count); }

@@ -376,13 +376,7 @@ void FriendCell::onAskReply(const MsgParam& param) {
 // --- the online player row -------------------------------------------------------------------------
 
 OnlinePlayerCell* OnlinePlayerCell::createCelWithPlayInfo(const OnlinePlayerInfo& info) {
-    auto* row = new OnlinePlayerCell();
-    if (row->initCelWithPlayInfo(info)) {
-        row->autorelease();
-        return row;
-    }
-    delete row;
-    return nullptr;
+    return eng::initNode(new OnlinePlayerCell(), [&](OnlinePlayerCell* row) { return row->initCelWithPlayInfo(info); });
 }
 
 bool OnlinePlayerCell::initCelWithPlayInfo(const OnlinePlayerInfo& info) {
@@ -419,13 +413,7 @@ bool OnlinePlayerCell::initCelWithPlayInfo(const OnlinePlayerInfo& info) {
 // --- the friend request row ------------------------------------------------------------------------
 
 FriendApplyCell* FriendApplyCell::createWithCFAI(const FriendApplyItem& apply) {
-    auto* row = new FriendApplyCell();
-    if (row->initWithCFAI(apply)) {
-        row->autorelease();
-        return row;
-    }
-    delete row;
-    return nullptr;
+    return eng::initNode(new FriendApplyCell(), [&](FriendApplyCell* row) { return row->initWithCFAI(apply); });
 }
 
 bool FriendApplyCell::initWithCFAI(const FriendApplyItem& apply) {

@@ -83,13 +83,7 @@ eng::MenuItem* rightEndButton(const char* icon, const char* text, float labelX, 
 } // namespace
 
 RankGoldsCell* RankGoldsCell::createWithRGI(const PlayerItemInfo& record, int rank) {
-    auto* cell = new RankGoldsCell();
-    if (cell->initWithRGI(record, rank)) {
-        cell->autorelease();
-        return cell;
-    }
-    delete cell;
-    return nullptr;
+    return eng::initNode(new RankGoldsCell(), [&](RankGoldsCell* cell) { return cell->initWithRGI(record, rank); });
 }
 
 std::string RankGoldsCell::rankText(int rank) { return rank >= 1 && rank <= 100 ? std::to_string(rank) : "未上榜"; }

@@ -45,13 +45,8 @@ bool specialCrashRect(BarrelNum barrels, eng::Rect& out) {
 
 BulletSprite* BulletSprite::createBullet(int level, PlayerPos seat, BarrelNum barrels, CANNOT_TYPE type,
                                          int itemLevel) {
-    auto* bullet = new BulletSprite();
-    if (bullet->init(level, seat, barrels, type, itemLevel)) {
-        bullet->autorelease();
-        return bullet;
-    }
-    delete bullet;
-    return nullptr;
+    return eng::initNode(new BulletSprite(),
+                         [&](BulletSprite* bullet) { return bullet->init(level, seat, barrels, type, itemLevel); });
 }
 
 unsigned int BulletSprite::getNewBulletId() { return ++bulletCounter(); }

@@ -44,13 +44,9 @@ const char* muzzleFirePrefix(int itemLevel) {
 
 CannonSprite* CannonSprite::createCannon(PlayerPos seat, int level, BarrelNum barrels, CANNOT_TYPE type, int itemLevel,
                                          int energyPercent) {
-    auto* cannon = new CannonSprite();
-    if (cannon->init(seat, level, barrels, type, itemLevel, energyPercent)) {
-        cannon->autorelease();
-        return cannon;
-    }
-    delete cannon;
-    return nullptr;
+    return eng::initNode(new CannonSprite(), [&](CannonSprite* cannon) {
+        return cannon->init(seat, level, barrels, type, itemLevel, energyPercent);
+    });
 }
 
 CannonSprite::~CannonSprite() {

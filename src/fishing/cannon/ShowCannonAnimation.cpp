@@ -14,13 +14,9 @@
 ShowCannonAnimation* ShowCannonAnimation::create() { return eng::createNode<ShowCannonAnimation>(); }
 
 ShowCannonAnimation* ShowCannonAnimation::createCannonAnimationWithType(CANNOT_TYPE type, bool showBackground) {
-    auto* banner = new ShowCannonAnimation();
-    if (banner->initCannonAnimationWithType(type, showBackground)) {
-        banner->autorelease();
-        return banner;
-    }
-    delete banner;
-    return nullptr;
+    return eng::initNode(new ShowCannonAnimation(), [&](ShowCannonAnimation* banner) {
+        return banner->initCannonAnimationWithType(type, showBackground);
+    });
 }
 
 bool ShowCannonAnimation::initCannonAnimationWithType(CANNOT_TYPE type, bool showBackground) {

@@ -96,13 +96,8 @@ void spinForever(eng::Node* node) { node->runAction(eng::RepeatForever::create(e
 // --- one cell ------------------------------------------------------------------------------------
 
 FishHelpSprite* FishHelpSprite::createWithType(int fishType, int attachType) {
-    auto* cell = new FishHelpSprite();
-    if (cell->initWithType(fishType, attachType)) {
-        cell->autorelease();
-        return cell;
-    }
-    delete cell;
-    return nullptr;
+    return eng::initNode(new FishHelpSprite(),
+                         [&](FishHelpSprite* cell) { return cell->initWithType(fishType, attachType); });
 }
 
 bool FishHelpSprite::initWithType(int t, int a) {

@@ -59,13 +59,7 @@ bool isShark(AnimalType kind) { return kind == GoldShark || kind == SilverShark;
 // --- the dancing animal --------------------------------------------------------------------------
 
 DancingAnimal* DancingAnimal::createByType(AnimalType kind) {
-    auto* dancer = new DancingAnimal();
-    if (dancer->initWithType(kind)) {
-        dancer->autorelease();
-        return dancer;
-    }
-    delete dancer;
-    return nullptr;
+    return eng::initNode(new DancingAnimal(), [&](DancingAnimal* dancer) { return dancer->initWithType(kind); });
 }
 
 DancingAnimal::~DancingAnimal() {

@@ -63,13 +63,7 @@ eng::ActionInterval* steps(int times, float delay, std::function<void()> step) {
 FQZSGameLayer::FQZSGameLayer() : betting::GameLayer(betting::birdsAndBeasts()) {}
 
 FQZSGameLayer* FQZSGameLayer::create() {
-    auto* table = new FQZSGameLayer();
-    if (table->init()) {
-        table->autorelease();
-        return table;
-    }
-    delete table;
-    return nullptr;
+    return eng::initNode(new FQZSGameLayer(), [&](FQZSGameLayer* table) { return table->init(); });
 }
 
 bool FQZSGameLayer::init() {

@@ -74,45 +74,26 @@ eng::Node* particles(const char* file) {
 } // namespace
 
 FQZSPlayerFrame* FQZSPlayerFrame::createWithPos(int pos) {
-    auto* frame = new FQZSPlayerFrame();
-    if (frame->initWithPos(betting::birdsAndBeasts(), kFrameLook, pos)) {
-        frame->autorelease();
-        return frame;
-    }
-    delete frame;
-    return nullptr;
+    return eng::initNode(new FQZSPlayerFrame(), [&](FQZSPlayerFrame* frame) {
+        return frame->initWithPos(betting::birdsAndBeasts(), kFrameLook, pos);
+    });
 }
 
 FQZSTalkPanel* FQZSTalkPanel::create() {
-    auto* panel = new FQZSTalkPanel();
-    if (panel->initWithLook(betting::birdsAndBeasts(), kTalkLook)) {
-        panel->autorelease();
-        return panel;
-    }
-    delete panel;
-    return nullptr;
+    return eng::initNode(new FQZSTalkPanel(), [&](FQZSTalkPanel* panel) {
+        return panel->initWithLook(betting::birdsAndBeasts(), kTalkLook);
+    });
 }
 
 FQZSRankPanel* FQZSRankPanel::create() {
-    auto* panel = new FQZSRankPanel();
-    if (panel->initWithGame(betting::birdsAndBeasts())) {
-        panel->autorelease();
-        return panel;
-    }
-    delete panel;
-    return nullptr;
+    return eng::initNode(new FQZSRankPanel(),
+                         [&](FQZSRankPanel* panel) { return panel->initWithGame(betting::birdsAndBeasts()); });
 }
 
 // --- the room choice -----------------------------------------------------------------------------
 
 FQZSRoomSprite* FQZSRoomSprite::createWithInfo(int roomType) {
-    auto* tile = new FQZSRoomSprite();
-    if (tile->initWithInfo(roomType)) {
-        tile->autorelease();
-        return tile;
-    }
-    delete tile;
-    return nullptr;
+    return eng::initNode(new FQZSRoomSprite(), [&](FQZSRoomSprite* tile) { return tile->initWithInfo(roomType); });
 }
 
 bool FQZSRoomSprite::initWithInfo(int roomType) {
@@ -199,13 +180,7 @@ bool FQZSRoomSprite::initWithInfo(int roomType) {
 FQZSChooseRoomPanel::FQZSChooseRoomPanel() : betting::ChooseRoomPanel(betting::birdsAndBeasts(), kRoomsLook) {}
 
 FQZSChooseRoomPanel* FQZSChooseRoomPanel::create() {
-    auto* panel = new FQZSChooseRoomPanel();
-    if (panel->initPanel()) {
-        panel->autorelease();
-        return panel;
-    }
-    delete panel;
-    return nullptr;
+    return eng::initNode(new FQZSChooseRoomPanel(), [&](FQZSChooseRoomPanel* panel) { return panel->initPanel(); });
 }
 
 eng::Vec2 FQZSChooseRoomPanel::tilePosition(int roomType) const {

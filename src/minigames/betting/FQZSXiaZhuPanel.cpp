@@ -94,13 +94,7 @@ const std::array<int, 4>& chipsOfRoom(int roomType) {
 // --- a bet item ----------------------------------------------------------------------------------
 
 YaZhuMenuItem* YaZhuMenuItem::createWithInfo(int index) {
-    auto* item = new YaZhuMenuItem();
-    if (item->initWithInfo(index)) {
-        item->autorelease();
-        return item;
-    }
-    delete item;
-    return nullptr;
+    return eng::initNode(new YaZhuMenuItem(), [&](YaZhuMenuItem* item) { return item->initWithInfo(index); });
 }
 
 bool YaZhuMenuItem::initWithInfo(int index) {

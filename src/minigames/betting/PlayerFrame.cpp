@@ -49,13 +49,7 @@ eng::Label* figureLabel() {
 } // namespace
 
 PlayerFrame* PlayerFrame::createWithPos(const GameSpec& game, const Look& look, int pos) {
-    auto* frame = new PlayerFrame();
-    if (frame->initWithPos(game, look, pos)) {
-        frame->autorelease();
-        return frame;
-    }
-    delete frame;
-    return nullptr;
+    return eng::initNode(new PlayerFrame(), [&](PlayerFrame* frame) { return frame->initWithPos(game, look, pos); });
 }
 
 bool PlayerFrame::initWithPos(const GameSpec& game, const Look& look, int pos) {

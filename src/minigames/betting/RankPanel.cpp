@@ -37,13 +37,7 @@ eng::MenuItemSprite* button(const char* normal, const char* pressed, const char*
 // --- a cell --------------------------------------------------------------------------------------
 
 RankCell* RankCell::createByType(RANKCELL_TYPE type, int rank, const SGRankItem* item) {
-    auto* cell = new RankCell();
-    if (cell->initByType(type, rank, item)) {
-        cell->autorelease();
-        return cell;
-    }
-    delete cell;
-    return nullptr;
+    return eng::initNode(new RankCell(), [&](RankCell* cell) { return cell->initByType(type, rank, item); });
 }
 
 bool RankCell::initByType(RANKCELL_TYPE type, int rank, const SGRankItem* item) {
@@ -197,13 +191,7 @@ void RankCell::beTouched(eng::Ref*) {
 // --- the panel -----------------------------------------------------------------------------------
 
 RankPanel* RankPanel::create(const GameSpec& game) {
-    auto* panel = new RankPanel();
-    if (panel->initWithGame(game)) {
-        panel->autorelease();
-        return panel;
-    }
-    delete panel;
-    return nullptr;
+    return eng::initNode(new RankPanel(), [&](RankPanel* panel) { return panel->initWithGame(game); });
 }
 
 const RankPanel::Look& RankPanel::birdsAndBeastsLook() {

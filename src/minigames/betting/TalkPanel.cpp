@@ -35,13 +35,7 @@ eng::MenuItemSprite* button(const char* normal, const char* pressed, const char*
 } // namespace
 
 TalkPanel* TalkPanel::create(const GameSpec& game, const Look& look) {
-    auto* panel = new TalkPanel();
-    if (panel->initWithLook(game, look)) {
-        panel->autorelease();
-        return panel;
-    }
-    delete panel;
-    return nullptr;
+    return eng::initNode(new TalkPanel(), [&](TalkPanel* panel) { return panel->initWithLook(game, look); });
 }
 
 bool TalkPanel::initWithLook(const GameSpec& game, const Look& look) {

@@ -51,13 +51,7 @@ eng::Node* particles(const char* file) {
 } // namespace
 
 ColorDengPao* ColorDengPao::createWithColor(DengPaoColor color) {
-    auto* bulb = new ColorDengPao();
-    if (bulb->initWithColor(color)) {
-        bulb->autorelease();
-        return bulb;
-    }
-    delete bulb;
-    return nullptr;
+    return eng::initNode(new ColorDengPao(), [&](ColorDengPao* bulb) { return bulb->initWithColor(color); });
 }
 
 bool ColorDengPao::initWithColor(DengPaoColor color) {
@@ -71,33 +65,17 @@ bool ColorDengPao::initWithColor(DengPaoColor color) {
 }
 
 SGJTalkPanel* SGJTalkPanel::create() {
-    auto* panel = new SGJTalkPanel();
-    if (panel->initWithLook(betting::fruitMachine(), kTalkLook)) {
-        panel->autorelease();
-        return panel;
-    }
-    delete panel;
-    return nullptr;
+    return eng::initNode(new SGJTalkPanel(),
+                         [&](SGJTalkPanel* panel) { return panel->initWithLook(betting::fruitMachine(), kTalkLook); });
 }
 
 SGJRankPanel* SGJRankPanel::create() {
-    auto* panel = new SGJRankPanel();
-    if (panel->initWithGame(betting::fruitMachine())) {
-        panel->autorelease();
-        return panel;
-    }
-    delete panel;
-    return nullptr;
+    return eng::initNode(new SGJRankPanel(),
+                         [&](SGJRankPanel* panel) { return panel->initWithGame(betting::fruitMachine()); });
 }
 
 SGJRoomSprite* SGJRoomSprite::createWithInfo(int roomType) {
-    auto* tile = new SGJRoomSprite();
-    if (tile->initWithInfo(roomType)) {
-        tile->autorelease();
-        return tile;
-    }
-    delete tile;
-    return nullptr;
+    return eng::initNode(new SGJRoomSprite(), [&](SGJRoomSprite* tile) { return tile->initWithInfo(roomType); });
 }
 
 bool SGJRoomSprite::initWithInfo(int roomType) {
@@ -174,13 +152,7 @@ bool SGJRoomSprite::initWithInfo(int roomType) {
 SGJChooseRoomPanel::SGJChooseRoomPanel() : betting::ChooseRoomPanel(betting::fruitMachine(), kRoomsLook) {}
 
 SGJChooseRoomPanel* SGJChooseRoomPanel::create() {
-    auto* panel = new SGJChooseRoomPanel();
-    if (panel->initPanel()) {
-        panel->autorelease();
-        return panel;
-    }
-    delete panel;
-    return nullptr;
+    return eng::initNode(new SGJChooseRoomPanel(), [&](SGJChooseRoomPanel* panel) { return panel->initPanel(); });
 }
 
 eng::Vec2 SGJChooseRoomPanel::tilePosition(int roomType) const {

@@ -26,13 +26,7 @@ constexpr int kGoldItem = 102;
 } // namespace
 
 BJRoomSprite* BJRoomSprite::createWithInfo(int roomType) {
-    auto* card = new BJRoomSprite();
-    if (card->initWithInfo(roomType)) {
-        card->autorelease();
-        return card;
-    }
-    delete card;
-    return nullptr;
+    return eng::initNode(new BJRoomSprite(), [&](BJRoomSprite* card) { return card->initWithInfo(roomType); });
 }
 
 bool BJRoomSprite::initWithInfo(int roomType) {

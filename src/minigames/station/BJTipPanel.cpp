@@ -22,13 +22,7 @@ constexpr int kFirstSilentCode = 100100;
 } // namespace
 
 BJTipPanel* BJTipPanel::createByType(TipPanelType type) {
-    auto* box = new BJTipPanel();
-    if (box->initByType(type)) {
-        box->autorelease();
-        return box;
-    }
-    delete box;
-    return nullptr;
+    return eng::initNode(new BJTipPanel(), [&](BJTipPanel* box) { return box->initByType(type); });
 }
 
 bool BJTipPanel::initByType(TipPanelType type) {

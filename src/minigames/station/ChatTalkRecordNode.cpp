@@ -53,13 +53,7 @@ const SideLook kOtherSide{"s9_femalTalkBgLeft.png",
 } // namespace
 
 TalkRecordNode* TalkRecordNode::createWithInfo(Player* speaker, const std::string& text) {
-    auto* node = new TalkRecordNode();
-    if (node->initWithInfo(speaker, text)) {
-        node->autorelease();
-        return node;
-    }
-    delete node;
-    return nullptr;
+    return eng::initNode(new TalkRecordNode(), [&](TalkRecordNode* node) { return node->initWithInfo(speaker, text); });
 }
 
 bool TalkRecordNode::initWithInfo(Player* speaker, const std::string& text) {

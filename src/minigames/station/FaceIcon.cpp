@@ -11,13 +11,7 @@
 #include <string>
 
 FaceIcon* FaceIcon::createWithFaceId(const std::string& faceId) {
-    auto* icon = new FaceIcon();
-    if (icon->initWithFaceId(faceId)) {
-        icon->autorelease();
-        return icon;
-    }
-    delete icon;
-    return nullptr;
+    return eng::initNode(new FaceIcon(), [&](FaceIcon* icon) { return icon->initWithFaceId(faceId); });
 }
 
 bool FaceIcon::initWithFaceId(const std::string& faceId) {

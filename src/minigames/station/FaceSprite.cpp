@@ -6,13 +6,7 @@
 #include "shell/ScreenArt.h"
 
 FaceSprite* FaceSprite::createWithFaceId(const std::string& faceId) {
-    auto* tile = new FaceSprite();
-    if (tile->initWithFaceId(faceId)) {
-        tile->autorelease();
-        return tile;
-    }
-    delete tile;
-    return nullptr;
+    return eng::initNode(new FaceSprite(), [&](FaceSprite* tile) { return tile->initWithFaceId(faceId); });
 }
 
 bool FaceSprite::initWithFaceId(const std::string& faceId) {
