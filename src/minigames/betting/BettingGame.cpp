@@ -31,79 +31,79 @@ const BettingRoomCfg* roomOf(int type) {
 
 } // namespace
 
-const GameSpec& forestParty() {
-    static const GameSpec spec{GAME_ID_SLWH,
-                               UILK_SLWHGameLayer,
-                               UILK_SLWHXiaZhuPanel,
-                               UILK_SLWHChooseRoomPanel,
-                               UILK_SLWHTalkPanel,
-                               UILK_SLWHRankPanel,
-                               15,
-                               44201,
-                               44202,
-                               44203,
-                               45150,
-                               45151,
-                               45152,
-                               45153,
-                               45154,
-                               881,
-                               "slwh_Countdown_1.mp3",
-                               5,
-                               &sessionOf<SLWHOnline>,
-                               &connectionOf<SLWHOnline>,
-                               &roomOf<SLWHRoomList>};
-    return spec;
+const GameValues& forestParty() {
+    static const GameValues values{GAME_ID_SLWH,
+                                   UILK_SLWHGameLayer,
+                                   UILK_SLWHXiaZhuPanel,
+                                   UILK_SLWHChooseRoomPanel,
+                                   UILK_SLWHTalkPanel,
+                                   UILK_SLWHRankPanel,
+                                   15,
+                                   44201,
+                                   44202,
+                                   44203,
+                                   45150,
+                                   45151,
+                                   45152,
+                                   45153,
+                                   45154,
+                                   881,
+                                   "slwh_Countdown_1.mp3",
+                                   5,
+                                   &sessionOf<SLWHOnline>,
+                                   &connectionOf<SLWHOnline>,
+                                   &roomOf<SLWHRoomList>};
+    return values;
 }
 
-const GameSpec& birdsAndBeasts() {
-    static const GameSpec spec{GAME_ID_FQZS,
-                               UILK_FQZSGameLayer,
-                               UILK_FQZSXiaZhuPanel,
-                               UILK_FQZSChooseRoomPanel,
-                               UILK_FQZSTalkPanel,
-                               UILK_FQZSRankPanel,
-                               12,
-                               FQZSMsg::EnterRoom,
-                               FQZSMsg::Leave,
-                               FQZSMsg::OwnBets,
-                               FQZSMsg::SeatSits,
-                               FQZSMsg::SeatLeaves,
-                               FQZSMsg::State,
-                               FQZSMsg::Countdown,
-                               FQZSMsg::OtherBets,
-                               886,
-                               "fqzs_countDown.mp3",
-                               6,
-                               &sessionOf<FQZSOnline>,
-                               &connectionOf<FQZSOnline>,
-                               &roomOf<FQZSRoomList>};
-    return spec;
+const GameValues& birdsAndBeasts() {
+    static const GameValues values{GAME_ID_FQZS,
+                                   UILK_FQZSGameLayer,
+                                   UILK_FQZSXiaZhuPanel,
+                                   UILK_FQZSChooseRoomPanel,
+                                   UILK_FQZSTalkPanel,
+                                   UILK_FQZSRankPanel,
+                                   12,
+                                   FQZSMsg::EnterRoom,
+                                   FQZSMsg::Leave,
+                                   FQZSMsg::OwnBets,
+                                   FQZSMsg::SeatSits,
+                                   FQZSMsg::SeatLeaves,
+                                   FQZSMsg::State,
+                                   FQZSMsg::Countdown,
+                                   FQZSMsg::OtherBets,
+                                   886,
+                                   "fqzs_countDown.mp3",
+                                   6,
+                                   &sessionOf<FQZSOnline>,
+                                   &connectionOf<FQZSOnline>,
+                                   &roomOf<FQZSRoomList>};
+    return values;
 }
 
-const GameSpec& fruitMachine() {
-    static const GameSpec spec{GAME_ID_SGJ,
-                               UILK_SGJGameLayer,
-                               0,
-                               UILK_SGJChooseRoomPanel,
-                               UILK_SGJTalkPanel,
-                               UILK_SGJRankPanel,
-                               8,
-                               44401,
-                               44402,
-                               44403,
-                               45400,
-                               45401,
-                               45402,
-                               45403,
-                               45404,
-                               882,
-                               "fqzs_countDown.mp3",
-                               5,
-                               &sessionOf<SGJOnline>,
-                               &connectionOf<SGJOnline>,
-                               &roomOf<SGJRoomList>};
-    return spec;
+const GameValues& fruitMachine() {
+    static const GameValues values{GAME_ID_SGJ,
+                                   UILK_SGJGameLayer,
+                                   0,
+                                   UILK_SGJChooseRoomPanel,
+                                   UILK_SGJTalkPanel,
+                                   UILK_SGJRankPanel,
+                                   8,
+                                   44401,
+                                   44402,
+                                   44403,
+                                   45400,
+                                   45401,
+                                   45402,
+                                   45403,
+                                   45404,
+                                   882,
+                                   "fqzs_countDown.mp3",
+                                   5,
+                                   &sessionOf<SGJOnline>,
+                                   &connectionOf<SGJOnline>,
+                                   &roomOf<SGJRoomList>};
+    return values;
 }
 
 std::vector<int> splitIntoChips(long long amount, const int* denominations, size_t count) {
@@ -121,7 +121,7 @@ std::vector<int> splitIntoChips(long long amount, const int* denominations, size
     return chips;
 }
 
-bool isLoggedIn(const GameSpec& game) {
+bool isLoggedIn(const GameValues& game) {
     OnlineSession* session = game.session();
     return session && session->isConnected() && !session->isLoginAwaited();
 }

@@ -12,7 +12,7 @@ class OnlineSession;
 
 namespace betting {
 
-struct GameSpec {
+struct GameValues {
     int gameId; // GAME_ID
     // Layer keys; a game without a bet board of its own has boardKey 0 (its table is the board).
     int tableKey, boardKey, roomsKey, chatKey, rankKey;
@@ -27,12 +27,12 @@ struct GameSpec {
     const BettingRoomCfg* (*room)(int roomType);
 };
 
-const GameSpec& forestParty();
-const GameSpec& birdsAndBeasts();
-const GameSpec& fruitMachine();
+const GameValues& forestParty();
+const GameValues& birdsAndBeasts();
+const GameValues& fruitMachine();
 
 // The game's session is logged in: bet vectors go out (and count as sent) only then.
-bool isLoggedIn(const GameSpec& game);
+bool isLoggedIn(const GameValues& game);
 
 // The chip denominations of the betting games, largest first.
 constexpr int kChipValues[] = {100000, 50000, 20000, 10000, 5000, 2000, 1000, 500, 200, 100, 50, 20, 10};

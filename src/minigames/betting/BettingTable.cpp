@@ -71,7 +71,7 @@ bool validSeat(int seat) { return seat >= 1 && seat <= GameLayer::kSeats; }
 
 } // namespace
 
-GameLayer::GameLayer(const GameSpec& game) : game_(&game), session_(this, game.connection) {}
+GameLayer::GameLayer(const GameValues& game) : game_(&game), session_(this, game.connection) {}
 
 GameLayer::~GameLayer() { removeListeners(); }
 
@@ -191,7 +191,7 @@ bool GameLayer::onMessage(int id, MsgParam& param) {
 }
 
 bool GameLayer::onSharedMessage(int id, MsgParam& param, bool& consumed) {
-    const GameSpec& g = *game_;
+    const GameValues& g = *game_;
     consumed = true;
     const int status = static_cast<int>(param.status);
     auto errorTip = [&] { TipPanel::showTPWithErrNo(status, nullptr, nullptr, TipPanelType_OK); };

@@ -60,7 +60,7 @@ public:
     // The room status of a betting table.
     enum RoomStatus { kBetting = 0, kDrawing = 2 };
 
-    const GameSpec& game() const { return *game_; }
+    const GameValues& game() const { return *game_; }
 
     void activate() override;
     void deactivate() override;
@@ -106,7 +106,7 @@ public:
     const eng::Vector<eng::Node*>& getEffects() const { return effects_; }
 
 protected:
-    explicit GameLayer(const GameSpec& game);
+    explicit GameLayer(const GameValues& game);
     ~GameLayer() override;
     // Builds the shared parts: seat frames (makeFrame), dimming layer, the last-chat line.
     bool initFrame();
@@ -147,7 +147,7 @@ protected:
     // The chat line of a seat reached the table (44204 for the own seat, 45155 for others).
     void takeChatLine(int seat, const std::string& text);
 
-    const GameSpec* game_;
+    const GameValues* game_;
     int roomType_ = 1;
     int myPos_ = 0;
     int roomStatus_ = kBetting;

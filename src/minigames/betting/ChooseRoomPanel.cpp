@@ -37,7 +37,7 @@ void RoomSprite::updateBaoOrLock() {
     }
 }
 
-ChooseRoomPanel::ChooseRoomPanel(const GameSpec& game, const Look& look)
+ChooseRoomPanel::ChooseRoomPanel(const GameValues& game, const Look& look)
     : game_(&game), look_(look), session_(this, look.listensOn ? look.listensOn : game.connection) {}
 
 bool ChooseRoomPanel::initPanel() {

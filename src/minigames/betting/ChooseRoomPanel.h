@@ -32,7 +32,7 @@ public:
     eng::Node* getOpenDecoration() const { return open_; }
 
 protected:
-    const GameSpec* game_ = nullptr;
+    const GameValues* game_ = nullptr;
     int roomType_ = 0;
     eng::Node* bao_ = nullptr;
     eng::Node* lock_ = nullptr;
@@ -72,10 +72,10 @@ public:
 
     RoomSprite* getTile(int roomType) const;
     LoadingCircleLayer* getSpinner() const { return spinner_; }
-    const GameSpec& game() const { return *game_; }
+    const GameValues& game() const { return *game_; }
 
 protected:
-    ChooseRoomPanel(const GameSpec& game, const Look& look);
+    ChooseRoomPanel(const GameValues& game, const Look& look);
     // The base set-up, then the game's content, tiles (makeTile) and buttons.
     bool initPanel();
     virtual RoomSprite* makeTile(int roomType) = 0;
@@ -85,7 +85,7 @@ protected:
     // Back to the hall unless the hall is the current connection.
     void backToHall();
 
-    const GameSpec* game_;
+    const GameValues* game_;
     Look look_;
     int chooseType_ = 1;
     std::array<RoomSprite*, 4> tiles_{};

@@ -48,11 +48,11 @@ eng::Label* figureLabel() {
 
 } // namespace
 
-PlayerFrame* PlayerFrame::createWithPos(const GameSpec& game, const Look& look, int pos) {
+PlayerFrame* PlayerFrame::createWithPos(const GameValues& game, const Look& look, int pos) {
     return eng::initNode(new PlayerFrame(), [&](PlayerFrame* frame) { return frame->initWithPos(game, look, pos); });
 }
 
-bool PlayerFrame::initWithPos(const GameSpec& game, const Look& look, int pos) {
+bool PlayerFrame::initWithPos(const GameValues& game, const Look& look, int pos) {
     if (pos < 1 || pos > 6 || !eng::Node::init()) return false;
     game_ = &game;
     look_ = look;

@@ -53,8 +53,8 @@ public:
     static constexpr float kFaceSeconds = 4.0f;
 
     // A frame of `game` for seat `pos` (1..6); null for another seat.
-    static PlayerFrame* createWithPos(const GameSpec& game, const Look& look, int pos);
-    bool initWithPos(const GameSpec& game, const Look& look, int pos);
+    static PlayerFrame* createWithPos(const GameValues& game, const Look& look, int pos);
+    bool initWithPos(const GameValues& game, const Look& look, int pos);
 
     virtual PlayerHeadItem* getPlayerItem() const { return playerItem_; }
     virtual void setPlayerItem(PlayerHeadItem* item) { playerItem_ = item; }
@@ -114,7 +114,7 @@ protected:
     bool isBoardActive() const;
     bool isOwnSeat() const;
 
-    const GameSpec* game_ = nullptr;
+    const GameValues* game_ = nullptr;
     Look look_{};
     std::vector<int> yaFenVec, lastYaFenVec, lastUpdateYFVec;
 

@@ -190,7 +190,7 @@ void RankCell::beTouched(eng::Ref*) {
 
 // --- the panel -----------------------------------------------------------------------------------
 
-RankPanel* RankPanel::create(const GameSpec& game) {
+RankPanel* RankPanel::create(const GameValues& game) {
     return eng::initNode(new RankPanel(), [&](RankPanel* panel) { return panel->initWithGame(game); });
 }
 
@@ -215,9 +215,9 @@ const RankPanel::Look& RankPanel::birdsAndBeastsLook() {
     return look;
 }
 
-bool RankPanel::initWithGame(const GameSpec& game) { return initWithGame(game, birdsAndBeastsLook()); }
+bool RankPanel::initWithGame(const GameValues& game) { return initWithGame(game, birdsAndBeastsLook()); }
 
-bool RankPanel::initWithGame(const GameSpec& game, const Look& look) {
+bool RankPanel::initWithGame(const GameValues& game, const Look& look) {
     if (!BaseTouchPanel::init()) return false;
     game_ = &game;
     setShowSize(eng::Size(1080, 720));

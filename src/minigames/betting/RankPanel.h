@@ -89,9 +89,9 @@ public:
     };
     static const Look& birdsAndBeastsLook();
 
-    static RankPanel* create(const GameSpec& game);
-    bool initWithGame(const GameSpec& game);
-    bool initWithGame(const GameSpec& game, const Look& look);
+    static RankPanel* create(const GameValues& game);
+    bool initWithGame(const GameValues& game);
+    bool initWithGame(const GameValues& game, const Look& look);
 
     void activate() override;
     void afterScale() override;
@@ -125,7 +125,7 @@ private:
     void onList(const NetCmd_SGRankListReply& reply);
     void showOwnRank(int rank);
 
-    const GameSpec* game_ = nullptr;
+    const GameValues* game_ = nullptr;
     int tab_ = 1;
     int period_ = 2;
     int countdown_ = 0;

@@ -34,11 +34,11 @@ eng::MenuItemSprite* button(const char* normal, const char* pressed, const char*
 
 } // namespace
 
-TalkPanel* TalkPanel::create(const GameSpec& game, const Look& look) {
+TalkPanel* TalkPanel::create(const GameValues& game, const Look& look) {
     return eng::initNode(new TalkPanel(), [&](TalkPanel* panel) { return panel->initWithLook(game, look); });
 }
 
-bool TalkPanel::initWithLook(const GameSpec& game, const Look& look) {
+bool TalkPanel::initWithLook(const GameValues& game, const Look& look) {
     if (!BaseTouchPanel::init()) return false;
     game_ = &game;
     look_ = look;

@@ -56,8 +56,8 @@ public:
     static constexpr float kSendPause = 3.0f;
     static constexpr int kFaces = 20;
 
-    static TalkPanel* create(const GameSpec& game, const Look& look);
-    bool initWithLook(const GameSpec& game, const Look& look);
+    static TalkPanel* create(const GameValues& game, const Look& look);
+    bool initWithLook(const GameValues& game, const Look& look);
 
     void activate() override;
     void afterScale() override;
@@ -102,7 +102,7 @@ private:
     void placeRecordsNode();
     float barY(eng::Touch* touch) const;
 
-    const GameSpec* game_ = nullptr;
+    const GameValues* game_ = nullptr;
     Look look_{};
     eng::ui::EditBox* input_ = nullptr;
     eng::MenuItem* sendBtn_ = nullptr;

@@ -180,7 +180,7 @@ struct NetCmd_SGJSeatLeft {
     }
 };
 
-// 45402: the round's status and its remaining milliseconds, then the part of that status (the
+// 45402: the round's status and its remaining milliseconds, then the section of that status (the
 // records below, read from `rest`).
 struct NetCmd_SGJRoomStatus {
     static constexpr uint16_t kId = SGJMsg::State;

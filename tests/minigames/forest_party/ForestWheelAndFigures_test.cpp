@@ -1,5 +1,5 @@
-// The forest party's pieces: the wheel's arithmetic, the figures, lamps and arrows, and the parts of
-// its messages that come at a record size the server names.
+// The forest party's wheel and its figures: the wheel's arithmetic, the figures, lamps and
+// arrows, and the sections of its messages that come at a record size the server names.
 #include "support/ScreenTest.h"
 
 #include "data/MiniGameRoomCfg.h"
@@ -18,7 +18,7 @@ using namespace slwh;
 
 namespace {
 
-class ForestPiecesTest : public ScreenTest {};
+class ForestWheelAndFiguresTest : public ScreenTest {};
 
 TEST(ForestWheel, TheSpinKeepsTheSignOfEveryRemainder) {
     struct Case {
@@ -45,7 +45,7 @@ TEST(ForestWheel, TheSpinKeepsTheSignOfEveryRemainder) {
     EXPECT_FLOAT_EQ(planSpin(-495.0f, 0, 0, 23).settleSeconds(), 2.6f + 30.0f / 180.0f);
 }
 
-TEST_F(ForestPiecesTest, FiguresFaceBasesAndWords) {
+TEST_F(ForestWheelAndFiguresTest, FiguresFaceBasesAndWords) {
     AnimalSprite* golden = AnimalSprite::createWithType(AT_GoldenLion);
     ASSERT_NE(golden, nullptr);
     scene->addChild(golden);
@@ -93,7 +93,7 @@ TEST_F(ForestPiecesTest, FiguresFaceBasesAndWords) {
     EXPECT_EQ(icon->getZhuangHeXian(), nullptr);
 }
 
-TEST_F(ForestPiecesTest, LampsAndArrowsShowTheirColourAndKeepTheEngineTint) {
+TEST_F(ForestWheelAndFiguresTest, LampsAndArrowsShowTheirColourAndKeepTheEngineTint) {
     DengPaoSprite* lamp = DengPaoSprite::createWithColor(AC_Grey);
     ColorArrowSprite* arrow = ColorArrowSprite::createWithColor(AnimalColor(9));
     ASSERT_TRUE(lamp && arrow);
@@ -193,7 +193,7 @@ TEST(ForestRecords, ResultsAndSeatsAreReadAtTheServersSizesAndNeverPastTheBytes)
 
 namespace {
 
-TEST_F(ForestPiecesTest, TheRoomChoiceBuildsATilePerRoomAndATapRemembersTheRoom) {
+TEST_F(ForestWheelAndFiguresTest, TheRoomChoiceBuildsATilePerRoomAndATapRemembersTheRoom) {
     const int lower[4] = {0, 10000, 50000, 200000};
     for (int t = 1; t <= 4; ++t) {
         auto* room = new SLWHRoomCfg();
