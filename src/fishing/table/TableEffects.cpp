@@ -120,11 +120,15 @@ void TableEffects::startShake(eng::ActionInterval* steps) {
     table_.getTableNode()->runAction(steps);
 }
 
-void TableEffects::shake() { startShake(shakeSteps(10, 10, 5, 2, 1)); }
+void TableEffects::shake() {
+    if (!shake_) shake_ = shakeSteps(10, 10, 5, 2, 1);
+    startShake(shake_.get());
+}
 
 void TableEffects::shakeForFreeze() {
     UICtr::playEffect("freeze.mp3", false, false);
-    startShake(shakeSteps(7, 7, 3, 1, 0));
+    if (!freezeShake_) freezeShake_ = shakeSteps(7, 7, 3, 1, 0);
+    startShake(freezeShake_.get());
 }
 
 void TableEffects::resetPosition() {

@@ -5,9 +5,10 @@
 // bubbles that rise all the time. Every node is a child of the table; the shows that pass remove
 // themselves, the background, the boss warning's red overlay and the bubble emitters (which leave
 // once their particles are done) stay.
+#include "engine/actions/Action.h"
+#include "engine/base/Ref.h"
 #include "engine/base/Types.h"
 namespace eng {
-class ActionInterval;
 class Node;
 class Sprite;
 } // namespace eng
@@ -76,6 +77,10 @@ private:
     void startShake(eng::ActionInterval* steps);
 
     TableEffectsHost& table_;
+    // The two shakes, built on first use and run again for every later one: a catch of many big
+    // fish shakes the table once per fish, each shake stopping the one before.
+    eng::RefPtr<eng::ActionInterval> shake_;
+    eng::RefPtr<eng::ActionInterval> freezeShake_;
     eng::Sprite* skillOverlayLeft = nullptr;
     eng::Sprite* skillOverlayRight = nullptr;
     eng::Sprite* backgroundSprite = nullptr;
