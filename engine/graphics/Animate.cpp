@@ -49,6 +49,7 @@ void Animate::setAnimation(Animation* animation) {
 
 void Animate::computeSplits() {
     splits_.clear();
+    splits_.reserve(animation_->getFrames().size());
     const float total = animation_->getTotalDelayUnits();
     float accumulated = 0;
     for (AnimationFrame* f : animation_->getFrames()) {
