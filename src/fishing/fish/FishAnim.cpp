@@ -1,12 +1,16 @@
 #include "fishing/fish/FishAnim.h"
 
 #include "engine/actions/CompositeActions.h"
+#include "engine/base/Director.h"
+#include "engine/base/Ref.h"
 #include "engine/graphics/Animate.h"
 #include "engine/graphics/Animation.h"
 #include "engine/graphics/SpriteFrame.h"
 #include "fishing/fish/FishShell.h"
 
 #include <cstdio>
+#include <functional>
+#include <unordered_map>
 
 namespace fishanim {
 
@@ -49,6 +53,80 @@ eng::Animate* animate(const std::vector<std::string>& frameNames, float delay, u
 
 eng::ActionInterval* forever(const std::vector<std::string>& frameNames, float delay) {
     return eng::RepeatForever::create(animate(frameNames, delay));
+}
+
+namespace {
+
+// Which animation or picture: the pattern's address (the patterns are literals), its first
+// number, and the frame delay and loops.
+struct Key {
+    const char* fmt;
+    int a;
+    float delay;
+    unsigned loops;
+    bool operator==(const Key& o) const { return fmt == o.fmt && a == o.a && delay == o.delay && loops == o.loops; }
+};
+
+struct KeyHash {
+    size_t operator()(const Key& k) const {
+        return std::hash<const void*>()(k.fmt) ^ (static_cast<size_t>(k.a) * 0x9E3779B9u) ^
+               (std::hash<float>()(k.delay) << 1) ^ (static_cast<size_t>(k.loops) << 7);
+    }
+};
+
+struct Built {
+    std::vector<int> numbers;
+    eng::RefPtr<eng::Animation> animation;
+};
+
+template <class V>
+std::unordered_map<Key, V, KeyHash>& cache() {
+    static auto* kept = [] {
+        auto* m = new std::unordered_map<Key, V, KeyHash>();
+        eng::Director::addResetHook([m] { m->clear(); });
+        return m;
+    }();
+    return *kept;
+}
+
+eng::Animation* sharedOf(const Key& key, bool twoNumbers, const std::vector<int>& numbers) {
+    auto& built = cache<Built>();
+    auto found = built.find(key);
+    if (found != built.end() && found->second.numbers == numbers) return found->second.animation.get();
+    eng::Vector<eng::SpriteFrame*> frames;
+    char name[128];
+    for (int n : numbers) {
+        if (twoNumbers)
+            std::snprintf(name, sizeof name, key.fmt, key.a, n);
+        else
+            std::snprintf(name, sizeof name, key.fmt, n);
+        if (eng::SpriteFrame* f = FishShell::getSpriteFrameByName(name)) frames.pushBack(f);
+    }
+    eng::Animation* animation = eng::Animation::createWithSpriteFrames(frames, key.delay, key.loops);
+    if (frames.size() == numbers.size()) built[key] = Built{numbers, animation};
+    return animation;
+}
+
+} // namespace
+
+eng::Animation* shared2(const char* fmt, int a, const std::vector<int>& numbers, float delay, unsigned loops) {
+    return sharedOf(Key{fmt, a, delay, loops}, true, numbers);
+}
+
+eng::Animation* shared(const char* fmt, const std::vector<int>& numbers, float delay, unsigned loops) {
+    return sharedOf(Key{fmt, 0, delay, loops}, false, numbers);
+}
+
+eng::SpriteFrame* picture(const char* fmt, int a) {
+    auto& found = cache<eng::RefPtr<eng::SpriteFrame>>();
+    const Key key{fmt, a, 0, 0};
+    auto at = found.find(key);
+    if (at != found.end()) return at->second.get();
+    char name[128];
+    std::snprintf(name, sizeof name, fmt, a);
+    eng::SpriteFrame* frame = FishShell::getSpriteFrameByName(name);
+    if (frame) found.emplace(key, frame);
+    return frame;
 }
 
 } // namespace fishanim

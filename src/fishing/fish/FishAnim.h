@@ -6,7 +6,9 @@
 
 namespace eng {
 class Animate;
+class Animation;
 class ActionInterval;
+class SpriteFrame;
 }
 
 namespace fishanim {
@@ -21,5 +23,18 @@ std::vector<int> range(int begin, int end, int step = 1);
 eng::Animate* animate(const std::vector<std::string>& frameNames, float delay, unsigned loops = 1);
 // The animation repeated for ever.
 eng::ActionInterval* forever(const std::vector<std::string>& frameNames, float delay);
+
+// The death shows of a big catch play the same few animations on dozens of sprites in one frame,
+// so these are built once for the run (a fresh engine builds them anew) and shared by every
+// sprite that plays them; each sprite still runs its own action. A list with a missing frame is
+// not kept: the frame is looked for again next time.
+
+// The frames of "fmt" filled with (a, each number) (fmt has two %d), `delay` each, played `loops`
+// times.
+eng::Animation* shared2(const char* fmt, int a, const std::vector<int>& numbers, float delay, unsigned loops = 1);
+// The same for "fmt" with one %d, filled with each number.
+eng::Animation* shared(const char* fmt, const std::vector<int>& numbers, float delay, unsigned loops = 1);
+// The picture "fmt" filled with a (one %d); null when it is missing.
+eng::SpriteFrame* picture(const char* fmt, int a);
 
 } // namespace fishanim

@@ -8,6 +8,8 @@
 #include "data/Saturate.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Clock.h"
+#include "engine/base/Director.h"
+#include "engine/base/Ref.h"
 #include "engine/graphics/Animate.h"
 #include "engine/graphics/Animation.h"
 #include "engine/graphics/Label.h"
@@ -102,13 +104,135 @@ const char* deathSound(int type, int attach, int gold) {
     return nullptr;
 }
 
+// The gold number of a catch as one action: after its wait it shows, scales to 0.8 in 0.1 s and
+// to 0.6 in 0.2 s, rests 0.2 s, shakes by 12 (up, a square, down; 0.07 s a move), rests 0.5 s,
+// fades out in 0.5 s and goes. The same steps as a sequence of those actions, each starting from
+// where the one before left the label; a catch of many fish shows dozens of these in one frame.
+class GoldNumberShow : public eng::ActionInterval {
+public:
+    static GoldNumberShow* create(float wait) {
+        auto* a = new GoldNumberShow();
+        a->wait_ = wait;
+        float total = wait;
+        for (const Step& s : kSteps) total += s.seconds;
+        a->initWithDuration(total);
+        a->autorelease();
+        return a;
+    }
+    void startWithTarget(eng::Node* target) override {
+        eng::ActionInterval::startWithTarget(target);
+        step_ = 0;
+        stepStart_ = 0;
+        begun_ = false;
+    }
+    void update(float t) override {
+        if (!target_) return;
+        const float now = t * duration_;
+        while (step_ <= kCount) {
+            // Step 0 is the wait, then the steps of the table.
+            const float d = step_ == 0 ? wait_ : kSteps[step_ - 1].seconds;
+            if (!begun_) begin();
+            if (d <= 0 || t >= 1 || now + timeSlack(d) >= stepStart_ + d) {
+                if (!apply(1)) return;
+                stepStart_ += d;
+                ++step_;
+                begun_ = false;
+                continue;
+            }
+            apply((now - stepStart_) / d);
+            return;
+        }
+    }
+    GoldNumberShow* clone() const override { return create(wait_); }
+    bool mayRemoveTarget() const override { return true; }
+    const char* typeName() const override { return "GoldNumberShow"; }
+
+private:
+    enum class Kind { kRest, kShow, kScale, kMove, kFade, kGo };
+    struct Step {
+        Kind kind;
+        float seconds;
+        float x, y; // the scale to (x), or the move by (x, y)
+    };
+    static constexpr Step kSteps[] = {
+        {Kind::kShow, 0, 0, 0},         {Kind::kScale, 0.1f, 0.8f, 0}, {Kind::kScale, 0.2f, 0.6f, 0},
+        {Kind::kRest, 0.2f, 0, 0},      {Kind::kMove, 0.07f, 0, 12},   {Kind::kMove, 0.07f, 12, -12},
+        {Kind::kMove, 0.07f, -12, -12}, {Kind::kMove, 0.07f, -12, 12}, {Kind::kMove, 0.07f, 12, 12},
+        {Kind::kMove, 0.07f, 0, -12},   {Kind::kRest, 0.5f, 0, 0},     {Kind::kFade, 0.5f, 0, 0},
+        {Kind::kGo, 0, 0, 0},
+    };
+    static constexpr int kCount = static_cast<int>(sizeof kSteps / sizeof kSteps[0]);
+
+    // Each step starts from where the one before left the label.
+    void begin() {
+        begun_ = true;
+        fromScale_ = target_->getScaleX();
+        fromOpacity_ = target_->getOpacity();
+        fromPosition_ = target_->getPosition();
+        lastPosition_ = fromPosition_;
+    }
+    // The step at `t` (0 to 1); false once the label is gone.
+    bool apply(float t) {
+        if (step_ == 0) return true;
+        const Step& s = kSteps[step_ - 1];
+        switch (s.kind) {
+        case Kind::kRest: break;
+        case Kind::kShow: target_->setVisible(true); break;
+        case Kind::kScale: target_->setScale(t == 1 ? s.x : fromScale_ + (s.x - fromScale_) * t); break;
+        case Kind::kMove: {
+            // Moves stack on whatever else moved the label meanwhile.
+            fromPosition_ += target_->getPosition() - lastPosition_;
+            lastPosition_ = fromPosition_ + eng::Vec2(s.x, s.y) * t;
+            target_->setPosition(lastPosition_);
+            break;
+        }
+        case Kind::kFade: {
+            const float from = static_cast<float>(fromOpacity_);
+            const float v = std::round(from + (0.0f - from) * t);
+            target_->setOpacity(static_cast<uint8_t>(std::max(0.0f, std::min(255.0f, v))));
+            break;
+        }
+        case Kind::kGo: FishShell::deleteNode(target_); return false;
+        }
+        return true;
+    }
+
+    float wait_ = 0;
+    int step_ = 0;
+    float stepStart_ = 0;
+    bool begun_ = false;
+    float fromScale_ = 1;
+    uint8_t fromOpacity_ = 255;
+    eng::Vec2 fromPosition_, lastPosition_;
+};
+
+// The dying copy of a fish's body: its first picture, or an empty sprite when that is missing.
+eng::Sprite* dyingCopy(int type) {
+    if (eng::SpriteFrame* frame = fishanim::picture("fish_%d_0.png", type))
+        return eng::Sprite::createWithSpriteFrame(frame);
+    eng::Sprite* copy = FishShell::createSpriteByName(formatted("fish_%d_0.png", type));
+    return copy ? copy : eng::Sprite::create();
+}
+
+// The sheet of a small fish's silver coins, looked up once for the run.
+eng::Texture2D* silverCoins() {
+    static eng::RefPtr<eng::Texture2D>* sheet = [] {
+        auto* s = new eng::RefPtr<eng::Texture2D>();
+        eng::Director::addResetHook([s] { *s = nullptr; });
+        return s;
+    }();
+    if (!*sheet) *sheet = FishShell::getTextureByFileName("silvercoin.png");
+    return sheet->get();
+}
+
 // The fin part under a dying copy of fish type 0.
 void addDyingFin(eng::Sprite* copy) {
     eng::Sprite* fin = FishShell::createSpriteByName("fish_0_cb_0.png");
     if (!fin) return;
     fin->setPosition(28, 27);
-    fin->runAction(
-        eng::Speed::create(fishanim::forever({"fish_0_cb_2.png", "fish_0_cb_6.png", "fish_0_cb_12.png"}, 0.1f), 20));
+    static const std::vector<int> kFinFrames = {2, 6, 12};
+    fin->runAction(eng::Speed::create(
+        eng::RepeatForever::create(eng::Animate::create(fishanim::shared("fish_0_cb_%d.png", kFinFrames, 0.1f))), 20));
     fin->runAction(eng::Sequence::create(eng::DelayTime::create(1), eng::FadeOut::create(0.5f), removal()));
     copy->addChild(fin, -1);
 }
@@ -116,8 +240,8 @@ void addDyingFin(eng::Sprite* copy) {
 // The death frames of the copy, or a spin when there are none.
 void runDyingFrames(eng::Sprite* copy, int fishType, const std::vector<short>& deadFrames, bool flash) {
     if (!deadFrames.empty()) {
-        std::vector<int> numbers(deadFrames.begin(), deadFrames.end());
-        copy->runAction(fishanim::animate(fishanim::names2("fish_%d_%d.png", fishType, numbers), 0.08f, 30));
+        const std::vector<int> numbers(deadFrames.begin(), deadFrames.end());
+        copy->runAction(eng::Animate::create(fishanim::shared2("fish_%d_%d.png", fishType, numbers, 0.08f, 30)));
         copy->runAction(eng::Sequence::create(eng::DelayTime::create(1.5f), eng::FadeOut::create(0.5f), removal()));
         if (fishType == 0) addDyingFin(copy);
     } else {
@@ -141,7 +265,8 @@ int FishSprite::dead(int level, FishCannonDelegate* cannon, int ratio, int killK
     const bool topSeat = isTopSeat(cannon);
     const FishTypeConfig* row = body_ ? body_->getTypeRow() : nullptr;
     const int ratioMin = row ? row->fishRatioMin : 0;
-    const std::vector<short> deadFrames = row ? row->fishDeadFrameNum : std::vector<short>();
+    static const std::vector<short> kNoFrames;
+    const std::vector<short>& deadFrames = row ? row->fishDeadFrameNum : kNoFrames;
     const int type = fishType_, attach = attachType_;
     auto put = [tableNode](eng::Node* node, int z, int tag = eng::NODE_TAG_INVALID) {
         if (!node || !tableNode) return false;
@@ -194,8 +319,7 @@ int FishSprite::dead(int level, FishCannonDelegate* cannon, int ratio, int killK
                 }
             }
         } else if (!chained) {
-            eng::Sprite* copy = FishShell::createSpriteByName(formatted("fish_%d_0.png", type));
-            if (!copy) copy = eng::Sprite::create();
+            eng::Sprite* copy = dyingCopy(type);
             copy->setScale(fishScaleX_, fishScaleY_);
             copy->setAnchorPoint(getAnchorPoint());
             copy->setRotation(getRotation());
@@ -258,6 +382,7 @@ int FishSprite::dead(int level, FishCannonDelegate* cannon, int ratio, int killK
                                                                   static_cast<unsigned>(springs))));
                 }
 
+                static const std::vector<int> kLightFrames = fishanim::range(0, 8);
                 if (eng::Sprite* light = FishShell::createSpriteByName("fishDieBigiumTx_0.png")) {
                     light->setPosition(fishPos);
                     const float w = light->getContentSize().width;
@@ -266,7 +391,7 @@ int FishSprite::dead(int level, FishCannonDelegate* cannon, int ratio, int killK
                     light->setVisible(false);
                     light->runAction(eng::Sequence::create(
                         eng::DelayTime::create(0.15f), eng::Show::create(),
-                        fishanim::animate(fishanim::names("fishDieBigiumTx_%d.png", fishanim::range(0, 8)), 0.05f),
+                        eng::Animate::create(fishanim::shared("fishDieBigiumTx_%d.png", kLightFrames, 0.05f)),
                         removal()));
                     put(light, 5);
                 }
@@ -286,11 +411,13 @@ int FishSprite::dead(int level, FishCannonDelegate* cannon, int ratio, int killK
                     put(p, 6);
                 }
                 if (type == 19 && attach == 0) {
-                    copy->runAction(
-                        fishanim::forever(fishanim::names("fish_19_d%d.png", fishanim::range(0, 4)), 0.08f));
+                    static const std::vector<int> kSpin = fishanim::range(0, 4);
+                    copy->runAction(eng::RepeatForever::create(
+                        eng::Animate::create(fishanim::shared("fish_19_d%d.png", kSpin, 0.08f))));
                 } else if (!deadFrames.empty()) {
-                    std::vector<int> numbers(deadFrames.begin(), deadFrames.end());
-                    copy->runAction(fishanim::forever(fishanim::names2("fish_%d_%d.png", type, numbers), 0.08f));
+                    const std::vector<int> numbers(deadFrames.begin(), deadFrames.end());
+                    copy->runAction(eng::RepeatForever::create(
+                        eng::Animate::create(fishanim::shared2("fish_%d_%d.png", type, numbers, 0.08f))));
                 }
             } else {
                 // Fade in place.
@@ -378,8 +505,7 @@ int FishSprite::dead(int level, FishCannonDelegate* cannon, int ratio, int killK
         if (ratio == 0) ratio = ratioMin;
         // A server-given ratio never floods the table with coins.
         const int coins = std::max(0, std::min(ratio, kMaxCoins));
-        const std::vector<eng::SpriteFrame*>& frames = CoinRain::sheetFrames(
-            FishShell::getTextureByFileName("silvercoin.png"));
+        const std::vector<eng::SpriteFrame*>& frames = CoinRain::sheetFrames(silverCoins());
         const eng::Vec2 target = cannonPos + (statistics ? eng::Vec2(0, 140) : eng::Vec2::ZERO);
         const float hop = static_cast<float>((1 - static_cast<int>(rnd(3))) * static_cast<int>(rnd(15)));
         // Every coin waits 0.1 s more than the one before, then the catch's own wait, then flies.
@@ -442,11 +568,7 @@ int FishSprite::dead(int level, FishCannonDelegate* cannon, int ratio, int killK
             number->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
             number->setPosition(fishPos.x, fishPos.y + static_cast<float>(rnd(30)));
             number->setVisible(false);
-            number->runAction(
-                eng::Sequence::create(eng::DelayTime::create(static_cast<float>(rnd(10)) * 0.1f), eng::Show::create(),
-                                      eng::ScaleTo::create(0.1f, 0.8f), eng::ScaleTo::create(0.2f, 0.6f),
-                                      eng::DelayTime::create(0.2f), FishShell::getShakeAction(12, 0.07f, 1),
-                                      eng::DelayTime::create(0.5f), eng::FadeOut::create(0.5f), removal()));
+            number->runAction(GoldNumberShow::create(static_cast<float>(rnd(10)) * 0.1f));
             put(number, 7);
         }
     }
