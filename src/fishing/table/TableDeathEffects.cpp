@@ -75,6 +75,72 @@ void addBannerCoins(eng::Node* banner) {
     rain->start(banner, -1);
 }
 
+// The banner's 16 lamps as one action: lamp k waits k * 0.1 s, then plays the lamp frames 50
+// times; the steps of a wait and a repeated animation on each lamp, without those actions.
+class LampChase : public eng::ActionInterval {
+public:
+    static constexpr int kLamps = 16;
+    static constexpr unsigned kLoops = 50;
+    static constexpr float kStagger = 0.1f;
+
+    static LampChase* create(eng::Animation* frames) {
+        auto* a = new LampChase();
+        a->frames_ = frames;
+        a->loop_ = frames->getDuration();
+        a->initWithDuration(kStagger * (kLamps - 1) + a->loop_ * kLoops);
+        float units = 0;
+        for (eng::AnimationFrame* f : frames->getFrames()) {
+            a->splits_.push_back(frames->getTotalDelayUnits() > 0 ? units / frames->getTotalDelayUnits() : 0);
+            units += f->getDelayUnits();
+        }
+        a->autorelease();
+        return a;
+    }
+    void add(eng::Sprite* lamp) {
+        lamps_.pushBack(lamp);
+        shown_.push_back(-1);
+    }
+    void startWithTarget(eng::Node* target) override {
+        eng::ActionInterval::startWithTarget(target);
+        std::fill(shown_.begin(), shown_.end(), -1);
+    }
+    void update(float t) override {
+        const float now = t * duration_;
+        const float playing = loop_ * kLoops;
+        for (size_t k = 0; k < lamps_.size(); ++k) {
+            const float wait = kStagger * static_cast<float>(k);
+            if (t < 1 && now + timeSlack(wait) < wait) continue;
+            const float local = now - wait;
+            long index;
+            if (t >= 1 || local + timeSlack(playing) >= playing || loop_ <= 0) {
+                index = static_cast<long>(splits_.size()) - 1;
+            } else {
+                const float position = std::max(0.0f, local) / loop_;
+                const float within = position - std::floor(position);
+                index = 0;
+                for (size_t i = 1; i < splits_.size() && splits_[i] <= within + 1e-5f; ++i)
+                    index = static_cast<long>(i);
+            }
+            if (index < 0 || index == shown_[k]) continue;
+            shown_[k] = index;
+            lamps_.at(k)->setSpriteFrame(frames_->getFrames().at(static_cast<size_t>(index))->getSpriteFrame());
+        }
+    }
+    LampChase* clone() const override {
+        LampChase* a = create(frames_.get());
+        for (eng::Sprite* lamp : lamps_) a->add(lamp);
+        return a;
+    }
+    const char* typeName() const override { return "LampChase"; }
+
+private:
+    eng::RefPtr<eng::Animation> frames_;
+    float loop_ = 0;
+    std::vector<float> splits_;
+    eng::Vector<eng::Sprite*> lamps_;
+    std::vector<long> shown_;
+};
+
 // The state of a running count-up, kept on its label.
 class CountUpState : public eng::Ref {
 public:
@@ -104,6 +170,16 @@ const eng::Vector<eng::Animation*>& TableDeathEffects::burstSheets() {
     return burstSheets_;
 }
 
+eng::Sprite* TableDeathEffects::picture(const char* name) {
+    auto found = pictures_.find(name);
+    if (found != pictures_.end()) return eng::Sprite::createWithSpriteFrame(found->second.get());
+    eng::SpriteFrame* frame = UICtr::shareUICtr()->getSpriteFrameByName(name);
+    // A missing picture is looked up again next time: it may arrive with a later pack.
+    if (!frame) return TableArt::sprite(name);
+    pictures_.emplace(name, frame);
+    return eng::Sprite::createWithSpriteFrame(frame);
+}
+
 eng::Animation* TableDeathEffects::framesOf(const char* pattern, int first, int last, float delay) {
     if (!frames_.contains(pattern)) {
         eng::Animation* built = TableArt::frames(pattern, first, last, delay);
@@ -120,7 +196,7 @@ void TableDeathEffects::showMidFishBanner(int fishType, int attachType, const en
     const char* icon = attachType == 0 ? midFishIcon(fishType) : nullptr;
     if (!icon) return;
     const eng::Size screen = UICtr::shareUICtr()->getMyScreenSize();
-    eng::Sprite* banner = TableArt::sprite("fishDieMedium_bg.png");
+    eng::Sprite* banner = picture("fishDieMedium_bg.png");
     const eng::Size b = banner->getContentSize();
     const float w = b.width, h = b.height;
     // No margin at the top: the banner's top edge may meet the screen's.
@@ -129,25 +205,24 @@ void TableDeathEffects::showMidFishBanner(int fishType, int attachType, const en
     banner->setScale(0);
     table_.getTableNode()->addChild(banner, 7);
 
-    eng::Sprite* ring = TableArt::sprite("JS_midFishBg_0.png");
+    eng::Sprite* ring = picture("JS_midFishBg_0.png");
     ring->setPosition(w / 2, h / 2);
     TableArt::runIf(ring, TableArt::forever(framesOf("JS_midFishBg_%d.png", 0, 2, 0.1f)));
     banner->addChild(ring);
     eng::Animation* lampFrames = framesOf("JS_midFishBg_deng_%d.png", 0, 3, 0.1f);
-    for (int k = 0; k < 16; ++k) {
-        eng::Sprite* lamp = TableArt::sprite("JS_midFishBg_deng_0.png");
+    LampChase* chase = lampFrames ? LampChase::create(lampFrames) : nullptr;
+    for (int k = 0; k < LampChase::kLamps; ++k) {
+        eng::Sprite* lamp = picture("JS_midFishBg_deng_0.png");
         lamp->setPosition(w / 2 + 104 * std::cos(k * 0.3925f), h / 2 + 104 * std::sin(k * 0.3925f));
-        if (lampFrames) {
-            lamp->runAction(eng::Sequence::create(eng::DelayTime::create(k * 0.1f),
-                                                  eng::Repeat::create(TableArt::once(lampFrames), 50), nullptr));
-        }
+        if (chase) chase->add(lamp);
         banner->addChild(lamp);
     }
-    eng::Sprite* fish = TableArt::sprite(icon);
+    if (chase) banner->runAction(chase);
+    eng::Sprite* fish = picture(icon);
     fish->setAnchorPoint({0.5f, 0});
     fish->setPosition(w / 2, 0);
     banner->addChild(fish, 2);
-    eng::Sprite* plate = TableArt::sprite("JS_midFishJB_Bg_0.png");
+    eng::Sprite* plate = picture("JS_midFishJB_Bg_0.png");
     plate->setAnchorPoint({0.5f, 0.5f});
     plate->setPosition(w / 2, 30);
     TableArt::runIf(plate, TableArt::forever(framesOf("JS_midFishJB_Bg_%d.png", 0, 6, 0.1f)));
@@ -178,7 +253,7 @@ void TableDeathEffects::showGoldNumberRoll(int gold, const eng::Vec2& from, cons
             eng::ScaleTo::create(0.1f, 0.7f),
             eng::Spawn::create(eng::ScaleTo::create(0.1f, 1.3f), eng::FadeOut::create(0.1f), nullptr), nullptr);
     };
-    eng::Sprite* glow = TableArt::sprite("font_light_0.png");
+    eng::Sprite* glow = picture("font_light_0.png");
     glow->setPosition(from);
     glow->setAnchorPoint({0.5f, 0.5f});
     glow->setScaleX(1.2f);
@@ -328,7 +403,7 @@ void TableDeathEffects::showFullScreenBomb() {
     for (const Blast& b : kBlasts) {
         const float j = b.jitter ? static_cast<float>(rnd(b.jitter)) * static_cast<float>(1 - static_cast<int>(rnd(3)))
                                  : 0;
-        eng::Sprite* blast = TableArt::sprite("fullScreenBomb_0.png");
+        eng::Sprite* blast = picture("fullScreenBomb_0.png");
         blast->setPosition(s.width * b.x + j, s.height * b.y + j);
         blast->setScale(b.varied ? b.scale + static_cast<float>(rnd(10)) * 0.1f : b.scale);
         blast->setVisible(false);
@@ -342,7 +417,7 @@ void TableDeathEffects::flashes(const char* first, const char* pattern, int last
                                 std::initializer_list<float> waits, const eng::Vec2& point) {
     eng::Animation* frames = framesOf(pattern, 0, last, 0.08f);
     for (float wait : waits) {
-        eng::Sprite* s = TableArt::sprite(first);
+        eng::Sprite* s = picture(first);
         s->setBlendFunc(eng::BlendFunc{eng::blend::ONE, eng::blend::ONE});
         s->setPosition(point);
         s->setScale(scale);

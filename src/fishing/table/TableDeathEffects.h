@@ -5,16 +5,20 @@
 // removes itself when its actions end. The animations are built once per table (a big catch asks
 // for many of these at once) and every sprite plays its own copy.
 #include "engine/base/Map.h"
+#include "engine/base/Ref.h"
 #include "engine/base/Types.h"
 #include "engine/base/Vector.h"
 #include "engine/graphics/Animation.h"
+#include "engine/graphics/SpriteFrame.h"
 
 #include <initializer_list>
 #include <string>
+#include <unordered_map>
 
 namespace eng {
 class Label;
 class Node;
+class Sprite;
 } // namespace eng
 
 // What the death effects use of the table.
@@ -69,7 +73,13 @@ private:
     void flashes(const char* first, const char* pattern, int last, float scale, std::initializer_list<float> waits,
                  const eng::Vec2& point);
 
+    // A sprite of the picture (an empty one when it is missing). Each picture is looked up once
+    // per table: a big catch makes hundreds of these sprites in one frame.
+    eng::Sprite* picture(const char* name);
+
     TableDeathEffectsHost& table_;
+    // The pictures found so far, by the address of their name (the names are the art's literals).
+    std::unordered_map<const char*, eng::RefPtr<eng::SpriteFrame>> pictures_;
     eng::Vector<eng::Animation*> burstSheets_;
     eng::Map<std::string, eng::Animation*> frames_;
 };
