@@ -6,6 +6,7 @@
 #include "engine/graphics/Animate.h"
 #include "engine/graphics/Animation.h"
 #include "engine/graphics/SpriteFrame.h"
+#include "engine/graphics/Texture2D.h"
 #include "fishing/fish/FishShell.h"
 
 #include <cstdio>
@@ -115,6 +116,22 @@ eng::Animation* shared2(const char* fmt, int a, const std::vector<int>& numbers,
 
 eng::Animation* shared(const char* fmt, const std::vector<int>& numbers, float delay, unsigned loops) {
     return sharedOf(Key{fmt, 0, delay, loops}, false, numbers);
+}
+
+eng::Texture2D* sheet(const char* file) {
+    auto& found = cache<eng::RefPtr<eng::Texture2D>>();
+    const Key key{file, 0, 0, 0};
+    auto at = found.find(key);
+    if (at != found.end()) return at->second.get();
+    eng::Texture2D* texture = FishShell::getTextureByFileName(file);
+    if (texture) found.emplace(key, texture);
+    return texture;
+}
+
+void forgetShared() {
+    cache<Built>().clear();
+    cache<eng::RefPtr<eng::SpriteFrame>>().clear();
+    cache<eng::RefPtr<eng::Texture2D>>().clear();
 }
 
 eng::SpriteFrame* picture(const char* fmt, int a) {

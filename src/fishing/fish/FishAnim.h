@@ -9,6 +9,7 @@ class Animate;
 class Animation;
 class ActionInterval;
 class SpriteFrame;
+class Texture2D;
 }
 
 namespace fishanim {
@@ -25,9 +26,10 @@ eng::Animate* animate(const std::vector<std::string>& frameNames, float delay, u
 eng::ActionInterval* forever(const std::vector<std::string>& frameNames, float delay);
 
 // The death shows of a big catch play the same few animations on dozens of sprites in one frame,
-// so these are built once for the run (a fresh engine builds them anew) and shared by every
-// sprite that plays them; each sprite still runs its own action. A list with a missing frame is
-// not kept: the frame is looked for again next time.
+// so these are built once per open table (a table opened anew, or a fresh engine, builds them
+// again, with the art then loaded) and shared by every sprite that plays them; each sprite still
+// runs its own action. A list with a missing frame is not kept: the frame is looked for again
+// next time.
 
 // The frames of "fmt" filled with (a, each number) (fmt has two %d), `delay` each, played `loops`
 // times.
@@ -36,5 +38,9 @@ eng::Animation* shared2(const char* fmt, int a, const std::vector<int>& numbers,
 eng::Animation* shared(const char* fmt, const std::vector<int>& numbers, float delay, unsigned loops = 1);
 // The picture "fmt" filled with a (one %d); null when it is missing.
 eng::SpriteFrame* picture(const char* fmt, int a);
+// The texture of the file; null when it is missing.
+eng::Texture2D* sheet(const char* file);
+// Forgets them all (the open table changed).
+void forgetShared();
 
 } // namespace fishanim

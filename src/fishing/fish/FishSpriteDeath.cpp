@@ -8,8 +8,6 @@
 #include "data/Saturate.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Clock.h"
-#include "engine/base/Director.h"
-#include "engine/base/Ref.h"
 #include "engine/graphics/Animate.h"
 #include "engine/graphics/Animation.h"
 #include "engine/graphics/Label.h"
@@ -212,17 +210,6 @@ eng::Sprite* dyingCopy(int type) {
         return eng::Sprite::createWithSpriteFrame(frame);
     eng::Sprite* copy = FishShell::createSpriteByName(formatted("fish_%d_0.png", type));
     return copy ? copy : eng::Sprite::create();
-}
-
-// The sheet of a small fish's silver coins, looked up once for the run.
-eng::Texture2D* silverCoins() {
-    static eng::RefPtr<eng::Texture2D>* sheet = [] {
-        auto* s = new eng::RefPtr<eng::Texture2D>();
-        eng::Director::addResetHook([s] { *s = nullptr; });
-        return s;
-    }();
-    if (!*sheet) *sheet = FishShell::getTextureByFileName("silvercoin.png");
-    return sheet->get();
 }
 
 // The fin part under a dying copy of fish type 0.
@@ -505,7 +492,7 @@ int FishSprite::dead(int level, FishCannonDelegate* cannon, int ratio, int killK
         if (ratio == 0) ratio = ratioMin;
         // A server-given ratio never floods the table with coins.
         const int coins = std::max(0, std::min(ratio, kMaxCoins));
-        const std::vector<eng::SpriteFrame*>& frames = CoinRain::sheetFrames(silverCoins());
+        const std::vector<eng::SpriteFrame*>& frames = CoinRain::sheetFrames(fishanim::sheet("silvercoin.png"));
         const eng::Vec2 target = cannonPos + (statistics ? eng::Vec2(0, 140) : eng::Vec2::ZERO);
         const float hop = static_cast<float>((1 - static_cast<int>(rnd(3))) * static_cast<int>(rnd(15)));
         // Every coin waits 0.1 s more than the one before, then the catch's own wait, then flies.

@@ -1,5 +1,7 @@
 #include "fishing/fish/FishTableDelegate.h"
 
+#include "fishing/fish/FishAnim.h"
+
 namespace {
 FishTableDelegate* g_openTable = nullptr;
 }
@@ -10,7 +12,11 @@ FishTableDelegate::~FishTableDelegate() {
 
 FishTableDelegate* FishTableDelegate::getOpenTable() { return g_openTable; }
 
-void FishTableDelegate::setOpenTable(FishTableDelegate* table) { g_openTable = table; }
+void FishTableDelegate::setOpenTable(FishTableDelegate* table) {
+    // The art of the death shows is looked up again for the next table.
+    if (table != g_openTable) fishanim::forgetShared();
+    g_openTable = table;
+}
 
 int FishTableDelegate::widthFromConfigToClient(int value) const {
     return fractionOf(getTableScreenSize().width, isTableTurned() ? -value : value);
