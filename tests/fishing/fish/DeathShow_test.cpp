@@ -2,8 +2,10 @@
 // the table and the seat.
 #include "FishTest.h"
 
+#include "engine/graphics/Animation.h"
 #include "engine/graphics/Label.h"
 #include "engine/graphics/Sprite.h"
+#include "fishing/fish/FishAnim.h"
 
 #include <algorithm>
 #include <climits>
@@ -92,6 +94,61 @@ TEST_F(DeathShowTest, SmallFishSpraysOneCoinPerRatioAndShowsItsGold) {
     EXPECT_EQ(count(sounds(), "FlyCoin0.ogg"), 4);
     EXPECT_EQ(count(sounds(), "Hit0.ogg"), 4);
     EXPECT_EQ(table->getChildrenCount(), 0u) << "nor do the coins' waits stay";
+}
+
+// The gold number waits up to 0.9 s, shows, pops to 0.8 and settles at 0.6, shakes by 12 and
+// comes back to where it showed, fades out and goes 1.92 s after it showed.
+TEST_F(DeathShowTest, GoldNumberPopsShakesFadesAndGoes) {
+    fishOf(2, 0, 3)->dead(10, &cannon, 4, 0);
+    ASSERT_EQ(labels(table).size(), 1u);
+    eng::RefPtr<eng::Label> number(labels(table)[0]);
+    const eng::Vec2 at = number->getPosition();
+    float now = 0, shownAt = -1, biggest = 0, farthest = 0;
+    while (number->getParent() && now < 4) {
+        step(1, 0.01f);
+        now += 0.01f;
+        if (!number->isVisible()) continue;
+        if (shownAt < 0) shownAt = now;
+        const float since = now - shownAt;
+        biggest = std::max(biggest, number->getScaleX());
+        farthest = std::max(farthest, number->getPosition().distance(at));
+        if (since > 0.95f && since < 1.3f) {
+            EXPECT_LT(number->getPosition().distance(at), 1e-3f) << since;
+            EXPECT_FLOAT_EQ(number->getScaleX(), 0.6f) << since;
+            EXPECT_EQ(number->getOpacity(), 255) << since;
+        }
+        if (since > 1.86f) {
+            EXPECT_LT(number->getOpacity(), 40) << since;
+        }
+    }
+    ASSERT_GE(shownAt, 0);
+    EXPECT_LE(shownAt, 0.91f);
+    EXPECT_NEAR(biggest, 0.8f, 0.02f);
+    EXPECT_NEAR(farthest, 12, 0.5f);
+    EXPECT_EQ(number->getParent(), nullptr);
+    EXPECT_NEAR(now - shownAt, 1.92f, 0.02f);
+}
+
+// Death frames are shared by every copy that plays them, and a list that missed a frame is looked
+// for again, so a picture that arrives later is used; the next table looks every picture up anew.
+TEST_F(DeathShowTest, SharedDeathFramesTakeAPictureThatArrivesLater) {
+    eng::SpriteFrameCache::setPictureMode(eng::PictureMode::STRICT);
+    static const char* const kPattern = "fishDieX_%d.png";
+    const std::vector<int> both = {0, 1};
+    addFrame("fishDieX_0.png", 10, 10);
+    EXPECT_EQ(fishanim::shared(kPattern, both, 0.1f)->getFrames().size(), 1u);
+    addFrame("fishDieX_1.png", 10, 10);
+    eng::Animation* full = fishanim::shared(kPattern, both, 0.1f);
+    EXPECT_EQ(full->getFrames().size(), 2u);
+    EXPECT_EQ(fishanim::shared(kPattern, both, 0.1f), full);
+
+    eng::RefPtr<eng::SpriteFrame> before(fishanim::picture(kPattern, 0));
+    addFrame("fishDieX_0.png", 20, 20); // a new pack's picture
+    EXPECT_EQ(fishanim::picture(kPattern, 0), before.get());
+    FishTableDelegate::setOpenTable(nullptr);
+    FishTableDelegate::setOpenTable(table);
+    EXPECT_NE(fishanim::picture(kPattern, 0), before.get());
+    EXPECT_EQ(fishanim::picture(kPattern, 0)->getRect().size.width, 20);
 }
 
 TEST_F(DeathShowTest, ServerRatioCannotFloodTheTableWithCoins) {

@@ -106,6 +106,38 @@ TEST_F(TableDeathEffectsTest, MidFishBannerStaysOnScreenAndFliesToItsTarget) {
     }
 }
 
+// The banner's 16 lamps chase round its ring: lamp k starts k * 0.1 s after the banner is made
+// and steps through the four lamp frames, 0.1 s each.
+TEST_F(TableDeathEffectsTest, BannerLampsChaseRoundTheRing) {
+    table->showMiddeFishStatisticTXByParameter(12, 0, {600, 300}, {265, 140}, 1234, 2.0f);
+    ASSERT_EQ(picturesNamed("fishDieMedium_bg.png").size(), 1u);
+    eng::Sprite* banner = picturesNamed("fishDieMedium_bg.png")[0];
+    std::vector<eng::Sprite*> lamps;
+    for (eng::Node* n : banner->getChildren()) {
+        auto* s = dynamic_cast<eng::Sprite*>(n);
+        if (s && s->getPictureName().rfind("JS_midFishBg_deng_", 0) == 0) lamps.push_back(s);
+    }
+    ASSERT_EQ(lamps.size(), 16u);
+    struct Case {
+        float at;
+        size_t lamp;
+        const char* shows;
+    } cases[] = {
+        {0.25f, 0, "JS_midFishBg_deng_2.png"},  {0.25f, 1, "JS_midFishBg_deng_1.png"},
+        {0.25f, 2, "JS_midFishBg_deng_0.png"},  {0.25f, 3, "JS_midFishBg_deng_0.png"},
+        {1.75f, 0, "JS_midFishBg_deng_1.png"},  {1.75f, 10, "JS_midFishBg_deng_3.png"},
+        {1.75f, 15, "JS_midFishBg_deng_2.png"},
+    };
+    float now = 0;
+    for (const Case& c : cases) {
+        if (c.at > now) {
+            wait(c.at - now);
+            now = c.at;
+        }
+        EXPECT_EQ(lamps[c.lamp]->getPictureName(), c.shows) << "lamp " << c.lamp << " at " << c.at;
+    }
+}
+
 TEST_F(TableDeathEffectsTest, CountUpStepsToItsTargetPulsingAtEachMultiple) {
     struct Case {
         const char* what;

@@ -112,6 +112,20 @@ TEST_F(TableEffectsTest, ShakesStartFromTheCentreAndEndThere) {
     EXPECT_FLOAT_EQ(table->getPositionY(), centre().y + 7);
     wait(2);
     EXPECT_EQ(table->getPosition(), centre());
+
+    // Each later shake plays from its first move again, whichever ran before.
+    for (float first : {10.0f, 7.0f, 10.0f}) {
+        if (first == 10)
+            table->shakeScreen();
+        else
+            table->playDPZDEffect();
+        step(1, 0.03f);
+        EXPECT_FLOAT_EQ(table->getPositionY(), centre().y + first);
+        wait(first == 10 ? 0.06f : 2);
+    }
+    wait(2);
+    EXPECT_EQ(table->getPosition(), centre());
+    EXPECT_EQ(table->getActionByTag(999), nullptr);
 }
 
 TEST_F(TableEffectsTest, SceneChangeWipesTheBackgroundInAndReplacesEveryFish) {
