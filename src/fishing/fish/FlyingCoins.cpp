@@ -153,12 +153,17 @@ CoinRain* CoinRain::create() {
 }
 
 void CoinRain::add(float wait, const FlyingCoin::Flight& flight, const std::vector<eng::SpriteFrame*>& frames) {
-    coins_.push_back({wait, flight, &frames});
+    coins_.push_back({wait, static_cast<unsigned>(coins_.size()), flight, &frames});
 }
 
 void CoinRain::start(eng::Node* parent, int z) {
     z_ = z;
-    std::stable_sort(coins_.begin(), coins_.end(), [](const Coin& a, const Coin& b) { return a.wait < b.wait; });
+    // By wait, coins of the same wait in the order they were added. A small fish's coins come in
+    // order already; a plain sort by (wait, order) needs no buffer, unlike a stable one.
+    auto before = [](const Coin& a, const Coin& b) {
+        return a.wait < b.wait || (a.wait == b.wait && a.order < b.order);
+    };
+    if (!std::is_sorted(coins_.begin(), coins_.end(), before)) std::sort(coins_.begin(), coins_.end(), before);
     parent->addChild(this, z);
     show_->restart(coins_.empty() ? 0 : coins_.back().wait);
     runAction(show_.get());

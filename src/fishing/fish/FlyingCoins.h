@@ -78,6 +78,7 @@ public:
 private:
     struct Coin {
         float wait;
+        unsigned order; // the how-manieth added
         FlyingCoin::Flight flight;
         const std::vector<eng::SpriteFrame*>* frames;
     };
