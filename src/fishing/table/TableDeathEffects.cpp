@@ -48,12 +48,7 @@ const char* midFishIcon(int fishType) {
 
 // The coins of a mid-size banner: each flies out from the gold plate after a wait of up to 0.9 s,
 // shrinking or growing to a scale of its own, and goes. Each is made when its wait ends.
-void addBannerCoins(eng::Node* banner) {
-    const std::vector<eng::SpriteFrame*>* sheets[6];
-    for (int sheet = 0; sheet < 6; ++sheet) {
-        const std::string file = CannonArt::name("goldAnimation_%d.png", sheet + 1);
-        sheets[sheet] = &CoinRain::sheetFrames(UICtr::shareUICtr()->getTextureByFileName(file.c_str()));
-    }
+void addBannerCoins(eng::Node* banner, const TableDeathEffects::GoldSheets& sheets) {
     const float w = banner->getContentSize().width;
     CoinRain* rain = CoinRain::create();
     FlyingCoin::Flight flight;
@@ -141,6 +136,67 @@ private:
     std::vector<long> shown_;
 };
 
+// The frame an animation shows `within` (0 to 1) one loop, picked as its animation action picks it.
+size_t frameAt(const eng::Animation& a, float within) {
+    const eng::Vector<eng::AnimationFrame*>& frames = a.getFrames();
+    const float total = a.getTotalDelayUnits();
+    size_t index = 0;
+    float units = 0;
+    for (size_t i = 0; i < frames.size(); ++i) {
+        if (i > 0 && (total > 0 ? units / total : 0) > within + 1e-5f) break;
+        index = i;
+        units += frames.at(i)->getDelayUnits();
+    }
+    return index;
+}
+
+// A picture that waits, shows, plays its frames once (when it has any) and goes: the steps of a
+// sequence of those actions as one action; a catch of many fish flashes dozens of these at once.
+class FlashOnce : public eng::ActionInterval {
+public:
+    static FlashOnce* create(float wait, eng::Animation* frames) {
+        auto* a = new FlashOnce();
+        a->wait_ = wait;
+        a->frames_ = frames;
+        a->initWithDuration(wait + (frames ? frames->getDuration() : 0));
+        a->autorelease();
+        return a;
+    }
+    void startWithTarget(eng::Node* target) override {
+        eng::ActionInterval::startWithTarget(target);
+        sprite_ = dynamic_cast<eng::Sprite*>(target);
+        shown_ = -1;
+    }
+    void update(float t) override {
+        if (!target_) return;
+        const float now = t * duration_;
+        if (t < 1 && now + timeSlack(wait_) < wait_) return;
+        if (shown_ < 0) target_->setVisible(true);
+        const float playing = duration_ - wait_;
+        if (frames_ && !frames_->getFrames().empty() && sprite_) {
+            const bool end = t >= 1 || now - wait_ + timeSlack(playing) >= playing;
+            const size_t index = end ? frames_->getFrames().size() - 1
+                                     : frameAt(*frames_, std::max(0.0f, now - wait_) / playing);
+            if (static_cast<long>(index) != shown_) {
+                shown_ = static_cast<long>(index);
+                sprite_->setSpriteFrame(frames_->getFrames().at(index)->getSpriteFrame());
+            }
+        } else {
+            shown_ = 0;
+        }
+        if (t >= 1) UICtr::shareUICtr()->deleteNode(target_);
+    }
+    FlashOnce* clone() const override { return create(wait_, frames_.get()); }
+    bool mayRemoveTarget() const override { return true; }
+    const char* typeName() const override { return "FlashOnce"; }
+
+private:
+    float wait_ = 0;
+    eng::RefPtr<eng::Animation> frames_;
+    eng::Sprite* sprite_ = nullptr;
+    long shown_ = -1;
+};
+
 // The state of a running count-up, kept on its label.
 class CountUpState : public eng::Ref {
 public:
@@ -181,12 +237,22 @@ eng::Sprite* TableDeathEffects::picture(const char* name) {
 }
 
 eng::Animation* TableDeathEffects::framesOf(const char* pattern, int first, int last, float delay) {
-    if (!frames_.contains(pattern)) {
+    eng::RefPtr<eng::Animation>& kept = frames_[pattern];
+    if (!kept) {
         eng::Animation* built = TableArt::frames(pattern, first, last, delay);
-        frames_.insert(pattern, built ? built : eng::Animation::create());
+        kept = built ? built : eng::Animation::create();
     }
-    eng::Animation* a = frames_.at(pattern);
-    return a->getFrames().empty() ? nullptr : a;
+    return kept->getFrames().empty() ? nullptr : kept.get();
+}
+
+const TableDeathEffects::GoldSheets& TableDeathEffects::goldSheets() {
+    // A sheet still missing (no frames) is looked for again: it may arrive with a later pack.
+    for (size_t sheet = 0; sheet < goldSheets_.size(); ++sheet) {
+        if (goldSheets_[sheet] && !goldSheets_[sheet]->empty()) continue;
+        const std::string file = CannonArt::name("goldAnimation_%d.png", static_cast<int>(sheet) + 1);
+        goldSheets_[sheet] = &CoinRain::sheetFrames(UICtr::shareUICtr()->getTextureByFileName(file.c_str()));
+    }
+    return goldSheets_;
 }
 
 // --- the mid-size banner ------------------------------------------------------------------------
@@ -234,7 +300,8 @@ void TableDeathEffects::showMidFishBanner(int fishType, int attachType, const en
     banner->addChild(plate, 2);
 
     // The coins burst out when the banner shows, each made when its own wait ends.
-    auto coins = eng::CallFuncN::create([](eng::Node* n) { addBannerCoins(n); });
+    // The banner is the table's child: the table and its effects are there when it shows.
+    auto coins = eng::CallFuncN::create([this](eng::Node* n) { addBannerCoins(n, goldSheets()); });
 
     const float flight = table_.getTableNode()->getPosition().distance(target) / 1000;
     banner->runAction(
@@ -359,11 +426,7 @@ void TableDeathEffects::showCoinBurst(int tag) {
 void TableDeathEffects::showCoinExplosion(const eng::Vec2& point) {
     // Each coin shows after its wait of up to 0.49 s spinning through one of the six sheets, flies
     // out at its own scale and goes; it is made when its wait ends, not all in the catch's frame.
-    const std::vector<eng::SpriteFrame*>* sheets[6];
-    for (int sheet = 0; sheet < 6; ++sheet) {
-        const std::string file = CannonArt::name("goldAnimation_%d.png", sheet + 1);
-        sheets[sheet] = &CoinRain::sheetFrames(UICtr::shareUICtr()->getTextureByFileName(file.c_str()));
-    }
+    const GoldSheets& sheets = goldSheets();
     CoinRain* rain = CoinRain::create();
     FlyingCoin::Flight flight;
     flight.path = FlyingCoin::Path::kThrow;
@@ -421,8 +484,7 @@ void TableDeathEffects::flashes(const char* first, const char* pattern, int last
         s->setBlendFunc(eng::BlendFunc{eng::blend::ONE, eng::blend::ONE});
         s->setPosition(point);
         s->setScale(scale);
-        s->runAction(TableArt::sequence(
-            {eng::DelayTime::create(wait), eng::Show::create(), TableArt::once(frames), TableArt::removeIt()}));
+        s->runAction(FlashOnce::create(wait, frames));
         table_.getTableNode()->addChild(s, 6);
     }
 }

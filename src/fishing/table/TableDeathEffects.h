@@ -4,16 +4,17 @@
 // full-screen bomb, and the flash and ripple at the fish. Every node is a child of the table and
 // removes itself when its actions end. The animations are built once per table (a big catch asks
 // for many of these at once) and every sprite plays its own copy.
-#include "engine/base/Map.h"
 #include "engine/base/Ref.h"
 #include "engine/base/Types.h"
 #include "engine/base/Vector.h"
 #include "engine/graphics/Animation.h"
 #include "engine/graphics/SpriteFrame.h"
 
+#include <array>
 #include <initializer_list>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace eng {
 class Label;
@@ -63,7 +64,12 @@ public:
     static constexpr int kExplosionCoins = 120;
     static constexpr int kBurstCoins = 80;
 
+    // The spin frames of the six gold coin sheets ("goldAnimation_1.png" to 6).
+    using GoldSheets = std::array<const std::vector<eng::SpriteFrame*>*, 6>;
+
 private:
+    // The gold sheets' frames, looked up once per table.
+    const GoldSheets& goldSheets();
     // The six coin sheets (11 frames of 90.5 x 112 each) and the six burst patterns.
     const eng::Vector<eng::Animation*>& burstSheets();
     // The frames `pattern` first..last at `delay` each, built on first use; null without frames.
@@ -81,5 +87,7 @@ private:
     // The pictures found so far, by the address of their name (the names are the art's literals).
     std::unordered_map<const char*, eng::RefPtr<eng::SpriteFrame>> pictures_;
     eng::Vector<eng::Animation*> burstSheets_;
-    eng::Map<std::string, eng::Animation*> frames_;
+    // The animations built so far, by the address of their pattern (the art's literals).
+    std::unordered_map<const char*, eng::RefPtr<eng::Animation>> frames_;
+    GoldSheets goldSheets_{};
 };
