@@ -138,6 +138,41 @@ TEST_F(TableDeathEffectsTest, BannerLampsChaseRoundTheRing) {
     }
 }
 
+// The three red flashes start 0.3 s apart, each plays its 11 frames (0.08 s each) once and goes.
+TEST_F(TableDeathEffectsTest, RedFlashesPlayTheirFramesInTurnAndGo) {
+    table->showFishDieRedLightTx({300, 300});
+    const std::vector<eng::Sprite*> shown = picturesNamed("fishDieMediumTx_0.png");
+    ASSERT_EQ(shown.size(), 3u);
+    std::vector<eng::RefPtr<eng::Sprite>> flashes(shown.begin(), shown.end());
+    struct Case {
+        float at;
+        size_t flash;
+        const char* shows; // null: gone
+    } cases[] = {
+        {0.2f, 0, "fishDieMediumTx_2.png"},
+        {0.2f, 1, "fishDieMediumTx_0.png"},
+        {0.5f, 1, "fishDieMediumTx_2.png"},
+        {0.5f, 2, "fishDieMediumTx_0.png"},
+        {0.95f, 0, nullptr},
+        {0.95f, 1, "fishDieMediumTx_8.png"},
+        {1.5f, 2, nullptr},
+    };
+    float now = 0;
+    for (const Case& c : cases) {
+        if (c.at > now) {
+            wait(c.at - now);
+            now = c.at;
+        }
+        eng::Sprite* flash = flashes[c.flash].get();
+        if (!c.shows) {
+            EXPECT_EQ(flash->getParent(), nullptr) << "flash " << c.flash << " at " << c.at;
+            continue;
+        }
+        EXPECT_EQ(flash->getParent(), table) << "flash " << c.flash << " at " << c.at;
+        EXPECT_EQ(flash->getPictureName(), c.shows) << "flash " << c.flash << " at " << c.at;
+    }
+}
+
 TEST_F(TableDeathEffectsTest, CountUpStepsToItsTargetPulsingAtEachMultiple) {
     struct Case {
         const char* what;
