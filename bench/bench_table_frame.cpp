@@ -9,6 +9,7 @@
 // the plain fish of its kind and the death shows of small, spinning and mid-size fish, handled
 // through the table's dispatch. Goals: the frame that handles the reply and the worst frame of the
 // shows that follow each under 1.5 ms. Prints both, the shows' mean frame and the allocations.
+// The coin sheets are there as on a phone, so that every coin of the shows flies.
 #include <benchmark/benchmark.h>
 
 #include "app/GameScreens.h"
@@ -19,7 +20,9 @@
 #include "engine/actions/MoveActions.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Director.h"
+#include "engine/render/PngWriter.h"
 #include "engine/scene/Scene.h"
+#include "engine/services/FileUtils.h"
 #include "fishing/cannon/BulletSprite.h"
 #include "fishing/cannon/CannonSprite.h"
 #include "fishing/fish/EllipseMT.h"
@@ -39,6 +42,7 @@
 #include <cstdlib>
 #include <new>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 // Every heap allocation of the program is counted.
@@ -247,7 +251,42 @@ void placeSpikeFish(GameFishingLayer* table) {
     for (int k = 0; k < kLinked; ++k) put(kChainFish + 1 + k, 6, 0, 300.0f + 120.0f * static_cast<float>(k), 500);
 }
 
+// The silver and the six gold coin sheets (11 frames of 90.5 x 112) in a folder of packaged files
+// for the run.
+class CoinSheets {
+public:
+    CoinSheets() {
+        char dir[] = "/tmp/fishhall-bench-XXXXXX";
+        if (!mkdtemp(dir)) return;
+        dir_ = dir;
+        const std::vector<uint8_t> rgba(1000 * 112 * 4, 200);
+        const std::vector<uint8_t> png = eng::PngWriter::encode(rgba.data(), 1000, 112);
+        eng::FileUtils* files = eng::FileUtils::getInstance();
+        for (int i = 0; i <= 6; ++i) {
+            const std::string name = i == 0 ? "silvercoin.png" : "goldAnimation_" + std::to_string(i) + ".png";
+            if (files->writeDataToFile(png, dir_ + "/" + name)) names_.push_back(name);
+        }
+        searchPaths_ = files->getSearchPaths();
+        files->addSearchPath(dir_, true);
+    }
+    ~CoinSheets() {
+        if (dir_.empty()) return;
+        eng::FileUtils* files = eng::FileUtils::getInstance();
+        files->setSearchPaths(searchPaths_);
+        for (const std::string& name : names_) files->removeFile(dir_ + "/" + name);
+        files->removeDirectory(dir_);
+    }
+    CoinSheets(const CoinSheets&) = delete;
+    CoinSheets& operator=(const CoinSheets&) = delete;
+
+private:
+    std::string dir_;
+    std::vector<std::string> names_;
+    std::vector<std::string> searchPaths_;
+};
+
 void BM_TableCatchSpike(benchmark::State& state) {
+    const CoinSheets sheets;
     GameFishingLayer* table = openTable();
     table->playerComeIn(Player::currentPlayer(), 3, 10, CANNON_NORMAL, 1, 0);
     eng::Director* director = eng::Director::getInstance();
