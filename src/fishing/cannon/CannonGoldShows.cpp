@@ -19,9 +19,11 @@
 #include "engine/graphics/TextureCache.h"
 #include "engine/services/FileUtils.h"
 #include "fishing/cannon/CannonArt.h"
+#include "fishing/fish/FishAnim.h"
 #include "shell/ScreenText.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 namespace {
@@ -49,6 +51,94 @@ float signedRandom(int mod) {
     const int r = static_cast<int>(eng::Random::next() % static_cast<uint32_t>(mod));
     return static_cast<float>(eng::Random::next() % 2 ? r : -r);
 }
+
+// A coin of the gold shower as one action: after its wait it shows and spins through its sheet
+// over and over, hops by `out` with a hop as high as out.y in 1.2 s, drops to `to` with a hop of 1
+// in 0.45 s, and goes. The steps of the two sequences a coin ran before, without an action for
+// each: a shower throws a hundred coins in one frame.
+class ShowerCoin : public eng::ActionInterval {
+public:
+    static constexpr float kOut = 1.2f;
+    static constexpr float kDrop = 0.45f;
+
+    static ShowerCoin* create(float wait, eng::Animation* sheet, const eng::Vec2& out, const eng::Vec2& to) {
+        auto* a = new ShowerCoin();
+        a->wait_ = wait;
+        a->sheet_ = sheet;
+        a->out_ = out;
+        a->to_ = to;
+        a->initWithDuration(wait + kOut + kDrop);
+        a->autorelease();
+        return a;
+    }
+    void startWithTarget(eng::Node* target) override {
+        eng::ActionInterval::startWithTarget(target);
+        sprite_ = dynamic_cast<eng::Sprite*>(target);
+        phase_ = 0;
+        frame_ = -1;
+    }
+    void update(float t) override {
+        if (!target_) return;
+        const float now = t * duration_;
+        if (t < 1 && now + timeSlack(wait_) < wait_) return;
+        const float local = std::max(0.0f, now - wait_);
+        if (phase_ == 0) {
+            target_->setVisible(true);
+            begin(out_);
+            phase_ = 1;
+        }
+        spin(local);
+        if (phase_ == 1) {
+            if (t < 1 && local + timeSlack(kOut) < kOut) {
+                hop(local / kOut, out_.y);
+                return;
+            }
+            hop(1, out_.y);
+            begin(to_ - target_->getPosition());
+            phase_ = 2;
+        }
+        if (t < 1) {
+            hop((local - kOut) / kDrop, 1);
+            return;
+        }
+        hop(1, 1);
+        target_->removeFromParentAndCleanup(true);
+    }
+    ShowerCoin* clone() const override { return create(wait_, sheet_.get(), out_, to_); }
+    bool mayRemoveTarget() const override { return true; }
+    const char* typeName() const override { return "ShowerCoin"; }
+
+private:
+    void begin(const eng::Vec2& by) {
+        by_ = by;
+        from_ = target_->getPosition();
+        last_ = from_;
+    }
+    // One hop of `height` along by_, `t` (0 to 1) of the way; it stacks on other moves.
+    void hop(float t, float height) {
+        const float h = t >= 1 ? 0 : std::fmod(t, 1.0f);
+        from_ += target_->getPosition() - last_;
+        last_ = from_ + eng::Vec2(by_.x * t, by_.y * t + height * 4 * h * (1 - h));
+        target_->setPosition(last_);
+    }
+    // The sheet loops from the coin's showing, each loop from its first frame.
+    void spin(float local) {
+        if (!sprite_ || !sheet_ || sheet_->getFrames().empty()) return;
+        const float loop = sheet_->getDuration();
+        const float within = loop > 0 ? local / loop - std::floor(local / loop) : 0;
+        const long index = static_cast<long>(fishanim::frameAt(*sheet_, within));
+        if (index == frame_) return;
+        frame_ = index;
+        sprite_->setSpriteFrame(sheet_->getFrames().at(static_cast<size_t>(index))->getSpriteFrame());
+    }
+
+    float wait_ = 0;
+    eng::RefPtr<eng::Animation> sheet_;
+    eng::Vec2 out_, to_, by_, from_, last_;
+    eng::Sprite* sprite_ = nullptr;
+    int phase_ = 0;
+    long frame_ = -1;
+};
 
 // The transparent start of a post's part that waits for the row to make room.
 eng::FiniteTimeAction* waitThenAppear(eng::Node* part, bool delayed) {
@@ -196,12 +286,7 @@ void CannonGoldShows::showGoldsEndTx(int goldCoins, int silverCoins) {
         coin->setVisible(false);
         host_.showerNode()->addChild(coin, 2);
         const float w = static_cast<float>(eng::Random::next() % 30) * 0.1f + i * 0.01f;
-        coin->runAction(eng::Sequence::create(eng::DelayTime::create(w),
-                                              eng::Repeat::create(eng::Animate::create(sheet), 99), nullptr));
-        coin->runAction(eng::Sequence::create(eng::DelayTime::create(w), eng::Show::create(),
-                                              eng::JumpBy::create(1.2f, eng::Vec2(a, b + 50), b + 50, 1),
-                                              eng::JumpTo::create(0.45f, eng::Vec2(90 + e, 0), 1, 1),
-                                              eng::RemoveSelf::create(), nullptr));
+        coin->runAction(ShowerCoin::create(w, sheet, eng::Vec2(a, b + 50), eng::Vec2(90 + e, 0)));
     }
 }
 

@@ -128,6 +128,19 @@ eng::Texture2D* sheet(const char* file) {
     return texture;
 }
 
+size_t frameAt(const eng::Animation& animation, float within) {
+    const eng::Vector<eng::AnimationFrame*>& frames = animation.getFrames();
+    const float total = animation.getTotalDelayUnits();
+    size_t index = 0;
+    float units = 0;
+    for (size_t i = 0; i < frames.size(); ++i) {
+        if (i > 0 && (total > 0 ? units / total : 0) > within + 1e-5f) break;
+        index = i;
+        units += frames.at(i)->getDelayUnits();
+    }
+    return index;
+}
+
 void forgetShared() {
     cache<Built>().clear();
     cache<eng::RefPtr<eng::SpriteFrame>>().clear();

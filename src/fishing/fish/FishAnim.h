@@ -1,6 +1,7 @@
 #pragma once
 // Frame animations of fish pictures by frame name. Frames come through the shell's lookup; a
 // missing frame (strict picture mode) is left out.
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -42,5 +43,9 @@ eng::SpriteFrame* picture(const char* fmt, int a);
 eng::Texture2D* sheet(const char* file);
 // Forgets them all (the open table changed).
 void forgetShared();
+
+// The frame an animation shows `within` (0 to 1) one loop, picked as its animation action picks
+// it; for shows that play frames in an action of their own.
+size_t frameAt(const eng::Animation& animation, float within);
 
 } // namespace fishanim

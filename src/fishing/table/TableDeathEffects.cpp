@@ -15,6 +15,7 @@
 #include "engine/graphics/SpriteFrame.h"
 #include "engine/graphics/Texture2D.h"
 #include "fishing/cannon/CannonArt.h"
+#include "fishing/fish/FishAnim.h"
 #include "fishing/fish/FlyingCoins.h"
 #include "shell/ScreenArt.h"
 #include "shell/UICtr.h"
@@ -136,20 +137,6 @@ private:
     std::vector<long> shown_;
 };
 
-// The frame an animation shows `within` (0 to 1) one loop, picked as its animation action picks it.
-size_t frameAt(const eng::Animation& a, float within) {
-    const eng::Vector<eng::AnimationFrame*>& frames = a.getFrames();
-    const float total = a.getTotalDelayUnits();
-    size_t index = 0;
-    float units = 0;
-    for (size_t i = 0; i < frames.size(); ++i) {
-        if (i > 0 && (total > 0 ? units / total : 0) > within + 1e-5f) break;
-        index = i;
-        units += frames.at(i)->getDelayUnits();
-    }
-    return index;
-}
-
 // A picture that waits, shows, plays its frames once (when it has any) and goes: the steps of a
 // sequence of those actions as one action; a catch of many fish flashes dozens of these at once.
 class FlashOnce : public eng::ActionInterval {
@@ -176,7 +163,7 @@ public:
         if (frames_ && !frames_->getFrames().empty() && sprite_) {
             const bool end = t >= 1 || now - wait_ + timeSlack(playing) >= playing;
             const size_t index = end ? frames_->getFrames().size() - 1
-                                     : frameAt(*frames_, std::max(0.0f, now - wait_) / playing);
+                                     : fishanim::frameAt(*frames_, std::max(0.0f, now - wait_) / playing);
             if (static_cast<long>(index) != shown_) {
                 shown_ = static_cast<long>(index);
                 sprite_->setSpriteFrame(frames_->getFrames().at(index)->getSpriteFrame());
