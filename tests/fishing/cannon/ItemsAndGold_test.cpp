@@ -10,6 +10,7 @@
 #include "shell/ScreenText.h"
 
 #include <cmath>
+#include <set>
 
 using namespace fh_test;
 
@@ -255,8 +256,28 @@ TEST_F(ItemsTest, CoinShowerThrowsEveryCoinFromTheCannon) {
         EXPECT_EQ(c->barrelBase->getChildrenCount(), parts + static_cast<size_t>(k.gold + k.silver));
         EXPECT_EQ(c->getGoldCoinNum(), 0);
         EXPECT_EQ(c->getSilverCoinNum(), 0);
-        run(6); // the latest start (2.9 s plus 0.01 s a coin) and both jumps
+        // Every coin waits hidden, then spins through its sheet while it hops out and drops to the
+        // foot of the cannon, where it goes.
+        std::vector<eng::RefPtr<eng::Sprite>> coins;
+        std::vector<std::set<const eng::SpriteFrame*>> spun(static_cast<size_t>(k.gold + k.silver));
+        for (size_t i = parts; i < c->barrelBase->getChildrenCount(); ++i) {
+            coins.emplace_back(dynamic_cast<eng::Sprite*>(c->barrelBase->getChildren().at(i)));
+            ASSERT_TRUE(coins.back()) << i;
+            EXPECT_FALSE(coins.back()->isVisible());
+        }
+        for (int frame = 0; frame < 600; ++frame) { // the latest start (2.9 s plus 0.01 s a coin) and both jumps
+            step(1, 0.01f);
+            for (size_t i = 0; i < coins.size(); ++i) {
+                if (coins[i]->getParent() && coins[i]->isVisible()) spun[i].insert(coins[i]->getSpriteFrame());
+            }
+        }
         EXPECT_EQ(c->barrelBase->getChildrenCount(), parts);
+        for (size_t i = 0; i < coins.size(); ++i) {
+            EXPECT_EQ(coins[i]->getParent(), nullptr) << i;
+            EXPECT_FLOAT_EQ(coins[i]->getPositionY(), 0) << i;
+            EXPECT_NEAR(coins[i]->getPositionX(), 90, 15) << i;
+            EXPECT_GE(spun[i].size(), 5u) << i;
+        }
         c->removeFromParent();
     }
 }
