@@ -17,14 +17,67 @@ namespace {
 
 const eng::Color3B kHitRed(255, 40, 40);
 
-eng::ActionInterval* redFlash() {
-    return eng::Sequence::create(eng::TintTo::create(0.1f, kHitRed), eng::TintTo::create(0.1f, eng::Color3B::WHITE));
-}
+// `times` red flashes as one action: each tints to red in 0.1 s and back to white in 0.1 s, every
+// tint from the colour the body has when it starts (as a tint action does). A hit fish flashes
+// on every hit, dozens of them a frame on a full table.
+class RedFlashes : public eng::ActionInterval {
+public:
+    static constexpr float kTint = 0.1f;
 
-eng::ActionInterval* redFlashes(int times) {
-    return times > 1 ? static_cast<eng::ActionInterval*>(eng::Repeat::create(redFlash(), static_cast<unsigned>(times)))
-                     : redFlash();
-}
+    static RedFlashes* create(int times) {
+        auto* a = new RedFlashes();
+        a->tints_ = 2 * std::max(1, times);
+        a->initWithDuration(kTint * static_cast<float>(a->tints_));
+        a->autorelease();
+        return a;
+    }
+    void startWithTarget(eng::Node* target) override {
+        eng::ActionInterval::startWithTarget(target);
+        tint_ = 0;
+        begun_ = false;
+    }
+    void update(float t) override {
+        if (!target_) return;
+        const float now = t * duration_;
+        while (tint_ < tints_) {
+            if (!begun_) {
+                from_ = target_->getColor();
+                begun_ = true;
+            }
+            const float end = kTint * static_cast<float>(tint_ + 1);
+            if (t >= 1 || now + timeSlack(kTint) >= end) {
+                apply(1);
+                ++tint_;
+                begun_ = false;
+                continue;
+            }
+            apply((now - kTint * static_cast<float>(tint_)) / kTint);
+            return;
+        }
+    }
+    RedFlashes* clone() const override { return create(tints_ / 2); }
+    const char* typeName() const override { return "RedFlashes"; }
+
+private:
+    static uint8_t channel(uint8_t from, uint8_t to, float t) {
+        const float v = std::round(static_cast<float>(from) + (static_cast<float>(to) - static_cast<float>(from)) * t);
+        return static_cast<uint8_t>(v < 0 ? 0 : (v > 255 ? 255 : v));
+    }
+    void apply(float t) {
+        const eng::Color3B to = tint_ % 2 == 0 ? kHitRed : eng::Color3B::WHITE;
+        target_->setColor(
+            eng::Color3B(channel(from_.r, to.r, t), channel(from_.g, to.g, t), channel(from_.b, to.b, t)));
+    }
+
+    int tints_ = 2;
+    int tint_ = 0;
+    bool begun_ = false;
+    eng::Color3B from_;
+};
+
+eng::ActionInterval* redFlash() { return RedFlashes::create(1); }
+
+eng::ActionInterval* redFlashes(int times) { return RedFlashes::create(times); }
 
 // Plays the frames once on a new effect sprite, which then leaves its parent.
 eng::Sprite* playOnce(const char* first, const std::vector<std::string>& frames, float delay, unsigned loops) {
