@@ -105,7 +105,10 @@ TEST_F(HitEffectsTest, FlashesByBulletKind) {
         FishSprite* fish = plainFish(++id);
         fish->setKillBulletType(static_cast<BarrelNum>(c.kind));
         fish->beShotAni(0);
-        run(0.1f);
+        run(0.05f); // halfway to red
+        EXPECT_EQ(fish->getBody()->getColor().r, 255);
+        EXPECT_NEAR(fish->getBody()->getColor().g, 148, 1);
+        run(0.05f);
         EXPECT_EQ(fish->getBody()->getColor(), eng::Color3B(255, 40, 40));
         run(c.redUntil - 0.2f);
         EXPECT_NE(fish->getBody()->getColor(), eng::Color3B::WHITE);
