@@ -90,7 +90,10 @@ void registerPicturePainters(NodeRenderer& painters);
 
 namespace render_detail {
 // One run of texels onto consecutive frame pixels, texel coordinates in 16.16 fixed point and
-// known to stay inside the picture.
+// known to stay inside the picture. A modulated run (tinted or less than fully opaque) reads the
+// texture's straight texels and multiplies them by its colour and opacity and then by their alpha;
+// any other run reads the premultiplied texels, whose products were taken once when the texture
+// was made (the same bytes: x * a / 255 rounded either way).
 struct Run {
     const uint8_t* texels;
     size_t stride; // texels per row
@@ -116,10 +119,11 @@ inline void blendRunPlain(const Run& run) {
         if (Modulated) {
             a = mul255(a, op);
             r = mul255(r, cr), g = mul255(g, cg), b = mul255(b, cb);
+            if (a != 255) r = mul255(r, a), g = mul255(g, a), b = mul255(b, a);
         }
+        // From here on the source is premultiplied.
         if (a == 0) continue;
         if (Additive) {
-            if (a != 255) r = mul255(r, a), g = mul255(g, a), b = mul255(b, a);
             uint32_t w;
             w = d[0] + r, d[0] = static_cast<uint8_t>(w > 255 ? 255 : w);
             w = d[1] + g, d[1] = static_cast<uint8_t>(w > 255 ? 255 : w);
@@ -133,9 +137,9 @@ inline void blendRunPlain(const Run& run) {
                 std::memcpy(d, t, 4);
         } else {
             const uint32_t k2 = 255 - a;
-            d[0] = static_cast<uint8_t>(mul255(r, a) + mul255(d[0], k2));
-            d[1] = static_cast<uint8_t>(mul255(g, a) + mul255(d[1], k2));
-            d[2] = static_cast<uint8_t>(mul255(b, a) + mul255(d[2], k2));
+            d[0] = static_cast<uint8_t>(r + mul255(d[0], k2));
+            d[1] = static_cast<uint8_t>(g + mul255(d[1], k2));
+            d[2] = static_cast<uint8_t>(b + mul255(d[2], k2));
             d[3] = static_cast<uint8_t>(a + mul255(d[3], k2));
         }
     }
@@ -157,11 +161,14 @@ inline __m128i alphaOf(__m128i px) { return _mm_shufflehi_epi16(_mm_shufflelo_ep
 // for every alpha (a transparent texel leaves the pixel, an opaque one replaces it).
 template <bool Modulated, bool Additive>
 inline __m128i blendPair(__m128i t, __m128i d, __m128i tint) {
-    const __m128i alphaLane = _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0);
-    if (Modulated) t = mul255x8(t, tint);
-    const __m128i a = alphaOf(t);
-    const __m128i src = _mm_or_si128(_mm_andnot_si128(_mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0), t), alphaLane);
-    const __m128i s = mul255x8(src, a);
+    __m128i s = t, a = alphaOf(t);
+    if (Modulated) {
+        const __m128i alphaLane = _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0);
+        t = mul255x8(t, tint);
+        a = alphaOf(t);
+        const __m128i src = _mm_or_si128(_mm_andnot_si128(_mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0), t), alphaLane);
+        s = mul255x8(src, a);
+    }
     if (Additive) return s;
     const __m128i k = _mm_sub_epi16(_mm_set1_epi16(255), a);
     // The plain path keeps the low byte of each sum; so does this one.
@@ -232,6 +239,11 @@ inline void blendRunSse2(const Run& run) {
             continue;
         }
         const __m128i dst = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d));
+        if (!Modulated && Additive) {
+            // Premultiplied texels add on as they are (a transparent one adds nothing).
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(d), _mm_adds_epu8(dst, t));
+            continue;
+        }
         const __m128i lo = blendPair<Modulated, Additive>(_mm_unpacklo_epi8(t, zero), _mm_unpacklo_epi8(dst, zero),
                                                           tint);
         const __m128i hi = blendPair<Modulated, Additive>(_mm_unpackhi_epi8(t, zero), _mm_unpackhi_epi8(dst, zero),
@@ -269,7 +281,10 @@ void drawPicture(const DrawContext& ctx, const Picture& pic, const PicturePlacem
     if (!tex || at.dst.size.width <= 0 || at.dst.size.height <= 0) return;
     const int tw = tex->getPixelsWide(), th = tex->getPixelsHigh();
     const std::vector<uint8_t>& pixels = tex->getPixels();
-    if (tw <= 0 || th <= 0 || pixels.size() < static_cast<size_t>(tw) * static_cast<size_t>(th) * 4) return;
+    const std::vector<uint8_t>& premultiplied = tex->getPremultipliedPixels();
+    if (tw <= 0 || th <= 0 || pixels.size() < static_cast<size_t>(tw) * static_cast<size_t>(th) * 4 ||
+        premultiplied.size() != pixels.size())
+        return;
 
     // The texels the picture may read: its rectangle (turned when rotated) inside the texture.
     const float regionW = pic.rotated ? pic.rect.size.height : pic.rect.size.width;
@@ -315,6 +330,8 @@ void drawPicture(const DrawContext& ctx, const Picture& pic, const PicturePlacem
     const uint32_t cr = tint.color.r, cg = tint.color.g, cb = tint.color.b, op = tint.opacity;
     const bool tinted = cr != 255 || cg != 255 || cb != 255;
     const uint8_t* data = pixels.data();
+    const bool modulated = tinted || op != 255;
+    const uint8_t* runTexels = modulated ? data : premultiplied.data();
     Canvas& canvas = ctx.canvas;
     constexpr bool keepsAll = std::is_same<std::decay_t<Keep>, KeepAll>::value;
     const bool straight = keepsAll && canvas.writesStraight() &&
@@ -385,7 +402,7 @@ void drawPicture(const DrawContext& ctx, const Picture& pic, const PicturePlacem
                       std::min(gy, ey) >= static_cast<float>(ly) + margin &&
                       std::max(gy, ey) < static_cast<float>(hy + 1) - margin))
                     return false;
-                render_detail::Run run{data,
+                render_detail::Run run{runTexels,
                                        static_cast<size_t>(tw),
                                        out + (row + static_cast<size_t>(i0)) * 4,
                                        n,
@@ -399,11 +416,9 @@ void drawPicture(const DrawContext& ctx, const Picture& pic, const PicturePlacem
                                        op};
                 const bool additive = mode == BlendMode::ADDITIVE;
                 if (additive)
-                    tinted || op != 255 ? render_detail::blendRun<true, true>(run)
-                                        : render_detail::blendRun<false, true>(run);
+                    modulated ? render_detail::blendRun<true, true>(run) : render_detail::blendRun<false, true>(run);
                 else
-                    tinted || op != 255 ? render_detail::blendRun<true, false>(run)
-                                        : render_detail::blendRun<false, false>(run);
+                    modulated ? render_detail::blendRun<true, false>(run) : render_detail::blendRun<false, false>(run);
                 return true;
             };
             if (straight) {

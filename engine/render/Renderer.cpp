@@ -38,8 +38,13 @@ bool Renderer::opaqueLayerFirst(Node* root, const AffineTransform& toDevice, con
     if (dynamic_cast<ClippingNode*>(root) || dynamic_cast<ui::Widget*>(root)) return false;
     root->sortAllChildren();
     const Vector<Node*>& children = root->getChildren();
-    if (children.empty()) return false;
-    Node* first = children.at(0);
+    // Children that draw nothing at all come first in a running scene (its camera): look past them.
+    size_t at = 0;
+    while (at < children.size() && (!children.at(at)->isVisible() ||
+                                    (children.at(at)->getChildren().empty() && !painters_.find(*children.at(at)))))
+        ++at;
+    if (at == children.size()) return false;
+    Node* first = children.at(at);
     // Exactly a colour layer (not a kind drawn otherwise), opaque, blended normally.
     if (typeid(*first) != typeid(LayerColor) || !first->isVisible() || first->getDisplayedOpacity() != 255)
         return false;

@@ -52,9 +52,13 @@ public:
     // The transform from the design space (y up) to the pixels of a canvas `height` rows high.
     static AffineTransform designToDevice(float height);
 
+    // Whether the first thing drawn of `root` is an opaque colour layer over every pixel of the
+    // canvas: it then hides whatever the clear would have put there, and render() skips the clear.
+    bool hidesBackground(Node* root, const Canvas& canvas) {
+        return root && opaqueLayerFirst(root, designToDevice(static_cast<float>(canvas.height())), canvas);
+    }
+
 private:
-    // Whether the first thing drawn is an opaque colour layer over every pixel of the frame (it
-    // then hides whatever the clear would have put there).
     bool opaqueLayerFirst(Node* root, const AffineTransform& toDevice, const Canvas& canvas);
     void visitClipping(ClippingNode* clip, const AffineTransform& toDevice, Canvas& canvas);
     // Children only inside the node's content box (layouts with clipping on).

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "RenderFixture.h"
+#include "engine/graphics/Sprite.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Layer.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Layout.h"
 
 using namespace eng;
@@ -37,31 +39,41 @@ TEST_F(LayersTest, ColourLayerFillsExactlyItsBox) {
 
 // A frame drawn into a canvas that still holds the last frame comes out as from a cleared one,
 // also where an opaque colour layer over the whole screen is drawn first (the clear is skipped
-// then) and where a layer that leaves an edge uncovered or lets light through is not.
+// then, behind the scene's camera too) and where a layer that leaves an edge uncovered, lets
+// light through or has something drawn under it is not.
 TEST_F(LayersTest, AFrameDrawnOverTheLastIsTheSameAsOverAClearedCanvas) {
     struct Case {
         const char* what;
         Color4B colour;
         float x, w;
+        bool under; // a sprite under the layer
+        bool hides;
     };
     const Case cases[] = {
-        {"opaque, the whole screen", Color4B(10, 40, 90, 255), 0, 1280},
-        {"one column left bare", Color4B(10, 40, 90, 255), 1, 1280},
-        {"half transparent", Color4B(10, 40, 90, 128), 0, 1280},
+        {"opaque, the whole screen", Color4B(10, 40, 90, 255), 0, 1280, false, true},
+        {"one column left bare", Color4B(10, 40, 90, 255), 1, 1280, false, false},
+        {"half transparent", Color4B(10, 40, 90, 128), 0, 1280, false, false},
+        {"a picture drawn first", Color4B(10, 40, 90, 255), 0, 1280, true, false},
     };
     for (const Case& c : cases) {
-        scene->removeAllChildren();
+        Scene* frameScene = Scene::create(); // its camera is its first child
+        if (c.under) {
+            auto* s = Sprite::createWithTexture(solidTexture(8, 8, Color4B(0, 255, 0, 255)));
+            s->setPosition(640, 360);
+            frameScene->addChild(s, -10);
+        }
         auto* back = LayerColor::create(c.colour, c.w, 720);
         back->setPositionX(c.x);
-        scene->addChild(back, -5);
+        frameScene->addChild(back, -5);
         auto* box = LayerColor::create(Color4B(200, 40, 10, 200), 100, 50);
         box->setPosition(200, 100);
-        scene->addChild(box);
+        frameScene->addChild(box);
         Renderer renderer;
         Canvas fresh(1280, 720);
-        renderer.render(scene, fresh);
+        EXPECT_EQ(renderer.hidesBackground(frameScene, fresh), c.hides) << c.what;
+        renderer.render(frameScene, fresh);
         Canvas reused(1280, 720, Color4B(255, 255, 0, 255));
-        renderer.render(scene, reused);
+        renderer.render(frameScene, reused);
         EXPECT_EQ(fresh.data(), reused.data()) << c.what;
     }
 }
