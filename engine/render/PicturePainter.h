@@ -279,6 +279,14 @@ void drawPicture(const DrawContext& ctx, const Picture& pic, const PicturePlacem
                  const Tint& tint, BlendMode mode, Keep&& keep) {
     const Texture2D* tex = pic.texture;
     if (!tex || at.dst.size.width <= 0 || at.dst.size.height <= 0) return;
+    {
+        // Nothing to do in rows of the frame the picture does not reach (the renderer draws a
+        // band of rows at a time).
+        const Rect reach = ctx.toDevice.apply(at.dst);
+        if (!(reach.getMaxY() >= static_cast<float>(ctx.canvas.rowBegin()) - 1) ||
+            !(reach.getMinY() <= static_cast<float>(ctx.canvas.rowEnd()) + 1))
+            return;
+    }
     const int tw = tex->getPixelsWide(), th = tex->getPixelsHigh();
     const std::vector<uint8_t>& pixels = tex->getPixels();
     const std::vector<uint8_t>& premultiplied = tex->getPremultipliedPixels();

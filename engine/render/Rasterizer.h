@@ -63,33 +63,64 @@ void Rasterizer::fillQuadSpans(const Canvas& canvas, const AffineTransform& m, c
         return;
     if (rowA > rowB || colA > colB) return;
 
+    // The pixels of a row inside the rectangle are one run: u and v move monotonically along the
+    // row (float products and sums round monotonically). Each row's run ends are first estimated
+    // from where u and v cross the rectangle's sides, then moved pixel by pixel until inside()
+    // holds exactly at the run's ends and not one pixel beyond them; the estimate is right or
+    // one pixel off almost always, so the checks rarely loop.
+    const bool flatU = std::fabs(inv.a) < 1e-12f, flatV = std::fabs(inv.b) < 1e-12f;
+    const float stepU = flatU ? 0.f : 1.f / inv.a, stepV = flatV ? 0.f : 1.f / inv.b;
+    const float colLo = static_cast<float>(colA), colHi = static_cast<float>(colB);
     for (int j = rowA; j <= rowB; ++j) {
         const float py = static_cast<float>(j) + 0.5f;
         // u(i) = uBase + i * inv.a, v(i) = vBase + i * inv.b at pixel centres of this row.
         const float uBase = inv.a * 0.5f + inv.c * py + inv.tx;
         const float vBase = inv.b * 0.5f + inv.d * py + inv.ty;
-        float lo = static_cast<float>(colA), hi = static_cast<float>(colB);
-        auto limit = [&](float base, float step, float a, float b) {
-            if (std::fabs(step) < 1e-12f) {
-                if (!(base >= a && base < b)) hi = lo - 1;
-                return;
-            }
-            float t0 = (a - base) / step, t1 = (b - base) / step;
-            if (t0 > t1) std::swap(t0, t1);
-            if (t0 - 1 > lo) lo = t0 - 1;
-            if (t1 + 1 < hi) hi = t1 + 1;
-        };
-        limit(uBase, inv.a, x0, x1);
-        limit(vBase, inv.b, y0, y1);
-        if (!(lo <= hi)) continue;
-        int iA = clampedInt(std::ceil(lo), colA, colB + 1), iB = clampedInt(std::floor(hi), colA - 1, colB);
         auto inside = [&](int i) {
             const float u = uBase + static_cast<float>(i) * inv.a, v = vBase + static_cast<float>(i) * inv.b;
             return u >= x0 && u < x1 && v >= y0 && v < y1;
         };
-        while (iA <= iB && !inside(iA)) ++iA;
-        while (iB >= iA && !inside(iB)) --iB;
-        if (iA > iB) continue;
+        float lo = colLo, hi = colHi + 1;
+        bool empty = false;
+        auto limit = [&](bool flat, float base, float reciprocal, float a, float b) {
+            if (flat) {
+                if (!(base >= a && base < b)) empty = true;
+                return;
+            }
+            float t0 = (a - base) * reciprocal, t1 = (b - base) * reciprocal;
+            if (t0 > t1) std::swap(t0, t1);
+            if (t0 > lo) lo = t0;
+            if (t1 < hi) hi = t1;
+        };
+        limit(flatU, uBase, stepU, x0, x1);
+        limit(flatV, vBase, stepV, y0, y1);
+        if (empty || !(lo <= hi + 1)) continue;
+        // Estimates in [colA, colB + 1]: the first pixel at or past lo, the last before hi.
+        int iA = clampedInt(std::ceil(lo), colA, colB + 1);
+        int iB = clampedInt(std::ceil(hi), colA, colB + 1) - 1;
+        if (iA <= iB && inside(iA)) {
+            while (iA > colA && inside(iA - 1)) --iA;
+        } else {
+            // The estimate missed: take the run from a pixel known to be inside, if any.
+            const int guess = iA;
+            while (iA <= colB && !inside(iA)) ++iA;
+            if (iA > colB) {
+                iA = guess - 1;
+                while (iA >= colA && !inside(iA)) --iA;
+                if (iA < colA) continue;
+                iB = iA;
+                while (iA > colA && inside(iA - 1)) --iA;
+            } else {
+                while (iA > colA && inside(iA - 1)) --iA;
+            }
+        }
+        if (iB < iA) iB = iA;
+        if (iB > colB) iB = colB;
+        if (inside(iB)) {
+            while (iB < colB && inside(iB + 1)) ++iB;
+        } else {
+            while (iB > iA && !inside(iB)) --iB;
+        }
         const float fa = static_cast<float>(iA);
         span(static_cast<size_t>(j) * static_cast<size_t>(width), iA, iB + 1, uBase + fa * inv.a, vBase + fa * inv.b,
              inv.a, inv.b);

@@ -60,6 +60,13 @@ void drawGlyphRun(const DrawContext& ctx, const TextStyle& style, const std::str
     Canvas& canvas = ctx.canvas;
     const bool recording = canvas.isRecordingStencil();
     const float ds = style.scale;
+    // The colour at every coverage, premultiplied: what one glyph pixel puts.
+    uint32_t shades[256][4];
+    for (uint32_t c = 0; c < 256; ++c) {
+        shades[c][0] = mul255(color.r, c), shades[c][1] = mul255(color.g, c);
+        shades[c][2] = mul255(color.b, c), shades[c][3] = mul255(color.a, c);
+    }
+    uint8_t* const frame = canvas.pixelData();
     for (const TextMetrics::Glyph& g : TextMetrics::decode(text)) {
         const float cell = TextMetrics::advance(g.codePoint, style.fontSize);
         const float cellX = x;
@@ -89,15 +96,40 @@ void drawGlyphRun(const DrawContext& ctx, const TextStyle& style, const std::str
         if (local.size.width <= 0) continue;
         const int w = bm->width, h = bm->height;
         const uint8_t* cov = bm->coverage.data();
-        Rasterizer::fillQuad(canvas, ctx.toDevice.concat(toNode), local, [&](size_t index, float u, float v) {
-            int ix = std::clamp(static_cast<int>(u), 0, w - 1);
-            int iy = std::clamp(static_cast<int>(v), 0, h - 1);
-            uint32_t c = cov[static_cast<size_t>(iy) * w + ix];
-            // No coverage changes no colour (most of a glyph's box); a stencil still counts it.
-            if (c == 0 && !recording) return;
-            canvas.put(index, mul255(color.r, c), mul255(color.g, c), mul255(color.b, c), mul255(color.a, c),
-                       BlendMode::NORMAL);
-        });
+        const bool straight = canvas.writesStraight();
+        Rasterizer::fillQuadSpans(canvas, ctx.toDevice.concat(toNode), local,
+                                  [&](size_t row, int x0, int x1, float u0, float v0, float du, float dv) {
+                                      for (int i = x0; i < x1; ++i) {
+                                          const float k = static_cast<float>(i - x0);
+                                          const float u = u0 + k * du, v = v0 + k * dv;
+                                          const int ix = std::clamp(static_cast<int>(u), 0, w - 1);
+                                          const int iy = std::clamp(static_cast<int>(v), 0, h - 1);
+                                          const uint32_t c = cov[static_cast<size_t>(iy) * w + ix];
+                                          const size_t index = row + static_cast<size_t>(i);
+                                          const uint32_t* px = shades[c];
+                                          if (!straight) {
+                                              // No coverage changes no colour (most of a glyph's box); a stencil still
+                                              // counts it.
+                                              if (c != 0 || recording)
+                                                  canvas.put(index, px[0], px[1], px[2], px[3], BlendMode::NORMAL);
+                                              continue;
+                                          }
+                                          // Straight onto the frame, as put() blends a normal source.
+                                          const uint32_t a = px[3];
+                                          if (a == 0) continue;
+                                          uint8_t* d = frame + index * 4;
+                                          if (a == 255) {
+                                              d[0] = static_cast<uint8_t>(px[0]), d[1] = static_cast<uint8_t>(px[1]);
+                                              d[2] = static_cast<uint8_t>(px[2]), d[3] = 255;
+                                              continue;
+                                          }
+                                          const uint32_t keep = 255 - a;
+                                          d[0] = static_cast<uint8_t>(px[0] + mul255(d[0], keep));
+                                          d[1] = static_cast<uint8_t>(px[1] + mul255(d[1], keep));
+                                          d[2] = static_cast<uint8_t>(px[2] + mul255(d[2], keep));
+                                          d[3] = static_cast<uint8_t>(a + mul255(d[3], keep));
+                                      }
+                                  });
     }
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "RenderFixture.h"
+#include "engine/graphics/Label.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/Renderer.h"
@@ -76,6 +77,47 @@ TEST_F(LayersTest, AFrameDrawnOverTheLastIsTheSameAsOverAClearedCanvas) {
         renderer.render(frameScene, reused);
         EXPECT_EQ(fresh.data(), reused.data()) << c.what;
     }
+}
+
+// The renderer walks the graph for the first band of rows and replays that walk's painter calls
+// for the others: the frame is the one a walk of every band draws, for pictures, text and
+// layers that cross band edges, nested and under negative z.
+TEST_F(LayersTest, ReplayedBandsDrawTheFrameThatWalkingEveryBandDraws) {
+    scene->addChild(LayerColor::create(Color4B(10, 40, 90, 255)), -2);
+    auto* group = Node::create();
+    group->setPosition(300, 200);
+    group->setRotation(20);
+    scene->addChild(group);
+    for (int i = 0; i < 12; ++i) {
+        auto* s = Sprite::createWithTexture(makeTexture(30, 50, [i](int x, int y) {
+            return Color4B(static_cast<uint8_t>(x * 8), static_cast<uint8_t>(y * 5), static_cast<uint8_t>(i * 20),
+                           static_cast<uint8_t>(y < 10 ? 90 : 255));
+        }));
+        s->setPosition(static_cast<float>(i * 45), static_cast<float>(i * 37 % 300));
+        s->setRotation(static_cast<float>(i * 29));
+        s->setScale(1 + static_cast<float>(i % 3));
+        if (i % 4 == 0) s->setBlendFunc(BlendFunc::ADDITIVE);
+        if (i % 3 == 0) s->setOpacity(150);
+        group->addChild(s, i % 2 ? -1 : 1);
+    }
+    auto* label = Label::createWithSystemFont("Bands 64", "", 40);
+    label->setPosition(640, 128); // across the edge of the second and third bands
+    label->enableOutline(Color4B(0, 0, 0, 255), 2);
+    scene->addChild(label);
+    auto* box = LayerColor::create(Color4B(200, 40, 10, 200), 100, 300);
+    box->setPosition(900, 100);
+    scene->addChild(box);
+
+    Canvas replayed(1280, 720);
+    renderer.render(scene, replayed);
+    Canvas walked(1280, 720);
+    const AffineTransform toDevice = Renderer::designToDevice(720);
+    for (int row = 0; row < 720; row += Renderer::kBandRows) {
+        walked.setRowWindow(row, row + Renderer::kBandRows);
+        renderer.visit(scene, toDevice, walked);
+    }
+    EXPECT_EQ(replayed.data(), walked.data());
+    EXPECT_NE(replayed.pixelAt(300, 200), Color4B(10, 40, 90, 255)); // the pictures were drawn
 }
 
 TEST_F(LayersTest, OpacityAndColourFollowTheCascade) {
