@@ -52,6 +52,90 @@ float baselineFor(const TextStyle& s, float lineTop, float lineHeight) {
     return lineTop - (lineHeight - (s.ascender - s.descender)) / 2 - s.ascender;
 }
 
+// The pixels of one row of a glyph's box: each takes the colour of its bitmap pixel's coverage.
+struct GlyphSpan {
+    Canvas& canvas;
+    uint8_t* frame;
+    const uint32_t (*shades)[4]; // the premultiplied colour at each coverage
+    const uint8_t* cov;
+    int w, h;
+    bool straight;  // blended straight onto the frame (no clip mask or stencil in the way)
+    bool recording; // a stencil is being recorded
+
+    // Straight onto the frame, as put() blends a normal source.
+    void blend(size_t index, uint32_t c) const {
+        const uint32_t* px = shades[c];
+        const uint32_t a = px[3];
+        if (a == 0) return;
+        uint8_t* d = frame + index * 4;
+        if (a == 255) {
+            d[0] = static_cast<uint8_t>(px[0]), d[1] = static_cast<uint8_t>(px[1]);
+            d[2] = static_cast<uint8_t>(px[2]), d[3] = 255;
+            return;
+        }
+        const uint32_t keep = 255 - a;
+        d[0] = static_cast<uint8_t>(px[0] + mul255(d[0], keep));
+        d[1] = static_cast<uint8_t>(px[1] + mul255(d[1], keep));
+        d[2] = static_cast<uint8_t>(px[2] + mul255(d[2], keep));
+        d[3] = static_cast<uint8_t>(a + mul255(d[3], keep));
+    }
+
+    void operator()(size_t row, int x0, int x1, float u0, float v0, float du, float dv) const {
+        int i = x0;
+#if FISHHALL_RENDER_SSE2
+        // Four pixels' bitmap positions a step, by the same float products and sums as one
+        // pixel's below; four pixels without coverage (most of a glyph's box) are passed over at
+        // once.
+        if (straight && w < 32768 && h < 32768) {
+            const __m128i wLast = _mm_set1_epi32(w - 1), hLast = _mm_set1_epi32(h - 1);
+            const __m128i toIndex = _mm_set1_epi32(static_cast<int>((static_cast<uint32_t>(w) << 16) | 1u));
+            const __m128 lanes = _mm_set_ps(3, 2, 1, 0);
+            const __m128 vdu = _mm_set1_ps(du), vdv = _mm_set1_ps(dv), vu0 = _mm_set1_ps(u0), vv0 = _mm_set1_ps(v0);
+            // Clamped to [0, last] as std::clamp does (a position too large for an int converts to
+            // the lowest int, as the scalar conversion does here).
+            auto clampTo = [](__m128i x, __m128i last) {
+                x = _mm_and_si128(x, _mm_cmpgt_epi32(x, _mm_set1_epi32(-1)));
+                const __m128i over = _mm_cmpgt_epi32(x, last);
+                return _mm_or_si128(_mm_and_si128(over, last), _mm_andnot_si128(over, x));
+            };
+            auto lane = [](__m128i v, int n) {
+                return static_cast<uint32_t>(_mm_cvtsi128_si32(n == 0   ? v
+                                                               : n == 1 ? _mm_shuffle_epi32(v, 1)
+                                                               : n == 2 ? _mm_shuffle_epi32(v, 2)
+                                                                        : _mm_shuffle_epi32(v, 3)));
+            };
+            for (; i + 4 <= x1; i += 4) {
+                const __m128 k = _mm_add_ps(_mm_set1_ps(static_cast<float>(i - x0)), lanes);
+                const __m128i ix = clampTo(_mm_cvttps_epi32(_mm_add_ps(vu0, _mm_mul_ps(k, vdu))), wLast);
+                const __m128i iy = clampTo(_mm_cvttps_epi32(_mm_add_ps(vv0, _mm_mul_ps(k, vdv))), hLast);
+                // Both below 32768: one multiply-add takes ix + iy * w.
+                const __m128i at = _mm_madd_epi16(_mm_or_si128(ix, _mm_slli_epi32(iy, 16)), toIndex);
+                const uint32_t c0 = cov[lane(at, 0)], c1 = cov[lane(at, 1)], c2 = cov[lane(at, 2)],
+                               c3 = cov[lane(at, 3)];
+                if ((c0 | c1 | c2 | c3) == 0) continue;
+                const size_t index = row + static_cast<size_t>(i);
+                blend(index, c0), blend(index + 1, c1), blend(index + 2, c2), blend(index + 3, c3);
+            }
+        }
+#endif
+        for (; i < x1; ++i) {
+            const float k = static_cast<float>(i - x0);
+            const float u = u0 + k * du, v = v0 + k * dv;
+            const int ix = std::clamp(static_cast<int>(u), 0, w - 1);
+            const int iy = std::clamp(static_cast<int>(v), 0, h - 1);
+            const uint32_t c = cov[static_cast<size_t>(iy) * w + ix];
+            const size_t index = row + static_cast<size_t>(i);
+            if (straight) {
+                blend(index, c);
+                continue;
+            }
+            // No coverage changes no colour (most of a glyph's box); a stencil still counts it.
+            const uint32_t* px = shades[c];
+            if (c != 0 || recording) canvas.put(index, px[0], px[1], px[2], px[3], BlendMode::NORMAL);
+        }
+    }
+};
+
 // Draws one line of text from pen position x on `baseline`, each character centred in its
 // metric cell, widened by `outline` pixels, keeping to `clip` (node space).
 void drawGlyphRun(const DrawContext& ctx, const TextStyle& style, const std::string& text, float x, float baseline,
@@ -98,38 +182,7 @@ void drawGlyphRun(const DrawContext& ctx, const TextStyle& style, const std::str
         const uint8_t* cov = bm->coverage.data();
         const bool straight = canvas.writesStraight();
         Rasterizer::fillQuadSpans(canvas, ctx.toDevice.concat(toNode), local,
-                                  [&](size_t row, int x0, int x1, float u0, float v0, float du, float dv) {
-                                      for (int i = x0; i < x1; ++i) {
-                                          const float k = static_cast<float>(i - x0);
-                                          const float u = u0 + k * du, v = v0 + k * dv;
-                                          const int ix = std::clamp(static_cast<int>(u), 0, w - 1);
-                                          const int iy = std::clamp(static_cast<int>(v), 0, h - 1);
-                                          const uint32_t c = cov[static_cast<size_t>(iy) * w + ix];
-                                          const size_t index = row + static_cast<size_t>(i);
-                                          const uint32_t* px = shades[c];
-                                          if (!straight) {
-                                              // No coverage changes no colour (most of a glyph's box); a stencil still
-                                              // counts it.
-                                              if (c != 0 || recording)
-                                                  canvas.put(index, px[0], px[1], px[2], px[3], BlendMode::NORMAL);
-                                              continue;
-                                          }
-                                          // Straight onto the frame, as put() blends a normal source.
-                                          const uint32_t a = px[3];
-                                          if (a == 0) continue;
-                                          uint8_t* d = frame + index * 4;
-                                          if (a == 255) {
-                                              d[0] = static_cast<uint8_t>(px[0]), d[1] = static_cast<uint8_t>(px[1]);
-                                              d[2] = static_cast<uint8_t>(px[2]), d[3] = 255;
-                                              continue;
-                                          }
-                                          const uint32_t keep = 255 - a;
-                                          d[0] = static_cast<uint8_t>(px[0] + mul255(d[0], keep));
-                                          d[1] = static_cast<uint8_t>(px[1] + mul255(d[1], keep));
-                                          d[2] = static_cast<uint8_t>(px[2] + mul255(d[2], keep));
-                                          d[3] = static_cast<uint8_t>(a + mul255(d[3], keep));
-                                      }
-                                  });
+                                  GlyphSpan{canvas, frame, shades, cov, w, h, straight, recording});
     }
 }
 

@@ -424,6 +424,39 @@ TEST_F(SpritesTest, PicturesBlendTheSameStraightOntoTheFrameAndThroughAClipMask)
     }
 }
 
+// Text blends the same straight onto the frame (its glyphs' pixels four at a time) and through a
+// clip mask that lets everything through: plain, half transparent, outlined, turned and scaled.
+TEST_F(SpritesTest, TextBlendsTheSameStraightOntoTheFrameAndThroughAClipMask) {
+    if (renderer.fonts().defaultFace() < 0) GTEST_SKIP() << "no default font installed";
+    auto build = [&](Node* parent) {
+        parent->addChild(LayerColor::create(Color4B(30, 120, 60, 255), 600, 300));
+        const char* texts[] = {"Player 7 wins!", "Gold 1234567", "abc xyz"};
+        for (int i = 0; i < 3; ++i) {
+            auto* label = Label::createWithSystemFont(texts[i], "", 20.f + 9.f * static_cast<float>(i));
+            label->setPosition(200.f + 60.f * static_cast<float>(i), 60.f + 80.f * static_cast<float>(i));
+            label->setRotation(static_cast<float>(i * 17));
+            label->setScale(1.f + 0.3f * static_cast<float>(i));
+            label->setTextColor(Color4B(250, 230, 40, i == 1 ? 160 : 255));
+            if (i == 2) label->enableOutline(Color4B(0, 0, 0, 255), 2);
+            parent->addChild(label);
+        }
+    };
+    build(scene);
+    const Canvas straight = draw();
+    scene->removeAllChildren();
+    auto* all = DrawNode::create();
+    all->drawSolidRect(Vec2::ZERO, Vec2(1280, 720), Color4F(1, 1, 1, 1));
+    auto* clip = ClippingNode::create(all);
+    build(clip);
+    scene->addChild(clip);
+    const Canvas masked = draw();
+    EXPECT_EQ(straight.data(), masked.data());
+    int inked = 0;
+    for (int y = 0; y < 720; ++y)
+        for (int x = 0; x < 600; ++x) inked += straight.pixel(x, y).r > 100;
+    EXPECT_GT(inked, 200); // the text was drawn
+}
+
 // Random texels of every kind of alpha (transparent, opaque, in between) in a 16 x 16 picture,
 // kept as a texture (which premultiplies them), and a copy wholly opaque.
 struct RunPictures {
