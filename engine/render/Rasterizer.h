@@ -69,8 +69,18 @@ void Rasterizer::fillQuadSpans(const Canvas& canvas, const AffineTransform& m, c
     // holds exactly at the run's ends and not one pixel beyond them; the estimate is right or
     // one pixel off almost always, so the checks rarely loop.
     const bool flatU = std::fabs(inv.a) < 1e-12f, flatV = std::fabs(inv.b) < 1e-12f;
+    // Where u crosses the sides x0 and x1 along a row: t = (side - uBase) * reciprocal, the
+    // nearer side first (the order depends only on the step's sign).
     const float stepU = flatU ? 0.f : 1.f / inv.a, stepV = flatV ? 0.f : 1.f / inv.b;
+    const float uFirst = inv.a > 0 ? x0 : x1, uLast = inv.a > 0 ? x1 : x0;
+    const float vFirst = inv.b > 0 ? y0 : y1, vLast = inv.b > 0 ? y1 : y0;
     const float colLo = static_cast<float>(colA), colHi = static_cast<float>(colB);
+    // ceil of a value kept within a few pixels of the columns (no library call, no overflow).
+    auto ceilNear = [colLo, colHi](float f) {
+        f = std::min(std::max(f, colLo - 1), colHi + 2);
+        int i = static_cast<int>(f);
+        return static_cast<float>(i) < f ? i + 1 : i;
+    };
     for (int j = rowA; j <= rowB; ++j) {
         const float py = static_cast<float>(j) + 0.5f;
         // u(i) = uBase + i * inv.a, v(i) = vBase + i * inv.b at pixel centres of this row.
@@ -81,23 +91,22 @@ void Rasterizer::fillQuadSpans(const Canvas& canvas, const AffineTransform& m, c
             return u >= x0 && u < x1 && v >= y0 && v < y1;
         };
         float lo = colLo, hi = colHi + 1;
-        bool empty = false;
-        auto limit = [&](bool flat, float base, float reciprocal, float a, float b) {
-            if (flat) {
-                if (!(base >= a && base < b)) empty = true;
-                return;
-            }
-            float t0 = (a - base) * reciprocal, t1 = (b - base) * reciprocal;
-            if (t0 > t1) std::swap(t0, t1);
-            if (t0 > lo) lo = t0;
-            if (t1 < hi) hi = t1;
-        };
-        limit(flatU, uBase, stepU, x0, x1);
-        limit(flatV, vBase, stepV, y0, y1);
-        if (empty || !(lo <= hi + 1)) continue;
+        if (flatU) {
+            if (!(uBase >= x0 && uBase < x1)) continue;
+        } else {
+            lo = std::max(lo, (uFirst - uBase) * stepU);
+            hi = std::min(hi, (uLast - uBase) * stepU);
+        }
+        if (flatV) {
+            if (!(vBase >= y0 && vBase < y1)) continue;
+        } else {
+            lo = std::max(lo, (vFirst - vBase) * stepV);
+            hi = std::min(hi, (vLast - vBase) * stepV);
+        }
+        if (!(lo <= hi + 1)) continue;
         // Estimates in [colA, colB + 1]: the first pixel at or past lo, the last before hi.
-        int iA = clampedInt(std::ceil(lo), colA, colB + 1);
-        int iB = clampedInt(std::ceil(hi), colA, colB + 1) - 1;
+        int iA = std::min(std::max(ceilNear(lo), colA), colB + 1);
+        int iB = std::min(std::max(ceilNear(hi), colA), colB + 1) - 1;
         if (iA <= iB && inside(iA)) {
             while (iA > colA && inside(iA - 1)) --iA;
         } else {
