@@ -56,7 +56,7 @@ float baselineFor(const TextStyle& s, float lineTop, float lineHeight) {
 struct GlyphSpan {
     Canvas& canvas;
     uint8_t* frame;
-    const uint32_t (*shades)[4]; // the premultiplied colour at each coverage
+    const uint16_t (*shades)[4]; // the premultiplied colour at each coverage
     const uint8_t* cov;
     int w, h;
     bool straight;  // blended straight onto the frame (no clip mask or stencil in the way)
@@ -64,7 +64,7 @@ struct GlyphSpan {
 
     // Straight onto the frame, as put() blends a normal source.
     void blend(size_t index, uint32_t c) const {
-        const uint32_t* px = shades[c];
+        const uint16_t* px = shades[c];
         const uint32_t a = px[3];
         if (a == 0) return;
         uint8_t* d = frame + index * 4;
@@ -130,7 +130,7 @@ struct GlyphSpan {
                 continue;
             }
             // No coverage changes no colour (most of a glyph's box); a stencil still counts it.
-            const uint32_t* px = shades[c];
+            const uint16_t* px = shades[c];
             if (c != 0 || recording) canvas.put(index, px[0], px[1], px[2], px[3], BlendMode::NORMAL);
         }
     }
@@ -145,11 +145,26 @@ void drawGlyphRun(const DrawContext& ctx, const TextStyle& style, const std::str
     const bool recording = canvas.isRecordingStencil();
     const float ds = style.scale;
     // The colour at every coverage, premultiplied: what one glyph pixel puts.
-    uint32_t shades[256][4];
-    for (uint32_t c = 0; c < 256; ++c) {
-        shades[c][0] = mul255(color.r, c), shades[c][1] = mul255(color.g, c);
-        shades[c][2] = mul255(color.b, c), shades[c][3] = mul255(color.a, c);
+    alignas(16) uint16_t shades[256][4];
+#if FISHHALL_RENDER_SSE2
+    {
+        // Two coverages a step, as mul255 takes each product.
+        const __m128i rgba = _mm_set_epi16(static_cast<short>(color.a), static_cast<short>(color.b),
+                                           static_cast<short>(color.g), static_cast<short>(color.r),
+                                           static_cast<short>(color.a), static_cast<short>(color.b),
+                                           static_cast<short>(color.g), static_cast<short>(color.r));
+        __m128i cov = _mm_set_epi16(1, 1, 1, 1, 0, 0, 0, 0);
+        for (int c = 0; c < 256; c += 2, cov = _mm_add_epi16(cov, _mm_set1_epi16(2)))
+            _mm_store_si128(reinterpret_cast<__m128i*>(shades[c]), render_detail::mul255x8(rgba, cov));
     }
+#else
+    for (uint32_t c = 0; c < 256; ++c) {
+        shades[c][0] = static_cast<uint16_t>(mul255(color.r, c)),
+        shades[c][1] = static_cast<uint16_t>(mul255(color.g, c));
+        shades[c][2] = static_cast<uint16_t>(mul255(color.b, c)),
+        shades[c][3] = static_cast<uint16_t>(mul255(color.a, c));
+    }
+#endif
     uint8_t* const frame = canvas.pixelData();
     for (const TextMetrics::Glyph& g : TextMetrics::decode(text)) {
         const float cell = TextMetrics::advance(g.codePoint, style.fontSize);
