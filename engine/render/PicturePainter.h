@@ -9,13 +9,6 @@
 #include <string>
 #include <type_traits>
 
-#if defined(__SSE2__) && !defined(FISHHALL_NO_SIMD)
-#define FISHHALL_RENDER_SSE2 1
-#include <emmintrin.h>
-#else
-#define FISHHALL_RENDER_SSE2 0
-#endif
-
 #include "engine/graphics/Texture2D.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/NodeRenderer.h"

@@ -107,28 +107,49 @@ void Rasterizer::fillQuadSpans(const Canvas& canvas, const AffineTransform& m, c
         // Estimates in [colA, colB + 1]: the first pixel at or past lo, the last before hi.
         int iA = std::min(std::max(ceilNear(lo), colA), colB + 1);
         int iB = std::min(std::max(ceilNear(hi), colA), colB + 1) - 1;
-        if (iA <= iB && inside(iA)) {
-            while (iA > colA && inside(iA - 1)) --iA;
-        } else {
-            // The estimate missed: take the run from a pixel known to be inside, if any.
-            const int guess = iA;
-            while (iA <= colB && !inside(iA)) ++iA;
-            if (iA > colB) {
-                iA = guess - 1;
-                while (iA >= colA && !inside(iA)) --iA;
-                if (iA < colA) continue;
-                iB = iA;
+        bool exact = false;
+        if (iA <= iB) {
+            // The usual case, all four checks at once: the estimated ends are inside and the
+            // pixels just beyond them are not (or are past the columns).
+#if FISHHALL_RENDER_SSE2
+            const __m128 at = _mm_set_ps(static_cast<float>(iB + 1), static_cast<float>(iB), static_cast<float>(iA),
+                                         static_cast<float>(iA - 1));
+            const __m128 u = _mm_add_ps(_mm_set1_ps(uBase), _mm_mul_ps(at, _mm_set1_ps(inv.a)));
+            const __m128 v = _mm_add_ps(_mm_set1_ps(vBase), _mm_mul_ps(at, _mm_set1_ps(inv.b)));
+            const __m128 in = _mm_and_ps(_mm_and_ps(_mm_cmpge_ps(u, _mm_set1_ps(x0)), _mm_cmplt_ps(u, _mm_set1_ps(x1))),
+                                         _mm_and_ps(_mm_cmpge_ps(v, _mm_set1_ps(y0)),
+                                                    _mm_cmplt_ps(v, _mm_set1_ps(y1))));
+            const int mask = _mm_movemask_ps(in) | (iA > colA ? 0 : 1) | (iB < colB ? 0 : 8);
+            const int wanted = (iA > colA ? 0 : 1) | 2 | 4 | (iB < colB ? 0 : 8);
+            exact = mask == wanted;
+#else
+            exact = (iA == colA || !inside(iA - 1)) && inside(iA) && inside(iB) && (iB == colB || !inside(iB + 1));
+#endif
+        }
+        if (!exact) {
+            if (iA <= iB && inside(iA)) {
                 while (iA > colA && inside(iA - 1)) --iA;
             } else {
-                while (iA > colA && inside(iA - 1)) --iA;
+                // The estimate missed: take the run from a pixel known to be inside, if any.
+                const int guess = iA;
+                while (iA <= colB && !inside(iA)) ++iA;
+                if (iA > colB) {
+                    iA = guess - 1;
+                    while (iA >= colA && !inside(iA)) --iA;
+                    if (iA < colA) continue;
+                    iB = iA;
+                    while (iA > colA && inside(iA - 1)) --iA;
+                } else {
+                    while (iA > colA && inside(iA - 1)) --iA;
+                }
             }
-        }
-        if (iB < iA) iB = iA;
-        if (iB > colB) iB = colB;
-        if (inside(iB)) {
-            while (iB < colB && inside(iB + 1)) ++iB;
-        } else {
-            while (iB > iA && !inside(iB)) --iB;
+            if (iB < iA) iB = iA;
+            if (iB > colB) iB = colB;
+            if (inside(iB)) {
+                while (iB < colB && inside(iB + 1)) ++iB;
+            } else {
+                while (iB > iA && !inside(iB)) --iB;
+            }
         }
         const float fa = static_cast<float>(iA);
         span(static_cast<size_t>(j) * static_cast<size_t>(width), iA, iB + 1, uBase + fa * inv.a, vBase + fa * inv.b,
