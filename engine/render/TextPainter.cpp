@@ -113,8 +113,23 @@ struct GlyphSpan {
                 const uint32_t c0 = cov[lane(at, 0)], c1 = cov[lane(at, 1)], c2 = cov[lane(at, 2)],
                                c3 = cov[lane(at, 3)];
                 if ((c0 | c1 | c2 | c3) == 0) continue;
-                const size_t index = row + static_cast<size_t>(i);
-                blend(index, c0), blend(index + 1, c1), blend(index + 2, c2), blend(index + 3, c3);
+                // The four blended at once with no branch: a shade adds onto the pixel kept by what
+                // its alpha leaves (all of it at no coverage, none of it when opaque), as blend() does.
+                uint8_t* d = frame + (row + static_cast<size_t>(i)) * 4;
+                const __m128i zero = _mm_setzero_si128();
+                const __m128i src01 = _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(shades[c0])),
+                                                         _mm_loadl_epi64(reinterpret_cast<const __m128i*>(shades[c1])));
+                const __m128i src23 = _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(shades[c2])),
+                                                         _mm_loadl_epi64(reinterpret_cast<const __m128i*>(shades[c3])));
+                const __m128i dst = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d));
+                auto over = [&](__m128i src, __m128i under) {
+                    const __m128i keep = _mm_sub_epi16(_mm_set1_epi16(255),
+                                                       _mm_shufflehi_epi16(_mm_shufflelo_epi16(src, 0xFF), 0xFF));
+                    return _mm_add_epi16(src, render_detail::mul255x8(under, keep));
+                };
+                const __m128i lo = over(src01, _mm_unpacklo_epi8(dst, zero));
+                const __m128i hi = over(src23, _mm_unpackhi_epi8(dst, zero));
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(d), _mm_packus_epi16(lo, hi));
             }
         }
 #endif
