@@ -50,6 +50,7 @@ Texture2D* Texture2D::createWithImage(ImageData image, const std::string& path) 
     t->width_ = image.width;
     t->height_ = image.height;
     t->pixels_ = std::move(image.rgba);
+    t->makePremultiplied();
     t->path_ = path;
     size_t slash = path.find_last_of('/');
     t->name_ = slash == std::string::npos ? path : path.substr(slash + 1);
@@ -69,10 +70,24 @@ Texture2D* Texture2D::createPlaceholder(const std::string& name, int width, int 
         t->pixels_[i + 2] = 255;
         t->pixels_[i + 3] = 255;
     }
+    t->makePremultiplied();
     t->name_ = name;
     t->placeholder_ = true;
     t->autorelease();
     return t;
+}
+
+void Texture2D::makePremultiplied() {
+    premultiplied_ = pixels_;
+    for (size_t i = 0; i + 3 < premultiplied_.size(); i += 4) {
+        const uint32_t a = premultiplied_[i + 3];
+        if (a == 255) continue;
+        // x * a / 255, rounded: the same product the painters took of each texel as they drew it.
+        for (size_t c = 0; c < 3; ++c) {
+            const uint32_t p = premultiplied_[i + c] * a + 128;
+            premultiplied_[i + c] = static_cast<uint8_t>((p + (p >> 8)) >> 8);
+        }
+    }
 }
 
 Color4B Texture2D::getPixel(int x, int y) const {

@@ -1,7 +1,8 @@
 #pragma once
 // A picture in memory: its size in pixels and its RGBA pixels (straight alpha, rows from the top),
-// kept for a drawing backend. A placeholder texture stands in for a picture that is missing and
-// remembers the name that was asked for.
+// kept for a drawing backend, with a copy of them premultiplied by their alpha made once with the
+// texture (what the painters blend from; the pixels never change after). A placeholder texture
+// stands in for a picture that is missing and remembers the name that was asked for.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -40,6 +41,9 @@ public:
     // In points, which are pixels here.
     Size getContentSize() const { return Size(static_cast<float>(width_), static_cast<float>(height_)); }
     const std::vector<uint8_t>& getPixels() const { return pixels_; }
+    // The same pixels with each colour multiplied by its alpha (x * a / 255, rounded), the same
+    // size and order.
+    const std::vector<uint8_t>& getPremultipliedPixels() const { return premultiplied_; }
     // The RGBA of one pixel (x from the left, y from the top); zero outside the picture.
     Color4B getPixel(int x, int y) const;
 
@@ -51,10 +55,12 @@ public:
 
 private:
     Texture2D() = default;
+    void makePremultiplied();
 
     int width_ = 0;
     int height_ = 0;
     std::vector<uint8_t> pixels_;
+    std::vector<uint8_t> premultiplied_;
     std::string path_;
     std::string name_;
     bool placeholder_ = false;

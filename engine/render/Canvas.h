@@ -7,6 +7,13 @@
 #include <cstdint>
 #include <vector>
 
+#if defined(__SSE2__) && !defined(FISHHALL_NO_SIMD)
+#define FISHHALL_RENDER_SSE2 1
+#include <emmintrin.h>
+#else
+#define FISHHALL_RENDER_SSE2 0
+#endif
+
 #include "engine/base/Types.h"
 #include "engine/graphics/BlendFunc.h"
 

@@ -9,13 +9,6 @@
 #include <string>
 #include <type_traits>
 
-#if defined(__SSE2__) && !defined(FISHHALL_NO_SIMD)
-#define FISHHALL_RENDER_SSE2 1
-#include <emmintrin.h>
-#else
-#define FISHHALL_RENDER_SSE2 0
-#endif
-
 #include "engine/graphics/Texture2D.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/NodeRenderer.h"
@@ -90,7 +83,10 @@ void registerPicturePainters(NodeRenderer& painters);
 
 namespace render_detail {
 // One run of texels onto consecutive frame pixels, texel coordinates in 16.16 fixed point and
-// known to stay inside the picture.
+// known to stay inside the picture. A modulated run (tinted or less than fully opaque) reads the
+// texture's straight texels and multiplies them by its colour and opacity and then by their alpha;
+// any other run reads the premultiplied texels, whose products were taken once when the texture
+// was made (the same bytes: x * a / 255 rounded either way).
 struct Run {
     const uint8_t* texels;
     size_t stride; // texels per row
@@ -116,10 +112,11 @@ inline void blendRunPlain(const Run& run) {
         if (Modulated) {
             a = mul255(a, op);
             r = mul255(r, cr), g = mul255(g, cg), b = mul255(b, cb);
+            if (a != 255) r = mul255(r, a), g = mul255(g, a), b = mul255(b, a);
         }
+        // From here on the source is premultiplied.
         if (a == 0) continue;
         if (Additive) {
-            if (a != 255) r = mul255(r, a), g = mul255(g, a), b = mul255(b, a);
             uint32_t w;
             w = d[0] + r, d[0] = static_cast<uint8_t>(w > 255 ? 255 : w);
             w = d[1] + g, d[1] = static_cast<uint8_t>(w > 255 ? 255 : w);
@@ -133,9 +130,9 @@ inline void blendRunPlain(const Run& run) {
                 std::memcpy(d, t, 4);
         } else {
             const uint32_t k2 = 255 - a;
-            d[0] = static_cast<uint8_t>(mul255(r, a) + mul255(d[0], k2));
-            d[1] = static_cast<uint8_t>(mul255(g, a) + mul255(d[1], k2));
-            d[2] = static_cast<uint8_t>(mul255(b, a) + mul255(d[2], k2));
+            d[0] = static_cast<uint8_t>(r + mul255(d[0], k2));
+            d[1] = static_cast<uint8_t>(g + mul255(d[1], k2));
+            d[2] = static_cast<uint8_t>(b + mul255(d[2], k2));
             d[3] = static_cast<uint8_t>(a + mul255(d[3], k2));
         }
     }
@@ -157,11 +154,14 @@ inline __m128i alphaOf(__m128i px) { return _mm_shufflehi_epi16(_mm_shufflelo_ep
 // for every alpha (a transparent texel leaves the pixel, an opaque one replaces it).
 template <bool Modulated, bool Additive>
 inline __m128i blendPair(__m128i t, __m128i d, __m128i tint) {
-    const __m128i alphaLane = _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0);
-    if (Modulated) t = mul255x8(t, tint);
-    const __m128i a = alphaOf(t);
-    const __m128i src = _mm_or_si128(_mm_andnot_si128(_mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0), t), alphaLane);
-    const __m128i s = mul255x8(src, a);
+    __m128i s = t, a = alphaOf(t);
+    if (Modulated) {
+        const __m128i alphaLane = _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0);
+        t = mul255x8(t, tint);
+        a = alphaOf(t);
+        const __m128i src = _mm_or_si128(_mm_andnot_si128(_mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0), t), alphaLane);
+        s = mul255x8(src, a);
+    }
     if (Additive) return s;
     const __m128i k = _mm_sub_epi16(_mm_set1_epi16(255), a);
     // The plain path keeps the low byte of each sum; so does this one.
@@ -171,7 +171,7 @@ inline __m128i blendPair(__m128i t, __m128i d, __m128i tint) {
 // Four pixels a step: the texels are fetched one by one (they follow the run's turned and scaled
 // path), the blend works on all four at once. Four transparent texels leave the frame alone; four
 // opaque ones at full opacity replace it (added onto it when additive) with no blend at all, as
-// the plain path does for each. What is left over goes through the plain path.
+// the plain path does for each. The last one to three pixels take one more such step.
 template <bool Modulated, bool Additive>
 inline void blendRunSse2(const Run& run) {
     const uint8_t* const texels = run.texels;
@@ -209,44 +209,59 @@ inline void blendRunSse2(const Run& run) {
         std::memcpy(&w, texels + static_cast<size_t>(static_cast<uint32_t>(index)) * 4, 4);
         return _mm_cvtsi32_si128(w);
     };
-    int k = 0;
-    for (; k + 4 <= count; k += 4, d += 16, X = ahead(X, dx, 4), Y = ahead(Y, dy, 4)) {
-        const __m128i at = _mm_madd_epi16(_mm_or_si128(_mm_srli_epi32(xs, 16), _mm_and_si128(ys, rowHalf)), toIndex);
-        xs = _mm_add_epi32(xs, stepX);
-        ys = _mm_add_epi32(ys, stepY);
+    // The four pixels at `d` from the texels at the indices in `at`.
+    auto four = [&](__m128i at, uint8_t* out) {
         const __m128i t = _mm_unpacklo_epi64(_mm_unpacklo_epi32(texel(_mm_cvtsi128_si32(at)),
                                                                 texel(_mm_cvtsi128_si32(_mm_shuffle_epi32(at, 1)))),
                                              _mm_unpacklo_epi32(texel(_mm_cvtsi128_si32(_mm_shuffle_epi32(at, 2))),
                                                                 texel(_mm_cvtsi128_si32(_mm_shuffle_epi32(at, 3)))));
         const __m128i alphas = _mm_srli_epi32(t, 24);
         // All four transparent: nothing to do (the common case at a picture's corners).
-        if (_mm_movemask_epi8(_mm_cmpeq_epi32(alphas, zero)) == 0xFFFF) continue;
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(alphas, zero)) == 0xFFFF) return;
         if (fullOpacity && _mm_movemask_epi8(_mm_cmpeq_epi32(alphas, opaque)) == 0xFFFF) {
             // All four opaque (a picture's inside): the texels, tinted, are the source as they are.
             __m128i src = t;
             if (Modulated)
                 src = _mm_packus_epi16(mul255x8(_mm_unpacklo_epi8(t, zero), tint),
                                        mul255x8(_mm_unpackhi_epi8(t, zero), tint));
-            if (Additive) src = _mm_adds_epu8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(d)), src);
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(d), src);
-            continue;
+            if (Additive) src = _mm_adds_epu8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(out)), src);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out), src);
+            return;
         }
-        const __m128i dst = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d));
+        const __m128i dst = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out));
+        if (!Modulated && Additive) {
+            // Premultiplied texels add on as they are (a transparent one adds nothing).
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_adds_epu8(dst, t));
+            return;
+        }
         const __m128i lo = blendPair<Modulated, Additive>(_mm_unpacklo_epi8(t, zero), _mm_unpacklo_epi8(dst, zero),
                                                           tint);
         const __m128i hi = blendPair<Modulated, Additive>(_mm_unpackhi_epi8(t, zero), _mm_unpackhi_epi8(dst, zero),
                                                           tint);
         __m128i res = _mm_packus_epi16(lo, hi);
         if (Additive) res = _mm_adds_epu8(dst, res);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(d), res);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out), res);
+    };
+    auto indices = [&] {
+        return _mm_madd_epi16(_mm_or_si128(_mm_srli_epi32(xs, 16), _mm_and_si128(ys, rowHalf)), toIndex);
+    };
+    int k = 0;
+    for (; k + 4 <= count; k += 4, d += 16) {
+        four(indices(), d);
+        xs = _mm_add_epi32(xs, stepX);
+        ys = _mm_add_epi32(ys, stepY);
     }
     if (k < count) {
-        Run rest = run;
-        rest.out = d;
-        rest.count = count - k;
-        rest.x = X;
-        rest.y = Y;
-        blendRunPlain<Modulated, Additive>(rest);
+        // One to three pixels left: the lanes past the run's end read its first texel again (one
+        // known to be inside the picture), and only the run's own pixels are copied back.
+        const int left = count - k;
+        const __m128i past = _mm_cmpgt_epi32(_mm_set_epi32(3, 2, 1, 0), _mm_set1_epi32(left - 1));
+        const __m128i at = indices();
+        const __m128i first = _mm_shuffle_epi32(at, 0);
+        uint8_t rest[16] = {};
+        for (int n = 0; n < left; ++n) std::memcpy(rest + n * 4, d + n * 4, 4);
+        four(_mm_or_si128(_mm_andnot_si128(past, at), _mm_and_si128(past, first)), rest);
+        for (int n = 0; n < left; ++n) std::memcpy(d + n * 4, rest + n * 4, 4);
     }
 }
 #endif
@@ -267,9 +282,20 @@ void drawPicture(const DrawContext& ctx, const Picture& pic, const PicturePlacem
                  const Tint& tint, BlendMode mode, Keep&& keep) {
     const Texture2D* tex = pic.texture;
     if (!tex || at.dst.size.width <= 0 || at.dst.size.height <= 0) return;
+    {
+        // Nothing to do in rows of the frame the picture does not reach (the renderer draws a
+        // band of rows at a time).
+        const Rect reach = ctx.toDevice.apply(at.dst);
+        if (!(reach.getMaxY() >= static_cast<float>(ctx.canvas.rowBegin()) - 1) ||
+            !(reach.getMinY() <= static_cast<float>(ctx.canvas.rowEnd()) + 1))
+            return;
+    }
     const int tw = tex->getPixelsWide(), th = tex->getPixelsHigh();
     const std::vector<uint8_t>& pixels = tex->getPixels();
-    if (tw <= 0 || th <= 0 || pixels.size() < static_cast<size_t>(tw) * static_cast<size_t>(th) * 4) return;
+    const std::vector<uint8_t>& premultiplied = tex->getPremultipliedPixels();
+    if (tw <= 0 || th <= 0 || pixels.size() < static_cast<size_t>(tw) * static_cast<size_t>(th) * 4 ||
+        premultiplied.size() != pixels.size())
+        return;
 
     // The texels the picture may read: its rectangle (turned when rotated) inside the texture.
     const float regionW = pic.rotated ? pic.rect.size.height : pic.rect.size.width;
@@ -315,6 +341,8 @@ void drawPicture(const DrawContext& ctx, const Picture& pic, const PicturePlacem
     const uint32_t cr = tint.color.r, cg = tint.color.g, cb = tint.color.b, op = tint.opacity;
     const bool tinted = cr != 255 || cg != 255 || cb != 255;
     const uint8_t* data = pixels.data();
+    const bool modulated = tinted || op != 255;
+    const uint8_t* runTexels = modulated ? data : premultiplied.data();
     Canvas& canvas = ctx.canvas;
     constexpr bool keepsAll = std::is_same<std::decay_t<Keep>, KeepAll>::value;
     const bool straight = keepsAll && canvas.writesStraight() &&
@@ -328,6 +356,37 @@ void drawPicture(const DrawContext& ctx, const Picture& pic, const PicturePlacem
             // Texel coordinates step linearly along the run.
             const float fx = ax * u0 + bx * v0 + cx, fy = ay * u0 + by * v0 + cy;
             const float sx = ax * du + bx * dv, sy = ay * du + by * dv;
+            // Straight onto the frame: when a run reads inside the picture's region, step in 16.16
+            // fixed point without clamping.
+            auto fast = [&](int i0, int n, float gx, float gy) {
+                const float ex = gx + sx * static_cast<float>(n - 1), ey = gy + sy * static_cast<float>(n - 1);
+                const float margin = 0.01f + 0.0001f * static_cast<float>(n);
+                if (!(std::fabs(sx) < 16384.f && std::fabs(sy) < 16384.f &&
+                      std::min(gx, ex) >= static_cast<float>(lx) + margin &&
+                      std::max(gx, ex) < static_cast<float>(hx + 1) - margin &&
+                      std::min(gy, ey) >= static_cast<float>(ly) + margin &&
+                      std::max(gy, ey) < static_cast<float>(hy + 1) - margin))
+                    return false;
+                render_detail::Run run{runTexels,
+                                       static_cast<size_t>(tw),
+                                       out + (row + static_cast<size_t>(i0)) * 4,
+                                       n,
+                                       static_cast<int32_t>(gx * 65536.f),
+                                       static_cast<int32_t>(gy * 65536.f),
+                                       static_cast<int32_t>(sx * 65536.f),
+                                       static_cast<int32_t>(sy * 65536.f),
+                                       cr,
+                                       cg,
+                                       cb,
+                                       op};
+                const bool additive = mode == BlendMode::ADDITIVE;
+                if (additive)
+                    modulated ? render_detail::blendRun<true, true>(run) : render_detail::blendRun<false, true>(run);
+                else
+                    modulated ? render_detail::blendRun<true, false>(run) : render_detail::blendRun<false, false>(run);
+                return true;
+            };
+            if (straight && fast(x0, x1 - x0, fx, fy)) return;
             // The pixels [i0, i1) one by one, from texel (gx, gy) and node point (u, v).
             auto pixels = [&](int i0, int i1, float gx, float gy, float u, float v) {
                 for (int i = i0; i < i1; ++i, gx += sx, gy += sy, u += du, v += dv) {
@@ -374,41 +433,8 @@ void drawPicture(const DrawContext& ctx, const Picture& pic, const PicturePlacem
                     }
                 }
             };
-            // Straight onto the frame: when a run reads inside the picture's region, step in 16.16
-            // fixed point without clamping.
-            auto fast = [&](int i0, int n, float gx, float gy) {
-                const float ex = gx + sx * static_cast<float>(n - 1), ey = gy + sy * static_cast<float>(n - 1);
-                const float margin = 0.01f + 0.0001f * static_cast<float>(n);
-                if (!(std::fabs(sx) < 16384.f && std::fabs(sy) < 16384.f &&
-                      std::min(gx, ex) >= static_cast<float>(lx) + margin &&
-                      std::max(gx, ex) < static_cast<float>(hx + 1) - margin &&
-                      std::min(gy, ey) >= static_cast<float>(ly) + margin &&
-                      std::max(gy, ey) < static_cast<float>(hy + 1) - margin))
-                    return false;
-                render_detail::Run run{data,
-                                       static_cast<size_t>(tw),
-                                       out + (row + static_cast<size_t>(i0)) * 4,
-                                       n,
-                                       static_cast<int32_t>(gx * 65536.f),
-                                       static_cast<int32_t>(gy * 65536.f),
-                                       static_cast<int32_t>(sx * 65536.f),
-                                       static_cast<int32_t>(sy * 65536.f),
-                                       cr,
-                                       cg,
-                                       cb,
-                                       op};
-                const bool additive = mode == BlendMode::ADDITIVE;
-                if (additive)
-                    tinted || op != 255 ? render_detail::blendRun<true, true>(run)
-                                        : render_detail::blendRun<false, true>(run);
-                else
-                    tinted || op != 255 ? render_detail::blendRun<true, false>(run)
-                                        : render_detail::blendRun<false, false>(run);
-                return true;
-            };
             if (straight) {
                 const int n = x1 - x0;
-                if (fast(x0, n, fx, fy)) return;
                 // Often only the run's two ends read at the region's very edge (a turned picture's
                 // border): they take the clamped path below, the pixels between them the fast one.
                 if (n > 2 && fast(x0 + 1, n - 2, fx + sx, fy + sy)) {

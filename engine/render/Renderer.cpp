@@ -38,8 +38,13 @@ bool Renderer::opaqueLayerFirst(Node* root, const AffineTransform& toDevice, con
     if (dynamic_cast<ClippingNode*>(root) || dynamic_cast<ui::Widget*>(root)) return false;
     root->sortAllChildren();
     const Vector<Node*>& children = root->getChildren();
-    if (children.empty()) return false;
-    Node* first = children.at(0);
+    // Children that draw nothing at all come first in a running scene (its camera): look past them.
+    size_t at = 0;
+    while (at < children.size() && (!children.at(at)->isVisible() ||
+                                    (children.at(at)->getChildren().empty() && !painters_.find(*children.at(at)))))
+        ++at;
+    if (at == children.size()) return false;
+    Node* first = children.at(at);
     // Exactly a colour layer (not a kind drawn otherwise), opaque, blended normally.
     if (typeid(*first) != typeid(LayerColor) || !first->isVisible() || first->getDisplayedOpacity() != 255)
         return false;
@@ -59,10 +64,26 @@ void Renderer::render(Node* root, Canvas& canvas) {
     const AffineTransform toDevice = designToDevice(static_cast<float>(canvas.height()));
     if (!root || !opaqueLayerFirst(root, toDevice, canvas)) canvas.clear(background_);
     if (!root) return;
+    // The first band's walk notes every painter call in order; the later bands replay the notes
+    // instead of walking the graph again (nothing in it changes while a frame is drawn). Clipping
+    // keeps masks of its own per band, so a frame with any clipping walks every band.
+    calls_.clear();
+    recording_ = true;
+    replayable_ = true;
     for (int row = 0; row < canvas.height(); row += kBandRows) {
         canvas.setRowWindow(row, row + kBandRows);
-        visit(root, toDevice, canvas);
+        if (row == 0 || !replayable_) {
+            visit(root, toDevice, canvas);
+            recording_ = false;
+            continue;
+        }
+        for (const PainterCall& call : calls_) {
+            DrawContext ctx{canvas, fonts_, call.toDevice, call.color, call.opacity};
+            (*call.draw)(*call.node, ctx);
+        }
     }
+    recording_ = false;
+    calls_.clear();
     canvas.resetRowWindow();
 }
 
@@ -125,10 +146,12 @@ void Renderer::drawSelf(Node* node, const AffineTransform& toDevice, Canvas& can
     const NodeRenderer::DrawFn* draw = painters_.find(*node);
     if (!draw) return;
     DrawContext ctx{canvas, fonts_, toDevice, node->getDisplayedColor(), node->getDisplayedOpacity()};
+    if (recording_) calls_.push_back({node, draw, ctx.toDevice, ctx.color, ctx.opacity});
     (*draw)(*node, ctx);
 }
 
 void Renderer::visitClippedToContent(Node* node, const AffineTransform& toDevice, Canvas& canvas) {
+    replayable_ = false;
     // The node's own background is not clipped, only its children.
     const Size s = node->getContentSize();
     std::vector<uint8_t> mask(static_cast<size_t>(canvas.width()) * static_cast<size_t>(canvas.height()), 0);
@@ -147,6 +170,7 @@ void Renderer::visitClippedToContent(Node* node, const AffineTransform& toDevice
 }
 
 void Renderer::visitClipping(ClippingNode* clip, const AffineTransform& toDevice, Canvas& canvas) {
+    replayable_ = false;
     // Where the stencil covers: with a threshold of 1 all of its shapes count, below 1 only its
     // pixels with more alpha than the threshold. A hidden or missing stencil covers nothing.
     std::vector<uint8_t> mask;

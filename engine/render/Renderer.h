@@ -8,6 +8,7 @@
 // that clip their children to their box.
 #include <typeinfo>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/base/Types.h"
 #include "engine/render/Canvas.h"
@@ -41,7 +42,7 @@ public:
     const Color4B& getBackground() const { return background_; }
 
     // Clears the canvas to the background and draws `root` and its subtree, the canvas being the
-    // design space from (0, 0). The scene is walked once per band of kBandRows rows.
+    // design space from (0, 0), a band of kBandRows rows at a time.
     void render(Node* root, Canvas& canvas);
     // A frame of the director's design size with `scene` drawn into it.
     Canvas renderScene(Scene* scene);
@@ -52,9 +53,13 @@ public:
     // The transform from the design space (y up) to the pixels of a canvas `height` rows high.
     static AffineTransform designToDevice(float height);
 
+    // Whether the first thing drawn of `root` is an opaque colour layer over every pixel of the
+    // canvas: it then hides whatever the clear would have put there, and render() skips the clear.
+    bool hidesBackground(Node* root, const Canvas& canvas) {
+        return root && opaqueLayerFirst(root, designToDevice(static_cast<float>(canvas.height())), canvas);
+    }
+
 private:
-    // Whether the first thing drawn is an opaque colour layer over every pixel of the frame (it
-    // then hides whatever the clear would have put there).
     bool opaqueLayerFirst(Node* root, const AffineTransform& toDevice, const Canvas& canvas);
     void visitClipping(ClippingNode* clip, const AffineTransform& toDevice, Canvas& canvas);
     // Children only inside the node's content box (layouts with clipping on).
@@ -64,7 +69,7 @@ private:
     void drawChildrenAround(Node* node, const AffineTransform& toDevice, Canvas& canvas);
     void drawSelf(Node* node, const AffineTransform& toDevice, Canvas& canvas);
 
-    // What the walk must know of a node's type, found once per type (the walk visits every node
+    // What the walk must know of a node's type, found once per type (the walk may visit every node
     // once per band).
     struct Kinds {
         bool button = false;
@@ -73,8 +78,20 @@ private:
     };
     const Kinds& kindsOf(Node* node);
 
+    // A painter call of the frame being drawn, as the walk made it.
+    struct PainterCall {
+        Node* node;
+        const NodeRenderer::DrawFn* draw;
+        AffineTransform toDevice;
+        Color3B color;
+        uint8_t opacity;
+    };
+
     NodeRenderer painters_;
     std::unordered_map<const std::type_info*, Kinds> kinds_;
+    std::vector<PainterCall> calls_;
+    bool recording_ = false;
+    bool replayable_ = false;
     FontLibrary fonts_;
     Color4B background_ = Color4B::BLACK;
 };

@@ -52,6 +52,105 @@ float baselineFor(const TextStyle& s, float lineTop, float lineHeight) {
     return lineTop - (lineHeight - (s.ascender - s.descender)) / 2 - s.ascender;
 }
 
+// The pixels of one row of a glyph's box: each takes the colour of its bitmap pixel's coverage.
+struct GlyphSpan {
+    Canvas& canvas;
+    uint8_t* frame;
+    const uint16_t (*shades)[4]; // the premultiplied colour at each coverage
+    const uint8_t* cov;
+    int w, h;
+    bool straight;  // blended straight onto the frame (no clip mask or stencil in the way)
+    bool recording; // a stencil is being recorded
+
+    // Straight onto the frame, as put() blends a normal source.
+    void blend(size_t index, uint32_t c) const {
+        const uint16_t* px = shades[c];
+        const uint32_t a = px[3];
+        if (a == 0) return;
+        uint8_t* d = frame + index * 4;
+        if (a == 255) {
+            d[0] = static_cast<uint8_t>(px[0]), d[1] = static_cast<uint8_t>(px[1]);
+            d[2] = static_cast<uint8_t>(px[2]), d[3] = 255;
+            return;
+        }
+        const uint32_t keep = 255 - a;
+        d[0] = static_cast<uint8_t>(px[0] + mul255(d[0], keep));
+        d[1] = static_cast<uint8_t>(px[1] + mul255(d[1], keep));
+        d[2] = static_cast<uint8_t>(px[2] + mul255(d[2], keep));
+        d[3] = static_cast<uint8_t>(a + mul255(d[3], keep));
+    }
+
+    void operator()(size_t row, int x0, int x1, float u0, float v0, float du, float dv) const {
+        int i = x0;
+#if FISHHALL_RENDER_SSE2
+        // Four pixels' bitmap positions a step, by the same float products and sums as one
+        // pixel's below; four pixels without coverage (most of a glyph's box) are passed over at
+        // once.
+        if (straight && w < 32768 && h < 32768) {
+            const __m128i wLast = _mm_set1_epi32(w - 1), hLast = _mm_set1_epi32(h - 1);
+            const __m128i toIndex = _mm_set1_epi32(static_cast<int>((static_cast<uint32_t>(w) << 16) | 1u));
+            const __m128 lanes = _mm_set_ps(3, 2, 1, 0);
+            const __m128 vdu = _mm_set1_ps(du), vdv = _mm_set1_ps(dv), vu0 = _mm_set1_ps(u0), vv0 = _mm_set1_ps(v0);
+            // Clamped to [0, last] as std::clamp does (a position too large for an int converts to
+            // the lowest int, as the scalar conversion does here).
+            auto clampTo = [](__m128i x, __m128i last) {
+                x = _mm_and_si128(x, _mm_cmpgt_epi32(x, _mm_set1_epi32(-1)));
+                const __m128i over = _mm_cmpgt_epi32(x, last);
+                return _mm_or_si128(_mm_and_si128(over, last), _mm_andnot_si128(over, x));
+            };
+            auto lane = [](__m128i v, int n) {
+                return static_cast<uint32_t>(_mm_cvtsi128_si32(n == 0   ? v
+                                                               : n == 1 ? _mm_shuffle_epi32(v, 1)
+                                                               : n == 2 ? _mm_shuffle_epi32(v, 2)
+                                                                        : _mm_shuffle_epi32(v, 3)));
+            };
+            for (; i + 4 <= x1; i += 4) {
+                const __m128 k = _mm_add_ps(_mm_set1_ps(static_cast<float>(i - x0)), lanes);
+                const __m128i ix = clampTo(_mm_cvttps_epi32(_mm_add_ps(vu0, _mm_mul_ps(k, vdu))), wLast);
+                const __m128i iy = clampTo(_mm_cvttps_epi32(_mm_add_ps(vv0, _mm_mul_ps(k, vdv))), hLast);
+                // Both below 32768: one multiply-add takes ix + iy * w.
+                const __m128i at = _mm_madd_epi16(_mm_or_si128(ix, _mm_slli_epi32(iy, 16)), toIndex);
+                const uint32_t c0 = cov[lane(at, 0)], c1 = cov[lane(at, 1)], c2 = cov[lane(at, 2)],
+                               c3 = cov[lane(at, 3)];
+                if ((c0 | c1 | c2 | c3) == 0) continue;
+                // The four blended at once with no branch: a shade adds onto the pixel kept by what
+                // its alpha leaves (all of it at no coverage, none of it when opaque), as blend() does.
+                uint8_t* d = frame + (row + static_cast<size_t>(i)) * 4;
+                const __m128i zero = _mm_setzero_si128();
+                const __m128i src01 = _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(shades[c0])),
+                                                         _mm_loadl_epi64(reinterpret_cast<const __m128i*>(shades[c1])));
+                const __m128i src23 = _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(shades[c2])),
+                                                         _mm_loadl_epi64(reinterpret_cast<const __m128i*>(shades[c3])));
+                const __m128i dst = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d));
+                auto over = [&](__m128i src, __m128i under) {
+                    const __m128i keep = _mm_sub_epi16(_mm_set1_epi16(255),
+                                                       _mm_shufflehi_epi16(_mm_shufflelo_epi16(src, 0xFF), 0xFF));
+                    return _mm_add_epi16(src, render_detail::mul255x8(under, keep));
+                };
+                const __m128i lo = over(src01, _mm_unpacklo_epi8(dst, zero));
+                const __m128i hi = over(src23, _mm_unpackhi_epi8(dst, zero));
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(d), _mm_packus_epi16(lo, hi));
+            }
+        }
+#endif
+        for (; i < x1; ++i) {
+            const float k = static_cast<float>(i - x0);
+            const float u = u0 + k * du, v = v0 + k * dv;
+            const int ix = std::clamp(static_cast<int>(u), 0, w - 1);
+            const int iy = std::clamp(static_cast<int>(v), 0, h - 1);
+            const uint32_t c = cov[static_cast<size_t>(iy) * w + ix];
+            const size_t index = row + static_cast<size_t>(i);
+            if (straight) {
+                blend(index, c);
+                continue;
+            }
+            // No coverage changes no colour (most of a glyph's box); a stencil still counts it.
+            const uint16_t* px = shades[c];
+            if (c != 0 || recording) canvas.put(index, px[0], px[1], px[2], px[3], BlendMode::NORMAL);
+        }
+    }
+};
+
 // Draws one line of text from pen position x on `baseline`, each character centred in its
 // metric cell, widened by `outline` pixels, keeping to `clip` (node space).
 void drawGlyphRun(const DrawContext& ctx, const TextStyle& style, const std::string& text, float x, float baseline,
@@ -60,6 +159,28 @@ void drawGlyphRun(const DrawContext& ctx, const TextStyle& style, const std::str
     Canvas& canvas = ctx.canvas;
     const bool recording = canvas.isRecordingStencil();
     const float ds = style.scale;
+    // The colour at every coverage, premultiplied: what one glyph pixel puts.
+    alignas(16) uint16_t shades[256][4];
+#if FISHHALL_RENDER_SSE2
+    {
+        // Two coverages a step, as mul255 takes each product.
+        const __m128i rgba = _mm_set_epi16(static_cast<short>(color.a), static_cast<short>(color.b),
+                                           static_cast<short>(color.g), static_cast<short>(color.r),
+                                           static_cast<short>(color.a), static_cast<short>(color.b),
+                                           static_cast<short>(color.g), static_cast<short>(color.r));
+        __m128i cov = _mm_set_epi16(1, 1, 1, 1, 0, 0, 0, 0);
+        for (int c = 0; c < 256; c += 2, cov = _mm_add_epi16(cov, _mm_set1_epi16(2)))
+            _mm_store_si128(reinterpret_cast<__m128i*>(shades[c]), render_detail::mul255x8(rgba, cov));
+    }
+#else
+    for (uint32_t c = 0; c < 256; ++c) {
+        shades[c][0] = static_cast<uint16_t>(mul255(color.r, c)),
+        shades[c][1] = static_cast<uint16_t>(mul255(color.g, c));
+        shades[c][2] = static_cast<uint16_t>(mul255(color.b, c)),
+        shades[c][3] = static_cast<uint16_t>(mul255(color.a, c));
+    }
+#endif
+    uint8_t* const frame = canvas.pixelData();
     for (const TextMetrics::Glyph& g : TextMetrics::decode(text)) {
         const float cell = TextMetrics::advance(g.codePoint, style.fontSize);
         const float cellX = x;
@@ -89,15 +210,9 @@ void drawGlyphRun(const DrawContext& ctx, const TextStyle& style, const std::str
         if (local.size.width <= 0) continue;
         const int w = bm->width, h = bm->height;
         const uint8_t* cov = bm->coverage.data();
-        Rasterizer::fillQuad(canvas, ctx.toDevice.concat(toNode), local, [&](size_t index, float u, float v) {
-            int ix = std::clamp(static_cast<int>(u), 0, w - 1);
-            int iy = std::clamp(static_cast<int>(v), 0, h - 1);
-            uint32_t c = cov[static_cast<size_t>(iy) * w + ix];
-            // No coverage changes no colour (most of a glyph's box); a stencil still counts it.
-            if (c == 0 && !recording) return;
-            canvas.put(index, mul255(color.r, c), mul255(color.g, c), mul255(color.b, c), mul255(color.a, c),
-                       BlendMode::NORMAL);
-        });
+        const bool straight = canvas.writesStraight();
+        Rasterizer::fillQuadSpans(canvas, ctx.toDevice.concat(toNode), local,
+                                  GlyphSpan{canvas, frame, shades, cov, w, h, straight, recording});
     }
 }
 

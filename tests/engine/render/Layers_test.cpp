@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "RenderFixture.h"
+#include "engine/graphics/Label.h"
+#include "engine/graphics/Sprite.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Layer.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Layout.h"
 
 using namespace eng;
@@ -37,33 +40,84 @@ TEST_F(LayersTest, ColourLayerFillsExactlyItsBox) {
 
 // A frame drawn into a canvas that still holds the last frame comes out as from a cleared one,
 // also where an opaque colour layer over the whole screen is drawn first (the clear is skipped
-// then) and where a layer that leaves an edge uncovered or lets light through is not.
+// then, behind the scene's camera too) and where a layer that leaves an edge uncovered, lets
+// light through or has something drawn under it is not.
 TEST_F(LayersTest, AFrameDrawnOverTheLastIsTheSameAsOverAClearedCanvas) {
     struct Case {
         const char* what;
         Color4B colour;
         float x, w;
+        bool under; // a sprite under the layer
+        bool hides;
     };
     const Case cases[] = {
-        {"opaque, the whole screen", Color4B(10, 40, 90, 255), 0, 1280},
-        {"one column left bare", Color4B(10, 40, 90, 255), 1, 1280},
-        {"half transparent", Color4B(10, 40, 90, 128), 0, 1280},
+        {"opaque, the whole screen", Color4B(10, 40, 90, 255), 0, 1280, false, true},
+        {"one column left bare", Color4B(10, 40, 90, 255), 1, 1280, false, false},
+        {"half transparent", Color4B(10, 40, 90, 128), 0, 1280, false, false},
+        {"a picture drawn first", Color4B(10, 40, 90, 255), 0, 1280, true, false},
     };
     for (const Case& c : cases) {
-        scene->removeAllChildren();
+        Scene* frameScene = Scene::create(); // its camera is its first child
+        if (c.under) {
+            auto* s = Sprite::createWithTexture(solidTexture(8, 8, Color4B(0, 255, 0, 255)));
+            s->setPosition(640, 360);
+            frameScene->addChild(s, -10);
+        }
         auto* back = LayerColor::create(c.colour, c.w, 720);
         back->setPositionX(c.x);
-        scene->addChild(back, -5);
+        frameScene->addChild(back, -5);
         auto* box = LayerColor::create(Color4B(200, 40, 10, 200), 100, 50);
         box->setPosition(200, 100);
-        scene->addChild(box);
+        frameScene->addChild(box);
         Renderer renderer;
         Canvas fresh(1280, 720);
-        renderer.render(scene, fresh);
+        EXPECT_EQ(renderer.hidesBackground(frameScene, fresh), c.hides) << c.what;
+        renderer.render(frameScene, fresh);
         Canvas reused(1280, 720, Color4B(255, 255, 0, 255));
-        renderer.render(scene, reused);
+        renderer.render(frameScene, reused);
         EXPECT_EQ(fresh.data(), reused.data()) << c.what;
     }
+}
+
+// The renderer walks the graph for the first band of rows and replays that walk's painter calls
+// for the others: the frame is the one a walk of every band draws, for pictures, text and
+// layers that cross band edges, nested and under negative z.
+TEST_F(LayersTest, ReplayedBandsDrawTheFrameThatWalkingEveryBandDraws) {
+    scene->addChild(LayerColor::create(Color4B(10, 40, 90, 255)), -2);
+    auto* group = Node::create();
+    group->setPosition(300, 200);
+    group->setRotation(20);
+    scene->addChild(group);
+    for (int i = 0; i < 12; ++i) {
+        auto* s = Sprite::createWithTexture(makeTexture(30, 50, [i](int x, int y) {
+            return Color4B(static_cast<uint8_t>(x * 8), static_cast<uint8_t>(y * 5), static_cast<uint8_t>(i * 20),
+                           static_cast<uint8_t>(y < 10 ? 90 : 255));
+        }));
+        s->setPosition(static_cast<float>(i * 45), static_cast<float>(i * 37 % 300));
+        s->setRotation(static_cast<float>(i * 29));
+        s->setScale(1 + static_cast<float>(i % 3));
+        if (i % 4 == 0) s->setBlendFunc(BlendFunc::ADDITIVE);
+        if (i % 3 == 0) s->setOpacity(150);
+        group->addChild(s, i % 2 ? -1 : 1);
+    }
+    auto* label = Label::createWithSystemFont("Bands 64", "", 40);
+    label->setPosition(640, 128); // across the edge of the second and third bands
+    label->enableOutline(Color4B(0, 0, 0, 255), 2);
+    scene->addChild(label);
+    auto* box = LayerColor::create(Color4B(200, 40, 10, 200), 100, 300);
+    box->setPosition(900, 100);
+    scene->addChild(box);
+
+    Canvas replayed(1280, 720);
+    renderer.render(scene, replayed);
+    Canvas walked(1280, 720);
+    const AffineTransform toDevice = Renderer::designToDevice(720);
+    for (int row = 0; row < 720; row += Renderer::kBandRows) {
+        walked.setRowWindow(row, row + Renderer::kBandRows);
+        renderer.visit(scene, toDevice, walked);
+    }
+    EXPECT_EQ(replayed.data(), walked.data());
+    EXPECT_NE(replayed.pixelAt(300, 200), Color4B(10, 40, 90, 255)); // the pictures were drawn
 }
 
 TEST_F(LayersTest, OpacityAndColourFollowTheCascade) {

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "RenderFixture.h"
+#include "engine/graphics/ClippingNode.h"
 #include "engine/graphics/DrawNode.h"
 #include "engine/graphics/Label.h"
 #include "engine/graphics/ParticleSystem.h"
@@ -373,37 +374,173 @@ TEST_F(SpritesTest, WildTransformsAndBrokenFramesDrawSafely) {
     }
 }
 
-} // namespace
+// Tinted, half-transparent pictures over a colour give the same pixels whether their runs are
+// blended straight onto the frame (premultiplied texels, several pixels a step) or one pixel at
+// a time through a clip mask that lets everything through.
+TEST_F(SpritesTest, PicturesBlendTheSameStraightOntoTheFrameAndThroughAClipMask) {
+    struct Case {
+        const char* what;
+        Color3B tint;
+        uint8_t opacity;
+        BlendFunc blend;
+    };
+    const Case cases[] = {
+        {"plain", Color3B::WHITE, 255, BlendFunc::ALPHA_PREMULTIPLIED},
+        {"half opacity", Color3B::WHITE, 128, BlendFunc::ALPHA_PREMULTIPLIED},
+        {"tinted, half opacity", Color3B(255, 90, 30), 128, BlendFunc::ALPHA_PREMULTIPLIED},
+        {"additive", Color3B::WHITE, 255, BlendFunc::ADDITIVE},
+        {"additive, tinted", Color3B(40, 200, 255), 200, BlendFunc::ADDITIVE},
+    };
+    // Each picture of one colour (a picture's texels are chosen the same way on both paths only up
+    // to rounding at their borders), half transparent to opaque.
+    const uint8_t alphas[] = {100, 160, 220, 255};
+    auto build = [&](Node* parent, const Case& c) {
+        parent->addChild(LayerColor::create(Color4B(30, 120, 60, 255), 400, 300));
+        for (int i = 0; i < 4; ++i) {
+            auto* s = Sprite::createWithTexture(solidTexture(48, 32, Color4B(230, 120, 40, alphas[i])));
+            s->setPosition(80.f + 70.f * static_cast<float>(i), 150);
+            s->setRotation(static_cast<float>(i * 37 + 10));
+            s->setScale(0.8f + 0.45f * static_cast<float>(i));
+            s->setColor(c.tint);
+            s->setOpacity(c.opacity);
+            s->setBlendFunc(c.blend);
+            parent->addChild(s);
+        }
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        scene->removeAllChildren();
+        build(scene, c);
+        const Canvas straight = draw();
+        scene->removeAllChildren();
+        auto* all = DrawNode::create();
+        all->drawSolidRect(Vec2::ZERO, Vec2(1280, 720), Color4F(1, 1, 1, 1));
+        auto* clip = ClippingNode::create(all);
+        build(clip, c);
+        scene->addChild(clip);
+        const Canvas masked = draw();
+        EXPECT_EQ(straight.data(), masked.data());
+        EXPECT_NE(straight.pixelAt(80, 150), Color4B(30, 120, 60, 255)); // the pictures were drawn
+    }
+}
+
+// Text blends the same straight onto the frame (its glyphs' pixels four at a time) and through a
+// clip mask that lets everything through: plain, half transparent, outlined, turned and scaled.
+TEST_F(SpritesTest, TextBlendsTheSameStraightOntoTheFrameAndThroughAClipMask) {
+    if (renderer.fonts().defaultFace() < 0) GTEST_SKIP() << "no default font installed";
+    auto build = [&](Node* parent) {
+        parent->addChild(LayerColor::create(Color4B(30, 120, 60, 255), 600, 300));
+        const char* texts[] = {"Player 7 wins!", "Gold 1234567", "abc xyz"};
+        for (int i = 0; i < 3; ++i) {
+            auto* label = Label::createWithSystemFont(texts[i], "", 20.f + 9.f * static_cast<float>(i));
+            label->setPosition(200.f + 60.f * static_cast<float>(i), 60.f + 80.f * static_cast<float>(i));
+            label->setRotation(static_cast<float>(i * 17));
+            label->setScale(1.f + 0.3f * static_cast<float>(i));
+            label->setTextColor(Color4B(250, 230, 40, i == 1 ? 160 : 255));
+            if (i == 2) label->enableOutline(Color4B(0, 0, 0, 255), 2);
+            parent->addChild(label);
+        }
+    };
+    build(scene);
+    const Canvas straight = draw();
+    scene->removeAllChildren();
+    auto* all = DrawNode::create();
+    all->drawSolidRect(Vec2::ZERO, Vec2(1280, 720), Color4F(1, 1, 1, 1));
+    auto* clip = ClippingNode::create(all);
+    build(clip);
+    scene->addChild(clip);
+    const Canvas masked = draw();
+    EXPECT_EQ(straight.data(), masked.data());
+    int inked = 0;
+    for (int y = 0; y < 720; ++y)
+        for (int x = 0; x < 600; ++x) inked += straight.pixel(x, y).r > 100;
+    EXPECT_GT(inked, 200); // the text was drawn
+}
+
+// Random texels of every kind of alpha (transparent, opaque, in between) in a 16 x 16 picture,
+// kept as a texture (which premultiplies them), and a copy wholly opaque.
+struct RunPictures {
+    static constexpr int kW = 16, kH = 16;
+    Texture2D* mixed;
+    Texture2D* solid;
+};
+
+RunPictures runPictures(uint32_t& seed) {
+    auto next = [&] { return seed = seed * 1664525u + 1013904223u, seed >> 24; };
+    ImageData img;
+    img.width = RunPictures::kW, img.height = RunPictures::kH;
+    img.rgba.resize(RunPictures::kW * RunPictures::kH * 4);
+    for (uint8_t& v : img.rgba) v = static_cast<uint8_t>(next());
+    for (int i = 0; i < RunPictures::kW * RunPictures::kH; i += 3) img.rgba[i * 4 + 3] = (i % 2) ? 0 : 255;
+    ImageData solid = img;
+    for (int i = 0; i < RunPictures::kW * RunPictures::kH; ++i) solid.rgba[i * 4 + 3] = 255;
+    return {Texture2D::createWithImage(std::move(img), "/run/mixed.png"),
+            Texture2D::createWithImage(std::move(solid), "/run/solid.png")};
+}
+
+// A run of the texels of `pic` (straight, or premultiplied for an unmodulated run) stepped over
+// 12 pixels that stay inside the picture, with a random tint and opacity.
+render_detail::Run randomRun(const Texture2D* pic, bool modulated, uint32_t& seed) {
+    auto next = [&] { return seed = seed * 1664525u + 1013904223u, seed >> 24; };
+    render_detail::Run run{};
+    run.texels = modulated ? pic->getPixels().data() : pic->getPremultipliedPixels().data();
+    run.stride = RunPictures::kW;
+    run.count = static_cast<int>(next() % 13);
+    // Starting mid-picture, stepping at most half a texel a pixel forwards, backwards and across rows.
+    run.x = static_cast<int32_t>((6 + next() % 2) << 16) + static_cast<int32_t>(next() * 200);
+    run.y = static_cast<int32_t>((6 + next() % 2) << 16) + static_cast<int32_t>(next() * 200);
+    run.dx = static_cast<int32_t>(next() * 256) - 32768;
+    run.dy = static_cast<int32_t>(next() * 256) - 32768;
+    run.r = next() % 4 == 0 ? 255 : next(), run.g = next(), run.b = next();
+    run.opacity = next() % 3 == 0 ? 255 : next();
+    return run;
+}
+
+template <bool Modulated, bool Additive>
+void blendPlain(const render_detail::Run& run) {
+    render_detail::blendRunPlain<Modulated, Additive>(run);
+}
+
+// An unmodulated run over the premultiplied texels gives exactly the bytes of a run that takes
+// the straight texels and multiplies them by white at full opacity and by their own alpha as it
+// draws (what every picture's run did before the texture kept premultiplied texels).
+TEST_F(SpritesTest, PremultipliedTexelsBlendToTheSameBytesAsStraightOnes) {
+    uint32_t seed = 777;
+    const RunPictures pics = runPictures(seed);
+    auto next = [&] { return seed = seed * 1664525u + 1013904223u, seed >> 24; };
+    for (int trial = 0; trial < 300; ++trial) {
+        const Texture2D* pic = trial % 5 == 0 ? pics.solid : pics.mixed;
+        render_detail::Run run = randomRun(pic, false, seed);
+        render_detail::Run straight = run;
+        straight.texels = pic->getPixels().data();
+        straight.r = straight.g = straight.b = straight.opacity = 255;
+        std::vector<uint8_t> base(12 * 4);
+        for (uint8_t& v : base) v = static_cast<uint8_t>(next());
+        for (bool additive : {false, true}) {
+            std::vector<uint8_t> want = base, got = base;
+            straight.out = want.data(), run.out = got.data();
+            additive ? blendPlain<true, true>(straight) : blendPlain<true, false>(straight);
+            additive ? render_detail::blendRun<false, true>(run) : render_detail::blendRun<false, false>(run);
+            ASSERT_EQ(want, got) << "trial " << trial << (additive ? ", additive" : ", normal");
+        }
+    }
+}
 
 #if FISHHALL_RENDER_SSE2
 // The four-pixel blend gives exactly the plain path's pixels: every alpha (transparent, opaque,
 // in between, and pictures wholly opaque so that whole steps take the no-blend path), tints and
 // opacities, additive and normal, runs of every length with a tail, texels stepped forwards,
 // backwards and across rows, over destinations of any colour.
-TEST(BlendRunTest, WidePathGivesThePlainPathsPixels) {
-    constexpr int kW = 16, kH = 16;
-    std::vector<uint8_t> texels(kW * kH * 4);
+TEST_F(SpritesTest, WidePathGivesThePlainPathsPixels) {
     uint32_t seed = 12345;
+    const RunPictures pics = runPictures(seed);
     auto next = [&] { return seed = seed * 1664525u + 1013904223u, seed >> 24; };
-    for (size_t i = 0; i < texels.size(); ++i) texels[i] = static_cast<uint8_t>(next());
-    for (int i = 0; i < kW * kH; i += 3) texels[i * 4 + 3] = (i % 2) ? 0 : 255;
-    std::vector<uint8_t> solid = texels;
-    for (int i = 0; i < kW * kH; ++i) solid[i * 4 + 3] = 255;
     for (int trial = 0; trial < 400; ++trial) {
-        render_detail::Run run{};
-        run.texels = trial % 5 == 0 ? solid.data() : texels.data();
-        run.stride = kW;
-        run.count = static_cast<int>(next() % 13);
-        // Starting mid-picture, stepping at most half a texel a pixel: 12 pixels stay inside.
-        run.x = static_cast<int32_t>((6 + next() % 2) << 16) + static_cast<int32_t>(next() * 200);
-        run.y = static_cast<int32_t>((6 + next() % 2) << 16) + static_cast<int32_t>(next() * 200);
-        run.dx = static_cast<int32_t>(next() * 256) - 32768;
-        run.dy = static_cast<int32_t>(next() * 256) - 32768;
-        run.r = trial % 4 == 0 ? 255 : next(), run.g = next(), run.b = next();
-        run.opacity = trial % 3 == 0 ? 255 : next();
+        const Texture2D* pic = trial % 5 == 0 ? pics.solid : pics.mixed;
         std::vector<uint8_t> base(12 * 4);
         for (uint8_t& v : base) v = static_cast<uint8_t>(next());
         for (int variant = 0; variant < 4; ++variant) {
+            render_detail::Run run = randomRun(pic, variant % 2 == 1, seed);
             std::vector<uint8_t> plain = base, wide = base;
             run.out = plain.data();
             switch (variant) {
@@ -424,3 +561,5 @@ TEST(BlendRunTest, WidePathGivesThePlainPathsPixels) {
     }
 }
 #endif
+
+} // namespace
