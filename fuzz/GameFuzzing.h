@@ -169,7 +169,7 @@ private:
 
 // Message `id` as the hall session hands it on: the UI controller first, then the screens
 // registered under `keys` in that order (each kept alive through its turn) until one takes it.
-inline bool deliverToKeys(int id, MsgParam& param, std::initializer_list<int> keys) {
+inline bool deliverToKeys(int id, MsgParam& param, const std::vector<int>& keys) {
     UICtr* ctr = UICtr::shareUICtr();
     if (ctr->onMessage(id, param)) return true;
     for (int key : keys) {
