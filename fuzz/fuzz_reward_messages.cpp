@@ -1,18 +1,18 @@
-// Random server messages through the lucky draw's, the exchange shop's, the order form's, the
-// order records' and the free-gold centre's handlers: the draw (with its lever pulled or not) and the
-// shop with a form and a records panel over it stand open, then each input cuts a few messages of the ids these
-// screens handle (a status, a payload of the input's own bytes in a buffer of exactly that size), delivered as the hall
-// session would (the UI controller first, then the screens), with frames stepped between them so that the chest shows
-// and the reply time-out run too.
+// Random server messages through the lucky draw's, the exchange shop's, the order form's, the order records' and the
+// free-gold centre's handlers: the draw (with its lever pulled or not), the shop with a form and a records panel over
+// it and the free-gold centre stand open, then each input cuts a few messages of the ids these screens handle (a
+// status, a payload of the input's own bytes in a buffer of exactly that size), delivered as the hall session would
+// (the UI controller first, then the screens), with frames stepped between them so that the chest shows and the reply
+// time-out run too.
 //
-// The screens stay open from one input to the next (building the draw and the free-gold centre costs a hundred times
-// more than the messages): what a message closed opens again at the next input, the form opens afresh when the input
-// asks for another prize, and the boxes the messages leave over them go. An input whose second byte is a multiple of 8
-// asks for every screen opened afresh, which at most one input in 32 gets.
+// The screens stay open from one input to the next (building the draw and the free-gold centre costs more than ten
+// inputs of messages): what a message closed opens again at the next input, the form opens afresh when the input asks
+// for another prize, and the boxes the messages leave over them go. An input whose second byte is a multiple of 8 asks
+// for every screen opened afresh, which at most one input in 32 gets.
 //
-// Input: two bytes of set-up (the first: the lever pulled, the form's prize, the login streak when the free-gold
-// centre opens; the second whether the screens open afresh), then messages, each a three-byte head (id, status, payload
-// size selectors) and its payload.
+// Input: two bytes of set-up (the first: the lever pulled, the form's prize, the login streak when the free-gold centre
+// opens; the second whether the screens open afresh), then messages, each a three-byte head (id, status, payload size
+// selectors) and its payload.
 #include "fuzz/GameFuzzing.h"
 
 #include "data/ExchangeConfig.h"

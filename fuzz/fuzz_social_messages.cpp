@@ -5,8 +5,8 @@
 // payload of the input's own bytes in a buffer of exactly that size), handed to each screen as the
 // hall session's delegate walk would, with a frame between them.
 //
-// The screens stay open from one input to the next (opening them all costs a hundred times more
-// than the messages): a screen a message closed opens again at the next input, the lists the
+// The screens stay open from one input to the next (opening them all costs more than ten inputs
+// of messages): a screen a message closed opens again at the next input, the lists the
 // friends window and the mailbox grow past a bound open afresh, and the boxes the messages leave
 // over them go. An input whose second byte is a multiple of 8 asks for them all opened afresh (so
 // that the replies that come before a window's first request run too), which at most one input
