@@ -140,3 +140,85 @@ inline void stepFrames(int frames) {
         fuzzing::defaultArgs(argc, argv, true);                                                       \
         return 0;                                                                                     \
     }
+
+// --- screens kept open across inputs ------------------------------------------------------------
+
+#include "net/CDrenakServerDelg.h"
+#include "net/COnlineServer.h"
+#include "net/MsgParam.h"
+
+#include <initializer_list>
+
+namespace fuzzing {
+
+// One message's payload copied into a buffer of exactly its size (a read past it is a heap
+// overflow), and the parameter the hall session hands with it.
+class Payload {
+public:
+    Payload(const uint8_t* bytes, size_t size) : size_(size), bytes_(size ? new uint8_t[size] : nullptr) {
+        if (size) std::memcpy(bytes_.get(), bytes, size);
+    }
+    MsgParam param(uint32_t me, uint32_t status, CDrenakServer* server = COnlineServer::sharedOnlineServer()) const {
+        return {me, status, bytes_.get(), static_cast<int>(size_), server};
+    }
+
+private:
+    size_t size_;
+    std::unique_ptr<uint8_t[]> bytes_;
+};
+
+// Message `id` as the hall session hands it on: the UI controller first, then the screens
+// registered under `keys` in that order (each kept alive through its turn) until one takes it.
+inline bool deliverToKeys(int id, MsgParam& param, const std::vector<int>& keys) {
+    UICtr* ctr = UICtr::shareUICtr();
+    if (ctr->onMessage(id, param)) return true;
+    for (int key : keys) {
+        eng::RefPtr<eng::Node> keep(ctr->getLayerByKey(key));
+        auto* delegate = dynamic_cast<CDrenakServerDelg*>(keep.get());
+        if (delegate && delegate->onMessage(id, param)) return true;
+    }
+    return false;
+}
+
+// Takes off the UI scene, at once and without a closing animation, every box of the types given
+// (message boxes, reward panels: what messages open over the screens and only a tap closes),
+// unregistered first from whichever of `keys` holds it. The screens under them stay open, so
+// that the next input costs what its messages cost rather than a new controller.
+template <class... Boxes>
+void dropBoxes(std::initializer_list<int> keys) {
+    UICtr* ctr = UICtr::shareUICtr();
+    std::vector<eng::RefPtr<eng::Node>> found;
+    for (eng::Node* child : ctr->getUIScene()->getChildren()) {
+        if ((... || (dynamic_cast<Boxes*>(child) != nullptr))) found.emplace_back(child);
+    }
+    for (const auto& box : found) {
+        for (int key : keys) {
+            if (ctr->getLayerByKey(key) == box.get()) ctr->deleteLayerFromMapByKey(key);
+        }
+        box->removeFromParent();
+    }
+}
+
+} // namespace fuzzing
+
+namespace fuzzing {
+
+// Whether an input that asks for its screens opened afresh gets them: at most one input in `gap`
+// does. Inputs that open afresh reach states the others do not, so the fuzzer's corpus fills with
+// them; without the gap most inputs would pay for every screen again.
+class FreshOpenings {
+public:
+    explicit FreshOpenings(unsigned gap) : gap_(gap) {}
+    bool take(bool asked) {
+        if (sinceLast_ < gap_) ++sinceLast_;
+        if (!asked || sinceLast_ < gap_) return false;
+        sinceLast_ = 0;
+        return true;
+    }
+
+private:
+    unsigned gap_;
+    unsigned sinceLast_ = 0;
+};
+
+} // namespace fuzzing

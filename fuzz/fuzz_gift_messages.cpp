@@ -2,11 +2,18 @@
 // prize wheel (44105, 44106), the monthly gift packs (44080), the top-up offer's flags and relief
 // gold (44085, 44015) and the starter pack (44109). Each input opens some of the panels, then is
 // cut into a few messages (a status and a payload of the input's own bytes in a buffer of exactly
-// that size), each delivered as the hall session would: the UI controller first, then the open
-// panels; frames run between them, so spins and their ends run too.
+// that size), each delivered as the hall session would: the UI controller first, then the panels
+// of the input; frames run between them, so spins and their ends run too.
 //
-// Input: one byte of set-up (which panels open), then messages, each a three-byte head (id, status
-// and size selectors) and its payload.
+// The panels stay open from one input to the next (building one costs more than the messages): a
+// panel the input names opens when it is closed, one it does not name takes none of its messages,
+// and the boxes the messages leave over them go. An input whose second byte is a multiple of 8 asks
+// for every panel closed first (so that the panels' first replies run too), which at most one
+// input in 32 gets.
+//
+// Input: two bytes of set-up (the first which panels take the messages and the player's VIP level,
+// the second whether they open afresh), then messages, each a three-byte head (id, status and size
+// selectors) and its payload.
 #include "fuzz/GameFuzzing.h"
 
 #include "app/GameScreens.h"
@@ -15,13 +22,15 @@
 #include "net/COnlineServer.h"
 #include "net/MsgParam.h"
 #include "shell/DRBasePanelDelegate.h"
+#include "shell/TipPanel.h"
 #include "shell/UICtr.h"
 #include "shell/UILayerKey.h"
+#include "shop/PlayBackpackTipPanel.h"
 
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
-#include <memory>
+#include <initializer_list>
+#include <vector>
 
 namespace {
 
@@ -29,6 +38,7 @@ constexpr int64_t kStartMillis = 1700000000000;
 constexpr int kMe = 7001;
 constexpr size_t kMaxSteps = 8;
 constexpr size_t kUiChildrenCap = 64;
+constexpr unsigned kFreshGap = 32;
 
 constexpr int kIds[] = {44107, 44108, 44105, 44106, 44080, 44085, 44015, 44109};
 constexpr size_t kIdCount = sizeof kIds / sizeof kIds[0];
@@ -36,6 +46,14 @@ constexpr uint32_t kStatuses[] = {9124, 9141, 9170, 9171, 9172, 1};
 constexpr size_t kStatusCount = sizeof kStatuses / sizeof kStatuses[0];
 constexpr int kPanels[] = {UILK_QiHangQianDaoPanel, UILK_ZhuanLunPanel,    UILK_MonthlyGiftPanel,
                            UILK_VipLayer,           UILK_RechargeTipPanel, UILK_QzlbPanel};
+// The panels the set-up's low four bits name, and whether each is built afresh at every opening.
+constexpr struct {
+    int key;
+    bool builtAtOpening;
+} kNamed[] = {{UILK_QiHangQianDaoPanel, false},
+              {UILK_ZhuanLunPanel, true},
+              {UILK_MonthlyGiftPanel, true},
+              {UILK_VipLayer, false}};
 
 void setUpOnce() {
     fuzzing::startGame("fuzz_gift_messages", kStartMillis);
@@ -62,20 +80,26 @@ void closePanels() {
     fuzzing::stepFrames(20);
 }
 
-void deliver(int id, uint32_t status, const uint8_t* bytes, size_t size) {
-    // The payload in a buffer of exactly its size: a read past it is a heap overflow.
-    std::unique_ptr<uint8_t[]> payload(size ? new uint8_t[size] : nullptr);
-    if (size) std::memcpy(payload.get(), bytes, size);
+// The panels the set-up names, opened when closed; the others keep what they are.
+std::vector<int> openPanels(uint8_t setUp) {
     UICtr* ctr = UICtr::shareUICtr();
-    MsgParam param{static_cast<uint32_t>(kMe), status, payload.get(), static_cast<int>(size),
-                   COnlineServer::sharedOnlineServer()};
-    if (ctr->onMessage(id, param)) return;
-    for (int key : kPanels) {
-        auto* delegate = dynamic_cast<CDrenakServerDelg*>(ctr->getLayerByKey(key));
-        if (!delegate) continue;
-        eng::RefPtr<eng::Node> keep(ctr->getLayerByKey(key));
-        if (delegate->onMessage(id, param)) return;
+    std::vector<int> walk;
+    for (size_t i = 0; i < sizeof kNamed / sizeof kNamed[0]; ++i) {
+        if (!(setUp & (1u << i))) continue;
+        const int key = kNamed[i].key;
+        if (!ctr->isLayerActive(key)) {
+            if (kNamed[i].builtAtOpening) {
+                ctr->openNewPanel(key);
+            } else {
+                ctr->openPanel(key);
+            }
+        }
+        walk.push_back(key);
     }
+    // The top-up offer and the starter pack open from messages and take theirs too.
+    walk.push_back(UILK_RechargeTipPanel);
+    walk.push_back(UILK_QzlbPanel);
+    return walk;
 }
 
 } // namespace
@@ -88,22 +112,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         setUpOnce();
         ready = true;
     }
-    if (size < 1) return 0;
+    if (size < 2) return 0;
     fuzzing::beginInput(kStartMillis, kUiChildrenCap, closePanels);
-    closePanels();
-    UICtr* ctr = UICtr::shareUICtr();
+    fuzzing::dropBoxes<TipPanel, PlayBackpackTipPanel>({UILK_TipPanel});
+    static fuzzing::FreshOpenings fresh(kFreshGap);
+    if (fresh.take(data[1] % 8 == 0)) closePanels();
     Player* me = Player::currentPlayer();
     me->setUserId(kMe);
     me->setDimondNum(500);
     me->setUserType(data[0] >> 4);
-    if (data[0] & 1) ctr->openPanel(UILK_QiHangQianDaoPanel);
-    if (data[0] & 2) ctr->openNewPanel(UILK_ZhuanLunPanel);
-    if (data[0] & 4) ctr->openNewPanel(UILK_MonthlyGiftPanel);
-    if (data[0] & 8) ctr->openPanel(UILK_VipLayer);
+    const std::vector<int> walk = openPanels(data[0]);
 
-    fuzzing::cutMessages(data, size, 1, kMaxSteps, [](const fuzzing::CutMessage& m) {
+    fuzzing::cutMessages(data, size, 2, kMaxSteps, [&](const fuzzing::CutMessage& m) {
         const uint32_t status = m.statusSelector < 0xC0 ? 0 : kStatuses[(m.statusSelector - 0xC0) % kStatusCount];
-        deliver(kIds[m.idSelector % kIdCount], status, m.payload, m.size);
+        const fuzzing::Payload payload(m.payload, m.size);
+        MsgParam param = payload.param(static_cast<uint32_t>(kMe), status);
+        fuzzing::deliverToKeys(kIds[m.idSelector % kIdCount], param, walk);
         fuzzing::stepFrames(1 + (m.idSelector >> 7) * 80);
     });
     fuzzing::stepFrames(3);

@@ -2,6 +2,7 @@
 
 #include "data/CUtility.h"
 #include "data/ItemConfig.h"
+#include "data/Saturate.h"
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/base/Clock.h"
@@ -356,7 +357,7 @@ void FriendPrivateMsgPanel::onClaimed(MsgParam& param) {
             }
             ItemsReceived::show(ids, counts);
             Player* me = Player::currentPlayer();
-            me->setMeiliNum(me->getMeiliNum() + static_cast<int>(got.charm));
+            me->setMeiliNum(saturateToInt(static_cast<int64_t>(me->getMeiliNum()) + got.charm));
             message_->attachState = 2;
         }
     }

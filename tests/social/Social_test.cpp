@@ -36,6 +36,8 @@
 #include "social/SelectFriendPanel.h"
 #include "support/Records.h"
 
+#include <climits>
+#include <cstdint>
 #include <ctime>
 
 namespace {
@@ -398,6 +400,10 @@ TEST_F(SocialTest, TheMailboxPagesByTheIdsItHoldsAndTheClaimAddsCharm) {
     // A second claim answered 9137 repairs the record and adds nothing.
     EXPECT_TRUE(deliver(44121, fh_test::fake::Bytes{}, FriendPrivateMsgPanel::kAlreadyClaimed));
     EXPECT_EQ(Player::currentPlayer()->getMeiliNum(), charm + 20);
+    // A charm past what the count holds stops it at its top.
+    got.charm = UINT32_MAX;
+    EXPECT_TRUE(deliver(got));
+    EXPECT_EQ(Player::currentPlayer()->getMeiliNum(), INT_MAX);
 }
 
 TEST_F(SocialTest, TheMailViewShowsCharmItemsAlwaysAndGiftsOnlyUntilClaimed) {
