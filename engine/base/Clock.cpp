@@ -2,7 +2,6 @@
 
 #include <atomic>
 #include <chrono>
-#include <mutex>
 
 namespace eng {
 
@@ -16,8 +15,9 @@ int64_t realMillis() {
 }
 
 // xorshift32: small, fast and reproducible from one seed.
-uint32_t g_state = 2463534242u;
-std::mutex g_randomMutex;
+// One xorshift state for every thread; a draw replaces it in one compare-and-swap, so draws from
+// two threads never return the same number, and a draw costs a few instructions, not a lock.
+std::atomic<uint32_t> g_state{2463534242u};
 } // namespace
 
 int64_t Clock::nowMillis() { return g_manual ? g_manualMs.load() : realMillis(); }
@@ -52,17 +52,18 @@ void Random::seed(uint32_t s) {
     x ^= x >> 13;
     x *= 0xC2B2AE35u;
     x ^= x >> 16;
-    std::lock_guard<std::mutex> lock(g_randomMutex);
-    g_state = x ? x : 2463534242u;
+    g_state.store(x ? x : 2463534242u, std::memory_order_relaxed);
 }
 
 uint32_t Random::next() {
-    std::lock_guard<std::mutex> lock(g_randomMutex);
-    uint32_t x = g_state;
-    x ^= x << 13;
-    x ^= x >> 17;
-    x ^= x << 5;
-    g_state = x;
+    uint32_t old = g_state.load(std::memory_order_relaxed);
+    uint32_t x;
+    do {
+        x = old;
+        x ^= x << 13;
+        x ^= x >> 17;
+        x ^= x << 5;
+    } while (!g_state.compare_exchange_weak(old, x, std::memory_order_relaxed));
     return x;
 }
 
