@@ -424,9 +424,9 @@ void FQZSXiaZhuPanel::qingling() {
     FQZSGameLayer* t = table();
     betting::PlayerFrame* mine = t ? t->myFrame() : nullptr;
     for (YaZhuMenuItem* item : items_) {
-        item->setTotalYaZhu(item->getTotalYaZhuNum() - item->getMyYaZhuNum());
+        item->setTotalYaZhu(saturateToInt(int64_t{item->getTotalYaZhuNum()} - item->getMyYaZhuNum()));
         if (mine) {
-            mine->updateGolds(Player::currentPlayer()->getGameGold() + item->getMyYaZhuNum());
+            mine->updateGolds(saturateToInt(int64_t{Player::currentPlayer()->getGameGold()} + item->getMyYaZhuNum()));
             mine->updateYaFenByIndex(0, item->getIndex());
         }
         item->setMyYaZhu(0);

@@ -224,4 +224,9 @@ TEST_F(BirdsTable, BetSumsFromTheServerAreHeldToWhatAnIntKeeps) {
     EXPECT_TRUE(game(other));
     EXPECT_EQ(lion->getTotalYaZhuNum(), INT32_MAX);
     EXPECT_EQ(lion->getMyYaZhuNum(), INT32_MAX);
+    // Refused wholly, the own bets go back to a balance already at the top.
+    Player::currentPlayer()->setGameGold(INT32_MAX);
+    EXPECT_TRUE(game(reply, 9113));
+    EXPECT_EQ(lion->getMyYaZhuNum(), 0);
+    EXPECT_EQ(lion->getTotalYaZhuNum(), 0);
 }
