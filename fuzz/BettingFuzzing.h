@@ -21,6 +21,7 @@
 #include "shell/TipPanel.h"
 #include "shell/UICtr.h"
 #include "shell/UILayerKey.h"
+#include "shop/PlayBackpackTipPanel.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -37,7 +38,7 @@ constexpr size_t kSetUpBytes = 2;
 constexpr size_t kTablePileCap = 1000;
 // Inputs an open table serves before an input's ask for a fresh one is granted.
 constexpr int kFreshAfter = 32;
-// Message boxes left up on the UI scene (every refusal shows one) before they go.
+// Boxes left up on the UI scene before they go.
 constexpr size_t kBoxesKept = 6;
 
 struct SetUp {
@@ -93,17 +94,23 @@ Table* keepTable(int key, bool fresh, Open&& open) {
     return t;
 }
 
-// Takes the message boxes off the UI scene, without their buttons' actions, once more than
-// kBoxesKept are up, so that the controller's scene stays small and is not rebuilt for them.
+// A box a message shows over the table: a message box or the items-received box (every refusal, or
+// every review reward, shows a new one).
+inline bool isBox(const eng::Node* node) {
+    return node && (dynamic_cast<const TipPanel*>(node) || dynamic_cast<const PlayBackpackTipPanel*>(node));
+}
+
+// Takes the boxes off the UI scene, without their buttons' actions, once more than kBoxesKept are
+// up, so that the controller's scene stays small and is not rebuilt for them.
 inline void closeBoxes() {
     UICtr* ctr = UICtr::shareUICtr();
     eng::Scene* ui = ctr->getUIScene();
     size_t boxes = 0;
-    for (eng::Node* child : ui->getChildren()) boxes += child && dynamic_cast<TipPanel*>(child) ? 1 : 0;
+    for (eng::Node* child : ui->getChildren()) boxes += isBox(child) ? 1 : 0;
     if (boxes <= kBoxesKept) return;
     eng::Vector<eng::Node*> children(ui->getChildren());
     for (eng::Node* child : children) {
-        if (!child || !dynamic_cast<TipPanel*>(child)) continue;
+        if (!isBox(child)) continue;
         if (ctr->getLayerByKey(UILK_TipPanel) == child) ctr->deleteLayerFromMapByKey(UILK_TipPanel);
         child->removeFromParent();
     }
