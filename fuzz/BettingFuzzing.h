@@ -3,12 +3,14 @@
 // board, six seats) costs far more than an input, so the table stays open from one input to the
 // next, as a visit does: an input goes to the open table, and a table is built only when none is
 // open (a message closed it), when the input asks for a fresh one, or when nodes piled up on it.
+// Time passes in long frames (fuzzing::stepFrames), not one frame of 25 ms at a time.
 //
 // Input: two bytes of set-up, then steps. The first set-up byte is each game's own (the seat and
 // the room of a table it opens); the second asks for a fresh table when its low five bits are 0x15
 // (granted only to a table that served kFreshAfter inputs, so that a corpus of such inputs does not
-// rebuild it at each: the opening paths stay covered at a bounded cost). Each step is a three-byte head (kind, status,
-// payload size selectors) and, for a message, its payload (the size selector 0xFF: the rest of the input).
+// rebuild it at each: the opening paths stay covered at a bounded cost). Each step is a three-byte
+// head (kind, status, payload size selectors) and, for a message, its payload (the size selector
+// 0xFF: the rest of the input).
 #include "fuzz/GameFuzzing.h"
 
 #include "engine/base/Ref.h"
