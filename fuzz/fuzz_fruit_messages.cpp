@@ -4,19 +4,17 @@
 // (45010), the good-review reply (44071) and the leave push (44402). Each input is cut into a few
 // steps, each a message of one of these ids (a status, a payload of the input's own bytes in a
 // buffer of exactly that size) delivered as the session would (the UI controller first, then the
-// table), or a step of play (a bet, a guess, halving or doubling the stake, frames).
+// table), or a step of play (a bet, a guess, halving or doubling the stake, frames). The table stays
+// open across inputs (see fuzz/BettingFuzzing.h).
 //
-// Input: one byte of set-up (my seat, the room type), then steps, each a three-byte head (kind,
-// status, payload size selectors) and its payload.
-#include "fuzz/GameFuzzing.h"
+// Input: two bytes of set-up (the first: my seat and the room type at a table it opens), then
+// steps, each a three-byte head (kind, status, payload size selectors) and its payload.
+#include "fuzz/BettingFuzzing.h"
 
 #include "data/MiniGameRoomCfg.h"
 #include "data/Player.h"
-#include "engine/base/Clock.h"
-#include "engine/base/Director.h"
 #include "minigames/fruit_machine/SGJGameLayer.h"
 #include "minigames/fruit_machine/SGJXiaZhuItem.h"
-#include "net/MsgParam.h"
 #include "net/SGJOnline.h"
 #include "net/msg/HallIds.h"
 #include "net/msg/SGJIds.h"
@@ -25,14 +23,11 @@
 
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
-#include <memory>
 
 namespace {
 
 constexpr int64_t kStartMillis = 1798000000000;
 constexpr int kMe = 7005;
-constexpr float kFrame = 1 / 40.f;
 constexpr size_t kMaxSteps = 10;
 constexpr size_t kUiChildrenCap = 64;
 
@@ -43,32 +38,13 @@ constexpr int kIds[] = {SGJMsg::EnterRoom, SGJMsg::State,        SGJMsg::State, 
 constexpr size_t kIdCount = sizeof kIds / sizeof kIds[0];
 enum Play { BET = 0, GUESS, HALVE, DOUBLE, FRAMES, PLAY_COUNT };
 constexpr uint32_t kStatuses[] = {9113, 9114, 9105, 9132, 7};
-constexpr size_t kStatusCount = sizeof kStatuses / sizeof kStatuses[0];
 
-void step(int frames) {
-    for (int i = 0; i < frames; ++i) {
-        eng::Clock::advanceMillis(25);
-        eng::Director::getInstance()->mainLoop(kFrame);
-    }
-}
+void step(int frames) { fuzzing::stepFrames(frames); }
 
 sgj::SGJGameLayer* table() { return UICtr::shareUICtr()->find<sgj::SGJGameLayer>(UILK_SGJGameLayer); }
 
 void closeTable() {
     if (sgj::SGJGameLayer* t = table()) t->deactivate();
-}
-
-void deliver(int id, uint32_t status, const uint8_t* bytes, size_t size) {
-    // The payload in a buffer of exactly its size: a read past it is a heap overflow.
-    std::unique_ptr<uint8_t[]> payload(size ? new uint8_t[size] : nullptr);
-    if (size) std::memcpy(payload.get(), bytes, size);
-    MsgParam param{static_cast<uint32_t>(kMe), status, payload.get(), static_cast<int>(size), SGJOnline::getInstance()};
-    UICtr* ctr = UICtr::shareUICtr();
-    if (ctr->onMessage(id, param)) return;
-    if (sgj::SGJGameLayer* t = table()) {
-        eng::RefPtr<sgj::SGJGameLayer> keep(t);
-        t->onMessage(id, param);
-    }
 }
 
 } // namespace
@@ -89,48 +65,46 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     if (size < 1) return 0;
     fuzzing::beginInput(kStartMillis, kUiChildrenCap, closeTable);
+    betting_fuzz::closeBoxes();
     Player* me = Player::currentPlayer();
     me->setUserId(kMe);
     me->setGameGold(50000);
 
-    closeTable();
-    UICtr* ctr = UICtr::shareUICtr();
-    sgj::SGJGameLayer* t = sgj::SGJGameLayer::create();
-    if (!t) abort();
-    ctr->insertLayerToScene(UILK_SGJGameLayer, t, 0);
-    t->setMyPos(1 + (data[0] & 7) % 7); // 7: a seat the table has no frame for
-    t->setRoomType(1 + ((data[0] >> 3) & 7) % 5);
-    t->activate();
+    const betting_fuzz::SetUp setUp = betting_fuzz::readSetUp(data, size);
+    betting_fuzz::keepTable<sgj::SGJGameLayer>(UILK_SGJGameLayer, setUp.fresh, [&] {
+        closeTable();
+        sgj::SGJGameLayer* t = sgj::SGJGameLayer::create();
+        if (!t) abort();
+        UICtr::shareUICtr()->insertLayerToScene(UILK_SGJGameLayer, t, 0);
+        t->setMyPos(1 + (setUp.table & 7) % 7); // 7: a seat the table has no frame for
+        t->setRoomType(1 + ((setUp.table >> 3) & 7) % 5);
+        t->activate();
+    });
 
-    size_t pos = 1;
-    for (size_t n = 0; n < kMaxSteps && pos + 3 <= size; ++n) {
-        const uint8_t kindSel = data[pos];
-        const uint8_t statusSel = data[pos + 1];
-        const uint8_t lenSel = data[pos + 2];
-        pos += 3;
-        size_t len = lenSel == 0xFF ? size - pos : lenSel;
-        if (len > size - pos) len = size - pos;
-        const size_t kind = kindSel % (kIdCount + PLAY_COUNT);
+    betting_fuzz::forEachStep(data, size, kMaxSteps, [&](const betting_fuzz::Step& s) {
+        const size_t kind = s.kindSelector % (kIdCount + PLAY_COUNT);
         sgj::SGJGameLayer* open = table();
+        bool message = false;
         if (kind < kIdCount) {
-            const uint32_t status = statusSel < 0xC0 ? 0 : kStatuses[(statusSel - 0xC0) % kStatusCount];
-            deliver(kIds[kind], status, data + pos, len);
-            pos += len;
+            betting_fuzz::deliver(kIds[kind], betting_fuzz::statusOf(s.statusSelector, kStatuses), s.payload, s.size,
+                                  kMe, SGJOnline::getInstance(), true, {UILK_SGJGameLayer});
+            message = true;
         } else if (!open) {
             step(1);
         } else if (kind - kIdCount == BET) {
-            if (sgj::SGJXiaZhuItem* b = open->getBetButton(statusSel % 8)) b->beTouched(0);
+            if (sgj::SGJXiaZhuItem* b = open->getBetButton(s.statusSelector % 8)) b->beTouched(0);
         } else if (kind - kIdCount == GUESS) {
-            open->guessTouched(statusSel & 1);
+            open->guessTouched(s.statusSelector & 1);
         } else if (kind - kIdCount == HALVE) {
             open->halveTouched(nullptr);
         } else if (kind - kIdCount == DOUBLE) {
             open->doubleTouched(nullptr);
         } else {
-            step(statusSel % 200);
+            step(s.statusSelector % 200);
         }
-        step(1 + (kindSel >> 7) * 8);
-    }
+        step(1 + (s.kindSelector >> 7) * 8);
+        return message;
+    });
     step(3);
 
     // The table is one delegate of its session at most; nothing connects.

@@ -2,6 +2,7 @@
 
 #include "data/MiniGameRoomCfg.h"
 #include "data/Player.h"
+#include "data/Saturate.h"
 #include "engine/actions/ActionEase.h"
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/InstantActions.h"
@@ -25,6 +26,7 @@
 #include "shell/UILayerKey.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 
 namespace fqzs {
@@ -409,21 +411,22 @@ void FQZSXiaZhuPanel::addYaFen(int seat, int amount, int index) {
     FQZSGameLayer* t = table();
     YaZhuMenuItem* item = getItem(index);
     if (!t || !t->isActivate() || !item) return;
-    item->setTotalYaZhu(item->getTotalYaZhuNum() + amount);
+    // Bets from the server may be any 32-bit value: the sums are held to what an int keeps.
+    item->setTotalYaZhu(saturateToInt(int64_t{item->getTotalYaZhuNum()} + amount));
     if (seat != t->getMyPos()) return;
     if (betting::PlayerFrame* mine = t->myFrame()) {
-        mine->updateGolds(Player::currentPlayer()->getGameGold() - amount);
+        mine->updateGolds(saturateToInt(int64_t{Player::currentPlayer()->getGameGold()} - amount));
     }
-    item->setMyYaZhu(item->getMyYaZhuNum() + amount);
+    item->setMyYaZhu(saturateToInt(int64_t{item->getMyYaZhuNum()} + amount));
 }
 
 void FQZSXiaZhuPanel::qingling() {
     FQZSGameLayer* t = table();
     betting::PlayerFrame* mine = t ? t->myFrame() : nullptr;
     for (YaZhuMenuItem* item : items_) {
-        item->setTotalYaZhu(item->getTotalYaZhuNum() - item->getMyYaZhuNum());
+        item->setTotalYaZhu(saturateToInt(int64_t{item->getTotalYaZhuNum()} - item->getMyYaZhuNum()));
         if (mine) {
-            mine->updateGolds(Player::currentPlayer()->getGameGold() + item->getMyYaZhuNum());
+            mine->updateGolds(saturateToInt(int64_t{Player::currentPlayer()->getGameGold()} + item->getMyYaZhuNum()));
             mine->updateYaFenByIndex(0, item->getIndex());
         }
         item->setMyYaZhu(0);

@@ -1277,6 +1277,9 @@ void SLWHGameLayer::onRunEnd() {
     const int c = static_cast<int>(res.entries.size());
     blueCircle_->stopAllActions();
     darkRing_->stopAllActions();
+    // A newer result that does not run replaced this spin's before it ended (its steps start again
+    // at 0): nothing of this spin is left to show.
+    if (lampRunStep_ < 1 || lampRunStep_ > c) return;
     if (!(kind == SK_LampRun && lampRunStep_ != c)) UICtr::stopBackgroundMusic();
     const SLWHResultEntry& first = res.entries.front();
     AnimalSprite* w = ringFigure(currentFigure_);
@@ -1295,7 +1298,9 @@ void SLWHGameLayer::onRunEnd() {
             eng::ActionInterval* s = eng::Sequence::create(
                 eng::DelayTime::create(1.0f), call([this, figure] { playResultAnimalEffect(figure); }),
                 call([this, figure] { setAnimalBeSelected(figure); }), call([this] {
-                    // The figure of this result joins those collected at the sides.
+                    // The figure of this result joins those collected at the sides (unless a newer
+                    // result replaced it meanwhile).
+                    if (lampRunStep_ < 1 || static_cast<size_t>(lampRunStep_) > lastResult_.entries.size()) return;
                     const SLWHResultEntry& cur = lastResult_.entries[static_cast<size_t>(lampRunStep_ - 1)];
                     AnimalSprite* collected = AnimalSprite::createWithType(static_cast<AnimalType>(cur.animal));
                     if (!collected) return;

@@ -202,3 +202,31 @@ TEST_F(BirdsTable, ARefusedBetIsTakenBackWhileBetting) {
     EXPECT_TRUE(game(reply));
     EXPECT_EQ(mine()->getYaFenVec()[fqzs::Lion], 10);
 }
+
+TEST_F(BirdsTable, BetSumsFromTheServerAreHeldToWhatAnIntKeeps) {
+    openTable(1);
+    ASSERT_TRUE(game(snapshot()));
+    run(0.5f);
+    ASSERT_TRUE(board()->takesSeatBets());
+    fqzs::YaZhuMenuItem* lion = board()->getItem(fqzs::Lion);
+    // The own seat's refused bets (9105 carries the server's view) and another seat's bets, each
+    // the largest a bet vector holds: their sum is past an int.
+    NetCmd_FQZSOwnBetsReply reply;
+    reply.bets.bets.assign(12, 0);
+    reply.bets.bets[fqzs::Lion] = 0x7FFFFFFF;
+    reply.flag = 1;
+    EXPECT_TRUE(game(reply, 9105));
+    closeOpenBoxes();
+    NetCmd_FQZSOtherBets other;
+    other.seat = 5;
+    other.bets.bets.assign(12, 0);
+    other.bets.bets[fqzs::Lion] = 0x7FFFFFFF;
+    EXPECT_TRUE(game(other));
+    EXPECT_EQ(lion->getTotalYaZhuNum(), INT32_MAX);
+    EXPECT_EQ(lion->getMyYaZhuNum(), INT32_MAX);
+    // Refused wholly, the own bets go back to a balance already at the top.
+    Player::currentPlayer()->setGameGold(INT32_MAX);
+    EXPECT_TRUE(game(reply, 9113));
+    EXPECT_EQ(lion->getMyYaZhuNum(), 0);
+    EXPECT_EQ(lion->getTotalYaZhuNum(), 0);
+}

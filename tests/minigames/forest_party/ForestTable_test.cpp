@@ -242,6 +242,25 @@ TEST_F(ForestTableTest, ALampRunSpinsOncePerResultAndEachEndsAtItsArrow) {
     EXPECT_EQ(table->getLampRunFigures().size(), 2u); // one at the side per result
 }
 
+TEST_F(ForestTableTest, ASpinWhoseResultANewerOneReplacedEndsWithNothingShown) {
+    push(wire::frameOf(snapshot(0, 0, 3), kUser));
+    push(betting(0, 3));
+    // A newer result that does not run arrives during the first spin of a lamp run: one naming a
+    // figure outside the ring, one without results. The spin under way still ends.
+    const std::vector<std::vector<SLWHResultEntry>> newer = {{{30, 0, AT_Rabbit, AC_Red}}, {}};
+    for (const auto& entries : newer) {
+        push(result(SK_LampRun, {{23, 0, AT_Rabbit, AC_Red}, {5, 10, AT_GoldenRabbit, AC_Green}}));
+        wait(9.0f);
+        ASSERT_EQ(table->getLampRunStep(), 1);
+        push(result(SK_LampRun, entries));
+        EXPECT_EQ(table->getLampRunStep(), 0);
+        wait(20.0f);
+        EXPECT_EQ(table->getLampRunStep(), 0);
+        EXPECT_TRUE(table->getLampRunFigures().empty());
+        EXPECT_EQ(table->getFigures().at(23)->getActionByTag(SLWHGameLayer::kHighlightTag), nullptr);
+    }
+}
+
 TEST_F(ForestTableTest, AHeldCellBetsByItsIndexAndTheBetsGoOutAs74Bytes) {
     push(wire::frameOf(snapshot(0, 0, 3), kUser));
     push(betting(0, 3));
