@@ -60,7 +60,9 @@ void addRows() {
     auto* fish = new FishTypeConfig();
     fish->fishType = 41;
     fish->attachFishType = 122;
-    fish->fishFrameNum = 1;
+    // A body of as many pictures as its ring: a body of one picture starts its loop again every
+    // 20 ms, some eighty times per crab over the second and a half an input plays.
+    fish->fishFrameNum = 14;
     FishList::SharedFishList()->adopt(fish);
 }
 
