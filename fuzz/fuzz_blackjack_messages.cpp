@@ -7,7 +7,8 @@
 // The table lives across inputs; the set-up may ask for a new one now and then.
 //
 // Input: one byte of set-up (a new table or the open one, whether a well-formed room entry seats me
-// first, and at which seat), then steps, each a three-byte head (kind, status, payload size selectors) and its payload.
+// first, and at which seat), then steps, each a three-byte head (kind, status, payload size
+// selectors) and its payload.
 #include "fuzz/GameFuzzing.h"
 
 #include "data/Player.h"

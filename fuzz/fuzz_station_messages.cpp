@@ -6,8 +6,8 @@
 // station is open.
 //
 // Input: one byte of set-up (whether the room choice is open, which station tiles the switch
-// shows, whether the open tables close first), then steps, each a three-byte head (kind, status, payload size
-// selectors) and its payload.
+// shows, whether the open tables close first), then steps, each a three-byte head (kind, status,
+// payload size selectors) and its payload.
 #include "fuzz/GameFuzzing.h"
 
 #include "data/MiniGameRoomCfg.h"
