@@ -133,10 +133,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     eng::UserDefault::getInstance()->setBoolForKey("isShowCatchCrabRule", (data[0] & 0x40) == 0);
 
     // The crab screen stays open from one input to the next (opening it builds the whole room);
-    // an input with the set-up's top bit, or one that finds it closed or crowded (crabs stood for
-    // throws the screen refused), opens it afresh.
+    // an input with the set-up's bits 5 and 7, or one that finds it closed or crowded (crabs stood
+    // for throws the screen refused), opens it afresh in the room of the set-up's low bits.
     CatchCrabLayer* layer = crab();
-    if (!layer || !layer->isActivate() || layer->getCrabs().size() > kCrabsCap || (data[0] & 0x80)) {
+    if (!layer || !layer->isActivate() || layer->getCrabs().size() > kCrabsCap || (data[0] & 0xA0) == 0xA0) {
         if (layer) layer->deactivate();
         CrabScreen::openOverTable(kRooms[(data[0] & 7) % 6]);
         layer = crab();
