@@ -4,13 +4,14 @@
 // it is open), between steps of play (the bid, split, double, hit and stand buttons, the chat panel
 // opened, frames that run the deal, the banker reel and the settlement).
 //
-// Input: one byte of set-up (whether a well-formed room entry seats me first, and at which seat),
-// then steps, each a three-byte head (kind, status, payload size selectors) and its payload.
+// The table lives across inputs; the set-up may ask for a new one now and then.
+//
+// Input: one byte of set-up (a new table or the open one, whether a well-formed room entry seats me
+// first, and at which seat), then steps, each a three-byte head (kind, status, payload size
+// selectors) and its payload.
 #include "fuzz/GameFuzzing.h"
 
 #include "data/Player.h"
-#include "engine/base/Clock.h"
-#include "engine/base/Director.h"
 #include "minigames/station/BlackJackGameLayer.h"
 #include "net/BlackJackOnline.h"
 #include "net/CDrenakServerDelg.h"
@@ -29,7 +30,6 @@ namespace {
 
 constexpr int64_t kStartMillis = 1798000000000;
 constexpr int kMe = 7003;
-constexpr float kFrame = 1 / 40.f;
 constexpr size_t kMaxSteps = 10;
 constexpr size_t kUiChildrenCap = 64;
 
@@ -40,12 +40,7 @@ enum Play { BID = 0, SPLIT, DOUBLE, HIT, STAND, CHAT, FRAMES, PLAY_COUNT };
 constexpr uint32_t kStatuses[] = {9113, 7, 100100};
 constexpr size_t kStatusCount = sizeof kStatuses / sizeof kStatuses[0];
 
-void step(int frames) {
-    for (int i = 0; i < frames; ++i) {
-        eng::Clock::advanceMillis(25);
-        eng::Director::getInstance()->mainLoop(kFrame);
-    }
-}
+void step(int frames) { fuzzing::stepFrames(frames); }
 
 BlackJackGameLayer* table() { return UICtr::shareUICtr()->find<BlackJackGameLayer>(UILK_BlackJackGameLayer); }
 
@@ -100,12 +95,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     });
     UICtr* ctr = UICtr::shareUICtr();
     Player::currentPlayer()->setUserId(kMe);
-    // A new table for every input, as every room entry builds one.
-    if (BlackJackGameLayer* old = table()) old->deactivate();
-    step(1);
-    auto* fresh = ctr->panelAt<BlackJackGameLayer>(UILK_BlackJackGameLayer);
-    if (!fresh) abort();
-    fresh->activate();
+    // The table stays open from one input to the next (building it lays out the whole room): an
+    // input with the set-up's four top bits, or one that finds the table closed (a message took it
+    // down), gets a new one, as a room entry builds it.
+    BlackJackGameLayer* open = table();
+    if (!open || !open->isActivate() || (data[0] & 0xF0) == 0xF0) {
+        if (open) open->deactivate();
+        step(1);
+        auto* fresh = ctr->panelAt<BlackJackGameLayer>(UILK_BlackJackGameLayer);
+        if (!fresh) abort();
+        fresh->activate();
+    }
     if (data[0] & 8) {
         const std::vector<uint8_t> body = seatingBody(static_cast<uint8_t>(data[0] % 5 + 1));
         deliver(44151, 0, body.data(), body.size());

@@ -33,6 +33,8 @@ constexpr int64_t kStartMillis = 1798000000000;
 constexpr int kMe = 7002;
 constexpr size_t kMaxSteps = 8;
 constexpr size_t kUiChildrenCap = 64;
+// A wave brings eleven crabs; past this many the crab screen opens afresh.
+constexpr size_t kCrabsCap = 40;
 
 constexpr int kIds[] = {44102, 44117, 45010};
 constexpr size_t kIdCount = sizeof kIds / sizeof kIds[0];
@@ -58,7 +60,9 @@ void addRows() {
     auto* fish = new FishTypeConfig();
     fish->fishType = 41;
     fish->attachFishType = 122;
-    fish->fishFrameNum = 1;
+    // A body of as many pictures as its ring: a body of one picture starts its loop again every
+    // 20 ms, some eighty times per crab over the second and a half an input plays.
+    fish->fishFrameNum = 14;
     FishList::SharedFishList()->adopt(fish);
 }
 
@@ -82,8 +86,14 @@ void deliver(int id, uint32_t status, const uint8_t* bytes, size_t size) {
     }
 }
 
-// A crab standing where the chain meets it, then the chain thrown until it is hooked.
+// A crab standing where the chain meets it, then the chain thrown until it is hooked. While the
+// chain is out the throw is only tried: a crab stood still for a chain that cannot go would stay
+// on the screen for good.
 void hookOne(CatchCrabLayer* layer) {
+    if (layer->getIsSuoLianFaShe() || layer->getHookedCrab()) {
+        layer->shotTouched(nullptr);
+        return;
+    }
     const int room = layer->getRoomType();
     layer->setRoomType(1);
     CrabItem* c = layer->addCrab(1, 0);
@@ -92,7 +102,11 @@ void hookOne(CatchCrabLayer* layer) {
     c->stopAllActions();
     c->setPosition(layer->getLauncher()->getPositionX(), 285);
     layer->shotTouched(nullptr);
-    for (int i = 0; i < 20 && !layer->getHookedCrab() && layer->getIsSuoLianFaShe(); ++i) step(1);
+    // The chain meets the row at its first hook test, 0.17 s out (seven frames); a chain that
+    // missed goes on out for the rest of the half second.
+    if (!layer->getIsSuoLianFaShe()) return;
+    step(7);
+    if (!layer->getHookedCrab() && layer->getIsSuoLianFaShe()) step(13);
 }
 
 } // namespace
@@ -119,9 +133,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     eng::UserDefault::getInstance()->setBoolForKey("isShowCatchCrabRule", (data[0] & 0x40) == 0);
 
     // The crab screen stays open from one input to the next (opening it builds the whole room);
-    // an input with the set-up's top bit, or one that finds it closed, opens it afresh.
+    // an input with the set-up's bits 5 and 7, or one that finds it closed or crowded (crabs stood
+    // for throws the screen refused), opens it afresh in the room of the set-up's low bits.
     CatchCrabLayer* layer = crab();
-    if (!layer || !layer->isActivate() || (data[0] & 0x80)) {
+    if (!layer || !layer->isActivate() || layer->getCrabs().size() > kCrabsCap || (data[0] & 0xA0) == 0xA0) {
         if (layer) layer->deactivate();
         CrabScreen::openOverTable(kRooms[(data[0] & 7) % 6]);
         layer = crab();
@@ -154,7 +169,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         } else {
             step(statusSel % 120);
         }
-        step(1 + (kindSel >> 7) * 8);
+        // Nine frames after a step whose selector has its top bit; after a message without it, the
+        // next step comes in the same frame (each frame plays every crab's moves: a frame after
+        // every message cost more than the messages).
+        if (kindSel & 0x80)
+            step(9);
+        else if (kind >= kIdCount)
+            step(1);
     }
     step(3);
 

@@ -6,15 +6,13 @@
 // station is open.
 //
 // Input: one byte of set-up (whether the room choice is open, which station tiles the switch
-// shows), then steps, each a three-byte head (kind, status, payload size selectors) and its
-// payload.
+// shows, whether the open tables close first), then steps, each a three-byte head (kind, status,
+// payload size selectors) and its payload.
 #include "fuzz/GameFuzzing.h"
 
 #include "data/MiniGameRoomCfg.h"
 #include "data/Player.h"
 #include "data/SCConfig.h"
-#include "engine/base/Clock.h"
-#include "engine/base/Director.h"
 #include "engine/services/FileUtils.h"
 #include "net/BlackJackOnline.h"
 #include "net/FQZSOnline.h"
@@ -36,7 +34,6 @@ namespace {
 
 constexpr int64_t kStartMillis = 1798000000000;
 constexpr int kMe = 7003;
-constexpr float kFrame = 1 / 40.f;
 constexpr size_t kMaxSteps = 6;
 constexpr size_t kUiChildrenCap = 64;
 
@@ -64,12 +61,7 @@ constexpr uint32_t kStatuses[] = {9113, 9114, 7, 100100};
 constexpr size_t kStatusCount = sizeof kStatuses / sizeof kStatuses[0];
 const char* const kSwitches[] = {"", "1", "1234", "4x31"};
 
-void step(int frames) {
-    for (int i = 0; i < frames; ++i) {
-        eng::Clock::advanceMillis(25);
-        eng::Director::getInstance()->mainLoop(kFrame);
-    }
-}
+void step(int frames) { fuzzing::stepFrames(frames); }
 
 void deliver(const Game& game, uint32_t status, const uint8_t* bytes, size_t size) {
     // The payload in a buffer of exactly its size: a read past it is a heap overflow.
@@ -128,8 +120,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     UICtr* ctr = UICtr::shareUICtr();
     Player::currentPlayer()->setUserId(kMe);
     SCList::getConfigByName("openSmallGames")->scValue = kSwitches[(data[0] >> 1) & 3];
+    // The tables a room entry opened stay open from one input to the next (each entry reply then
+    // goes to the open table); an input with the set-up's bits 3 to 5 closes them first, so that
+    // the next entry builds its table. The room choice opens when the set-up asks and finds it
+    // closed, and closes when it does not ask.
+    if ((data[0] & 0x38) == 0x38) closeTables();
     ctr->openPanel(UILK_TolvaneYiZhanPanel);
-    if (data[0] & 1) ctr->openNewPanel(UILK_BJChooseRoomPanel);
+    auto* choice = ctr->find<DRBasePanelDelegate>(UILK_BJChooseRoomPanel);
+    const bool choiceOpen = choice && choice->isActivate();
+    if ((data[0] & 1) && !choiceOpen) ctr->openNewPanel(UILK_BJChooseRoomPanel);
+    if (!(data[0] & 1) && choiceOpen) choice->deactivate();
     step(2);
 
     fuzzing::cutMessages(data, size, 1, kMaxSteps, [](const fuzzing::CutMessage& m) {
@@ -145,7 +145,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         step(1 + (m.idSelector >> 7) * 8);
     });
     step(3);
-    closeTables();
-    step(10);
     return 0;
 }
