@@ -73,20 +73,25 @@ inline void beginInput(int64_t startMillis, size_t childrenCap, const std::funct
 // The engine and the controller live across inputs, so an input that leaves screens behind is no
 // leak: libFuzzer's per-input leak check is turned off unless the command line sets it, and so is
 // its entropic schedule when asked (its bookkeeping over the counters of the whole game can cost
-// far more than the run itself).
+// far more than the run itself). Each target runs as one process, so the corpus folder is not read
+// again for units another process found (that re-reading took 5 to 19 % of a screen target's time).
 inline void defaultArgs(int* argc, char*** argv, bool entropicOff) {
     static std::vector<char*> args;
     bool leaksGiven = false;
     bool entropicGiven = false;
+    bool reloadGiven = false;
     for (int i = 0; i < *argc; ++i) {
         args.push_back((*argv)[i]);
         leaksGiven = leaksGiven || std::strncmp((*argv)[i], "-detect_leaks=", 14) == 0;
         entropicGiven = entropicGiven || std::strncmp((*argv)[i], "-entropic=", 10) == 0;
+        reloadGiven = reloadGiven || std::strncmp((*argv)[i], "-reload=", 8) == 0;
     }
     static char noLeakCheck[] = "-detect_leaks=0";
     static char noEntropic[] = "-entropic=0";
     if (!leaksGiven) args.push_back(noLeakCheck);
+    static char noReload[] = "-reload=0";
     if (entropicOff && !entropicGiven) args.push_back(noEntropic);
+    if (!reloadGiven) args.push_back(noReload);
     args.push_back(nullptr);
     *argc = static_cast<int>(args.size()) - 1;
     *argv = args.data();
