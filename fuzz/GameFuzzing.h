@@ -9,8 +9,12 @@
 #include "engine/base/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/services/FileUtils.h"
+#include "net/CDrenakServer.h"
+#include "net/MsgParam.h"
+#include "shell/DRBasePanelDelegate.h"
 #include "shell/UICtr.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -140,3 +144,65 @@ inline void stepFrames(int frames) {
         fuzzing::defaultArgs(argc, argv, true);                                                       \
         return 0;                                                                                     \
     }
+
+// ---- Screens kept open across inputs ----------------------------------------------------------
+
+namespace fuzzing {
+
+// Keys past every layer key the game registers screens under.
+constexpr int kLayerKeyBound = 1024;
+
+// Takes off the UI scene, when more than `cap` nodes stand under it, every child that is neither a
+// camera, a screen registered in the controller nor one `keep` names: the boxes, tips and banners
+// the screens leave behind, as the controller's deactivateAllLayer takes them off. The screens
+// stay open, so the next input goes on with them instead of building the controller and its
+// screens again.
+inline void trimUiScene(size_t cap, const std::function<bool(eng::Node*)>& keep = {}) {
+    UICtr* ctr = UICtr::shareUICtr();
+    eng::Scene* ui = ctr->getUIScene();
+    if (ui->getChildrenCount() <= cap) return;
+    std::vector<eng::Node*> registered;
+    for (int key = 0; key < kLayerKeyBound; ++key) {
+        if (eng::Node* node = ctr->getLayerByKey(key)) registered.push_back(node);
+    }
+    eng::Vector<eng::Node*> children(ui->getChildren());
+    for (eng::Node* child : children) {
+        if (dynamic_cast<eng::Camera*>(child)) continue;
+        if (std::find(registered.begin(), registered.end(), child) != registered.end()) continue;
+        if (keep && keep(child)) continue;
+        child->removeFromParent();
+    }
+}
+
+// The start of one input over screens kept open: the same random numbers and clock each time, the
+// controller in place, and what piled up on the UI scene past `cap` taken off (trimUiScene).
+inline void beginKeptInput(int64_t startMillis, size_t cap, const std::function<bool(eng::Node*)>& keep = {}) {
+    eng::Random::seed(12345);
+    eng::Clock::setMillis(startMillis);
+    makeController();
+    trimUiScene(cap, keep);
+}
+
+// Whether an input's set-up byte asks for a screen opened afresh: one input in sixteen, so that the
+// opening paths stay covered while most inputs go to the screens already open.
+inline bool freshAsked(uint8_t setup) { return (setup & 0xF0) == 0xF0; }
+
+// Closes the panel registered under `key` when it is open, so that the next opening shows it (or
+// builds it) afresh.
+inline void closePanel(int key) {
+    auto* panel = dynamic_cast<DRBasePanelDelegate*>(UICtr::shareUICtr()->getLayerByKey(key));
+    if (panel && panel->isActivate()) panel->deactivate();
+}
+
+// Delivers a message as a session does: `id`, the header's user id and `status`, and a payload of the input's own bytes
+// copied into a buffer of exactly its size (a read past it is a heap overflow), from `server`, to
+// `take` (a delegate's onMessage or a chain of them).
+inline void deliverCopy(int id, uint32_t userId, uint32_t status, const uint8_t* bytes, size_t size,
+                        CDrenakServer* server, const std::function<void(int, MsgParam&)>& take) {
+    std::unique_ptr<uint8_t[]> payload(size ? new uint8_t[size] : nullptr);
+    if (size) std::memcpy(payload.get(), bytes, size);
+    MsgParam param{userId, status, payload.get(), static_cast<int>(size), server};
+    take(id, param);
+}
+
+} // namespace fuzzing
