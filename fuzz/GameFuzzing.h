@@ -9,12 +9,8 @@
 #include "engine/base/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/services/FileUtils.h"
-#include "net/CDrenakServer.h"
-#include "net/MsgParam.h"
-#include "shell/DRBasePanelDelegate.h"
 #include "shell/UICtr.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -147,16 +143,24 @@ inline void stepFrames(int frames) {
 
 // ---- Screens kept open across inputs ----------------------------------------------------------
 
+#include "net/CDrenakServer.h"
+#include "net/CDrenakServerDelg.h"
+#include "net/MsgParam.h"
+#include "shell/DRBasePanelDelegate.h"
+
+#include <algorithm>
+
 namespace fuzzing {
 
 // Keys past every layer key the game registers screens under.
 constexpr int kLayerKeyBound = 1024;
 
-// Takes off the UI scene, when more than `cap` nodes stand under it, every child that is neither a
-// camera, a screen registered in the controller nor one `keep` names: the boxes, tips and banners
-// the screens leave behind, as the controller's deactivateAllLayer takes them off. The screens
-// stay open, so the next input goes on with them instead of building the controller and its
-// screens again.
+// Takes off the UI scene, when more than `cap` nodes stand under it, the boxes, tips and banners
+// the screens left behind: every child but the cameras, the screens registered in the controller,
+// the ones `keep` names, the panels that are closed (kept for their next showing, as the shared
+// spinner) and the ones that listen to a connection (taken off, they would leave the connection a
+// freed delegate). The screens stay open, so the next input goes on with them instead of building
+// the controller and its screens again.
 inline void trimUiScene(size_t cap, const std::function<bool(eng::Node*)>& keep = {}) {
     UICtr* ctr = UICtr::shareUICtr();
     eng::Scene* ui = ctr->getUIScene();
@@ -170,6 +174,8 @@ inline void trimUiScene(size_t cap, const std::function<bool(eng::Node*)>& keep 
         if (dynamic_cast<eng::Camera*>(child)) continue;
         if (std::find(registered.begin(), registered.end(), child) != registered.end()) continue;
         if (keep && keep(child)) continue;
+        if (dynamic_cast<CDrenakServerDelg*>(child)) continue;
+        if (auto* panel = dynamic_cast<DRBasePanelDelegate*>(child); panel && !panel->isActivate()) continue;
         child->removeFromParent();
     }
 }
