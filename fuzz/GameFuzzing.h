@@ -200,9 +200,9 @@ inline void closePanel(int key) {
     if (panel && panel->isActivate()) panel->deactivate();
 }
 
-// Delivers a message as a session does: `id`, the header's user id and `status`, and a payload of the input's own bytes
-// copied into a buffer of exactly its size (a read past it is a heap overflow), from `server`, to
-// `take` (a delegate's onMessage or a chain of them).
+// Delivers a message as a session does: `id`, the header's user id and `status`, and a payload of
+// the input's own bytes copied into a buffer of exactly its size (a read past it is a heap
+// overflow), from `server`, to `take` (a delegate's onMessage or a chain of them).
 inline void deliverCopy(int id, uint32_t userId, uint32_t status, const uint8_t* bytes, size_t size,
                         CDrenakServer* server, const std::function<void(int, MsgParam&)>& take) {
     std::unique_ptr<uint8_t[]> payload(size ? new uint8_t[size] : nullptr);
