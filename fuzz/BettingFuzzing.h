@@ -61,17 +61,9 @@ uint32_t statusOf(uint8_t selector, const uint32_t (&statuses)[N]) {
 // then to the delegates registered under `keys` in order until one takes it.
 inline void deliver(int id, uint32_t status, const uint8_t* bytes, size_t size, int me, CDrenakServer* from,
                     bool controllerFirst, std::initializer_list<int> keys) {
-    std::unique_ptr<uint8_t[]> payload(size ? new uint8_t[size] : nullptr);
-    if (size) std::memcpy(payload.get(), bytes, size);
-    MsgParam param{static_cast<uint32_t>(me), status, payload.get(), static_cast<int>(size), from};
-    UICtr* ctr = UICtr::shareUICtr();
-    if (controllerFirst && ctr->onMessage(id, param)) return;
-    for (int key : keys) {
-        auto* delegate = dynamic_cast<CDrenakServerDelg*>(ctr->getLayerByKey(key));
-        if (!delegate) continue;
-        eng::RefPtr<eng::Node> keep(ctr->getLayerByKey(key));
-        if (delegate->onMessage(id, param)) return;
-    }
+    const fuzzing::Payload payload(bytes, size);
+    MsgParam param = payload.param(static_cast<uint32_t>(me), status, from);
+    fuzzing::deliverToKeys(id, param, keys, controllerFirst);
 }
 
 // The table under `key`, kept open across inputs. `open` builds and opens one; it runs when no

@@ -148,10 +148,13 @@ inline void stepFrames(int frames) {
 
 // --- screens kept open across inputs ------------------------------------------------------------
 
+#include "net/CDrenakServer.h"
 #include "net/CDrenakServerDelg.h"
 #include "net/COnlineServer.h"
 #include "net/MsgParam.h"
+#include "shell/DRBasePanelDelegate.h"
 
+#include <algorithm>
 #include <initializer_list>
 
 namespace fuzzing {
@@ -172,11 +175,12 @@ private:
     std::unique_ptr<uint8_t[]> bytes_;
 };
 
-// Message `id` as the hall session hands it on: the UI controller first, then the screens
+// Message `id` as the hall session hands it on: the UI controller first (unless `controllerFirst`
+// is false: a mini-game's session hands some messages to its delegates alone), then the screens
 // registered under `keys` in that order (each kept alive through its turn) until one takes it.
-inline bool deliverToKeys(int id, MsgParam& param, const std::vector<int>& keys) {
+inline bool deliverToKeys(int id, MsgParam& param, const std::vector<int>& keys, bool controllerFirst = true) {
     UICtr* ctr = UICtr::shareUICtr();
-    if (ctr->onMessage(id, param)) return true;
+    if (controllerFirst && ctr->onMessage(id, param)) return true;
     for (int key : keys) {
         eng::RefPtr<eng::Node> keep(ctr->getLayerByKey(key));
         auto* delegate = dynamic_cast<CDrenakServerDelg*>(keep.get());
@@ -225,5 +229,63 @@ private:
     unsigned gap_;
     unsigned sinceLast_ = 0;
 };
+
+// Keys past every layer key the game registers screens under.
+constexpr int kLayerKeyBound = 1024;
+
+// Takes off the UI scene, when more than `cap` nodes stand under it, the boxes, tips and banners
+// the screens left behind: every child but the cameras, the screens registered in the controller,
+// the ones `keep` names, the panels that are closed (kept for their next showing, as the shared
+// spinner) and the ones that listen to a connection (taken off, they would leave the connection a
+// freed delegate). The screens stay open, so the next input goes on with them instead of building
+// the controller and its screens again.
+inline void trimUiScene(size_t cap, const std::function<bool(eng::Node*)>& keep = {}) {
+    UICtr* ctr = UICtr::shareUICtr();
+    eng::Scene* ui = ctr->getUIScene();
+    if (ui->getChildrenCount() <= cap) return;
+    std::vector<eng::Node*> registered;
+    for (int key = 0; key < kLayerKeyBound; ++key) {
+        if (eng::Node* node = ctr->getLayerByKey(key)) registered.push_back(node);
+    }
+    eng::Vector<eng::Node*> children(ui->getChildren());
+    for (eng::Node* child : children) {
+        if (dynamic_cast<eng::Camera*>(child)) continue;
+        if (std::find(registered.begin(), registered.end(), child) != registered.end()) continue;
+        if (keep && keep(child)) continue;
+        if (dynamic_cast<CDrenakServerDelg*>(child)) continue;
+        if (auto* panel = dynamic_cast<DRBasePanelDelegate*>(child); panel && !panel->isActivate()) continue;
+        child->removeFromParent();
+    }
+}
+
+// The start of one input over screens kept open: the same random numbers and clock each time, the
+// controller in place, and what piled up on the UI scene past `cap` taken off (trimUiScene).
+inline void beginKeptInput(int64_t startMillis, size_t cap, const std::function<bool(eng::Node*)>& keep = {}) {
+    eng::Random::seed(12345);
+    eng::Clock::setMillis(startMillis);
+    makeController();
+    trimUiScene(cap, keep);
+}
+
+// Whether an input's set-up byte asks for a screen opened afresh: one input in sixteen, so that the
+// opening paths stay covered while most inputs go to the screens already open.
+inline bool freshAsked(uint8_t setup) { return (setup & 0xF0) == 0xF0; }
+
+// Closes the panel registered under `key` when it is open, so that the next opening shows it (or
+// builds it) afresh.
+inline void closePanel(int key) {
+    auto* panel = dynamic_cast<DRBasePanelDelegate*>(UICtr::shareUICtr()->getLayerByKey(key));
+    if (panel && panel->isActivate()) panel->deactivate();
+}
+
+// Delivers a message as a session does: `id`, the header's user id and `status`, and a payload of
+// the input's own bytes copied into a buffer of exactly its size (a read past it is a heap
+// overflow), from `server`, to `take` (a delegate's onMessage or a chain of them).
+inline void deliverCopy(int id, uint32_t userId, uint32_t status, const uint8_t* bytes, size_t size,
+                        CDrenakServer* server, const std::function<void(int, MsgParam&)>& take) {
+    const Payload payload(bytes, size);
+    MsgParam param = payload.param(userId, status, server);
+    take(id, param);
+}
 
 } // namespace fuzzing

@@ -3,10 +3,12 @@
 // message goes to the hall session's delegates (or the login connection's) in their order. Each
 // input is cut into a few messages (an id from those the screens handle, a status, a source, a
 // payload of the input's own bytes in a buffer of exactly that size), with frames stepped after
-// each so that the closing animations, spinners and tips they start run too.
+// each so that the closing animations, spinners and tips they start run too. The screens stay open
+// from one input to the next: only one that a message closed opens again, and the tips and boxes
+// that pile up on the scene are taken off.
 //
-// Input: messages, each a three-byte head (id, status and source, payload size selectors) and its
-// payload.
+// Input: one byte of set-up (which screen opens afresh, when its top four bits are set), then
+// messages, each a three-byte head (id, status and source, payload size selectors) and its payload.
 #include "data/Player.h"
 #include "fuzz/GameFuzzing.h"
 #include "net/CLoginServer.h"
@@ -43,13 +45,10 @@ void openScreens() {
 }
 
 void deliver(int id, uint32_t status, bool fromHall, const uint8_t* bytes, size_t size) {
-    // The payload in a buffer of exactly its size: a read past it is a heap overflow.
-    std::unique_ptr<uint8_t[]> payload(size ? new uint8_t[size] : nullptr);
-    if (size) std::memcpy(payload.get(), bytes, size);
     CDrenakServer* server = fromHall ? static_cast<CDrenakServer*>(COnlineServer::sharedOnlineServer())
                                      : static_cast<CDrenakServer*>(CLoginServer::sharedLoginServer());
-    MsgParam param{static_cast<uint32_t>(kMe), status, payload.get(), static_cast<int>(size), server};
-    server->enumDelegate(id, param);
+    fuzzing::deliverCopy(id, kMe, status, bytes, size, server,
+                         [server](int msgId, MsgParam& param) { server->enumDelegate(msgId, param); });
 }
 
 } // namespace
@@ -62,11 +61,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         fuzzing::startGame("fuzz_account_messages", kStartMillis);
         ready = true;
     }
-    fuzzing::beginInput(kStartMillis, kUiChildrenCap, [] {});
+    if (size < 1) return 0;
+    fuzzing::beginKeptInput(kStartMillis, kUiChildrenCap);
     Player::currentPlayer()->setUserId(kMe);
+    if (fuzzing::freshAsked(data[0])) fuzzing::closePanel(kScreens[data[0] % 4]);
     openScreens();
 
-    fuzzing::cutMessages(data, size, 0, kMaxMessages, [](const fuzzing::CutMessage& m) {
+    fuzzing::cutMessages(data, size, 1, kMaxMessages, [](const fuzzing::CutMessage& m) {
         const int id = kIds[m.idSelector % kIdCount];
         const uint32_t status = m.statusSelector < 0xC0 ? 0 : kStatuses[(m.statusSelector - 0xC0) % kStatusCount];
         deliver(id, status, (m.statusSelector & 0x30) != 0x30, m.payload, m.size);

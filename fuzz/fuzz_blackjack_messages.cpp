@@ -45,11 +45,8 @@ void step(int frames) { fuzzing::stepFrames(frames); }
 BlackJackGameLayer* table() { return UICtr::shareUICtr()->find<BlackJackGameLayer>(UILK_BlackJackGameLayer); }
 
 void deliver(int id, uint32_t status, const uint8_t* bytes, size_t size) {
-    // The payload in a buffer of exactly its size: a read past it is a heap overflow.
-    std::unique_ptr<uint8_t[]> payload(size ? new uint8_t[size] : nullptr);
-    if (size) std::memcpy(payload.get(), bytes, size);
-    MsgParam param{static_cast<uint32_t>(kMe), status, payload.get(), static_cast<int>(size),
-                   BlackJackOnline::getInstance()};
+    const fuzzing::Payload payload(bytes, size);
+    MsgParam param = payload.param(static_cast<uint32_t>(kMe), status, BlackJackOnline::getInstance());
     if (UICtr::shareUICtr()->onMessage(id, param)) return;
     BlackJackOnline::getInstance()->enumDelegate(id, param);
 }

@@ -71,19 +71,9 @@ void step(int frames) { fuzzing::stepFrames(frames); }
 CatchCrabLayer* crab() { return UICtr::shareUICtr()->find<CatchCrabLayer>(UILK_CatchCrabLayer); }
 
 void deliver(int id, uint32_t status, const uint8_t* bytes, size_t size) {
-    // The payload in a buffer of exactly its size: a read past it is a heap overflow.
-    std::unique_ptr<uint8_t[]> payload(size ? new uint8_t[size] : nullptr);
-    if (size) std::memcpy(payload.get(), bytes, size);
-    UICtr* ctr = UICtr::shareUICtr();
-    MsgParam param{static_cast<uint32_t>(kMe), status, payload.get(), static_cast<int>(size),
-                   COnlineServer::sharedOnlineServer()};
-    if (ctr->onMessage(id, param)) return;
-    for (int key : {UILK_CatchCrabLayer, UILK_CrabXuanShangPanel}) {
-        auto* delegate = dynamic_cast<CDrenakServerDelg*>(ctr->getLayerByKey(key));
-        if (!delegate) continue;
-        eng::RefPtr<eng::Node> keep(ctr->getLayerByKey(key));
-        if (delegate->onMessage(id, param)) return;
-    }
+    const fuzzing::Payload payload(bytes, size);
+    MsgParam param = payload.param(static_cast<uint32_t>(kMe), status);
+    fuzzing::deliverToKeys(id, param, {UILK_CatchCrabLayer, UILK_CrabXuanShangPanel});
 }
 
 // A crab standing where the chain meets it, then the chain thrown until it is hooked. While the

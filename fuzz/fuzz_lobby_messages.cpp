@@ -4,8 +4,12 @@
 // handle, a status, a source, a payload of the input's own bytes in a buffer of exactly that size), with frames stepped
 // after each so that the countdowns, shakes and panels they start run too.
 //
-// Input: one byte of set-up (the player's VIP level and the review flag), then messages, each a
-// three-byte head (id, status and source, payload size selectors) and its payload.
+// The lobby and the table list stay open from one input to the next: only what a message closed
+// opens again, and the boxes and tips that pile up on the scene are taken off.
+//
+// Input: one byte of set-up (the player's VIP level and the review flag; its top four bits set:
+// the lobby opens again and the table list is made afresh), then messages, each a three-byte head
+// (id, status and source, payload size selectors) and its payload.
 #include "fuzz/GameFuzzing.h"
 
 #include "app/GameScreens.h"
@@ -36,8 +40,8 @@ namespace {
 constexpr int64_t kStartMillis = 1700000000000;
 constexpr int kMe = 7001;
 constexpr size_t kMaxMessages = 8;
-// Past this many nodes under the UI scene (panels and message boxes pile up) the controller and
-// the lobby are made again.
+// Past this many nodes under the UI scene the message boxes and tips that piled up are taken off
+// (the lobby, the table list and the panels stay open).
 constexpr size_t kUiChildrenCap = 48;
 // The hall session's delegates that may listen at once; more means one piles up.
 constexpr size_t kMaxHallDelegates = 8;
@@ -79,15 +83,13 @@ ChooseTableLayer* openTableList() {
 }
 
 void deliver(ChooseRoomLayer* lobby, int id, uint32_t status, bool fromHall, const uint8_t* bytes, size_t size) {
-    // The payload in a buffer of exactly its size: a read past it is a heap overflow.
-    std::unique_ptr<uint8_t[]> payload(size ? new uint8_t[size] : nullptr);
-    if (size) std::memcpy(payload.get(), bytes, size);
     CDrenakServer* server = fromHall ? static_cast<CDrenakServer*>(COnlineServer::sharedOnlineServer())
                                      : static_cast<CDrenakServer*>(SLWHOnline::getInstance());
-    MsgParam param{static_cast<uint32_t>(kMe), status, payload.get(), static_cast<int>(size), server};
-    if (UICtr::shareUICtr()->onMessage(id, param)) return;
-    if (lobby->isActivate() && lobby->onMessage(id, param)) return;
-    openTableList()->onMessage(id, param);
+    fuzzing::deliverCopy(id, kMe, status, bytes, size, server, [lobby](int msgId, MsgParam& param) {
+        if (UICtr::shareUICtr()->onMessage(msgId, param)) return;
+        if (lobby->isActivate() && lobby->onMessage(msgId, param)) return;
+        openTableList()->onMessage(msgId, param);
+    });
 }
 
 } // namespace
@@ -102,13 +104,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         ready = true;
     }
     if (size < 1) return 0;
-    fuzzing::beginInput(kStartMillis, kUiChildrenCap, [] {});
+    fuzzing::beginKeptInput(kStartMillis, kUiChildrenCap,
+                            [](eng::Node* node) { return node->getName() == "tableList"; });
     Player* me = Player::currentPlayer();
     me->setUserId(kMe);
     me->setGameGold(100000);
     me->setUserType(data[0] % 14);
     me->setIsHaoPing(data[0] >> 7);
     UICtr::shareUICtr()->setIsLeaveFishGameRoom((data[0] & 0x40) != 0);
+    if (fuzzing::freshAsked(data[0])) {
+        fuzzing::closePanel(UILK_ChooseRoomLayer);
+        if (eng::Node* list = UICtr::shareUICtr()->getUIScene()->getChildByName("tableList")) list->removeFromParent();
+    }
     ChooseRoomLayer* lobby = openLobby();
 
     fuzzing::cutMessages(data, size, 1, kMaxMessages, [lobby](const fuzzing::CutMessage& m) {

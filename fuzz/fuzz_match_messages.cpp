@@ -51,10 +51,8 @@ T* openAt(int key) {
 }
 
 void deliver(int id, uint32_t status, const uint8_t* bytes, size_t size) {
-    std::unique_ptr<uint8_t[]> payload(size ? new uint8_t[size] : nullptr);
-    if (size) std::memcpy(payload.get(), bytes, size);
-    MsgParam param{static_cast<uint32_t>(kMe), status, payload.get(), static_cast<int>(size),
-                   COnlineServer::sharedOnlineServer()};
+    const fuzzing::Payload payload(bytes, size);
+    MsgParam param = payload.param(static_cast<uint32_t>(kMe), status);
     UICtr* ctr = UICtr::shareUICtr();
     for (int key : {UILK_QMSaiShiMatchPlayerPanel, UILK_NBisaiPanel, UILK_QMSaiShiDetailPanel, UILK_QMPWSaiShiOverPanel,
                     UILK_GameFishingLayer}) {

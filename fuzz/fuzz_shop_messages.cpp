@@ -4,10 +4,11 @@
 // the hall session would (the UI controller first, then the shop, the backpack, the form and the cannon panels), or a
 // callback of the Java layer's store with texts from the input, or an entry of the pending-purchase store that the
 // re-delivery then reads. A purchase waits for its pre-order at the start of every input, so that pre-order replies
-// take the awaited path too.
+// take the awaited path too. The screens stay open from one input to the next.
 //
-// Input: one byte of set-up (a fishing table or not, which panels are open), then steps, each a three-byte head (kind,
-// status, payload size selectors) and its payload.
+// Input: one byte of set-up (a fishing table or not; its top four bits set: the backpack opens again and the panel
+// its next two bits name closes), then steps, each a three-byte head (kind, status, payload size selectors) and its
+// payload.
 #include "fuzz/GameFuzzing.h"
 
 #include "app/GameScreens.h"
@@ -104,8 +105,10 @@ GameFishingLayer* table() {
     return dynamic_cast<GameFishingLayer*>(UICtr::shareUICtr()->getLayerByKey(UILK_GameFishingLayer));
 }
 
-// The one table of the run: taken out of the controller while an input wants none, and put back
-// (built once, at the first input that wants it) instead of being built again each time.
+// The one table of the run (built once, at the first input that wants it): while an input wants
+// none it is only taken out of the controller's map, where the screens look for it, and stays in
+// the scene; taking its whole tree out of the scene and back costs more than the input. A table
+// that a message closed is put back and opened again.
 eng::RefPtr<GameFishingLayer>& keptTable() {
     // Never destroyed: the engine goes first at exit.
     static auto* kept = new eng::RefPtr<GameFishingLayer>();
@@ -114,27 +117,33 @@ eng::RefPtr<GameFishingLayer>& keptTable() {
 
 void setTable(bool wanted) {
     UICtr* ctr = UICtr::shareUICtr();
-    GameFishingLayer* t = table();
-    if (t && (!wanted || !t->isActivate())) {
-        keptTable() = t;
-        t->removeFromParentAndCleanup(false);
-        ctr->deleteLayerFromMapByKey(UILK_GameFishingLayer);
-        t = nullptr;
-    }
-    if (!wanted || t) return;
-    t = keptTable().get();
+    GameFishingLayer* t = keptTable().get();
     if (!t) {
+        if (!wanted) return;
         t = GameFishingLayer::create();
         if (!t) abort();
         keptTable() = t;
     }
-    ctr->insertLayerToScene(UILK_GameFishingLayer, t, 0);
+    if (!wanted) {
+        if (table() == t) ctr->deleteLayerFromMapByKey(UILK_GameFishingLayer);
+        return;
+    }
+    if (!t->isActivate() || t->getParent() != ctr->getUIScene()) {
+        if (table() == t) ctr->deleteLayerFromMapByKey(UILK_GameFishingLayer);
+        if (t->getParent()) t->removeFromParentAndCleanup(false);
+        ctr->insertLayerToScene(UILK_GameFishingLayer, t, 0);
+    } else if (table() != t) {
+        ctr->insertLayerToMap(UILK_GameFishingLayer, t);
+    }
     if (!t->isActivate()) {
         t->setServerPostion(3);
         t->activate();
         t->playerComeIn(Player::currentPlayer(), 3, 10, CANNON_NORMAL, 1, 0);
     }
 }
+
+// The table in the scene while no input wants it, which trimming the scene leaves alone.
+bool isKeptTable(eng::Node* node) { return node == keptTable().get(); }
 
 void step(int frames) { fuzzing::stepFrames(frames); }
 
@@ -146,20 +155,11 @@ void texts(const uint8_t* bytes, size_t size, std::string& a, std::string& b) {
 }
 
 void deliver(int id, uint32_t status, const uint8_t* bytes, size_t size) {
-    // The payload in a buffer of exactly its size: a read past it is a heap overflow.
-    std::unique_ptr<uint8_t[]> payload(size ? new uint8_t[size] : nullptr);
-    if (size) std::memcpy(payload.get(), bytes, size);
-    UICtr* ctr = UICtr::shareUICtr();
-    MsgParam param{static_cast<uint32_t>(kMe), status, payload.get(), static_cast<int>(size),
-                   COnlineServer::sharedOnlineServer()};
-    if (ctr->onMessage(id, param)) return;
-    for (int key : {UILK_ShopPanel, UILK_PlayBackpackPanel, UILK_SWDHPanel, UILK_DaoHuXuQiPanel, UILK_DaoJuUpgradePanel,
-                    UILK_ZDPUpgradePanel}) {
-        auto* delegate = dynamic_cast<CDrenakServerDelg*>(ctr->getLayerByKey(key));
-        if (!delegate) continue;
-        eng::RefPtr<eng::Node> keep(ctr->getLayerByKey(key));
-        if (delegate->onMessage(id, param)) return;
-    }
+    const fuzzing::Payload payload(bytes, size);
+    MsgParam param = payload.param(static_cast<uint32_t>(kMe), status);
+    fuzzing::deliverToKeys(id, param,
+                           {UILK_ShopPanel, UILK_PlayBackpackPanel, UILK_SWDHPanel, UILK_DaoHuXuQiPanel,
+                            UILK_DaoJuUpgradePanel, UILK_ZDPUpgradePanel});
 }
 
 void callback(int kind, uint8_t selector, const uint8_t* bytes, size_t size) {
@@ -190,7 +190,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         ready = true;
     }
     if (size < 1) return 0;
-    fuzzing::beginInput(kStartMillis, kUiChildrenCap, [] { setTable(false); });
+    fuzzing::beginKeptInput(kStartMillis, kUiChildrenCap, isKeptTable);
     UICtr* ctr = UICtr::shareUICtr();
     Player* me = Player::currentPlayer();
     me->setUserId(kMe);
@@ -207,22 +207,29 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     shop->getRechargeFeedback(0);
     shop->purchases().begin("4", true);
     // The screens stay open from one input to the next (opening the backpack lays out every cell
-    // and preview): the backpack opens when it is closed or the set-up's top bit asks, the form and
-    // the cannon panels open and close as the set-up's bits say.
-    if (!ctr->isLayerActive(UILK_PlayBackpackPanel) || (data[0] & 0x80)) ctr->openPlayerBackpack(nullptr);
-    const auto want = [&](int key, bool wanted, const std::function<void()>& open) {
+    // and preview; each panel builds its whole tree): only one that a message closed opens again.
+    // A set-up that asks for screens afresh opens the backpack again and closes the panel its bits
+    // name for this input (the next input opens it again).
+    const bool fresh = fuzzing::freshAsked(data[0]);
+    if (!ctr->isLayerActive(UILK_PlayBackpackPanel) || fresh) ctr->openPlayerBackpack(nullptr);
+    const auto keepOpen = [&](int key, int n, const std::function<void()>& open) {
         auto* panel = dynamic_cast<DRBasePanelDelegate*>(ctr->getLayerByKey(key));
         const bool active = panel && panel->isActivate();
-        if (active && !wanted) panel->deactivate();
-        if (!active && wanted) open();
+        if (fresh && ((data[0] >> 1) & 3) == n) {
+            if (active) panel->deactivate();
+        } else if (!active) {
+            open();
+        }
     };
-    want(UILK_SWDHPanel, data[0] & 2,
-         [&] { ctr->openPanel<SWDHPanel>(UILK_SWDHPanel, [](SWDHPanel* form) { form->setItemId(701); }); });
-    want(UILK_DaoHuXuQiPanel, data[0] & 4,
-         [&] { ctr->openPanel<RenewalScreen>(UILK_DaoHuXuQiPanel, [](RenewalScreen* p) { p->setItemCode(302); }); });
-    want(UILK_DaoJuUpgradePanel, data[0] & 8,
-         [&] { ctr->openPanel<UpgradeScreen>(UILK_DaoJuUpgradePanel, [](UpgradeScreen* p) { p->setItemCode(302); }); });
-    want(UILK_ZDPUpgradePanel, data[0] & 16, [&] { ctr->openPanel(UILK_ZDPUpgradePanel); });
+    keepOpen(UILK_SWDHPanel, 0,
+             [&] { ctr->openPanel<SWDHPanel>(UILK_SWDHPanel, [](SWDHPanel* form) { form->setItemId(701); }); });
+    keepOpen(UILK_DaoHuXuQiPanel, 1, [&] {
+        ctr->openPanel<RenewalScreen>(UILK_DaoHuXuQiPanel, [](RenewalScreen* p) { p->setItemCode(302); });
+    });
+    keepOpen(UILK_DaoJuUpgradePanel, 2, [&] {
+        ctr->openPanel<UpgradeScreen>(UILK_DaoJuUpgradePanel, [](UpgradeScreen* p) { p->setItemCode(302); });
+    });
+    keepOpen(UILK_ZDPUpgradePanel, 3, [&] { ctr->openPanel(UILK_ZDPUpgradePanel); });
 
     size_t pos = 1;
     for (size_t n = 0; n < kMaxSteps && pos + 3 <= size; ++n) {

@@ -64,11 +64,9 @@ const char* const kSwitches[] = {"", "1", "1234", "4x31"};
 void step(int frames) { fuzzing::stepFrames(frames); }
 
 void deliver(const Game& game, uint32_t status, const uint8_t* bytes, size_t size) {
-    // The payload in a buffer of exactly its size: a read past it is a heap overflow.
-    std::unique_ptr<uint8_t[]> payload(size ? new uint8_t[size] : nullptr);
-    if (size) std::memcpy(payload.get(), bytes, size);
+    const fuzzing::Payload payload(bytes, size);
     UICtr* ctr = UICtr::shareUICtr();
-    MsgParam param{static_cast<uint32_t>(kMe), status, payload.get(), static_cast<int>(size), game.session()};
+    MsgParam param = payload.param(static_cast<uint32_t>(kMe), status, game.session());
     if (ctr->onMessage(game.enterId, param)) return;
     if (eng::Node* table = ctr->getLayerByKey(game.tableKey)) {
         eng::RefPtr<eng::Node> keep(table);

@@ -3,8 +3,12 @@
 // input's own bytes in a buffer of exactly that size), delivered as the hall session would, with a
 // few frames stepped after each so that the actions and timers they start run too.
 //
-// Input: one byte of table set-up (the room type, and my seat when a table is built), then messages, each a three-byte
-// head (id, status, source and payload size selectors) and its payload.
+// The table and the controller stay from one input to the next, and the tips that pile up on the
+// scene are taken off.
+//
+// Input: one byte of table set-up (the room type, and my seat when a table is built; its top four bits set: a table
+// built afresh), then at most eight messages, each a three-byte head (id, status, source and payload size selectors)
+// and its payload.
 #include "fuzz/GameFuzzing.h"
 #include "tests/support/PictureFixtures.h"
 
@@ -44,8 +48,9 @@ namespace {
 
 constexpr int64_t kStartMillis = 1700000000000;
 constexpr int kMe = 7001;
-// Past this many nodes under the UI scene (tip panels and the like pile up) the controller is
-// made again.
+constexpr size_t kMaxMessages = 8;
+// Past this many nodes under the UI scene the tip panels and the like that piled up are taken off
+// (the table and the controller's screens stay open).
 constexpr size_t kUiChildrenCap = 64;
 
 // The ids the table and the controller own (their dispatch tables), the handled ones first.
@@ -206,23 +211,21 @@ void resetMe() {
 void step(int frames) { fuzzing::stepFrames(frames); }
 
 void deliver(int id, uint32_t status, int source, const uint8_t* bytes, size_t size) {
-    // The payload in a buffer of exactly its size: a read past it is a heap overflow.
-    std::unique_ptr<uint8_t[]> payload(size ? new uint8_t[size] : nullptr);
-    if (size) std::memcpy(payload.get(), bytes, size);
     COnlineServer* hall = COnlineServer::sharedOnlineServer();
     // Source 2: a connection of none of the sessions, as the title screen's avatar connection.
     static CDrenakServer avatar(false);
     CDrenakServer* server = source == 3   ? static_cast<CDrenakServer*>(SLWHOnline::getInstance())
                             : source == 2 ? &avatar
                                           : hall;
-    MsgParam param{static_cast<uint32_t>(kMe), status, payload.get(), static_cast<int>(size), server};
-    // As the hall session's delegate walk: the open table first, then the controller.
-    GameFishingLayer* table = openTable();
-    if (server == hall && table && table->isActivate()) {
-        eng::RefPtr<GameFishingLayer> keep(table);
-        if (table->onMessage(id, param)) return;
-    }
-    UICtr::shareUICtr()->onMessage(id, param);
+    fuzzing::deliverCopy(id, kMe, status, bytes, size, server, [server, hall](int msgId, MsgParam& param) {
+        // As the hall session's delegate walk: the open table first, then the controller.
+        GameFishingLayer* table = openTable();
+        if (server == hall && table && table->isActivate()) {
+            eng::RefPtr<GameFishingLayer> keep(table);
+            if (table->onMessage(msgId, param)) return;
+        }
+        UICtr::shareUICtr()->onMessage(msgId, param);
+    });
 }
 
 } // namespace
@@ -236,10 +239,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         ready = true;
     }
     if (size < 1) return 0;
-    fuzzing::beginInput(kStartMillis, kUiChildrenCap, [] { closeTable(); });
+    fuzzing::beginKeptInput(kStartMillis, kUiChildrenCap);
     resetMe();
     // The table is built once and kept while it stays open (building one is slow); a message that
-    // closed or replaced it leaves a new one for the next input.
+    // closed or replaced it leaves a new one for the next input, and so does a set-up that asks
+    // for one afresh.
+    if (fuzzing::freshAsked(data[0])) closeTable();
     GameFishingLayer* table = openTable();
     if (!table || !table->isActivate()) {
         closeTable();
@@ -250,23 +255,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         table->setRoomType(kRoomTypes[(data[0] >> 2) % (sizeof kRoomTypes / sizeof kRoomTypes[0])]);
     }
 
-    size_t pos = 1;
-    while (pos + 3 <= size) {
-        const uint8_t idSel = data[pos];
-        const uint8_t statusSel = data[pos + 1];
-        const uint8_t lenSel = data[pos + 2];
-        pos += 3;
-        const int id = kIds[idSel % kIdCount];
+    fuzzing::cutMessages(data, size, 1, kMaxMessages, [](const fuzzing::CutMessage& m) {
+        const int id = kIds[m.idSelector % kIdCount];
         // Mostly success; a status otherwise.
-        const uint32_t status = statusSel < 0xC0 ? 0 : kStatuses[(statusSel - 0xC0) % kStatusCount];
-        const int source = (statusSel >> 4) & 3;
-        // A payload size from the selector: small ones exactly, 0xFF for the rest of the input.
-        size_t len = lenSel == 0xFF ? size - pos : lenSel;
-        if (len > size - pos) len = size - pos;
-        deliver(id, status, source, data + pos, len);
-        pos += len;
-        step(1 + (idSel >> 7));
-    }
+        const uint32_t status = m.statusSelector < 0xC0 ? 0 : kStatuses[(m.statusSelector - 0xC0) % kStatusCount];
+        const int source = (m.statusSelector >> 4) & 3;
+        deliver(id, status, source, m.payload, m.size);
+        step(1 + (m.idSelector >> 7));
+    });
     step(3);
 
     // Nothing may pile up without bound: the table holds at most its cap of fish, and the hall

@@ -259,6 +259,13 @@ void LobbyRewardShows::addCollectButton(int tag, const std::function<void()>& co
     lobby_.addChild(menu, kShowZ);
 }
 
+void LobbyRewardShows::takeOffEarlierShow(int collectTag, const std::function<bool(const eng::Node*)>& ofShow) {
+    eng::Vector<eng::Node*> children(lobby_.getChildren());
+    for (eng::Node* child : children) {
+        if (child->getTag() == collectTag || ofShow(child)) child->removeFromParent();
+    }
+}
+
 void LobbyRewardShows::flyAway(eng::Node* node, const eng::Vec2& to) {
     if (!node) return;
     node->runAction(eng::Sequence::create(eng::Spawn::create(eng::FadeOut::create(0.5f),
@@ -269,6 +276,8 @@ void LobbyRewardShows::flyAway(eng::Node* node, const eng::Vec2& to) {
 void LobbyRewardShows::showGotZLPrise(int itemId, int count, int source) {
     BackpackIcon* icon = BackpackIcon::create(itemId, true, false);
     if (!icon) return;
+    takeOffEarlierShow(kWheelCollectTag, [](const eng::Node* n) { return n->getName() == "wheelPrize"; });
+    icon->setName("wheelPrize");
     showMask();
     icon->setItemCount(count);
     if (eng::Label* cnt = icon->getCntL()) {
@@ -296,6 +305,9 @@ void LobbyRewardShows::showGotZLPrise(int itemId, int count, int source) {
 }
 
 void LobbyRewardShows::showGetNewPlayerGift(const std::vector<int>& itemIds, const std::vector<int>& counts) {
+    takeOffEarlierShow(kNewbieCollectTag, [](const eng::Node* n) {
+        return n->getTag() >= kNewbieIconTag && dynamic_cast<const BackpackIcon*>(n);
+    });
     showMask();
     const float width = lobby_.getContentSize().width;
     for (size_t i = 0; i < itemIds.size() && i < counts.size(); ++i) {
@@ -325,6 +337,9 @@ void LobbyRewardShows::showGetNewPlayerGift(const std::vector<int>& itemIds, con
 
 void LobbyRewardShows::showBuyNewPlayerGift(int packType) {
     if (auto* offer = ctr()->find<DRBasePanelDelegate>(UILK_QzlbPanel)) offer->deactivate();
+    takeOffEarlierShow(kPackCollectTag, [](const eng::Node* n) {
+        return n->getName() == "packCannon" || n->getName() == "packBadge" || n->getName() == "packAutoFire";
+    });
     showMask();
     const float width = lobby_.getContentSize().width;
     std::vector<eng::RefPtr<eng::Node>> shown;
@@ -360,6 +375,7 @@ void LobbyRewardShows::showBuyNewPlayerGift(int packType) {
     TableArt::runIf(outer, TableArt::loopedFrames("yhp_w1_%d.png", 0, 12, 0.1f));
     shown.emplace_back(badge);
     eng::Sprite* autoFire = TableArt::sprite("tuoguanIcon.png");
+    autoFire->setName("packAutoFire");
     autoFire->setAnchorPoint(eng::Vec2(0.5f, 0));
     autoFire->setPosition(width / 2 + 200, 300);
     lobby_.addChild(autoFire, kShowZ);

@@ -71,6 +71,11 @@ private:
     // The collect button under `tag` on the lobby; `collect` runs on its press (at once when no
     // button can be built, so that the mask never stays for good).
     void addCollectButton(int tag, const std::function<void()>& collect);
+    // Takes off what an earlier show of the same kind left on the lobby while it waited for its
+    // collect (its button under `collectTag` and the nodes `ofShow` names): a show asked for again
+    // (a reply the server sent twice) replaces it, so that no second button and no show that
+    // nothing takes off stay behind.
+    void takeOffEarlierShow(int collectTag, const std::function<bool(const eng::Node*)>& ofShow);
     // Fades `node` out in a jump to `to` and removes it.
     static void flyAway(eng::Node* node, const eng::Vec2& to);
     // The five letters of the congratulation title, centred at y.

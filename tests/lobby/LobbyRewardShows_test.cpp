@@ -281,6 +281,49 @@ TEST_F(LobbyRewardShowsTest, ABoughtPackShowsItsCannonAndAsksForTheOfferStateAft
     }
 }
 
+// A show asked for again while the first waits for its collect (the server sent its reply twice)
+// replaces it: one button and one show stand, and after the collect nothing of either is left.
+TEST_F(LobbyRewardShowsTest, AShowAskedForTwiceLeavesOneButtonAndNothingAfterItsCollect) {
+    for (int id : {3, 5, 103, 201, 202}) addItem(id);
+    open();
+    const auto count = [&](const std::function<bool(eng::Node*)>& is) {
+        size_t n = 0;
+        for (eng::Node* child : lobby->getChildren()) n += is(child) ? 1 : 0;
+        return n;
+    };
+    const struct Case {
+        const char* name;
+        int collectTag;
+        std::function<void()> show;
+        std::function<bool(eng::Node*)> ofShow;
+        size_t nodes;
+    } cases[] = {
+        {"wheel prize", LobbyRewardShows::kWheelCollectTag, [&] { lobby->showGotZLPrise(103, 5, 3); },
+         [](eng::Node* n) { return dynamic_cast<BackpackIcon*>(n) != nullptr; }, 1},
+        {"new-player gift", LobbyRewardShows::kNewbieCollectTag,
+         [&] {
+             lobby->showGetNewPlayerGift({201, 202}, {1, 2});
+         },
+         [](eng::Node* n) { return n->getTag() >= LobbyRewardShows::kNewbieIconTag; }, 2},
+        {"bought pack", LobbyRewardShows::kPackCollectTag, [&] { lobby->showBuyNewPlayerGift(2); },
+         [](eng::Node* n) { return n->getName() == "packCannon" || n->getName() == "packBadge"; }, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.show();
+        c.show();
+        EXPECT_EQ(count([&](eng::Node* n) { return n->getTag() == c.collectTag; }), 1u);
+        EXPECT_EQ(count(c.ofShow), c.nodes);
+        auto* collect = lobby->getChildByTag(c.collectTag);
+        ASSERT_NE(collect, nullptr);
+        dynamic_cast<eng::MenuItem*>(collect->getChildren().at(0))->activate();
+        run(0.7f);
+        EXPECT_EQ(count([&](eng::Node* n) { return n->getTag() == c.collectTag; }), 0u);
+        EXPECT_EQ(count(c.ofShow), 0u);
+        EXPECT_FALSE(lobby->shows().getZheZhaoLayer()->isVisible());
+    }
+}
+
 // The controller's answer to the new-player pack query: the lobby's gift shows half a second
 // later while the lobby is open, or the panels due go on.
 TEST_F(LobbyRewardShowsTest, ThePackQuerysReplyStartsTheLobbysShowsOrMovesThePanelsOn) {

@@ -2,6 +2,7 @@
 // counters of a seat: the gold a skill catches, and the settlement of a caught full-screen bomb.
 #include "fishing/cannon/CannonSprite.h"
 
+#include "data/Saturate.h"
 #include "engine/actions/Action.h"
 #include "engine/actions/ColorActions.h"
 #include "engine/actions/CompositeActions.h"
@@ -419,7 +420,8 @@ void CannonSprite::forceStopGoldsStatistic() {
 
 void CannonSprite::qpzdJiesuan() {
     if (m_QPZDearnGold < 1) return;
-    qpzdStep = level * 10;
+    // The level is the server's: its step is held to what an int keeps.
+    qpzdStep = saturateToInt(static_cast<int64_t>(level) * 10);
     if (qpzdStep < 1) {
         eng::log("CannonSprite: bullet level %d: the bomb settles in one step", level);
         qpzdStep = m_QPZDearnGold;

@@ -299,6 +299,20 @@ TEST_F(EnergyTest, ALevelOfZeroStillEndsBothCounters) {
     run(4.5f);
     EXPECT_EQ(icon->getParent(), nullptr);
     EXPECT_FALSE(c->getBombLabel()->isVisible());
+    // So does the bomb settlement of levels as far out.
+    for (int level : {-116785151, 2000000000}) {
+        TestCannon* far = myCannon(CANNON_LASER, level, 1);
+        far->setCannonStaticLAndName();
+        eng::RefPtr<eng::Sprite> farIcon(eng::Sprite::create());
+        farIcon->setPosition(640, 400);
+        table->addChild(farIcon, 9, CannonSprite::kBombIconTag);
+        far->setQPZDearnGold(3000);
+        far->qpzdJiesuan();
+        run(2.5f);
+        EXPECT_EQ(far->getBombLabel()->getString(), ":;<3000") << level;
+        run(4.5f);
+        far->removeFromParent();
+    }
 }
 
 TEST_F(EnergyTest, CountedRoomTotalWaitsForItsEndAndShowsItsOwnPrefix) {
