@@ -169,7 +169,8 @@ inline __m128i blendPair(__m128i t, __m128i d, __m128i tint) {
 }
 
 // Four pixels a step: the texels are fetched one by one (they follow the run's turned and scaled
-// path), the blend works on all four at once. Four transparent texels leave the frame alone; four
+// path), or four in one load when the run steps one whole texel a pixel along a texel row; the
+// blend works on all four at once. Four transparent texels leave the frame alone; four
 // opaque ones at full opacity replace it (added onto it when additive) with no blend at all, as
 // the plain path does for each. The last one to three pixels take one more such step.
 template <bool Modulated, bool Additive>
@@ -209,12 +210,15 @@ inline void blendRunSse2(const Run& run) {
         std::memcpy(&w, texels + static_cast<size_t>(static_cast<uint32_t>(index)) * 4, 4);
         return _mm_cvtsi32_si128(w);
     };
-    // The four pixels at `d` from the texels at the indices in `at`.
-    auto four = [&](__m128i at, uint8_t* out) {
-        const __m128i t = _mm_unpacklo_epi64(_mm_unpacklo_epi32(texel(_mm_cvtsi128_si32(at)),
-                                                                texel(_mm_cvtsi128_si32(_mm_shuffle_epi32(at, 1)))),
-                                             _mm_unpacklo_epi32(texel(_mm_cvtsi128_si32(_mm_shuffle_epi32(at, 2))),
-                                                                texel(_mm_cvtsi128_si32(_mm_shuffle_epi32(at, 3)))));
+    // The four texels at the indices in `at`.
+    auto fetch = [&](__m128i at) {
+        return _mm_unpacklo_epi64(_mm_unpacklo_epi32(texel(_mm_cvtsi128_si32(at)),
+                                                     texel(_mm_cvtsi128_si32(_mm_shuffle_epi32(at, 1)))),
+                                  _mm_unpacklo_epi32(texel(_mm_cvtsi128_si32(_mm_shuffle_epi32(at, 2))),
+                                                     texel(_mm_cvtsi128_si32(_mm_shuffle_epi32(at, 3)))));
+    };
+    // The four pixels at `out` from the four texels `t`.
+    auto four = [&](__m128i t, uint8_t* out) {
         const __m128i alphas = _mm_srli_epi32(t, 24);
         // All four transparent: nothing to do (the common case at a picture's corners).
         if (_mm_movemask_epi8(_mm_cmpeq_epi32(alphas, zero)) == 0xFFFF) return;
@@ -246,10 +250,23 @@ inline void blendRunSse2(const Run& run) {
         return _mm_madd_epi16(_mm_or_si128(_mm_srli_epi32(xs, 16), _mm_and_si128(ys, rowHalf)), toIndex);
     };
     int k = 0;
-    for (; k + 4 <= count; k += 4, d += 16) {
-        four(indices(), d);
-        xs = _mm_add_epi32(xs, stepX);
-        ys = _mm_add_epi32(ys, stepY);
+    if (dy == 0 && (dx == 65536 || dx == -65536) && count >= 4) {
+        // One whole texel a pixel along a texel row (a picture drawn at its own size, unturned,
+        // mirrored or not): four texels are one load, taken in reverse when mirrored.
+        const uint8_t* at = texels + (static_cast<size_t>(Y >> 16) * stride + static_cast<size_t>(X >> 16)) * 4;
+        if (dx > 0)
+            for (; k + 4 <= count; k += 4, d += 16, at += 16)
+                four(_mm_loadu_si128(reinterpret_cast<const __m128i*>(at)), d);
+        else
+            for (; k + 4 <= count; k += 4, d += 16, at -= 16)
+                four(_mm_shuffle_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(at - 12)), 0x1B), d);
+        xs = _mm_add_epi32(xs, _mm_set1_epi32(ahead(0, dx, static_cast<uint32_t>(k))));
+    } else {
+        for (; k + 4 <= count; k += 4, d += 16) {
+            four(fetch(indices()), d);
+            xs = _mm_add_epi32(xs, stepX);
+            ys = _mm_add_epi32(ys, stepY);
+        }
     }
     if (k < count) {
         // One to three pixels left: the lanes past the run's end read its first texel again (one
@@ -260,7 +277,7 @@ inline void blendRunSse2(const Run& run) {
         const __m128i first = _mm_shuffle_epi32(at, 0);
         uint8_t rest[16] = {};
         for (int n = 0; n < left; ++n) std::memcpy(rest + n * 4, d + n * 4, 4);
-        four(_mm_or_si128(_mm_andnot_si128(past, at), _mm_and_si128(past, first)), rest);
+        four(fetch(_mm_or_si128(_mm_andnot_si128(past, at), _mm_and_si128(past, first))), rest);
         for (int n = 0; n < left; ++n) std::memcpy(d + n * 4, rest + n * 4, 4);
     }
 }
