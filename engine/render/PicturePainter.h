@@ -275,10 +275,15 @@ inline void blendRunSse2(const Run& run) {
         const __m128i past = _mm_cmpgt_epi32(_mm_set_epi32(3, 2, 1, 0), _mm_set1_epi32(left - 1));
         const __m128i at = indices();
         const __m128i first = _mm_shuffle_epi32(at, 0);
+        // One, two or three pixels in copies of fixed sizes (plain moves, no library call).
+        auto copy = [left](uint8_t* to, const uint8_t* from) {
+            if (left & 2) std::memcpy(to, from, 8), to += 8, from += 8;
+            if (left & 1) std::memcpy(to, from, 4);
+        };
         uint8_t rest[16] = {};
-        for (int n = 0; n < left; ++n) std::memcpy(rest + n * 4, d + n * 4, 4);
+        copy(rest, d);
         four(fetch(_mm_or_si128(_mm_andnot_si128(past, at), _mm_and_si128(past, first))), rest);
-        for (int n = 0; n < left; ++n) std::memcpy(d + n * 4, rest + n * 4, 4);
+        copy(d, rest);
     }
 }
 #endif
