@@ -462,14 +462,13 @@ void drawPicture(const DrawContext& ctx, const Picture& pic, const PicturePlacem
                 const int32_t X = static_cast<int32_t>(gx * 65536.f), Y = static_cast<int32_t>(gy * 65536.f);
                 const int32_t dx = static_cast<int32_t>(sx * 65536.f), dy = static_cast<int32_t>(sy * 65536.f);
                 uint8_t* const to = out + (row + static_cast<size_t>(i0)) * 4;
-                const render_detail::Run run{runTexels, static_cast<size_t>(tw), to, n, X, Y, dx, dy, cr, cg, cb, op};
 #if FISHHALL_RENDER_SSE2
                 if (shared && dx == shared->dx && dy == shared->dy) {
                     steps(*shared, X, Y, n, to);
                     return true;
                 }
 #endif
-                blend(run);
+                blend({runTexels, static_cast<size_t>(tw), to, n, X, Y, dx, dy, cr, cg, cb, op});
                 return true;
             };
             if (straight && fast(x0, x1 - x0, fx, fy)) return;
