@@ -169,52 +169,90 @@ inline __m128i blendPair(__m128i t, __m128i d, __m128i tint) {
 }
 
 // Four pixels a step: the texels are fetched one by one (they follow the run's turned and scaled
-// path), the blend works on all four at once. Four transparent texels leave the frame alone; four
+// path), or four in one load when the run steps one whole texel a pixel along a texel row; the
+// blend works on all four at once. Four transparent texels leave the frame alone; four
 // opaque ones at full opacity replace it (added onto it when additive) with no blend at all, as
 // the plain path does for each. The last one to three pixels take one more such step.
-template <bool Modulated, bool Additive>
-inline void blendRunSse2(const Run& run) {
-    const uint8_t* const texels = run.texels;
-    const size_t stride = run.stride;
-    const int count = run.count;
-    const int32_t dx = run.dx, dy = run.dy;
-    int32_t X = run.x, Y = run.y;
-    uint8_t* d = run.out;
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i tint = _mm_set_epi16(static_cast<short>(run.opacity), static_cast<short>(run.b),
-                                       static_cast<short>(run.g), static_cast<short>(run.r),
-                                       static_cast<short>(run.opacity), static_cast<short>(run.b),
-                                       static_cast<short>(run.g), static_cast<short>(run.r));
-    const __m128i opaque = _mm_set1_epi32(255);
-    const bool fullOpacity = !Modulated || run.opacity == 255;
+// What all the runs of one picture share, in the form the four-pixel steps take: the same
+// texels, step, tint and opacity (only where a run starts, how long it is and where it lands
+// differ from row to row).
+struct WideSteps {
+    const uint8_t* texels;
+    size_t stride;
+    int32_t dx, dy;
+    __m128i tint;    // r, g, b, opacity, twice
+    __m128i toIndex; // column + row * stride by one multiply-add
+    __m128i laneX, laneY, stepX, stepY;
+    bool fullOpacity;
+};
+
+// The shared part of `run`; false when its texture is too wide for 16-bit lanes (its runs take
+// the plain path).
+inline bool wideSteps(const Run& run, WideSteps& w) {
     // The four texels' indices at once: each lane holds its texel column in its low half and its
     // row in its high half, and one multiply-add takes column + row * stride (the run stays inside
     // the picture, so both are below the stride, which fits a 16-bit lane).
-    if (stride > 32767) {
+    if (run.stride > 32767) return false;
+    // Stepped in unsigned arithmetic: past the run's end the lanes are never used, and a wide step
+    // must not overflow.
+    auto times = [](int32_t step, uint32_t n) { return static_cast<int32_t>(static_cast<uint32_t>(step) * n); };
+    const short r = static_cast<short>(run.r), g = static_cast<short>(run.g), b = static_cast<short>(run.b),
+                o = static_cast<short>(run.opacity);
+    w.texels = run.texels;
+    w.stride = run.stride;
+    w.dx = run.dx, w.dy = run.dy;
+    w.tint = _mm_set_epi16(o, b, g, r, o, b, g, r);
+    w.toIndex = _mm_set1_epi32(static_cast<int>((static_cast<uint32_t>(run.stride) << 16) | 1u));
+    w.laneX = _mm_set_epi32(times(run.dx, 3), times(run.dx, 2), run.dx, 0);
+    w.laneY = _mm_set_epi32(times(run.dy, 3), times(run.dy, 2), run.dy, 0);
+    w.stepX = _mm_set1_epi32(times(run.dx, 4));
+    w.stepY = _mm_set1_epi32(times(run.dy, 4));
+    w.fullOpacity = run.opacity == 255;
+    return true;
+}
+
+template <bool Modulated, bool Additive>
+void blendStepsSse2(const WideSteps& w, int32_t X, int32_t Y, int count, uint8_t* d);
+
+template <bool Modulated, bool Additive>
+inline void blendRunSse2(const Run& run) {
+    WideSteps w;
+    if (!wideSteps(run, w)) {
         blendRunPlain<Modulated, Additive>(run);
         return;
     }
+    blendStepsSse2<Modulated, Additive>(w, run.x, run.y, run.count, run.out);
+}
+
+// `count` pixels from `d` on, from texel (X, Y) on (16.16 fixed point).
+template <bool Modulated, bool Additive>
+void blendStepsSse2(const WideSteps& w, int32_t X, int32_t Y, int count, uint8_t* d) {
+    const uint8_t* const texels = w.texels;
+    const size_t stride = w.stride;
+    const int32_t dx = w.dx, dy = w.dy;
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i tint = w.tint;
+    const __m128i opaque = _mm_set1_epi32(255);
+    const bool fullOpacity = !Modulated || w.fullOpacity;
     const __m128i rowHalf = _mm_set1_epi32(static_cast<int>(0xFFFF0000u));
-    const __m128i toIndex = _mm_set1_epi32(static_cast<int>((static_cast<uint32_t>(stride) << 16) | 1u));
-    // Stepped in unsigned arithmetic: past the run's end the lanes are never used, and a wide step
-    // must not overflow.
-    auto ahead = [](int32_t v, int32_t step, uint32_t n) {
-        return static_cast<int32_t>(static_cast<uint32_t>(v) + static_cast<uint32_t>(step) * n);
-    };
-    __m128i xs = _mm_set_epi32(ahead(X, dx, 3), ahead(X, dx, 2), ahead(X, dx, 1), X);
-    __m128i ys = _mm_set_epi32(ahead(Y, dy, 3), ahead(Y, dy, 2), ahead(Y, dy, 1), Y);
-    const __m128i stepX = _mm_set1_epi32(ahead(0, dx, 4)), stepY = _mm_set1_epi32(ahead(0, dy, 4));
+    const __m128i toIndex = w.toIndex;
+    __m128i xs = _mm_add_epi32(_mm_set1_epi32(X), w.laneX);
+    __m128i ys = _mm_add_epi32(_mm_set1_epi32(Y), w.laneY);
+    const __m128i stepX = w.stepX, stepY = w.stepY;
     auto texel = [texels](int index) {
         int32_t w;
         std::memcpy(&w, texels + static_cast<size_t>(static_cast<uint32_t>(index)) * 4, 4);
         return _mm_cvtsi32_si128(w);
     };
-    // The four pixels at `d` from the texels at the indices in `at`.
-    auto four = [&](__m128i at, uint8_t* out) {
-        const __m128i t = _mm_unpacklo_epi64(_mm_unpacklo_epi32(texel(_mm_cvtsi128_si32(at)),
-                                                                texel(_mm_cvtsi128_si32(_mm_shuffle_epi32(at, 1)))),
-                                             _mm_unpacklo_epi32(texel(_mm_cvtsi128_si32(_mm_shuffle_epi32(at, 2))),
-                                                                texel(_mm_cvtsi128_si32(_mm_shuffle_epi32(at, 3)))));
+    // The four texels at the indices in `at`.
+    auto fetch = [&](__m128i at) {
+        return _mm_unpacklo_epi64(_mm_unpacklo_epi32(texel(_mm_cvtsi128_si32(at)),
+                                                     texel(_mm_cvtsi128_si32(_mm_shuffle_epi32(at, 1)))),
+                                  _mm_unpacklo_epi32(texel(_mm_cvtsi128_si32(_mm_shuffle_epi32(at, 2))),
+                                                     texel(_mm_cvtsi128_si32(_mm_shuffle_epi32(at, 3)))));
+    };
+    // The four pixels at `out` from the four texels `t`.
+    auto four = [&](__m128i t, uint8_t* out) {
         const __m128i alphas = _mm_srli_epi32(t, 24);
         // All four transparent: nothing to do (the common case at a picture's corners).
         if (_mm_movemask_epi8(_mm_cmpeq_epi32(alphas, zero)) == 0xFFFF) return;
@@ -246,10 +284,24 @@ inline void blendRunSse2(const Run& run) {
         return _mm_madd_epi16(_mm_or_si128(_mm_srli_epi32(xs, 16), _mm_and_si128(ys, rowHalf)), toIndex);
     };
     int k = 0;
-    for (; k + 4 <= count; k += 4, d += 16) {
-        four(indices(), d);
-        xs = _mm_add_epi32(xs, stepX);
-        ys = _mm_add_epi32(ys, stepY);
+    if (dy == 0 && (dx == 65536 || dx == -65536) && count >= 4) {
+        // One whole texel a pixel along a texel row (a picture drawn at its own size, unturned,
+        // mirrored or not): four texels are one load, taken in reverse when mirrored.
+        const uint8_t* at = texels + (static_cast<size_t>(Y >> 16) * stride + static_cast<size_t>(X >> 16)) * 4;
+        if (dx > 0)
+            for (; k + 4 <= count; k += 4, d += 16, at += 16)
+                four(_mm_loadu_si128(reinterpret_cast<const __m128i*>(at)), d);
+        else
+            for (; k + 4 <= count; k += 4, d += 16, at -= 16)
+                four(_mm_shuffle_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(at - 12)), 0x1B), d);
+        xs = _mm_add_epi32(xs,
+                           _mm_set1_epi32(static_cast<int32_t>(static_cast<uint32_t>(dx) * static_cast<uint32_t>(k))));
+    } else {
+        for (; k + 4 <= count; k += 4, d += 16) {
+            four(fetch(indices()), d);
+            xs = _mm_add_epi32(xs, stepX);
+            ys = _mm_add_epi32(ys, stepY);
+        }
     }
     if (k < count) {
         // One to three pixels left: the lanes past the run's end read its first texel again (one
@@ -258,10 +310,15 @@ inline void blendRunSse2(const Run& run) {
         const __m128i past = _mm_cmpgt_epi32(_mm_set_epi32(3, 2, 1, 0), _mm_set1_epi32(left - 1));
         const __m128i at = indices();
         const __m128i first = _mm_shuffle_epi32(at, 0);
+        // One, two or three pixels in copies of fixed sizes (plain moves, no library call).
+        auto copy = [left](uint8_t* to, const uint8_t* from) {
+            if (left & 2) std::memcpy(to, from, 8), to += 8, from += 8;
+            if (left & 1) std::memcpy(to, from, 4);
+        };
         uint8_t rest[16] = {};
-        for (int n = 0; n < left; ++n) std::memcpy(rest + n * 4, d + n * 4, 4);
-        four(_mm_or_si128(_mm_andnot_si128(past, at), _mm_and_si128(past, first)), rest);
-        for (int n = 0; n < left; ++n) std::memcpy(d + n * 4, rest + n * 4, 4);
+        copy(rest, d);
+        four(fetch(_mm_or_si128(_mm_andnot_si128(past, at), _mm_and_si128(past, first))), rest);
+        copy(d, rest);
     }
 }
 #endif
@@ -275,6 +332,22 @@ inline void blendRun(const Run& run) {
     blendRunPlain<Modulated, Additive>(run);
 #endif
 }
+
+// The run blends of a picture, chosen once for all its runs.
+using RunFn = void (*)(const Run&);
+inline RunFn runFor(bool modulated, bool additive) {
+    if (additive) return modulated ? blendRun<true, true> : blendRun<false, true>;
+    return modulated ? blendRun<true, false> : blendRun<false, false>;
+}
+
+#if FISHHALL_RENDER_SSE2
+using StepsFn = void (*)(const WideSteps&, int32_t, int32_t, int, uint8_t*);
+inline StepsFn stepsFor(bool modulated, bool additive) {
+    if (additive) return modulated ? blendStepsSse2<true, true> : blendStepsSse2<false, true>;
+    return modulated ? blendStepsSse2<true, false> : blendStepsSse2<false, false>;
+}
+#endif
+
 } // namespace render_detail
 
 template <typename Keep>
@@ -350,6 +423,25 @@ void drawPicture(const DrawContext& ctx, const Picture& pic, const PicturePlacem
     uint8_t* out = canvas.pixelData();
     // Captured by value: the stores into the frame may alias anything reached by reference, which
     // would make the compiler reload every setting for every pixel.
+    const render_detail::RunFn blend = render_detail::runFor(modulated, mode == BlendMode::ADDITIVE);
+#if FISHHALL_RENDER_SSE2
+    // What the four-pixel steps of every run share, made once: every run of the picture steps
+    // by the same texels per pixel (the rasterizer's pixel step, taken back through the same
+    // inverse); a run that steps otherwise takes its own.
+    render_detail::WideSteps wide{};
+    bool wideUsable = false;
+    if (straight && std::fabs(ctx.toDevice.a * ctx.toDevice.d - ctx.toDevice.b * ctx.toDevice.c) >= 1e-12f) {
+        const AffineTransform inv = ctx.toDevice.inverse();
+        const float sx = ax * inv.a + bx * inv.b, sy = ay * inv.a + by * inv.b;
+        if (std::fabs(sx) < 16384.f && std::fabs(sy) < 16384.f)
+            wideUsable = render_detail::wideSteps({runTexels, static_cast<size_t>(tw), nullptr, 0, 0, 0,
+                                                   static_cast<int32_t>(sx * 65536.f),
+                                                   static_cast<int32_t>(sy * 65536.f), cr, cg, cb, op},
+                                                  wide);
+    }
+    const render_detail::StepsFn steps = render_detail::stepsFor(modulated, mode == BlendMode::ADDITIVE);
+    const render_detail::WideSteps* const shared = wideUsable ? &wide : nullptr;
+#endif
     Rasterizer::fillQuadSpans(
         canvas, ctx.toDevice, fill,
         [=, &canvas, &keep](size_t row, int x0, int x1, float u0, float v0, float du, float dv) {
@@ -367,23 +459,16 @@ void drawPicture(const DrawContext& ctx, const Picture& pic, const PicturePlacem
                       std::min(gy, ey) >= static_cast<float>(ly) + margin &&
                       std::max(gy, ey) < static_cast<float>(hy + 1) - margin))
                     return false;
-                render_detail::Run run{runTexels,
-                                       static_cast<size_t>(tw),
-                                       out + (row + static_cast<size_t>(i0)) * 4,
-                                       n,
-                                       static_cast<int32_t>(gx * 65536.f),
-                                       static_cast<int32_t>(gy * 65536.f),
-                                       static_cast<int32_t>(sx * 65536.f),
-                                       static_cast<int32_t>(sy * 65536.f),
-                                       cr,
-                                       cg,
-                                       cb,
-                                       op};
-                const bool additive = mode == BlendMode::ADDITIVE;
-                if (additive)
-                    modulated ? render_detail::blendRun<true, true>(run) : render_detail::blendRun<false, true>(run);
-                else
-                    modulated ? render_detail::blendRun<true, false>(run) : render_detail::blendRun<false, false>(run);
+                const int32_t X = static_cast<int32_t>(gx * 65536.f), Y = static_cast<int32_t>(gy * 65536.f);
+                const int32_t dx = static_cast<int32_t>(sx * 65536.f), dy = static_cast<int32_t>(sy * 65536.f);
+                uint8_t* const to = out + (row + static_cast<size_t>(i0)) * 4;
+#if FISHHALL_RENDER_SSE2
+                if (shared && dx == shared->dx && dy == shared->dy) {
+                    steps(*shared, X, Y, n, to);
+                    return true;
+                }
+#endif
+                blend({runTexels, static_cast<size_t>(tw), to, n, X, Y, dx, dy, cr, cg, cb, op});
                 return true;
             };
             if (straight && fast(x0, x1 - x0, fx, fy)) return;

@@ -527,6 +527,25 @@ TEST_F(SpritesTest, PremultipliedTexelsBlendToTheSameBytesAsStraightOnes) {
 }
 
 #if FISHHALL_RENDER_SSE2
+// The run blended onto `plain` by the plain path and onto `wide` by the four-pixel one; variants
+// 0 to 3: normal, modulated, additive, modulated additive.
+void blendBothWays(render_detail::Run run, int variant, std::vector<uint8_t>& plain, std::vector<uint8_t>& wide) {
+    run.out = plain.data();
+    switch (variant) {
+    case 0: render_detail::blendRunPlain<false, false>(run); break;
+    case 1: render_detail::blendRunPlain<true, false>(run); break;
+    case 2: render_detail::blendRunPlain<false, true>(run); break;
+    default: render_detail::blendRunPlain<true, true>(run); break;
+    }
+    run.out = wide.data();
+    switch (variant) {
+    case 0: render_detail::blendRunSse2<false, false>(run); break;
+    case 1: render_detail::blendRunSse2<true, false>(run); break;
+    case 2: render_detail::blendRunSse2<false, true>(run); break;
+    default: render_detail::blendRunSse2<true, true>(run); break;
+    }
+}
+
 // The four-pixel blend gives exactly the plain path's pixels: every alpha (transparent, opaque,
 // in between, and pictures wholly opaque so that whole steps take the no-blend path), tints and
 // opacities, additive and normal, runs of every length with a tail, texels stepped forwards,
@@ -542,21 +561,37 @@ TEST_F(SpritesTest, WidePathGivesThePlainPathsPixels) {
         for (int variant = 0; variant < 4; ++variant) {
             render_detail::Run run = randomRun(pic, variant % 2 == 1, seed);
             std::vector<uint8_t> plain = base, wide = base;
-            run.out = plain.data();
-            switch (variant) {
-            case 0: render_detail::blendRunPlain<false, false>(run); break;
-            case 1: render_detail::blendRunPlain<true, false>(run); break;
-            case 2: render_detail::blendRunPlain<false, true>(run); break;
-            default: render_detail::blendRunPlain<true, true>(run); break;
-            }
-            run.out = wide.data();
-            switch (variant) {
-            case 0: render_detail::blendRunSse2<false, false>(run); break;
-            case 1: render_detail::blendRunSse2<true, false>(run); break;
-            case 2: render_detail::blendRunSse2<false, true>(run); break;
-            default: render_detail::blendRunSse2<true, true>(run); break;
-            }
+            blendBothWays(run, variant, plain, wide);
             ASSERT_EQ(plain, wide) << "trial " << trial << ", variant " << variant << ", count " << run.count;
+        }
+    }
+}
+
+// A picture at its own size, unturned: one whole texel a pixel along a texel row, forwards and
+// mirrored, from anywhere inside a texel, over runs that reach the picture's first and last
+// columns; the texels taken four at a time give the plain path's pixels.
+TEST_F(SpritesTest, WholeTexelRunsGiveThePlainPathsPixels) {
+    uint32_t seed = 4242;
+    const RunPictures pics = runPictures(seed);
+    auto next = [&] { return seed = seed * 1664525u + 1013904223u, seed >> 24; };
+    for (int trial = 0; trial < 300; ++trial) {
+        const Texture2D* pic = trial % 5 == 0 ? pics.solid : pics.mixed;
+        std::vector<uint8_t> base(RunPictures::kW * 4);
+        for (uint8_t& v : base) v = static_cast<uint8_t>(next());
+        for (int variant = 0; variant < 4; ++variant) {
+            render_detail::Run run = randomRun(pic, variant % 2 == 1, seed);
+            const bool mirrored = next() % 2 == 1;
+            run.count = static_cast<int>(next() % (RunPictures::kW + 1));
+            const int room = RunPictures::kW - run.count;
+            const int first = static_cast<int>(next() % static_cast<uint32_t>(room + 1));
+            run.x = ((mirrored ? first + std::max(run.count, 1) - 1 : first) << 16) +
+                    static_cast<int32_t>(next() * 255);
+            run.dx = mirrored ? -65536 : 65536;
+            run.dy = 0;
+            std::vector<uint8_t> plain = base, wide = base;
+            blendBothWays(run, variant, plain, wide);
+            ASSERT_EQ(plain, wide) << "trial " << trial << ", variant " << variant << ", count " << run.count
+                                   << (mirrored ? ", mirrored" : "");
         }
     }
 }
