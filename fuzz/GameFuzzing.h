@@ -53,13 +53,17 @@ inline void makeController() {
     if (!ui->getParent()) eng::Director::getInstance()->getRunningScene()->addChild(ui);
 }
 
-// The start of one input: the same random numbers and clock each time, and the controller made
-// again when screens piled up under its scene past `childrenCap` (`closeScreens` first closes what
-// must close with it).
-inline void beginInput(int64_t startMillis, size_t childrenCap, const std::function<void()>& closeScreens) {
+// What every input starts from: the same random numbers and clock, and the controller in place.
+inline void sameStart(int64_t startMillis) {
     eng::Random::seed(12345);
     eng::Clock::setMillis(startMillis);
     makeController();
+}
+
+// The start of one input (sameStart), and the controller made again when screens piled up under
+// its scene past `childrenCap` (`closeScreens` first closes what must close with it).
+inline void beginInput(int64_t startMillis, size_t childrenCap, const std::function<void()>& closeScreens) {
+    sameStart(startMillis);
     if (UICtr::shareUICtr()->getUIScene()->getChildrenCount() <= childrenCap) return;
     closeScreens();
     UICtr::shareUICtr()->getUIScene()->removeFromParent();
@@ -258,12 +262,10 @@ inline void trimUiScene(size_t cap, const std::function<bool(eng::Node*)>& keep 
     }
 }
 
-// The start of one input over screens kept open: the same random numbers and clock each time, the
-// controller in place, and what piled up on the UI scene past `cap` taken off (trimUiScene).
+// The start of one input over screens kept open (sameStart), and what piled up on the UI scene past
+// `cap` taken off (trimUiScene).
 inline void beginKeptInput(int64_t startMillis, size_t cap, const std::function<bool(eng::Node*)>& keep = {}) {
-    eng::Random::seed(12345);
-    eng::Clock::setMillis(startMillis);
-    makeController();
+    sameStart(startMillis);
     trimUiScene(cap, keep);
 }
 
