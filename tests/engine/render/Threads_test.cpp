@@ -85,12 +85,13 @@ protected:
         }
     }
 
-    Canvas drawOn(int threads, int width = 1280, int height = 720) {
-        renderer.setThreads(threads);
+    Canvas drawOn(Renderer& by, int threads, int width = 1280, int height = 720) {
+        by.setThreads(threads);
         Canvas canvas(width, height);
-        renderer.render(scene, canvas);
+        by.render(scene, canvas);
         return canvas;
     }
+    Canvas drawOn(int threads, int width = 1280, int height = 720) { return drawOn(renderer, threads, width, height); }
 };
 
 // The first row where two frames differ, for the failure message.
@@ -146,9 +147,11 @@ TEST_F(ThreadsTest, SeveralThreadsDrawTheBytesOneThreadDraws) {
         if (c.wrap) c.wrap(*this, scene);
         const Canvas one = drawOn(1, c.width, c.height);
         for (int threads : {2, 4}) {
-            // Twice with the same renderer: the second frame finds its workers parked.
+            // Twice with a renderer of its own: the first frame renders its glyphs on the workers,
+            // the second finds them cached and its workers parked.
+            Renderer own;
             for (int frame = 0; frame < 2; ++frame) {
-                const Canvas several = drawOn(threads, c.width, c.height);
+                const Canvas several = drawOn(own, threads, c.width, c.height);
                 ASSERT_TRUE(one.data() == several.data()) << threads << " threads, frame " << frame
                                                           << ": first difference at " << firstDifference(one, several);
             }
