@@ -104,12 +104,15 @@ void Renderer::render(Node* root, Canvas& canvas) {
         // frame (its own row window), the fonts behind their lock. The walk has already made
         // every lazy part of the graph (transforms, child order, colours) and of the painters'
         // tables; the replay only reads them.
-        fonts_.setShared(true);
+        struct SharedFonts {
+            FontLibrary& fonts;
+            explicit SharedFonts(FontLibrary& f) : fonts(f) { fonts.setShared(true); }
+            ~SharedFonts() { fonts.setShared(false); }
+        } shared(fonts_);
         pool().run(bands - 1, [&](int piece) {
             Canvas view = Canvas::viewOf(canvas);
             replay(view, (piece + 1) * kBandRows, (piece + 2) * kBandRows);
         });
-        fonts_.setShared(false);
     } else {
         for (int band = 1; band < bands; ++band) replay(canvas, band * kBandRows, (band + 1) * kBandRows);
     }

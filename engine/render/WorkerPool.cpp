@@ -1,5 +1,7 @@
 #include "engine/render/WorkerPool.h"
 
+#include <utility>
+
 namespace eng {
 
 WorkerPool::WorkerPool(int threads) {
@@ -17,8 +19,14 @@ WorkerPool::~WorkerPool() {
 
 void WorkerPool::drain() {
     for (int i = next_.fetch_add(1, std::memory_order_relaxed); i < count_;
-         i = next_.fetch_add(1, std::memory_order_relaxed))
-        (*piece_)(i);
+         i = next_.fetch_add(1, std::memory_order_relaxed)) {
+        try {
+            (*piece_)(i);
+        } catch (...) {
+            std::lock_guard<std::mutex> lock(mutex_);
+            if (!failure_) failure_ = std::current_exception();
+        }
+    }
 }
 
 void WorkerPool::run(int count, const std::function<void(int)>& piece) {
@@ -43,6 +51,7 @@ void WorkerPool::run(int count, const std::function<void(int)>& piece) {
     open_ = false;
     idle_.wait(lock, [this] { return busy_ == 0; });
     piece_ = nullptr;
+    if (failure_) std::rethrow_exception(std::exchange(failure_, nullptr));
 }
 
 void WorkerPool::helperLoop() {

@@ -4,6 +4,7 @@
 // on them.
 #include <atomic>
 #include <condition_variable>
+#include <exception>
 #include <functional>
 #include <mutex>
 #include <thread>
@@ -22,8 +23,9 @@ public:
     int threads() const { return static_cast<int>(helpers_.size()) + 1; }
 
     // Calls piece(i) once for every i in [0, count), on the calling thread and the helpers at once,
-    // each thread taking the next piece not yet taken; returns when every piece is done. A piece
-    // must not throw. One job at a time: run() is called from one thread only.
+    // each thread taking the next piece not yet taken; returns when every piece is done. When a
+    // piece throws, the first exception is thrown from run() once no thread is in the job any
+    // more. One job at a time: run() is called from one thread only.
     void run(int count, const std::function<void(int)>& piece);
 
 private:
@@ -44,6 +46,7 @@ private:
     bool open_ = false; // helpers may still join the job in hand
     int busy_ = 0;      // helpers inside the job in hand
     bool stopping_ = false;
+    std::exception_ptr failure_; // the first exception of the job in hand
 };
 
 } // namespace eng

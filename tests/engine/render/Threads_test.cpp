@@ -7,6 +7,7 @@
 #include <chrono>
 #include <mutex>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -243,6 +244,22 @@ TEST(WorkerPoolTest, EveryPieceRunsOnceWhateverTheThreads) {
             }
         }
     }
+}
+
+TEST(WorkerPoolTest, ThrowingPieceIsThrownOnceTheOthersAreDone) {
+    WorkerPool pool(4);
+    std::atomic<int> done{0};
+    EXPECT_THROW(pool.run(40,
+                          [&](int i) {
+                              if (i == 7) throw std::runtime_error("piece 7");
+                              done.fetch_add(1);
+                          }),
+                 std::runtime_error);
+    EXPECT_EQ(done.load(), 39);
+    // The pool takes the next job as before.
+    done = 0;
+    pool.run(40, [&](int) { done.fetch_add(1); });
+    EXPECT_EQ(done.load(), 40);
 }
 
 TEST(CanvasViewTest, ViewDrawsOnItsFrameAndCopiesKeepTheirOwnPixels) {
