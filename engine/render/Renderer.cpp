@@ -103,7 +103,8 @@ void Renderer::render(Node* root, Canvas& canvas) {
         // The replayed bands on several threads: each band through a view of its own onto the
         // frame (its own row window), the fonts behind their lock. The walk has already made
         // every lazy part of the graph (transforms, child order, colours) and of the painters'
-        // tables; the replay only reads them.
+        // tables; the replay only reads them. A frame with a painter that keeps to one thread (a
+        // layout's background picture, a painter registered without saying) replays on this one.
         struct SharedFonts {
             FontLibrary& fonts;
             explicit SharedFonts(FontLibrary& f) : fonts(f) { fonts.setShared(true); }
