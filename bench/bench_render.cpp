@@ -1,6 +1,7 @@
 // Drawing one 1280 x 720 frame of a busy screen: 500 sprites (turned, scaled, some additive and
 // half transparent, some from a quarter-turned atlas frame) and 50 labels of Latin and Chinese
-// text. Goal: 8 ms (the phones are 3-5 times slower than this machine and a frame there has 25 ms).
+// text. Goal: 8 ms (the phones are 3-5 times slower than this machine and a frame there has 25 ms),
+// drawn by the renderer's own choice of threads; the frame on one thread is shown beside it.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -78,6 +79,7 @@ void BM_RenderBusyFrame(benchmark::State& state) {
     }
 
     eng::Renderer renderer;
+    renderer.setThreads(static_cast<int>(state.range(0)));
     eng::Canvas canvas(1280, 720);
     renderer.render(scene, canvas); // fonts and glyphs loaded once, as in a running game
     double totalMs = 0;
@@ -91,12 +93,18 @@ void BM_RenderBusyFrame(benchmark::State& state) {
     }
     if (frames > 0) {
         const double ms = totalMs / static_cast<double>(frames);
-        std::printf("render: %.3f ms per busy frame (goal <= 8 ms: %s)\n", ms, ms <= 8 ? "met" : "missed");
+        if (state.range(0) == 0)
+            std::printf("render: %.3f ms per busy frame on %d threads (goal <= 8 ms: %s)\n", ms, renderer.getThreads(),
+                        ms <= 8 ? "met" : "missed");
+        else
+            std::printf("render on %d thread(s): %.3f ms per busy frame\n", renderer.getThreads(), ms);
         state.counters["ms_per_frame"] = ms;
+        state.counters["threads"] = renderer.getThreads();
     }
     eng::Director::destroyInstance();
 }
-BENCHMARK(BM_RenderBusyFrame)->Unit(benchmark::kMillisecond);
+// 0: as many threads as the renderer takes on this machine; 1: the calling thread only.
+BENCHMARK(BM_RenderBusyFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -17,8 +17,82 @@ Canvas::Canvas(int width, int height, const Color4B& background)
     : width_(std::max(0, width)),
       height_(std::max(0, height)),
       pixels_(static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4),
+      px_(pixels_.data()),
       rowEnd_(height_) {
     clear(background);
+}
+
+Canvas::Canvas(Canvas& frame, ViewTag)
+    : width_(frame.width_), height_(frame.height_), px_(frame.px_), view_(true), rowEnd_(frame.height_) {}
+
+Canvas Canvas::viewOf(Canvas& frame) { return Canvas(frame, ViewTag{}); }
+
+// Copies and moves keep the pixel pointer on the pixels they now hold (a view's on its frame's),
+// and the clip in force on their own copy of the masks.
+Canvas::Canvas(const Canvas& other)
+    : width_(other.width_),
+      height_(other.height_),
+      pixels_(other.pixels_),
+      px_(other.view_ ? other.px_ : pixels_.data()),
+      view_(other.view_),
+      rowBegin_(other.rowBegin_),
+      rowEnd_(other.rowEnd_),
+      clips_(other.clips_),
+      stencils_(other.stencils_),
+      stencil_(other.stencil_),
+      stencilMinAlpha_(other.stencilMinAlpha_) {
+    repointClip();
+}
+
+Canvas::Canvas(Canvas&& other) noexcept
+    : width_(other.width_),
+      height_(other.height_),
+      pixels_(std::move(other.pixels_)),
+      px_(other.view_ ? other.px_ : pixels_.data()),
+      view_(other.view_),
+      rowBegin_(other.rowBegin_),
+      rowEnd_(other.rowEnd_),
+      clips_(std::move(other.clips_)),
+      stencils_(std::move(other.stencils_)),
+      stencil_(other.stencil_),
+      stencilMinAlpha_(other.stencilMinAlpha_) {
+    repointClip();
+    other.width_ = other.height_ = other.rowBegin_ = other.rowEnd_ = 0;
+    other.px_ = nullptr;
+    other.view_ = false;
+    other.clips_.clear();
+    other.clip_ = nullptr;
+    other.stencils_.clear();
+    other.stencil_ = nullptr;
+}
+
+Canvas& Canvas::operator=(const Canvas& other) {
+    if (this != &other) *this = Canvas(other);
+    return *this;
+}
+
+Canvas& Canvas::operator=(Canvas&& other) noexcept {
+    if (this == &other) return *this;
+    width_ = other.width_;
+    height_ = other.height_;
+    pixels_ = std::move(other.pixels_);
+    view_ = other.view_;
+    px_ = view_ ? other.px_ : pixels_.data();
+    rowBegin_ = other.rowBegin_;
+    rowEnd_ = other.rowEnd_;
+    clips_ = std::move(other.clips_);
+    repointClip();
+    stencils_ = std::move(other.stencils_);
+    stencil_ = other.stencil_;
+    stencilMinAlpha_ = other.stencilMinAlpha_;
+    other.width_ = other.height_ = other.rowBegin_ = other.rowEnd_ = 0;
+    other.px_ = nullptr;
+    other.view_ = false;
+    other.clips_.clear();
+    other.clip_ = nullptr;
+    other.stencils_.clear();
+    other.stencil_ = nullptr;
+    return *this;
 }
 
 void Canvas::setRowWindow(int begin, int end) {
@@ -32,14 +106,14 @@ void Canvas::clear(const Color4B& c) {
     uint32_t word;
     std::memcpy(&word, px, 4);
     // A word at a time (the compiler makes wide stores of it).
-    uint8_t* p = pixels_.data();
-    const size_t n = pixels_.size() / 4;
+    uint8_t* p = px_;
+    const size_t n = pixelCount();
     for (size_t i = 0; i < n; ++i) std::memcpy(p + i * 4, &word, 4);
 }
 
 Color4B Canvas::pixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return Color4B(0, 0, 0, 0);
-    const uint8_t* p = &pixels_[(static_cast<size_t>(y) * width_ + x) * 4];
+    const uint8_t* p = px_ + (static_cast<size_t>(y) * width_ + x) * 4;
     if (p[3] == 0) return Color4B(0, 0, 0, 0);
     if (p[3] == 255) return Color4B(p[0], p[1], p[2], 255);
     auto un = [&](uint8_t v) { return static_cast<uint8_t>(std::min(255u, (v * 255u + p[3] / 2) / p[3])); };
@@ -51,7 +125,7 @@ Color4B Canvas::pixelAt(const Vec2& point) const {
 }
 
 std::vector<uint8_t> Canvas::straightRgba() const {
-    std::vector<uint8_t> out(pixels_.size());
+    std::vector<uint8_t> out(pixelCount() * 4);
     for (int y = 0; y < height_; ++y)
         for (int x = 0; x < width_; ++x) {
             Color4B c = pixel(x, y);

@@ -48,6 +48,18 @@ inline uint32_t mul255(uint32_t x, uint32_t y) {
 class Canvas {
 public:
     Canvas(int width, int height, const Color4B& background = Color4B::BLACK);
+    Canvas(const Canvas& other);
+    Canvas(Canvas&& other) noexcept;
+    Canvas& operator=(const Canvas& other);
+    Canvas& operator=(Canvas&& other) noexcept;
+    ~Canvas() = default;
+
+    // Another way onto `frame`'s pixels, for drawing some of its rows on another thread: the same
+    // memory, with a row window, clip masks and stencil of its own (none to begin with). It must
+    // not outlive `frame`, and threads drawing through views at once must keep to rows of their
+    // own.
+    static Canvas viewOf(Canvas& frame);
+    bool isView() const { return view_; }
 
     int width() const { return width_; }
     int height() const { return height_; }
@@ -60,9 +72,9 @@ public:
     Color4B pixelAt(float x, float y) const { return pixelAt(Vec2(x, y)); }
     // All pixels with straight alpha, rows from the top (what a PNG holds).
     std::vector<uint8_t> straightRgba() const;
-    // The premultiplied pixels themselves.
+    // The premultiplied pixels themselves (of a canvas that owns them; a view holds none).
     const std::vector<uint8_t>& data() const { return pixels_; }
-    uint8_t* pixelData() { return pixels_.data(); }
+    uint8_t* pixelData() { return px_; }
     // Whether a pixel may be written straight, with no clip mask or stencil in the way (painters
     // use it for their fast paths; everything else goes through put).
     bool writesStraight() const { return !clip_ && !stencil_; }
@@ -74,7 +86,7 @@ public:
             if (static_cast<int>(a) > stencilMinAlpha_) stencil_[index] = 255;
             return;
         }
-        uint8_t* d = &pixels_[index * 4];
+        uint8_t* d = px_ + index * 4;
         switch (mode) {
         case BlendMode::NORMAL: {
             if (a == 0) return;
@@ -144,9 +156,18 @@ public:
     bool isRecordingStencil() const { return stencil_ != nullptr; }
 
 private:
+    struct ViewTag {};
+    Canvas(Canvas& frame, ViewTag);
+    size_t pixelCount() const { return static_cast<size_t>(width_) * static_cast<size_t>(height_); }
+    // The clip in force after clips_ was copied or moved in.
+    void repointClip() { clip_ = clips_.empty() ? nullptr : clips_.back().data(); }
+
     int width_;
     int height_;
     std::vector<uint8_t> pixels_;
+    // Where the pixels are: pixels_ of this canvas, or of the canvas a view shows.
+    uint8_t* px_ = nullptr;
+    bool view_ = false;
     int rowBegin_ = 0, rowEnd_ = 0;
     std::vector<std::vector<uint8_t>> clips_;
     const uint8_t* clip_ = nullptr;

@@ -44,6 +44,11 @@ FontLibrary::~FontLibrary() {
 }
 
 int FontLibrary::defaultFace() {
+    auto lock = lockIfShared();
+    return defaultFaceLocked();
+}
+
+int FontLibrary::defaultFaceLocked() {
     if (defaultFace_ != -2) return defaultFace_;
     defaultFace_ = -1;
     if (!library_) return defaultFace_;
@@ -62,15 +67,16 @@ int FontLibrary::defaultFace() {
 }
 
 int FontLibrary::faceFor(const std::string& fontPath) {
-    if (fontPath.empty() || !library_) return defaultFace();
+    auto lock = lockIfShared();
+    if (fontPath.empty() || !library_) return defaultFaceLocked();
     auto it = faceByPath_.find(fontPath);
     if (it != faceByPath_.end()) return it->second;
     // The key holds 8 bits of face number; a screen never names that many fonts.
-    if (faces_.size() >= 250) return defaultFace();
+    if (faces_.size() >= 250) return defaultFaceLocked();
     FT_Face face = nullptr;
     if (FT_New_Face(static_cast<FT_Library>(library_), fontPath.c_str(), 0, &face) != 0) {
         log("FontLibrary: %s is not a font; the default font draws it", fontPath.c_str());
-        int d = defaultFace();
+        int d = defaultFaceLocked();
         faceByPath_[fontPath] = d;
         return d;
     }
@@ -91,6 +97,7 @@ bool FontLibrary::setSize(Face& f, int pixelSize) {
 }
 
 FontLibrary::VerticalMetrics FontLibrary::metrics(int face, int pixelSize) {
+    auto lock = lockIfShared();
     VerticalMetrics m;
     if (face < 0 || face >= static_cast<int>(faces_.size())) return m;
     pixelSize = std::clamp(pixelSize, 1, kMaxPixelSize);
@@ -102,6 +109,11 @@ FontLibrary::VerticalMetrics FontLibrary::metrics(int face, int pixelSize) {
 }
 
 const GlyphBitmap* FontLibrary::glyph(int face, uint32_t codePoint, int pixelSize, int outline, int squeeze) {
+    auto lock = lockIfShared();
+    return glyphLocked(face, codePoint, pixelSize, outline, squeeze);
+}
+
+const GlyphBitmap* FontLibrary::glyphLocked(int face, uint32_t codePoint, int pixelSize, int outline, int squeeze) {
     if (face < 0 || face >= static_cast<int>(faces_.size())) return nullptr;
     pixelSize = std::clamp(pixelSize, 1, kMaxPixelSize);
     outline = std::clamp(outline, 0, kMaxOutline);
@@ -114,12 +126,13 @@ const GlyphBitmap* FontLibrary::glyph(int face, uint32_t codePoint, int pixelSiz
 }
 
 const GlyphBitmap* FontLibrary::render(int face, uint32_t codePoint, int pixelSize, int outline, int squeeze) {
-    if (glyphs_.size() >= kMaxCachedGlyphs) glyphs_.clear();
+    // A shared cache never lets go of a glyph: another thread may be drawing it.
+    if (glyphs_.size() >= kMaxCachedGlyphs && !shared_) glyphs_.clear();
     auto out = std::make_unique<GlyphBitmap>();
     if (outline > 0) {
         // The plain glyph widened by the outline: each pixel takes the strongest coverage
         // within `outline` pixels of it.
-        const GlyphBitmap* plain = glyph(face, codePoint, pixelSize, 0, squeeze);
+        const GlyphBitmap* plain = glyphLocked(face, codePoint, pixelSize, 0, squeeze);
         if (!plain) return nullptr;
         const int n = outline;
         out->width = plain->width + 2 * n;
@@ -142,7 +155,7 @@ const GlyphBitmap* FontLibrary::render(int face, uint32_t codePoint, int pixelSi
     } else {
         Face* f = faces_[static_cast<size_t>(face)].get();
         if (FT_Get_Char_Index(f->face, codePoint) == 0) {
-            int d = defaultFace();
+            int d = defaultFaceLocked();
             if (d >= 0) f = faces_[static_cast<size_t>(d)].get();
         }
         if (!setSize(*f, pixelSize)) return nullptr;

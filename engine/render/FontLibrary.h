@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -52,10 +53,24 @@ public:
 
     size_t cachedGlyphCount() const { return glyphs_.size(); }
 
+    // While shared, several threads may draw text at once: every look-up goes through a lock, and
+    // the cache keeps every glyph it hands out (it starts again, if full, once no longer shared).
+    // Switched on and off by the thread that owns the library while no other uses it.
+    void setShared(bool shared) { shared_ = shared; }
+    bool isShared() const { return shared_; }
+
 private:
     struct Face;
+    std::unique_lock<std::mutex> lockIfShared() {
+        return shared_ ? std::unique_lock<std::mutex>(mutex_) : std::unique_lock<std::mutex>();
+    }
+    int defaultFaceLocked();
+    const GlyphBitmap* glyphLocked(int face, uint32_t codePoint, int pixelSize, int outline, int squeeze);
     const GlyphBitmap* render(int face, uint32_t codePoint, int pixelSize, int outline, int squeeze);
     bool setSize(Face& f, int pixelSize);
+
+    std::mutex mutex_;
+    bool shared_ = false;
 
     void* library_ = nullptr; // FT_Library
     std::vector<std::unique_ptr<Face>> faces_;

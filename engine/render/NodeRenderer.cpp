@@ -4,7 +4,7 @@
 
 namespace eng {
 
-const NodeRenderer::DrawFn* NodeRenderer::find(Node& node) {
+const NodeRenderer::Painter* NodeRenderer::find(Node& node) {
     std::type_index type(typeid(node));
     auto it = cache_.find(type);
     int index = -1;
@@ -18,7 +18,7 @@ const NodeRenderer::DrawFn* NodeRenderer::find(Node& node) {
             }
         cache_.emplace(type, index);
     }
-    return index < 0 ? nullptr : &entries_[static_cast<size_t>(index)].draw;
+    return index < 0 ? nullptr : &entries_[static_cast<size_t>(index)].painter;
 }
 
 } // namespace eng

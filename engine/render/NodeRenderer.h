@@ -31,23 +31,43 @@ class NodeRenderer {
 public:
     using DrawFn = std::function<void(Node&, const DrawContext&)>;
 
+    // A painter: how a kind of node draws, and whether a node of it may be drawn on several
+    // threads at once, each drawing rows of the frame of its own. That holds when the painter
+    // only reads the node and what it reaches (pictures, the frame caches), changes nothing but
+    // the rows of the canvas it is given, and takes glyphs from the font library. Null: one
+    // thread draws every row of a frame with such a node in it.
+    struct Painter {
+        DrawFn draw;
+        std::function<bool(Node&)> concurrent;
+    };
+
     template <typename T>
-    void add(std::function<void(T&, const DrawContext&)> draw) {
+    void add(std::function<void(T&, const DrawContext&)> draw, std::function<bool(T&)> concurrent = nullptr) {
         static_assert(std::is_base_of<Node, T>::value, "painters draw nodes");
         Entry e;
         e.matches = [](Node& n) { return dynamic_cast<T*>(&n) != nullptr; };
-        e.draw = [draw = std::move(draw)](Node& n, const DrawContext& c) { draw(static_cast<T&>(n), c); };
+        e.painter.draw = [draw = std::move(draw)](Node& n, const DrawContext& c) { draw(static_cast<T&>(n), c); };
+        if (concurrent)
+            e.painter.concurrent = [concurrent = std::move(concurrent)](Node& n) {
+                return concurrent(static_cast<T&>(n));
+            };
         entries_.push_back(std::move(e));
         cache_.clear();
     }
 
-    // The draw function for this node, or null when its kind draws nothing of its own.
-    const DrawFn* find(Node& node);
+    // For painters that may always draw on several threads at once.
+    template <typename T>
+    static bool always(T&) {
+        return true;
+    }
+
+    // The painter for this node, or null when its kind draws nothing of its own.
+    const Painter* find(Node& node);
 
 private:
     struct Entry {
         bool (*matches)(Node&);
-        DrawFn draw;
+        Painter painter;
     };
     std::vector<Entry> entries_;
     std::unordered_map<std::type_index, int> cache_; // entry index, -1 for none

@@ -214,11 +214,11 @@ void drawArmature(ArmatureDisplay& armature, const DrawContext& ctx) {
 }
 
 void registerPicturePainters(NodeRenderer& painters) {
-    painters.add<Sprite>(drawSprite);
-    painters.add<Scale9Sprite>(drawScale9Sprite);
-    painters.add<ProgressTimer>(drawProgressTimer);
-    painters.add<ParticleSystem>(drawParticleSystem);
-    painters.add<ArmatureDisplay>(drawArmature);
+    painters.add<Sprite>(drawSprite, NodeRenderer::always<Sprite>);
+    painters.add<Scale9Sprite>(drawScale9Sprite, NodeRenderer::always<Scale9Sprite>);
+    painters.add<ProgressTimer>(drawProgressTimer, NodeRenderer::always<ProgressTimer>);
+    painters.add<ParticleSystem>(drawParticleSystem, NodeRenderer::always<ParticleSystem>);
+    painters.add<ArmatureDisplay>(drawArmature, NodeRenderer::always<ArmatureDisplay>);
 }
 
 } // namespace eng

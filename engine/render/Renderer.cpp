@@ -1,6 +1,8 @@
 #include "engine/render/Renderer.h"
 
+#include <algorithm>
 #include <cmath>
+#include <thread>
 #include <typeinfo>
 
 #include "engine/base/Director.h"
@@ -24,6 +26,23 @@ Renderer::Renderer() {
     registerPicturePainters(painters_);
     registerTextPainters(painters_);
     registerWidgetPainters(painters_);
+    setThreads(0);
+}
+
+// The workers are joined before the painters and fonts they draw with go.
+Renderer::~Renderer() { pool_.reset(); }
+
+void Renderer::setThreads(int threads) {
+    if (threads <= 0) threads = static_cast<int>(std::thread::hardware_concurrency());
+    threads = std::clamp(threads, 1, kMaxThreads);
+    if (threads == threads_) return;
+    threads_ = threads;
+    pool_.reset();
+}
+
+WorkerPool& Renderer::pool() {
+    if (!pool_) pool_ = std::make_unique<WorkerPool>(threads_);
+    return *pool_;
 }
 
 AffineTransform Renderer::designToDevice(float height) {
@@ -63,28 +82,51 @@ void Renderer::render(Node* root, Canvas& canvas) {
     // drawn, instead of each node fetching its part of the whole frame from memory.
     const AffineTransform toDevice = designToDevice(static_cast<float>(canvas.height()));
     if (!root || !opaqueLayerFirst(root, toDevice, canvas)) canvas.clear(background_);
-    if (!root) return;
+    if (!root || canvas.height() <= 0) return;
     // The first band's walk notes every painter call in order; the later bands replay the notes
     // instead of walking the graph again (nothing in it changes while a frame is drawn). Clipping
     // keeps masks of its own per band, so a frame with any clipping walks every band.
     calls_.clear();
     recording_ = true;
     replayable_ = true;
-    for (int row = 0; row < canvas.height(); row += kBandRows) {
-        canvas.setRowWindow(row, row + kBandRows);
-        if (row == 0 || !replayable_) {
-            visit(root, toDevice, canvas);
-            recording_ = false;
-            continue;
-        }
-        for (const PainterCall& call : calls_) {
-            DrawContext ctx{canvas, fonts_, call.toDevice, call.color, call.opacity};
-            (*call.draw)(*call.node, ctx);
-        }
-    }
+    concurrent_ = true;
+    canvas.setRowWindow(0, kBandRows);
+    visit(root, toDevice, canvas);
     recording_ = false;
+    const int bands = (canvas.height() + kBandRows - 1) / kBandRows;
+    if (!replayable_) {
+        for (int band = 1; band < bands; ++band) {
+            canvas.setRowWindow(band * kBandRows, (band + 1) * kBandRows);
+            visit(root, toDevice, canvas);
+        }
+    } else if (concurrent_ && threads_ > 1 && bands > 2 && canvas.writesStraight()) {
+        // The replayed bands on several threads: each band through a view of its own onto the
+        // frame (its own row window), the fonts behind their lock. The walk has already made
+        // every lazy part of the graph (transforms, child order, colours) and of the painters'
+        // tables; the replay only reads them. A frame with a painter that keeps to one thread (a
+        // layout's background picture, a painter registered without saying) replays on this one.
+        struct SharedFonts {
+            FontLibrary& fonts;
+            explicit SharedFonts(FontLibrary& f) : fonts(f) { fonts.setShared(true); }
+            ~SharedFonts() { fonts.setShared(false); }
+        } shared(fonts_);
+        pool().run(bands - 1, [&](int piece) {
+            Canvas view = Canvas::viewOf(canvas);
+            replay(view, (piece + 1) * kBandRows, (piece + 2) * kBandRows);
+        });
+    } else {
+        for (int band = 1; band < bands; ++band) replay(canvas, band * kBandRows, (band + 1) * kBandRows);
+    }
     calls_.clear();
     canvas.resetRowWindow();
+}
+
+void Renderer::replay(Canvas& canvas, int begin, int end) {
+    canvas.setRowWindow(begin, end);
+    for (const PainterCall& call : calls_) {
+        DrawContext ctx{canvas, fonts_, call.toDevice, call.color, call.opacity};
+        (*call.draw)(*call.node, ctx);
+    }
 }
 
 Canvas Renderer::renderScene(Scene* scene) {
@@ -143,11 +185,14 @@ void Renderer::drawChildrenAround(Node* node, const AffineTransform& toDevice, C
 }
 
 void Renderer::drawSelf(Node* node, const AffineTransform& toDevice, Canvas& canvas) {
-    const NodeRenderer::DrawFn* draw = painters_.find(*node);
-    if (!draw) return;
+    const NodeRenderer::Painter* painter = painters_.find(*node);
+    if (!painter) return;
     DrawContext ctx{canvas, fonts_, toDevice, node->getDisplayedColor(), node->getDisplayedOpacity()};
-    if (recording_) calls_.push_back({node, draw, ctx.toDevice, ctx.color, ctx.opacity});
-    (*draw)(*node, ctx);
+    if (recording_) {
+        calls_.push_back({node, &painter->draw, ctx.toDevice, ctx.color, ctx.opacity});
+        if (concurrent_ && !(painter->concurrent && painter->concurrent(*node))) concurrent_ = false;
+    }
+    painter->draw(*node, ctx);
 }
 
 void Renderer::visitClippedToContent(Node* node, const AffineTransform& toDevice, Canvas& canvas) {

@@ -6,6 +6,11 @@
 // for its type with its displayed colour and opacity. Clipping nodes are handled here: their
 // stencil is drawn into a mask first, and their children are drawn through it; so are layouts
 // that clip their children to their box.
+//
+// The first band of rows walks the graph on the calling thread and notes every painter call; the
+// other bands replay the notes, shared out among a few worker threads and the calling thread, each
+// band writing only its own rows. A frame is whole when render() returns.
+#include <memory>
 #include <typeinfo>
 #include <unordered_map>
 #include <vector>
@@ -14,6 +19,7 @@
 #include "engine/render/Canvas.h"
 #include "engine/render/FontLibrary.h"
 #include "engine/render/NodeRenderer.h"
+#include "engine/render/WorkerPool.h"
 
 namespace eng {
 
@@ -29,10 +35,20 @@ public:
     // Rows of the frame drawn at a time.
     static constexpr int kBandRows = 64;
 
+    // Threads drawing one frame at most, when the machine has that many.
+    static constexpr int kMaxThreads = 4;
+
     // With the built-in painters of every node kind of the engine.
     Renderer();
+    ~Renderer();
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
+
+    // How many threads draw a frame, the calling one included: 1 draws every band on the calling
+    // thread; 0 or less, as many as the machine has processors, up to kMaxThreads. The workers
+    // are started by the first frame that needs them and kept for the next.
+    void setThreads(int threads);
+    int getThreads() const { return threads_; }
 
     // Painters by node type; game code may register its own node kinds.
     NodeRenderer& painters() { return painters_; }
@@ -78,6 +94,11 @@ private:
     };
     const Kinds& kindsOf(Node* node);
 
+    // Draws the noted calls into the rows [begin, end) of `canvas`.
+    void replay(Canvas& canvas, int begin, int end);
+    // The workers for a frame drawn by `threads_` threads.
+    WorkerPool& pool();
+
     // A painter call of the frame being drawn, as the walk made it.
     struct PainterCall {
         Node* node;
@@ -92,6 +113,10 @@ private:
     std::vector<PainterCall> calls_;
     bool recording_ = false;
     bool replayable_ = false;
+    // Every noted call may be replayed on several threads at once.
+    bool concurrent_ = false;
+    int threads_ = 1;
+    std::unique_ptr<WorkerPool> pool_;
     FontLibrary fonts_;
     Color4B background_ = Color4B::BLACK;
 };

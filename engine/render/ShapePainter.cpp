@@ -174,8 +174,8 @@ void drawDrawNode(DrawNode& node, const DrawContext& ctx) {
 }
 
 void registerShapePainters(NodeRenderer& painters) {
-    painters.add<LayerColor>(drawLayerColor);
-    painters.add<DrawNode>(drawDrawNode);
+    painters.add<LayerColor>(drawLayerColor, NodeRenderer::always<LayerColor>);
+    painters.add<DrawNode>(drawDrawNode, NodeRenderer::always<DrawNode>);
 }
 
 } // namespace eng

@@ -354,6 +354,6 @@ void drawCaption(const DrawContext& ctx, const std::string& text, const Rect& bo
     }
 }
 
-void registerTextPainters(NodeRenderer& painters) { painters.add<Label>(drawLabel); }
+void registerTextPainters(NodeRenderer& painters) { painters.add<Label>(drawLabel, NodeRenderer::always<Label>); }
 
 } // namespace eng

@@ -68,6 +68,10 @@ void drawLayoutBackground(ui::Layout& layout, const DrawContext& ctx) {
     if (!layout.getBackGroundImageName().empty()) drawBackgroundImage(layout, ctx);
 }
 
-void registerWidgetPainters(NodeRenderer& painters) { painters.add<ui::Layout>(drawLayoutBackground); }
+void registerWidgetPainters(NodeRenderer& painters) {
+    // A background picture is looked up (and may be loaded) for every drawing: one thread only.
+    painters.add<ui::Layout>(drawLayoutBackground,
+                             [](ui::Layout& layout) { return layout.getBackGroundImageName().empty(); });
+}
 
 } // namespace eng
