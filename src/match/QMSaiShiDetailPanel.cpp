@@ -31,6 +31,8 @@
 #include "shell/UICtr.h"
 #include "shell/UILayerKey.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 
 namespace {
@@ -386,8 +388,9 @@ void QMSaiShiDetailPanel::refreshMatchState(int state, const NetCmd_GetMatchDeta
     if (state == 3) {
         if (detail) {
             if (detail->entryLimit != -1) {
-                const int32_t left = detail->entryLimit - detail->entriesUsed;
-                remainingEntries_ = left < 0 ? 0 : left;
+                // Both counts are the server's: their difference may not fit an int.
+                const int64_t left = int64_t{detail->entryLimit} - detail->entriesUsed;
+                remainingEntries_ = static_cast<int>(std::clamp<int64_t>(left, 0, INT32_MAX));
             }
             conditions_ = detail->conditions;
         } else if (newState) {

@@ -186,6 +186,18 @@ TEST_F(MatchDetailTest, TheDetailReplyDrawsTheRowsTheEntryButtonAndDropsAHostile
     EXPECT_EQ(detail->getRemainingEntries(), 0);
     EXPECT_EQ(find<eng::Label>("option_menu_title_text")->getString(), "no entries left");
     EXPECT_EQ(find("option_menu_item")->getScale(), 0.0f);
+    // Counts whose difference does not fit an int: no entries left, or as many as an int holds.
+    reply.entryLimit = -721302932;
+    reply.entriesUsed = 1482978671;
+    EXPECT_TRUE(deliver(reply));
+    EXPECT_EQ(detail->getRemainingEntries(), 0);
+    reply.entryLimit = 2000000000;
+    reply.entriesUsed = -2000000000;
+    EXPECT_TRUE(deliver(reply));
+    EXPECT_EQ(detail->getRemainingEntries(), INT32_MAX);
+    reply.entriesUsed = 3;
+    reply.entryLimit = 3;
+    EXPECT_TRUE(deliver(reply));
 
     // Top players announced past the bytes, and records shorter than what a row reads: dropped.
     fake::Bytes body = bodyOf(reply);
