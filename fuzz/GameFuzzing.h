@@ -7,6 +7,7 @@
 #include "data/CConfigDataMgr.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Director.h"
+#include "engine/graphics/SpriteFrameCache.h"
 #include "engine/scene/Scene.h"
 #include "engine/services/FileUtils.h"
 #include "shell/UICtr.h"
@@ -55,6 +56,7 @@ inline void makeController() {
 
 // What every input starts from: the same random numbers and clock, and the controller in place.
 inline void sameStart(int64_t startMillis) {
+    eng::SpriteFrameCache::getInstance()->adoptPlaceholders();
     eng::Random::seed(12345);
     eng::Clock::setMillis(startMillis);
     makeController();

@@ -140,6 +140,12 @@ SpriteFrame* SpriteFrameCache::missingPicture(const std::string& name) {
     return frame;
 }
 
+void SpriteFrameCache::adoptPlaceholders() {
+    for (const auto& [name, frame] : placeholders_)
+        if (!frames_.contains(name)) frames_.insert(name, frame);
+    placeholders_.clear();
+}
+
 std::string SpriteFrameCache::resolvePlist(const std::string& plist) const {
     std::string full = FileUtils::getInstance()->fullPathForFilename(plist);
     return full.empty() ? plist : full;

@@ -72,6 +72,19 @@ TEST_F(PicturesTest, PlaceholderModeGivesOneNamedPlaceholderPerNameLoggedOnce) {
     EXPECT_NE(dumpNodeTree(scene).find("Sprite tag=-1 z=0 pos=(0,0) size=64x64 \"fish_9_0.png\" [placeholder]"),
               std::string::npos)
         << dumpNodeTree(scene);
+
+    // Adopted, the placeholder is the cache's frame of that name; dropped again, a lookup makes
+    // a new placeholder and logs nothing more.
+    testing::internal::CaptureStderr();
+    SpriteFrameCache::getInstance()->adoptPlaceholders();
+    EXPECT_TRUE(SpriteFrameCache::getInstance()->hasSpriteFrame("fish_9_0.png"));
+    EXPECT_EQ(SpriteFrameCache::getInstance()->getSpriteFrameByName("fish_9_0.png"), a);
+    SpriteFrameCache::getInstance()->removeSpriteFrameByName("fish_9_0.png");
+    SpriteFrame* later = SpriteFrameCache::getInstance()->getSpriteFrameByName("fish_9_0.png");
+    ASSERT_NE(later, nullptr);
+    EXPECT_TRUE(later->isPlaceholder());
+    EXPECT_FALSE(SpriteFrameCache::getInstance()->hasSpriteFrame("fish_9_0.png"));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }
 
 TEST_F(PicturesTest, TheResetRestoresPlaceholderModeAndDropsTheCaches) {
