@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <tuple>
+#include <unordered_set>
 
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
@@ -14,18 +15,22 @@ namespace eng {
 
 namespace {
 
-// Numbers every node in draw order (children with negative z before their parent, then the
-// parent, then the rest); only the nodes already present in `order` get their number stored.
-void numberInDrawOrder(Node* node, std::unordered_map<const Node*, int>& order, int& counter) {
+// Numbers the nodes on `paths` in draw order (children with negative z before their parent, then
+// the parent, then the rest); only the nodes already present in `order` get their number stored.
+// A subtree off the paths holds no listener's node, so it is not walked: the numbers keep the
+// draw order of the listeners' nodes, which is all they are for.
+void numberInDrawOrder(Node* node, const std::unordered_set<const Node*>& paths,
+                       std::unordered_map<const Node*, int>& order, int& counter) {
     node->sortAllChildren();
     const auto& children = node->getChildren().raw();
     size_t i = 0;
     for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i)
-        numberInDrawOrder(children[i], order, counter);
+        if (paths.count(children[i])) numberInDrawOrder(children[i], paths, order, counter);
     auto it = order.find(node);
     if (it != order.end()) it->second = counter;
     ++counter;
-    for (; i < children.size(); ++i) numberInDrawOrder(children[i], order, counter);
+    for (; i < children.size(); ++i)
+        if (paths.count(children[i])) numberInDrawOrder(children[i], paths, order, counter);
 }
 
 // Keeps dispatch nesting balanced on every way out of a dispatch.
@@ -234,10 +239,17 @@ std::vector<EventDispatcher::Entry> EventDispatcher::collect(EventListener::Type
 
     std::unordered_map<const Node*, int> order;
     if (anySceneGraph && drawOrder) {
-        for (const Entry& e : out)
-            if (e.listener->fixedPriority_ == 0) order.emplace(e.listener->node_, -1);
+        // The listeners' nodes and every node above them.
+        std::unordered_set<const Node*> paths;
+        for (const Entry& e : out) {
+            if (e.listener->fixedPriority_ != 0) continue;
+            order.emplace(e.listener->node_, -1);
+            const Node* n = e.listener->node_;
+            while (n && paths.insert(n).second) n = n->getParent();
+        }
         int counter = 0;
-        if (Scene* scene = Director::getInstance()->getRunningScene()) numberInDrawOrder(scene, order, counter);
+        Scene* scene = Director::getInstance()->getRunningScene();
+        if (scene && paths.count(scene)) numberInDrawOrder(scene, paths, order, counter);
         // A running node outside the running scene has no place in the order and does not fire.
         out.erase(std::remove_if(out.begin(), out.end(),
                                  [&order](const Entry& e) {

@@ -99,6 +99,15 @@ TEST_F(EventsTest, TouchOrderIsFixedBelowZeroThenTopmostNodeDownThenFixedAboveZe
     d->addEventListenerWithSceneGraphPriority(recorder("c1"), c1);
     d->injectTap(1, Vec2(10, 10));
     EXPECT_EQ(take(), "b:c2 b:c1");
+
+    // Listeners deep under nodes that have none, beside subtrees that hold none: by draw order.
+    Node* deep = addNode(addNode(addNode(scene, -4), 3), -1);
+    addNode(addNode(scene, 8), 0);
+    Node* top = addNode(addNode(scene, 9), -6);
+    d->addEventListenerWithSceneGraphPriority(recorder("deep"), deep);
+    d->addEventListenerWithSceneGraphPriority(recorder("top"), top);
+    d->injectTap(1, Vec2(10, 10));
+    EXPECT_EQ(take(), "b:top b:c2 b:c1 b:deep");
 }
 
 TEST_F(EventsTest, ClaimsAndSwallowingDecideWhoHearsEachPhase) {
