@@ -137,13 +137,15 @@ SpriteFrame* SpriteFrameCache::missingPicture(const std::string& name) {
     SpriteFrame* frame = SpriteFrame::createWithTexture(texture, Rect(0, 0, side, side));
     frame->setName(name);
     placeholders_.insert(name, frame);
+    unadopted_.push_back(name);
     return frame;
 }
 
 void SpriteFrameCache::adoptPlaceholders() {
-    for (const auto& [name, frame] : placeholders_)
-        if (!frames_.contains(name)) frames_.insert(name, frame);
-    placeholders_.clear();
+    // The placeholders stay too: a picture asked for as a file still finds its own.
+    for (const std::string& name : unadopted_)
+        if (SpriteFrame* p = placeholders_.at(name); p && !frames_.contains(name)) frames_.insert(name, p);
+    unadopted_.clear();
 }
 
 std::string SpriteFrameCache::resolvePlist(const std::string& plist) const {

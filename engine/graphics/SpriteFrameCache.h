@@ -74,6 +74,8 @@ private:
 
     Map<std::string, SpriteFrame*> frames_;
     Map<std::string, SpriteFrame*> placeholders_;
+    // Placeholders made since the last adoptPlaceholders().
+    std::vector<std::string> unadopted_;
     std::set<std::string> loggedMissing_;
     // The frame names each atlas added, by the atlas's full path.
     std::map<std::string, std::vector<std::string>> framesOfFile_;

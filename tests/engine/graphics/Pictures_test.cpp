@@ -73,17 +73,15 @@ TEST_F(PicturesTest, PlaceholderModeGivesOneNamedPlaceholderPerNameLoggedOnce) {
               std::string::npos)
         << dumpNodeTree(scene);
 
-    // Adopted, the placeholder is the cache's frame of that name; dropped again, a lookup makes
-    // a new placeholder and logs nothing more.
+    // Adopted, the placeholder is the cache's frame of that name; dropped from the frames, a lookup
+    // finds the same placeholder again, and nothing more is logged.
     testing::internal::CaptureStderr();
     SpriteFrameCache::getInstance()->adoptPlaceholders();
     EXPECT_TRUE(SpriteFrameCache::getInstance()->hasSpriteFrame("fish_9_0.png"));
     EXPECT_EQ(SpriteFrameCache::getInstance()->getSpriteFrameByName("fish_9_0.png"), a);
     SpriteFrameCache::getInstance()->removeSpriteFrameByName("fish_9_0.png");
-    SpriteFrame* later = SpriteFrameCache::getInstance()->getSpriteFrameByName("fish_9_0.png");
-    ASSERT_NE(later, nullptr);
-    EXPECT_TRUE(later->isPlaceholder());
     EXPECT_FALSE(SpriteFrameCache::getInstance()->hasSpriteFrame("fish_9_0.png"));
+    EXPECT_EQ(SpriteFrameCache::getInstance()->getSpriteFrameByName("fish_9_0.png"), a);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }
 
