@@ -57,13 +57,18 @@ Canvas::Canvas(Canvas&& other) noexcept
       stencil_(other.stencil_),
       stencilMinAlpha_(other.stencilMinAlpha_) {
     repointClip();
-    other.width_ = other.height_ = other.rowBegin_ = other.rowEnd_ = 0;
-    other.px_ = nullptr;
-    other.view_ = false;
-    other.clips_.clear();
-    other.clip_ = nullptr;
-    other.stencils_.clear();
-    other.stencil_ = nullptr;
+    other.leaveEmpty();
+}
+
+// What a canvas moved from holds: no pixels, rows, masks or stencil.
+void Canvas::leaveEmpty() {
+    width_ = height_ = rowBegin_ = rowEnd_ = 0;
+    px_ = nullptr;
+    view_ = false;
+    clips_.clear();
+    clip_ = nullptr;
+    stencils_.clear();
+    stencil_ = nullptr;
 }
 
 Canvas& Canvas::operator=(const Canvas& other) {
@@ -85,13 +90,7 @@ Canvas& Canvas::operator=(Canvas&& other) noexcept {
     stencils_ = std::move(other.stencils_);
     stencil_ = other.stencil_;
     stencilMinAlpha_ = other.stencilMinAlpha_;
-    other.width_ = other.height_ = other.rowBegin_ = other.rowEnd_ = 0;
-    other.px_ = nullptr;
-    other.view_ = false;
-    other.clips_.clear();
-    other.clip_ = nullptr;
-    other.stencils_.clear();
-    other.stencil_ = nullptr;
+    other.leaveEmpty();
     return *this;
 }
 

@@ -161,6 +161,7 @@ private:
     size_t pixelCount() const { return static_cast<size_t>(width_) * static_cast<size_t>(height_); }
     // The clip in force after clips_ was copied or moved in.
     void repointClip() { clip_ = clips_.empty() ? nullptr : clips_.back().data(); }
+    void leaveEmpty();
 
     int width_;
     int height_;
