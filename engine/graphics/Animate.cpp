@@ -56,7 +56,6 @@ void Animate::computeSplits() {
         splits_.push_back(total > 0 ? accumulated / total : 0.f);
         accumulated += f->getDelayUnits();
     }
-    ordered_ = std::is_sorted(splits_.begin(), splits_.end());
 }
 
 void Animate::releaseOriginal() {
@@ -88,17 +87,8 @@ void Animate::update(float t) {
         const float position = std::max(0.f, t) * static_cast<float>(loops);
         loop = static_cast<long>(std::floor(position));
         const float local = position - static_cast<float>(loop);
-        // Frames come in order: within the loop of the frame shown, the search goes on from that
-        // frame (one step or none, most frames) when every later start is at least as late.
         index = 0;
-        size_t i = 1;
-        if (ordered_ && loop == currentLoop_ && currentIndex_ > 0 &&
-            static_cast<size_t>(currentIndex_) < splits_.size() &&
-            splits_[static_cast<size_t>(currentIndex_)] <= local + kSplitSlack) {
-            index = currentIndex_;
-            i = static_cast<size_t>(currentIndex_) + 1;
-        }
-        for (; i < splits_.size(); ++i) {
+        for (size_t i = 1; i < splits_.size(); ++i) {
             if (splits_[i] <= local + kSplitSlack)
                 index = static_cast<int>(i);
             else

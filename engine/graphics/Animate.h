@@ -38,7 +38,6 @@ private:
 
     Animation* animation_ = nullptr;
     std::vector<float> splits_; // start of each frame within one loop, 0..1
-    bool ordered_ = true;       // no start earlier than the one before it
     Sprite* sprite_ = nullptr;
     SpriteFrame* originalFrame_ = nullptr;
     int currentIndex_ = -1;

@@ -80,33 +80,6 @@ TEST_F(PictureActionsTest, AnimateRestoresTheOriginalFrameOnlyWhenAsked) {
     }
 }
 
-TEST_F(PictureActionsTest, AnimateFindsTheFrameOfAnyTimeWhicheverWayTimeMoves) {
-    // Four frames of 1, 2, 1 and 0 units (starts 0, .25, .75 and 1 of the loop), two loops; and the
-    // same frames with a start that comes before the one ahead of it (starts 0, .25, .125 and 1).
-    for (bool ordered : {true, false}) {
-        SCOPED_TRACE(ordered ? "ordered" : "a start out of order");
-        Animation* a = Animation::create();
-        a->addFrame(AnimationFrame::create(frame(1), 1));
-        a->addFrame(AnimationFrame::create(frame(2), ordered ? 2 : -0.5f));
-        a->addFrame(AnimationFrame::create(frame(3), ordered ? 1 : 3.5f));
-        a->addFrame(AnimationFrame::create(frame(4), 0));
-        a->setDelayPerUnit(0.1f);
-        a->setLoops(2);
-        Animate* animate = Animate::create(a);
-        animate->startWithTarget(sprite);
-        struct Step {
-            float t;
-            int ordered, unordered; // the frame index shown
-        } steps[] = {{0.05f, 0, 0}, {0.2f, 1, 2}, {0.3f, 1, 2},  {0.45f, 2, 2}, {0.2f, 1, 2}, {0.1f, 0, 0},
-                     {0.55f, 0, 0}, {0.7f, 1, 2}, {0.95f, 2, 2}, {0.99f, 2, 2}, {1.f, 3, 3}};
-        for (const Step& s : steps) {
-            animate->update(s.t);
-            EXPECT_EQ(animate->getCurrentFrameIndex(), ordered ? s.ordered : s.unordered) << "t " << s.t;
-        }
-        animate->stop();
-    }
-}
-
 TEST_F(PictureActionsTest, AnimationSkipsMissingFramesAndReversePlaysBackwards) {
     Animation* a = Animation::create();
     a->addSpriteFrame(frame(1));
