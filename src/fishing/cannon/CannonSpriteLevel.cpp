@@ -6,6 +6,7 @@
 #include "data/MatchCfg.h"
 #include "data/NewRoomConfig.h"
 #include "data/Player.h"
+#include "data/Saturate.h"
 #include "engine//actions/CompositeActions.h"
 #include "engine/actions/Action.h"
 #include "engine/actions/InstantActions.h"
@@ -222,7 +223,8 @@ int CannonSprite::shotCost(bool withScatterFactor) const {
             eng::log("cannon upgrade row %d missing: bomb shot priced at its level", id);
         }
     }
-    return level * factor;
+    // The level is the server's: its product with the factor may not fit an int.
+    return saturateToInt(int64_t{level} * factor);
 }
 
 bool CannonSprite::checkIsCanShot() const {
@@ -246,14 +248,17 @@ void CannonSprite::updatePlayerAboutShotParameter(int value) {
     case 22:
     case 23: updateBulletNumIcon(oneShot ? m_RemainBulletByIconNum - 1 : value); return;
     case 61:
-    case 62: updateBulletNumLabel(std::max(0, oneShot ? m_RemainBulletNum - shotCost(false) : value)); return;
+    case 62:
+        updateBulletNumLabel(
+            std::max(0, oneShot ? saturateToInt(int64_t{m_RemainBulletNum} - shotCost(false)) : value));
+        return;
     case 63: updateShotsNumLabel(std::max(0, oneShot ? m_RemainShotNum - 1 : value)); return;
     case 64: updateZTPShotsShow(std::max(0, oneShot ? m_RemainZTPShotNum - 1 : value)); return;
     default: break;
     }
     if (kind().costsNoGold) return;
     const int gold = m_Player ? m_Player->getGameGold() : 0;
-    updateGold(oneShot ? gold - shotCost(false) : value);
+    updateGold(oneShot ? saturateToInt(int64_t{gold} - shotCost(false)) : value);
 }
 
 void CannonSprite::cannonFire() {

@@ -185,6 +185,20 @@ TEST_F(FiringTest, ShotCostAndAmmunitionByRoomKind) {
         }
         c->removeFromParent();
     }
+
+    // Levels from the server whose cost or change does not fit an int: held at the bounds.
+    table->roomType = 1;
+    TestCannon* c = myCannon(CANNON_NORMAL, -1010630646);
+    Player::currentPlayer()->setGameGold(2038038543);
+    c->updatePlayerAboutShotParameter(-1);
+    EXPECT_EQ(Player::currentPlayer()->getGameGold(), INT32_MAX);
+    c->removeFromParent();
+    c = myCannon(CANNON_COMBO, INT32_MAX, 8);
+    Player::currentPlayer()->setGameGold(-5);
+    EXPECT_FALSE(c->checkIsCanShot());
+    c->updatePlayerAboutShotParameter(-1);
+    EXPECT_EQ(Player::currentPlayer()->getGameGold(), 0); // no gold below none
+    c->removeFromParent();
 }
 
 TEST_F(FiringTest, BombWithoutAimedPointSendsNothing) {
