@@ -2,6 +2,7 @@
 
 #include "data/ItemConfig.h"
 #include "data/MatchCfg.h"
+#include "data/Saturate.h"
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/graphics/Label.h"
@@ -390,7 +391,7 @@ void QMSaiShiDetailPanel::refreshMatchState(int state, const NetCmd_GetMatchDeta
             if (detail->entryLimit != -1) {
                 // Both counts are the server's: their difference may not fit an int.
                 const int64_t left = int64_t{detail->entryLimit} - detail->entriesUsed;
-                remainingEntries_ = static_cast<int>(std::clamp<int64_t>(left, 0, INT32_MAX));
+                remainingEntries_ = std::max(0, saturateToInt(left));
             }
             conditions_ = detail->conditions;
         } else if (newState) {
