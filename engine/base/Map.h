@@ -1,19 +1,22 @@
 #pragma once
-// A map from keys to Ref objects that retains its values.
+// A map from keys to Ref objects that retains its values. `Map` keeps its keys in order;
+// `HashMap` is the same map over a hash table, for caches that are only looked up by key (a
+// picture name costs one hash and one comparison there instead of a dozen comparisons).
 #include <map>
 #include <type_traits>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/base/Ref.h"
 
 namespace eng {
 
-template <typename K, typename V>
+template <typename K, typename V, typename Table = std::map<K, V>>
 class Map {
     static_assert(std::is_convertible<V, Ref*>::value, "Map holds Ref pointers");
 
 public:
-    using const_iterator = typename std::map<K, V>::const_iterator;
+    using const_iterator = typename Table::const_iterator;
 
     Map() = default;
     Map(const Map& o) : data_(o.data_) {
@@ -73,7 +76,10 @@ public:
     const_iterator end() const { return data_.end(); }
 
 private:
-    std::map<K, V> data_;
+    Table data_;
 };
+
+template <typename K, typename V>
+using HashMap = Map<K, V, std::unordered_map<K, V>>;
 
 } // namespace eng

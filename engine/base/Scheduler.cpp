@@ -126,7 +126,7 @@ void Scheduler::unscheduleAllForTarget(void* target) {
         if (t->target == target && t->alive) t->alive = false, found = true;
     for (auto& u : updates_)
         if (u->target == target && u->alive) u->alive = false, found = true;
-    unmarkPaused(target);
+    pausedTargets_.erase(target);
     if (!found) return;
     dirty_ = true;
     if (!inUpdate_) purge();
@@ -140,18 +140,10 @@ void Scheduler::unscheduleAll() {
     if (!inUpdate_) purge();
 }
 
-void Scheduler::markPaused(const void* target) {
-    auto it = std::lower_bound(pausedTargets_.begin(), pausedTargets_.end(), target, std::less<const void*>());
-    if (it == pausedTargets_.end() || *it != target) pausedTargets_.insert(it, target);
-}
-
-void Scheduler::unmarkPaused(const void* target) {
-    auto it = std::lower_bound(pausedTargets_.begin(), pausedTargets_.end(), target, std::less<const void*>());
-    if (it != pausedTargets_.end() && *it == target) pausedTargets_.erase(it);
-}
-
 void Scheduler::pauseTarget(void* target) {
-    markPaused(target);
+    // A target already paused has every entry paused: what is scheduled for it meanwhile starts
+    // paused, and only resumeTarget lets its entries go. Pausing a whole tree again stays cheap.
+    if (!pausedTargets_.insert(target)) return;
     for (auto& t : timers_)
         if (t->target == target) t->paused = true;
     for (auto& u : updates_)
@@ -159,7 +151,7 @@ void Scheduler::pauseTarget(void* target) {
 }
 
 void Scheduler::resumeTarget(void* target) {
-    unmarkPaused(target);
+    pausedTargets_.erase(target);
     for (auto& t : timers_)
         if (t->target == target) t->paused = false;
     for (auto& u : updates_)
@@ -167,7 +159,7 @@ void Scheduler::resumeTarget(void* target) {
 }
 
 bool Scheduler::isTargetPaused(const void* target) const {
-    return std::binary_search(pausedTargets_.begin(), pausedTargets_.end(), target, std::less<const void*>());
+    return pausedTargets_.contains(target);
 }
 
 void Scheduler::runOnFrameThread(std::function<void()> fn) {

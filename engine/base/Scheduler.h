@@ -17,6 +17,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/base/PointerSet.h"
+
 namespace eng {
 
 constexpr unsigned REPEAT_FOREVER = UINT_MAX - 1;
@@ -71,12 +73,10 @@ private:
 
     std::vector<std::unique_ptr<Timer>> timers_;
     std::vector<std::unique_ptr<UpdateEntry>> updates_;
-    // The paused targets, sorted: a node leaving the scene is paused and, when cleaned up, taken
-    // out again, every frame for many nodes; a sorted array does that with no heap allocation once
-    // it has grown, where a hash map allocates a node for every entry.
-    std::vector<const void*> pausedTargets_;
-    void markPaused(const void* target);
-    void unmarkPaused(const void* target);
+    // The paused targets: a node leaving the scene is paused and, when cleaned up, taken out
+    // again, every frame for many nodes, and a closed panel pauses its whole tree. An open-addressed
+    // set does each in constant time and, once grown, with no heap allocation.
+    PointerSet pausedTargets_;
     bool inUpdate_ = false;
     bool dirty_ = false;
     // Update entries were appended during a frame, out of priority order.

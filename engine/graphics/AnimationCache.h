@@ -29,7 +29,7 @@ public:
 
 private:
     AnimationCache() = default;
-    Map<std::string, Animation*> animations_;
+    HashMap<std::string, Animation*> animations_;
 };
 
 } // namespace eng

@@ -48,6 +48,8 @@ public:
     SpriteFrame* getSpriteFrameByName(const std::string& name);
     // Whether a real frame of that name is cached (placeholders do not count).
     bool hasSpriteFrame(const std::string& name) const { return frames_.contains(name); }
+    // The real frame of that name, or null (no placeholder, nothing logged).
+    SpriteFrame* findSpriteFrame(const std::string& name) const { return frames_.at(name); }
 
     void removeSpriteFrameByName(const std::string& name);
     // Drops the frames that an atlas file added.
@@ -72,8 +74,8 @@ private:
     bool addFramesFromDictionary(const std::string& plistKey, const ValueMap& dict, Texture2D* texture);
     std::string resolvePlist(const std::string& plist) const;
 
-    Map<std::string, SpriteFrame*> frames_;
-    Map<std::string, SpriteFrame*> placeholders_;
+    HashMap<std::string, SpriteFrame*> frames_;
+    HashMap<std::string, SpriteFrame*> placeholders_;
     // Placeholders made since the last adoptPlaceholders().
     std::vector<std::string> unadopted_;
     std::set<std::string> loggedMissing_;

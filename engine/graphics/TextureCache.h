@@ -79,7 +79,7 @@ private:
     };
     void finish(Result& result);
 
-    Map<std::string, Texture2D*> textures_;
+    HashMap<std::string, Texture2D*> textures_;
 
     // Frame-thread side of the async loads, in request order.
     std::deque<Waiting> waiting_;

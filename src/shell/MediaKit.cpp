@@ -79,10 +79,12 @@ void MediaKit::loadSingleTexture(const char* name) {
 
 eng::SpriteFrame* MediaKit::getSpriteFrameByName(const char* name) {
     if (isEmpty(name)) return nullptr;
+    const std::string key(name);
     eng::SpriteFrameCache* frames = eng::SpriteFrameCache::getInstance();
-    if (!frames->hasSpriteFrame(name)) loadSingleTexture(name);
+    if (eng::SpriteFrame* found = frames->findSpriteFrame(key)) return found;
+    loadSingleTexture(name);
     // Still missing: the frame cache's rule for missing pictures applies.
-    return frames->getSpriteFrameByName(name);
+    return frames->getSpriteFrameByName(key);
 }
 
 eng::Sprite* MediaKit::createSpriteByName(const char* name) {

@@ -112,6 +112,23 @@ TEST_F(SchedulerTest, PausedNodeDoesNotTickAndResumes) {
     EXPECT_EQ(calls, 3);
 }
 
+// Pausing a paused node again must not let go of, nor skip, what was scheduled meanwhile.
+TEST_F(SchedulerTest, WhatAPausedNodeSchedulesWaitsThroughAnotherPause) {
+    Node* n = addNode();
+    int calls = 0, updates = 0;
+    n->pause();
+    n->schedule([&](float) { ++calls; }, 0, "late");
+    n->getScheduler()->scheduleUpdate([&](float) { ++updates; }, n, 0, false);
+    n->pause();
+    step(3);
+    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(updates, 0);
+    n->resume();
+    step(3);
+    EXPECT_EQ(calls, 3);
+    EXPECT_EQ(updates, 3);
+}
+
 TEST_F(SchedulerTest, ScheduleOnceAndMemberSelectors) {
     struct Counter : Node {
         int ticks = 0;
