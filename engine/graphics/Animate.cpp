@@ -56,6 +56,7 @@ void Animate::computeSplits() {
         splits_.push_back(total > 0 ? accumulated / total : 0.f);
         accumulated += f->getDelayUnits();
     }
+    splitsRise_ = std::is_sorted(splits_.begin(), splits_.end());
 }
 
 void Animate::releaseOriginal() {
@@ -87,12 +88,14 @@ void Animate::update(float t) {
         const float position = std::max(0.f, t) * static_cast<float>(loops);
         loop = static_cast<long>(std::floor(position));
         const float local = position - static_cast<float>(loop);
-        index = 0;
-        for (size_t i = 1; i < splits_.size(); ++i) {
-            if (splits_[i] <= local + kSplitSlack)
-                index = static_cast<int>(i);
-            else
-                break;
+        // The last frame, past the first, whose start has come before the first that has not.
+        const float now = local + kSplitSlack;
+        if (splitsRise_) {
+            index = static_cast<int>(std::upper_bound(splits_.begin() + 1, splits_.end(), now) - splits_.begin()) - 1;
+        } else {
+            index = 0;
+            while (static_cast<size_t>(index) + 1 < splits_.size() && splits_[static_cast<size_t>(index) + 1] <= now)
+                ++index;
         }
     }
     if (index == currentIndex_ && loop == currentLoop_) return;

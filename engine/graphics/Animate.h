@@ -38,6 +38,8 @@ private:
 
     Animation* animation_ = nullptr;
     std::vector<float> splits_; // start of each frame within one loop, 0..1
+    // The starts never go down (no frame has a negative delay): the frame shown is found by halving.
+    bool splitsRise_ = true;
     Sprite* sprite_ = nullptr;
     SpriteFrame* originalFrame_ = nullptr;
     int currentIndex_ = -1;

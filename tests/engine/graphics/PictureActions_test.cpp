@@ -64,6 +64,28 @@ TEST_F(PictureActionsTest, AnimateShowsEachFrameForItsDelayUnitsAndKeepsTheLast)
     EXPECT_EQ(sprite->getNumberOfRunningActions(), 0u);
 }
 
+// A frame of no delay is passed over; a negative delay (a damaged list) makes frame starts go
+// back, and the frame shown is still the last one before the first start still to come.
+TEST_F(PictureActionsTest, AnimatePassesOverFramesOfNoDelayAndCopesWithNegativeOnes) {
+    const struct {
+        const char* name;
+        float units[3];
+        std::vector<std::string> shown;
+    } cases[] = {
+        {"no delay", {1, 0, 1}, {"f1.png", "f3.png", "f3.png", "f3.png"}},
+        {"negative", {1, -1, 2}, {"f1.png", "f3.png", "f3.png", "f3.png"}},
+        {"rising", {1, 1, 2}, {"f1.png", "f2.png", "f2.png", "f3.png"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        sprite->stopAllActions();
+        Animation* a = Animation::create();
+        for (int i = 0; i < 3; ++i) a->addFrame(AnimationFrame::create(frame(i + 1), c.units[i]));
+        a->setDelayPerUnit(0.1f);
+        EXPECT_EQ(run(Animate::create(a), 4, 0.05f), c.shown);
+    }
+}
+
 TEST_F(PictureActionsTest, AnimateRestoresTheOriginalFrameOnlyWhenAsked) {
     for (bool restore : {false, true}) {
         SCOPED_TRACE(restore ? "restore" : "keep");
