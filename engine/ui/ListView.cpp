@@ -38,15 +38,30 @@ void ListView::insertDefaultItem(ssize_t index) {
 
 void ListView::pushBackCustomItem(Widget* item) { insertCustomItem(item, static_cast<ssize_t>(items_.size())); }
 
-void ListView::insertCustomItem(Widget* item, ssize_t index) {
-    if (!item || !container_ || items_.contains(item)) return;
+bool ListView::placeItem(Widget* item, ssize_t index) {
+    if (!item || !container_ || items_.contains(item)) return false;
     RefPtr<Widget> keep(item);
     if (item->getParent()) item->removeFromParentAndCleanup(false);
     size_t at = static_cast<size_t>(std::clamp<ssize_t>(index, 0, static_cast<ssize_t>(items_.size())));
     items_.insert(at, item);
     container_->addChild(item);
     if (selected_ >= static_cast<ssize_t>(at)) ++selected_;
-    refreshView();
+    return true;
+}
+
+void ListView::insertCustomItem(Widget* item, ssize_t index) {
+    if (placeItem(item, index)) refreshView();
+}
+
+void ListView::insertCustomItems(const std::vector<Widget*>& items, ssize_t index) {
+    bool placed = false;
+    ssize_t at = std::clamp<ssize_t>(index, 0, static_cast<ssize_t>(items_.size()));
+    for (Widget* item : items) {
+        if (!placeItem(item, at)) continue;
+        placed = true;
+        ++at;
+    }
+    if (placed) refreshView();
 }
 
 void ListView::removeItem(ssize_t index) {

@@ -11,6 +11,7 @@
 // selection on the same item; removing the selected item clears it (index -1).
 #include <functional>
 #include <sys/types.h>
+#include <vector>
 
 #include "engine/base/Vector.h"
 #include "engine/ui/ScrollView.h"
@@ -38,6 +39,9 @@ public:
     void pushBackCustomItem(Widget* item);
     // An index past the end appends; a negative one inserts at the front.
     void insertCustomItem(Widget* item, ssize_t index);
+    // Inserts the items in their order from `index` on and lays the list out once, not once an
+    // item: for a list filled from a message, which may bring hundreds of entries.
+    void insertCustomItems(const std::vector<Widget*>& items, ssize_t index);
     // An index outside the list removes nothing.
     void removeItem(ssize_t index);
     void removeLastItem();
@@ -69,6 +73,8 @@ protected:
 
 private:
     bool isVerticalLayout() const { return getDirection() != Direction::HORIZONTAL; }
+    // Puts the item in the list without laying it out; false when it cannot go in.
+    bool placeItem(Widget* item, ssize_t index);
     ssize_t itemAt(const Vec2& worldPoint) const;
     void fireListEvent(EventType type);
 

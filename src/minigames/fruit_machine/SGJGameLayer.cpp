@@ -705,16 +705,19 @@ void SGJGameLayer::onSnapshot(MsgParam& param) {
         waitingTip_->setVisible(true);
     }
     historyList_->removeAllItems();
-    for (uint8_t picture : snap.history) {
-        SGJSGItem* cell = SGJSGItem::createByIndex(picture);
+    // Each entry goes on top of the ones before it: the last entry ends at the top.
+    std::vector<eng::ui::Widget*> history;
+    for (auto picture = snap.history.rbegin(); picture != snap.history.rend(); ++picture) {
+        SGJSGItem* cell = SGJSGItem::createByIndex(*picture);
         if (!cell) continue;
         eng::ui::Layout* item = eng::ui::Layout::create();
         item->setContentSize(eng::Size(60, 54));
         cell->setScale(0.7f);
         cell->setPosition(30, 27);
         item->addChild(cell);
-        historyList_->insertCustomItem(item, 0);
+        history.push_back(item);
     }
+    historyList_->insertCustomItems(history, 0);
     for (const SGJSeatRecord& seat : snap.seats) {
         SGJPlayerFrame* f = getPFByPos(seat.player.seat);
         if (!f) continue; // a seat the table has no frame for

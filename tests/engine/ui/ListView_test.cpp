@@ -91,6 +91,27 @@ TEST_F(ListViewTest, ItemsStackFromTheTopWithTheMarginAndTheTopStaysInView) {
     EXPECT_EQ(list->getItem(0)->getPosition(), Vec2(150, 170));
 }
 
+// Items inserted together end where inserting them one by one puts them, and the list shows the
+// same part of itself; an item already listed (or none) is passed over.
+TEST_F(ListViewTest, ABatchOfItemsIsLaidOutAsOneByOneInserts) {
+    ListView* single = ListView::create();
+    single->setContentSize(Size(300, 200));
+    scene->addChild(single);
+    for (ListView* l : {list, single}) {
+        l->setItemsMargin(10);
+        l->pushBackCustomItem(row("a", 60));
+        l->pushBackCustomItem(row("d", 60));
+    }
+    list->insertCustomItems({row("b", 40), nullptr, list->getItem(0), row("c", 80)}, 1);
+    single->insertCustomItem(row("b", 40), 1);
+    single->insertCustomItem(row("c", 80), 2);
+
+    EXPECT_EQ(order(), "abcd");
+    EXPECT_EQ(list->getInnerContainerSize(), single->getInnerContainerSize());
+    EXPECT_EQ(list->getContentOffset(), single->getContentOffset());
+    for (ssize_t i = 0; i < 4; ++i) EXPECT_EQ(list->getItem(i)->getPosition(), single->getItem(i)->getPosition()) << i;
+}
+
 TEST_F(ListViewTest, AHorizontalListLinesItemsUpFromTheLeft) {
     list->setDirection(ScrollView::Direction::HORIZONTAL);
     Layout* a = row("a", 40);
