@@ -1451,6 +1451,9 @@ AnimalSprite* SLWHGameLayer::resultFigure(int kind, int colour, bool withOdds) {
 }
 
 void SLWHGameLayer::showResultAnimal() {
+    // A newer result that does not run (one without entries) may have replaced the one this show
+    // was for: there is no figure to bring out.
+    if (lastResult_.entries.empty()) return;
     effect("slwh_matchOver.mp3");
     const float w = getContentSize().width;
     const SLWHResult& res = lastResult_;

@@ -261,6 +261,21 @@ TEST_F(ForestTableTest, ASpinWhoseResultANewerOneReplacedEndsWithNothingShown) {
     }
 }
 
+// A result without entries that comes while the previous round's congratulation plays: the show
+// goes on to where it would bring the result's figure out, and brings out none.
+TEST_F(ForestTableTest, AResultWithoutEntriesDuringTheCongratulationBringsOutNoFigure) {
+    push(wire::frameOf(snapshot(0, 0, 3), kUser));
+    for (float after : {17.0f, 19.0f, 21.0f, 23.0f}) {
+        SCOPED_TRACE(after);
+        push(betting(0, 3));
+        push(result(SK_None, {{23, 0, AT_Rabbit, AC_Yellow}}));
+        wait(after);
+        push(result(SK_None, {}));
+        wait(12.0f);
+        EXPECT_EQ(table->getCurrentFigure(), 23);
+    }
+}
+
 TEST_F(ForestTableTest, AHeldCellBetsByItsIndexAndTheBetsGoOutAs74Bytes) {
     push(wire::frameOf(snapshot(0, 0, 3), kUser));
     push(betting(0, 3));
