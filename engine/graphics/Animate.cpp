@@ -88,7 +88,7 @@ void Animate::update(float t) {
         const float position = std::max(0.f, t) * static_cast<float>(loops);
         loop = static_cast<long>(std::floor(position));
         const float local = position - static_cast<float>(loop);
-        // The last frame, past the first, whose start has come before the first that has not.
+        // The frame shown is the last one before the first start still to come.
         const float now = local + kSplitSlack;
         if (splitsRise_) {
             index = static_cast<int>(std::upper_bound(splits_.begin() + 1, splits_.end(), now) - splits_.begin()) - 1;
