@@ -158,9 +158,7 @@ void Scheduler::resumeTarget(void* target) {
         if (u->target == target) u->paused = false;
 }
 
-bool Scheduler::isTargetPaused(const void* target) const {
-    return pausedTargets_.contains(target);
-}
+bool Scheduler::isTargetPaused(const void* target) const { return pausedTargets_.contains(target); }
 
 void Scheduler::runOnFrameThread(std::function<void()> fn) {
     std::lock_guard<std::mutex> lock(pendingMutex_);
