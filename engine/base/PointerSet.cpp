@@ -19,7 +19,7 @@ size_t PointerSet::home(const void* p) const {
 }
 
 size_t PointerSet::find(const void* p) const {
-    if (slots_.empty()) return 0;
+    if (slots_.empty()) return slots_.size();
     const size_t mask = slots_.size() - 1;
     for (size_t i = home(p);; i = (i + 1) & mask) {
         if (slots_[i] == p) return i;
@@ -29,7 +29,7 @@ size_t PointerSet::find(const void* p) const {
 
 bool PointerSet::contains(const void* p) const {
     if (!p) return hasNull_;
-    return !slots_.empty() && find(p) != slots_.size();
+    return find(p) != slots_.size();
 }
 
 bool PointerSet::insert(const void* p) {
@@ -50,7 +50,7 @@ bool PointerSet::insert(const void* p) {
 bool PointerSet::erase(const void* p) {
     if (!p) return std::exchange(hasNull_, false);
     size_t hole = find(p);
-    if (hole >= slots_.size()) return false;
+    if (hole == slots_.size()) return false;
     // Entries after the hole that would no longer be found from their home slot move back into
     // it, so that no search stops early at the emptied slot.
     const size_t mask = slots_.size() - 1;
