@@ -112,7 +112,10 @@ void Animate::stop() {
     ActionInterval::stop();
 }
 
-Animate* Animate::clone() const { return create(animation_->clone()); }
+// An Animate only reads its animation, so its copy shares it, as two Animates of one cached
+// animation do: a fish's shadow copies the body's loop, and copying every frame cost more than
+// the copy's whole set-up.
+Animate* Animate::clone() const { return create(animation_); }
 
 Animate* Animate::reverse() const {
     Vector<AnimationFrame*> frames;

@@ -86,6 +86,29 @@ TEST_F(PictureActionsTest, AnimatePassesOverFramesOfNoDelayAndCopesWithNegativeO
     }
 }
 
+// A copy shares the frames but keeps its own time: started a step later, it shows each frame a
+// step later.
+TEST_F(PictureActionsTest, ACopiedAnimateSharesItsFramesAndKeepsItsOwnTime) {
+    Vector<SpriteFrame*> frames;
+    for (int i = 1; i <= 3; ++i) frames.pushBack(frame(i));
+    Animate* animate = Animate::create(Animation::createWithSpriteFrames(frames, 0.1f, 1));
+    Sprite* other = Sprite::createWithSpriteFrameName("f0.png");
+    scene->addChild(other);
+    sprite->runAction(animate);
+    step(1, 0.1f);
+    Animate* copy = animate->clone();
+    EXPECT_EQ(copy->getAnimation(), animate->getAnimation());
+    other->runAction(copy);
+    std::vector<std::string> first, second;
+    for (int i = 0; i < 3; ++i) {
+        step(1, 0.1f);
+        first.push_back(sprite->getPictureName());
+        second.push_back(other->getPictureName());
+    }
+    EXPECT_EQ(first, (std::vector<std::string>{"f3.png", "f3.png", "f3.png"}));
+    EXPECT_EQ(second, (std::vector<std::string>{"f2.png", "f3.png", "f3.png"}));
+}
+
 TEST_F(PictureActionsTest, AnimateRestoresTheOriginalFrameOnlyWhenAsked) {
     for (bool restore : {false, true}) {
         SCOPED_TRACE(restore ? "restore" : "keep");
