@@ -51,7 +51,7 @@ EventDispatcher::~EventDispatcher() {
     doomed.swap(listeners_);
     doomed.insert(doomed.end(), pending_.begin(), pending_.end());
     pending_.clear();
-    targetCounts_.clear();
+    byNode_.clear();
     activeTouches_.clear();
     for (Entry& e : doomed) {
         if (e.listener->registered_ && e.listener->serial_ == e.serial) {
@@ -96,7 +96,7 @@ void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* list
     listener->node_ = node;
     listener->fixedPriority_ = 0;
     listener->paused_ = false;
-    if (addListener(listener)) ++targetCounts_[node];
+    if (addListener(listener)) byNode_[node].push_back(listener);
 }
 
 void EventDispatcher::addEventListenerWithFixedPriority(EventListener* listener, int fixedPriority) {
@@ -125,8 +125,12 @@ void EventDispatcher::unregister(EventListener* listener) {
     if (!listener->registered_) return;
     listener->registered_ = false;
     if (listener->node_) {
-        auto it = targetCounts_.find(listener->node_);
-        if (it != targetCounts_.end() && --it->second <= 0) targetCounts_.erase(it);
+        auto it = byNode_.find(listener->node_);
+        if (it != byNode_.end()) {
+            std::vector<EventListener*>& own = it->second;
+            own.erase(std::find(own.begin(), own.end(), listener));
+            if (own.empty()) byNode_.erase(it);
+        }
         listener->node_ = nullptr;
     }
     if (listener->type_ == EventListener::Type::TOUCH_ONE_BY_ONE)
@@ -159,11 +163,10 @@ void EventDispatcher::removeEventListener(EventListener* listener) {
 
 void EventDispatcher::forEachInTree(Node* target, bool recursive, const std::function<void(EventListener*)>& fn) {
     if (!target) return;
-    if (targetCounts_.count(target)) {
-        std::vector<EventListener*> found;
-        for (const auto* list : {&listeners_, &pending_})
-            for (const Entry& e : *list)
-                if (isLive(e) && e.listener->node_ == target) found.push_back(e.listener);
+    auto it = byNode_.find(target);
+    if (it != byNode_.end()) {
+        // A copy: `fn` may unregister the listeners it is given.
+        const std::vector<EventListener*> found = it->second;
         for (EventListener* l : found) fn(l);
     }
     if (recursive)
@@ -172,7 +175,7 @@ void EventDispatcher::forEachInTree(Node* target, bool recursive, const std::fun
 
 void EventDispatcher::removeEventListenersForTarget(Node* target, bool recursive) {
     if (!target || destroying_) return;
-    if (!recursive && !targetCounts_.count(target)) return;
+    if (!recursive && !byNode_.count(target)) return;
     beginDispatch();
     forEachInTree(target, recursive, [this](EventListener* l) { unregister(l); });
     endDispatch();
@@ -211,7 +214,7 @@ size_t EventDispatcher::getListenerCount() const {
     return n;
 }
 
-bool EventDispatcher::hasEventListenersForTarget(const Node* target) const { return targetCounts_.count(target) > 0; }
+bool EventDispatcher::hasEventListenersForTarget(const Node* target) const { return byNode_.count(target) > 0; }
 
 // --- dispatch ----------------------------------------------------------------------------------
 
@@ -250,30 +253,34 @@ std::vector<EventDispatcher::Entry> EventDispatcher::collect(EventListener::Type
         int counter = 0;
         Scene* scene = Director::getInstance()->getRunningScene();
         if (scene && paths.count(scene)) numberInDrawOrder(scene, paths, order, counter);
-        // A running node outside the running scene has no place in the order and does not fire.
-        out.erase(std::remove_if(out.begin(), out.end(),
-                                 [&order](const Entry& e) {
-                                     return e.listener->fixedPriority_ == 0 && order[e.listener->node_] < 0;
-                                 }),
-                  out.end());
     }
 
-    auto key = [&](const Entry& e) {
-        int fp = e.listener->fixedPriority_;
+    // Each listener's place is worked out once, then the places are sorted.
+    struct Placed {
         int group, primary;
-        if (!drawOrder) {
-            group = fp == 0 ? 1 : 0;
-            primary = fp;
-        } else if (fp == 0) {
-            group = 1;
-            primary = -order[e.listener->node_]; // topmost (drawn last) first
-        } else {
-            group = fp < 0 ? 0 : 2;
-            primary = fp;
-        }
-        return std::make_tuple(group, primary, e.serial);
+        Entry entry;
     };
-    std::sort(out.begin(), out.end(), [&](const Entry& a, const Entry& b) { return key(a) < key(b); });
+    std::vector<Placed> placed;
+    placed.reserve(out.size());
+    for (const Entry& e : out) {
+        const int fp = e.listener->fixedPriority_;
+        if (!drawOrder) {
+            placed.push_back({fp == 0 ? 1 : 0, fp, e});
+        } else if (fp == 0) {
+            const auto it = order.find(e.listener->node_);
+            const int drawn = it == order.end() ? -1 : it->second;
+            // A running node outside the running scene has no place in the order and does not fire.
+            if (drawn < 0) continue;
+            placed.push_back({1, -drawn, e}); // topmost (drawn last) first
+        } else {
+            placed.push_back({fp < 0 ? 0 : 2, fp, e});
+        }
+    }
+    std::sort(placed.begin(), placed.end(), [](const Placed& a, const Placed& b) {
+        return std::tie(a.group, a.primary, a.entry.serial) < std::tie(b.group, b.primary, b.entry.serial);
+    });
+    out.clear();
+    for (const Placed& p : placed) out.push_back(p.entry);
     return out;
 }
 

@@ -110,7 +110,9 @@ private:
 
     std::vector<Entry> listeners_;
     std::vector<Entry> pending_; // added during a dispatch
-    std::unordered_map<const Node*, int> targetCounts_;
+    // Each node's registered scene-graph listeners, in registration order: pausing, resuming or
+    // removing a node's listeners touches only its own.
+    std::unordered_map<const Node*, std::vector<EventListener*>> byNode_;
     std::map<int, RefPtr<Touch>> activeTouches_;
     uint64_t nextSerial_ = 1;
     int dispatchDepth_ = 0;

@@ -213,6 +213,40 @@ TEST_F(EventsTest, DisabledPausedAndDisabledDispatcherReceiveNothing) {
     EXPECT_EQ(take(), "b:n e:n");
 }
 
+TEST_F(EventsTest, PausingOrRemovingANodesListenersTouchesThatNodeOnly) {
+    auto* d = dispatcher();
+    Node* parent = addNode(scene, 0);
+    Node* child = addNode(parent, 1);
+    Node* sibling = addNode(scene, -1);
+    auto* first = recorder("p1");
+    d->addEventListenerWithSceneGraphPriority(recorder("c"), child);
+    d->addEventListenerWithSceneGraphPriority(first, parent);
+    d->addEventListenerWithSceneGraphPriority(recorder("s"), sibling);
+    d->addEventListenerWithSceneGraphPriority(recorder("p2"), parent);
+
+    d->pauseEventListenersForTarget(parent);
+    d->injectTouchBegan(1, Vec2::ZERO);
+    EXPECT_EQ(take(), "b:c b:s") << "both of the parent's wait, its child's does not";
+    d->injectTouchEnded(1, Vec2::ZERO);
+    d->resumeEventListenersForTarget(parent);
+
+    // A listener that moves to another node leaves the parent's set: pausing the parent no
+    // longer reaches it.
+    d->removeEventListener(first);
+    d->addEventListenerWithSceneGraphPriority(first, sibling);
+    d->pauseEventListenersForTarget(parent);
+    d->injectTouchBegan(2, Vec2::ZERO);
+    EXPECT_EQ(take(), "b:c b:s b:p1");
+    d->injectTouchEnded(2, Vec2::ZERO);
+
+    d->removeEventListenersForTarget(sibling);
+    EXPECT_FALSE(d->hasEventListenersForTarget(sibling));
+    EXPECT_TRUE(d->hasEventListenersForTarget(parent));
+    d->removeEventListenersForTarget(scene, true);
+    EXPECT_EQ(d->getListenerCount(), 0u);
+    EXPECT_FALSE(d->hasEventListenersForTarget(child));
+}
+
 TEST_F(EventsTest, EachTouchGoesToItsOwnClaimer) {
     // Two fingers: the left node claims touches left of x=100, the right node the others.
     Node* left = addNode(scene, 0);
