@@ -46,6 +46,13 @@ AudioEngine::Call& AudioEngine::record(const char* what, const std::string& path
     return calls_.back();
 }
 
+template <typename Pred>
+void AudioEngine::forgetEffects(Pred gone) {
+    effects_.erase(std::remove_if(effects_.begin(), effects_.end(), gone), effects_.end());
+    oneShots_ = static_cast<size_t>(
+        std::count_if(effects_.begin(), effects_.end(), [](const Effect& e) { return !e.loop; }));
+}
+
 std::vector<AudioEngine::Call> AudioEngine::getCalls(const std::string& what) const {
     std::vector<Call> out;
     for (const Call& c : calls_)
@@ -57,8 +64,7 @@ void AudioEngine::preloadEffect(const std::string& path) { record("preloadEffect
 
 void AudioEngine::unloadEffect(const std::string& path) {
     record("unloadEffect", path);
-    effects_.erase(std::remove_if(effects_.begin(), effects_.end(), [&](const Effect& e) { return e.path == path; }),
-                   effects_.end());
+    forgetEffects([&](const Effect& e) { return e.path == path; });
 }
 
 unsigned AudioEngine::playEffect(const std::string& path, bool loop, float pitch, float pan, float gain) {
@@ -70,10 +76,13 @@ unsigned AudioEngine::playEffect(const std::string& path, bool loop, float pitch
     c.pan = pan;
     c.gain = gain;
     if (!loop) {
-        // All voices busy: the oldest effect without looping ends.
-        const auto oneShot = [](const Effect& e) { return !e.loop; };
-        if (static_cast<size_t>(std::count_if(effects_.begin(), effects_.end(), oneShot)) == kOneShotVoices) {
-            effects_.erase(std::find_if(effects_.begin(), effects_.end(), oneShot));
+        // All voices busy: the oldest effect without looping ends. The effects are kept in the
+        // order they started, so it is the first one-shot from the front, and the deque gives it
+        // up without moving the newer ones.
+        if (oneShots_ == kOneShotVoices) {
+            effects_.erase(std::find_if(effects_.begin(), effects_.end(), [](const Effect& e) { return !e.loop; }));
+        } else {
+            ++oneShots_;
         }
     }
     effects_.push_back({id, path, loop, false});
@@ -94,13 +103,13 @@ void AudioEngine::resumeEffect(unsigned id) {
 
 void AudioEngine::stopEffect(unsigned id) {
     record("stopEffect", std::string(), id);
-    effects_.erase(std::remove_if(effects_.begin(), effects_.end(), [&](const Effect& e) { return e.id == id; }),
-                   effects_.end());
+    forgetEffects([&](const Effect& e) { return e.id == id; });
 }
 
 void AudioEngine::stopAllEffects() {
     record("stopAllEffects");
     effects_.clear();
+    oneShots_ = 0;
 }
 
 bool AudioEngine::isEffectPlaying(unsigned id) const {

@@ -78,7 +78,12 @@ private:
         bool paused;
     };
     std::deque<Call> calls_;
-    std::vector<Effect> effects_;
+    // Removes the effects `gone` picks and counts the one-shots again.
+    template <typename Pred>
+    void forgetEffects(Pred gone);
+
+    std::deque<Effect> effects_; // in the order they started
+    size_t oneShots_ = 0;        // effects without looping among them
     unsigned nextEffectId_ = 1;
     std::string musicPath_;
     bool musicLoop_ = false;

@@ -69,6 +69,21 @@ TEST_F(ServicesTest, TheRecordAndThePlayingEffectsStayBounded) {
     EXPECT_TRUE(audio->isEffectPlaying(loop));
     EXPECT_TRUE(audio->isEffectPlaying(last));
     EXPECT_FALSE(audio->isEffectPlaying(first));
+
+    // Voices freed by a stop or an unload are free again: the oldest one-shot plays on until
+    // every voice is busy once more.
+    audio->stopAllEffects();
+    std::vector<unsigned> shots;
+    for (size_t i = 0; i < AudioEngine::kOneShotVoices; ++i) shots.push_back(audio->playEffect("/w/shot.ogg"));
+    audio->stopEffect(shots[5]);
+    audio->playEffect("/w/hit.ogg");
+    audio->unloadEffect("/w/hit.ogg");
+    audio->playEffect("/w/hit.ogg");
+    EXPECT_TRUE(audio->isEffectPlaying(shots[0]));
+    audio->playEffect("/w/hit.ogg");
+    EXPECT_FALSE(audio->isEffectPlaying(shots[0]));
+    EXPECT_TRUE(audio->isEffectPlaying(shots[1]));
+    EXPECT_EQ(audio->getPlayingEffects().size(), AudioEngine::kOneShotVoices);
 }
 
 TEST_F(ServicesTest, BackgroundMusicKeepsItsStateAndVolumesStayInRange) {
