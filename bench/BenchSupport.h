@@ -5,8 +5,8 @@
 //   the count and the first line are printed when the program ends;
 // - a loopback peer that accepts one connection and reads and drops whatever it is sent, for a
 //   connection that must be up while a benchmark measures what is sent on it;
-// - one line per goal, "goal: program | figure | value | goal | met", which scripts/bench.sh
-//   gathers into its closing table.
+// - one line per goal, "goal: program | figure | value | goal | met", printed when the program
+//   ends, which scripts/bench.sh gathers into its closing table.
 #include "engine/base/Log.h"
 
 #include <arpa/inet.h>
@@ -18,6 +18,8 @@
 #include <sys/socket.h>
 #include <thread>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 namespace bench {
 
@@ -45,13 +47,39 @@ private:
 // Every program that includes this header keeps its engine log out of its measurements.
 inline QuietLog g_quietLog;
 
-// Prints one goal's line. `atMost` says whether the figure must stay at or below the goal (times)
-// or reach it (rates). Nothing measured gives "not measured", which the table counts as missed.
+// Notes one goal's figure. `atMost` says whether the figure must stay at or below the goal
+// (times) or reach it (rates). A benchmark that Google Benchmark runs more than once (to settle
+// its iteration count) notes the same figure again: the last run's value counts. The lines are
+// printed when the program ends, in the order the figures first came. Nothing measured gives
+// "not measured", which the table counts as missed.
+class Goals {
+public:
+    void note(const std::string& line) {
+        const std::string key = line.substr(0, line.find(" | ", line.find(" | ") + 3));
+        for (auto& entry : lines_) {
+            if (entry.first == key) {
+                entry.second = line;
+                return;
+            }
+        }
+        lines_.emplace_back(key, line);
+    }
+    ~Goals() {
+        for (const auto& entry : lines_) std::printf("goal: %s\n", entry.second.c_str());
+    }
+
+private:
+    std::vector<std::pair<std::string, std::string>> lines_;
+};
+inline Goals g_goals;
+
 inline void reportGoal(const char* program, const char* figure, bool measured, double value, double goal, bool atMost,
                        const char* unit) {
     const char* verdict = !measured ? "not measured" : (atMost ? value <= goal : value >= goal) ? "met" : "missed";
-    std::printf("goal: %s | %s | %.4g %s | %s %.4g %s | %s\n", program, figure, value, unit, atMost ? "<=" : ">=", goal,
-                unit, verdict);
+    char line[512];
+    std::snprintf(line, sizeof line, "%s | %s | %.4g %s | %s %.4g %s | %s", program, figure, value, unit,
+                  atMost ? "<=" : ">=", goal, unit, verdict);
+    g_goals.note(line);
 }
 
 // 127.0.0.1 on a free port; one client at a time, whose bytes are read and dropped on a thread of

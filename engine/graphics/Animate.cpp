@@ -90,7 +90,10 @@ void Animate::update(float t) {
         const float local = position - static_cast<float>(loop);
         // The frame shown is the last one before the first start still to come.
         const float now = local + kSplitSlack;
-        if (splitsRise_) {
+        // Most animations have a few frames, where a plain scan costs less than halving; a long
+        // list in order is halved.
+        constexpr size_t kScannedFrames = 16;
+        if (splitsRise_ && splits_.size() > kScannedFrames) {
             index = static_cast<int>(std::upper_bound(splits_.begin() + 1, splits_.end(), now) - splits_.begin()) - 1;
         } else {
             index = 0;

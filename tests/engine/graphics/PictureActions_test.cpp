@@ -64,6 +64,18 @@ TEST_F(PictureActionsTest, AnimateShowsEachFrameForItsDelayUnitsAndKeepsTheLast)
     EXPECT_EQ(sprite->getNumberOfRunningActions(), 0u);
 }
 
+// Short lists are scanned and long ones halved: at every length each frame shows for its time.
+TEST_F(PictureActionsTest, AnimateFindsEachFrameOfShortAndLongLists) {
+    for (int count : {2, 16, 17, 40}) {
+        Animation* a = Animation::create();
+        for (int i = 0; i < count; ++i) a->addFrame(AnimationFrame::create(frame(i % 5), 1));
+        a->setDelayPerUnit(0.1f);
+        std::vector<std::string> expected;
+        for (int i = 1; i < count; ++i) expected.push_back("f" + std::to_string(i % 5) + ".png");
+        EXPECT_EQ(run(Animate::create(a), count - 1, 0.1f), expected) << count << " frames";
+    }
+}
+
 // A frame of no delay is passed over; a negative delay (a damaged list) makes frame starts go
 // back, and the frame shown is still the last one before the first start still to come.
 TEST_F(PictureActionsTest, AnimatePassesOverFramesOfNoDelayAndCopesWithNegativeOnes) {
