@@ -101,8 +101,11 @@ bool NBisaiPanel::init() {
 
     spinner_ = LoadingCircleLayer::createWithSize(eng::Size(1040, 510), eng::Color4B(0, 0, 0, 125));
     if (spinner_) {
+        spinner_->setName("match_spinner");
         spinner_->setPosition(kW / 2, kH * 0.4f - 2);
         content->addChild(spinner_, 3);
+        // Shown only while a list or a matching is asked for.
+        spinner_->deactivate();
     }
     return true;
 }

@@ -301,8 +301,10 @@ bool QMPWSaiShiOverPanel::onMessage(int id, MsgParam& param) {
         // no further join replies until it is opened again.
         hallMessages_.remove();
         match::closeMatchTable();
+        // 9175 and 9177 have no row of their own here: they take the fallback text.
+        const uint32_t code = param.status == 9175 || param.status == 9177 ? 0 : param.status;
         match::showJoinRefusal(
-            param.status, param, matchId_, [] { match::joinWhenLoaded(match::notOverMatchId()); }, nullptr);
+            code, param, matchId_, [] { match::joinWhenLoaded(match::notOverMatchId()); }, nullptr);
         return true;
     }
     if (param.payloadLen <= 0) return true;

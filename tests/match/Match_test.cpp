@@ -17,7 +17,10 @@
 #include "net/msg/PlayerMsgs.h"
 #include "net/msg/RoomMsgs.h"
 #include "net/msg/TableMsgs.h"
+#include "shell/LoadingCircleLayer.h"
+#include "shell/LoadingToGameLayer.h"
 #include "shell/UILayerKey.h"
+#include "shop/ShopPanel.h"
 
 namespace fh_test {
 namespace {
@@ -78,6 +81,13 @@ protected:
         addText(10133, "back to %s?");
         addText(10127, "retry?");
         addText(10128, "give up");
+        addText(7017, "not open");
+        addText(7018, "need %d diamonds");
+        addText(1053, "full");
+        addText(10135, "no trophies");
+        addText(10168, "%s closed");
+        addText(10153, "no rivals");
+        addText(11047, "over");
         Player* me = Player::currentPlayer();
         me->setUserId(static_cast<int>(kUser));
         me->setGameGold(100000);
@@ -277,6 +287,66 @@ TEST_F(MatchmakingTest, FormedMatchCachesTableMessagesAndReplaysEachWithItsOwnBo
     EXPECT_EQ(table()->getRoomType(), 61);
 }
 
+// A join of the room's own (the OK of an unfinished match) while the table's resources load: the
+// table gets the join, then only the sit-downs that came meanwhile, not the other kinds.
+TEST_F(MatchmakingTest, AJoinOfItsOwnReplaysOnlyTheSitDownsThatCameWhileTheTableLoaded) {
+    ASSERT_NE(ctr->panelAt<LoadingToGameLayer>(UILK_LoadingToGameLayer), nullptr);
+    ctr->setIsLoadGLRes(0);
+    QMSaiShiMatchPlayerPanel* room = openRoom();
+    EXPECT_TRUE(deliver(joinReply(61)));
+    ASSERT_TRUE(room->isCaching());
+    EXPECT_FALSE(deliver(sitDown(1, 30001)));
+    NetCmd_PlayerLeave leave;
+    leave.seat = 1;
+    leave.userId = 30001;
+    EXPECT_FALSE(deliver(leave));
+    ASSERT_TRUE(pump([&] { return table() != nullptr; }, 800));
+    ASSERT_NE(playerAt(1), nullptr);
+    EXPECT_EQ(playerAt(1)->getUserId(), 30001);
+    EXPECT_EQ(table()->getRoomType(), 61);
+}
+
+// The room shows clear while it waits: its spinner runs only while the formed match waits for the
+// table; the countdown fills the language text's placeholders; the own seat carries the flag.
+TEST_F(MatchmakingTest, TheRoomIsClearWhileItWaitsAndShowsItsCountdownAndTheOwnSeatsFlag) {
+    addText(10047, "%02d:%02d:%02d");
+    addText(10211, "entering");
+    QMSaiShiMatchPlayerPanel* room = openRoom();
+    run(0.3f);
+    auto* spinner = find<LoadingCircleLayer>("match_spinner", room);
+    ASSERT_NE(spinner, nullptr);
+    EXPECT_FALSE(spinner->isVisible());
+    EXPECT_EQ(find<eng::Label>("rest_time_text", room)->getString(), "00:00:30");
+    run(1.0f);
+    EXPECT_EQ(find<eng::Label>("rest_time_text", room)->getString(), "00:00:29");
+
+    NetCmd_EnterMatchingReply entered;
+    entered.remainingMs = 20500;
+    entered.mySeat = 3;
+    MatchingSeatRecord rival;
+    rival.seat = 1;
+    rival.userId = 20002;
+    rival.nickName = "rival";
+    entered.seats.push_back(rival);
+    EXPECT_TRUE(deliver(entered));
+    EXPECT_EQ(room->getRestTime(), 20);
+    eng::Node* flag = find("flag_sprite3", room);
+    ASSERT_NE(flag, nullptr);
+    EXPECT_TRUE(flag->isVisible());
+    EXPECT_EQ(flag->getPosition(), eng::Vec2(640 - 392, 360 - 158));
+    EXPECT_GT(flag->getNumberOfRunningActions(), 0u);
+    EXPECT_EQ(find("flag_sprite1", room), nullptr);
+    EXPECT_FALSE(spinner->isVisible());
+
+    NetCmd_MatchFormed formed;
+    static_cast<MatchJoinBody&>(formed) = joinReply(61);
+    EXPECT_TRUE(deliver(formed));
+    EXPECT_TRUE(spinner->isVisible());
+    EXPECT_EQ(spinner->getInfoL()->getString(), "entering");
+    run(0.6f);
+    EXPECT_NE(table(), nullptr);
+}
+
 TEST_F(MatchmakingTest, HostileFormedBodiesAreDroppedAndNothingIsCached) {
     QMSaiShiMatchPlayerPanel* room = openRoom();
     fake::Bytes body = bodyOf(static_cast<const MatchJoinBody&>(joinReply(61)));
@@ -309,6 +379,146 @@ TEST_F(MatchmakingTest, CountdownExpiryCancelsAndOffersRetryThenGivesUp) {
     }
     EXPECT_EQ(room->getEnterCount(), 4);
 }
+
+// A refused join or match, in the matchmaking room or at a row of the hall: the code's box and
+// what its OK does.
+enum class Where { Room, RankedRow, QuickRow };
+enum class AfterOk {
+    Nothing,     // the box closes, the panel stays
+    Retry,       // matching is cancelled and the retry box shows
+    MatchAgain,  // matching starts again (the OK of the retry box)
+    Leave,       // the room closes and the hall's quick-match list shows
+    GoldShop,    // the shop's gold page (the room is left)
+    DiamondShop, // the shop's diamond page (the room is left)
+    Unfinished,  // the unfinished match 21 is joined
+};
+struct Refusal {
+    Where where;
+    int id; // the reply or push that carries the code
+    uint32_t status;
+    fake::Bytes body;
+    const char* text;
+    AfterOk afterOk;
+    bool listAgain = false; // the hall asks for its list again at once
+};
+std::ostream& operator<<(std::ostream& os, const Refusal& r) {
+    return os << "place " << static_cast<int>(r.where) << " id " << r.id << " code " << r.status;
+}
+
+class RefusalTest : public MatchTest, public ::testing::WithParamInterface<Refusal> {
+protected:
+    // Opens the place of the case, waiting for the reply that carries the code.
+    void openPlace(Where where) {
+        if (where == Where::Room) {
+            hallPanel = openHall(2, 61);
+            room = ctr->panelAt<QMSaiShiMatchPlayerPanel>(UILK_QMSaiShiMatchPlayerPanel);
+            room->refreshUI(61, UILK_NBisaiPanel);
+            ctr->openPanel(UILK_QMSaiShiMatchPlayerPanel);
+            hallPanel->deactivate();
+            run(0.3f);
+            deliverTo(room);
+            return;
+        }
+        const bool quick = where == Where::QuickRow;
+        hallPanel = openHall(quick ? 2 : 1, quick ? 61 : 21);
+        deliverTo(hallPanel);
+        NetCmd_MatchListReply list;
+        list.listType = quick ? 6 : 2;
+        MatchListRecord r;
+        r.matchId = quick ? 61 : 21;
+        r.phase = 2;
+        r.leftSeconds = 100;
+        list.matches.push_back(r);
+        deliver(list);
+        ASSERT_TRUE(tap(quick ? "btn_join_61" : "btn_join_21"));
+        ASSERT_TRUE(waitFor(quick ? HallMsg::EnterMatching : HallMsg::JoinMatch, 1));
+    }
+    bool roomOpen() const { return ctr->find<QMSaiShiMatchPlayerPanel>(UILK_QMSaiShiMatchPlayerPanel) != nullptr; }
+    ShopPanel* shop() const { return ctr->find<ShopPanel>(UILK_ShopPanel); }
+
+    NBisaiPanel* hallPanel = nullptr;
+    QMSaiShiMatchPlayerPanel* room = nullptr;
+};
+
+TEST_P(RefusalTest, TheCodesBoxShowsAndItsOkDoesWhatItsRowSays) {
+    const Refusal& c = GetParam();
+    openPlace(c.where);
+    const int lists = settledCount(HallMsg::MatchList);
+    const int cancels = settledCount(HallMsg::CancelMatching);
+    const int joins = settledCount(HallMsg::JoinMatch);
+    const int enters = settledCount(HallMsg::EnterMatching);
+    deliver(c.id, c.body, c.status);
+    EXPECT_EQ(lastBoxText(), c.text);
+    EXPECT_EQ(settledCount(HallMsg::MatchList), lists + (c.listAgain ? 1 : 0));
+    // A refused matching of a hall's row is cancelled at once.
+    const bool cancelled = c.where == Where::QuickRow || c.afterOk == AfterOk::MatchAgain;
+    EXPECT_EQ(settledCount(HallMsg::CancelMatching), cancels + (cancelled ? 1 : 0));
+    TipPanel* box = openBox();
+    ASSERT_NE(box, nullptr);
+    box->okTouched(nullptr);
+    run(0.5f);
+
+    auto* hallNow = ctr->find<NBisaiPanel>(UILK_NBisaiPanel);
+    switch (c.afterOk) {
+    case AfterOk::Nothing:
+        EXPECT_EQ(openBox(), nullptr);
+        EXPECT_EQ(settledCount(HallMsg::JoinMatch), joins);
+        break;
+    case AfterOk::Retry:
+        EXPECT_EQ(settledCount(HallMsg::CancelMatching), cancels + 1);
+        EXPECT_EQ(boxText(), "retry?");
+        EXPECT_TRUE(roomOpen());
+        break;
+    case AfterOk::MatchAgain:
+        EXPECT_EQ(settledCount(HallMsg::EnterMatching), enters + 1);
+        EXPECT_TRUE(roomOpen());
+        break;
+    case AfterOk::Leave:
+        EXPECT_FALSE(roomOpen());
+        ASSERT_NE(hallNow, nullptr);
+        EXPECT_TRUE(hallNow->isActivate());
+        EXPECT_EQ(hallNow->getCurrentListId(), 61);
+        break;
+    case AfterOk::GoldShop:
+    case AfterOk::DiamondShop:
+        ASSERT_NE(shop(), nullptr);
+        EXPECT_TRUE(shop()->isActivate());
+        EXPECT_EQ(shop()->getShownPage(),
+                  c.afterOk == AfterOk::GoldShop ? ShopPanel::PAGE_GOLD : ShopPanel::PAGE_DIAMOND);
+        EXPECT_FALSE(roomOpen());
+        break;
+    case AfterOk::Unfinished:
+        ASSERT_TRUE(waitFor(HallMsg::JoinMatch, joins + 1));
+        EXPECT_EQ(sent<NetCmd_JoinMatch>().back().value, 21u);
+        break;
+    }
+}
+
+const Refusal kRefusals[] = {
+    // The matchmaking room: the formed match's codes (47006), its own join's (46007) and the
+    // matching reply's (46008).
+    {Where::Room, HallMsg::MatchFormed, 9113, {}, "need 1000 gold", AfterOk::GoldShop},
+    {Where::Room, HallMsg::MatchFormed, 9105, {0x10, 0x27, 0, 0}, "need 10000 gold", AfterOk::GoldShop},
+    {Where::Room, HallMsg::JoinMatch, 9124, {5, 0, 0, 0}, "need 5 diamonds", AfterOk::DiamondShop},
+    {Where::Room, HallMsg::MatchFormed, 9159, {}, "full", AfterOk::Retry},
+    {Where::Room, HallMsg::MatchFormed, 9144, {}, "no trophies", AfterOk::Leave},
+    {Where::Room, HallMsg::JoinMatch, 9158, {}, "versus closed", AfterOk::Leave},
+    {Where::Room, HallMsg::MatchFormed, 9156, {21}, "back to ranked?", AfterOk::Unfinished},
+    {Where::Room, HallMsg::EnterMatching, 9175, {}, "no rivals", AfterOk::Leave},
+    {Where::Room, HallMsg::MatchFormed, 4242, {}, "retry?", AfterOk::MatchAgain},
+    // A row of the hall: its join (46007) and a quick match's matching reply (46008).
+    {Where::RankedRow, HallMsg::JoinMatch, 9101, {}, "not open", AfterOk::Nothing},
+    {Where::RankedRow, HallMsg::JoinMatch, 9113, {}, "need 1000 gold", AfterOk::GoldShop},
+    {Where::RankedRow, HallMsg::JoinMatch, 9124, {7, 0, 0, 0}, "need 7 diamonds", AfterOk::DiamondShop},
+    {Where::RankedRow, HallMsg::JoinMatch, 9156, {21}, "back to ranked?", AfterOk::Unfinished},
+    {Where::RankedRow, HallMsg::JoinMatch, 9158, {}, "ranked closed", AfterOk::Nothing, true},
+    {Where::RankedRow, HallMsg::JoinMatch, 9159, {}, "full", AfterOk::Nothing, true},
+    {Where::RankedRow, HallMsg::JoinMatch, 9175, {}, "ranked closed", AfterOk::Nothing, true},
+    {Where::RankedRow, HallMsg::JoinMatch, 9177, {}, "over", AfterOk::Nothing, true},
+    {Where::RankedRow, HallMsg::JoinMatch, 4242, {}, "join failed", AfterOk::Nothing},
+    {Where::QuickRow, HallMsg::EnterMatching, 9175, {}, "versus closed", AfterOk::Nothing, true},
+};
+INSTANTIATE_TEST_SUITE_P(MatchRefusals, RefusalTest, ::testing::ValuesIn(kRefusals));
 
 TEST_F(MatchTest, MatchEndClosesTheSeatStatisticsAndOpensTheRankedResultWhosePlayAgainRejoins) {
     const fake::Bytes body = bodyOf(joinReply(21));
