@@ -7,6 +7,8 @@
 #include "data/NewRoomConfig.h"
 #include "data/Player.h"
 #include "engine/graphics/Label.h"
+#include "engine/menu/MenuItem.h"
+#include "engine/services/UserDefault.h"
 #include "fishing/cannon/CannonSprite.h"
 #include "fishing/table/GameFishingLayer.h"
 #include "match/MatchJoin.h"
@@ -143,6 +145,80 @@ TEST_F(MatchTest, HallAsksForItsListAndShowsRowsSortedWhileAHostileListIsDropped
     cut.resize(cut.size() - 3);
     EXPECT_TRUE(deliver(HallMsg::MatchList, cut));
     EXPECT_EQ(hall->rowsOf(2).size(), 4u);
+}
+
+// The hall's rows: the one-second countdown closes a reservation at 300 s (the button greys and a
+// press sends nothing, the row's state stays reservable) and a row at 0 s asks for the list again
+// once; the reserve reply marks the row and schedules the reminder, a refused one shows its error.
+class HallRowTest : public MatchTest {
+protected:
+    NBisaiPanel* hallWith(std::vector<MatchListRecord> rows) {
+        NBisaiPanel* h = openHall(1, 21);
+        deliverTo(h);
+        NetCmd_MatchListReply list;
+        list.listType = 2;
+        list.matches = std::move(rows);
+        deliver(list);
+        return h;
+    }
+    static MatchListRecord record(uint8_t id, uint8_t phase, int32_t seconds) {
+        MatchListRecord r;
+        r.matchId = id;
+        r.phase = phase;
+        r.leftSeconds = seconds;
+        return r;
+    }
+    eng::MenuItem* button(const std::string& name) const { return find<eng::MenuItem>(name); }
+    std::string timeOf(int id) const {
+        eng::Node* cell = find("saishiMsgCell_" + std::to_string(id));
+        auto* text = cell ? find<eng::Label>("rest_time_text", cell) : nullptr;
+        return text ? text->getString() : "<none>";
+    }
+};
+
+TEST_F(HallRowTest, TheTickClosesReservationsAtFiveMinutesAndAsksAgainOnceAtZero) {
+    NBisaiPanel* h = hallWith({record(21, 1, 301), record(22, 2, 0)});
+    ASSERT_NE(button("btn_reserve_21"), nullptr);
+    EXPECT_TRUE(button("btn_reserve_21")->isEnabled());
+    EXPECT_EQ(timeOf(21), "00:05:01");
+    EXPECT_EQ(timeOf(22), "00:00:00");
+    const int lists = settledCount(HallMsg::MatchList);
+
+    run(1.0f);
+    EXPECT_FALSE(button("btn_reserve_21")->isEnabled());
+    EXPECT_EQ(timeOf(21), "00:05:00");
+    EXPECT_EQ(h->rowsOf(2).front().record.matchId, 21);
+    EXPECT_EQ(h->rowsOf(2).front().matchState, NBisaiPanel::kReservable);
+    EXPECT_EQ(timeOf(22), "");
+    EXPECT_EQ(settledCount(HallMsg::MatchList), lists + 1);
+    h->reserveRow(21);
+    EXPECT_EQ(settledCount(HallMsg::ReserveMatch), 0);
+    // The row at zero stopped: no second request.
+    run(2.0f);
+    EXPECT_EQ(settledCount(HallMsg::MatchList), lists + 1);
+}
+
+TEST_F(HallRowTest, AReserveReplyMarksTheRowOrShowsTheRefusal) {
+    addText(10033, "reserved");
+    hallWith({record(21, 1, 1000), record(22, 1, 2000)});
+    ASSERT_TRUE(tap("btn_reserve_21"));
+    ASSERT_TRUE(waitFor(HallMsg::ReserveMatch, 1));
+    EXPECT_EQ(sent<NetCmd_ReserveMatch>().back().matchId, 21u);
+    EXPECT_NE(eng::UserDefault::getInstance()->getStringForKey("10001-列表-沉船宝藏争夺赛预约", ""), "");
+    NetCmd_ReserveMatch reply;
+    reply.matchId = 21;
+    EXPECT_TRUE(deliver(reply));
+    ASSERT_NE(button("btn_reserve_21"), nullptr);
+    EXPECT_FALSE(button("btn_reserve_21")->isEnabled());
+    EXPECT_EQ(find<eng::Label>("btn_reserve_21_caption")->getString(), "reserved");
+
+    ASSERT_TRUE(tap("btn_reserve_22"));
+    ASSERT_TRUE(waitFor(HallMsg::ReserveMatch, 2));
+    EXPECT_TRUE(deliver(HallMsg::ReserveMatch, {}, 9001));
+    EXPECT_NE(lastBoxText(), "");
+    EXPECT_TRUE(button("btn_reserve_22")->isEnabled());
+    // A reply nobody waits for is left to others.
+    EXPECT_FALSE(deliver(reply));
 }
 
 TEST_F(MatchTest, JoinSendsJoinThenBackpackAndTheReplySeatsTheTableOnce) {
