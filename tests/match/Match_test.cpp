@@ -456,6 +456,57 @@ TEST_F(MatchmakingTest, CountdownExpiryCancelsAndOffersRetryThenGivesUp) {
     EXPECT_EQ(room->getEnterCount(), 4);
 }
 
+// A match end whose state record is cut short still ends the match: collision stops and the
+// ranked result opens with what the record holds, its back button always there.
+TEST_F(MatchTest, AMatchEndCutShortStillEndsTheMatchAndShowsTheResult) {
+    BS_New_State_2 state;
+    state.phase = 2;
+    state.entriesLeft = 3;
+    state.participants = 8;
+    MatchStatePlayer mine;
+    mine.userId = kUser;
+    mine.score = 4200;
+    state.players.push_back(mine);
+    const fake::Bytes record = bodyOf(state);
+    NetCmd_MatchState end;
+    end.kind = NetCmd_MatchState::kEnd;
+    end.statePhase = 2;
+    end.rest.assign(record.begin() + 5, record.end());
+    fake::Bytes playersCut = bodyOf(end);
+    playersCut.resize(playersCut.size() - 20);
+    const struct {
+        const char* what;
+        fake::Bytes body;
+        bool playAgain;
+        const char* entriesLeft; // "" when the entries-left texts are hidden
+    } cases[] = {
+        {"the player records cut", playersCut, true, "3"},
+        {"only the phase of the match", {2, 0}, false, ""},
+        {"the state's phase and nothing after it", {2, 0, 0x10, 0x27, 0, 0, 2}, true, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fake::Bytes join = bodyOf(joinReply(21));
+        MsgParam p{kUser, 0, join.data(), static_cast<int>(join.size()), hall};
+        ASSERT_TRUE(match::seatAtMatchTable(p));
+        GameFishingLayer* t = table();
+        ASSERT_TRUE(t->getIsCrashCheckOn());
+        deliverTo(t);
+        EXPECT_FALSE(deliver(HallMsg::MatchState, c.body));
+        EXPECT_FALSE(t->getIsCrashCheckOn());
+        auto* result = ctr->find<QMPWSaiShiOverPanel>(UILK_QMPWSaiShiOverPanel);
+        ASSERT_NE(result, nullptr);
+        run(2.0f);
+        EXPECT_TRUE(result->isActivate());
+        ASSERT_NE(find("btn_back", result), nullptr);
+        EXPECT_TRUE(find("btn_back", result)->isVisible());
+        EXPECT_EQ(find("btn_again", result)->isVisible(), c.playAgain);
+        auto* left = find<eng::Label>("sycs_text2", result);
+        EXPECT_EQ(left && left->isVisible() ? left->getString() : std::string(), c.entriesLeft);
+        result->afterScale();
+    }
+}
+
 // A refused join or match, in the matchmaking room or at a row of the hall: the code's box and
 // what its OK does.
 enum class Where { Room, RankedRow, QuickRow };
