@@ -70,8 +70,43 @@ bool NBisaiPanel::init() {
     setIsCloseTouchInOutsize(false);
     setShowSize(eng::Size(kW, kH));
     eng::Node* content = getContentNode();
-    content->addChild(TableArt::nine("byfish_bisai_midbg.png", eng::Rect(57, 54, 59, 58), eng::Size(1066, 603)), -1);
-    content->getChildren().back()->setPosition(kW / 2, 310);
+    // The frame: the corner pictures, the middle with its four side pieces and the two side
+    // ornaments, the right one mirrored.
+    eng::Sprite* cornerL = ScreenArt::sprite("byfish_bisaizjm_decL.png");
+    cornerL->setAnchorPoint({0, 0});
+    cornerL->setPosition(0, 0);
+    content->addChild(cornerL, -2);
+    eng::Sprite* cornerR = ScreenArt::sprite("byfish_bisaizjm_decR.png");
+    cornerR->setAnchorPoint({1, 0});
+    cornerR->setPosition(kW, 0);
+    content->addChild(cornerR, -2);
+    eng::Node* middle = ScreenArt::nine("byfish_bisai_midbg.png", eng::Rect(57, 54, 59, 58), eng::Size(1066, 603));
+    middle->setPosition(kW / 2, 310);
+    content->addChild(middle, -1);
+    eng::Sprite* down = ScreenArt::sprite("byfish_bisai_decdown.png");
+    down->setPosition(kW / 2, down->getContentSize().height / 2);
+    content->addChild(down, -1);
+    eng::Sprite* left = ScreenArt::sprite("byfish_bisai_decleft.png");
+    left->setPosition(kW / 2 - 540, 310);
+    content->addChild(left, -1);
+    eng::Sprite* right = ScreenArt::sprite("byfish_bisai_decright.png");
+    right->setPosition(kW / 2 + 540, 310);
+    content->addChild(right, -1);
+    eng::Sprite* up = ScreenArt::sprite("byfish_bisai_decup.png");
+    up->setPosition(kW / 2, 310 + 603.0f / 2);
+    content->addChild(up, -1);
+    for (float x : {0.072f, 0.927f}) {
+        eng::Sprite* side = ScreenArt::sprite("byfish_bisaizjm_decD.png");
+        side->setName("side_ornament");
+        side->setPosition(kW * x, kH * 0.58f);
+        side->setFlippedX(x > 0.5f);
+        content->addChild(side, 0);
+    }
+    // Each list's plate.
+    eng::Node* plateBox = ScreenArt::nine("byfish_bisaizjm_celltextbg.png", eng::Rect(20, 20, 20, 20),
+                                          eng::Size(1050, 520));
+    plateBox->setPosition(kW / 2, kH * 0.4f - 4);
+    content->addChild(plateBox, 0);
 
     bar_ = BiSaiInfoBar::createWithInfo();
     if (bar_) {
@@ -88,12 +123,23 @@ bool NBisaiPanel::init() {
                          deactivate();
                          ctr()->openPanel(UILK_BiSaiChooseRoomPanel);
                      });
-    match::addButton(menu, "byfish_bisaizjm_tab1.png", "byfish_bisaizjm_tab2.png", UICtr::getMLWById(11002),
-                     "btn_tab_ranked", eng::Vec2(kW * 0.19f, kH * 0.805f), [this] { qzcBtnTouch(); });
-    match::addButton(menu, "byfish_bisaizjm_tab1.png", "byfish_bisaizjm_tab2.png", UICtr::getMLWById(11003),
-                     "btn_tab_gold", eng::Vec2(kW * 0.35f, kH * 0.805f), [this] { jbcBtnTouch(); });
-    match::addButton(menu, "byfish_bisaizjm_tab1.png", "byfish_bisaizjm_tab2.png", UICtr::getMLWById(11012),
-                     "btn_tab_quick", eng::Vec2(kW * 0.19f, kH * 0.805f), [this] { kssBtnTouch(); });
+    const struct {
+        const char* name;
+        int text;
+        float x;
+        void (NBisaiPanel::*press)();
+    } tabs[] = {{"btn_tab_ranked", 11002, 0.19f, &NBisaiPanel::qzcBtnTouch},
+                {"btn_tab_gold", 11003, 0.35f, &NBisaiPanel::jbcBtnTouch},
+                {"btn_tab_quick", 11012, 0.19f, &NBisaiPanel::kssBtnTouch}};
+    for (const auto& tab : tabs) {
+        auto press = tab.press;
+        eng::MenuItemSprite* item = match::addButton(menu, "byfish_bisaizjm_tab1.png", "byfish_bisaizjm_tab2.png",
+                                                     UICtr::getMLWById(tab.text), tab.name,
+                                                     eng::Vec2(kW * tab.x, kH * 0.805f),
+                                                     [this, press] { (this->*press)(); });
+        // The selected tab shows its pressed picture.
+        item->setDisabledImage(ScreenArt::sprite("byfish_bisaizjm_tab2.png"));
+    }
 
     listNode_ = eng::Node::create();
     listNode_->setName("container_node");
@@ -161,6 +207,18 @@ void NBisaiPanel::afterScale() {
 }
 
 void NBisaiPanel::showList(int listType) {
+    // The tab of the list shows selected (it takes no press); the view's other tab is live.
+    if (eng::Node* menu = getContentNode()->getChildByName("hall_menu")) {
+        const struct {
+            const char* name;
+            int type;
+        } tabs[] = {{"btn_tab_ranked", 2}, {"btn_tab_gold", 3}, {"btn_tab_quick", 6}};
+        for (const auto& tab : tabs) {
+            if (auto* item = dynamic_cast<eng::MenuItem*>(menu->getChildByName(tab.name))) {
+                item->setEnabled(tab.type != listType);
+            }
+        }
+    }
     shownType_ = listType;
     currentListId_ = listType * 10 + 1;
     if (listType != 6) PlatformAPI::TDSDEvent("(排位赛)打开Tolvane场");
@@ -254,6 +312,7 @@ void NBisaiPanel::onEntryConditions(MsgParam& param) {
     for (Row& row : rowsOfType(type)) {
         if (row.record.matchId != push.matchId) continue;
         row.record.phase = push.phase;
+        row.record.joined = 0;
         row.record.conditions = push.conditions;
         if (push.entriesLeft >= 0) row.record.entriesUsed = row.record.entryLimit - push.entriesLeft;
         row.countdown = row.record.leftSeconds;

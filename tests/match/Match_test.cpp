@@ -152,11 +152,11 @@ TEST_F(MatchTest, HallAsksForItsListAndShowsRowsSortedWhileAHostileListIsDropped
 // once; the reserve reply marks the row and schedules the reminder, a refused one shows its error.
 class HallRowTest : public MatchTest {
 protected:
-    NBisaiPanel* hallWith(std::vector<MatchListRecord> rows) {
-        NBisaiPanel* h = openHall(1, 21);
+    NBisaiPanel* hallWith(std::vector<MatchListRecord> rows, uint8_t listType = 2) {
+        NBisaiPanel* h = openHall(1, listType * 10 + 1);
         deliverTo(h);
         NetCmd_MatchListReply list;
-        list.listType = 2;
+        list.listType = listType;
         list.matches = std::move(rows);
         deliver(list);
         return h;
@@ -219,6 +219,41 @@ TEST_F(HallRowTest, AReserveReplyMarksTheRowOrShowsTheRefusal) {
     EXPECT_TRUE(button("btn_reserve_22")->isEnabled());
     // A reply nobody waits for is left to others.
     EXPECT_FALSE(deliver(reply));
+}
+
+// An entry-condition push redraws the rows of its match only, as a row the player has not joined,
+// with the entries left and the new cost.
+TEST_F(HallRowTest, AnEntryConditionPushRedrawsItsMatchsRowsOnly) {
+    addText(10134, "full");
+    MatchListRecord joined = record(33, 2, 500);
+    joined.joined = 1;
+    joined.entryLimit = 5;
+    MatchListRecord other = record(34, 2, 500);
+    other.entryLimit = 5;
+    NBisaiPanel* h = hallWith({joined, other}, 3);
+    ASSERT_NE(button("btn_join_33"), nullptr);
+    ASSERT_TRUE(h->getCurrentListId() == 31);
+    EXPECT_FALSE(button("btn_tab_gold")->isEnabled()); // the tab of the list shows selected
+    EXPECT_TRUE(button("btn_tab_ranked")->isEnabled());
+
+    NetCmd_MatchEntryConditions push;
+    push.matchId = 33;
+    push.phase = 2;
+    push.entriesLeft = 0;
+    push.conditions.push_back({BS_ConditionItem::kGold, 500000});
+    EXPECT_TRUE(deliver(push));
+    EXPECT_EQ(button("btn_join_33"), nullptr);
+    eng::Node* cell = find("saishiMsgCell_33");
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(find<eng::Label>("status_text", cell)->getString(), "full");
+    EXPECT_EQ(find<eng::Label>("entries_text", cell)->getString(), "5/5");
+    EXPECT_NE(button("btn_join_34"), nullptr);
+    // A push for a match of another list, or refused, changes nothing here.
+    push.matchId = 23;
+    EXPECT_TRUE(deliver(push));
+    push.matchId = 34;
+    EXPECT_TRUE(deliver(NetCmd_MatchEntryConditions::kId, bodyOf(push), 9001));
+    EXPECT_NE(button("btn_join_34"), nullptr);
 }
 
 TEST_F(MatchTest, JoinSendsJoinThenBackpackAndTheReplySeatsTheTableOnce) {
