@@ -517,12 +517,18 @@ TEST_F(MatchDetailTest, TheRankedResultShowsTheNextRoundsCostAndStaysOpenAfterAR
     EXPECT_EQ(find<eng::Label>("btn_again_caption")->getString(), "12.3m");
     EXPECT_EQ(find<eng::Label>("sycs_text2")->getString(), "2");
     EXPECT_TRUE(find("btn_again")->isVisible());
+    // Open: the coins are thrown and fall, the rays turn.
+    run(0.3f);
+    EXPECT_NE(find("bonus_coin", result), nullptr);
+    EXPECT_NE(find("falling_coin", result), nullptr);
+    EXPECT_GT(find("rays_sprite", result)->getNumberOfRunningActions(), 0u);
 
     Player::currentPlayer()->setDimondNum(30000);
     Player::currentPlayer()->setGameGold(20000000);
     ASSERT_TRUE(tap("btn_again"));
     ASSERT_TRUE(waitFor(HallMsg::JoinMatch, 1));
-    EXPECT_TRUE(deliver(HallMsg::JoinMatch, {}, 4242));
+    // 9177 has no text of its own here (the hall's rows have one).
+    EXPECT_TRUE(deliver(HallMsg::JoinMatch, {}, 9177));
     EXPECT_EQ(boxText(), "join failed");
     run(0.5f);
     EXPECT_TRUE(result->isActivate()); // open, counting down
