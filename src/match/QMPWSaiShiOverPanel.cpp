@@ -18,6 +18,7 @@
 #include "engine/menu/Menu.h"
 #include "engine/menu/MenuItem.h"
 #include "engine/services/Armature.h"
+#include "engine/services/FileUtils.h"
 #include "engine/ui/Layout.h"
 #include "match/MatchJoin.h"
 #include "net/COnlineServer.h"
@@ -95,8 +96,12 @@ bool QMPWSaiShiOverPanel::init() {
         ornament->setPosition(cx + (mirrored ? 17 : 16), cy - 76);
         c->addChild(ornament, 1);
     }
-    // The score in the digit atlas.
-    eng::Label* score = ScreenArt::digits("byfish_pwsjs_shuzi.png", 55, 80, "155946822");
+    // The score in the digit atlas (in the game's face while the atlas is not on the device).
+    const char* atlas = "byfish_pwsjs_shuzi.png";
+    eng::FileUtils* files = eng::FileUtils::getInstance();
+    eng::Label* score = files->isFileExist(files->getWritablePath() + atlas)
+                            ? ScreenArt::digits(atlas, 55, 80, "155946822")
+                            : ScreenArt::ttf("155946822", 80);
     score->setName("text_atlas_score");
     score->setPosition(cx + 12, 276);
     c->addChild(score, 1);

@@ -48,9 +48,11 @@ eng::Vec2 seatPlace(int seat) {
 }
 
 // The countdown's language text with hours, minutes and seconds filled into its placeholders in
-// order ("%d" or "%02d" style); the text is downloaded, so it is never used as a format.
+// order ("%d" or "%02d" style); the text is downloaded, so it is never used as a format. A text
+// without placeholders is followed by the time.
 std::string restText(int seconds) {
     std::string out = UICtr::getMLWById(10047);
+    if (out.find('%') == std::string::npos) return out + match::timeText(seconds);
     size_t from = 0;
     for (int v : {seconds / 3600, seconds / 60 % 60, seconds % 60}) {
         size_t at = out.find('%', from);

@@ -458,6 +458,56 @@ TEST_F(MatchmakingTest, TheRoomIsClearWhileItWaitsAndShowsItsCountdownAndTheOwnS
     EXPECT_NE(table(), nullptr);
 }
 
+// The seat pushes fill, replace and empty seats (a seat outside 1..4 and a refused push change
+// nothing); the close button, which the back key presses too, cancels matching and goes back to
+// the hall's quick-match list.
+TEST_F(MatchmakingTest, SeatPushesFillAndEmptySeatsAndTheCloseButtonCancelsAndGoesBack) {
+    QMSaiShiMatchPlayerPanel* room = openRoom();
+    run(0.3f);
+    auto nickAt = [&](int seat) {
+        eng::Node* node = find("player_node" + std::to_string(seat), room);
+        auto* nick = node && node->isVisible() ? find<eng::Label>("player_nick_text", node) : nullptr;
+        return nick ? nick->getString() : std::string();
+    };
+    NetCmd_MatchingPlayerIn in;
+    in.seat = 2;
+    in.userId = 20003;
+    in.nickName = "second";
+    EXPECT_TRUE(deliver(in));
+    EXPECT_EQ(nickAt(2), "second");
+    EXPECT_EQ(find("flag_sprite2", room), nullptr);
+    in.userId = 20004;
+    in.nickName = "third";
+    EXPECT_TRUE(deliver(in));
+    EXPECT_EQ(nickAt(2), "third");
+    in.seat = 7;
+    EXPECT_TRUE(deliver(in));
+    EXPECT_EQ(find("player_node7", room), nullptr);
+    in.seat = 1;
+    EXPECT_TRUE(deliver(NetCmd_MatchingPlayerIn::kId, bodyOf(in), 9001));
+    EXPECT_EQ(nickAt(1), "");
+    EXPECT_NE(lastBoxText(), "");
+    dropAllBoxes();
+
+    NetCmd_MatchingPlayerOut out;
+    out.remainingMs = 12900;
+    out.seat = 2;
+    EXPECT_TRUE(deliver(out));
+    EXPECT_EQ(nickAt(2), "");
+    EXPECT_TRUE(find("placeholder_node2", room)->isVisible());
+    EXPECT_EQ(room->getRestTime(), 12);
+
+    const int cancels = settledCount(HallMsg::CancelMatching);
+    room->onButtonClicked(find("btn_close", room), true);
+    run(0.5f);
+    EXPECT_EQ(settledCount(HallMsg::CancelMatching), cancels + 1);
+    EXPECT_EQ(ctr->getLayerByKey(UILK_QMSaiShiMatchPlayerPanel), nullptr);
+    auto* hallPanel = ctr->find<NBisaiPanel>(UILK_NBisaiPanel);
+    ASSERT_NE(hallPanel, nullptr);
+    EXPECT_TRUE(hallPanel->isActivate());
+    EXPECT_EQ(hallPanel->getCurrentListId(), 61);
+}
+
 TEST_F(MatchmakingTest, HostileFormedBodiesAreDroppedAndNothingIsCached) {
     QMSaiShiMatchPlayerPanel* room = openRoom();
     fake::Bytes body = bodyOf(static_cast<const MatchJoinBody&>(joinReply(61)));
