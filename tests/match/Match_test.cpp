@@ -9,6 +9,7 @@
 #include "engine/graphics/Label.h"
 #include "engine/menu/MenuItem.h"
 #include "engine/services/UserDefault.h"
+#include "engine/ui/ScrollView.h"
 #include "fishing/cannon/CannonSprite.h"
 #include "fishing/table/GameFishingLayer.h"
 #include "match/MatchJoin.h"
@@ -219,6 +220,36 @@ TEST_F(HallRowTest, AReserveReplyMarksTheRowOrShowsTheRefusal) {
     EXPECT_TRUE(button("btn_reserve_22")->isEnabled());
     // A reply nobody waits for is left to others.
     EXPECT_FALSE(deliver(reply));
+}
+
+// The hall's spinner shows only while a list is asked for; a redrawn list keeps its place.
+TEST_F(HallRowTest, TheSpinnerShowsOnlyWhileAListIsAskedForAndARedrawKeepsTheListsPlace) {
+    NBisaiPanel* none = openHall(1, 5); // the ranked view without a list
+    auto* spinner = find<LoadingCircleLayer>("match_spinner", none);
+    ASSERT_NE(spinner, nullptr);
+    EXPECT_FALSE(spinner->isVisible());
+    none->refreshListView();
+    EXPECT_TRUE(spinner->isVisible());
+    deliverTo(none);
+    NetCmd_MatchListReply list;
+    list.listType = 0; // a reply of no list the hall shows still ends the wait
+    EXPECT_TRUE(deliver(list));
+    EXPECT_FALSE(spinner->isVisible());
+
+    std::vector<MatchListRecord> rows;
+    for (uint8_t id = 21; id <= 28; ++id) rows.push_back(record(id, 1, 1000));
+    NBisaiPanel* h = hallWith(rows);
+    auto* view = find<eng::ui::ScrollView>("rows_view", h);
+    ASSERT_NE(view, nullptr);
+    const eng::Vec2 scrolled(0, view->minContainerOffset().y / 2);
+    view->setContentOffset(scrolled);
+    h->reserveRow(21);
+    ASSERT_TRUE(waitFor(HallMsg::ReserveMatch, 1));
+    NetCmd_ReserveMatch reply;
+    reply.matchId = 21;
+    EXPECT_TRUE(deliver(reply)); // the rows are drawn again
+    view = find<eng::ui::ScrollView>("rows_view", h);
+    EXPECT_EQ(view->getContentOffset().y, scrolled.y);
 }
 
 // An entry-condition push redraws the rows of its match only, as a row the player has not joined,
