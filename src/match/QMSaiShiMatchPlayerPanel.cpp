@@ -8,6 +8,7 @@
 #include "engine/graphics/Sprite.h"
 #include "engine/menu/Menu.h"
 #include "engine/menu/MenuItem.h"
+#include "engine/services/Armature.h"
 #include "engine/ui/Layout.h"
 #include "match/MatchJoin.h"
 #include "match/QMSaiShiDetailPanel.h"
@@ -157,6 +158,9 @@ void QMSaiShiMatchPlayerPanel::activate() {
     isReentering_ = false;
     refreshUI(matchId_, returnKey_);
     scenery_.start();
+    for (eng::ArmatureDisplay* wait : seatWaits_) {
+        if (wait && !wait->isPlaying()) wait->play("", 0);
+    }
     enterCount_ = 0;
     restTime_ = 31;
     scheduleRestTime();
@@ -167,6 +171,9 @@ void QMSaiShiMatchPlayerPanel::activate() {
 void QMSaiShiMatchPlayerPanel::deactivate() {
     unschedule("scheduleRestTime");
     scenery_.stop();
+    for (eng::ArmatureDisplay* wait : seatWaits_) {
+        if (wait) wait->stop();
+    }
     hallMessages_.remove();
     BaseTouchPanel::deactivate();
 }
@@ -204,10 +211,18 @@ void QMSaiShiMatchPlayerPanel::playerJoinInMatch(const MatchingSeatRecord* playe
     const std::string n = std::to_string(seat);
     eng::Node* placeholder = container_->getChildByName("placeholder_node" + n);
     if (!placeholder) {
-        placeholder = TableArt::sprite("byfish_dkbisaip_photobg2.png");
+        // The empty seat: its frame and its waiting animation.
+        placeholder = eng::Node::create();
         placeholder->setName("placeholder_node" + n);
         placeholder->setPosition(seatPlace(seat));
         container_->addChild(placeholder, 0);
+        placeholder->addChild(ScreenArt::sprite("byfish_dkbisaip_photobg2.png"));
+        if (eng::ArmatureDisplay* wait = match::skeleton("db_ddjr", 0)) {
+            wait->setName("seat_wait_animation");
+            wait->setPosition(0, -80);
+            placeholder->addChild(wait, 1);
+            seatWaits_[seat - 1] = wait;
+        }
     }
     eng::Node* node = container_->getChildByName("player_node" + n);
     if (!player) {
@@ -276,6 +291,23 @@ void QMSaiShiMatchPlayerPanel::playerJoinInMatch(const MatchingSeatRecord* playe
         ScreenArt::runIf(flag, ScreenArt::loopedFrames("byfish_dksPp_flag_%03d.png", 0, 6, 0.1f));
     }
     if (flag) flag->setVisible(mine);
+    // The arrival: a burst under the avatar and a light below it, each played once.
+    const struct {
+        const char* name;
+        float dy;
+        int z;
+    } effects[] = {{"db_dks_tx_effect", 0, -1}, {"db_byfish_dks_ddjr_light", -72, 1}};
+    for (const auto& e : effects) {
+        eng::ArmatureDisplay* effect = match::skeleton(e.name, 1);
+        if (!effect) continue;
+        effect->setName("arrival_effect");
+        effect->setPosition(seatPlace(seat) + eng::Vec2(0, e.dy));
+        container_->addChild(effect, e.z);
+        effect->addEventListener(eng::ArmatureEventType::COMPLETE, [effect](const eng::ArmatureEvent&) {
+            UICtr::MyLog("动画播放完并移除了111");
+            effect->runAction(eng::RemoveSelf::create());
+        });
+    }
 }
 
 void QMSaiShiMatchPlayerPanel::scheduleRestTime() {

@@ -22,6 +22,7 @@
 #include "shell/TipPanel.h"
 
 namespace eng {
+class ArmatureDisplay;
 class Label;
 class Node;
 } // namespace eng
@@ -118,6 +119,7 @@ private:
     eng::Node* container_ = nullptr;
     MatchmakingScenery scenery_;
     eng::RefPtr<Player> seatPlayers_[4];
+    eng::ArmatureDisplay* seatWaits_[4] = {}; // the empty seats' waiting animations (children of the seats)
     LoadingCircleLayer* spinner_ = nullptr;
     SessionSubscription hallMessages_{this, &SessionSubscription::hall};
 };

@@ -8,6 +8,7 @@
 #include "data/Player.h"
 #include "engine/graphics/Label.h"
 #include "engine/menu/MenuItem.h"
+#include "engine/services/Armature.h"
 #include "engine/services/UserDefault.h"
 #include "engine/ui/ScrollView.h"
 #include "fishing/cannon/CannonSprite.h"
@@ -537,6 +538,28 @@ TEST_F(MatchmakingTest, SeatPushesFillAndEmptySeatsAndTheCloseButtonCancelsAndGo
     ASSERT_NE(hallPanel, nullptr);
     EXPECT_TRUE(hallPanel->isActivate());
     EXPECT_EQ(hallPanel->getCurrentListId(), 61);
+}
+
+// The empty seats wait with their animation while the room is open; an arrival plays its burst
+// once, which then goes.
+TEST_F(MatchmakingTest, EmptySeatsWaitAnimatedAndAnArrivalPlaysItsBurstOnce) {
+    for (const char* name : {"db_ddjr", "db_dks_tx_effect"}) {
+        tmp.write(std::string(name) + "_ske.json",
+                  R"({"frameRate": 10, "armature": [{"name": "a", "animation": [{"name": "go", "duration": 5}]}]})");
+    }
+    QMSaiShiMatchPlayerPanel* room = openRoom();
+    run(0.3f);
+    auto* wait = find<eng::ArmatureDisplay>("seat_wait_animation", find("placeholder_node2", room));
+    ASSERT_NE(wait, nullptr);
+    EXPECT_TRUE(wait->isPlaying());
+    NetCmd_MatchingPlayerIn in;
+    in.seat = 2;
+    in.userId = 20003;
+    in.nickName = "second";
+    EXPECT_TRUE(deliver(in));
+    EXPECT_NE(find("arrival_effect", room), nullptr);
+    run(1.0f);
+    EXPECT_EQ(find("arrival_effect", room), nullptr);
 }
 
 TEST_F(MatchmakingTest, HostileFormedBodiesAreDroppedAndNothingIsCached) {
