@@ -618,7 +618,7 @@ void NBisaiPanel::tick(float) {
 void NBisaiPanel::reserveRow(int matchId) {
     // Only a row that still takes reservations (a press on a closed button sends nothing).
     Row* row = rowById(matchId);
-    if (!row || row->matchState != kReservable || row->countdown <= kReserveCloses || waitingReserve_ != 0) return;
+    if (!row || row->matchState != kReservable || row->countdown <= kReserveCloses) return;
     waitingReserve_ = matchId;
     NetCmd_ReserveMatch request;
     request.matchId = static_cast<uint8_t>(matchId);
