@@ -223,6 +223,53 @@ TEST_F(HallRowTest, AReserveReplyMarksTheRowOrShowsTheRefusal) {
     EXPECT_FALSE(deliver(reply));
 }
 
+// A row shows its match: the title and picture of its room rule row, its info line, its phase,
+// its entries in green while there is room and in red when full, and an open match's cost as
+// the items' icons and amounts on the join button.
+TEST_F(HallRowTest, ARowShowsItsMatchItsEntriesAndItsCost) {
+    addText(11030, "w");
+    addText(1018, "join");
+    addText(10152, "enter");
+    addText(11007, "running");
+    addText(10134, "full");
+    MatchListRecord open = record(21, 2, 500);
+    open.entriesUsed = 2;
+    open.entryLimit = 5;
+    open.infoValue = 3;
+    open.infoTotal = 8;
+    open.conditions = {{BS_ConditionItem::kGold, 15000}, {BS_ConditionItem::kDiamonds, 5}};
+    MatchListRecord full = record(22, 2, 500);
+    full.entriesUsed = 5;
+    full.entryLimit = 5;
+    hallWith({open, full});
+
+    eng::Node* cell = find("saishiMsgCell_21");
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(find<eng::Label>("match_title_text", cell)->getString(), "ranked");
+    EXPECT_NE(find("match_picture", cell), nullptr);
+    EXPECT_EQ(find<eng::Label>("info_value", cell)->getString(), "3/8");
+    EXPECT_EQ(find<eng::Label>("phase_text", cell)->getString(), "running");
+    auto* entries = find<eng::Label>("entries_text", cell);
+    EXPECT_EQ(entries->getString(), "2/5");
+    EXPECT_EQ(entries->getTextColor().g, 255);
+    eng::Node* join = button("btn_join_21");
+    ASSERT_NE(join, nullptr);
+    EXPECT_NE(find("cost_icon_1", join), nullptr);
+    EXPECT_NE(find("cost_icon_2", join), nullptr);
+    EXPECT_EQ(find<eng::Label>("cost_amount_1", join)->getString(), "1.5w");
+    EXPECT_EQ(find<eng::Label>("cost_amount_2", join)->getString(), "5");
+    ASSERT_NE(find("btn_join_21_caption", join), nullptr);
+    EXPECT_FALSE(find("btn_join_21_caption", join)->isVisible()); // the cost stands in its place
+
+    eng::Node* fullCell = find("saishiMsgCell_22");
+    auto* fullEntries = find<eng::Label>("entries_text", fullCell);
+    EXPECT_EQ(fullEntries->getString(), "5/5");
+    EXPECT_EQ(fullEntries->getTextColor().r, 255);
+    EXPECT_EQ(fullEntries->getTextColor().g, 0);
+    EXPECT_EQ(button("btn_join_22"), nullptr);
+    EXPECT_EQ(find<eng::Label>("status_text", fullCell)->getString(), "full");
+}
+
 // The hall's spinner shows only while a list is asked for; a redrawn list keeps its place.
 TEST_F(HallRowTest, TheSpinnerShowsOnlyWhileAListIsAskedForAndARedrawKeepsTheListsPlace) {
     NBisaiPanel* none = openHall(1, 5); // the ranked view without a list
