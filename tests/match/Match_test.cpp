@@ -496,6 +496,19 @@ TEST_F(MatchmakingTest, AJoinOfItsOwnReplaysOnlyTheSitDownsThatCameWhileTheTable
     EXPECT_EQ(table()->getRoomType(), 61);
 }
 
+// With the table's resources loaded, a join of the room's own seats the table at once (a formed
+// match waits half a second).
+TEST_F(MatchmakingTest, AJoinOfItsOwnGoesToALoadedTableAtOnce) {
+    QMSaiShiMatchPlayerPanel* room = openRoom();
+    run(0.3f);
+    EXPECT_TRUE(deliver(joinReply(61)));
+    ASSERT_NE(table(), nullptr);
+    EXPECT_EQ(table()->getRoomType(), 61);
+    EXPECT_FALSE(room->isCaching());
+    run(0.5f);
+    EXPECT_EQ(ctr->getLayerByKey(UILK_QMSaiShiMatchPlayerPanel), nullptr); // the room went
+}
+
 // The room shows clear while it waits: its spinner runs only while the formed match waits for the
 // table; the countdown fills the language text's placeholders; the own seat carries the flag.
 TEST_F(MatchmakingTest, TheRoomIsClearWhileItWaitsAndShowsItsCountdownAndTheOwnSeatsFlag) {
