@@ -12,7 +12,7 @@ ROAD_HOST_ARGS=(
   --resources devassets/match
   --tap "640,360@6"          # the title screen is up by then
   --tap "75,340@10.5"        # the lobby's match button: the match-type choice
-  --tap "640,360@12"         # its ranked entry: the match hall on the ranked list
-  --tap "1020,470@14"        # the open ranked match's join button
+  --tap "640,108@12"         # its ranked entry: the match hall on the ranked list
+  --tap "1061,481@14"        # the open ranked match's join button
   --tap "838,65@38"          # the ranked result's play-again button
 )

@@ -13,6 +13,6 @@ ROAD_HOST_ARGS=(
   --resources devassets/match
   --tap "640,360@6"          # the title screen is up by then
   --tap "75,340@10.5"        # the lobby's match button: the match-type choice
-  --tap "205,223@12"         # its versus entry: the match hall on the quick-match list
-  --tap "1020,470@14"        # the quick match's join button: matchmaking
+  --tap "316,144@12"         # its versus entry: the match hall on the quick-match list
+  --tap "1061,481@14"        # the quick match's join button: matchmaking
 )

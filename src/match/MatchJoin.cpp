@@ -142,52 +142,53 @@ void closeMatchTable() {
     if (auto* hall = c->find<DRBasePanelDelegate>(UILK_NBisaiPanel)) hall->activate();
 }
 
-void showJoinRefusal(uint32_t status, const MsgParam& param, int matchId, const std::function<void()>& joinNotOver,
-                     const std::function<void()>& refreshHall) {
-    PayloadReader body(param.payload, param.payloadLen > 0 ? static_cast<size_t>(param.payloadLen) : 0);
+JoinRefusal joinRefusalOf(uint32_t status, const MsgParam& param, int matchId) {
+    const size_t length = param.payloadLen > 0 ? static_cast<size_t>(param.payloadLen) : 0;
     auto firstI32 = [&]() -> long long {
-        PayloadReader r(param.payload, param.payloadLen > 0 ? static_cast<size_t>(param.payloadLen) : 0);
+        PayloadReader r(param.payload, length);
         const int32_t v = r.i32();
         return r.ok() ? v : 0;
     };
-    auto gold = [] { ctr()->tipGoldNoEnough(nullptr); };
-    auto diamonds = [] { ctr()->tipDiamondNoEnough(nullptr); };
+    auto own = [](std::string text, TipPanelType type) { return JoinRefusal{std::move(text), type, true}; };
     switch (status) {
-    case 9101: showBox(UICtr::getMLWById(7017), TipPanelType_OK); break;
-    case 9105: showBox(fillIn(7015, firstI32()), TipPanelType_OKAtOnce, gold); break;
+    case 9101: return own(UICtr::getMLWById(7017), TipPanelType_OK);
+    case 9105: return own(fillIn(7015, firstI32()), TipPanelType_OKAtOnce);
     case 9113: {
         const NewRoomConfig* row = NewRoomList::getConfigByRoomIdOnlineId(matchId, 1);
-        showBox(fillIn(7015, static_cast<long long>(row ? row->EntryCoins : 0)), TipPanelType_OKAtOnce, gold);
-        break;
+        return own(fillIn(7015, static_cast<long long>(row ? row->EntryCoins : 0)), TipPanelType_OKAtOnce);
     }
-    case 9114: showBox(UICtr::getMLWById(7016), TipPanelType_OK); break;
-    case 9124: showBox(fillIn(7018, firstI32()), TipPanelType_OKAtOnce, diamonds); break;
-    case 9144: showBox(UICtr::getMLWById(10135), TipPanelType_OK); break;
+    case 9114: return own(UICtr::getMLWById(7016), TipPanelType_OK);
+    case 9124: return own(fillIn(7018, firstI32()), TipPanelType_OKAtOnce);
+    case 9144: return own(UICtr::getMLWById(10135), TipPanelType_OK);
     case 9156: {
+        PayloadReader body(param.payload, length);
         const uint8_t unfinished = body.u8();
-        if (!body.ok()) {
-            showBox(UICtr::getMLWById(7019), TipPanelType_OK);
-            break;
-        }
+        if (!body.ok()) break;
         notOverMatchId() = unfinished;
-        showBox(fillIn(10133, matchName(unfinished)), TipPanelType_OKAtOnce, joinNotOver);
-        break;
+        return own(fillIn(10133, matchName(unfinished)), TipPanelType_OKAtOnce);
     }
     case 9158:
-    case 9175:
-        showBox(fillIn(10168, matchName(matchId)), TipPanelType_OK);
-        if (refreshHall) refreshHall();
-        break;
-    case 9159:
-        showBox(UICtr::getMLWById(1053), TipPanelType_OK);
-        if (refreshHall) refreshHall();
-        break;
-    case 9177:
-        showBox(UICtr::getMLWById(11047), TipPanelType_OK);
-        if (refreshHall) refreshHall();
-        break;
-    default: showBox(UICtr::getMLWById(7019), TipPanelType_OK); break;
+    case 9175: return own(fillIn(10168, matchName(matchId)), TipPanelType_OK);
+    case 9159: return own(UICtr::getMLWById(1053), TipPanelType_OK);
+    case 9177: return own(UICtr::getMLWById(11047), TipPanelType_OK);
+    default: break;
     }
+    return JoinRefusal{UICtr::getMLWById(7019), TipPanelType_OK, false};
+}
+
+bool refreshesHall(uint32_t status) { return status == 9158 || status == 9159 || status == 9175 || status == 9177; }
+
+void showJoinRefusal(uint32_t status, const MsgParam& param, int matchId, const std::function<void()>& joinNotOver,
+                     const std::function<void()>& refreshHall) {
+    const JoinRefusal refusal = joinRefusalOf(status, param, matchId);
+    std::function<void()> onOk;
+    if (refusal.ownRow) {
+        if (status == 9105 || status == 9113) onOk = [] { ctr()->tipGoldNoEnough(nullptr); };
+        if (status == 9124) onOk = [] { ctr()->tipDiamondNoEnough(nullptr); };
+        if (status == 9156) onOk = joinNotOver;
+    }
+    showBox(refusal.text, refusal.type, onOk);
+    if (refreshHall && refreshesHall(status)) refreshHall();
 }
 
 bool seatAtMatchTable(const MsgParam& param) {

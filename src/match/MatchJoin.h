@@ -8,6 +8,7 @@
 
 #include "net/MsgParam.h"
 #include "net/msg/MatchMsgs.h"
+#include "shell/TipPanel.h"
 
 namespace eng {
 class ArmatureDisplay;
@@ -49,6 +50,19 @@ void joinWhenLoaded(int matchId);
 
 // A join refused: the open fishing table closes, the lobby and the hall show.
 void closeMatchTable();
+// A refused join's message box as the join-reply code table gives it: its text and button layout.
+// `ownRow` is false for a code the table has no row of its own for (its text is the fallback
+// 7019), and for 9156 without the byte that names the unfinished match; a 9156 that names it
+// stores that match in notOverMatchId().
+struct JoinRefusal {
+    std::string text;
+    TipPanelType type = TipPanelType_OK;
+    bool ownRow = false;
+};
+JoinRefusal joinRefusalOf(uint32_t status, const MsgParam& param, int matchId);
+// Whether the hall asks for its list again after the code (9158, 9159, 9175, 9177).
+bool refreshesHall(uint32_t status);
+
 // The message box of a refused join (46007, 47006 codes). `matchId` names the match of the row;
 // `joinNotOver` runs on the OK of 9156 (the unfinished match's id is then in notOverMatchId());
 // `refreshHall` after the codes that ask for a fresh list.

@@ -38,6 +38,7 @@ public:
         MatchListRecord record;
         int countdown = 0;
         int matchState = kReservable;
+        bool ticking = true; // the row's countdown runs (it stops at 0 once the list was asked again)
     };
 
     static NBisaiPanel* create();
@@ -89,6 +90,7 @@ private:
     bool onJoinReply(MsgParam& param);
     bool onEnterMatchingReply(MsgParam& param);
     void drawRows();
+    void drawRow(eng::Menu* menu, const Row& row, float y);
     void tick(float dt);
     Row* rowById(int matchId);
     std::vector<Row>& rowsOfType(int listType);

@@ -1,11 +1,25 @@
 #include "match/QMPWSaiShiOverPanel.h"
 
 #include "data/ItemConfig.h"
+#include "engine/actions/ActionEase.h"
+#include "engine/actions/CompositeActions.h"
+#include "engine/actions/InstantActions.h"
+#include "engine/actions/MoveActions.h"
+#include "engine/actions/TransformActions.h"
+#include "engine/graphics/Animate.h"
+#include "engine/graphics/Animation.h"
+#include "engine/graphics/BlendFunc.h"
 #include "engine/graphics/Label.h"
+#include "engine/graphics/ParticleSystem.h"
 #include "engine/graphics/Scale9Sprite.h"
 #include "engine/graphics/Sprite.h"
+#include "engine/graphics/SpriteFrame.h"
+#include "engine/graphics/Texture2D.h"
 #include "engine/menu/Menu.h"
 #include "engine/menu/MenuItem.h"
+#include "engine/services/Armature.h"
+#include "engine/services/FileUtils.h"
+#include "engine/ui/Layout.h"
 #include "match/MatchJoin.h"
 #include "net/COnlineServer.h"
 #include "net/msg/TableMsgs.h"
@@ -45,14 +59,49 @@ bool QMPWSaiShiOverPanel::init() {
     eng::Node* c = getContentNode();
     const float cx = kW / 2;
     const float cy = kH / 2;
-    eng::Sprite* rays = TableArt::sprite("byfish_bsjs_light_001.png");
+    // No touch reaches the table under the panel.
+    auto* shield = eng::ui::Layout::create();
+    shield->setContentSize(ctr()->getMyScreenSize());
+    shield->setTouchEnabled(true);
+    shield->setName("touch_shield");
+    c->addChild(shield, -10);
+    // The rays turn and flicker behind everything, the stars sparkle.
+    eng::Sprite* rays = ScreenArt::sprite("byfish_bsjs_light_001.png");
+    rays->setName("rays_sprite");
     rays->setPosition(cx, cy);
     rays->setScale(3.2f);
     c->addChild(rays);
-    eng::Node* bar = TableArt::nine("byfish_pwsjs_jst.png", eng::Rect(50, 15, 108, 54), eng::Size(920, 84));
+    ScreenArt::runIf(rays, ScreenArt::loopedFrames("byfish_bsjs_light_%03d.png", 0, 3, 1.0f / 6));
+    rays->runAction(eng::RepeatForever::create(eng::RotateBy::create(12.0f, 360)));
+    if (eng::ParticleSystemQuad* stars = eng::ParticleSystemQuad::create("lz_byfish_pwsjs_star.plist")) {
+        if (eng::SpriteFrame* f = MediaKit::getSpriteFrameByName("lz_byfish_pwsjs_star.png")) stars->setDisplayFrame(f);
+        stars->setName("star_particles");
+        stars->setPosition(cx, cy);
+        c->addChild(stars);
+    }
+    eng::Node* bar = ScreenArt::nine("byfish_pwsjs_jst.png", eng::Rect(50, 15, 108, 54), eng::Size(920, 84));
     bar->setPosition(cx, 171);
     c->addChild(bar);
-    eng::Label* score = TableArt::ttf("0", 80);
+    // The banner and its two ornaments.
+    if (eng::ArmatureDisplay* banner = match::skeleton("db_pwsjs", -1)) {
+        banner->setName("bg_dragon_bone_node");
+        banner->setPosition(cx, cy);
+        c->addChild(banner);
+    }
+    for (bool mirrored : {true, false}) {
+        eng::Sprite* ornament = ScreenArt::sprite("byfish_pwsjs_qpcd.png");
+        ornament->setName("ornament_sprite");
+        ornament->setFlippedX(mirrored);
+        ornament->setAnchorPoint({mirrored ? 1.0f : 0.0f, 0.5f});
+        ornament->setPosition(cx + (mirrored ? 17 : 16), cy - 76);
+        c->addChild(ornament, 1);
+    }
+    // The score in the digit atlas (in the game's face while the atlas is not on the device).
+    const char* atlas = "byfish_pwsjs_shuzi.png";
+    eng::FileUtils* files = eng::FileUtils::getInstance();
+    eng::Label* score = files->isFileExist(files->getWritablePath() + atlas)
+                            ? ScreenArt::digits(atlas, 55, 80, "155946822")
+                            : ScreenArt::ttf("155946822", 80);
     score->setName("text_atlas_score");
     score->setPosition(cx + 12, 276);
     c->addChild(score, 1);
@@ -93,7 +142,76 @@ bool QMPWSaiShiOverPanel::init() {
         caption->setPosition(again->getContentSize().width / 2, again->getContentSize().height / 2 + 2);
         again->addChild(caption, 2);
     }
+    // The ribbons falling from the top.
+    if (eng::ParticleSystemQuad* ribbons = eng::ParticleSystemQuad::create("lz_byfish_pwsjs_js_caidai2.plist")) {
+        if (eng::SpriteFrame* f = MediaKit::getSpriteFrameByName("lz_byfish_pwsjs_js_caidai2.png"))
+            ribbons->setDisplayFrame(f);
+        ribbons->setName("ribbon_particles");
+        ribbons->setBlendFunc(eng::BlendFunc::ADDITIVE);
+        ribbons->setPosition(cx, kH + 20);
+        c->addChild(ribbons, 2);
+    }
+    bonusBursts_ = 48;
+    fallingCoins_ = 30;
     return true;
+}
+
+// --- the coin shower -----------------------------------------------------------------------------
+
+namespace {
+
+constexpr float kCoinW = 90.5f;
+constexpr float kCoinH = 112;
+constexpr int kCoinFrames = 11;
+
+float chance() { return static_cast<float>(ScreenArt::rnd(10000)) / 10000.0f; }
+
+// A coin of one of the six coin sheets, spinning.
+eng::Sprite* spinningCoin() {
+    const std::string sheet = "goldAnimation_" + std::to_string(ScreenArt::rnd(6) + 1) + ".png";
+    eng::Texture2D* picture = ctr()->getTextureByFileName(sheet.c_str());
+    if (!picture) return ScreenArt::sprite(sheet.c_str());
+    eng::Vector<eng::SpriteFrame*> frames;
+    for (int i = 0; i < kCoinFrames; ++i)
+        frames.pushBack(
+            eng::SpriteFrame::createWithTexture(picture, eng::Rect(kCoinW * static_cast<float>(i), 0, kCoinW, kCoinH)));
+    eng::Sprite* coin = eng::Sprite::createWithSpriteFrame(frames.at(0));
+    coin->runAction(
+        eng::RepeatForever::create(eng::Animate::create(eng::Animation::createWithSpriteFrames(frames, 0.04f))));
+    return coin;
+}
+
+} // namespace
+
+void QMPWSaiShiOverPanel::generateOneBonus(bool flip) {
+    eng::Sprite* coin = spinningCoin();
+    coin->setName("bonus_coin");
+    coin->setFlippedX(flip);
+    getContentNode()->addChild(coin, 0);
+    // Thrown from the middle to one side, mirrored on the way.
+    coin->setPosition(kW / 2, kH / 2 - 60);
+    const float side = coin->isFlippedX() ? 1.0f : -1.0f;
+    coin->setFlippedX(!coin->isFlippedX());
+    const float height = static_cast<float>(ScreenArt::rnd(400) + 300);
+    auto* jump = eng::JumpBy::create(0.5f + 0.5f * chance(), eng::Vec2(side * (100 + 650 * chance()), -500), height, 1);
+    coin->runAction(eng::Sequence::create(eng::EaseOut::create(jump, 0.6f), eng::RemoveSelf::create(), nullptr));
+}
+
+void QMPWSaiShiOverPanel::showFallCoin() {
+    eng::Sprite* coin = spinningCoin();
+    coin->setName("falling_coin");
+    getContentNode()->addChild(coin, -1);
+    runFallAction(coin);
+}
+
+void QMPWSaiShiOverPanel::runFallAction(eng::Node* coin) {
+    const float x = 100 + kW * 0.85f * static_cast<float>(ScreenArt::rnd(6)) * 0.17f + 100 * chance();
+    const float y = kH + 350 + (chance() - 0.5f) * 500;
+    coin->setPosition(x, y);
+    const float drop = y + 80;
+    const float seconds = drop / static_cast<float>(ScreenArt::rnd(200) + 900);
+    coin->runAction(eng::Sequence::create(eng::EaseOut::create(eng::MoveBy::create(seconds, eng::Vec2(0, -drop)), 0.6f),
+                                          eng::CallFuncN::create([this](eng::Node* n) { runFallAction(n); }), nullptr));
 }
 
 void QMPWSaiShiOverPanel::showMatchResult(int matchId, int, const BS_New_State_2& state) { refreshUI(matchId, &state); }
@@ -102,6 +220,7 @@ void QMPWSaiShiOverPanel::refreshUI(int matchId, const BS_New_State_2* state) {
     matchId_ = matchId;
     matchState_ = state && state->phase != 2 ? 5 : 3;
     remainingEntries_ = -1;
+    bonusBursts_ = 6;
     conditions_.clear();
     eng::Node* c = getContentNode();
     if (state && !state->players.empty()) {
@@ -222,10 +341,16 @@ void QMPWSaiShiOverPanel::activate() {
     backCountdown_ = 10.0f;
     joinSent_ = false;
     schedule([this](float dt) { tick(dt); }, 0.1f, "updateSelf");
+    if (auto* banner = dynamic_cast<eng::ArmatureDisplay*>(getContentNode()->getChildByName("bg_dragon_bone_node"))) {
+        if (!banner->isPlaying()) banner->play("", 0);
+    }
 }
 
 void QMPWSaiShiOverPanel::deactivate() {
     unschedule("updateSelf");
+    if (auto* banner = dynamic_cast<eng::ArmatureDisplay*>(getContentNode()->getChildByName("bg_dragon_bone_node"))) {
+        banner->stop();
+    }
     hallMessages_.remove();
     BaseTouchPanel::deactivate();
 }
@@ -241,6 +366,14 @@ void QMPWSaiShiOverPanel::afterScale() {
 }
 
 void QMPWSaiShiOverPanel::tick(float dt) {
+    if (bonusBursts_ > 0) {
+        --bonusBursts_;
+        for (bool flip : {false, true, false, true}) generateOneBonus(flip);
+    }
+    if (fallingCoins_ > 0) {
+        --fallingCoins_;
+        showFallCoin();
+    }
     backCountdown_ -= dt;
     if (backCountdown_ <= 0) {
         unschedule("updateSelf");
@@ -301,8 +434,10 @@ bool QMPWSaiShiOverPanel::onMessage(int id, MsgParam& param) {
         // no further join replies until it is opened again.
         hallMessages_.remove();
         match::closeMatchTable();
+        // 9175 and 9177 have no row of their own here: they take the fallback text.
+        const uint32_t code = param.status == 9175 || param.status == 9177 ? 0 : param.status;
         match::showJoinRefusal(
-            param.status, param, matchId_, [] { match::joinWhenLoaded(match::notOverMatchId()); }, nullptr);
+            code, param, matchId_, [] { match::joinWhenLoaded(match::notOverMatchId()); }, nullptr);
         return true;
     }
     if (param.payloadLen <= 0) return true;

@@ -39,6 +39,11 @@ public:
 
     const char* typeName() const override { return "QMPWSaiShiOverPanel"; }
 
+    // The coin shower: four thrown coins a burst, and coins that keep falling from the top.
+    void generateOneBonus(bool flip);
+    void showFallCoin();
+    void runFallAction(eng::Node* coin);
+
 private:
     void tick(float dt);
     void placeButtons(bool again);
@@ -48,6 +53,8 @@ private:
     int remainingEntries_ = -1;
     std::vector<BS_ConditionItem> conditions_;
     float backCountdown_ = 10.0f;
+    int bonusBursts_ = 48;  // coin bursts still to throw
+    int fallingCoins_ = 30; // falling coins still to add
     bool joinSent_ = false;
     SessionSubscription hallMessages_{this, &SessionSubscription::hall};
 };

@@ -8,6 +8,7 @@
 #include "engine/graphics/Sprite.h"
 #include "engine/menu/Menu.h"
 #include "engine/menu/MenuItem.h"
+#include "engine/services/Armature.h"
 #include "engine/ui/Layout.h"
 #include "match/MatchJoin.h"
 #include "match/QMSaiShiDetailPanel.h"
@@ -47,22 +48,46 @@ eng::Vec2 seatPlace(int seat) {
     }
 }
 
+// The countdown's language text with hours, minutes and seconds filled into its placeholders in
+// order ("%d" or "%02d" style); the text is downloaded, so it is never used as a format. A text
+// without placeholders is followed by the time.
 std::string restText(int seconds) {
-    const std::string format = UICtr::getMLWById(10047);
-    char text[128];
-    // The language text names hours, minutes and seconds; its digits are filled in one by one.
-    std::string out = format;
+    std::string out = UICtr::getMLWById(10047);
+    if (out.find('%') == std::string::npos) return out + match::timeText(seconds);
+    size_t from = 0;
     for (int v : {seconds / 3600, seconds / 60 % 60, seconds % 60}) {
-        const size_t at = out.find("%d");
-        std::snprintf(text, sizeof text, "%02d", v);
-        if (at == std::string::npos) {
-            out += (out.empty() ? "" : ":") + std::string(text);
-        } else {
-            out.replace(at, 2, text);
+        size_t at = out.find('%', from);
+        while (at != std::string::npos) {
+            size_t end = at + 1;
+            while (end < out.size() && out[end] >= '0' && out[end] <= '9') ++end;
+            if (end < out.size() && out[end] == 'd') break;
+            at = out.find('%', at + 1);
         }
+        if (at == std::string::npos) break;
+        size_t end = at + 1;
+        int width = 0;
+        while (out[end] >= '0' && out[end] <= '9') width = width * 10 + (out[end++] - '0');
+        std::string digits = std::to_string(v);
+        if (static_cast<int>(digits.size()) < width) digits.insert(0, static_cast<size_t>(width) - digits.size(), '0');
+        out.replace(at, end + 1 - at, digits);
+        from = at + digits.size();
     }
     return out;
 }
+
+// The own-seat flag's place beside each seat's avatar.
+eng::Vec2 flagPlace(int seat) {
+    const float cx = kW / 2;
+    const float cy = kH / 2;
+    switch (seat) {
+    case 1: return {cx - 319, cy + 49};
+    case 2: return {cx + 257, cy + 37};
+    case 3: return {cx - 392, cy - 158};
+    default: return {cx + 242, cy - 157};
+    }
+}
+
+QMSaiShiMatchPlayerPanel* openRoom() { return ctr()->find<QMSaiShiMatchPlayerPanel>(UILK_QMSaiShiMatchPlayerPanel); }
 
 } // namespace
 
@@ -100,8 +125,11 @@ bool QMSaiShiMatchPlayerPanel::init() {
 
     spinner_ = LoadingCircleLayer::createWithSize(eng::Size(kW, kH), eng::Color4B(0, 0, 0, 125));
     if (spinner_) {
+        spinner_->setName("match_spinner");
         spinner_->setPosition(kW / 2, kH / 2);
         getContentNode()->addChild(spinner_, 2);
+        // Shown only while the hand-over waits for the table.
+        spinner_->deactivate();
     }
     return true;
 }
@@ -130,6 +158,9 @@ void QMSaiShiMatchPlayerPanel::activate() {
     isReentering_ = false;
     refreshUI(matchId_, returnKey_);
     scenery_.start();
+    for (eng::ArmatureDisplay* wait : seatWaits_) {
+        if (wait && !wait->isPlaying()) wait->play("", 0);
+    }
     enterCount_ = 0;
     restTime_ = 31;
     scheduleRestTime();
@@ -140,6 +171,9 @@ void QMSaiShiMatchPlayerPanel::activate() {
 void QMSaiShiMatchPlayerPanel::deactivate() {
     unschedule("scheduleRestTime");
     scenery_.stop();
+    for (eng::ArmatureDisplay* wait : seatWaits_) {
+        if (wait) wait->stop();
+    }
     hallMessages_.remove();
     BaseTouchPanel::deactivate();
 }
@@ -177,10 +211,18 @@ void QMSaiShiMatchPlayerPanel::playerJoinInMatch(const MatchingSeatRecord* playe
     const std::string n = std::to_string(seat);
     eng::Node* placeholder = container_->getChildByName("placeholder_node" + n);
     if (!placeholder) {
-        placeholder = TableArt::sprite("byfish_dkbisaip_photobg2.png");
+        // The empty seat: its frame and its waiting animation.
+        placeholder = eng::Node::create();
         placeholder->setName("placeholder_node" + n);
         placeholder->setPosition(seatPlace(seat));
         container_->addChild(placeholder, 0);
+        placeholder->addChild(ScreenArt::sprite("byfish_dkbisaip_photobg2.png"));
+        if (eng::ArmatureDisplay* wait = match::skeleton("db_ddjr", 0)) {
+            wait->setName("seat_wait_animation");
+            wait->setPosition(0, -80);
+            placeholder->addChild(wait, 1);
+            seatWaits_[seat - 1] = wait;
+        }
     }
     eng::Node* node = container_->getChildByName("player_node" + n);
     if (!player) {
@@ -242,13 +284,30 @@ void QMSaiShiMatchPlayerPanel::playerJoinInMatch(const MatchingSeatRecord* playe
     const bool mine = static_cast<int>(player->userId) == Player::currentPlayer()->getUserId();
     eng::Node* flag = container_->getChildByName("flag_sprite" + n);
     if (mine && !flag) {
-        eng::Vec2 at = seatPlace(seat) + eng::Vec2(-70, -60);
-        flag = TableArt::sprite("byfish_dksPp_flag_000.png");
+        flag = ScreenArt::sprite("byfish_dksPp_flag_000.png");
         flag->setName("flag_sprite" + n);
-        flag->setPosition(at);
+        flag->setPosition(flagPlace(seat));
         container_->addChild(flag, 0);
+        ScreenArt::runIf(flag, ScreenArt::loopedFrames("byfish_dksPp_flag_%03d.png", 0, 6, 0.1f));
     }
     if (flag) flag->setVisible(mine);
+    // The arrival: a burst under the avatar and a light below it, each played once.
+    const struct {
+        const char* name;
+        float dy;
+        int z;
+    } effects[] = {{"db_dks_tx_effect", 0, -1}, {"db_byfish_dks_ddjr_light", -72, 1}};
+    for (const auto& e : effects) {
+        eng::ArmatureDisplay* effect = match::skeleton(e.name, 1);
+        if (!effect) continue;
+        effect->setName("arrival_effect");
+        effect->setPosition(seatPlace(seat) + eng::Vec2(0, e.dy));
+        container_->addChild(effect, e.z);
+        effect->addEventListener(eng::ArmatureEventType::COMPLETE, [effect](const eng::ArmatureEvent&) {
+            UICtr::MyLog("动画播放完并移除了111");
+            effect->runAction(eng::RemoveSelf::create());
+        });
+    }
 }
 
 void QMSaiShiMatchPlayerPanel::scheduleRestTime() {
@@ -293,17 +352,23 @@ void QMSaiShiMatchPlayerPanel::reEnterPipei() {
     const bool retry = enterCount_ <= 3;
     TipPanel::showTPNew(
         UICtr::getMLWById(retry ? 10127 : 10128).c_str(),
-        [this, retry](eng::Ref*) {
+        [retry](eng::Ref*) {
+            QMSaiShiMatchPlayerPanel* room = openRoom();
+            if (!room) return;
             if (retry) {
-                enterPipei();
+                room->enterPipei();
             } else {
-                exitUI();
+                room->exitUI();
             }
         },
         retry ? TipPanelType_OKCancel : TipPanelType_OKConfirmed);
     if (auto* box = ctr()->find<TipPanel>(UILK_TipPanel)) {
         box->setIsCloseTouchInOutsize(false);
-        if (retry) box->setCloseCallBack([this](eng::Ref*) { exitUI(); });
+        if (retry) {
+            box->setCloseCallBack([](eng::Ref*) {
+                if (QMSaiShiMatchPlayerPanel* room = openRoom()) room->exitUI();
+            });
+        }
     }
 }
 
@@ -364,8 +429,12 @@ bool QMSaiShiMatchPlayerPanel::onEnterMatchingReply(MsgParam& param) {
         }
         return true;
     }
-    if (param.status == 9156 || param.status == 9175) {
+    if (param.status == 9156) {
         refused(param);
+        return true;
+    }
+    if (param.status == 9175) {
+        showRefusalBox(UICtr::getMLWById(10153), TipPanelType_OK, &QMSaiShiMatchPlayerPanel::exitUI, true);
         return true;
     }
     reEnterPipei();
@@ -397,14 +466,23 @@ bool QMSaiShiMatchPlayerPanel::onPlayerOut(MsgParam& param) {
 }
 
 // A formed match or a join of the room's own: the body is kept whole, the table's messages are
-// cached from now on, and the hand-over waits for the table's resources.
-void QMSaiShiMatchPlayerPanel::startHandOver(const MsgParam& param) {
+// cached from now on, and the hand-over waits for the table's resources. A formed match waits half
+// a second more and replays every kept kind; a join of the room's own goes to a loaded table at
+// once and replays only the sit-downs that came while the table loaded.
+void QMSaiShiMatchPlayerPanel::startHandOver(const MsgParam& param, bool formed) {
     joinBody_.assign(param.payload, param.payload + param.payloadLen);
     sitDowns_.clear();
-    cannonTypes_.clear();
-    leaves_.clear();
+    if (formed) {
+        cannonTypes_.clear();
+        leaves_.clear();
+    }
+    replayAll_ = formed;
     caching_ = true;
     if (ctr()->getIsLoadGLRes() != 0) {
+        if (!formed) {
+            enterGame();
+            return;
+        }
         eng::Action* enter = eng::Sequence::create(eng::DelayTime::create(0.5f),
                                                    eng::CallFunc::create([this] { enterGame(); }), nullptr);
         enter->setTag(kEnterTag);
@@ -432,7 +510,7 @@ bool QMSaiShiMatchPlayerPanel::onMatchFormed(MsgParam& param) {
     NetCmd_MatchFormed formed;
     if (!readMessage(param, formed)) return true;
     if (spinner_) spinner_->activateWithTip(UICtr::getMLWById(10211).c_str());
-    startHandOver(param);
+    startHandOver(param, true);
     return true;
 }
 
@@ -446,27 +524,79 @@ bool QMSaiShiMatchPlayerPanel::onJoinReply(MsgParam& param) {
     if (param.payloadLen <= 0) return true;
     NetCmd_JoinMatchReply join;
     if (!readMessage(param, join)) return true;
-    startHandOver(param);
+    startHandOver(param, false);
     return true;
 }
 
+// A refused join or match (47006, 46007 codes): the box of the code, whose OK does what the
+// code's row says; closing any box but the unfinished match's leaves the room. A code without a
+// row of its own cancels matching and offers to retry.
 void QMSaiShiMatchPlayerPanel::refused(const MsgParam& param) {
     if (spinner_) spinner_->deactivate();
     match::closeMatchTable();
+    using T = QMSaiShiMatchPlayerPanel;
+    struct Row {
+        uint32_t code;
+        void (T::*onOk)();
+    };
+    static const Row kRows[] = {
+        {9113, &T::tipNoGold}, {9105, &T::tipNoGold},        {9124, &T::tipNoGem}, {9159, &T::reEnterPipei},
+        {9144, &T::exitUI},    {9156, &T::joinNotOverMatch}, {9158, &T::exitUI},
+    };
     const uint32_t status = param.status;
-    if (status == 9113 || status == 9105 || status == 9124 || status == 9159 || status == 9144 || status == 9156 ||
-        status == 9158 || status == 9175) {
-        match::showJoinRefusal(
-            status, param, matchId_, [] { match::joinWhenLoaded(match::notOverMatchId()); }, nullptr);
-        if (status != 9156) {
-            if (auto* box = ctr()->find<TipPanel>(UILK_TipPanel)) {
-                box->setIsCloseTouchInOutsize(false);
-                box->setCloseCallBack([this](eng::Ref*) { exitUI(); });
-            }
-        }
+    const Row* row = nullptr;
+    for (const Row& r : kRows) {
+        if (r.code == status) row = &r;
+    }
+    const match::JoinRefusal refusal = row ? match::joinRefusalOf(status, param, matchId_) : match::JoinRefusal{};
+    if (!row || !refusal.ownRow) {
+        reEnterPipei();
         return;
     }
-    reEnterPipei();
+    showRefusalBox(refusal.text, refusal.type, row->onOk, status != 9156);
+}
+
+void QMSaiShiMatchPlayerPanel::showRefusalBox(const std::string& text, TipPanelType type,
+                                              void (QMSaiShiMatchPlayerPanel::*onOk)(), bool closeLeaves) {
+    // The box may outlive the room (the back key closes it under the box): its buttons act on
+    // the room that is open when they are pressed.
+    TipPanel::showTPNew(
+        text.c_str(),
+        [onOk](eng::Ref*) {
+            if (QMSaiShiMatchPlayerPanel* room = openRoom()) (room->*onOk)();
+        },
+        type);
+    if (!closeLeaves) return;
+    if (auto* box = ctr()->find<TipPanel>(UILK_TipPanel)) {
+        box->setIsCloseTouchInOutsize(false);
+        box->setCloseCallBack([](eng::Ref*) {
+            if (QMSaiShiMatchPlayerPanel* room = openRoom()) room->exitUI();
+        });
+    }
+}
+
+void QMSaiShiMatchPlayerPanel::tipNoGold() {
+    ctr()->tipGoldNoEnough(nullptr);
+    exitUI();
+}
+
+void QMSaiShiMatchPlayerPanel::tipNoGem() {
+    ctr()->tipDiamondNoEnough(nullptr);
+    exitUI();
+}
+
+// The OK of an unfinished match: it is joined (the table's resources loaded first when they are
+// not), and its reply comes back to the room.
+void QMSaiShiMatchPlayerPanel::joinNotOverMatch() {
+    const int id = match::notOverMatchId();
+    if (ctr()->getIsLoadGLRes() != 0) {
+        match::sendJoin(id);
+        return;
+    }
+    auto* loading = ctr()->find<LoadingToGameLayer>(UILK_LoadingToGameLayer);
+    if (!loading) return;
+    loading->setLoadDoneGameLayerCallback([id] { match::sendJoin(id); });
+    loading->startAsynLoadGameLayer();
 }
 
 std::vector<QMSaiShiMatchPlayerPanel::CachedMessage>& QMSaiShiMatchPlayerPanel::cacheOfMutable(int id) {
@@ -510,6 +640,7 @@ void QMSaiShiMatchPlayerPanel::dealCacheInfo() {
     if (!table) return;
     for (int id : {static_cast<int>(HallMsg::PlayerSitDown), static_cast<int>(HallMsg::OtherCannonType),
                    static_cast<int>(HallMsg::PlayerLeave)}) {
+        if (!replayAll_ && id != HallMsg::PlayerSitDown) continue;
         for (CachedMessage& m : cacheOfMutable(id)) {
             MsgParam copy{m.userId, m.status, m.body.data(), static_cast<int>(m.body.size()),
                           COnlineServer::sharedOnlineServer()};

@@ -7,6 +7,7 @@
 // table's messages that arrived meanwhile (45003, 45013, 45004) are replayed to it in order, each
 // with its own whole body.
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "data/Player.h"
@@ -18,8 +19,10 @@
 #include "shell/BaseTouchPanel.h"
 #include "shell/MatchButtonScreen.h"
 #include "shell/SessionSubscription.h"
+#include "shell/TipPanel.h"
 
 namespace eng {
+class ArmatureDisplay;
 class Label;
 class Node;
 } // namespace eng
@@ -61,6 +64,11 @@ public:
     void enterPipei();
     void reEnterPipei();
     void exitUI();
+    // The OKs of the refusals: the shop's gold or diamond page, then the room is left; the
+    // unfinished match joined.
+    void tipNoGold();
+    void tipNoGem();
+    void joinNotOverMatch();
     // One second of the countdown.
     void scheduleRestTime();
     // The hand-over: the table seats the players, gets the join and the cached messages.
@@ -85,9 +93,12 @@ private:
     bool onMatchFormed(MsgParam& param);
     bool onJoinReply(MsgParam& param);
     bool onTableMessage(MsgParam& param, int id);
-    void startHandOver(const MsgParam& param);
+    void startHandOver(const MsgParam& param, bool formed);
     void dealCacheInfo();
     void refused(const MsgParam& param);
+    // A refusal's box; its OK runs `onOk` on the open room, its close leaves the room when asked.
+    void showRefusalBox(const std::string& text, TipPanelType type, void (QMSaiShiMatchPlayerPanel::*onOk)(),
+                        bool closeLeaves);
     std::vector<CachedMessage>& cacheOfMutable(int id);
 
     int matchId_ = 0;
@@ -100,6 +111,7 @@ private:
     bool isMatching_ = false;
     bool isReentering_ = false;
     bool caching_ = false;
+    bool replayAll_ = true; // the hand-over replays every kept kind (a formed match), else the sit-downs
     std::vector<uint8_t> joinBody_;
     std::vector<CachedMessage> sitDowns_;
     std::vector<CachedMessage> cannonTypes_;
@@ -107,6 +119,7 @@ private:
     eng::Node* container_ = nullptr;
     MatchmakingScenery scenery_;
     eng::RefPtr<Player> seatPlayers_[4];
+    eng::ArmatureDisplay* seatWaits_[4] = {}; // the empty seats' waiting animations (children of the seats)
     LoadingCircleLayer* spinner_ = nullptr;
     SessionSubscription hallMessages_{this, &SessionSubscription::hall};
 };

@@ -453,11 +453,25 @@ TEST_F(MatchDetailTest, ThePictureOfTheMatchChoiceTakesTapsOnlyOnceItsEntriesPop
     auto* choice = ctr->openPanel<BiSaiChooseRoomPanel>(UILK_BiSaiChooseRoomPanel);
     ASSERT_NE(choice, nullptr);
     const eng::Size size = choice->getContentNode()->getContentSize();
-    const eng::Vec2 versus = choice->convertToWorldSpace(eng::Vec2(size.width * 0.16f + 30, size.height * 0.31f + 150));
-    run(1.0f);
-    tap(versus);
-    run(0.2f);
-    EXPECT_EQ(ctr->getLayerByKey(UILK_NBisaiPanel), nullptr); // before the ranked entry popped in
+    // The picture's versus point: no entry button stands there, so a tap there during the pop-in
+    // opens nothing, even in its first frames.
+    const eng::Vec2 versus = choice->convertToWorldSpace(eng::Vec2(size.width * 0.16f, size.height * 0.31f));
+    for (float wait : {0.0f, 1.0f}) {
+        run(wait);
+        tap(versus);
+        run(0.2f);
+        EXPECT_EQ(ctr->getLayerByKey(UILK_NBisaiPanel), nullptr) << "before the ranked entry popped in";
+    }
+    // The entries stand where the picture shows them, both captioned alike.
+    EXPECT_EQ(size.width, 1080);
+    for (const auto& [name, at] : {std::pair<const char*, eng::Vec2>{"btn_match_ranked", {540, 108}},
+                                   std::pair<const char*, eng::Vec2>{"btn_match_versus", {216, 144}}}) {
+        eng::Node* entry = find(name, choice);
+        ASSERT_NE(entry, nullptr) << name;
+        EXPECT_NEAR(entry->getPositionX(), at.x, 0.01f) << name;
+        EXPECT_NEAR(entry->getPositionY(), at.y, 0.01f) << name;
+        EXPECT_EQ(find<eng::Label>(std::string(name) + "_caption", choice)->getString(), UICtr::getMLWById(11001));
+    }
     run(0.5f);
     ASSERT_TRUE(choice->getTapsEnabled());
     tap(choice->convertToWorldSpace(eng::Vec2(size.width * 0.8f + 100, size.height * 0.5f)));
@@ -503,12 +517,18 @@ TEST_F(MatchDetailTest, TheRankedResultShowsTheNextRoundsCostAndStaysOpenAfterAR
     EXPECT_EQ(find<eng::Label>("btn_again_caption")->getString(), "12.3m");
     EXPECT_EQ(find<eng::Label>("sycs_text2")->getString(), "2");
     EXPECT_TRUE(find("btn_again")->isVisible());
+    // Open: the coins are thrown and fall, the rays turn.
+    run(0.3f);
+    EXPECT_NE(find("bonus_coin", result), nullptr);
+    EXPECT_NE(find("falling_coin", result), nullptr);
+    EXPECT_GT(find("rays_sprite", result)->getNumberOfRunningActions(), 0u);
 
     Player::currentPlayer()->setDimondNum(30000);
     Player::currentPlayer()->setGameGold(20000000);
     ASSERT_TRUE(tap("btn_again"));
     ASSERT_TRUE(waitFor(HallMsg::JoinMatch, 1));
-    EXPECT_TRUE(deliver(HallMsg::JoinMatch, {}, 4242));
+    // 9177 has no text of its own here (the hall's rows have one).
+    EXPECT_TRUE(deliver(HallMsg::JoinMatch, {}, 9177));
     EXPECT_EQ(boxText(), "join failed");
     run(0.5f);
     EXPECT_TRUE(result->isActivate()); // open, counting down

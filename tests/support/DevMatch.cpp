@@ -90,7 +90,10 @@ DevServers::Outcome matchDetail(DevServers&, const Received& r) {
 
 DevServers::Outcome reserveMatch(DevServers&, const Received& r) {
     const auto request = readRequest<NetCmd_ReserveMatch>(r);
-    return dev::statusOnly(HallMsg::ReserveMatch, r, 0, "46006 reserved match " + std::to_string(request.matchId));
+    // The reservation's answer carries the match (an empty success confirms nothing).
+    NetCmd_ReserveMatch reply;
+    reply.matchId = request.matchId;
+    return {wire::frameOf(reply, r.userId), "46006 reserved match " + std::to_string(request.matchId)};
 }
 
 MatchSeatRecord seatOf(uint8_t seat, uint32_t userId, const std::string& nick, uint32_t gold) {

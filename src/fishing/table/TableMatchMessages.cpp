@@ -15,6 +15,7 @@
 #include "engine/graphics/Scale9Sprite.h"
 #include "engine/graphics/Sprite.h"
 #include "fishing/cannon/CannonSprite.h"
+#include "net/PayloadReader.h"
 #include "net/msg/MatchMsgs.h"
 #include "shell/LoadingCircleLayer.h"
 #include "shell/MatchResultScreen.h"
@@ -22,6 +23,7 @@
 #include "shell/UILayerKey.h"
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -32,6 +34,51 @@ int lowered(int balance, int32_t fee) {
 }
 
 int secondsOf(uint32_t ms) { return static_cast<int>(ms / 1000); }
+
+// The live state's fields before its player records, and before its entry cost: what a record
+// cut short still gives.
+struct LiveStateHead {
+    uint32_t timeMs = 0;
+    uint8_t phase = 0;
+    int32_t entriesLeft = -1;
+    int32_t participants = 0;
+    std::vector<BS_ConditionItem> conditions;
+    bool withConditions = true;
+
+    template <class V>
+    void fields(V& v) {
+        v.u32(timeMs);
+        v.u8(phase);
+        v.i32(entriesLeft);
+        v.i32(participants);
+        if (withConditions) v.list8(conditions);
+    }
+};
+
+// The live state as far as the record holds it: a cut list of players counts as none, a cut
+// entry cost as none, and a record cut before its counts keeps only the time and the phase.
+BS_New_State_2 readLiveState(const std::vector<uint8_t>& record) {
+    BS_New_State_2 live;
+    if (wire::readBody(record.data(), record.size(), live)) return live;
+    live = BS_New_State_2();
+    LiveStateHead head;
+    bool read = wire::readBody(record.data(), record.size(), head);
+    if (!read) {
+        head = LiveStateHead();
+        head.withConditions = false;
+        read = wire::readBody(record.data(), record.size(), head);
+    }
+    if (read) {
+        live.entriesLeft = head.entriesLeft;
+        live.participants = head.participants;
+        live.conditions = head.conditions;
+    }
+    PayloadReader r(record.data(), record.size());
+    live.timeMs = r.u32();
+    live.phase = r.u8();
+    UICtr::MyLog("GameFishingLayer: the match state at the end is cut short; the result shows what it holds");
+    return live;
+}
 
 } // namespace
 
@@ -129,7 +176,18 @@ void GameFishingLayer::updateDDQTWJTime() {
 bool GameFishingLayer::onMatchState(MsgParam& param) {
     if (param.payloadLen <= 0) return true;
     NetCmd_MatchState push;
-    if (!readMessage(param, push)) return false;
+    if (!readMessage(param, push)) {
+        // An end cut short still ends the match, with what the bytes give (the time and the
+        // state's phase when they are there).
+        PayloadReader r(param.payload, static_cast<size_t>(param.payloadLen));
+        push = NetCmd_MatchState();
+        push.kind = r.u16();
+        if (!r.ok() || push.kind != NetCmd_MatchState::kEnd) return false;
+        const uint32_t ms = r.u32();
+        if (r.ok()) push.timeMs = ms;
+        const uint8_t phase = r.u8();
+        if (r.ok()) push.statePhase = phase;
+    }
     const int seconds = secondsOf(push.timeMs);
     switch (push.kind) {
     case NetCmd_MatchState::kWaiting: {
@@ -189,11 +247,7 @@ void GameFishingLayer::openMatchResultPanel(const NetCmd_MatchState& push) {
     for (int i = 0; i < 4; ++i) record.push_back(static_cast<uint8_t>(push.timeMs >> (8 * i)));
     record.push_back(push.statePhase);
     record.insert(record.end(), push.rest.begin(), push.rest.end());
-    BS_New_State_2 live;
-    if (!wire::readBody(record.data(), record.size(), live)) {
-        UICtr::MyLog("GameFishingLayer: the match state at the end cannot be read; no result panel");
-        return;
-    }
+    const BS_New_State_2 live = readLiveState(record);
     UICtr* ctr = UICtr::shareUICtr();
     auto* panel = ctr->panelAt<MatchResultScreen>(key);
     if (!panel) return;

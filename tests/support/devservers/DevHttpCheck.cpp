@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "data/LotteryConfig.h"
+#include "data/NewRoomConfig.h"
 #include "data/Player.h"
 #include "data/SCConfig.h"
 #include "data/Settings.h"
@@ -248,6 +249,24 @@ TEST_F(HttpRoadTest, TheSameVersionDownloadsNothing) {
     EXPECT_EQ(texts.front(), "正在检查更新......");
     EXPECT_TRUE(showedLoading());
     EXPECT_EQ(storedPackVersion(), 1);
+}
+
+// The start archive brings the room rules of every room the servers seat the player in (the
+// newbee room 1) and of every match they list (21, 31, 61): the table is read from the writable
+// folder only, so a development copy anywhere else would leave the rooms and matches without their
+// rows (no titles, no entry coins, no start show).
+TEST_F(HttpRoadTest, TheStartArchiveBringsTheRoomRulesOfEveryRoomAndMatchTheServersPlay) {
+    serve(1);
+    ASSERT_TRUE(launchToTitle());
+    for (int room : {1, 21, 31, 61}) {
+        const NewRoomConfig* row = NewRoomList::getConfigByRoomIdOnlineId(room, 1);
+        ASSERT_NE(row, nullptr) << "room " << room;
+        EXPECT_FALSE(row->Name.empty()) << "room " << room;
+        EXPECT_EQ(row->ShootType, 1) << "room " << room;
+    }
+    // The matches play the start show at their entry time, the length of the servers' matches.
+    EXPECT_EQ(NewRoomList::getConfigByRoomIdOnlineId(21, 1)->EntryTime, 60);
+    EXPECT_EQ(NewRoomList::getConfigByRoomIdOnlineId(21, 1)->EntryCoins, 1000);
 }
 
 // Each fault of the pack download: the start goes on to the title screen with what the device has
