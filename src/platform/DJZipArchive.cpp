@@ -82,15 +82,17 @@ ZPOS64_T ZCALLBACK mappedTell(voidpf, voidpf stream) { return static_cast<Mapped
 
 long ZCALLBACK mappedSeek(voidpf, voidpf stream, ZPOS64_T offset, int origin) {
     auto* a = static_cast<MappedArchive*>(stream);
-    ZPOS64_T base = 0;
+    // A relative seek may go back: minizip passes a negative step as its two's complement (it
+    // does so after reading an entry's extra field, to read it again).
+    int64_t target = 0;
     switch (origin) {
-    case ZLIB_FILEFUNC_SEEK_SET: base = 0; break;
-    case ZLIB_FILEFUNC_SEEK_CUR: base = a->pos; break;
-    case ZLIB_FILEFUNC_SEEK_END: base = a->size; break;
+    case ZLIB_FILEFUNC_SEEK_SET: target = static_cast<int64_t>(offset); break;
+    case ZLIB_FILEFUNC_SEEK_CUR: target = static_cast<int64_t>(a->pos) + static_cast<int64_t>(offset); break;
+    case ZLIB_FILEFUNC_SEEK_END: target = static_cast<int64_t>(a->size) + static_cast<int64_t>(offset); break;
     default: return -1;
     }
-    if (offset > a->size || base > a->size - offset) return -1;
-    a->pos = static_cast<size_t>(base + offset);
+    if (target < 0 || static_cast<uint64_t>(target) > a->size) return -1;
+    a->pos = static_cast<size_t>(target);
     return 0;
 }
 
