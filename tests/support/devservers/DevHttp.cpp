@@ -283,6 +283,28 @@ void DevHttp::servePack(const httplib::Request& req, httplib::Response& res, con
         return;
     case HttpFault::None: break;
     }
+    // A range of the pack: the server's library answers 206 with its Content-Range when the status
+    // is left to it; an unsatisfiable one is 416 with the whole length. A Range header it could not
+    // read asks for nothing, and the whole pack follows.
+    if (req.has_header("Range") && !req.ranges.empty()) {
+        const auto size = static_cast<ssize_t>(bytes.size());
+        const bool one = req.ranges.size() == 1;
+        const ssize_t first = req.ranges.front().first;
+        const ssize_t last = req.ranges.front().second;
+        const bool satisfiable = first >= 0 ? first < size && (last < 0 || last >= first) : last > 0 && size > 0;
+        if (one && !satisfiable) {
+            res.status = 416;
+            res.set_header("Content-Range", "bytes */" + std::to_string(bytes.size()));
+            res.set_content("", "text/plain");
+            say(head + "416, the range " + req.get_header_value("Range") + " is outside the " +
+                std::to_string(bytes.size()) + " bytes of the " + what);
+            return;
+        }
+        res.set_content(std::string(bytes.begin(), bytes.end()), "application/octet-stream");
+        say(head + "206, " + req.get_header_value("Range") + " of the " + what + ", " + std::to_string(bytes.size()) +
+            " bytes");
+        return;
+    }
     res.status = 200;
     if (options_.paceMs <= 0) {
         res.set_content(std::string(bytes.begin(), bytes.end()), "application/octet-stream");
@@ -372,6 +394,25 @@ void DevHttp::route() {
             return;
         }
         servePack(req, res, found->second, "mini-game pack");
+    });
+
+    // Only GET (and HEAD, which the library answers from it) is served.
+    s.set_pre_routing_handler([this](const httplib::Request& req, httplib::Response& res) {
+        if (req.method == "GET" || req.method == "HEAD") return httplib::Server::HandlerResponse::Unhandled;
+        record(req);
+        res.status = 405;
+        res.set_header("Allow", "GET, HEAD");
+        res.set_content("method not allowed\n", "text/plain");
+        say(requestLine(req) + " -> 405, only GET and HEAD are served");
+        return httplib::Server::HandlerResponse::Handled;
+    });
+    // A 304 has no body and names no length (the library would add a length of 0).
+    s.set_post_routing_handler([](const httplib::Request&, httplib::Response& res) {
+        if (res.status != 304) return;
+        for (const char* name : {"Content-Length", "Content-Type"}) {
+            const auto found = res.headers.find(name);
+            if (found != res.headers.end()) res.headers.erase(found);
+        }
     });
 
     s.set_error_handler([this](const httplib::Request& req, httplib::Response& res) {
