@@ -72,8 +72,9 @@ bool allDigits(const std::string& s) {
 
 bool parseHttpFault(const std::string& text, HttpFault& fault) {
     static const std::pair<const char*, HttpFault> kinds[] = {
-        {"404", HttpFault::NotFound}, {"500", HttpFault::ServerError}, {"cut", HttpFault::Cut},
-        {"stall", HttpFault::Stall},  {"badzip", HttpFault::BadZip},
+        {"404", HttpFault::NotFound},      {"500", HttpFault::ServerError}, {"cut", HttpFault::Cut},
+        {"stall", HttpFault::Stall},       {"badzip", HttpFault::BadZip},   {"huge", HttpFault::Huge},
+        {"bigentry", HttpFault::BigEntry},
     };
     for (const auto& k : kinds) {
         if (text == k.first) {
@@ -92,6 +93,8 @@ const char* httpFaultName(HttpFault fault) {
     case HttpFault::Cut: return "cut";
     case HttpFault::Stall: return "stall";
     case HttpFault::BadZip: return "badzip";
+    case HttpFault::Huge: return "huge";
+    case HttpFault::BigEntry: return "bigentry";
     }
     return "none";
 }
@@ -165,6 +168,10 @@ std::string headPicture(uint32_t userId) {
 DevHttp::DevHttp(const DevHttpOptions& options) : options_(options), server_(std::make_unique<httplib::Server>()) {
     pack_ = makeArchive(packFiles(options_.assets), options_.archivePassword);
     badPack_ = makeArchive(packFiles(options_.assets), options_.archivePassword + "-not-this-one");
+    if (options_.fault == HttpFault::BigEntry) {
+        bigEntryPack_ = makeArchive({{"oversize.bin", std::string(options_.hugeBytes, '\0')}},
+                                    options_.archivePassword);
+    }
     // Each list below assets/sg/DIR/ becomes the pack DIR/NAME.zip.
     const std::string sg = options_.assets + "/sg";
     for (const auto& list : readFolder(sg)) {
@@ -280,6 +287,28 @@ void DevHttp::servePack(const httplib::Request& req, httplib::Response& res, con
         res.status = 200;
         res.set_content(std::string(badPack_.begin(), badPack_.end()), "application/octet-stream");
         say(head + "200, " + std::to_string(badPack_.size()) + " bytes sealed with another password (fault badzip)");
+        return;
+    case HttpFault::Huge: {
+        // Made as it goes, in pieces of 64 KiB, with no length: the client learns the size only by
+        // taking it.
+        const size_t total = options_.hugeBytes;
+        res.status = 200;
+        res.set_chunked_content_provider("application/octet-stream", [total](size_t offset, httplib::DataSink& sink) {
+            static const std::string piece(64 * 1024, 'h');
+            if (offset >= total) {
+                sink.done();
+                return true;
+            }
+            return sink.write(piece.data(), std::min(piece.size(), total - offset));
+        });
+        say(head + "200, " + std::to_string(total) + " bytes with no length announced (fault huge)");
+        return;
+    }
+    case HttpFault::BigEntry:
+        res.status = 200;
+        res.set_content(std::string(bigEntryPack_.begin(), bigEntryPack_.end()), "application/octet-stream");
+        say(head + "200, " + std::to_string(bigEntryPack_.size()) + " bytes whose one entry inflates to " +
+            std::to_string(options_.hugeBytes) + " (fault bigentry)");
         return;
     case HttpFault::None: break;
     }
