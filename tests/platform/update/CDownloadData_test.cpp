@@ -276,6 +276,32 @@ TEST_F(DownloadTest, AnUnpackedPackVersionIsNamedNextTimeAndA304DownloadsNothing
     EXPECT_EQ(manager->getVersionStore().at("data_androidGP.res"), 7);
 }
 
+// The download time-out ("update.downloadTimeoutSeconds", here 1 s) is a stall: a pack that keeps
+// coming slowly for longer arrives and is unpacked; one that stops for longer is not.
+TEST_F(DownloadTest, APackThatKeepsComingArrivesAndAStalledOneDoesNot) {
+    struct Case {
+        const char* what;
+        HttpReply reply;
+        bool arrives;
+    };
+    const Case cases[] = {
+        {"ten pieces 300 ms apart", HttpReply(200, pack).trickle(10, 300ms), true},
+        {"half, then 2.5 s of nothing", HttpReply(200, pack).trickle(2, 2500ms), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        web->route("/rira/data_androidGP.res", c.reply);
+        CDownloadData::ShareCDownloadData()->CheckUpdate();
+        ASSERT_TRUE(runUntil([this] { return starts > 0; }));
+        settle();
+        EXPECT_EQ(starts, 1);
+        EXPECT_EQ(dir->read("ui/button.png"), c.arrives ? "button picture" : "");
+        EXPECT_EQ(eng::FileUtils::getInstance()->isFileExist(dir->file("data_androidGP.res")), c.arrives);
+    }
+}
+
 // The pack's version is the final answer's ETag, weak or strong; a redirect's ETag is no version.
 TEST_F(DownloadTest, ThePackVersionIsTheFinalAnswersETag) {
     struct Case {
