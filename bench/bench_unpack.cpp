@@ -1,14 +1,20 @@
 // Unpacking a pack of 400 entries (20 folders of 20 files of 2 to 60 KB, deflated) into a fresh
 // folder and over the files of the same pack, against the system's `unzip -o -q` of the same
-// archive in the same run, each turn interleaved: the resource pack's extraction, and a mini-game
-// pack's (through its staging folder, checked whole, then moved in). Goal: at most 0.9 times
-// unzip's wall time in every case. Without the `zip` and `unzip` tools nothing runs and nothing is
-// judged.
+// archive in the same run (started directly, with no shell between), each turn interleaved: the
+// resource pack's extraction (redone from its pack when killed), the default path of every other
+// archive (the UI controller's unZIPFile: over the writable folder), and a mini-game pack's
+// (through its staging folder, checked whole, then moved in). Goal: at most 0.9 times unzip's wall
+// time in every case. Without the `zip` and `unzip` tools nothing runs and nothing is judged.
 #include "bench/BenchSupport.h"
 #include <benchmark/benchmark.h>
 
+#include "engine/services/FileUtils.h"
 #include "platform/DJZipArchive.h"
 #include "platform/MiniGamePack.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -20,6 +26,19 @@
 namespace {
 
 int run(const std::string& command) { return std::system(command.c_str()); }
+
+// Runs unzip itself (found on the PATH, no shell) and waits for it; its exit status.
+int unzipInto(const std::string& pack, const std::string& folder) {
+    std::vector<std::string> args = {"unzip", "-o", "-q", pack, "-d", folder};
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(&a[0]);
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    if (posix_spawnp(&pid, "unzip", nullptr, nullptr, argv.data(), environ) != 0) return -1;
+    int status = 0;
+    if (waitpid(pid, &status, 0) != pid) return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
 
 double seconds(std::chrono::steady_clock::time_point since) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
@@ -77,7 +96,7 @@ void againstUnzip(benchmark::State& state, const char* what, Unpack unpack) {
         const bool ok = unpack(pack, ours);
         const double o = seconds(t0);
         t0 = std::chrono::steady_clock::now();
-        const int rc = run("unzip -o -q " + pack + " -d " + theirs);
+        const int rc = unzipInto(pack, theirs);
         const double t = seconds(t0);
         if (!ok || rc != 0) {
             state.SkipWithError("an unpack failed");
@@ -109,6 +128,13 @@ void BM_Unpack(benchmark::State& state) {
     });
 }
 
+void BM_UnpackOverTheWritableFolder(benchmark::State& state) {
+    againstUnzip(state, "unZIPFile", [](const std::string& pack, const std::string& folder) {
+        eng::FileUtils::getInstance()->setWritablePath(folder);
+        return DJZipArchive::unzipToWritablePath(pack, false);
+    });
+}
+
 void BM_MiniGamePack(benchmark::State& state) {
     againstUnzip(state, "mini-game pack", [](const std::string& pack, const std::string& folder) {
         return MiniGamePack::unpack(pack, folder, "zip_bj_android_jianti.zip");
@@ -116,6 +142,7 @@ void BM_MiniGamePack(benchmark::State& state) {
 }
 
 BENCHMARK(BM_Unpack)->Arg(0)->Arg(1)->Iterations(15)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UnpackOverTheWritableFolder)->Arg(0)->Arg(1)->Iterations(15)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MiniGamePack)->Arg(0)->Arg(1)->Iterations(15)->Unit(benchmark::kMillisecond);
 
 } // namespace

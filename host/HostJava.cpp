@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "data/SafePath.h"
+#include "data/Settings.h"
 #include "engine/platform/JniHelper.h"
 #include "engine/services/FileUtils.h"
 #include "engine/services/HttpClient.h"
@@ -55,7 +56,8 @@ JavaVM* createVm(const std::string& classPath) {
 // The stand-in's download of a mini-game pack: the address fetched with the engine's HTTP client,
 // each whole percent and the end reported back to the stand-in on the frame thread, which tells
 // the game through the same native methods as the phone's Java layer. The file is written only
-// under a bare name, whole or not at all.
+// under a bare name, whole or not at all: the body streams into it, within the pack bound
+// ("update.maxPackBytes", 64 MB by default).
 void JNICALL fetchPack(JNIEnv* env, jclass, jstring url, jstring folder, jstring name) {
     const std::string address = eng::JniHelper::jstringToString(env, url);
     std::string into = eng::JniHelper::jstringToString(env, folder);
@@ -73,13 +75,10 @@ void JNICALL fetchPack(JNIEnv* env, jclass, jstring url, jstring folder, jstring
         const int percent = total > 0 ? static_cast<int>(received * 100 / total) : 0;
         eng::JniHelper::callStaticVoidMethod(kDownloads, "progress", "(ILjava/lang/String;)V", percent, file);
     });
-    request->setResponseCallback([into, file](eng::HttpClient*, eng::HttpResponse* response) {
-        bool ok = response && response->isSucceed();
-        if (ok) {
-            const std::vector<char>& body = *response->getResponseData();
-            ok = eng::FileUtils::getInstance()->writeDataToFile(std::vector<uint8_t>(body.begin(), body.end()),
-                                                                into + file);
-        }
+    request->setResponseFile(into + file);
+    request->setMaxResponseBytes(Settings::shared()->getInt("update.maxPackBytes", 64 * 1024 * 1024));
+    request->setResponseCallback([file](eng::HttpClient*, eng::HttpResponse* response) {
+        const bool ok = response && response->isSucceed();
         eng::JniHelper::callStaticVoidMethod(kDownloads, "done", "(Ljava/lang/String;Z)V", file, ok);
     });
     eng::HttpClient::getInstance()->send(request);

@@ -9,6 +9,7 @@ PACKAGES=(
   libtinyxml2-dev libcurl4-openssl-dev libssl-dev libcpp-httplib-dev
   openjdk-17-jdk-headless
   libpng-dev libfreetype-dev fonts-wqy-microhei
+  zip unzip python3
 )
 
 missing=()

@@ -54,6 +54,7 @@ int leadingInt(const std::string& s) {
 Value::Value() = default;
 Value::Value(bool v) : type_(Type::BOOLEAN) { num_.b = v; }
 Value::Value(int v) : type_(Type::INTEGER) { num_.i = v; }
+Value::Value(long long v) : type_(Type::INTEGER) { num_.i = v; }
 Value::Value(float v) : type_(Type::FLOAT) { num_.f = v; }
 Value::Value(double v) : type_(Type::DOUBLE) { num_.d = v; }
 Value::Value(const char* v) : type_(Type::STRING), str_(v ? v : "") {}
@@ -136,11 +137,32 @@ bool Value::asBool() const {
 int Value::asInt() const {
     switch (type_) {
     case Type::BOOLEAN: return num_.b ? 1 : 0;
-    case Type::INTEGER: return num_.i;
+    case Type::INTEGER: return num_.i > INT_MAX ? INT_MAX : num_.i < INT_MIN ? INT_MIN : static_cast<int>(num_.i);
     case Type::FLOAT: return clampToInt(num_.f);
     case Type::DOUBLE: return clampToInt(num_.d);
     case Type::STRING: return leadingInt(str_);
     default: return 0;
+    }
+}
+
+long long Value::asInt64() const {
+    switch (type_) {
+    case Type::INTEGER: return num_.i;
+    case Type::FLOAT:
+    case Type::DOUBLE: {
+        const double d = type_ == Type::FLOAT ? num_.f : num_.d;
+        if (std::isnan(d)) return 0;
+        if (d >= 9223372036854775807.0) return LLONG_MAX;
+        if (d <= -9223372036854775808.0) return LLONG_MIN;
+        return static_cast<long long>(d);
+    }
+    case Type::STRING: {
+        const char* p = str_.c_str();
+        char* end = nullptr;
+        const long long v = std::strtoll(p, &end, 10);
+        return end == p ? 0 : v;
+    }
+    default: return asInt();
     }
 }
 
@@ -156,7 +178,7 @@ float Value::asFloat() const {
 double Value::asDouble() const {
     switch (type_) {
     case Type::BOOLEAN: return num_.b ? 1.0 : 0.0;
-    case Type::INTEGER: return num_.i;
+    case Type::INTEGER: return static_cast<double>(num_.i);
     case Type::FLOAT: return num_.f;
     case Type::DOUBLE: return num_.d;
     case Type::STRING: return leadingDouble(str_);

@@ -28,6 +28,8 @@ public:
     Value();
     Value(bool v);
     Value(int v);
+    // An integer beyond the int range (a millisecond time, say); still of type INTEGER.
+    explicit Value(long long v);
     Value(float v);
     Value(double v);
     Value(const char* v); // null pointer gives an empty string
@@ -46,7 +48,9 @@ public:
     bool isNull() const { return type_ == Type::NONE; }
 
     bool asBool() const;
+    // An INTEGER beyond the int range saturates at its limit.
     int asInt() const;
+    long long asInt64() const;
     float asFloat() const;
     double asDouble() const;
     std::string asString() const;
@@ -78,7 +82,7 @@ private:
     Type type_ = Type::NONE;
     union {
         bool b;
-        int i;
+        long long i;
         float f;
         double d;
     } num_{};

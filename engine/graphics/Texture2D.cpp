@@ -2,9 +2,66 @@
 
 #include <png.h>
 
+#include <csetjmp>
+#include <cstdio>
 #include <cstring>
 
 namespace eng {
+
+namespace {
+
+// The bytes libpng reads from, and the first error it reported.
+struct PngSource {
+    const uint8_t* data;
+    size_t size;
+    size_t pos;
+    char error[200];
+};
+
+void readPngBytes(png_structp png, png_bytep out, png_size_t n) {
+    auto* source = static_cast<PngSource*>(png_get_io_ptr(png));
+    if (n > source->size - source->pos) png_error(png, "the file ends early");
+    std::memcpy(out, source->data + source->pos, n);
+    source->pos += n;
+}
+
+void pngError(png_structp png, png_const_charp message) {
+    auto* source = static_cast<PngSource*>(png_get_error_ptr(png));
+    std::snprintf(source->error, sizeof source->error, "%s", message ? message : "damaged PNG");
+    png_longjmp(png, 1);
+}
+
+void pngWarning(png_structp, png_const_charp) {}
+
+// Runs one step of the decoding under libpng's error jump, in a frame of its own that holds no
+// object with a destructor; false when libpng reported an error.
+bool guarded(png_structp png, png_infop info, void* arg, void (*step)(png_structp, png_infop, void*)) {
+    if (setjmp(png_jmpbuf(png))) return false;
+    step(png, info, arg);
+    return true;
+}
+
+// The samples as the file holds them, as image viewers and Pillow read them: palettes and low bit
+// depths expanded, transparency made alpha, grey made RGB, 16-bit samples cut to their high byte
+// and no gamma conversion (the file's gAMA chunk is not applied).
+void readHeader(png_structp png, png_infop info, void*) {
+    png_read_info(png, info);
+    const int colour = png_get_color_type(png, info);
+    png_set_expand(png);
+    png_set_strip_16(png);
+    if (colour == PNG_COLOR_TYPE_GRAY || colour == PNG_COLOR_TYPE_GRAY_ALPHA) png_set_gray_to_rgb(png);
+    if (!(colour & PNG_COLOR_MASK_ALPHA) && !png_get_valid(png, info, PNG_INFO_tRNS))
+        png_set_add_alpha(png, 0xff, PNG_FILLER_AFTER);
+    png_set_interlace_handling(png);
+    png_read_update_info(png, info);
+}
+
+void readRows(png_structp png, png_infop, void* rows) {
+    png_read_image(png, static_cast<png_bytepp>(rows));
+    png_read_end(png, nullptr);
+}
+
+} // namespace
 
 bool Texture2D::decodePng(const uint8_t* data, size_t size, ImageData& out, std::string* error) {
     auto fail = [&](const char* why) {
@@ -13,32 +70,43 @@ bool Texture2D::decodePng(const uint8_t* data, size_t size, ImageData& out, std:
     };
     if (!data || size < 8 || png_sig_cmp(data, 0, 8) != 0) return fail("not a PNG file");
 
-    png_image image;
-    std::memset(&image, 0, sizeof image);
-    image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_memory(&image, data, size)) {
-        std::string why = image.message;
-        png_image_free(&image);
-        if (error) *error = why;
+    PngSource source{data, size, 0, {0}};
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &source, pngError, pngWarning);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    if (!info) {
+        png_destroy_read_struct(&png, nullptr, nullptr);
+        return fail("cannot start the PNG decoder");
+    }
+    png_set_read_fn(png, &source, readPngBytes);
+    const char* why = nullptr;
+    std::vector<uint8_t> pixels;
+    std::vector<png_bytep> rows;
+    png_uint_32 width = 0, height = 0;
+    if (!guarded(png, info, nullptr, readHeader)) {
+        why = "damaged PNG";
+    } else {
+        width = png_get_image_width(png, info);
+        height = png_get_image_height(png, info);
+        if (width == 0 || height == 0 || width > static_cast<png_uint_32>(kMaxSide) ||
+            height > static_cast<png_uint_32>(kMaxSide)) {
+            why = "picture size out of range";
+        } else if (png_get_rowbytes(png, info) != static_cast<size_t>(width) * 4) {
+            why = "unsupported PNG layout";
+        } else {
+            pixels.resize(static_cast<size_t>(width) * height * 4);
+            rows.resize(height);
+            for (png_uint_32 y = 0; y < height; ++y) rows[y] = pixels.data() + static_cast<size_t>(y) * width * 4;
+            if (!guarded(png, info, rows.data(), readRows)) why = "damaged PNG";
+        }
+    }
+    png_destroy_read_struct(&png, &info, nullptr);
+    if (why) {
+        if (error) *error = source.error[0] ? source.error : why;
         return false;
     }
-    if (image.width == 0 || image.height == 0 || image.width > static_cast<png_uint_32>(kMaxSide) ||
-        image.height > static_cast<png_uint_32>(kMaxSide)) {
-        png_image_free(&image);
-        return fail("picture size out of range");
-    }
-    image.format = PNG_FORMAT_RGBA;
-    std::vector<uint8_t> pixels(PNG_IMAGE_SIZE(image));
-    if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) {
-        std::string why = image.message;
-        png_image_free(&image);
-        if (error) *error = why;
-        return false;
-    }
-    out.width = static_cast<int>(image.width);
-    out.height = static_cast<int>(image.height);
+    out.width = static_cast<int>(width);
+    out.height = static_cast<int>(height);
     out.rgba = std::move(pixels);
-    png_image_free(&image);
     return true;
 }
 

@@ -100,8 +100,8 @@ Value plistInteger(const char* text) {
     char* end = nullptr;
     long long v = std::strtoll(text, &end, 10);
     if (end == text) return Value(0);
-    // Numbers beyond the int range (millisecond times, say) keep their value as a double.
-    if (v > INT_MAX || v < INT_MIN) return Value(static_cast<double>(v));
+    // Numbers beyond the int range (millisecond times, say) keep their whole value.
+    if (v > INT_MAX || v < INT_MIN) return Value(v);
     return Value(static_cast<int>(v));
 }
 
@@ -146,10 +146,24 @@ Value parsePlist(const char* data, size_t size, const std::string& where) {
 
 void plistWrite(tinyxml2::XMLDocument& doc, tinyxml2::XMLElement* parent, const Value& v);
 
+// The text without the characters XML 1.0 cannot hold at all, not even as a reference (the
+// control characters other than tab, line feed and carriage return): they are dropped, so that
+// every XML reader reads the file, and reads the same text as this one.
+std::string xmlText(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u < 0x20 && c != '\t' && c != '\n' && c != '\r') continue;
+        out.push_back(c);
+    }
+    return out;
+}
+
 void plistWriteDictEntry(tinyxml2::XMLDocument& doc, tinyxml2::XMLElement* dict, const std::string& key,
                          const Value& v) {
     if (v.isNull()) return; // a property list has no null: the key is left out
-    dict->InsertNewChildElement("key")->SetText(key.c_str());
+    dict->InsertNewChildElement("key")->SetText(xmlText(key).c_str());
     plistWrite(doc, dict, v);
 }
 
@@ -157,10 +171,12 @@ void plistWrite(tinyxml2::XMLDocument& doc, tinyxml2::XMLElement* parent, const 
     switch (v.getType()) {
     case Value::Type::NONE: break;
     case Value::Type::BOOLEAN: parent->InsertNewChildElement(v.asBool() ? "true" : "false"); break;
-    case Value::Type::INTEGER: parent->InsertNewChildElement("integer")->SetText(v.asInt()); break;
+    case Value::Type::INTEGER:
+        parent->InsertNewChildElement("integer")->SetText(static_cast<int64_t>(v.asInt64()));
+        break;
     case Value::Type::FLOAT:
     case Value::Type::DOUBLE: parent->InsertNewChildElement("real")->SetText(v.asString().c_str()); break;
-    case Value::Type::STRING: parent->InsertNewChildElement("string")->SetText(v.asString().c_str()); break;
+    case Value::Type::STRING: parent->InsertNewChildElement("string")->SetText(xmlText(v.asString()).c_str()); break;
     case Value::Type::VECTOR: {
         tinyxml2::XMLElement* array = parent->InsertNewChildElement("array");
         for (const Value& item : v.asValueVector())

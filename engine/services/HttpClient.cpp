@@ -3,6 +3,8 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <cstring>
 
 #include "engine/base/Director.h"
@@ -59,11 +61,15 @@ struct HttpClient::Job {
     int connectTimeout;
     int readTimeout;
     HttpRequest::ProgressCallback progress;
+    std::string responseFile;
+    int64_t maxBytes;
 };
 
 struct HttpClient::Outcome {
     bool succeed = false;
     long code = 0;
+    int64_t bodySize = 0;
+    bool tooLarge = false;
     std::vector<char> data;
     std::vector<char> header;
     std::string error;
@@ -76,10 +82,55 @@ HttpClient*& instanceSlot() {
     return instance;
 }
 
-size_t appendBytes(char* ptr, size_t size, size_t count, void* userdata) {
+// Where the body goes: memory, or the temporary file beside the request's response file (the
+// body of a 2xx answer only), within the request's bound.
+struct BodySink {
+    CURL* curl;
+    std::vector<char>* memory;
+    const std::string* file; // empty: memory only
+    std::string part;        // the temporary file
+    FILE* out = nullptr;
+    bool failed = false; // the file could not be written
+    int64_t maxBytes = 0;
+    int64_t received = 0;
+    bool tooLarge = false;
+};
+
+size_t takeBody(char* ptr, size_t size, size_t count, void* userdata) {
+    auto* sink = static_cast<BodySink*>(userdata);
+    const size_t n = size * count;
+    if (sink->maxBytes > 0) {
+        // An answer that announces more than the bound is refused before its first byte is kept.
+        curl_off_t length = -1;
+        curl_easy_getinfo(sink->curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+        if (length > sink->maxBytes || sink->received + static_cast<int64_t>(n) > sink->maxBytes) {
+            sink->tooLarge = true;
+            return 0;
+        }
+    }
+    long code = 0;
+    curl_easy_getinfo(sink->curl, CURLINFO_RESPONSE_CODE, &code);
+    if (!sink->file->empty() && code >= 200 && code <= 299) {
+        if (!sink->out) sink->out = std::fopen(sink->part.c_str(), "wb");
+        if (!sink->out || std::fwrite(ptr, 1, n, sink->out) != n) {
+            sink->failed = true;
+            return 0;
+        }
+    } else {
+        sink->memory->insert(sink->memory->end(), ptr, ptr + n);
+    }
+    sink->received += static_cast<int64_t>(n);
+    return n;
+}
+
+// Keeps the header lines of the last answer only: a status line starts a new answer (after a
+// redirect, or an interim 100).
+size_t takeHeader(char* ptr, size_t size, size_t count, void* userdata) {
     auto* out = static_cast<std::vector<char>*>(userdata);
-    out->insert(out->end(), ptr, ptr + size * count);
-    return size * count;
+    const size_t n = size * count;
+    if (n >= 5 && std::memcmp(ptr, "HTTP/", 5) == 0) out->clear();
+    out->insert(out->end(), ptr, ptr + n);
+    return n;
 }
 
 // What the transfer's progress callback sees: the client's stop flag, and where a request that
@@ -91,11 +142,24 @@ struct TransferWatch {
     Scheduler* scheduler;
     std::function<bool()> clientAlive;
     int lastPercent = -1;
+    // The stall check: the transfer fails when no byte moved for `stall` (zero: never).
+    std::chrono::milliseconds stall{0};
+    curl_off_t lastBytes = -1;
+    std::chrono::steady_clock::time_point lastMove = std::chrono::steady_clock::now();
+    bool stalled = false;
 };
 
-int watchTransfer(void* clientp, curl_off_t dltotal, curl_off_t dlnow, curl_off_t, curl_off_t) {
+int watchTransfer(void* clientp, curl_off_t dltotal, curl_off_t dlnow, curl_off_t, curl_off_t ulnow) {
     auto* watch = static_cast<TransferWatch*>(clientp);
     if (watch->abort->load()) return 1;
+    const auto now = std::chrono::steady_clock::now();
+    if (dlnow + ulnow != watch->lastBytes) {
+        watch->lastBytes = dlnow + ulnow;
+        watch->lastMove = now;
+    } else if (watch->stall.count() > 0 && now - watch->lastMove >= watch->stall) {
+        watch->stalled = true;
+        return 1;
+    }
     long code = 0;
     if (watch->progress && dltotal > 0 && curl_easy_getinfo(watch->curl, CURLINFO_RESPONSE_CODE, &code) == CURLE_OK &&
         code >= 200 && code <= 299) {
@@ -166,7 +230,9 @@ void HttpClient::send(HttpRequest* request) {
             request->getHeaders(),
             0,
             0,
-            request->getProgressCallback()};
+            request->getProgressCallback(),
+            request->getResponseFile(),
+            request->getMaxResponseBytes()};
     {
         std::lock_guard<std::mutex> lock(mutex_);
         job.connectTimeout = connectTimeout_;
@@ -251,15 +317,17 @@ HttpClient::Outcome HttpClient::perform(const Job& job) {
     curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 5L);
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, static_cast<long>(job.connectTimeout));
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT, static_cast<long>(job.readTimeout));
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorBuffer);
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, appendBytes);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &out.data);
-    curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, appendBytes);
+    BodySink sink{curl, &out.data, &job.responseFile, job.responseFile + ".part"};
+    sink.maxBytes = job.maxBytes;
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, takeBody);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
+    curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, takeHeader);
     curl_easy_setopt(curl, CURLOPT_HEADERDATA, &out.header);
     std::shared_ptr<Liveness> liveness = liveness_;
     TransferWatch watch{curl, &abort_, job.progress ? &job.progress : nullptr, job.scheduler,
                         [liveness] { return liveness->client != nullptr; }};
+    watch.stall = std::chrono::seconds(job.readTimeout);
     curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, watchTransfer);
     curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &watch);
@@ -275,14 +343,37 @@ HttpClient::Outcome HttpClient::perform(const Job& job) {
     // A short answer can arrive whole between two progress calls: its end is told all the same.
     curl_off_t length = -1;
     curl_easy_getinfo(curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
-    if (rc == CURLE_OK && length > 0 && static_cast<curl_off_t>(out.data.size()) == length)
-        watchTransfer(&watch, length, length, 0, 0);
-    if (rc != CURLE_OK) {
+    watch.stall = std::chrono::milliseconds(0); // the transfer is over
+    if (rc == CURLE_OK && length > 0 && sink.received == length) watchTransfer(&watch, length, length, 0, 0);
+    if (sink.out && std::fclose(sink.out) != 0) sink.failed = true;
+    sink.out = nullptr;
+    out.bodySize = sink.received;
+    out.tooLarge = sink.tooLarge;
+    if (sink.tooLarge) {
+        out.error = "the answer is larger than " + std::to_string(job.maxBytes) + " bytes";
+    } else if (watch.stalled) {
+        out.error = "timed out: no byte arrived for " + std::to_string(job.readTimeout) + " s";
+    } else if (sink.failed) {
+        out.error = "cannot write " + job.responseFile;
+    } else if (rc != CURLE_OK) {
         out.error = errorBuffer[0] ? errorBuffer : curl_easy_strerror(rc);
     } else if (out.code < 200 || out.code > 299) {
         out.error = "HTTP status " + std::to_string(out.code);
     } else {
         out.succeed = true;
+    }
+    if (!job.responseFile.empty()) {
+        // The file appears whole or not at all; an empty body makes an empty file.
+        if (out.succeed) {
+            if (std::FILE* made = std::fopen(sink.part.c_str(), "ab")) {
+                std::fclose(made);
+            }
+            if (std::rename(sink.part.c_str(), job.responseFile.c_str()) != 0) {
+                out.succeed = false;
+                out.error = "cannot write " + job.responseFile;
+            }
+        }
+        if (!out.succeed) std::remove(sink.part.c_str());
     }
     curl_slist_free_all(headers);
     curl_easy_cleanup(curl);
@@ -293,6 +384,8 @@ void HttpClient::complete(HttpRequest* request, Outcome& outcome) {
     auto* response = new HttpResponse(request);
     response->succeed_ = outcome.succeed;
     response->responseCode_ = outcome.code;
+    response->bodySize_ = outcome.bodySize;
+    response->tooLarge_ = outcome.tooLarge;
     response->data_ = std::move(outcome.data);
     response->header_ = std::move(outcome.header);
     response->error_ = std::move(outcome.error);

@@ -9,7 +9,13 @@
 // addresses are fetched (redirects included).
 //
 // The connect and read time-outs are settings of the client: a request takes the values in force
-// when it is sent. The read time-out bounds the whole transfer.
+// when it is sent. The read time-out is a stall: a transfer fails when no byte has moved for that
+// long; a slow answer that keeps coming is never cut off by it.
+//
+// A request may send its answer's body to a file instead of memory: the body of a 2xx answer is
+// written beside the file and moved onto it once it arrived whole, so the file is there whole or
+// not at all. A request may also bound its answer: a longer one is cut off and fails. Only the
+// headers of the last answer are kept (those of redirects before it are not).
 //
 // A request with a progress callback hears of its download on the frame thread, before its
 // completion, each time the whole percent received changes (answers of a known length only).
@@ -67,6 +73,12 @@ public:
         setResponseCallback(target, [target, method](HttpClient* c, HttpResponse* r) { (target->*method)(c, r); });
     }
     const Callback& getResponseCallback() const { return callback_; }
+    // The body of a 2xx answer goes to this file (replacing it) in place of memory.
+    void setResponseFile(const std::string& path) { responseFile_ = path; }
+    const std::string& getResponseFile() const { return responseFile_; }
+    // Answers longer than this many bytes fail ("larger than"); 0: no bound.
+    void setMaxResponseBytes(int64_t bytes) { maxResponseBytes_ = bytes; }
+    int64_t getMaxResponseBytes() const { return maxResponseBytes_; }
     void setProgressCallback(ProgressCallback callback) { progress_ = std::move(callback); }
     const ProgressCallback& getProgressCallback() const { return progress_; }
     Ref* getTarget() const { return target_; }
@@ -80,6 +92,8 @@ private:
     std::vector<char> data_;
     std::vector<std::string> headers_;
     std::string tag_;
+    std::string responseFile_;
+    int64_t maxResponseBytes_ = 0;
     void* userData_ = nullptr;
     Callback callback_;
     ProgressCallback progress_;
@@ -95,7 +109,12 @@ public:
     bool isSucceed() const { return succeed_; }
     // The HTTP status; 0 when no answer arrived.
     long getResponseCode() const { return responseCode_; }
+    // The body; empty when it went to the request's response file.
     std::vector<char>* getResponseData() { return &data_; }
+    // The bytes of the body received, in memory or in the file.
+    int64_t getBodySize() const { return bodySize_; }
+    // True when the answer was cut off because it was longer than the request's bound.
+    bool isTooLarge() const { return tooLarge_; }
     std::vector<char>* getResponseHeader() { return &header_; }
     const std::string& getErrorBuffer() const { return error_; }
     // The body as text.
@@ -106,6 +125,8 @@ private:
     HttpRequest* request_;
     bool succeed_ = false;
     long responseCode_ = 0;
+    int64_t bodySize_ = 0;
+    bool tooLarge_ = false;
     std::vector<char> data_;
     std::vector<char> header_;
     std::string error_;

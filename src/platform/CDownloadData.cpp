@@ -16,6 +16,7 @@
 
 #include <cctype>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <iterator>
 #include <vector>
@@ -42,6 +43,31 @@ std::string resourceServer() { return setting("update.httpServer", "http://127.0
 int configTimeout() { return Settings::shared()->getInt("update.configTimeoutSeconds", 5); }
 
 int downloadTimeout() { return Settings::shared()->getInt("update.downloadTimeoutSeconds", 10); }
+
+// The largest pack the device takes, in bytes (the station's packs are about 5 MB).
+int64_t maxPackBytes() { return Settings::shared()->getInt("update.maxPackBytes", 64 * 1024 * 1024); }
+
+// The value of the answer's header `wanted` (lower case), trimmed; "" without one.
+std::string headerValue(eng::HttpResponse* response, const char* wanted) {
+    const std::vector<char>* header = response->getResponseHeader();
+    const std::string text(header->begin(), header->end());
+    size_t at = 0;
+    while (at < text.size()) {
+        size_t end = text.find('\n', at);
+        if (end == std::string::npos) end = text.size();
+        const std::string line = text.substr(at, end - at);
+        at = end + 1;
+        const size_t colon = line.find(':');
+        if (colon == std::string::npos) continue;
+        std::string name = line.substr(0, colon);
+        for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (name != wanted) continue;
+        const size_t b = line.find_first_not_of(" \t", colon + 1);
+        const size_t e = line.find_last_not_of(" \t\r");
+        return b == std::string::npos || e < b ? std::string() : line.substr(b, e - b + 1);
+    }
+    return std::string();
+}
 
 // The name without its cache-busting suffix.
 std::string withoutVersionSuffix(const std::string& name) {
@@ -87,33 +113,17 @@ bool succeeded(eng::HttpResponse* response) {
     return response && response->isSucceed() && response->getResponseCode() == 200;
 }
 
-// The version in an answer's ETag header: a quoted (or bare) decimal number; -1 without one.
+// The version in an answer's ETag header: a quoted (or bare) decimal number, weak ("W/") or
+// strong; -1 without one. Only the last answer's headers count, not a redirect's.
 int etagVersion(eng::HttpResponse* response) {
-    const std::vector<char>* header = response->getResponseHeader();
-    const std::string text(header->begin(), header->end());
-    size_t at = 0;
-    while (at < text.size()) {
-        size_t end = text.find('\n', at);
-        if (end == std::string::npos) end = text.size();
-        std::string line = text.substr(at, end - at);
-        at = end + 1;
-        const size_t colon = line.find(':');
-        if (colon == std::string::npos) continue;
-        std::string name = line.substr(0, colon);
-        for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        if (name != "etag") continue;
-        std::string value = line.substr(colon + 1);
-        const size_t b = value.find_first_not_of(" \t\"");
-        const size_t e = value.find_last_not_of(" \t\r\"");
-        if (b == std::string::npos || e < b) return -1;
-        value = value.substr(b, e - b + 1);
-        if (value.empty() || value.size() > 9) return -1;
-        for (char c : value) {
-            if (c < '0' || c > '9') return -1;
-        }
-        return std::atoi(value.c_str());
+    std::string value = headerValue(response, "etag");
+    if (value.compare(0, 2, "W/") == 0) value.erase(0, 2);
+    if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
+    if (value.empty() || value.size() > 9) return -1;
+    for (char c : value) {
+        if (c < '0' || c > '9') return -1;
     }
-    return -1;
+    return std::atoi(value.c_str());
 }
 
 void putU16(std::vector<uint8_t>& out, uint32_t v) {
@@ -171,7 +181,7 @@ std::string CDownloadData::addNameWithV(const std::string& name) const {
 void CDownloadData::send(const std::string& url, const std::string& name, int timeoutSeconds,
                          void (CDownloadData::*handler)(eng::HttpClient*, eng::HttpResponse*),
                          const std::vector<std::string>& headers,
-                         std::function<void(int64_t received, int64_t total)> progress) {
+                         std::function<void(int64_t received, int64_t total)> progress, const std::string& intoFile) {
     eng::HttpClient* client = eng::HttpClient::getInstance();
     if (timeoutSeconds > 0) {
         client->setTimeoutForConnect(timeoutSeconds);
@@ -184,6 +194,10 @@ void CDownloadData::send(const std::string& url, const std::string& name, int ti
     request->setResponseCallback(this, handler);
     if (!headers.empty()) request->setHeaders(headers);
     if (progress) request->setProgressCallback(std::move(progress));
+    if (!intoFile.empty()) {
+        request->setResponseFile(intoFile);
+        request->setMaxResponseBytes(maxPackBytes());
+    }
     client->send(request);
 }
 
@@ -227,8 +241,11 @@ void CDownloadData::getSGRes(const std::string& name, bool fromMiniGameBase) {
     if (known != versions_.end()) headers.push_back("If-None-Match: \"" + std::to_string(known->second) + "\"");
     // The request holds this manager until its completion, which follows its last progress.
     const std::string fileName = withoutVersionSuffix(requestName);
-    send(base + name, requestName, downloadTimeout(), &CDownloadData::onPackReply, headers,
-         [this, fileName](int64_t received, int64_t total) { onPackProgress(fileName, received, total); });
+    // The pack streams to its file (never held whole in memory), within the bound.
+    send(
+        base + name, requestName, downloadTimeout(), &CDownloadData::onPackReply, headers,
+        [this, fileName](int64_t received, int64_t total) { onPackProgress(fileName, received, total); },
+        writablePath(fileName));
 }
 
 void CDownloadData::onPackProgress(const std::string& fileName, int64_t received, int64_t total) {
@@ -241,26 +258,31 @@ void CDownloadData::onPackProgress(const std::string& fileName, int64_t received
 
 void CDownloadData::onPackReply(eng::HttpClient*, eng::HttpResponse* response) {
     const std::string fileName = withoutVersionSuffix(response->getHttpRequest()->getTag());
+    const std::string path = writablePath(fileName);
+    const std::string encoding = headerValue(response, "content-encoding");
     if (response->getResponseCode() == 304) {
         const auto known = versions_.find(fileName);
         eng::log("download: %s version %d is current, loading what is on the device", fileName.c_str(),
                  known == versions_.end() ? 0 : known->second);
+    } else if (response->isTooLarge()) {
+        eng::log("download: %s refused: larger than %lld bytes, loading what is on the device", fileName.c_str(),
+                 static_cast<long long>(maxPackBytes()));
     } else if (!succeeded(response)) {
         eng::log("download: %s failed (%ld), loading what is on the device", fileName.c_str(),
                  response->getResponseCode());
+    } else if (!encoding.empty() && encoding != "identity") {
+        // Nothing asked for a compressed answer: its bytes are not the pack.
+        std::remove(path.c_str());
+        eng::log("download: %s refused: it came with Content-Encoding %s, which was not asked for", fileName.c_str(),
+                 encoding.c_str());
     } else {
-        const std::string path = writablePath(fileName);
-        if (!writeBody(response, path)) {
-            eng::log("download: cannot write %s", path.c_str());
-        } else {
-            // A pack that does not unpack whole is unpacked again at the next start; loading goes on.
-            // Its version counts as the device's only once it is unpacked whole.
-            const int version = etagVersion(response);
-            if (unpackPack(fileName) && version >= 0) {
-                versions_[fileName] = version;
-                SaveToBinary();
-                eng::log("download: %s version %d unpacked", fileName.c_str(), version);
-            }
+        // A pack that does not unpack whole is removed; loading goes on with what is on the device.
+        // Its version counts as the device's only once it is unpacked whole.
+        const int version = etagVersion(response);
+        if (unpackPack(fileName) && version >= 0) {
+            versions_[fileName] = version;
+            SaveToBinary();
+            eng::log("download: %s version %d unpacked", fileName.c_str(), version);
         }
     }
     announceStartLoading();
@@ -272,10 +294,11 @@ bool CDownloadData::unpackPack(const std::string& fileName) {
     store->flush();
     // The mark above redoes a killed unpack, so files may be replaced in place.
     const bool whole = DJZipArchive::unzipToWritablePath(writablePath(fileName), true, true);
-    if (whole) {
-        store->setStringForKey(kUnfinishedUnpackKey, "");
-        store->flush();
-    }
+    // A pack that failed is not unpacked again: it would fail the same way at every start. Its
+    // file goes, so that a bad pack does not keep its room on the device.
+    if (!whole) std::remove(writablePath(fileName).c_str());
+    store->setStringForKey(kUnfinishedUnpackKey, "");
+    store->flush();
     return whole;
 }
 

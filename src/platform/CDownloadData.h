@@ -15,6 +15,9 @@
 // answers the pack as before. While the pack downloads, "resource download progress" carries the
 // percent received (an int) as user data.
 //
+// The pack streams into its file as it arrives and is refused past "update.maxPackBytes"
+// (64 MB by default); a pack refused, damaged or failed leaves no file of itself.
+//
 // Addresses, the archive password and the time-outs are settings ("update.*"). Every name that
 // is joined to the writable folder is a bare file name ([A-Za-z0-9._-]); others are refused.
 #include <cstdint>
@@ -90,7 +93,8 @@ private:
     void send(const std::string& url, const std::string& name, int timeoutSeconds,
               void (CDownloadData::*handler)(eng::HttpClient*, eng::HttpResponse*),
               const std::vector<std::string>& headers = {},
-              std::function<void(int64_t received, int64_t total)> progress = {});
+              std::function<void(int64_t received, int64_t total)> progress = {},
+              const std::string& intoFile = std::string());
     void onConfigReply(eng::HttpClient* client, eng::HttpResponse* response);
     void onPackReply(eng::HttpClient* client, eng::HttpResponse* response);
     void onFileReply(eng::HttpClient* client, eng::HttpResponse* response);

@@ -82,15 +82,17 @@ ZPOS64_T ZCALLBACK mappedTell(voidpf, voidpf stream) { return static_cast<Mapped
 
 long ZCALLBACK mappedSeek(voidpf, voidpf stream, ZPOS64_T offset, int origin) {
     auto* a = static_cast<MappedArchive*>(stream);
-    ZPOS64_T base = 0;
+    // A relative seek may go back: minizip passes a negative step as its two's complement (it
+    // does so after reading an entry's extra field, to read it again).
+    int64_t target = 0;
     switch (origin) {
-    case ZLIB_FILEFUNC_SEEK_SET: base = 0; break;
-    case ZLIB_FILEFUNC_SEEK_CUR: base = a->pos; break;
-    case ZLIB_FILEFUNC_SEEK_END: base = a->size; break;
+    case ZLIB_FILEFUNC_SEEK_SET: target = static_cast<int64_t>(offset); break;
+    case ZLIB_FILEFUNC_SEEK_CUR: target = static_cast<int64_t>(a->pos) + static_cast<int64_t>(offset); break;
+    case ZLIB_FILEFUNC_SEEK_END: target = static_cast<int64_t>(a->size) + static_cast<int64_t>(offset); break;
     default: return -1;
     }
-    if (offset > a->size || base > a->size - offset) return -1;
-    a->pos = static_cast<size_t>(base + offset);
+    if (target < 0 || static_cast<uint64_t>(target) > a->size) return -1;
+    a->pos = static_cast<size_t>(target);
     return 0;
 }
 
@@ -103,17 +105,52 @@ int ZCALLBACK mappedClose(voidpf, voidpf stream) {
 
 int ZCALLBACK mappedError(voidpf, voidpf stream) { return static_cast<MappedArchive*>(stream)->failed ? 1 : 0; }
 
-// Clears the file-creation mask for one extraction, so that every folder it creates gets 0777.
-class ClearedMask {
-public:
-    ClearedMask() : old_(umask(0)) {}
-    ~ClearedMask() { umask(old_); }
-    ClearedMask(const ClearedMask&) = delete;
-    ClearedMask& operator=(const ClearedMask&) = delete;
+// Files and folders are made owner-writable and readable by all, under the process's mask, as a
+// standard unzip tool makes them: never writable by others.
+constexpr mode_t kFileMode = 0644;
+constexpr mode_t kFolderMode = 0755;
 
-private:
-    mode_t old_;
-};
+constexpr uint64_t kZip64Marker = 0xffffffffu;
+
+// minizip leaves an entry's sizes at the ZIP64 marker when the archive keeps them in the entry's
+// ZIP64 extra field (as zip tools forcing ZIP64 write them): they are read from that field here.
+// The field holds, in order, only the values whose 32-bit field holds the marker.
+void readZip64Sizes(unzFile zip, unz_file_info64& info) {
+    if (info.uncompressed_size != kZip64Marker && info.compressed_size != kZip64Marker) return;
+    std::vector<unsigned char> extra(info.size_file_extra);
+    if (extra.empty() || unzGetCurrentFileInfo64(zip, nullptr, nullptr, 0, extra.data(),
+                                                 static_cast<uLong>(extra.size()), nullptr, 0) != UNZ_OK)
+        return;
+    auto u16 = [&extra](size_t at) { return static_cast<size_t>(extra[at] | extra[at + 1] << 8); };
+    auto u64 = [&extra](size_t at) {
+        uint64_t v = 0;
+        for (int i = 7; i >= 0; --i) v = v << 8 | extra[at + static_cast<size_t>(i)];
+        return v;
+    };
+    for (size_t at = 0; at + 4 <= extra.size();) {
+        const size_t id = u16(at);
+        const size_t size = u16(at + 2);
+        const size_t data = at + 4;
+        if (size > extra.size() - data) return;
+        if (id == 0x0001) {
+            size_t field = data;
+            if (info.uncompressed_size == kZip64Marker && field + 8 <= data + size) {
+                info.uncompressed_size = u64(field);
+                field += 8;
+            }
+            if (info.compressed_size == kZip64Marker && field + 8 <= data + size) info.compressed_size = u64(field);
+            return;
+        }
+        at = data + size;
+    }
+}
+
+// The largest entry an archive may unpack, in bytes: a few hundred compressed bytes may inflate
+// to any size.
+uint64_t maxEntryBytes() {
+    const int bound = Settings::shared()->getInt("update.maxPackBytes", 64 * 1024 * 1024);
+    return bound > 0 ? static_cast<uint64_t>(bound) : UINT64_MAX;
+}
 
 // Whether an entry name stays below the folder it is joined to: relative, forward slashes only,
 // no drive letter, no ".." part and no byte that would cut the path short.
@@ -166,23 +203,19 @@ bool DJZipArchive::unzipOpenFile(const char* path, bool usePassword) {
 
 bool DJZipArchive::createDirectory(const char* path) {
     if (!path || !*path) return false;
-    mode_t oldMask = umask(0);
-    int rc = mkdir(path, 0777);
-    int err = errno;
-    umask(oldMask);
-    if (rc == 0) return true;
+    if (mkdir(path, kFolderMode) == 0) return true;
     struct stat st;
-    return err == EEXIST && stat(path, &st) == 0 && S_ISDIR(st.st_mode);
+    return errno == EEXIST && stat(path, &st) == 0 && S_ISDIR(st.st_mode);
 }
 
 bool DJZipArchive::makeFolders(const std::string& path) {
-    // The folders of one extraction are made once each, under the mask the extraction cleared.
+    // The folders of one extraction are made once each.
     std::string folder = path;
     while (!folder.empty() && folder.back() == '/') folder.pop_back();
     if (folder.empty() || madeFolders_.count(folder)) return true;
     size_t slash = folder.find_last_of('/');
     if (slash != std::string::npos && slash > 0 && !makeFolders(folder.substr(0, slash))) return false;
-    if (mkdir(folder.c_str(), 0777) != 0) {
+    if (mkdir(folder.c_str(), kFolderMode) != 0) {
         struct stat st;
         if (errno != EEXIST || stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return false;
     } else {
@@ -224,14 +257,14 @@ bool DJZipArchive::extractCurrentFile(ZipEntryReader& entry, const std::string& 
             eng::log("unzip: cannot write %s", target.c_str());
             return false;
         }
-        const int fd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+        const int fd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, kFileMode);
         bool writeOk = fd >= 0 && writeAll(fd, buffer.data(), got);
         if (fd >= 0 && ::close(fd) != 0) writeOk = false;
         if (!writeOk) eng::log("unzip: cannot write %s", target.c_str());
         return writeOk;
     }
     const std::string temp = target + ".part";
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, kFileMode);
     if (fd < 0) {
         entry.close();
         eng::log("unzip: cannot write %s", target.c_str());
@@ -259,7 +292,11 @@ bool DJZipArchive::extractCurrentFile(ZipEntryReader& entry, const std::string& 
         staged_.emplace_back(temp, target);
         return true;
     }
-    if (readOk && writeOk && std::rename(temp.c_str(), target.c_str()) == 0) return true;
+    // The old file is unlinked before the new one takes its name: renaming over it makes the file
+    // system write the new file out at once, which costs far more than the write itself.
+    if (readOk && writeOk && (::unlink(target.c_str()) == 0 || errno == ENOENT) &&
+        std::rename(temp.c_str(), target.c_str()) == 0)
+        return true;
     std::remove(temp.c_str());
     eng::log(readOk ? "unzip: cannot write %s" : "unzip: damaged entry for %s", target.c_str());
     return false;
@@ -303,7 +340,7 @@ bool DJZipArchive::unzipFileToAndOverWrite(const std::string& directory) {
     unzFile zip = static_cast<unzFile>(archive_);
     const char* password = (usePassword_ && !password_.empty()) ? password_.c_str() : nullptr;
     std::vector<char> buffer(kChunkSize);
-    ClearedMask mask;
+    const uint64_t maxEntry = maxEntryBytes();
     madeFolders_.clear();
     bool result = true;
     bool folderReady = false;
@@ -329,10 +366,10 @@ bool DJZipArchive::unzipFileToAndOverWrite(const std::string& directory) {
         if (!folderReady) folderReady = makeFolders(directory);
 
         const std::string target = directory + name;
+        // An entry that would leave the folder is skipped and reported; the rest still unpacks.
         if (!staysInsideFolder(name)) {
-            eng::log("unzip: refused entry %s, it would leave the target folder", name.c_str());
+            eng::log("unzip: skipped the entry %s, it would leave the target folder", name.c_str());
             refused_.push_back(name);
-            result = false;
             continue;
         }
         if (name.back() == '/') {
@@ -340,6 +377,20 @@ bool DJZipArchive::unzipFileToAndOverWrite(const std::string& directory) {
                 eng::log("unzip: cannot create the folder %s", target.c_str());
                 result = false;
             }
+            continue;
+        }
+        readZip64Sizes(zip, info);
+        if (info.compression_method != 0 && info.compression_method != Z_DEFLATED) {
+            eng::log("unzip: the entry %s uses compression method %lu, which is not supported", name.c_str(),
+                     static_cast<unsigned long>(info.compression_method));
+            result = false;
+            continue;
+        }
+        if (info.uncompressed_size > maxEntry) {
+            eng::log("unzip: refused the entry %s: %llu bytes, more than the %llu allowed", name.c_str(),
+                     static_cast<unsigned long long>(info.uncompressed_size),
+                     static_cast<unsigned long long>(maxEntry));
+            result = false;
             continue;
         }
         ZipEntryReader entry(zip);
@@ -355,6 +406,12 @@ bool DJZipArchive::unzipFileToAndOverWrite(const std::string& directory) {
         } else if (!extractCurrentFile(entry, target, info.uncompressed_size, buffer)) {
             result = false;
         }
+    }
+    // A failed extraction leaves no folder of its own that stayed empty (staged files are still in
+    // theirs until they are discarded).
+    if (!result && !stageWhole_) {
+        for (auto it = createdFolders_.rbegin(); it != createdFolders_.rend(); ++it) ::rmdir(it->c_str());
+        createdFolders_.clear();
     }
     return result;
 }

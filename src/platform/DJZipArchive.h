@@ -5,13 +5,15 @@
 // "update.archivePassword") and checks every entry whole; this class drives both.
 //
 // Every entry lands below the target folder or nowhere: names with a ".." part, absolute names,
-// backslashes or a drive letter are refused and reported. Each file is streamed through one 1 MiB
-// buffer into a temporary file beside its target, which replaces the target only when the entry
-// read back whole and its checksum held, so a wrong password or a damaged archive never leaves a
-// half-written or garbled file over a good one. Where the caller redoes a killed unpack from its
-// pack (setReplaceInPlace), an entry that fits in the buffer is read and checked whole and then
-// written straight over its file: a kill half-way may leave a short file, which the redone unpack
-// replaces, and a damaged entry still keeps the old file. Each folder is created once.
+// backslashes or a drive letter are skipped and reported, and the rest of the archive unpacks as
+// if they were not there. An entry of a compression method other than stored or deflated, or
+// larger than the setting "update.maxPackBytes" (64 MB by default), fails the archive with its
+// reason. Files get 0644 and folders 0755, under the process's file-creation mask. Each file is streamed through one 1
+// MiB buffer into a temporary file beside its target, which replaces the target only when the entry read back whole and
+// its checksum held, so a wrong password or a damaged archive never leaves a half-written or garbled file over a good
+// one. Where the caller redoes a killed unpack from its pack (setReplaceInPlace), an entry that fits in the buffer is
+// read and checked whole and then written straight over its file: a kill half-way may leave a short file, which the
+// redone unpack replaces, and a damaged entry still keeps the old file. Each folder is created once.
 //
 // Three choices differ on purpose from a plain copy of each entry, so that the result can be
 // trusted and no pack is left half-applied without being told:
@@ -40,11 +42,11 @@ public:
     // names as it is and so ends in "/". True when every entry was opened, read and written;
     // an entry that cannot be opened stops the extraction, any other failure only marks it.
     bool unzipFileToAndOverWrite(const std::string& directory);
-    // Creates one folder with permissions 0777 (the file-creation mask cleared for the call);
-    // true when it was created or already existed.
+    // Creates one folder with permissions 0755 under the file-creation mask; true when it was
+    // created or already existed.
     static bool createDirectory(const char* path);
 
-    // The entry names refused by the last extraction because they would leave the target folder.
+    // The entry names skipped by the last extraction because they would leave the target folder.
     const std::vector<std::string>& getRefusedEntries() const { return refused_; }
 
     // Files that fit in the buffer are written over their old files in place of a temporary file

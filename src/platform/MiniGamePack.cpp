@@ -21,8 +21,7 @@ bool MiniGamePack::unpack(const std::string& archivePath, const std::string& tar
     if (targetFolder.empty() || !isKnownPack(packName)) return false;
     DJZipArchive archive;
     archive.setStageWhole(true);
-    bool ok = archive.unzipOpenFile(archivePath.c_str(), false) && archive.unzipFileToAndOverWrite(targetFolder) &&
-              archive.getRefusedEntries().empty();
+    bool ok = archive.unzipOpenFile(archivePath.c_str(), false) && archive.unzipFileToAndOverWrite(targetFolder);
     if (ok) {
         ok = archive.commitStaged();
     } else {

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -37,6 +38,8 @@
 #include "support/FakeServer.h"
 #include "support/LaunchFixture.h"
 #include "support/TempDir.h"
+#include "support/Workers.h"
+#include "support/devservers/DevHttp.h"
 
 using namespace fh_test;
 
@@ -329,6 +332,74 @@ TEST_F(DamagedStoreAtLaunch, ThePendingPurchaseStillGoesOutWhenTheLobbyOpens) {
     for (int i = 0; i < kSettledFrames * 3; ++i) frame(Stage::kLogin);
     EXPECT_TRUE(sane()) << screen();
 }
+
+// A resource server that would fill the device: a pack far larger than the bound, sent with no
+// length so that only its bytes tell, and a small pack whose one entry inflates past the bound.
+// The launch goes on to the title with what the device has, the download streams to its file
+// and stops at the bound, and nothing of the pack is left: no file, no part of one, no entry.
+struct PackBreakRow {
+    fake::HttpFault fault;
+    const char* refusal; // the log line's words
+    const char* name;
+};
+const PackBreakRow kPackBreaks[] = {
+    {fake::HttpFault::Huge, "refused: larger than", "OversizePack"},
+    {fake::HttpFault::BigEntry, "more than the", "OversizeEntry"},
+};
+
+class HostilePackServerTest : public ::testing::TestWithParam<size_t> {
+protected:
+    void TearDown() override {
+        fh_test::closeLaunch();
+        http.reset();
+    }
+    fh_test::TempDir device;
+    fh_test::TempDir package;
+    std::unique_ptr<fake::DevHttp> http;
+};
+
+TEST_P(HostilePackServerTest, TheLaunchGoesOnAndNothingOfThePackStays) {
+    const PackBreakRow& row = kPackBreaks[GetParam()];
+    constexpr int kBound = 4 << 20;
+    fh_test::prepareLaunch(device, package, kPassword);
+    fake::DevHttpOptions options;
+    options.archivePassword = kPassword;
+    options.resourceVersion = 2;
+    options.fault = row.fault;
+    options.hugeBytes = 3 * kBound;
+    http = std::make_unique<fake::DevHttp>(options);
+    ASSERT_TRUE(http->listening());
+    Settings* s = Settings::shared();
+    s->set("update.configServer", http->url(""));
+    s->set("update.httpServer", http->url("/rira/"));
+    s->set("update.maxPackBytes", kBound);
+    AppDelegate app;
+    testing::internal::CaptureStderr();
+    ASSERT_TRUE(app.applicationDidFinishLaunching());
+    const bool titled = fake::runFrames(
+        [] {
+            auto* t = dynamic_cast<TitleLayer*>(UICtr::shareUICtr()->getLayerByKey(UILK_TitleLayer));
+            return t && t->isActivate();
+        },
+        3000, [] { fh_test::finishBackgroundWork(); });
+    const std::string log = testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(titled) << log;
+    EXPECT_NE(log.find(row.refusal), std::string::npos) << log;
+    EXPECT_EQ(http->count("/rira/data_androidGP.res"), 1u);
+    for (const auto& item : std::filesystem::recursive_directory_iterator(device.path())) {
+        const std::string name = item.path().filename().string();
+        EXPECT_EQ(name.find("data_androidGP"), std::string::npos) << "left behind: " << item.path();
+        if (item.is_regular_file()) {
+            EXPECT_LT(item.file_size(), static_cast<uintmax_t>(kBound)) << item.path();
+        }
+    }
+    EXPECT_TRUE(device.read("oversize.bin").empty()) << "the entry past the bound is not unpacked";
+}
+
+std::string packCaseName(const ::testing::TestParamInfo<size_t>& info) { return kPackBreaks[info.param].name; }
+
+INSTANTIATE_TEST_SUITE_P(Pack, HostilePackServerTest,
+                         ::testing::Range<size_t>(0, sizeof kPackBreaks / sizeof kPackBreaks[0]), packCaseName);
 
 std::string caseName(const ::testing::TestParamInfo<std::tuple<size_t, size_t>>& info) {
     return std::string(kRoad[std::get<0>(info.param)].name) + "_" + kBreaks[std::get<1>(info.param)].name;

@@ -218,10 +218,22 @@ void HttpTestServer::serve(int fd) {
             out += "Content-Length: " + std::to_string(reply.body.size()) + "\r\nConnection: close\r\n";
             for (const auto& [name, value] : reply.headers) out += name + ": " + value + "\r\n";
             out += "\r\n";
+            const size_t head = out.size();
             out += reply.body;
             size_t n = reply.dropAfterBytes >= 0 ? std::min(out.size(), static_cast<size_t>(reply.dropAfterBytes))
                                                  : out.size();
-            if (sendAll(fd, out.data(), n) && n == out.size()) ::shutdown(fd, SHUT_WR);
+            // The head and the first piece go at once, every further piece after its wait.
+            const size_t pieces = static_cast<size_t>(std::max(1, reply.pieces));
+            const size_t piece = (reply.body.size() + pieces - 1) / pieces;
+            size_t sent = 0;
+            bool ok = true;
+            for (size_t i = 0; ok && sent < n; ++i) {
+                if (i > 0 && !waitOrStop(reply.gap)) ok = false;
+                const size_t end = pieces == 1 ? n : std::min(n, head + piece * (i + 1));
+                if (ok) ok = sendAll(fd, out.data() + sent, end - sent);
+                sent = end;
+            }
+            if (ok && n == out.size()) ::shutdown(fd, SHUT_WR);
         }
     }
     std::lock_guard<std::mutex> lock(mutex_);

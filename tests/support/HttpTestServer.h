@@ -30,6 +30,8 @@ struct HttpReply {
     std::vector<std::pair<std::string, std::string>> headers; // extra header fields
     std::chrono::milliseconds delay{0};                       // wait before answering
     long dropAfterBytes = -1;                                 // >= 0: close after sending this many bytes of the answer
+    int pieces = 1;                                           // the body is sent in this many pieces
+    std::chrono::milliseconds gap{0};                         // the wait before each piece after the first
 
     HttpReply() = default;
     HttpReply(int status, std::string b = std::string()) : code(status), body(std::move(b)) {}
@@ -51,6 +53,13 @@ struct HttpReply {
     }
     HttpReply& after(std::chrono::milliseconds wait) {
         delay = wait;
+        return *this;
+    }
+    // The head at once, then the body in `n` pieces with `wait` before each piece after the first:
+    // a slow server that keeps sending, or (two pieces, a long wait) one that stalls half-way.
+    HttpReply& trickle(int n, std::chrono::milliseconds wait) {
+        pieces = n;
+        gap = wait;
         return *this;
     }
     // Sends the status line, headers and part of the body, then closes.

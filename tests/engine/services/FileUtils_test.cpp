@@ -4,6 +4,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <climits>
+#include <cstdlib>
 #include <filesystem>
 
 #include "engine/services/FileUtils.h"
@@ -165,6 +167,48 @@ TEST_F(FileUtilsTest, PropertyListRoundTripKeepsNestedValuesAndText) {
     ValueMap back = files->getValueMapFromFile(path);
     EXPECT_EQ(Value(back), Value(map));
     EXPECT_EQ(back["bigTime"].asDouble(), 1558688400123.0);
+}
+
+// Control characters XML cannot hold are left out of the file, so that any XML reader reads it
+// (Python's plistlib and xml.etree where python3 is there) and reads what the project reads back;
+// integers beyond 32 bits keep their value.
+TEST_F(FileUtilsTest, AStoreWithControlCharactersAndWideIntegersReadsTheSameEverywhere) {
+    const long long wide = 9007199254740993LL; // 2^53 + 1: no double holds it
+    const ValueMap map{
+        {"name", Value(std::string("a\x01"
+                                   "b\x08"
+                                   "c\x1f"
+                                   "\td\ne\rf"))},
+        {"key\x02", Value("x")},
+        {"wide", Value(wide)},
+        {"negative", Value(-wide)},
+        {"small", Value(7)},
+    };
+    const std::string path = files->getWritablePath() + "UserDefault.xml";
+    ASSERT_TRUE(files->writeValueMapToFile(map, path));
+    const std::string text = files->getStringFromFile(path);
+    for (char c : text) {
+        const auto u = static_cast<unsigned char>(c);
+        EXPECT_TRUE(u >= 0x20 || c == '\t' || c == '\n' || c == '\r') << "byte " << static_cast<int>(u);
+    }
+    ValueMap back = files->getValueMapFromFile(path);
+    EXPECT_EQ(back["name"].asString(), "abc\td\ne\rf");
+    EXPECT_EQ(back["key"].asString(), "x");
+    EXPECT_EQ(back["wide"].asInt64(), wide);
+    EXPECT_EQ(back["negative"].asInt64(), -wide);
+    EXPECT_EQ(back["wide"].asInt(), INT_MAX);
+    EXPECT_EQ(back["small"], Value(7));
+
+    if (std::system("command -v python3 >/dev/null 2>&1") != 0) return;
+    const std::string script = tmp.write("read.py", R"(import plistlib, sys, xml.etree.ElementTree as ET
+ET.parse(sys.argv[1])
+with open(sys.argv[1], 'rb') as f:
+    d = plistlib.load(f)
+assert d['name'] == 'abc\td\ne\rf', repr(d['name'])
+assert d['key'] == 'x'
+assert d['wide'] == 9007199254740993 and d['negative'] == -9007199254740993 and d['small'] == 7
+)");
+    EXPECT_EQ(std::system(("python3 '" + script + "' '" + path + "'").c_str()), 0);
 }
 
 TEST_F(FileUtilsTest, ReadsAHandWrittenPropertyList) {

@@ -2,13 +2,17 @@
 // time-outs, retained targets and shutdown.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <chrono>
+#include <iterator>
 #include <thread>
 
 #include "engine/base/Director.h"
 #include "engine/base/Scheduler.h"
 #include "engine/services/HttpClient.h"
 #include "support/HttpTestServer.h"
+#include "support/TempDir.h"
 
 using eng::Director;
 using eng::HttpClient;
@@ -18,6 +22,8 @@ using fh_test::HttpReply;
 using namespace std::chrono_literals;
 
 namespace {
+
+bool there(const std::string& path) { return ::access(path.c_str(), F_OK) == 0; }
 
 struct Seen {
     std::string tag;
@@ -152,6 +158,87 @@ TEST_F(HttpClientTest, TimeOutsAreTakenFromTheSettingsWhenARequestIsSent) {
     EXPECT_EQ(seen[0].body, "late");
     EXPECT_EQ(seen[1].tag, "hasty");
     EXPECT_FALSE(seen[1].succeed);
+}
+
+// The read time-out is a stall: an answer that keeps coming for longer than it arrives whole; one
+// that stops for longer fails, whether it stops before its first byte or half-way.
+TEST_F(HttpClientTest, TheReadTimeOutCutsOffAStallButNotASlowAnswer) {
+    const std::string body(4000, 't');
+    server.route("/trickle", HttpReply{200, body}.trickle(10, 300ms)); // 2.7 s in all
+    server.route("/stall", HttpReply{200, body}.trickle(2, 2500ms));
+    server.route("/silent", HttpReply{200, body}.after(2500ms));
+    HttpClient* client = HttpClient::getInstance();
+    client->setTimeoutForRead(1);
+    client->send(get("/trickle", "trickle"));
+    client->send(get("/stall", "stall"));
+    client->send(get("/silent", "silent"));
+    ASSERT_TRUE(stepUntil([&] { return seen.size() == 3; }, 30s));
+    EXPECT_TRUE(seen[0].succeed) << seen[0].error;
+    EXPECT_EQ(seen[0].body, body);
+    for (size_t i : {1u, 2u}) {
+        EXPECT_FALSE(seen[i].succeed) << seen[i].tag;
+        EXPECT_NE(seen[i].error.find("no byte arrived for 1 s"), std::string::npos) << seen[i].error;
+    }
+}
+
+// A body sent to a file arrives there whole or not at all, within the request's bound; only the
+// last answer's headers are kept after a redirect.
+TEST_F(HttpClientTest, ABodySentToAFileAppearsWholeOrNotAtAllWithinItsBound) {
+    const std::string body(100000, 'f');
+    server.route("/pack", HttpReply{200, body}.header("ETag", "\"7\""));
+    server.route("/hop", HttpReply{302, ""}.header("Location", "/pack").header("ETag", "\"99\""));
+    server.route("/cut", HttpReply{200, body}.cutAfter(5000));
+    server.route("/empty", {200, ""});
+    server.route("/missing", HttpReply::status(404));
+    fh_test::TempDir dir;
+    struct Row {
+        const char* path;
+        int64_t bound;
+        bool succeed;
+        bool file; // the file is there afterwards
+        bool tooLarge;
+    };
+    const Row rows[] = {
+        {"/hop", 0, true, true, false},
+        {"/pack", static_cast<int64_t>(body.size()), true, true, false},
+        {"/pack", static_cast<int64_t>(body.size()) - 1, false, false, true},
+        {"/cut", 0, false, false, false},
+        {"/empty", 0, true, true, false},
+        {"/missing", 0, false, false, false},
+    };
+    std::vector<HttpResponse*> responses;
+    for (const Row& row : rows) {
+        HttpRequest* r = get(row.path, row.path);
+        r->setResponseFile(dir.file("out" + std::to_string(&row - rows)));
+        r->setMaxResponseBytes(row.bound);
+        r->setResponseCallback([&responses](HttpClient*, HttpResponse* resp) {
+            resp->retain();
+            responses.push_back(resp);
+        });
+        HttpClient::getInstance()->send(r);
+    }
+    ASSERT_TRUE(stepUntil([&] { return responses.size() == std::size(rows); }));
+    const std::vector<char>& header = *responses[0]->getResponseHeader();
+    const std::string headers(header.begin(), header.end());
+    EXPECT_NE(headers.find("\"7\""), std::string::npos) << headers;
+    EXPECT_EQ(headers.find("\"99\""), std::string::npos) << headers;
+    for (size_t i = 0; i < std::size(rows); ++i) {
+        SCOPED_TRACE(std::string(rows[i].path) + " row " + std::to_string(i));
+        HttpResponse* resp = responses[i];
+        const std::string file = dir.file("out" + std::to_string(i));
+        EXPECT_EQ(resp->isSucceed(), rows[i].succeed) << resp->getErrorBuffer();
+        EXPECT_EQ(resp->isTooLarge(), rows[i].tooLarge);
+        EXPECT_EQ(there(dir.file("out" + std::to_string(i))), rows[i].file);
+        EXPECT_FALSE(there(dir.file("out" + std::to_string(i) + ".part")));
+        if (rows[i].file) {
+            EXPECT_EQ(static_cast<int64_t>(dir.read("out" + std::to_string(i)).size()), resp->getBodySize());
+        }
+        if (rows[i].succeed) {
+            EXPECT_TRUE(resp->getResponseData()->empty());
+        }
+        resp->release();
+    }
+    EXPECT_EQ(dir.read("out0"), body);
 }
 
 TEST_F(HttpClientTest, RequestKeepsItsTargetAliveUntilTheCompletionRan) {

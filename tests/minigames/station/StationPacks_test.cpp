@@ -4,8 +4,10 @@
 // pack and a name that is no pack are refused, and nothing of them is kept or marked.
 #include "support/ScreenTest.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <iterator>
 #include <string>
 
 #include "data/SCConfig.h"
@@ -90,12 +92,17 @@ TEST_F(StationPacksTest, ARefusedOrBrokenPackKeepsNothingAndIsNotMarked) {
         std::function<bool(const std::string&)> write;
     };
     const Case cases[] = {
-        {"an entry leaving the folder",
+        {"a damaged entry",
          [this](const std::string& path) {
-             return blackJackPack().dir("sub/").file("sub/a.png", "x").file("../evil", "x").write(path);
+             std::vector<uint8_t> bytes =
+                 blackJackPack().dir("sub/").file("sub/a.png", std::string(300, 'a'), false).bytes();
+             // The last entry's data, stored after its 30-byte header and name: one byte changed.
+             const auto at = std::search(bytes.begin(), bytes.end(), std::begin("sub/a.png"),
+                                         std::end("sub/a.png") - 1);
+             if (at == bytes.end()) return false;
+             at[9 + 20] ^= 0x5a;
+             return eng::FileUtils::getInstance()->writeStringToFile(std::string(bytes.begin(), bytes.end()), path);
          }},
-        {"an absolute entry",
-         [this](const std::string& path) { return blackJackPack().file("/tmp/evil", "x").write(path); }},
         {"a cut archive",
          [this](const std::string& path) {
              const std::vector<uint8_t> whole = blackJackPack().bytes();
@@ -125,6 +132,20 @@ TEST_F(StationPacksTest, ARefusedOrBrokenPackKeepsNothingAndIsNotMarked) {
         run(1.5f);
         EXPECT_FALSE(installed("is_down_BlackJack"));
     }
+}
+
+// An entry that would leave the folder is skipped and reported; the rest of the pack is moved in.
+TEST_F(StationPacksTest, EntriesLeavingTheFolderAreSkippedAndThePackStillInstalls) {
+    download(TolvaneYiZhanPanel::kBlackJack);
+    ASSERT_TRUE(
+        blackJackPack().file("../evil", "x").file("/tmp/fishhall-evil", "x").write(writable() + kBlackJackPack));
+    ctr->onZIPLoaded(kBlackJackPack);
+    EXPECT_TRUE(exists("bj_1.plist"));
+    EXPECT_FALSE(fs::exists(fs::path(writable()).parent_path().parent_path() / "evil"));
+    EXPECT_FALSE(fs::exists("/tmp/fishhall-evil"));
+    EXPECT_EQ(leftovers(), 0);
+    run(1.1f);
+    EXPECT_TRUE(installed("is_down_BlackJack"));
 }
 
 TEST_F(StationPacksTest, ANameThatIsNoPackIsNeitherUnpackedNorReported) {

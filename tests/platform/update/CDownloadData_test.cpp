@@ -122,27 +122,35 @@ TEST_F(DownloadTest, StartUpUpdateUnpacksThePackThenStartsLoadingOnce) {
 }
 
 TEST_F(DownloadTest, EveryFailureStillStartsLoadingExactlyOnce) {
+    // A pack whose one entry inflates past the bound set below.
+    const std::vector<uint8_t> inflating =
+        ZipBuilder().password(kPassword).file("ui/button.png", std::string(5000, 'z')).bytes();
     struct Case {
         const char* what;
         HttpReply config;
         HttpReply pack;
         bool packIsFolder; // the pack's name is taken by a folder, so it cannot be written
-        bool packStays;    // the pack was written (it just does not unpack)
+        int bound;         // "update.maxPackBytes"; 0: the default
     };
     const std::vector<Case> cases = {
-        {"pack answers 404", HttpReply(200), HttpReply::status(404), false, false},
-        {"pack times out", HttpReply(200), HttpReply(200, pack).after(3s), false, false},
-        {"pack connection dropped", HttpReply(200), HttpReply::drop(), false, false},
-        {"pack cut off mid-body", HttpReply(200), HttpReply(200, pack).cutAfter(200), false, false},
-        {"pack does not unpack", HttpReply(200), HttpReply(200, "not a zip archive"), false, true},
-        {"pack cannot be written", HttpReply(200), HttpReply(200, pack), true, false},
+        {"pack answers 404", HttpReply(200), HttpReply::status(404), false, 0},
+        {"pack times out", HttpReply(200), HttpReply(200, pack).after(3s), false, 0},
+        {"pack connection dropped", HttpReply(200), HttpReply::drop(), false, 0},
+        {"pack cut off mid-body", HttpReply(200), HttpReply(200, pack).cutAfter(200), false, 0},
+        {"pack does not unpack", HttpReply(200), HttpReply(200, "not a zip archive"), false, 0},
+        {"pack cannot be written", HttpReply(200), HttpReply(200, pack), true, 0},
         {"configuration query and pack both time out", HttpReply(200).after(3s), HttpReply(200, pack).after(3s), false,
-         false},
+         0},
+        {"pack larger than the bound", HttpReply(200), HttpReply(200, pack), false, static_cast<int>(pack.size()) - 1},
+        {"an entry larger than the bound", HttpReply(200), HttpReply::bytes(inflating), false, 4999},
+        {"pack compressed in transit unasked", HttpReply(200), HttpReply(200, pack).header("Content-Encoding", "gzip"),
+         false, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         TearDown();
         SetUp();
+        if (c.bound > 0) Settings::shared()->set("update.maxPackBytes", c.bound);
         web->route("/cfginfo.php", c.config);
         web->route("/rira/data_androidGP.res", c.pack);
         if (c.packIsFolder) dir->write("data_androidGP.res/inside", "x");
@@ -153,12 +161,15 @@ TEST_F(DownloadTest, EveryFailureStillStartsLoadingExactlyOnce) {
 
         EXPECT_EQ(starts, 1);
         EXPECT_EQ(web->requestCount("/rira/data_androidGP.res"), 1u) << "the pack follows the query whatever it got";
+        // Nothing of the pack is left: no file, no part of one, no empty folder.
         EXPECT_FALSE(eng::FileUtils::getInstance()->isFileExist(dir->file("ui/button.png")));
-        EXPECT_EQ(eng::FileUtils::getInstance()->isFileExist(dir->file("data_androidGP.res")), c.packStays);
+        EXPECT_FALSE(eng::FileUtils::getInstance()->isFileExist(dir->file("ui")));
+        EXPECT_FALSE(eng::FileUtils::getInstance()->isFileExist(dir->file("data_androidGP.res")));
         for (const std::string& f : eng::FileUtils::getInstance()->listFiles(dir->path())) {
-            const bool known = f == dir->file("data_androidGP.res") || f == dir->file("data_androidGP.res/");
+            const bool known = c.packIsFolder && f.find("data_androidGP.res/") != std::string::npos;
             EXPECT_TRUE(known || f.find("data_androidGP") == std::string::npos) << "left behind: " << f;
         }
+        EXPECT_EQ(eng::UserDefault::getInstance()->getStringForKey(CDownloadData::kUnfinishedUnpackKey), "");
     }
 }
 
@@ -265,20 +276,79 @@ TEST_F(DownloadTest, AnUnpackedPackVersionIsNamedNextTimeAndA304DownloadsNothing
     EXPECT_EQ(manager->getVersionStore().at("data_androidGP.res"), 7);
 }
 
-// A pack that did not unpack whole (a kill half-way, a damaged entry) is unpacked again from the
-// downloaded copy at the next start, before anything loads, even when no server answers.
+// The download time-out ("update.downloadTimeoutSeconds", here 1 s) is a stall: a pack that keeps
+// coming slowly for longer arrives and is unpacked; one that stops for longer is not.
+TEST_F(DownloadTest, APackThatKeepsComingArrivesAndAStalledOneDoesNot) {
+    struct Case {
+        const char* what;
+        HttpReply reply;
+        bool arrives;
+    };
+    const Case cases[] = {
+        {"ten pieces 300 ms apart", HttpReply(200, pack).trickle(10, 300ms), true},
+        {"half, then 2.5 s of nothing", HttpReply(200, pack).trickle(2, 2500ms), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        web->route("/rira/data_androidGP.res", c.reply);
+        CDownloadData::ShareCDownloadData()->CheckUpdate();
+        ASSERT_TRUE(runUntil([this] { return starts > 0; }));
+        settle();
+        EXPECT_EQ(starts, 1);
+        EXPECT_EQ(dir->read("ui/button.png"), c.arrives ? "button picture" : "");
+        EXPECT_EQ(eng::FileUtils::getInstance()->isFileExist(dir->file("data_androidGP.res")), c.arrives);
+    }
+}
+
+// The pack's version is the final answer's ETag, weak or strong; a redirect's ETag is no version.
+TEST_F(DownloadTest, ThePackVersionIsTheFinalAnswersETag) {
+    struct Case {
+        const char* what;
+        const char* redirectEtag; // null: no redirect
+        const char* etag;         // null: none
+        int version;              // -1: none recorded
+    };
+    const Case cases[] = {
+        {"strong", nullptr, "\"4\"", 4},
+        {"weak", nullptr, "W/\"3\"", 3},
+        {"a redirect's ETag, the pack's own", "\"99\"", "\"5\"", 5},
+        {"a redirect's ETag, the pack without one", "\"99\"", nullptr, -1},
+        {"not a number", nullptr, "\"abc\"", -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        HttpReply answer(200, pack);
+        if (c.etag) answer.header("ETag", c.etag);
+        web->route("/rira/pack/data_androidGP.res", answer);
+        if (c.redirectEtag) {
+            web->route(
+                "/rira/data_androidGP.res",
+                HttpReply(302).header("Location", "/rira/pack/data_androidGP.res").header("ETag", c.redirectEtag));
+        } else {
+            web->route("/rira/data_androidGP.res", answer);
+        }
+        CDownloadData* manager = CDownloadData::ShareCDownloadData();
+        manager->CheckUpdate();
+        ASSERT_TRUE(runUntil([this] { return starts > 0; }));
+        settle();
+        EXPECT_EQ(dir->read("ui/button.png"), "button picture");
+        const auto known = manager->getVersionStore().find("data_androidGP.res");
+        EXPECT_EQ(known == manager->getVersionStore().end() ? -1 : known->second, c.version);
+    }
+}
+
+// A pack whose unpack was killed half-way is unpacked again from the downloaded copy at the next
+// start, before anything loads, even when no server answers.
 TEST_F(DownloadTest, APackLeftHalfUnpackedIsUnpackedAgainBeforeLoading) {
     eng::UserDefault* store = eng::UserDefault::getInstance();
     const std::string key = CDownloadData::kUnfinishedUnpackKey;
 
-    // A pack that does not unpack is remembered as unfinished.
-    web->route("/rira/data_androidGP.res", HttpReply(200, "not a zip archive"));
-    CDownloadData::ShareCDownloadData()->CheckUpdate();
-    ASSERT_TRUE(runUntil([this] { return starts > 0; }));
-    settle();
-    EXPECT_EQ(store->getStringForKey(key), "data_androidGP.res");
-
     // The last run was killed while unpacking a whole pack; this launch reaches no server.
+    store->setStringForKey(key, "data_androidGP.res");
     dir->write("data_androidGP.res", pack);
     dir->write("ui/button.png", "the older button");
     web->route("/cfginfo.php", HttpReply::drop());

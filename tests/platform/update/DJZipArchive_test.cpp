@@ -113,7 +113,7 @@ TEST_F(ZipTest, ExtractsEachKindOfArchive) {
          {{"p.txt", "plain"}},
          {},
          {}},
-        {"hostile names are refused while the rest extracts",
+        {"hostile names are skipped while the rest extracts",
          ZipBuilder()
              .file("ok1.txt", "1")
              .file("../x", "evil")
@@ -125,7 +125,7 @@ TEST_F(ZipTest, ExtractsEachKindOfArchive) {
              .file("ok2.txt", "2"),
          kPassword,
          true,
-         false,
+         true,
          {{"ok1.txt", "1"}, {"ok2.txt", "2"}},
          {},
          {"../x", "/etc/x", "a\\..\\b", "C:/x", "d/../../y", ".."}},
@@ -271,7 +271,9 @@ TEST_F(ZipTest, CreateDirectoryAcceptsAnExistingFolderOnly) {
     EXPECT_TRUE(isDir(tmp.file("new")));
     struct stat st;
     ASSERT_EQ(stat(tmp.file("new").c_str(), &st), 0);
-    EXPECT_EQ(st.st_mode & 0777, 0777u);
+    const mode_t mask = umask(0);
+    umask(mask);
+    EXPECT_EQ(st.st_mode & 0777, 0755u & ~mask);
     EXPECT_TRUE(DJZipArchive::createDirectory(tmp.file("new").c_str()));
     const std::string file = tmp.write("plain", "x");
     EXPECT_FALSE(DJZipArchive::createDirectory(file.c_str()));

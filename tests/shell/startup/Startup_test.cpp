@@ -3,6 +3,8 @@
 // through the development login and hall servers.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cstring>
 #include <string>
@@ -192,6 +194,28 @@ TEST_F(StartupTest, AStartArchiveThatFailsToUnpackIsTriedAgainOnTheNextLaunch) {
     ASSERT_TRUE(again.applicationDidFinishLaunching());
     EXPECT_EQ(device.read("from_start_archive.txt"), "second try");
     EXPECT_TRUE(eng::UserDefault::getInstance()->getBoolForKey("hasLoadedStartRes", false));
+}
+
+// A start archive with an entry that would leave the device folder: the entry is skipped, the
+// rest unpacked with modes no other user may write, and the archive counts as unpacked, so the
+// next launch does not unpack it again.
+TEST_F(StartupTest, AStartArchiveWithAnEscapingEntryCountsAsUnpacked) {
+    fh_test::ZipBuilder()
+        .password(kPassword)
+        .file("../outside.txt", "escaped")
+        .file("ui/from_start_archive.txt", "first run")
+        .write(package.path() + "h");
+    ASSERT_TRUE(app.applicationDidFinishLaunching());
+    EXPECT_EQ(device.read("ui/from_start_archive.txt"), "first run");
+    EXPECT_FALSE(eng::FileUtils::getInstance()->isFileExist(device.path() + "../outside.txt"));
+    EXPECT_TRUE(eng::UserDefault::getInstance()->getBoolForKey("hasLoadedStartRes", false));
+    EXPECT_EQ(eng::UserDefault::getInstance()->getIntegerForKey("hasLoadedVersion", 0), PlatformAPI::GetVersion());
+    struct stat file {
+    }, folder{};
+    ASSERT_EQ(stat((device.path() + "ui/from_start_archive.txt").c_str(), &file), 0);
+    ASSERT_EQ(stat((device.path() + "ui").c_str(), &folder), 0);
+    EXPECT_EQ(file.st_mode & 0022, 0u);
+    EXPECT_EQ(folder.st_mode & 0022, 0u);
 }
 
 // Going to the background stops the frames and writes the avatar dictionary; coming back

@@ -72,8 +72,9 @@ bool allDigits(const std::string& s) {
 
 bool parseHttpFault(const std::string& text, HttpFault& fault) {
     static const std::pair<const char*, HttpFault> kinds[] = {
-        {"404", HttpFault::NotFound}, {"500", HttpFault::ServerError}, {"cut", HttpFault::Cut},
-        {"stall", HttpFault::Stall},  {"badzip", HttpFault::BadZip},
+        {"404", HttpFault::NotFound},      {"500", HttpFault::ServerError}, {"cut", HttpFault::Cut},
+        {"stall", HttpFault::Stall},       {"badzip", HttpFault::BadZip},   {"huge", HttpFault::Huge},
+        {"bigentry", HttpFault::BigEntry},
     };
     for (const auto& k : kinds) {
         if (text == k.first) {
@@ -92,6 +93,8 @@ const char* httpFaultName(HttpFault fault) {
     case HttpFault::Cut: return "cut";
     case HttpFault::Stall: return "stall";
     case HttpFault::BadZip: return "badzip";
+    case HttpFault::Huge: return "huge";
+    case HttpFault::BigEntry: return "bigentry";
     }
     return "none";
 }
@@ -165,6 +168,10 @@ std::string headPicture(uint32_t userId) {
 DevHttp::DevHttp(const DevHttpOptions& options) : options_(options), server_(std::make_unique<httplib::Server>()) {
     pack_ = makeArchive(packFiles(options_.assets), options_.archivePassword);
     badPack_ = makeArchive(packFiles(options_.assets), options_.archivePassword + "-not-this-one");
+    if (options_.fault == HttpFault::BigEntry) {
+        bigEntryPack_ = makeArchive({{"oversize.bin", std::string(options_.hugeBytes, '\0')}},
+                                    options_.archivePassword);
+    }
     // Each list below assets/sg/DIR/ becomes the pack DIR/NAME.zip.
     const std::string sg = options_.assets + "/sg";
     for (const auto& list : readFolder(sg)) {
@@ -281,7 +288,51 @@ void DevHttp::servePack(const httplib::Request& req, httplib::Response& res, con
         res.set_content(std::string(badPack_.begin(), badPack_.end()), "application/octet-stream");
         say(head + "200, " + std::to_string(badPack_.size()) + " bytes sealed with another password (fault badzip)");
         return;
+    case HttpFault::Huge: {
+        // Made as it goes, in pieces of 64 KiB, with no length: the client learns the size only by
+        // taking it.
+        const size_t total = options_.hugeBytes;
+        res.status = 200;
+        res.set_chunked_content_provider("application/octet-stream", [total](size_t offset, httplib::DataSink& sink) {
+            static const std::string piece(64 * 1024, 'h');
+            if (offset >= total) {
+                sink.done();
+                return true;
+            }
+            return sink.write(piece.data(), std::min(piece.size(), total - offset));
+        });
+        say(head + "200, " + std::to_string(total) + " bytes with no length announced (fault huge)");
+        return;
+    }
+    case HttpFault::BigEntry:
+        res.status = 200;
+        res.set_content(std::string(bigEntryPack_.begin(), bigEntryPack_.end()), "application/octet-stream");
+        say(head + "200, " + std::to_string(bigEntryPack_.size()) + " bytes whose one entry inflates to " +
+            std::to_string(options_.hugeBytes) + " (fault bigentry)");
+        return;
     case HttpFault::None: break;
+    }
+    // A range of the pack: the server's library answers 206 with its Content-Range when the status
+    // is left to it; an unsatisfiable one is 416 with the whole length. A Range header it could not
+    // read asks for nothing, and the whole pack follows.
+    if (req.has_header("Range") && !req.ranges.empty()) {
+        const auto size = static_cast<ssize_t>(bytes.size());
+        const bool one = req.ranges.size() == 1;
+        const ssize_t first = req.ranges.front().first;
+        const ssize_t last = req.ranges.front().second;
+        const bool satisfiable = first >= 0 ? first < size && (last < 0 || last >= first) : last > 0 && size > 0;
+        if (one && !satisfiable) {
+            res.status = 416;
+            res.set_header("Content-Range", "bytes */" + std::to_string(bytes.size()));
+            res.set_content("", "text/plain");
+            say(head + "416, the range " + req.get_header_value("Range") + " is outside the " +
+                std::to_string(bytes.size()) + " bytes of the " + what);
+            return;
+        }
+        res.set_content(std::string(bytes.begin(), bytes.end()), "application/octet-stream");
+        say(head + "206, " + req.get_header_value("Range") + " of the " + what + ", " + std::to_string(bytes.size()) +
+            " bytes");
+        return;
     }
     res.status = 200;
     if (options_.paceMs <= 0) {
@@ -372,6 +423,25 @@ void DevHttp::route() {
             return;
         }
         servePack(req, res, found->second, "mini-game pack");
+    });
+
+    // Only GET (and HEAD, which the library answers from it) is served.
+    s.set_pre_routing_handler([this](const httplib::Request& req, httplib::Response& res) {
+        if (req.method == "GET" || req.method == "HEAD") return httplib::Server::HandlerResponse::Unhandled;
+        record(req);
+        res.status = 405;
+        res.set_header("Allow", "GET, HEAD");
+        res.set_content("method not allowed\n", "text/plain");
+        say(requestLine(req) + " -> 405, only GET and HEAD are served");
+        return httplib::Server::HandlerResponse::Handled;
+    });
+    // A 304 has no body and names no length (the library would add a length of 0).
+    s.set_post_routing_handler([](const httplib::Request&, httplib::Response& res) {
+        if (res.status != 304) return;
+        for (const char* name : {"Content-Length", "Content-Type"}) {
+            const auto found = res.headers.find(name);
+            if (found != res.headers.end()) res.headers.erase(found);
+        }
     });
 
     s.set_error_handler([this](const httplib::Request& req, httplib::Response& res) {

@@ -50,8 +50,10 @@ enum class HttpFault {
     Cut,         // "cut": the full length announced, half the body sent, then the connection closed
     Stall,       // "stall": nothing is answered until the client gives up (or the server stops)
     BadZip,      // "badzip": a zip whose entries are sealed with another password
+    Huge,        // "huge": a body of `hugeBytes` with no length announced, made as it is sent
+    BigEntry,    // "bigentry": a small pack sealed with the password whose one entry inflates to `hugeBytes`
 };
-// "404", "500", "cut", "stall" or "badzip"; false for any other text.
+// "404", "500", "cut", "stall", "badzip", "huge" or "bigentry"; false for any other text.
 bool parseHttpFault(const std::string& text, HttpFault& fault);
 const char* httpFaultName(HttpFault fault);
 
@@ -63,6 +65,7 @@ struct DevHttpOptions {
     HttpFault fault = HttpFault::None;
     int stallSeconds = 60;                       // how long a stalled answer keeps the client waiting at most
     int paceMs = 0;                              // > 0: a pack goes out in ten pieces this far apart
+    size_t hugeBytes = size_t{400} << 20;        // the length of a "huge" body or a "bigentry" entry
     std::function<void(const std::string&)> log; // called from the server's threads, one line at a time
 };
 
@@ -113,6 +116,7 @@ private:
     int port_ = 0;
     std::vector<uint8_t> pack_;
     std::vector<uint8_t> badPack_;
+    std::vector<uint8_t> bigEntryPack_;                         // made only for that fault
     std::map<std::string, std::vector<uint8_t>> miniGamePacks_; // "/sg/DIR/NAME.zip" -> bytes
 
     mutable std::mutex mutex_;

@@ -274,13 +274,12 @@ TEST_F(HttpRoadTest, TheStartArchiveBringsTheRoomRulesOfEveryRoomAndMatchTheServ
 TEST_F(HttpRoadTest, EveryPackFaultStartsWithWhatTheDeviceHasAndTheNextLaunchDownloadsAgain) {
     struct Case {
         fake::HttpFault fault;
-        bool packStays; // the pack was written whole, only it does not unpack
     };
-    const Case cases[] = {{fake::HttpFault::NotFound, false},
-                          {fake::HttpFault::ServerError, false},
-                          {fake::HttpFault::Cut, false},
-                          {fake::HttpFault::Stall, false},
-                          {fake::HttpFault::BadZip, true}};
+    const Case cases[] = {{fake::HttpFault::NotFound},
+                          {fake::HttpFault::ServerError},
+                          {fake::HttpFault::Cut},
+                          {fake::HttpFault::Stall},
+                          {fake::HttpFault::BadZip}};
     for (const Case& c : cases) {
         SCOPED_TRACE(fake::httpFaultName(c.fault));
         // Each case on an empty device.
@@ -298,7 +297,7 @@ TEST_F(HttpRoadTest, EveryPackFaultStartsWithWhatTheDeviceHasAndTheNextLaunchDow
         EXPECT_TRUE(showedLoading());
         EXPECT_TRUE(hasFile("ui_1.plist")) << "the start archive's files are there";
         EXPECT_FALSE(hasFile(kLotteryTable));
-        EXPECT_EQ(hasFile(kPack), c.packStays);
+        EXPECT_FALSE(hasFile(kPack)) << "a pack that failed leaves no file";
         EXPECT_TRUE(leftovers().empty());
         EXPECT_EQ(storedPackVersion(), 1);
         EXPECT_TRUE(loggedLine(std::string("(fault ") + fake::httpFaultName(c.fault) + ")"));
@@ -424,6 +423,90 @@ TEST_F(HttpRoadTest, TheOtherPathsAnswerAsTheGameAsks) {
         EXPECT_FALSE(into.read("sg_1.plist").empty());
     }
     EXPECT_EQ(get("/sg/bj/unknown.zip").code, 404);
+}
+
+// The pack routes answer as an HTTP server does: a range gets 206 with its Content-Range and
+// length, or 416; a 304 names no length; a method other than GET gets 405.
+TEST_F(HttpRoadTest, PackRoutesAnswerRangesConditionsAndMethodsAsAnHttpServerDoes) {
+    serve(2);
+    eng::Director::getInstance();
+    const std::string packPath = std::string("/rira/") + kPack;
+    const std::string sgPath = "/sg/bj/zip_bj_android_jianti.zip";
+    const size_t size = http->pack().size();
+    ASSERT_GT(size, 100u);
+    struct Row {
+        std::string path;
+        std::vector<std::string> headers;
+        bool post;
+        long code;
+        std::string contentRange; // "": none
+        long length;              // -1: no Content-Length
+        std::string body;         // checked for the pack's ranges
+    };
+    const std::string pack(http->pack().begin(), http->pack().end());
+    const std::string whole = std::to_string(size);
+    const Row rows[] = {
+        {packPath, {"Range: bytes=10-19"}, false, 206, "bytes 10-19/" + whole, 10, pack.substr(10, 10)},
+        {packPath,
+         {"Range: bytes=100-"},
+         false,
+         206,
+         "bytes 100-" + std::to_string(size - 1) + "/" + whole,
+         static_cast<long>(size - 100),
+         pack.substr(100)},
+        {packPath,
+         {"Range: bytes=-5"},
+         false,
+         206,
+         "bytes " + std::to_string(size - 5) + "-" + std::to_string(size - 1) + "/" + whole,
+         5,
+         pack.substr(size - 5)},
+        {packPath, {"Range: bytes=" + whole + "-"}, false, 416, "bytes */" + whole, 0, ""},
+        {packPath, {"If-None-Match: \"2\""}, false, 304, "", -1, ""},
+        {packPath, {}, true, 405, "", -2, ""},
+        {sgPath, {"Range: bytes=0-3"}, false, 206, "", 4, "PK\3\4"},
+        {sgPath, {"Range: bytes=99999999-"}, false, 416, "", 0, ""},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.path + (row.headers.empty() ? std::string(" POST") : " " + row.headers.front()));
+        long code = -1;
+        std::string headers;
+        std::string body;
+        bool done = false;
+        eng::HttpRequest* r = eng::HttpRequest::create();
+        r->setUrl(http->url(row.path));
+        r->setHeaders(row.headers);
+        if (row.post) {
+            r->setRequestType(eng::HttpRequest::Type::POST);
+            r->setRequestData("x");
+        }
+        r->setResponseCallback([&](eng::HttpClient*, eng::HttpResponse* resp) {
+            code = resp->getResponseCode();
+            body = resp->getResponseDataString();
+            headers.assign(resp->getResponseHeader()->begin(), resp->getResponseHeader()->end());
+            done = true;
+        });
+        eng::HttpClient::getInstance()->send(r);
+        ASSERT_TRUE(pump([&] { return done; }));
+        EXPECT_EQ(code, row.code) << headers;
+        auto header = [&headers](const std::string& name) -> std::string {
+            const size_t at = headers.find("\n" + name + ": ");
+            if (at == std::string::npos) return "(none)";
+            const size_t from = at + name.size() + 3;
+            return headers.substr(from, headers.find('\r', from) - from);
+        };
+        if (!row.contentRange.empty()) {
+            EXPECT_EQ(header("Content-Range"), row.contentRange);
+        }
+        if (row.length >= 0) {
+            EXPECT_EQ(header("Content-Length"), std::to_string(row.length));
+        } else if (row.length == -1) {
+            EXPECT_EQ(header("Content-Length"), "(none)");
+        }
+        if (!row.body.empty()) {
+            EXPECT_EQ(body, row.body);
+        }
+    }
 }
 
 } // namespace

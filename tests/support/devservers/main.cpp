@@ -11,8 +11,9 @@
 //
 // --resource-version announces pack version N (1, the start archive's, by default: nothing newer).
 // --http-fault makes every pack download go wrong: 404, 500, cut (half the body, then the
-// connection closes), stall (no answer until the client gives up) or badzip (sealed with another
-// password). --no-http starts no HTTP server. --make-archive writes the start archive "h" (the
+// connection closes), stall (no answer until the client gives up), badzip (sealed with another
+// password), huge (400 MB with no length announced) or bigentry (a small pack whose one entry
+// inflates to 400 MB). --no-http starts no HTTP server. --make-archive writes the start archive "h" (the
 // files of DIR/start sealed with the settings' archive password) to FILE and exits.
 //
 // Runs until stopped (Ctrl-C, SIGTERM) or for N seconds, writing one line per message received.
@@ -44,12 +45,13 @@ volatile std::sig_atomic_t g_stop = 0;
 void onSignal(int) { g_stop = 1; }
 
 int usage(const char* program) {
-    std::fprintf(stderr,
-                 "usage: %s [--config PATH] [--assets DIR] [--seconds N] [--cannon TYPE] [--new-player] [--vip LEVEL]\n"
-                 "          [--sign-in-day N] [--gold N]\n"
-                 "          [--speed N] [--resource-version N] [--http-fault 404|500|cut|stall|badzip] [--no-http]\n"
-                 "       %s [--config PATH] [--assets DIR] --make-archive FILE\n",
-                 program, program);
+    std::fprintf(
+        stderr,
+        "usage: %s [--config PATH] [--assets DIR] [--seconds N] [--cannon TYPE] [--new-player] [--vip LEVEL]\n"
+        "          [--sign-in-day N] [--gold N]\n"
+        "          [--speed N] [--resource-version N] [--http-fault 404|500|cut|stall|badzip|huge|bigentry] [--no-http]\n"
+        "       %s [--config PATH] [--assets DIR] --make-archive FILE\n",
+        program, program);
     return 2;
 }
 
