@@ -70,7 +70,7 @@ const char* hostUsage() {
            "                [--tap X,Y@SECONDS]... [--hold X,Y@SECONDS+DURATION]...\n"
            "                [--back@SECONDS]... [--background@SECONDS]... [--foreground@SECONDS]...\n"
            "                [--type TEXT@SECONDS]... [--java NAME[:ARG]@SECONDS]... [--store ANSWER]\n"
-           "                [--game-clock FILE] [--until-last-shot]\n"
+           "                [--game-clock FILE] [--until-last-shot] [--check-options]\n"
            "The game needs its tables: give the resource folder with --resources (devassets/ of the\n"
            "source tree). scripts/run.sh builds the host, starts the development servers and plays a\n"
            "road with the right folders: it is the way in (scripts/run.sh --help).\n"
@@ -103,6 +103,7 @@ const char* hostUsage() {
            "  --game-clock  with --fast: shares the game time with the development servers started with the\n"
            "                same --game-clock FILE, so their timed pushes follow the game's clock\n"
            "  --until-last-shot  ends the run once the last screenshot is written\n"
+           "  --check-options  reads the command line, says what is wrong with it, and runs nothing\n"
            "  Without --frames the host stops after the last screenshot and the last scripted input, if\n"
            "  any, or when stopped.\n";
 }
@@ -230,6 +231,8 @@ HostOptions parseHostOptions(int argc, char** argv) {
             if (const char* v = value("--game-clock")) o.gameClockPath = v;
         } else if (a == "--until-last-shot") {
             o.untilLastShot = true;
+        } else if (a == "--check-options") {
+            o.checkOnly = true;
         } else if (a == "--tree") {
             o.showTree = true;
         } else if (a == "--frame-stats") {

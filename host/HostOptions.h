@@ -36,6 +36,8 @@ struct HostOptions {
     std::string gameClockPath;
     // --until-last-shot: the run ends once the last screenshot is written, input still to come.
     bool untilLastShot = false;
+    // --check-options: the command line is read and nothing is run (scripts check it first).
+    bool checkOnly = false;
     std::string error; // set when the command line is wrong ("help" for --help)
 };
 

@@ -210,6 +210,7 @@ int main(int argc, char** argv) {
         std::fputs(hostUsage(), stderr);
         return options.error == "help" ? 0 : 2;
     }
+    if (options.checkOnly) return 0;
     if (options.resourcePaths.empty()) {
         std::fprintf(stderr,
                      "fishhall: no resource folder: the game needs its tables, e.g. --resources devassets of the\n"

@@ -127,6 +127,9 @@ fi
 HOST_PROGRAM="$BUILD/host/fishhall"
 SERVERS_PROGRAM="$BUILD/tests/support/devservers/fishhall_devservers"
 [ -x "$HOST_PROGRAM" ] && [ -x "$SERVERS_PROGRAM" ] || fail "the host and the servers are not built (run without --no-build)"
+# The host's options are checked before anything starts.
+"$HOST_PROGRAM" --check-options "${ROAD_HOST_ARGS[@]}" ${HOST_EXTRA[@]+"${HOST_EXTRA[@]}"} >/dev/null ||
+  fail "the host refuses the options above"
 
 # Everything the run makes lives in one folder, removed at the end: the start archive, the logs,
 # the shared game clock and, unless --writable names one, the device folder.

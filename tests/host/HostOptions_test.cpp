@@ -39,7 +39,8 @@ TEST(HostOptions, ReadsEveryOption) {
                                  "shots/t@2.5.png@3.5",
                                  "--game-clock",
                                  "/tmp/clock",
-                                 "--until-last-shot"});
+                                 "--until-last-shot",
+                                 "--check-options"});
     ASSERT_EQ(o.error, "");
     EXPECT_EQ(o.frames, 400);
     EXPECT_TRUE(o.fast);
@@ -52,6 +53,7 @@ TEST(HostOptions, ReadsEveryOption) {
     EXPECT_TRUE(o.frameStats);
     EXPECT_EQ(o.gameClockPath, "/tmp/clock");
     EXPECT_TRUE(o.untilLastShot);
+    EXPECT_TRUE(o.checkOnly);
     // The last '@' splits the file from the time, so a file name may hold one.
     ASSERT_EQ(o.screenshots.size(), 1u);
     EXPECT_EQ(o.screenshots[0].file, "shots/t@2.5.png");
