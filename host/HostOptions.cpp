@@ -36,12 +36,30 @@ bool parseJavaCallback(const std::string& text, HostOptions::Input& input) {
     const size_t colon = call.find(':');
     input.text = call.substr(0, colon);
     if (colon != std::string::npos) input.argument = call.substr(colon + 1);
-    if (input.text.empty()) return false;
-    for (char c : input.text) {
-        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'))) return false;
+    // The callbacks the game takes from its Java layer: the commands of noParamFun and the
+    // native methods with an argument.
+    static const char* const kCallbacks[] = {"setHeadIcon",
+                                             "exit",
+                                             "paySuccess",
+                                             "payError",
+                                             "payCancel",
+                                             "wxShareSuccess",
+                                             "nothingOnBoard",
+                                             "onGetDateInfo",
+                                             "onQLTMError",
+                                             "onGetBoardInfo",
+                                             "updateDownFileComplete",
+                                             "updateDownFilePro",
+                                             "onGooglePaySuccess",
+                                             "recordGooglePay",
+                                             "receiveGMType"};
+    for (const char* known : kCallbacks) {
+        if (input.text == known) {
+            input.kind = HostOptions::Input::Kind::JAVA;
+            return true;
+        }
     }
-    input.kind = HostOptions::Input::Kind::JAVA;
-    return true;
+    return false;
 }
 
 } // namespace
@@ -50,24 +68,44 @@ const char* hostUsage() {
     return "usage: fishhall [--frames N] [--fast] [--settings FILE] [--writable DIR] [--resources DIR]...\n"
            "                [--frame WxH] [--tree] [--frame-stats] [--screenshot FILE@SECONDS]...\n"
            "                [--tap X,Y@SECONDS]... [--hold X,Y@SECONDS+DURATION]...\n"
-           "                [--back@SECONDS]... [--background@SECONDS] [--foreground@SECONDS]\n"
+           "                [--back@SECONDS]... [--background@SECONDS]... [--foreground@SECONDS]...\n"
            "                [--type TEXT@SECONDS]... [--java NAME[:ARG]@SECONDS]... [--store ANSWER]\n"
-           "  --settings   default: config/fishhall.json of the working folder, else of the source folder\n"
-           "  --writable   default: a fresh folder under /tmp\n"
-           "  --fast       runs frames as fast as it can on game time: the game's clock counts frames, and\n"
-           "               game time stands while a server is still to answer\n"
-           "  --screenshot writes the screen as a PNG once SECONDS of game time have run\n"
-           "  --tap        touches the screen at X,Y (design points, y up) at that game time\n"
-           "  --hold       touches X,Y at that game time and lifts the finger DURATION seconds later\n"
-           "  --back       presses the back key at that game time\n"
-           "  --type       types TEXT into the edit box that has the keyboard at that game time\n"
+           "                [--game-clock FILE] [--until-last-shot] [--check-options]\n"
+           "The game needs its tables: give the resource folder with --resources (devassets/ of the\n"
+           "source tree). scripts/run.sh builds the host, starts the development servers and plays a\n"
+           "road with the right folders: it is the way in (scripts/run.sh --help).\n"
+           "  --frames      runs N frames of 0.025 s of game time, then stops\n"
+           "  --fast        runs frames as fast as it can on game time: the game's clock counts frames, and\n"
+           "                game time stands while a server is still to answer\n"
+           "  --settings    the settings file; default: config/fishhall.json of the working folder, else of\n"
+           "                the source folder\n"
+           "  --writable    the device's writable folder (made when missing); default: a fresh folder\n"
+           "                under /tmp, left there at the end\n"
+           "  --resources   a folder the game's files are looked up in, in the order given\n"
+           "  --frame       the window's size in pixels (default 1280x720)\n"
+           "  --tree        prints the scene tree at the end\n"
            "  --frame-stats prints the frames' mean, p99 and worst time at the end, overall and for each\n"
-           "               scripted input's frames, with the frame and input of the worst\n"
-           "  --java       the phone's Java layer calls back at that game time: a command of noParamFun\n"
-           "               (setHeadIcon stores a new head picture first) or a native method with ARG\n"
-           "               (two arguments split at ARG's last comma)\n"
-           "  --store      how the Java layer's store answers a purchase: purchase (default), cancel, error\n"
-           "  Without --frames the host stops after the last screenshot, if any, or when stopped.\n";
+           "                scripted input's frames, with the frame and input of the worst\n"
+           "  --screenshot  writes the screen as a PNG once SECONDS of game time have run\n"
+           "  --tap         touches the screen at X,Y (design points, y up) at that game time\n"
+           "  --hold        touches X,Y at that game time and lifts the finger DURATION seconds later\n"
+           "  --back        presses the back key at that game time\n"
+           "  --background  sends the game to the background at that game time (no frames run there)\n"
+           "  --foreground  brings the game back to the foreground at that game time\n"
+           "  --type        types TEXT into the edit box that has the keyboard at that game time\n"
+           "  --java        the phone's Java layer calls back at that game time: a command of noParamFun\n"
+           "                (setHeadIcon stores a new head picture first; exit, paySuccess, payError,\n"
+           "                payCancel, wxShareSuccess, nothingOnBoard) or a native method with ARG\n"
+           "                (onGetDateInfo, onQLTMError, onGetBoardInfo, updateDownFileComplete, and\n"
+           "                updateDownFilePro, onGooglePaySuccess, recordGooglePay, receiveGMType with two\n"
+           "                arguments split at ARG's last comma)\n"
+           "  --store       how the Java layer's store answers a purchase: purchase (default), cancel, error\n"
+           "  --game-clock  with --fast: shares the game time with the development servers started with the\n"
+           "                same --game-clock FILE, so their timed pushes follow the game's clock\n"
+           "  --until-last-shot  ends the run once the last screenshot is written\n"
+           "  --check-options  reads the command line, says what is wrong with it, and runs nothing\n"
+           "  Without --frames the host stops after the last screenshot and the last scripted input, if\n"
+           "  any, or when stopped.\n";
 }
 
 HostOptions parseHostOptions(int argc, char** argv) {
@@ -176,7 +214,8 @@ HostOptions parseHostOptions(int argc, char** argv) {
                 if (parseJavaCallback(v, call)) {
                     o.inputs.push_back(call);
                 } else {
-                    o.error = "--java wants NAME[:ARG]@SECONDS";
+                    o.error = std::string("--java wants NAME[:ARG]@SECONDS with a callback the game takes (") + v +
+                              "; see --help)";
                 }
             }
         } else if (a == "--store") {
@@ -188,6 +227,12 @@ HostOptions parseHostOptions(int argc, char** argv) {
         } else if (timed("--back", HostOptions::Input::Kind::BACK) ||
                    timed("--background", HostOptions::Input::Kind::BACKGROUND) ||
                    timed("--foreground", HostOptions::Input::Kind::FOREGROUND)) {
+        } else if (a == "--game-clock") {
+            if (const char* v = value("--game-clock")) o.gameClockPath = v;
+        } else if (a == "--until-last-shot") {
+            o.untilLastShot = true;
+        } else if (a == "--check-options") {
+            o.checkOnly = true;
         } else if (a == "--tree") {
             o.showTree = true;
         } else if (a == "--frame-stats") {

@@ -32,6 +32,12 @@ struct HostOptions {
     std::vector<Input> inputs; // in the order given
     // --store ANSWER: how the Java layer's store answers a purchase (purchase, cancel, error).
     std::string storeAnswer = "purchase";
+    // --game-clock FILE: a fast run shares its game time with the development servers there.
+    std::string gameClockPath;
+    // --until-last-shot: the run ends once the last screenshot is written, input still to come.
+    bool untilLastShot = false;
+    // --check-options: the command line is read and nothing is run (scripts check it first).
+    bool checkOnly = false;
     std::string error; // set when the command line is wrong ("help" for --help)
 };
 

@@ -17,6 +17,7 @@
 #include "FrameStats.h"
 #include "HostJava.h"
 #include "HostOptions.h"
+#include "SharedGameClock.h"
 #include "app/GameScreens.h"
 #include "data/Settings.h"
 #include "engine/base/Clock.h"
@@ -172,6 +173,34 @@ void letServersAnswer(eng::Director* director) {
     }
 }
 
+// With a shared game clock: when the servers have a push due by the game time, the frame waits
+// (at most kPushWaitMs of real time) until they have run up to it, so the push is in before the
+// frame reads its connections. Servers that never answer are not waited for again.
+constexpr int kPushWaitMs = 2000;
+
+void waitForServerPushes(const SharedGameClock& clock) {
+    static bool serversGone = false;
+    if (serversGone || !clock.serversBehind()) return;
+    const auto start = std::chrono::steady_clock::now();
+    while (clock.serversBehind() && !g_stop) {
+        if (std::chrono::steady_clock::now() - start > std::chrono::milliseconds(kPushWaitMs)) {
+            std::fprintf(stderr, "fishhall: the development servers do not follow the game clock; not waiting again\n");
+            serversGone = true;
+            return;
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(50));
+    }
+}
+
+// The run's missing pictures (each was logged once when first asked for) in one line.
+void reportMissingPictures() {
+    std::set<std::string> missing = eng::TextureCache::unreadablePictures();
+    const std::set<std::string>& names = eng::SpriteFrameCache::getInstance()->missingPictures();
+    missing.insert(names.begin(), names.end());
+    if (missing.empty()) return;
+    std::fprintf(stderr, "fishhall: %zu pictures missing: the game's art is not in the repository\n", missing.size());
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -180,6 +209,14 @@ int main(int argc, char** argv) {
         if (options.error != "help") std::fprintf(stderr, "fishhall: %s\n", options.error.c_str());
         std::fputs(hostUsage(), stderr);
         return options.error == "help" ? 0 : 2;
+    }
+    if (options.checkOnly) return 0;
+    if (options.resourcePaths.empty()) {
+        std::fprintf(stderr,
+                     "fishhall: no resource folder: the game needs its tables, e.g. --resources devassets of the\n"
+                     "source tree, and servers to log in to. scripts/run.sh builds the host, starts the development\n"
+                     "servers and plays a road with the right folders: it is the way in (scripts/run.sh --help).\n");
+        return 2;
     }
     std::signal(SIGINT, onSignal);
     std::signal(SIGTERM, onSignal);
@@ -222,6 +259,17 @@ int main(int argc, char** argv) {
     // A fast run keeps the game's clock on game time: its time-outs, waits and the update check
     // count frames, not the wall clock that runs far behind.
     if (options.fast) eng::Clock::setMillis(eng::Clock::nowMillis());
+    // The development servers follow this clock; a second launch goes on from the first's time.
+    SharedGameClock gameClock;
+    if (!options.gameClockPath.empty()) {
+        if (!gameClock.open(options.gameClockPath)) {
+            std::fprintf(stderr, "fishhall: cannot open the game clock %s\n", options.gameClockPath.c_str());
+            return 1;
+        }
+        if (options.fast && gameClock.hostMillis() > eng::Clock::nowMillis())
+            eng::Clock::setMillis(gameClock.hostMillis());
+        gameClock.setHostMillis(eng::Clock::nowMillis());
+    }
     std::fprintf(stderr, "fishhall: launching\n");
     installGameScreens();
     AppDelegate app;
@@ -274,6 +322,7 @@ int main(int argc, char** argv) {
         // In the background the phone runs no frames; the host's clock for its script goes on,
         // and so does the Java layer's.
         HostJava::advance(dt);
+        if (gameClock.isOpen()) waitForServerPushes(gameClock);
         if (options.fast) letServersAnswer(director);
         if (director->isAnimating()) {
             const auto f0 = std::chrono::steady_clock::now();
@@ -284,8 +333,11 @@ int main(int argc, char** argv) {
             }
         }
         if (options.fast) eng::Clock::advanceMillis(static_cast<int64_t>(dt * 1000 + 0.5f));
+        if (gameClock.isOpen()) gameClock.setHostMillis(eng::Clock::nowMillis());
         ++frames;
         if (untilShots && eng::FrameCapture::pendingScreenshots() == 0 && nextInput == inputs.size()) break;
+        if (options.untilLastShot && !options.screenshots.empty() && eng::FrameCapture::pendingScreenshots() == 0)
+            break;
         if (!options.fast) {
             next += std::chrono::microseconds(static_cast<long>(dt * 1e6));
             std::this_thread::sleep_until(next);
@@ -302,6 +354,7 @@ int main(int argc, char** argv) {
     if (nextInput < inputs.size())
         std::fprintf(stderr, "fishhall: %zu scripted input(s) not given: the run ended before their time\n",
                      inputs.size() - nextInput);
+    reportMissingPictures();
     eng::Director::destroyInstance();
     HostJava::detach();
     return (shotsFailed || shotsMissed) ? 1 : 0;

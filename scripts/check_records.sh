@@ -9,6 +9,8 @@ cd "$(dirname "$0")/.."
 
 all=tests/support/AllRecords.h
 status=0
+headers=0
+records=0
 for header in src/net/msg/*.h; do
     out=$(awk -v header="$header" '
         /^struct [A-Za-z_][A-Za-z0-9_]*/ {
@@ -31,10 +33,15 @@ for header in src/net/msg/*.h; do
                 if (!(name in listed)) printf "%s:%d: record %s is in no record list of its header\n", header, declared[name], name
             }
             for (l in lists) printf "list %s\n", l
+            printf "count %d\n", length(declared)
         }' "$header")
+    headers=$((headers + 1))
     while IFS= read -r line; do
         [ -z "$line" ] && continue
         case "$line" in
+        "count "*)
+            records=$((records + ${line#count }))
+            ;;
         "list "*)
             list=${line#list }
             if ! grep -qE "wire::${list}\b" "$all"; then
@@ -51,5 +58,7 @@ for header in src/net/msg/*.h; do
 done
 if [ "$status" -ne 0 ]; then
     echo "check_records: a record outside every list escapes the round-trip, truncation and fuzz runs"
+else
+    echo "check_records: $records records in $headers headers, each in a record list joined into fh_test::AllRecords"
 fi
 exit "$status"

@@ -1,8 +1,17 @@
 #!/usr/bin/env bash
 # Sets the machine up, checks that every include looks down the layers and that every C++ file
-# follows .clang-format, builds the test configuration (AddressSanitizer + UBSan, warnings as
-# errors) from scratch, runs the whole test suite, then runs each fuzz target for a short bounded
-# time.
+# follows .clang-format, builds the
+# test configuration (AddressSanitizer + UBSan, warnings as errors), runs the whole test suite,
+# plays every road under --fast and checks its events, then runs each fuzz target for a short
+# bounded time.
+#
+# A second run builds only what changed (FISHHALL_CLEAN=1 removes the build folder first, as a
+# fresh clone has none). Settings from the environment:
+#   CMAKE_BUILD_PARALLEL_LEVEL  jobs of the builds, and of ctest unless CTEST_PARALLEL_LEVEL is set
+#                               (default: the machine's cores)
+#   FUZZ_SECONDS                seconds for each fuzz target (default 20; 0 runs none)
+#   FUZZ_JOBS                   fuzz targets at once (see scripts/fuzz.sh)
+#   ROADS                       0 skips the road check (scripts/roads_check.sh)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -14,13 +23,16 @@ bash scripts/check_layers.sh
 bash scripts/check_format.sh
 
 BUILD=build/test
-rm -rf "$BUILD"
+if [ "${FISHHALL_CLEAN:-0}" = 1 ]; then rm -rf "$BUILD"; fi
 cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DFISHHALL_SANITIZE=ON -DFISHHALL_BENCH=OFF -DFISHHALL_WERROR=ON
 cmake --build "$BUILD"
 
 # A sanitizer report fails the run.
 export ASAN_OPTIONS="abort_on_error=1:detect_leaks=1:strict_string_checks=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-ctest --test-dir "$BUILD" --output-on-failure -j "$(nproc)" --timeout 300
+JOBS="${CTEST_PARALLEL_LEVEL:-${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}}"
+ctest --test-dir "$BUILD" --output-on-failure -j "$JOBS" --timeout 300
+
+if [ "${ROADS:-1}" != 0 ]; then bash scripts/roads_check.sh; fi
 
 bash scripts/fuzz.sh

@@ -58,7 +58,8 @@ void ParticleSystem::setTotalParticles(int count) {
 
 bool ParticleSystem::initWithFile(const std::string& plistFile) {
     std::string full = FileUtils::getInstance()->fullPathForFilename(plistFile);
-    if (full.empty()) {
+    // An absolute path comes back as given: a file that is not there is missing all the same.
+    if (full.empty() || !FileUtils::getInstance()->isFileExist(full)) {
         if (firstTimeMissing(plistFile)) log("ParticleSystem: no description %s", plistFile.c_str());
         return false;
     }

@@ -131,7 +131,8 @@ SpriteFrame* SpriteFrameCache::missingPicture(const std::string& name) {
         return nullptr;
     }
     if (SpriteFrame* p = placeholders_.at(name)) return p;
-    if (first) log("missing picture %s, showing a placeholder", name.c_str());
+    // A file the texture cache could not read has had its line already.
+    if (first && !TextureCache::isUnreadable(name)) log("missing picture %s, showing a placeholder", name.c_str());
     Texture2D* texture = Texture2D::createPlaceholder(name);
     const float side = static_cast<float>(Texture2D::kPlaceholderSide);
     SpriteFrame* frame = SpriteFrame::createWithTexture(texture, Rect(0, 0, side, side));

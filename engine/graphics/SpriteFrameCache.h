@@ -63,6 +63,8 @@ public:
     // What a lookup of a missing picture gives under the current mode: null when strict, else
     // the placeholder frame for `name` (one per name, the name logged once).
     SpriteFrame* missingPicture(const std::string& name);
+    // The names of the pictures found missing (each logged once), placeholders or not.
+    const std::set<std::string>& missingPictures() const { return loggedMissing_; }
     // Makes each placeholder handed out since the last call a frame of the cache under its name,
     // as though its picture had been found: later lookups find it at once instead of looking for
     // the file again. For a world without the game's art that stands in for the phone's, where

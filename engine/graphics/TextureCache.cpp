@@ -3,6 +3,8 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <mutex>
+#include <set>
 
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
@@ -24,11 +26,24 @@ bool readWholeFile(const std::string& path, std::vector<uint8_t>& out) {
     return !in.bad();
 }
 
+// The pictures that could not be read, over the whole process: each is logged the first time
+// only, however often it is asked for, and the count is kept for a summary.
+std::mutex g_unreadableMutex;
+std::set<std::string>& unreadable() {
+    static std::set<std::string> paths;
+    return paths;
+}
+
+void noteUnreadable(const std::string& fullPath) {
+    std::lock_guard<std::mutex> lock(g_unreadableMutex);
+    if (unreadable().insert(fullPath).second) log("TextureCache: cannot read %s", fullPath.c_str());
+}
+
 Texture2D* decodeFile(const std::string& fullPath, ImageData& image) {
     std::vector<uint8_t> bytes;
     std::string why;
     if (!readWholeFile(fullPath, bytes)) {
-        log("TextureCache: cannot read %s", fullPath.c_str());
+        noteUnreadable(fullPath);
         return nullptr;
     }
     if (!Texture2D::decodePng(bytes.data(), bytes.size(), image, &why)) {
@@ -38,6 +53,16 @@ Texture2D* decodeFile(const std::string& fullPath, ImageData& image) {
     return Texture2D::createWithImage(std::move(image), fullPath);
 }
 } // namespace
+
+std::set<std::string> TextureCache::unreadablePictures() {
+    std::lock_guard<std::mutex> lock(g_unreadableMutex);
+    return unreadable();
+}
+
+bool TextureCache::isUnreadable(const std::string& fullPath) {
+    std::lock_guard<std::mutex> lock(g_unreadableMutex);
+    return unreadable().count(fullPath) != 0;
+}
 
 TextureCache* TextureCache::getInstance() {
     if (!g_cache) {
@@ -127,7 +152,7 @@ void TextureCache::workerLoop() {
         if (!job.fullPath.empty() && !job.cached) {
             std::vector<uint8_t> bytes;
             if (!readWholeFile(job.fullPath, bytes))
-                result->error = "cannot read the file";
+                result->unreadable = true;
             else
                 result->decoded = Texture2D::decodePng(bytes.data(), bytes.size(), result->image, &result->error);
         }
@@ -155,6 +180,8 @@ void TextureCache::finish(Result& result) {
     } else if (result.cached) {
         // It was cached when asked but has been dropped since: read it again now.
         texture = addImage(result.fullPath);
+    } else if (result.unreadable) {
+        noteUnreadable(result.fullPath);
     } else {
         log("TextureCache: cannot load %s: %s", result.fullPath.c_str(), result.error.c_str());
     }

@@ -10,6 +10,7 @@
 #include <deque>
 #include <functional>
 #include <mutex>
+#include <set>
 #include <string>
 #include <thread>
 
@@ -24,6 +25,10 @@ class TextureCache {
 public:
     static TextureCache* getInstance();
     static void destroyInstance();
+    // The pictures (full paths) that could not be read so far in this process; each is logged once.
+    static std::set<std::string> unreadablePictures();
+    static size_t unreadablePictureCount() { return unreadablePictures().size(); }
+    static bool isUnreadable(const std::string& fullPath);
 
     // The texture of a picture file, loaded on first use; null when it is missing or unreadable.
     Texture2D* addImage(const std::string& path);
@@ -76,6 +81,7 @@ private:
         bool decoded = false;
         ImageData image;
         std::string error;
+        bool unreadable = false; // the file could not be read (logged once per picture)
     };
     void finish(Result& result);
 

@@ -16,3 +16,14 @@ ROAD_HOST_ARGS=(
   --tap "640,350@13"         # the lobby is open and its carousel at rest: the centred room card
   --hold "640,500@19+6"      # the table is up: the cannon fires at its interval
 )
+ROAD_SUMMARY="the title's account login panel, typed in, then the lobby and the table"
+# What the road's check looks for in the host's and the servers' logs (N*TEXT: at least N times).
+ROAD_EVENTS=(
+  "login: 103 account login"
+  "UICtr: the hall login is accepted; the lobby is open"
+  "hall: 44046 table snapshot"
+  "hall: push fish wave"
+  "hall: 44004 shot"
+  "hall: 44005 hit fish"
+  "-> 44005 caught"
+)

@@ -16,3 +16,14 @@ ROAD_HOST_ARGS=(
   --tap "308,318@22"         # the room choice's first room: off to the birds-and-beasts server
   --hold "345,215@27+2"      # the bet board's lion item, held for two seconds
 )
+ROAD_SUMMARY="the birds-and-beasts game: its pack, the room, the bets and the draw"
+# What the road's check looks for in the host's and the servers' logs (N*TEXT: at least N times).
+ROAD_EVENTS=(
+  "UICtr: the hall login is accepted; the lobby is open"
+  "http: GET /sg/fqzs/"
+  "login: 116 mini-game address"
+  "birds and beasts: 44300 birds-and-beasts login"
+  "birds and beasts: 44301 birds-and-beasts room entry"
+  "birds and beasts: 44303 birds-and-beasts bets"
+  "birds and beasts: push birds-and-beasts draw"
+)

@@ -19,3 +19,19 @@ ROAD_HOST_ARGS=(
   --tap "697,205@37"         # 19: stand
   --tap "150,690@45"         # the settlement is shown: the back button, to the hall
 )
+ROAD_SUMMARY="a blackjack round: grab, deal, hit and stand, settlement, back to the hall"
+# What the road's check looks for in the host's and the servers' logs (N*TEXT: at least N times).
+ROAD_EVENTS=(
+  "UICtr: the hall login is accepted; the lobby is open"
+  "blackjack: 44150 blackjack login"
+  "blackjack: 44151 enter"
+  "blackjack: 44153 bid"
+  "blackjack: push banker decided"
+  "blackjack: push deal -> 45102 dealing"
+  "blackjack: 44156 hit"
+  "blackjack: 44157 stand"
+  "blackjack: push the banker shows -> 45106"
+  "blackjack: push settlement -> 45102 settlement"
+  "blackjack: 44152 leave"
+  "2*hall: 40102 hall login"
+)

@@ -24,3 +24,13 @@ for i in $(seq 0 54); do
   ROAD_HOST_ARGS+=(--tap "1180,70@$(((t + 2) / 10)).$(((t + 2) % 10))")
   ROAD_HOST_ARGS+=(--tap "1180,70@$(((t + 3) / 10)).$(((t + 3) % 10))")
 done
+ROAD_SUMMARY="the bounty panel and the crab game: chains thrown until a crab is caught"
+# What the road's check looks for in the host's and the servers' logs (N*TEXT: at least N times).
+ROAD_EVENTS=(
+  "UICtr: the hall login is accepted; the lobby is open"
+  "hall: 44046 table snapshot"
+  "hall: push fish wave"
+  "hall: 44117 crab catches"
+  "hall: 44102 crab report"
+  ": caught, "
+)

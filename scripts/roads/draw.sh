@@ -15,3 +15,13 @@ ROAD_HOST_ARGS=(
   --tap "1030,340@19"        # the lever: the draw, then the chest's opening show
   --tap "688,404@22.5"       # a ring of the chest: it flies back and opens on the prize
 )
+ROAD_SUMMARY="the table's treasure button: the lucky draw, its chest and its prize"
+# What the road's check looks for in the host's and the servers' logs (N*TEXT: at least N times).
+ROAD_EVENTS=(
+  "-> 200, resource pack version 2"
+  "UICtr: the hall login is accepted; the lobby is open"
+  "hall: 44046 table snapshot"
+  "hall: push fish wave"
+  "hall: push treasure materials"
+  "hall: 44079 treasure draw"
+)

@@ -16,3 +16,11 @@ ROAD_HOST_ARGS=(
   --type "13812345678@15"
   --tap "640,130@16"         # "兑换": the order, then the records
 )
+ROAD_SUMMARY="the exchange shop: a phone top-up ordered, its record listed"
+# What the road's check looks for in the host's and the servers' logs (N*TEXT: at least N times).
+ROAD_EVENTS=(
+  "UICtr: the hall login is accepted; the lobby is open"
+  "fishhall: 11 keys typed"
+  "hall: 44082 exchange order"
+  "hall: 44060 exchange records"
+)

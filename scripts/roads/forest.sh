@@ -17,3 +17,14 @@ ROAD_HOST_ARGS=(
   --tap "310,285@19"         # the room choice's first room: off to the forest-party server
   --hold "502,285@24+2"      # the bet board's green panda, held for two seconds
 )
+ROAD_SUMMARY="the forest-party game: its pack, the room, a bet and the round's result"
+# What the road's check looks for in the host's and the servers' logs (N*TEXT: at least N times).
+ROAD_EVENTS=(
+  "UICtr: the hall login is accepted; the lobby is open"
+  "http: GET /sg/slwh/"
+  "login: 116 mini-game address"
+  "forest party: 44200 forest-party login"
+  "forest party: 44201 forest room entry"
+  "forest party: 44203 forest bets"
+  "forest party: push forest result -> 45152"
+)

@@ -22,3 +22,15 @@ ROAD_HOST_ARGS=(
   --tap "1015,520@24"        # the system mail's details: the view, the mail read (44048)
   --tap "1009,148@26"        # the view's claim: three pearls, two roses, 20 charm (44121)
 )
+ROAD_SUMMARY="the friends window: a gift, gold collected, a player card; mail claimed"
+# What the road's check looks for in the host's and the servers' logs (N*TEXT: at least N times).
+ROAD_EVENTS=(
+  "UICtr: the hall login is accepted; the lobby is open"
+  "hall: 44075 friend list"
+  "hall: 44026 friend gold give"
+  "hall: 44025 friend gold collect"
+  "hall: 44014 player card"
+  "hall: 44120 private messages"
+  "hall: 44048 mail read"
+  "hall: 44121 mail claim"
+)

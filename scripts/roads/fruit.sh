@@ -18,3 +18,16 @@ ROAD_HOST_ARGS=(
   --tap "641,420@53"         # the double-up board's double arrow
   --tap "871,420@54"         # its big button ("8~13")
 )
+ROAD_SUMMARY="the fruit machine: its pack, three bets, the draw, the double-up, settlement"
+# What the road's check looks for in the host's and the servers' logs (N*TEXT: at least N times).
+ROAD_EVENTS=(
+  "UICtr: the hall login is accepted; the lobby is open"
+  "http: GET /sg/sgj/"
+  "login: 116 mini-game address"
+  "fruit machine: 44400 fruit-machine login"
+  "fruit machine: 44401 fruit room entry"
+  "fruit machine: 44403 fruit bets"
+  "fruit machine: push fruit draw -> 45402 draw: cell 7"
+  "fruit machine: 44404 fruit double-up"
+  "fruit machine: push fruit settlement -> 45402 settlement"
+)

@@ -11,3 +11,10 @@ ROAD_HOST_ARGS=(
   --tap "640,360@19"         # the guide's box has landed in the middle and its hand shows
   --tap "1221,712@27"        # the relief-gold notice: its close button (on the placeholder background)
 )
+ROAD_SUMMARY="a new player: the guide's gift box, the relief notice, the lobby's ticker"
+# What the road's check looks for in the host's and the servers' logs (N*TEXT: at least N times).
+ROAD_EVENTS=(
+  "UICtr: the hall login is accepted; the lobby is open"
+  "hall: 44073 item use"
+  "-> 44053 1 broadcasts"
+)

@@ -8,3 +8,11 @@ ROAD_HOST_ARGS=(
   --tap "640,350@10"         # the lobby is open and its carousel at rest: the centred room card
   --tap "100,25@17"          # the table is up: the fish-kinds button (laid out for my seat 3)
 )
+ROAD_SUMMARY="the table's side panel: the fish help panel"
+# What the road's check looks for in the host's and the servers' logs (N*TEXT: at least N times).
+ROAD_EVENTS=(
+  "UICtr: the hall login is accepted; the lobby is open"
+  "hall: 44046 table snapshot"
+  "hall: push fish wave"
+  "HelpPanel: "
+)

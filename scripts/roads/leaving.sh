@@ -8,3 +8,16 @@ ROAD_HOST_ARGS+=(
   --back@23                  # the held touch has lifted: the back key asks whether to leave
   --tap "500,230@24"         # the question's OK button: back to the lobby
 )
+ROAD_SUMMARY="the fishing road, then the back key's leave question and its OK: the lobby"
+# What the road's check looks for in the host's and the servers' logs (N*TEXT: at least N times).
+ROAD_EVENTS=(
+  "UICtr: the hall login is accepted; the lobby is open"
+  "hall: 44046 table snapshot"
+  "hall: push fish wave"
+  "hall: 44004 shot"
+  "hall: 44005 hit fish"
+  "-> 44005 caught"
+  "fishhall: back key"
+  "hall: 44003 leave table"
+  "2*ChooseRoomLayer: the lobby is open"
+)

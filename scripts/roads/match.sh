@@ -16,3 +16,14 @@ ROAD_HOST_ARGS=(
   --tap "1061,481@14"        # the open ranked match's join button
   --tap "838,65@38"          # the ranked result's play-again button
 )
+ROAD_SUMMARY="a ranked match: the match hall, the join, the table's clock, the result"
+# What the road's check looks for in the host's and the servers' logs (N*TEXT: at least N times).
+ROAD_EVENTS=(
+  "UICtr: the hall login is accepted; the lobby is open"
+  "hall: 46004 match list"
+  "hall: 46007 join match"
+  "hall: push match start"
+  "hall: push match end"
+  "hall: 44003 leave table"
+  "2*hall: 46007 join match"
+)

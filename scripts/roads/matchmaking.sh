@@ -16,3 +16,16 @@ ROAD_HOST_ARGS=(
   --tap "316,144@12"         # its versus entry: the match hall on the quick-match list
   --tap "1061,481@14"        # the quick match's join button: matchmaking
 )
+ROAD_SUMMARY="a quick match: the matchmaking room, the formed match, the match detail"
+# What the road's check looks for in the host's and the servers' logs (N*TEXT: at least N times).
+ROAD_EVENTS=(
+  "UICtr: the hall login is accepted; the lobby is open"
+  "hall: 46004 match list"
+  "hall: 46008 enter matching"
+  "hall: push second rival"
+  "hall: push match formed"
+  "hall: push cannon change"
+  "hall: push leave"
+  "hall: push quick match start"
+  "hall: push quick match end"
+)

@@ -15,3 +15,12 @@ ROAD_HOST_ARGS=(
   --tap "300,392@14"         # the head button: the Java layer's chooser opens
   --java "setHeadIcon@16"    # a picture is picked: stored, reported, uploaded 1.5 s later
 )
+ROAD_SUMMARY="the profile's head picture: chosen, uploaded to the avatar server, shown"
+# What the road's check looks for in the host's and the servers' logs (N*TEXT: at least N times).
+ROAD_EVENTS=(
+  "UICtr: the hall login is accepted; the lobby is open"
+  "fishhall: java: callback setHeadIcon"
+  "avatar: 4402 avatar upload"
+  "hall: 44050 head picture uploaded"
+  "UICtr: the avatar is uploaded"
+)

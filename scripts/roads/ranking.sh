@@ -22,3 +22,12 @@ ROAD_HOST_ARGS=(
   --tap "1067,197@24"        # the own row's claim button
   --tap "1205,652@26"        # the close button
 )
+ROAD_SUMMARY="the rankings: today's list, two votes, a player card, a prize claimed"
+# What the road's check looks for in the host's and the servers' logs (N*TEXT: at least N times).
+ROAD_EVENTS=(
+  "UICtr: the hall login is accepted; the lobby is open"
+  "hall: 44087 ranking list"
+  "2*hall: 44088 ranking vote"
+  "hall: 44014 player card"
+  "hall: 44089 ranking prize"
+)

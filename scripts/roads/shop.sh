@@ -23,3 +23,16 @@ ROAD_HOST_ARGS=(
   --tap "340,365@25"         # the first item tile flies into the chooser
   --tap "985,135@26"         # "确认购买"
 )
+ROAD_SUMMARY="a freeze bomb for diamonds, gold through the phone's store, an item bought"
+# What the road's check looks for in the host's and the servers' logs (N*TEXT: at least N times).
+ROAD_EVENTS=(
+  "UICtr: the hall login is accepted; the lobby is open"
+  "hall: 44046 table snapshot"
+  "hall: push fish wave"
+  "hall: 44074 buy with diamonds"
+  "hall: 44073 item use"
+  "hall: 44083 pre-order"
+  "fishhall: java: store: order 5001 bought"
+  "hall: 44084 receipt check"
+  "2*hall: 44074 buy with diamonds"
+)

@@ -11,3 +11,10 @@ ROAD_HOST_ARGS=(
   --tap "640,360@6"          # the title screen is up by then
   --tap "352,417@13"         # the calendar is open: day 10 (second row, second cell)
 )
+ROAD_SUMMARY="the sign-in calendar on day 10: the day signed and its prize shown"
+# What the road's check looks for in the host's and the servers' logs (N*TEXT: at least N times).
+ROAD_EVENTS=(
+  "UICtr: the hall login is accepted; the lobby is open"
+  "hall: 44108 sign-in"
+  "2*hall: 44107 sign-in state"
+)

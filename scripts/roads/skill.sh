@@ -14,3 +14,13 @@ ROAD_HOST_ARGS=(
   --tap "170,130@19"         # the energy button beside my cannon (seat 3): the skill is armed
   --tap "640,420@23"         # the next touch releases the beam towards it
 )
+ROAD_SUMMARY="the laser cannon: the gauge charged, the skill armed, the beam released"
+# What the road's check looks for in the host's and the servers' logs (N*TEXT: at least N times).
+ROAD_EVENTS=(
+  "UICtr: the hall login is accepted; the lobby is open"
+  "hall: 44046 table snapshot"
+  "hall: push fish wave"
+  "hall: 44004 shot"
+  "energy released (kind 103)"
+  "hall: 44005 hit fish"
+)

@@ -14,3 +14,14 @@ ROAD_HOST_ARGS=(
   --tap "340,280@13"         # the blackjack tile: its pack downloads, then the game loads
   --tap "344,305@18"         # the room choice's first room: off to the blackjack server
 )
+ROAD_SUMMARY="the mini-game station: the blackjack pack downloaded, its room choice"
+# What the road's check looks for in the host's and the servers' logs (N*TEXT: at least N times).
+ROAD_EVENTS=(
+  "UICtr: the hall login is accepted; the lobby is open"
+  "http: GET /sg/bj/zip_bj_android_jianti.zip -> 200"
+  "fishhall: java: download: zip_bj_android_jianti.zip is complete"
+  "unpack zip_bj_android_jianti.zip: done"
+  "login: 116 mini-game address"
+  "blackjack: 44150 blackjack login"
+  "blackjack: 44151 enter"
+)

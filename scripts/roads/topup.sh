@@ -16,3 +16,13 @@ ROAD_HOST_ARGS=(
   --tap "725,410@20"         # the offer's close button: the relief-gold form
   --tap "640,360@22"         # the form's free button: the relief gold, not yet due
 )
+ROAD_SUMMARY="a player without gold: the room's top-up offer, then the relief-gold form"
+# What the road's check looks for in the host's and the servers' logs (N*TEXT: at least N times).
+ROAD_EVENTS=(
+  "0 gold, resource version 2"
+  "UICtr: the hall login is accepted; the lobby is open"
+  "hall: 44046 table snapshot"
+  "hall: push fish wave"
+  "hall: 44085 shop states"
+  "hall: 44015 relief gold"
+)

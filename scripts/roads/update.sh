@@ -14,3 +14,15 @@ ROAD_HOST_ARGS=(
   --hold "640,500@17+5"      # the table is up, the neighbour at seat 4 with the picture fetched
 )
 ROAD_SECOND_HOST_ARGS=()
+ROAD_SUMMARY="resource pack version 2 downloaded and loaded; a second launch is current"
+# What the road's check looks for in the host's and the servers' logs (N*TEXT: at least N times).
+ROAD_EVENTS=(
+  "-> 200, resource pack version 2"
+  "download: data_androidGP.res 100%"
+  "download: data_androidGP.res version 2 unpacked"
+  "http: GET /hi/000/20002_sm.png -> 200"
+  "UICtr: the hall login is accepted; the lobby is open"
+  "hall: 44046 table snapshot"
+  "hall: push fish wave"
+  "-> 304, the device has version 2"
+)

@@ -13,3 +13,10 @@ ROAD_HOST_ARGS=(
   --tap "965,440@11"         # the prize wheel on that row
   --tap "640,342@13"         # the wheel's start button: the spin
 )
+ROAD_SUMMARY="the free-gold row's prize wheel: a free spin stopping on the hall's slot"
+# What the road's check looks for in the host's and the servers' logs (N*TEXT: at least N times).
+ROAD_EVENTS=(
+  "UICtr: the hall login is accepted; the lobby is open"
+  "hall: 44105 prize wheel state"
+  "hall: 44106 prize wheel spin"
+)

@@ -23,6 +23,30 @@ std::vector<std::string> splitKey(const std::string& dottedKey) {
     return parts;
 }
 
+// The parser's first complaint on one line: "* Line 4, Column 1\n  Missing '}'..." becomes
+// "line 4, column 1: Missing '}'...".
+std::string firstParseError(const std::string& errors) {
+    std::string where, what;
+    std::istringstream lines(errors);
+    std::string line;
+    while (std::getline(lines, line)) {
+        const size_t text = line.find_first_not_of("* ");
+        if (text == std::string::npos) continue;
+        line = line.substr(text);
+        if (where.empty() && line.compare(0, 5, "Line ") == 0) {
+            where = line;
+            where[0] = 'l';
+            const size_t column = where.find("Column");
+            if (column != std::string::npos) where[column] = 'c';
+        } else if (!where.empty()) {
+            what = line;
+            break;
+        }
+    }
+    if (where.empty()) return errors;
+    return what.empty() ? where : where + ": " + what;
+}
+
 } // namespace
 
 Settings* Settings::shared() {
@@ -45,7 +69,11 @@ bool Settings::loadFile(const std::string& path) {
     Json::Value parsed;
     std::string errors;
     std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-    if (!reader->parse(content.data(), content.data() + content.size(), &parsed, &errors) || !parsed.isObject()) {
+    if (!reader->parse(content.data(), content.data() + content.size(), &parsed, &errors)) {
+        eng::log("settings: %s does not parse at %s, keeping defaults", path.c_str(), firstParseError(errors).c_str());
+        return false;
+    }
+    if (!parsed.isObject()) {
         eng::log("settings: %s is not a JSON object, keeping defaults", path.c_str());
         return false;
     }

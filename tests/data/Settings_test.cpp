@@ -45,9 +45,16 @@ TEST_F(SettingsTest, UnusableFilesKeepWhatWasLoaded) {
     EXPECT_FALSE(s->loadFile(tmp.file("missing.json")));
     EXPECT_FALSE(s->loadFile(tmp.write("bad.json", "{\"data\": ")));
     EXPECT_FALSE(s->loadFile(tmp.write("list.json", "[1, 2]")));
+    EXPECT_FALSE(s->loadFile(tmp.write("cut.json", "{\n  \"a\": 1,\n  \"b\":\n}\n")));
     const std::string log = ::testing::internal::GetCapturedStderr();
     EXPECT_NE(log.find("missing.json"), std::string::npos);
     EXPECT_EQ(s->getInt("data.xorKey", 0), 5);
+    // A file that does not parse says where the parser stopped, on one line.
+    const size_t cut = log.find("cut.json");
+    ASSERT_NE(cut, std::string::npos);
+    const std::string line = log.substr(cut, log.find('\n', cut) - cut);
+    EXPECT_NE(line.find("line 4, column 1"), std::string::npos) << line;
+    EXPECT_NE(log.find("list.json is not a JSON object"), std::string::npos) << log;
 }
 
 TEST_F(SettingsTest, ShippedFileHoldsTheDataAndPlatformDefaults) {

@@ -20,9 +20,27 @@ HostOptions parse(std::initializer_list<const char*> args) {
 using Kind = HostOptions::Input::Kind;
 
 TEST(HostOptions, ReadsEveryOption) {
-    const HostOptions o = parse({"--frames", "400", "--fast", "--settings", "s.json", "--writable", "/tmp/dev",
-                                 "--resources", "a", "--resources", "b", "--frame", "1920x1080", "--tree",
-                                 "--frame-stats", "--screenshot", "shots/t@2.5.png@3.5"});
+    const HostOptions o = parse({"--frames",
+                                 "400",
+                                 "--fast",
+                                 "--settings",
+                                 "s.json",
+                                 "--writable",
+                                 "/tmp/dev",
+                                 "--resources",
+                                 "a",
+                                 "--resources",
+                                 "b",
+                                 "--frame",
+                                 "1920x1080",
+                                 "--tree",
+                                 "--frame-stats",
+                                 "--screenshot",
+                                 "shots/t@2.5.png@3.5",
+                                 "--game-clock",
+                                 "/tmp/clock",
+                                 "--until-last-shot",
+                                 "--check-options"});
     ASSERT_EQ(o.error, "");
     EXPECT_EQ(o.frames, 400);
     EXPECT_TRUE(o.fast);
@@ -33,6 +51,9 @@ TEST(HostOptions, ReadsEveryOption) {
     EXPECT_EQ(o.frameHeight, 1080);
     EXPECT_TRUE(o.showTree);
     EXPECT_TRUE(o.frameStats);
+    EXPECT_EQ(o.gameClockPath, "/tmp/clock");
+    EXPECT_TRUE(o.untilLastShot);
+    EXPECT_TRUE(o.checkOnly);
     // The last '@' splits the file from the time, so a file name may hold one.
     ASSERT_EQ(o.screenshots.size(), 1u);
     EXPECT_EQ(o.screenshots[0].file, "shots/t@2.5.png");
@@ -157,6 +178,9 @@ TEST(HostOptions, RefusesMalformedArguments) {
         {"--java", ":x@3"},
         {"--java", "set-Head@3"},
         {"--java", "setHeadIcon@later"},
+        {"--java", "setHeadIconNow@3"},
+        {"--java", "paySucces@3"},
+        {"--game-clock"},
         {"--store"},
         {"--store", "refund"},
         {"--unknown"},
@@ -174,6 +198,28 @@ TEST(HostOptions, RefusesMalformedArguments) {
     EXPECT_EQ(parse({"--help"}).error, "help");
     // Parsing stops at the first mistake.
     EXPECT_TRUE(parse({"--tap", "1,2", "--back@1"}).inputs.empty());
+}
+
+// Every option of the usage's synopsis has a line of its own that says what it does.
+TEST(HostOptions, HelpDescribesEveryOption) {
+    const std::string help = hostUsage();
+    const std::string synopsis = help.substr(0, help.find("\n  --"));
+    std::vector<std::string> names;
+    std::vector<bool> timed; // the "--name@SECONDS" options
+    for (size_t at = synopsis.find("[--"); at != std::string::npos; at = synopsis.find("[--", at + 1)) {
+        const size_t end = synopsis.find_first_of(" @]", at + 1);
+        names.push_back(synopsis.substr(at + 1, end - at - 1));
+        timed.push_back(synopsis[end] == '@' && synopsis[end - 1] != ' ');
+    }
+    EXPECT_GE(names.size(), 19u) << synopsis;
+    for (size_t i = 0; i < names.size(); ++i) {
+        SCOPED_TRACE(names[i]);
+        EXPECT_NE(help.find("\n  " + names[i] + " "), std::string::npos) << help;
+        // The option is one the parser takes.
+        const std::string given = timed[i] ? names[i] + "@1" : names[i];
+        const HostOptions o = parse({given.c_str()});
+        EXPECT_EQ(o.error.find("unknown option"), std::string::npos) << o.error;
+    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "support/DevServers.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/base/Clock.h"
 #include "support/DevScript.h"
@@ -130,6 +131,12 @@ void DevServers::runDuePushes() {
         if (!outcome.bytes.empty()) server(t.row->side).send(outcome.bytes);
         if (t.row->repeatMs > 0) schedule(t.row, t.trigger, t.row->repeatMs, t.generation);
     }
+}
+
+int64_t DevServers::nextPushDueMillis() const {
+    int64_t due = std::numeric_limits<int64_t>::max();
+    for (const Timer& t : timers_) due = std::min(due, t.dueMs);
+    return due;
 }
 
 void DevServers::poll(int waitMs) {

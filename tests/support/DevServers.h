@@ -279,6 +279,8 @@ public:
 
     // One step of every server, waiting up to `waitMs` for network activity; runs due pushes.
     void poll(int waitMs = 0);
+    // The engine-clock time of the earliest push waiting to be made; INT64_MAX when none waits.
+    int64_t nextPushDueMillis() const;
 
     // Builders of the replies, public for the table and for tests that script variations.
     static Outcome quickLogin(DevServers& s, const Received& r);

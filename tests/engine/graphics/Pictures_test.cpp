@@ -6,6 +6,7 @@
 
 #include "GraphicsFixture.h"
 #include "engine/base/Director.h"
+#include "engine/graphics/ParticleSystem.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/SpriteFrame.h"
 #include "engine/graphics/SpriteFrameCache.h"
@@ -190,6 +191,42 @@ TEST_F(AsyncLoadTest, CompletionsRunOnTheFrameLoopInRequestOrderWithNullForFailu
     EXPECT_EQ(got[4], got[0]);
     EXPECT_EQ(cache->getTextureForKey("a.png"), got[0]);
     for (auto id : threads) EXPECT_EQ(id, std::this_thread::get_id());
+}
+
+// A picture named by a path that cannot be read (the game asks for files of its writable folder
+// that are not there) is logged once however often it is asked for, sync or async, and counted.
+TEST_F(AsyncLoadTest, AnUnreadablePictureIsLoggedOnceAndCounted) {
+    TextureCache* cache = TextureCache::getInstance();
+    const size_t before = TextureCache::unreadablePictureCount();
+    const std::string gone = tmp.file("writable/goldNum.png"), other = tmp.file("writable/other.png");
+    std::vector<std::string> order;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(cache->addImage(gone), nullptr);
+    EXPECT_EQ(cache->addImage(gone), nullptr);
+    cache->addImageAsync(gone, [&](Texture2D* t) { order.push_back(t ? "picture" : "none"); });
+    cache->addImageAsync(other, [&](Texture2D* t) { order.push_back(t ? "picture" : "none"); });
+    waitFor(order, 2);
+    EXPECT_EQ(cache->addImage(other), nullptr);
+    // The placeholder drawn for it says nothing more; nor does a missing particle description
+    // asked for again.
+    ASSERT_NE(Sprite::create(gone), nullptr);
+    const std::string bubbles = tmp.file("writable/bubbles.plist");
+    ParticleSystemQuad::create(bubbles);
+    ParticleSystemQuad::create(bubbles);
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(order, (std::vector<std::string>{"none", "none"}));
+    auto count = [&log](const std::string& text) {
+        size_t n = 0;
+        for (size_t at = log.find(text); at != std::string::npos; at = log.find(text, at + 1)) ++n;
+        return n;
+    };
+    EXPECT_EQ(count("cannot read " + gone), 1u) << log;
+    EXPECT_EQ(count("cannot read " + other), 1u) << log;
+    EXPECT_EQ(count("TextureCache:"), 2u) << log;
+    EXPECT_EQ(count(gone), 1u) << log;
+    EXPECT_EQ(count(bubbles), 1u) << log;
+    EXPECT_EQ(TextureCache::unreadablePictureCount(), before + 2);
+    EXPECT_EQ(SpriteFrameCache::getInstance()->missingPictures().count(gone), 1u);
 }
 
 TEST_F(AsyncLoadTest, AnAlreadyCachedPictureStillAnswersInOrderOnTheFrameLoop) {

@@ -4,6 +4,8 @@
 // resource folder's tables, read by the game's own loader, against the fish the servers push.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -587,8 +589,13 @@ TEST_F(DevServersTest, TheRoomRoadPushesFishAndTheNeighboursShotsAndCatches) {
         return nullptr;
     };
 
+    // The earliest push waiting is what a host on game time waits for: none before the snapshot,
+    // the first fish wave after it.
+    EXPECT_EQ(servers.nextPushDueMillis(), std::numeric_limits<int64_t>::max());
     ASSERT_NE(ask(hall, request(NetCmd_TableSnapshot())), nullptr);
     const int64_t snapshotAt = eng::Clock::nowMillis();
+    EXPECT_GT(servers.nextPushDueMillis(), 1700000000000);
+    EXPECT_LE(servers.nextPushDueMillis(), snapshotAt + 500);
     const Message* wave = nextOf(45006, 0);
     ASSERT_NE(wave, nullptr);
     EXPECT_GE(eng::Clock::nowMillis() - snapshotAt, 500);

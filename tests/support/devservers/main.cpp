@@ -1,28 +1,15 @@
 // fishhall_devservers: the fake login server, hall server and avatar server on 127.0.0.1, for
 // running the game on a desktop without the real servers. The login server listens on the
 // settings file's "net.loginPort" and the avatar server on its "net.avatarPort"; the hall server
-// on a free port, which the login server hands out. The HTTP server (DevHttp.h) listens on the port
-// of the settings' "update.configServer": the configuration info, the resource pack, the region
-// check, head pictures, the like-us and newest-client pages and the mini-game packs.
-//
-//   fishhall_devservers [--config PATH] [--assets DIR] [--seconds N] [--cannon TYPE] [--new-player]
-//                       [--speed N] [--resource-version N] [--http-fault KIND] [--no-http]
-//   fishhall_devservers [--config PATH] [--assets DIR] --make-archive FILE
-//
-// --resource-version announces pack version N (1, the start archive's, by default: nothing newer).
-// --http-fault makes every pack download go wrong: 404, 500, cut (half the body, then the
-// connection closes), stall (no answer until the client gives up), badzip (sealed with another
-// password), huge (400 MB with no length announced) or bigentry (a small pack whose one entry
-// inflates to 400 MB). --no-http starts no HTTP server. --make-archive writes the start archive "h" (the
-// files of DIR/start sealed with the settings' archive password) to FILE and exits.
+// and the mini-game and match servers on free ports, which the login server hands out. The HTTP
+// server (DevHttp.h) listens on the port of the settings' "update.configServer": the
+// configuration info, the resource pack, the region check, head pictures, the like-us and
+// newest-client pages and the mini-game packs. usage() describes every option.
 //
 // Runs until stopped (Ctrl-C, SIGTERM) or for N seconds, writing one line per message received.
-// --cannon seats the player at the table with that cannon kind (one of the energy cannons 10, 14
-// and 19, at item level 7 with its gauge at 40 %) and puts its cannon item in the backpack.
-// The hall holds one broadcast for the lobby's ticker. With --new-player the player is due the
-// new-player guide after login, and the hall has topped the player's gold up (the relief notice).
-// --speed runs the servers' own clock (their timed pushes: fish waves, the neighbour's play) N times
-// as fast as real time, for a game host that runs its frames as fast as it can (its --fast).
+// The servers' timed pushes (fish waves, the neighbour's play, the mini-game rounds, the match
+// clock) run on the engine clock: real time, --speed N times real time, or with --game-clock the
+// game time of a host that runs its frames as fast as it can.
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -30,11 +17,13 @@
 #include <cstring>
 #include <string>
 
+#include "SharedGameClock.h"
 #include "data/Settings.h"
 #include "engine/base/Clock.h"
 #include "support/DevServers.h"
 #include "support/devservers/DevHttp.h"
 
+#include <filesystem>
 #include <fstream>
 #include <memory>
 
@@ -44,15 +33,39 @@ volatile std::sig_atomic_t g_stop = 0;
 
 void onSignal(int) { g_stop = 1; }
 
-int usage(const char* program) {
-    std::fprintf(
-        stderr,
-        "usage: %s [--config PATH] [--assets DIR] [--seconds N] [--cannon TYPE] [--new-player] [--vip LEVEL]\n"
-        "          [--sign-in-day N] [--gold N]\n"
-        "          [--speed N] [--resource-version N] [--http-fault 404|500|cut|stall|badzip|huge|bigentry] [--no-http]\n"
-        "       %s [--config PATH] [--assets DIR] --make-archive FILE\n",
-        program, program);
-    return 2;
+const char* const kUsage =
+    "usage: %s [--config PATH] [--assets DIR] [--seconds N] [--speed N | --game-clock FILE]\n"
+    "          [--cannon 10|14|19] [--new-player] [--vip LEVEL] [--gold N] [--sign-in-day N]\n"
+    "          [--resource-version N] [--http-fault 404|500|cut|stall|badzip|huge|bigentry] [--no-http]\n"
+    "       %s [--config PATH] [--assets DIR] --make-archive FILE\n"
+    "  --config      the settings file (default config/fishhall.json): its ports, addresses and the\n"
+    "                archive password; a file that is missing or does not parse stops the servers\n"
+    "  --assets      the development resource folder (default devassets): the start archive, the\n"
+    "                resource pack and the mini-game packs are made from it\n"
+    "  --seconds     stop after N seconds of real time (default: run until stopped)\n"
+    "  --speed       run the servers' timed pushes N times as fast as real time (1-1000)\n"
+    "  --game-clock  run the timed pushes on the game time of the host started with the same\n"
+    "                --game-clock FILE (its --fast), however fast its frames run\n"
+    "  --cannon      seat the player with the energy cannon 10, 14 or 19 (item level 7, gauge 40 %%)\n"
+    "                and put its cannon item in the backpack\n"
+    "  --new-player  the player is due the new-player guide and the hall has topped its gold up\n"
+    "  --vip         the player's VIP level, 0-13 (default 0)\n"
+    "  --gold        the player's gold (default 100000)\n"
+    "  --sign-in-day today is day N of the sign-in calendar, 1-30: the days before it are signed\n"
+    "                but the one just before (a day to make up)\n"
+    "  --resource-version  the resource pack version announced (default 1, the start archive's)\n"
+    "  --http-fault  every pack download goes wrong: 404, 500, cut (half the body, then the\n"
+    "                connection closes), stall (no answer until the game gives up), badzip\n"
+    "                (sealed with another password), huge (400 MB with no length announced) or\n"
+    "                bigentry (a small pack whose one entry inflates to 400 MB)\n"
+    "  --no-http     start no HTTP server\n"
+    "  --make-archive  write the start archive \"h\" (DIR/start sealed with the settings' archive\n"
+    "                password) to FILE and exit\n";
+
+int usage(const char* program, const std::string& error = std::string()) {
+    if (!error.empty()) std::fprintf(stderr, "devservers: %s\n", error.c_str());
+    std::fprintf(error.empty() ? stdout : stderr, kUsage, program, program);
+    return error.empty() ? 0 : 2;
 }
 
 bool parseCount(const char* text, long& out) {
@@ -73,6 +86,11 @@ int portOf(const std::string& url) {
 }
 
 int makeArchive(const std::string& assets, const std::string& path) {
+    std::error_code ec;
+    if (!std::filesystem::is_directory(assets + "/start", ec)) {
+        std::fprintf(stderr, "devservers: no start archive: %s/start is not a folder (see --assets)\n", assets.c_str());
+        return 1;
+    }
     const std::vector<uint8_t> bytes =
         fh_test::fake::makeStartArchive(assets, Settings::shared()->getString("update.archivePassword", ""));
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
@@ -91,57 +109,94 @@ int makeArchive(const std::string& assets, const std::string& path) {
 
 int main(int argc, char** argv) {
     std::string config = "config/fishhall.json";
+    std::string gameClockPath;
     long seconds = 0;
     long cannon = 0;
     long signInDay = 0;
     bool newPlayer = false;
     long gold = -1; // the player's gold; below 0: the default
-    int8_t vip = 0; // the player's VIP level (user type)
+    long vip = 0;   // the player's VIP level (user type)
     bool http = true;
     std::string archive;
     fh_test::fake::DevHttpOptions web;
     long speed = 1;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        if (arg == "--new-player") {
+        // The value of an option that takes one; null (and the error said) when it is missing.
+        auto value = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
+        // A bad or missing value: the option, what was given and what it wants.
+        auto refuse = [&](const char* given, const char* wants) {
+            return usage(argv[0], arg + (given ? " " + std::string(given) : std::string()) + ": wants " + wants);
+        };
+        // A whole number in [low, high] for the option; `allowed` names them in the error.
+        auto number = [&](long& out, long low, long high, const char* allowed) -> bool {
+            const char* given = value();
+            if (given && parseCount(given, out) && out >= low && out <= high) return true;
+            refuse(given, allowed);
+            return false;
+        };
+        auto text = [&](std::string& out) -> bool {
+            const char* v = value();
+            if (v && *v) {
+                out = v;
+                return true;
+            }
+            usage(argv[0], arg + " needs a value");
+            return false;
+        };
+        bool ok = true;
+        if (arg == "--help" || arg == "-h") {
+            return usage(argv[0]);
+        } else if (arg == "--new-player") {
             newPlayer = true;
         } else if (arg == "--no-http") {
             http = false;
-        } else if (arg == "--speed" && i + 1 < argc) {
-            if (!parseCount(argv[++i], speed) || speed < 1 || speed > 1000) return usage(argv[0]);
-        } else if (arg == "--config" && i + 1 < argc) {
-            config = argv[++i];
-        } else if (arg == "--assets" && i + 1 < argc) {
-            web.assets = argv[++i];
-        } else if (arg == "--make-archive" && i + 1 < argc) {
-            archive = argv[++i];
-        } else if (arg == "--resource-version" && i + 1 < argc) {
+        } else if (arg == "--speed") {
+            ok = number(speed, 1, 1000, "a whole number from 1 to 1000");
+        } else if (arg == "--game-clock") {
+            ok = text(gameClockPath);
+        } else if (arg == "--config") {
+            ok = text(config);
+        } else if (arg == "--assets") {
+            ok = text(web.assets);
+        } else if (arg == "--make-archive") {
+            ok = text(archive);
+        } else if (arg == "--resource-version") {
             long version = 0;
-            if (!parseCount(argv[++i], version) || version > 0x7fffffff) return usage(argv[0]);
+            ok = number(version, 0, 0x7fffffff, "a version number");
             web.resourceVersion = static_cast<int>(version);
-        } else if (arg == "--http-fault" && i + 1 < argc) {
-            if (!fh_test::fake::parseHttpFault(argv[++i], web.fault)) return usage(argv[0]);
-        } else if (arg == "--gold" && i + 1 < argc) {
-            if (!parseCount(argv[++i], gold) || gold > 0x7fffffff) return usage(argv[0]);
-        } else if (arg == "--sign-in-day" && i + 1 < argc) {
-            if (!parseCount(argv[++i], signInDay) || signInDay < 1 || signInDay > 30) return usage(argv[0]);
-        } else if (arg == "--seconds" && i + 1 < argc) {
-            if (!parseCount(argv[++i], seconds)) return usage(argv[0]);
-        } else if (arg == "--vip" && i + 1 < argc) {
-            long level = 0;
-            if (!parseCount(argv[++i], level) || level > 13) return usage(argv[0]);
-            vip = static_cast<int8_t>(level);
-        } else if (arg == "--cannon" && i + 1 < argc) {
-            char* end = nullptr;
-            cannon = std::strtol(argv[++i], &end, 10);
-            if (!end || *end != '\0' || (cannon != 10 && cannon != 14 && cannon != 19)) return usage(argv[0]);
+        } else if (arg == "--http-fault") {
+            const char* kind = value();
+            if (!kind || !fh_test::fake::parseHttpFault(kind, web.fault))
+                return refuse(kind, "404, 500, cut, stall, badzip, huge or bigentry");
+        } else if (arg == "--gold") {
+            ok = number(gold, 0, 0x7fffffff, "an amount of gold from 0 to 2147483647");
+        } else if (arg == "--sign-in-day") {
+            ok = number(signInDay, 1, 30, "a day from 1 to 30");
+        } else if (arg == "--seconds") {
+            ok = number(seconds, 0, 0x7fffffff, "a number of seconds");
+        } else if (arg == "--vip") {
+            ok = number(vip, 0, 13, "a VIP level from 0 to 13");
+        } else if (arg == "--cannon") {
+            const char* kind = value();
+            if (!kind || !parseCount(kind, cannon) || (cannon != 10 && cannon != 14 && cannon != 19))
+                return refuse(kind, "one of the energy cannons 10, 14 and 19");
         } else {
-            return usage(argv[0]);
+            return usage(argv[0], "unknown option " + arg);
         }
+        if (!ok) return 2;
     }
+    if (speed > 1 && !gameClockPath.empty()) return usage(argv[0], "--speed and --game-clock exclude each other");
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
 
-    Settings::shared()->loadFile(config);
+    // The servers' ports come from the settings: without them the servers would listen where the
+    // game, started with another file, does not look.
+    if (!Settings::shared()->loadFile(config)) {
+        std::fprintf(stderr,
+                     "devservers: the settings file %s cannot be used (see above); the servers need its ports\n",
+                     config.c_str());
+        return 1;
+    }
     if (!archive.empty()) return makeArchive(web.assets, archive);
     fh_test::fake::DevServersOptions options;
     options.loginPort = Settings::shared()->getInt("net.loginPort", 8989);
@@ -149,7 +204,7 @@ int main(int argc, char** argv) {
     options.log = [](const std::string& line) { std::printf("devservers: %s\n", line.c_str()); };
     if (cannon != 0) options.player.seatWithEnergyCannon(static_cast<int>(cannon));
     options.player.news = {{1, 4, "4,渔夫小王,50"}};
-    options.player.userType = vip;
+    options.player.userType = static_cast<int8_t>(vip);
     if (gold >= 0) options.player.gold = static_cast<uint32_t>(gold);
     // Today is that day, every day before it signed but the one before (a day to make up).
     if (signInDay != 0) {
@@ -169,6 +224,15 @@ int main(int argc, char** argv) {
     }
     std::printf("devservers: login server on 127.0.0.1:%d, hall server on 127.0.0.1:%d\n", servers.loginPort(),
                 servers.hallPort());
+    std::printf("devservers: the player: VIP %ld, %u gold%s%s%s%s; settings from %s, clock %s\n", vip,
+                options.player.gold, newPlayer ? ", a new player" : "",
+                cannon != 0 ? (", energy cannon " + std::to_string(cannon)).c_str() : "",
+                signInDay != 0 ? (", sign-in day " + std::to_string(signInDay)).c_str() : "",
+                web.resourceVersion != 1 ? (", resource version " + std::to_string(web.resourceVersion)).c_str() : "",
+                config.c_str(),
+                !gameClockPath.empty() ? ("the game time of " + gameClockPath).c_str()
+                : speed > 1            ? (std::to_string(speed) + " times real time").c_str()
+                                       : "real time");
     // Without the avatar server only avatar uploads fail.
     if (servers.avatarListening()) {
         std::printf("devservers: avatar server on 127.0.0.1:%d\n", servers.avatarPort());
@@ -197,17 +261,32 @@ int main(int argc, char** argv) {
 
     std::signal(SIGINT, onSignal);
     std::signal(SIGTERM, onSignal);
+    SharedGameClock gameClock;
+    if (!gameClockPath.empty() && !gameClock.open(gameClockPath)) {
+        std::fprintf(stderr, "devservers: cannot open the game clock %s\n", gameClockPath.c_str());
+        return 1;
+    }
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
     if (speed > 1) eng::Clock::setMillis(eng::Clock::nowMillis());
     auto last = std::chrono::steady_clock::now();
     while (!g_stop && (seconds == 0 || std::chrono::steady_clock::now() < end)) {
-        if (speed > 1) {
-            const auto now = std::chrono::steady_clock::now();
-            const auto passed = std::chrono::duration_cast<std::chrono::microseconds>(now - last).count();
-            last = now;
-            eng::Clock::advanceMillis(passed * speed / 1000);
+        if (gameClock.isOpen()) {
+            // The host's game time (real time until a host has run); the pushes due by it go out,
+            // then the servers say how far they have run and when their next push is due.
+            const int64_t game = gameClock.hostMillis();
+            if (game > 0) eng::Clock::setMillis(game);
+            servers.poll(1);
+            gameClock.setNextDueMillis(servers.nextPushDueMillis());
+            gameClock.setServersMillis(game);
+        } else {
+            if (speed > 1) {
+                const auto now = std::chrono::steady_clock::now();
+                const auto passed = std::chrono::duration_cast<std::chrono::microseconds>(now - last).count();
+                last = now;
+                eng::Clock::advanceMillis(passed * speed / 1000);
+            }
+            servers.poll(speed > 1 ? 1 : 20);
         }
-        servers.poll(speed > 1 ? 1 : 20);
         // A long run keeps no history of what it answered.
         servers.login().clearReceived();
         servers.hall().clearReceived();

@@ -3,8 +3,8 @@ package com.tavek.quobrix;
 import fishhall.host.JavaLayer;
 
 // The phone's activity as the desktop host plays it: the store and the head-picture chooser,
-// which answer through JniHelpRira as the phone's do. Every other method the game calls is missing
-// here, so the game takes its defaults for them, as it does without a Java layer.
+// which answer through JniHelpRira as the phone's do, and the device queries the game makes at
+// launch and at the table, answered with empty texts and harmless values.
 public final class AppActivity {
     private AppActivity() {}
 
@@ -53,4 +53,9 @@ public final class AppActivity {
     public static void onChargeSuccessByTDGA(String order) {}
     public static void umcRealPay(String text) {}
     public static void umcExtraBonus(String text) {}
+    // The desktop's window neither dims nor limits touches, and it runs on mains: the table's
+    // battery bar shows full.
+    public static void setScreenOn(boolean on) {}
+    public static void setMultiTouched(boolean on) {}
+    public static int getBatteryPercent() { return 100; }
 }
