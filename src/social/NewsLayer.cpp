@@ -106,6 +106,7 @@ void NewsLayer::updateNewXTXXNum(int count) {
         l->setUndelSysMsgNum(count);
         l->updateNewMsgNum();
     }
+    updateMatchBadges();
 }
 
 void NewsLayer::updateNewHYSXNum(int count) {
@@ -113,6 +114,10 @@ void NewsLayer::updateNewHYSXNum(int count) {
         l->setUndelFriPriMsgNum(count);
         l->updateNewMsgNum();
     }
+    updateMatchBadges();
+}
+
+void NewsLayer::updateMatchBadges() {
     UICtr* ctr = UICtr::shareUICtr();
     for (int key : {UILK_NBisaiPanel, UILK_BiSaiChooseRoomPanel}) {
         if (!ctr->isLayerActive(key)) continue;

@@ -165,6 +165,21 @@ TEST_F(RankingsTest, AListIsAskedForAgainOnlyAfterFiveMinutesAndYesterdaysFirstV
     EXPECT_EQ(asked.back().tab, 4);
 }
 
+TEST_F(RankingsTest, ARefusedListEndsTheSpinnerWithTheRefusal) {
+    RankLayer* ranks = openRanks();
+    ASSERT_NE(ranks, nullptr);
+    ASSERT_EQ(listRequests().size(), 1u);
+    EXPECT_TRUE(ranks->getSpinner()->isVisible());
+    EXPECT_TRUE(deliver(44087, fh_test::fake::Bytes{}, 9001));
+    EXPECT_FALSE(ranks->getSpinner()->isVisible());
+    EXPECT_FALSE(lastBoxText().empty());
+    dropAllBoxes();
+    // The spinner's time-out, which would take the player back to the title, never comes.
+    run(LoadingCircleLayer::kDefaultTimeOut + 1);
+    EXPECT_NE(lastBoxText(), LoadingCircleLayer::kTimeOutText);
+    EXPECT_TRUE(ranks->isActivate());
+}
+
 TEST_F(RankingsTest, ALongListBuildsTenRowsThenTheRestAndAHiddenListFillsWithoutAsking) {
     RankLayer* ranks = openRanks();
     ASSERT_NE(ranks, nullptr);
@@ -419,6 +434,7 @@ TEST_F(RankingsTest, TheReviewClaimGoesOutOnTheSessionOfTheCurrentGame) {
     me->setIsHaoPing(0);
     auto* review = ctr->openPanel<HpylPanel>(UILK_HpylPanel);
     ASSERT_NE(review, nullptr);
+    EXPECT_EQ(review->getLocalZOrder(), 999) << "over the message box";
     EXPECT_TRUE(ctr->getIsGetHpylAppear());
     review->closeTouched();
     run(0.3f);
