@@ -903,6 +903,61 @@ TEST_F(SocialTest, ACollectCreditsTheGoldAndTheBackpacksGiveOpensThePicker) {
     for (eng::Node* child : scene->getChildren()) EXPECT_EQ(dynamic_cast<SendFrdPriMsgPanel*>(child), nullptr);
 }
 
+TEST_F(SocialTest, TheGiftListScrollsPastFiveItemsAndPicksOnlyInItsWindow) {
+    Player* me = Player::currentPlayer();
+    me->clearBackpack();
+    for (int id = 301; id <= 308; ++id) {
+        auto* rose = new ItemConfig();
+        rose->ItemID = id;
+        rose->ItemType = 12;
+        rose->ResName = "item_" + std::to_string(id) + ".png";
+        ItemList::SharedItemList()->adopt(rose);
+        me->addBackpackNewsToVec(id, 1, 0, 0, 0);
+    }
+    // The strip's corner at (100, 100): the item box centred at (170, 165); the list's window
+    // 570 wide from x 262.5, its entries 110 apart from x 317.5, their middle at y 165.5.
+    ChooseItemLayer* strip = ChooseItemLayer::create();
+    ASSERT_NE(strip, nullptr);
+    strip->setPosition(100, 100);
+    scene->addChild(strip);
+    auto entryX = [&](int i) {
+        return 317.5f + 110.0f * static_cast<float>(i) + strip->getListView()->getContentOffset().x;
+    };
+    tap(170, 165);
+    ASSERT_TRUE(strip->isListOpen());
+    ASSERT_NE(strip->getListView(), nullptr);
+    EXPECT_EQ(strip->getListView()->getContentOffset(), eng::Vec2(0, 0));
+    // A drag along the list scrolls it to its end and picks nothing.
+    director->getEventDispatcher()->injectTouchBegan(1, eng::Vec2(700, 165));
+    for (int x = 650; x >= 300; x -= 50) director->getEventDispatcher()->injectTouchMoved(1, eng::Vec2(x, 165));
+    director->getEventDispatcher()->injectTouchEnded(1, eng::Vec2(300, 165));
+    run(0.3f);
+    EXPECT_EQ(strip->getChooseItemId(), 0);
+    EXPECT_TRUE(strip->isListOpen());
+    EXPECT_FLOAT_EQ(strip->getListView()->getContentOffset().x, 570 - 890);
+    // The third entry now lies left of the window, between it and the item box: a tap there
+    // picks nothing. The eighth is in the window.
+    ASSERT_LT(entryX(2), 262.5f);
+    tap(entryX(2), 165);
+    EXPECT_EQ(strip->getChooseItemId(), 0);
+    tap(entryX(7), 165);
+    EXPECT_EQ(strip->getChooseItemId(), 308);
+    EXPECT_EQ(strip->getChooseItemNum(), 1);
+    // The count stands on its plate on the "-" button.
+    ASSERT_NE(find("countPlate", find("minus", strip)), nullptr);
+    EXPECT_EQ(find<eng::Label>("count", strip)->getString(), "1");
+
+    // The shop's quantity box takes no touches of its own and no hold to the backpack.
+    ChooseItemLayer* quantity = ChooseItemLayer::create();
+    quantity->setIsNeedTouch(false);
+    quantity->setPosition(100, 400);
+    scene->addChild(quantity);
+    tap(170, 465);
+    EXPECT_FALSE(quantity->isListOpen());
+    quantity->setDefaultItem(301, 50);
+    EXPECT_EQ(quantity->getChooseItemNum(), 50);
+}
+
 TEST_F(SocialTest, TheGiftStripHoldsTheCountToTheBackpack) {
     Player* me = Player::currentPlayer();
     me->clearBackpack();
