@@ -526,14 +526,11 @@ void FriendLayer::onTouchEnded(eng::Touch* touch, eng::Event* event) {
     (void)event;
     const eng::Vec2 at = touch->getLocation();
     const char* events[4] = {"好友我的好友个人资料", "好友在线玩家个人资料", "", "好友申请玩家个人资料"};
-    eng::Node* list = lists_[tab_];
-    if (!list) return;
-    const eng::Vec2 inList = list->convertToNodeSpace(at);
-    const eng::Size viewSize = list->getContentSize();
-    if (inList.x < 0 || inList.y < 0 || inList.x > viewSize.width || inList.y > viewSize.height) return;
+    if (!lists_[tab_]) return;
     for (eng::Node* row : rows_) {
+        // A row in the list's window only.
         const eng::Vec2 p = row->getParent()->convertToNodeSpace(at);
-        if (!row->getBoundingBox().containsPoint(p)) continue;
+        if (!row->getBoundingBox().containsPoint(p) || !row->isShownByAncestorsAt(at)) continue;
         Player* player = nullptr;
         if (auto* f = dynamic_cast<FriendCell*>(row)) player = f->getPlayer();
         if (auto* o = dynamic_cast<OnlinePlayerCell*>(row)) player = o->getPlayer();
