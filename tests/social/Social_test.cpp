@@ -773,6 +773,86 @@ TEST_F(SocialTest, TheFriendsWindowPagesAndFindsByACheckedId) {
     EXPECT_EQ(window->getApplyCount(), 3);
 }
 
+TEST_F(SocialTest, TheOnlineTabFiltersBySexAndCityAndTheApplicationsAreAnsweredRowByRow) {
+    auto* window = ctr->openNewPanel<FriendLayer>(UILK_FriendLayer);
+    ASSERT_NE(window, nullptr);
+    deliverTo(window);
+    run(0.4f);
+    // Online players: the tab asks with both filters off; the sex button cycles girls, boys, all.
+    tap("tabOnline");
+    ASSERT_TRUE(waitFor(44091, 1));
+    EXPECT_EQ(sent<NetCmd_OnlinePlayers>().back().sex, 0);
+    EXPECT_EQ(sent<NetCmd_OnlinePlayers>().back().city, 0);
+    struct Filter {
+        const char* tapped;
+        uint8_t sex, city;
+    };
+    const Filter cycle[] = {
+        {"onlyGirls", 2, 0}, {"onlyBoys", 1, 0}, {"everyone", 0, 0}, {"sameCity", 0, 1}, {"allRegions", 0, 0}};
+    int asked = 1;
+    for (const Filter& f : cycle) {
+        SCOPED_TRACE(f.tapped);
+        ASSERT_TRUE(find(f.tapped)->isVisible());
+        tap(f.tapped);
+        ASSERT_TRUE(waitFor(44091, ++asked));
+        EXPECT_EQ(sent<NetCmd_OnlinePlayers>().back().sex, f.sex);
+        EXPECT_EQ(sent<NetCmd_OnlinePlayers>().back().city, f.city);
+        EXPECT_FALSE(find(f.tapped)->isVisible());
+    }
+    NetCmd_OnlinePlayersReply online;
+    for (uint32_t i = 1; i <= 3; ++i) {
+        OnlinePlayerInfo p;
+        p.userId = 40000 + i;
+        p.sameCity = i == 1;
+        online.players.push_back(p);
+    }
+    EXPECT_TRUE(deliver(online));
+    EXPECT_FALSE(window->getSpinner()->isActivate());
+    EXPECT_EQ(window->shownRows().size(), 3u);
+    // A refusal or an empty reply keeps the players shown.
+    EXPECT_TRUE(deliver(44091, fh_test::fake::Bytes{}, 9001));
+    EXPECT_TRUE(deliver(44091, fh_test::fake::Bytes{}));
+    EXPECT_EQ(window->shownRows().size(), 3u);
+
+    // Applications: the count badge follows the list and the push; an answer removes its row.
+    CountingLobby* lobby = CountingLobby::create();
+    ctr->insertLayerToMap(UILK_ChooseRoomLayer, lobby);
+    tap("tabApplies");
+    ASSERT_TRUE(waitFor(44021, 1));
+    EXPECT_EQ(sent<NetCmd_FriendApplyList>().back().lowestHeld, 0u);
+    NetCmd_FriendApplyListReply applies;
+    applies.pending = 2;
+    for (uint32_t i = 1; i <= 2; ++i) {
+        FriendApplyItem a;
+        a.recordId = i;
+        a.userId = 50000 + i;
+        applies.applies.push_back(a);
+    }
+    EXPECT_TRUE(deliver(applies));
+    EXPECT_EQ(window->getApplyCount(), 2);
+    EXPECT_EQ(lobby->applies, 2);
+    EXPECT_EQ(label("applyBadgeCount"), "2");
+    ASSERT_EQ(window->shownRows().size(), 2u);
+    tapIn(window->shownRows()[0], "agree");
+    ASSERT_TRUE(waitFor(44019, 1));
+    EXPECT_EQ(sent<NetCmd_AnswerFriendApply>().back().userId, 50001u);
+    EXPECT_EQ(sent<NetCmd_AnswerFriendApply>().back().agree, 1);
+    EXPECT_TRUE(deliver(44019, fh_test::fake::Bytes{}, 9112));
+    EXPECT_EQ(boxText(), "该玩家已经是您的好友，无需添加。");
+    dropMessageBox();
+    EXPECT_EQ(window->shownRows().size(), 2u) << "a refused answer keeps the application";
+    EXPECT_TRUE(deliver(NetCmd_AnswerFriendApplyReply{50001}));
+    ASSERT_EQ(window->shownRows().size(), 1u);
+    EXPECT_EQ(window->getApplyCount(), 1);
+    tapIn(window->shownRows()[0], "refuse");
+    ASSERT_TRUE(waitFor(44019, 2));
+    EXPECT_EQ(sent<NetCmd_AnswerFriendApply>().back().agree, 0);
+    // The count push is the lobby's too; a count below 1 hides the badge.
+    EXPECT_FALSE(deliver(NetCmd_FriendApplyCount{0}));
+    EXPECT_EQ(lobby->applies, 0);
+    EXPECT_FALSE(find("applyBadge")->isVisible());
+}
+
 TEST_F(SocialTest, GoldGiftsFollowTheDailyRulesAndTheAskWaitsForTheNextDay) {
     eng::Clock::setMillis(int64_t{1767225600} * 1000); // a fixed day
     Player* me = Player::currentPlayer();
@@ -901,6 +981,37 @@ TEST_F(SocialTest, ACollectCreditsTheGoldAndTheBackpacksGiveOpensThePicker) {
     picker->pick(0);
     run(0.5f);
     for (eng::Node* child : scene->getChildren()) EXPECT_EQ(dynamic_cast<SendFrdPriMsgPanel*>(child), nullptr);
+
+    // With the backpack open the pick opens the private message with the item as its gift.
+    Player* me = Player::currentPlayer();
+    auto* pearl = new ItemConfig();
+    pearl->ItemID = 201;
+    pearl->ItemType = 13;
+    pearl->ResName = "item_201.png";
+    ItemList::SharedItemList()->adopt(pearl);
+    me->addBackpackNewsToVec(201, 4, 0, 0, 0);
+    OpenTable* backpack = OpenTable::create();
+    ctr->insertLayerToMap(UILK_PlayBackpackPanel, backpack);
+    backpack->activate();
+    FriendPickerScreen::open(201);
+    ASSERT_TRUE(waitFor(44075, 2));
+    picker = nullptr;
+    for (eng::Node* child : scene->getChildren()) {
+        if (auto* p = dynamic_cast<SelectFriendPanel*>(child); p && p->isActivate()) picker = p;
+    }
+    ASSERT_NE(picker, nullptr);
+    deliverTo(picker);
+    EXPECT_TRUE(deliver(list));
+    picker->pick(0);
+    SendFrdPriMsgPanel* composer = nullptr;
+    for (eng::Node* child : scene->getChildren()) {
+        if (auto* c = dynamic_cast<SendFrdPriMsgPanel*>(child)) composer = c;
+    }
+    ASSERT_NE(composer, nullptr);
+    EXPECT_EQ(composer->getPlayer()->getUserId(), static_cast<int>(kFriendId));
+    EXPECT_EQ(composer->getChooser()->getChooseItemId(), 201);
+    EXPECT_EQ(composer->getChooser()->getChooseItemNum(), 1);
+    backpack->deactivate();
 }
 
 TEST_F(SocialTest, TheGiftListScrollsPastFiveItemsAndPicksOnlyInItsWindow) {
