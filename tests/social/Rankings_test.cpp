@@ -9,6 +9,7 @@
 #include "engine/base/Clock.h"
 #include "engine/graphics/Label.h"
 #include "engine/menu/MenuItem.h"
+#include "engine/platform/JniHelper.h"
 #include "engine/services/UserDefault.h"
 #include "net/SLWHOnline.h"
 #include "net/msg/RewardMsgs.h"
@@ -22,6 +23,7 @@
 #include "social/RankLayer.h"
 #include "social/SendGift.h"
 #include "social/SupportLinks.h"
+#include "support/JvmRunner.h"
 #include "support/Records.h"
 
 namespace {
@@ -392,6 +394,31 @@ TEST_F(AnnouncementTest, AnUntickedPopupComesBackAtTheNextLaunch) {
 }
 
 // --- customer service and the review reward ---------------------------------------------------------
+
+TEST_F(RankingsTest, TheShareLinkGoesToTheJavaLayerWithTheHallsNumberAppended) {
+    if (!fh_test::inJvmChild("RankingsTest.TheShareLinkGoesToTheJavaLayerWithTheHallsNumberAppended")) return;
+    JavaVM* vm = fh_test::startJvm();
+    ASSERT_NE(vm, nullptr);
+    eng::JniHelper::setJavaVM(vm);
+    auto takeCalls = [] {
+        return eng::JniHelper::callStaticStringMethod("com/tavek/quobrix/AppActivity", "takeCalls",
+                                                      "()Ljava/lang/String;")
+            .value_or("<missing>");
+    };
+    SCList::getConfigByName("WXShareLink")->scValue = "https://share.example/?n=";
+    auto* share = ctr->openNewPanel<SendGift>(UILK_SendGift);
+    ASSERT_NE(share, nullptr);
+    deliverTo(share);
+    takeCalls();
+    share->shareTouched();
+    ASSERT_TRUE(waitFor(44110, 1));
+    // A refusal and a body too short for the number share nothing.
+    EXPECT_TRUE(deliver(44110, fh_test::fake::Bytes{}, 9001));
+    EXPECT_TRUE(deliver(44110, fh_test::fake::Bytes{0, 7}));
+    EXPECT_EQ(takeCalls(), "");
+    EXPECT_TRUE(deliver(NetCmd_GetShareLinkReply{77}));
+    EXPECT_EQ(takeCalls(), "shareOnFB(https://share.example/?n=77);");
+}
 
 TEST_F(RankingsTest, OnlyWebAddressesOpenAndTheFanPageShowsTheSwitchAsText) {
     EXPECT_FALSE(social::openWebAddress("javascript:alert(1)"));
