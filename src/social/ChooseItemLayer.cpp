@@ -48,27 +48,27 @@ bool ChooseItemLayer::init() {
     if (!eng::Node::init()) return false;
     setContentSize(kStrip);
     const float mid = kStrip.height / 2;
-    eng::Sprite* box = TableArt::sprite("back_itD.png");
+    eng::Sprite* box = ScreenArt::sprite("back_itD.png");
     if (!box) return false;
     box->setName("itemBox");
     box->setScale(kEntryScale);
     box->setPosition(70, mid);
     addChild(box);
     itemBox_ = box;
-    prompt_ = TableArt::label("选择\n附件", 40);
+    prompt_ = ScreenArt::label("选择\n附件", 40);
     prompt_->setName("prompt");
-    prompt_->setPosition(TableArt::middleOf(box));
+    prompt_->setPosition(ScreenArt::middleOf(box));
     box->addChild(prompt_, 2);
 
-    cancel_ = TableArt::sprite("back_itD.png");
+    cancel_ = ScreenArt::sprite("back_itD.png");
     if (!cancel_) return false;
     cancel_->setName("cancelItem");
     cancel_->setScale(kEntryScale);
-    eng::Label* cancelText = TableArt::label("取消\n附件", 40);
-    cancelText->setPosition(TableArt::middleOf(cancel_.get()));
+    eng::Label* cancelText = ScreenArt::label("取消\n附件", 40);
+    cancelText->setPosition(ScreenArt::middleOf(cancel_.get()));
     cancel_->addChild(cancelText);
 
-    listPanel_ = TableArt::nine("s9_qingseBg.png", eng::Rect(12, 12, 60, 55), kListPanel);
+    listPanel_ = ScreenArt::nine("s9_qingseBg.png", eng::Rect(12, 12, 60, 55), kListPanel);
     listPanel_->setName("itemList");
     listPanel_->setPosition(445, mid);
     listPanel_->setVisible(false);
@@ -89,14 +89,14 @@ bool ChooseItemLayer::init() {
     countMenu_->addChild(plus);
     countMenu_->alignItemsHorizontallyWithPadding(135);
     // The count stands on its plate between the two buttons.
-    eng::Sprite* plate = TableArt::sprite("numBg_FP.png");
+    eng::Sprite* plate = ScreenArt::sprite("numBg_FP.png");
     if (!plate) return false;
     plate->setName("countPlate");
     plate->setPosition(135, 34);
     minus->addChild(plate);
-    countL_ = TableArt::label("0", 30);
+    countL_ = ScreenArt::label("0", 30);
     countL_->setName("count");
-    countL_->setPosition(TableArt::middleOf(plate));
+    countL_->setPosition(ScreenArt::middleOf(plate));
     plate->addChild(countL_);
 
     auto* listener = eng::EventListenerTouchOneByOne::create();
@@ -125,7 +125,7 @@ void ChooseItemLayer::choose(int itemId) {
     chosenId_ = itemId;
     if (chosen_) {
         chosen_->setName("chosenItem");
-        chosen_->setPosition(TableArt::middleOf(itemBox_));
+        chosen_->setPosition(ScreenArt::middleOf(itemBox_));
         itemBox_->addChild(chosen_, 1);
     }
     prompt_->setVisible(false);
