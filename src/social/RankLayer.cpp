@@ -588,11 +588,11 @@ void RankLayer::onTouchEnded(eng::Touch* touch, eng::Event*) {
         for (int t = 1; t <= kTabs; ++t) {
             List& l = listOf(d, t);
             if (!l.view || !l.holder->isVisible()) continue;
-            const eng::Vec2 inHolder = l.holder->convertTouchToNodeSpace(touch);
-            if (!l.view->getBoundingBox().containsPoint(inHolder)) return;
+            // A row in the list's window only.
+            const eng::Vec2 at = touch->getLocation();
             const eng::Vec2 inContainer = l.container->convertTouchToNodeSpace(touch);
             for (RankGoldsCell* row : rankedRows(d, t)) {
-                if (row->getBoundingBox().containsPoint(inContainer)) row->beTouched();
+                if (row->getBoundingBox().containsPoint(inContainer) && row->isShownByAncestorsAt(at)) row->beTouched();
             }
             return;
         }
