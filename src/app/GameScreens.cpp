@@ -61,6 +61,7 @@
 #include "shell/LayerRegistry.h"
 #include "shell/LoadingLayer.h"
 #include "shell/LoadingToGameLayer.h"
+#include "shell/SceneZ.h"
 #include "shell/SocialHooks.h"
 #include "shell/TitleLayer.h"
 #include "shell/UICtr.h"
@@ -178,7 +179,7 @@ const ScreenEntry kScreens[] = {
     {UILK_DJUpgradeAnimation, &make<DJUpgradeAnimation>, 2, false},
     {UILK_ZDPUpgradePanel, &make<ZDPUpgradePanel>, 2, false},
     {UILK_KeFuPanel, &make<KeFuPanel>, 2, false},
-    {UILK_HpylPanel, &make<HpylPanel>, 3, false},
+    {UILK_HpylPanel, &make<HpylPanel>, SceneZ::kReviewReward, false},
     {UILK_BlackJackGameLayer, &make<BlackJackGameLayer>, 0, false},
     {UILK_XuanzhuangPanel, &make<XuanzhuangPanel>, 2, false},
     {UILK_BJTalkPanel, &make<BJTalkPanel>, 2, false},

@@ -17,5 +17,7 @@ constexpr int kBlocker = 4;
 constexpr int kMessageBox = 5;
 // The lobby's flying rewards when no screen-edge frame holds them: above everything.
 constexpr int kFlying = 100;
+// The review reward's offer, over the message box and the flying rewards.
+constexpr int kReviewReward = 999;
 
 } // namespace SceneZ

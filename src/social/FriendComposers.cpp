@@ -200,6 +200,7 @@ void AddFrdMsgPanel::sendTouched() {
     // Both go on the one session, the message first.
     OnlineSession* session = social::requestSession();
     social::sendOn(session, messageTo(*player_, note, sentItem_, sentCount_));
+    messageSent_ = true;
     NetCmd_FriendApply apply;
     apply.userId = static_cast<uint32_t>(player_->getUserId());
     apply.note = note;
@@ -234,6 +235,8 @@ bool AddFrdMsgPanel::onMessage(int id, MsgParam& param) {
         return true;
     }
     if (id == HallMsg::PrivateMessage) {
+        if (!messageSent_) return false;
+        messageSent_ = false;
         if (param.status == 0 && sentItem_ > 0) {
             Player::currentPlayer()->deleteBackpackNewsFromItemsID(sentItem_, sentCount_);
             sentItem_ = 0;

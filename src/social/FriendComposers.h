@@ -62,6 +62,9 @@ protected:
     void onReplyTimeOut() override;
 
 private:
+    // The private message of this request went out and its answer has not come: a 44047 of the
+    // private-message composer is not this panel's.
+    bool messageSent_ = false;
     SessionSubscription blackjack_{this, &SessionSubscription::blackjack};
     SessionSubscription forest_{this, &SessionSubscription::forestParty};
     SessionSubscription birds_{this, &SessionSubscription::birdsAndBeasts};

@@ -32,8 +32,6 @@ const eng::Size kShow(1022, 624);
 const eng::Size kFrame(945, 370);
 constexpr float kRowPitch = 125;
 constexpr float kViewHeight = 360;
-// A row whose top is this high in the view has its buttons on the view's lower edge.
-constexpr float kButtonsLowest = 60;
 constexpr const char* kLoading = "拼命加载中...";
 constexpr int kPlayerMissing = 5005;
 
@@ -51,12 +49,17 @@ bool FriendLayer::init() {
     eng::Menu* menu = social::buildWindow(*this, kShow, "font_FP_haoyou.png");
     eng::Node* content = getContentNode();
     const char* tabNames[4] = {"tabFriends", "tabOnline", "tabAdd", "tabApplies"};
-    const char* tabTitles[4] = {"我的好友", "在线玩家", "添加好友", "好友申请"};
+    // Each tab's caption picture: as it stands, and selected.
+    const char* tabPictures[4][2] = {{"font_b_wodehaoyou.png", "font_y_wodehaoyou.png"},
+                                     {"friend_zxwjN.png", "friend_zxwjP.png"},
+                                     {"font_b_tianjiaohaoyou.png", "font_y_tianjiahaoyou.png"},
+                                     {"font_b_haoyoushenqing.png", "font_y_haoyoushenqing.png"}};
     for (int t = 0; t < 4; ++t) {
-        auto* tab = MyMenuItemSprite::createByType(MMIS_TAB, tabTitles[t], nullptr, [this, t](eng::Ref*) {
-            UICtr::playEffect("open_wnd.mp3", false, false);
-            selectTab(static_cast<Tab>(t));
-        });
+        auto* tab = MyMenuItemSprite::createByType(MMIS_TAB, tabPictures[t][0], tabPictures[t][1],
+                                                   [this, t](eng::Ref*) {
+                                                       UICtr::playEffect("open_wnd.mp3", false, false);
+                                                       selectTab(static_cast<Tab>(t));
+                                                   });
         if (!tab) return false;
         tab->setName(tabNames[t]);
         tab->setPosition(155 + 180.0f * t, 510);
@@ -317,22 +320,7 @@ void FriendLayer::placeRows(eng::Node* region, size_t count, const std::function
     view->setPosition(0, 5);
     region->addChild(view, 1);
     lists_[t] = view;
-    if (t != kOnline) view->setDelegate(this);
     view->jumpToTop();
-}
-
-void FriendLayer::scrollViewDidScroll(eng::ui::ScrollView* view) {
-    if (!view || view != lists_[tab_] || (tab_ != kFriends && tab_ != kApplies)) return;
-    const float listY = view->getContainer()->getPositionY();
-    for (eng::Node* row : rows_) {
-        eng::Menu* buttons = nullptr;
-        if (auto* f = dynamic_cast<FriendCell*>(row)) buttons = f->getButtonMenu();
-        if (auto* a = dynamic_cast<FriendApplyCell*>(row)) buttons = a->getButtonMenu();
-        if (!buttons) continue;
-        // The row's top in the view; its buttons stand 61 points below it.
-        const float top = listY + row->getPositionY();
-        buttons->setEnabled(top > kButtonsLowest && top < kViewHeight + kButtonsLowest);
-    }
 }
 
 void FriendLayer::drawFriends() {
@@ -538,14 +526,11 @@ void FriendLayer::onTouchEnded(eng::Touch* touch, eng::Event* event) {
     (void)event;
     const eng::Vec2 at = touch->getLocation();
     const char* events[4] = {"好友我的好友个人资料", "好友在线玩家个人资料", "", "好友申请玩家个人资料"};
-    eng::Node* list = lists_[tab_];
-    if (!list) return;
-    const eng::Vec2 inList = list->convertToNodeSpace(at);
-    const eng::Size viewSize = list->getContentSize();
-    if (inList.x < 0 || inList.y < 0 || inList.x > viewSize.width || inList.y > viewSize.height) return;
+    if (!lists_[tab_]) return;
     for (eng::Node* row : rows_) {
+        // A row in the list's window only.
         const eng::Vec2 p = row->getParent()->convertToNodeSpace(at);
-        if (!row->getBoundingBox().containsPoint(p)) continue;
+        if (!row->getBoundingBox().containsPoint(p) || !row->isShownByAncestorsAt(at)) continue;
         Player* player = nullptr;
         if (auto* f = dynamic_cast<FriendCell*>(row)) player = f->getPlayer();
         if (auto* o = dynamic_cast<OnlinePlayerCell*>(row)) player = o->getPlayer();

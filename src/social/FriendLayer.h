@@ -27,8 +27,7 @@ class EditBox;
 class FriendLayer : public BaseTouchPanel,
                     public FriendsScreen,
                     public CDrenakServerDelg,
-                    public eng::ui::EditBoxDelegate,
-                    public eng::ui::ScrollViewDelegate {
+                    public eng::ui::EditBoxDelegate {
 public:
     enum Tab { kFriends = 0, kOnline = 1, kAdd = 2, kApplies = 3 };
 
@@ -40,9 +39,6 @@ public:
     bool onMessage(int id, MsgParam& param) override;
     void onTouchEnded(eng::Touch* touch, eng::Event* event) override;
     void editBoxTextChanged(eng::ui::EditBox* box, const std::string& text) override;
-    // The friends and requests lists: a row's buttons take touches only while they lie inside the
-    // list's view (so that a row scrolled out under the tabs or the pager is not pressed).
-    void scrollViewDidScroll(eng::ui::ScrollView* view) override;
 
     void updateApplyCount(int count) override;
     int getApplyCount() const { return applyCount_; }

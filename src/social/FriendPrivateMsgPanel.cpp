@@ -345,21 +345,27 @@ void FriendPrivateMsgPanel::onClaimed(MsgParam& param) {
     } else {
         NetCmd_ClaimAttachmentReply got;
         if (param.payloadLen <= 0 || !readMessage(param, got)) return;
-        if (got.itemIds[0] != 0) {
-            std::vector<int> ids;
-            std::vector<int> counts;
-            for (int slot = 0; slot < 3; ++slot) {
-                if (got.counts[slot] == 0) continue;
-                const ItemConfig* item = ItemList::getItemById(got.itemIds[slot]);
-                PlatformAPI::TDSDEvent("消息附件(" + (item ? item->ItemName : std::string()) + ")");
-                ids.push_back(got.itemIds[slot]);
-                counts.push_back(static_cast<int>(got.counts[slot]));
-            }
-            ItemsReceived::show(ids, counts);
-            Player* me = Player::currentPlayer();
-            me->setMeiliNum(saturateToInt(static_cast<int64_t>(me->getMeiliNum()) + got.charm));
-            message_->attachState = 2;
+        if (got.itemIds[0] == 0) {
+            // Answered without items: the claim is over (the delete button is back) and the record
+            // stays as it was.
+            if (claim_) claim_->setVisible(false);
+            delete_->setVisible(true);
+            if (NewsLayer* box = mailbox()) box->onGetAttachHYSX(static_cast<int>(message_->id));
+            return;
         }
+        std::vector<int> ids;
+        std::vector<int> counts;
+        for (int slot = 0; slot < 3; ++slot) {
+            if (got.counts[slot] == 0) continue;
+            const ItemConfig* item = ItemList::getItemById(got.itemIds[slot]);
+            PlatformAPI::TDSDEvent("消息附件(" + (item ? item->ItemName : std::string()) + ")");
+            ids.push_back(got.itemIds[slot]);
+            counts.push_back(static_cast<int>(got.counts[slot]));
+        }
+        ItemsReceived::show(ids, counts);
+        Player* me = Player::currentPlayer();
+        me->setMeiliNum(saturateToInt(static_cast<int64_t>(me->getMeiliNum()) + got.charm));
+        message_->attachState = 2;
     }
     showAttachments();
     if (NewsLayer* box = mailbox()) box->onGetAttachHYSX(static_cast<int>(message_->id));

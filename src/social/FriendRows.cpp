@@ -24,6 +24,7 @@
 #include "social/FriendComposers.h"
 #include "social/SocialSession.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -217,7 +218,9 @@ void FriendCell::showGiveButton() {
 }
 
 void FriendCell::await(uint16_t id) {
-    awaited_ = id;
+    for (Awaited& a : awaited_) {
+        if (a.id == id) ++a.count;
+    }
     hall_.add();
 }
 
@@ -275,10 +278,16 @@ void FriendCell::askGoldBtnTouched() {
 }
 
 bool FriendCell::onMessage(int id, MsgParam& param) {
-    // A row takes only the answer to its own request.
-    if (id != awaited_) return false;
-    awaited_ = 0;
-    hall_.remove();
+    // A row takes only the answers to its own requests, one for each request sent; it listens
+    // while any of them is still to come.
+    Awaited* awaited = nullptr;
+    for (Awaited& a : awaited_) {
+        if (a.id == id && a.count > 0) awaited = &a;
+    }
+    if (!awaited) return false;
+    --awaited->count;
+    if (std::all_of(std::begin(awaited_), std::end(awaited_), [](const Awaited& a) { return a.count == 0; }))
+        hall_.remove();
     if (id == HallMsg::GiveFriendGold) onGiveReply(param);
     if (id == HallMsg::CollectFriendGold) onCollectReply(param);
     if (id == HallMsg::AskFriendGold) onAskReply(param);

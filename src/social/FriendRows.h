@@ -73,7 +73,12 @@ private:
     eng::MenuItem* collect_ = nullptr;
     eng::MenuItem* ask_ = nullptr;
     eng::MenuItem* give_ = nullptr;
-    uint16_t awaited_ = 0;
+    // The requests sent and not answered yet, by reply id.
+    struct Awaited {
+        uint16_t id;
+        int count;
+    };
+    Awaited awaited_[3] = {{HallMsg::GiveFriendGold, 0}, {HallMsg::CollectFriendGold, 0}, {HallMsg::AskFriendGold, 0}};
     SessionSubscription hall_{this, &SessionSubscription::hall};
 };
 

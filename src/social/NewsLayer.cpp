@@ -106,6 +106,7 @@ void NewsLayer::updateNewXTXXNum(int count) {
         l->setUndelSysMsgNum(count);
         l->updateNewMsgNum();
     }
+    updateMatchBadges();
 }
 
 void NewsLayer::updateNewHYSXNum(int count) {
@@ -113,6 +114,10 @@ void NewsLayer::updateNewHYSXNum(int count) {
         l->setUndelFriPriMsgNum(count);
         l->updateNewMsgNum();
     }
+    updateMatchBadges();
+}
+
+void NewsLayer::updateMatchBadges() {
     UICtr* ctr = UICtr::shareUICtr();
     for (int key : {UILK_NBisaiPanel, UILK_BiSaiChooseRoomPanel}) {
         if (!ctr->isLayerActive(key)) continue;
@@ -303,11 +308,11 @@ void NewsLayer::onTouchEnded(eng::Touch* touch, eng::Event*) {
     moved_ = false;
     if (dragged || !isActivate() || !touch || !list_) return;
     const eng::Vec2 at = touch->getLocation();
-    const eng::Vec2 inList = list_->convertToNodeSpace(at);
-    const eng::Size size = list_->getContentSize();
-    if (inList.x < 0 || inList.y < 0 || inList.x > size.width || inList.y > size.height) return;
     for (eng::Node* row : rows_) {
-        if (!row->getBoundingBox().containsPoint(row->getParent()->convertToNodeSpace(at))) continue;
+        // A row in the list's window only.
+        if (!row->getBoundingBox().containsPoint(row->getParent()->convertToNodeSpace(at)) ||
+            !row->isShownByAncestorsAt(at))
+            continue;
         UICtr::playEffect("open_wnd.mp3", false, false);
         if (auto* cell = dynamic_cast<HYSXCell*>(row)) openMessage(cell->getCSMI());
         return;

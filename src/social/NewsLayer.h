@@ -57,6 +57,8 @@ public:
 
 private:
     void askMessages();
+    // The mail badges of the match hall and the match-type choice, when they are open.
+    static void updateMatchBadges();
     void updateHYSXSV();
     void sendDeleteRead(eng::Ref*);
     void onList(MsgParam& param);

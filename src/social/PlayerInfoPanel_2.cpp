@@ -176,7 +176,11 @@ void PlayerInfoPanel_2::loadInfo(Player* player) {
     idL_->setString(std::to_string(player->getUserId()));
     const social::NameColour colour = social::nameColourOf(player->getUserType());
     nameL_->setTextColor(eng::Color4B(colour.r, colour.g, colour.b, 255));
-    if (colour.outlined) nameL_->enableOutline(eng::Color4B(255, 153, 0, 255), 1);
+    // The card is filled again by the details reply: a lower level than before loses the outline.
+    if (colour.outlined)
+        nameL_->enableOutline(eng::Color4B(255, 153, 0, 255), 1);
+    else
+        nameL_->disableEffect(eng::LabelEffect::OUTLINE);
     nameL_->setString(player->getPlayName());
     if (male_) male_->setVisible(player->getSex() == 1);
     if (female_) female_->setVisible(player->getSex() == 2);

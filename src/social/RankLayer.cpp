@@ -472,6 +472,9 @@ bool RankLayer::onMessage(int id, MsgParam& param) {
 void RankLayer::onRankList(MsgParam& param) {
     enableShownDayButton();
     if (param.status != 0) {
+        // The list asked for is refused: the spinner goes with the refusal, or its time-out would
+        // send the player back to the title.
+        spinner_->deactivate();
         showError(param);
         return;
     }
@@ -563,17 +566,16 @@ void RankLayer::scrollViewDidScroll(eng::ui::ScrollView* view) {
     for (eng::Node* child : container->getChildren()) {
         auto* row = dynamic_cast<RankGoldsCell*>(child);
         if (!row) continue;
+        // Avatars are fetched for the rows that come near the view; the buttons of the rows out
+        // of the view's window take no touch by the view's own clipping.
         const float y = container->getPositionY() + row->getPositionY();
-        const bool inView = y > 60 && y < 530;
-        if (inView) {
-            PlayerHeadItem* head = row->getPlayerHI();
-            if (head && !head->getHasAskedHI()) {
-                head->updateHeadIcon();
-                const int level = row->getPlayer() ? row->getPlayer()->getUserType() : 0;
-                if (level > 0) head->setHeadFrameFromVipLevel(level);
-            }
+        if (y <= 60 || y >= 530) continue;
+        PlayerHeadItem* head = row->getPlayerHI();
+        if (head && !head->getHasAskedHI()) {
+            head->updateHeadIcon();
+            const int level = row->getPlayer() ? row->getPlayer()->getUserType() : 0;
+            if (level > 0) head->setHeadFrameFromVipLevel(level);
         }
-        row->setRandGoldCellBtnEnable(inView);
     }
 }
 
@@ -586,11 +588,11 @@ void RankLayer::onTouchEnded(eng::Touch* touch, eng::Event*) {
         for (int t = 1; t <= kTabs; ++t) {
             List& l = listOf(d, t);
             if (!l.view || !l.holder->isVisible()) continue;
-            const eng::Vec2 inHolder = l.holder->convertTouchToNodeSpace(touch);
-            if (!l.view->getBoundingBox().containsPoint(inHolder)) return;
+            // A row in the list's window only.
+            const eng::Vec2 at = touch->getLocation();
             const eng::Vec2 inContainer = l.container->convertTouchToNodeSpace(touch);
             for (RankGoldsCell* row : rankedRows(d, t)) {
-                if (row->getBoundingBox().containsPoint(inContainer)) row->beTouched();
+                if (row->getBoundingBox().containsPoint(inContainer) && row->isShownByAncestorsAt(at)) row->beTouched();
             }
             return;
         }

@@ -184,7 +184,9 @@ void SelectFriendPanel::onTouchEnded(eng::Touch* touch, eng::Event*) {
     const eng::Vec2 at = touch->getLocation();
     for (size_t i = 0; i < rows_.size(); ++i) {
         eng::Node* row = rows_[i];
-        if (row->getBoundingBox().containsPoint(row->getParent()->convertToNodeSpace(at))) {
+        // Only a row in the list's window: the others are scrolled out of sight.
+        if (row->getBoundingBox().containsPoint(row->getParent()->convertToNodeSpace(at)) &&
+            row->isShownByAncestorsAt(at)) {
             pick(i);
             return;
         }

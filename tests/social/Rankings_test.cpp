@@ -9,6 +9,7 @@
 #include "engine/base/Clock.h"
 #include "engine/graphics/Label.h"
 #include "engine/menu/MenuItem.h"
+#include "engine/platform/JniHelper.h"
 #include "engine/services/UserDefault.h"
 #include "net/SLWHOnline.h"
 #include "net/msg/RewardMsgs.h"
@@ -22,6 +23,7 @@
 #include "social/RankLayer.h"
 #include "social/SendGift.h"
 #include "social/SupportLinks.h"
+#include "support/JvmRunner.h"
 #include "support/Records.h"
 
 namespace {
@@ -163,6 +165,21 @@ TEST_F(RankingsTest, AListIsAskedForAgainOnlyAfterFiveMinutesAndYesterdaysFirstV
     asked = listRequests();
     ASSERT_EQ(asked.size(), 5u);
     EXPECT_EQ(asked.back().tab, 4);
+}
+
+TEST_F(RankingsTest, ARefusedListEndsTheSpinnerWithTheRefusal) {
+    RankLayer* ranks = openRanks();
+    ASSERT_NE(ranks, nullptr);
+    ASSERT_EQ(listRequests().size(), 1u);
+    EXPECT_TRUE(ranks->getSpinner()->isVisible());
+    EXPECT_TRUE(deliver(44087, fh_test::fake::Bytes{}, 9001));
+    EXPECT_FALSE(ranks->getSpinner()->isVisible());
+    EXPECT_FALSE(lastBoxText().empty());
+    dropAllBoxes();
+    // The spinner's time-out, which would take the player back to the title, never comes.
+    run(LoadingCircleLayer::kDefaultTimeOut + 1);
+    EXPECT_NE(lastBoxText(), LoadingCircleLayer::kTimeOutText);
+    EXPECT_TRUE(ranks->isActivate());
 }
 
 TEST_F(RankingsTest, ALongListBuildsTenRowsThenTheRestAndAHiddenListFillsWithoutAsking) {
@@ -378,6 +395,31 @@ TEST_F(AnnouncementTest, AnUntickedPopupComesBackAtTheNextLaunch) {
 
 // --- customer service and the review reward ---------------------------------------------------------
 
+TEST_F(RankingsTest, TheShareLinkGoesToTheJavaLayerWithTheHallsNumberAppended) {
+    if (!fh_test::inJvmChild("RankingsTest.TheShareLinkGoesToTheJavaLayerWithTheHallsNumberAppended")) return;
+    JavaVM* vm = fh_test::startJvm();
+    ASSERT_NE(vm, nullptr);
+    eng::JniHelper::setJavaVM(vm);
+    auto takeCalls = [] {
+        return eng::JniHelper::callStaticStringMethod("com/tavek/quobrix/AppActivity", "takeCalls",
+                                                      "()Ljava/lang/String;")
+            .value_or("<missing>");
+    };
+    SCList::getConfigByName("WXShareLink")->scValue = "https://share.example/?n=";
+    auto* share = ctr->openNewPanel<SendGift>(UILK_SendGift);
+    ASSERT_NE(share, nullptr);
+    deliverTo(share);
+    takeCalls();
+    share->shareTouched();
+    ASSERT_TRUE(waitFor(44110, 1));
+    // A refusal and a body too short for the number share nothing.
+    EXPECT_TRUE(deliver(44110, fh_test::fake::Bytes{}, 9001));
+    EXPECT_TRUE(deliver(44110, fh_test::fake::Bytes{0, 7}));
+    EXPECT_EQ(takeCalls(), "");
+    EXPECT_TRUE(deliver(NetCmd_GetShareLinkReply{77}));
+    EXPECT_EQ(takeCalls(), "shareOnFB(https://share.example/?n=77);");
+}
+
 TEST_F(RankingsTest, OnlyWebAddressesOpenAndTheFanPageShowsTheSwitchAsText) {
     EXPECT_FALSE(social::openWebAddress("javascript:alert(1)"));
     EXPECT_FALSE(social::openWebAddress("file:///etc/passwd"));
@@ -419,6 +461,7 @@ TEST_F(RankingsTest, TheReviewClaimGoesOutOnTheSessionOfTheCurrentGame) {
     me->setIsHaoPing(0);
     auto* review = ctr->openPanel<HpylPanel>(UILK_HpylPanel);
     ASSERT_NE(review, nullptr);
+    EXPECT_EQ(review->getLocalZOrder(), 999) << "over the message box";
     EXPECT_TRUE(ctr->getIsGetHpylAppear());
     review->closeTouched();
     run(0.3f);

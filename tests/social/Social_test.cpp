@@ -7,6 +7,7 @@
 #include "data/ItemConfig.h"
 #include "data/Player.h"
 #include "data/SCConfig.h"
+#include "data/SensitiveWordsConfig.h"
 #include "data/VipLevelConfig.h"
 #include "engine/base/Clock.h"
 #include "engine/graphics/Label.h"
@@ -139,6 +140,13 @@ protected:
         auto* l = find<eng::Label>(name);
         return l ? l->getString() : std::string("<none>");
     }
+    // A tap on the middle of the node named `name` inside `root`.
+    void tapIn(eng::Node* root, const char* name) {
+        eng::Node* node = find(name, root);
+        ASSERT_NE(node, nullptr) << name;
+        const eng::Size& size = node->getContentSize();
+        tap(node->convertToWorldSpace(eng::Vec2(size.width / 2, size.height / 2)));
+    }
 };
 
 // --- records ------------------------------------------------------------------------------------
@@ -199,6 +207,7 @@ TEST(SocialRecordsTest, HostileBodiesAreRefusedAndLongTextsKeepTheirPlace) {
 TEST_F(SocialTest, TheCardTakesOnlyTheDetailsOfItsPlayerAndOpensOnce) {
     Player* sparse = Player::create();
     sparse->setUserId(20001);
+    sparse->setUserType(11);
     PlayerInfoPanel_2* shown = PlayerInfoPanel_2::activateWithPlayer(sparse);
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(ctr->getLayerByKey(UILK_PlayerInfoPanel_2), shown);
@@ -206,6 +215,7 @@ TEST_F(SocialTest, TheCardTakesOnlyTheDetailsOfItsPlayerAndOpensOnce) {
     EXPECT_EQ(label("nameLabel"), "无名小生");
     EXPECT_EQ(label("birthdayLabel"), "保密");
     EXPECT_EQ(label("cityLabel"), "保密");
+    EXPECT_TRUE(find<eng::Label>("nameLabel")->isOutlineEnabled()) << "VIP 11: orange with its outline";
     deliverTo(shown);
     // Another player's details (the friends window's search) pass on; a broken body is dropped.
     EXPECT_FALSE(deliver(card(30000)));
@@ -216,6 +226,7 @@ TEST_F(SocialTest, TheCardTakesOnlyTheDetailsOfItsPlayerAndOpensOnce) {
     EXPECT_EQ(label("nameLabel"), "无名小生");
     EXPECT_TRUE(deliver(card(20001)));
     EXPECT_EQ(label("nameLabel"), "card20001");
+    EXPECT_FALSE(find<eng::Label>("nameLabel")->isOutlineEnabled()) << "no VIP level in the details: white, plain";
     EXPECT_EQ(label("goldLabel"), "777");
     EXPECT_EQ(label("birthdayLabel"), "1995-06-12");
     EXPECT_EQ(PlayerInfoPanel_2::badgePictures(101010),
@@ -226,6 +237,65 @@ TEST_F(SocialTest, TheCardTakesOnlyTheDetailsOfItsPlayerAndOpensOnce) {
     EXPECT_EQ(settledCount(44014), 0);
     // A deletion answer nobody asked for is not the card's.
     EXPECT_FALSE(deliver(44020, fh_test::fake::Bytes{}));
+}
+
+TEST_F(SocialTest, AFriendDeletedFromTheCardLeavesTheFriendsWindowAndThePushSetsTheWealth) {
+    auto* window = ctr->openNewPanel<FriendLayer>(UILK_FriendLayer);
+    ASSERT_NE(window, nullptr);
+    deliverTo(window);
+    NetCmd_FriendListReply list;
+    list.total = 2;
+    list.friends = {friendRecord(1, kFriendId), friendRecord(2, kFriendId + 1)};
+    EXPECT_TRUE(deliver(list));
+    eng::RefPtr<Player> friendOf(Player::create());
+    friendOf->setUserId(static_cast<int>(kFriendId));
+    friendOf->setNickName("pal");
+    friendOf->setIsMyFriend(1);
+    PlayerInfoPanel_2* shown = PlayerInfoPanel_2::activateWithPlayer(friendOf.get());
+    ASSERT_NE(shown, nullptr);
+    deliverTo(shown);
+    EXPECT_FALSE(find("addFriend", shown)->isVisible());
+    tap("deleteFriend");
+    EXPECT_EQ(boxText(), "您确定要删除好友[pal]吗？");
+    messageBox()->okTouched(nullptr);
+    ASSERT_TRUE(waitFor(44020, 1));
+    EXPECT_EQ(sent<NetCmd_DeleteFriend>().back().userId, kFriendId);
+    dropMessageBox();
+    // Refused: the card stays; then deleted: the window loses the friend and the card closes.
+    EXPECT_TRUE(deliver(44020, fh_test::fake::Bytes{}, PlayerInfoPanel_2::kNotAFriend));
+    EXPECT_EQ(boxText(), "对不起，对方不是您的好友。");
+    dropMessageBox();
+    tap("deleteFriend");
+    ASSERT_NE(openBox(), nullptr);
+    openBox()->okTouched(nullptr);
+    ASSERT_TRUE(waitFor(44020, 2));
+    dropAllBoxes();
+    EXPECT_TRUE(deliver(44020, fh_test::fake::Bytes{}));
+    EXPECT_EQ(boxText(), "删除好友成功！");
+    ASSERT_EQ(window->getFriends().size(), 1u);
+    EXPECT_EQ(window->getFriends()[0]->userId, kFriendId + 1);
+    run(0.3f);
+    EXPECT_EQ(ctr->getLayerByKey(UILK_PlayerInfoPanel_2), nullptr);
+
+    // 45010 on an open card sets the player's money and VIP level and passes on.
+    auto addVipRow = [](int level, int recharge) {
+        auto* row = new VipLevelConfig();
+        row->VipLevel = level;
+        row->Recharge = recharge;
+        VipLevelList::getInstance()->adopt(row);
+    };
+    addVipRow(1, 10);
+    addVipRow(2, 100);
+    Player* me = Player::currentPlayer();
+    me->setUserType(0);
+    shown = PlayerInfoPanel_2::activateWithPlayer(me);
+    ASSERT_NE(shown, nullptr);
+    deliverTo(shown);
+    EXPECT_FALSE(deliver(NetCmd_MoneyRefresh{9000, 15000, 40}));
+    EXPECT_EQ(me->getGameGold(), 9000);
+    EXPECT_EQ(me->getDimondNum(), 40);
+    EXPECT_EQ(me->getUserType(), 2);
+    EXPECT_EQ(label("goldLabel"), "9000");
 }
 
 TEST_F(SocialTest, TheOwnCardHidesTheFriendshipButtons) {
@@ -346,6 +416,90 @@ TEST_F(SocialTest, AFriendRequestFromABettingTableGoesOutOnThatGamesSession) {
     table->deactivate();
 }
 
+TEST_F(SocialTest, TheComposersRefuseByVipLevelAndWordsAndTheRequestSaysEachRefusal) {
+    SCList::getConfigByName("socialLimitByVipLevel")->scValue = "3";
+    SCList::getConfigByName("isOpenBlockWord")->scValue = "1";
+    auto* word = new SensitiveWordsConfig();
+    word->ID = 1;
+    word->Words = "bad";
+    SensitiveWordsList::getInstance()->adopt(word);
+    Player::currentPlayer()->setUserType(2);
+    eng::RefPtr<Player> to(Player::create());
+    to->setUserId(static_cast<int>(kFriendId));
+
+    // The friend request.
+    AddFrdMsgPanel* request = AddFrdMsgPanel::createWithPlayer(to.get());
+    ASSERT_NE(request, nullptr);
+    eng::RefPtr<AddFrdMsgPanel> keepRequest(request);
+    scene->addChild(request, 2);
+    request->activate();
+    deliverTo(request);
+    // A private message's answer before this panel sent one is another composer's.
+    EXPECT_FALSE(deliver(44047, fh_test::fake::Bytes{}));
+    request->getTextFrame()->setText("hi");
+    tapIn(request, "send");
+    EXPECT_EQ(boxText(), "请添加一个传达心意的礼物给对方~") << "VIP 2 below the switch's 3, no gift";
+    dropMessageBox();
+    Player::currentPlayer()->setUserType(3);
+    request->getTextFrame()->setText("a bad note");
+    tapIn(request, "send");
+    EXPECT_EQ(boxText(), "\"附言\"中包含非法字符，请重新输入");
+    EXPECT_EQ(request->getTextFrame()->getLabelText(), "");
+    dropMessageBox();
+    EXPECT_EQ(settledCount(44018), 0);
+    request->getTextFrame()->setText("hi");
+    tapIn(request, "send");
+    ASSERT_TRUE(waitFor(44018, 1));
+    EXPECT_TRUE(deliver(44047, fh_test::fake::Bytes{}));
+    EXPECT_FALSE(deliver(44047, fh_test::fake::Bytes{})) << "one answer for the one message sent";
+    struct Refusal {
+        uint32_t status;
+        const char* text;
+    };
+    const Refusal refusals[] = {{5005, "您要添加的好友不存在。"},
+                                {9112, "该玩家已经是您的好友，无需添加。"},
+                                {9116, "对不起，您的好友数量已经达到上限。"},
+                                {9118, "对不起，对方的好友数量已经达到上限。"}};
+    for (const Refusal& r : refusals) {
+        SCOPED_TRACE(r.status);
+        EXPECT_TRUE(deliver(44018, fh_test::fake::Bytes{}, r.status));
+        EXPECT_EQ(boxText(), r.text);
+        EXPECT_TRUE(request->isActivate());
+        EXPECT_FALSE(request->getSendButton()->isEnabled());
+        dropMessageBox();
+    }
+    EXPECT_TRUE(deliver(44018, fh_test::fake::Bytes{}));
+    EXPECT_EQ(boxText(), "好友申请已成功发送，请等待对方处理。");
+    dropMessageBox();
+    run(0.3f);
+    EXPECT_FALSE(request->isActivate());
+
+    // The private message: below the VIP level the box offers the VIP panel and the composer
+    // closes; a sensitive word empties the frame.
+    Player::currentPlayer()->setUserType(2);
+    SendFrdPriMsgPanel* message = SendFrdPriMsgPanel::createWithPlayer(to.get());
+    ASSERT_NE(message, nullptr);
+    eng::RefPtr<SendFrdPriMsgPanel> keep(message);
+    scene->addChild(message, 2);
+    message->activate();
+    message->getTextFrame()->setText("hi");
+    tapIn(message, "send");
+    EXPECT_EQ(boxText(), "VIP3(含)以上才能使用私信功能，现在就去升级VIP么？");
+    dropMessageBox();
+    run(0.3f);
+    EXPECT_FALSE(message->isActivate());
+    Player::currentPlayer()->setUserType(3);
+    SendFrdPriMsgPanel* second = SendFrdPriMsgPanel::createWithPlayer(to.get());
+    ASSERT_NE(second, nullptr);
+    scene->addChild(second, 2);
+    second->activate();
+    second->getTextFrame()->setText("so bad");
+    tapIn(second, "send");
+    EXPECT_EQ(boxText(), " 私信 中包含非法字符，请重新输入");
+    EXPECT_EQ(second->getTextFrame()->getLabelText(), "");
+    EXPECT_EQ(settledCount(44047), 1) << "only the friend request's message went out";
+}
+
 // --- the mailbox and its view -------------------------------------------------------------------
 
 TEST_F(SocialTest, TheMailboxPagesByTheIdsItHoldsAndTheClaimAddsCharm) {
@@ -442,6 +596,33 @@ TEST_F(SocialTest, TheMailViewShowsCharmItemsAlwaysAndGiftsOnlyUntilClaimed) {
     }
 }
 
+TEST_F(SocialTest, AClaimAnsweredWithoutItemsEndsTheClaimAndKeepsTheMail) {
+    auto* gift = new ItemConfig();
+    gift->ItemID = 421;
+    gift->ItemType = 13;
+    gift->ResName = "item_421.png";
+    ItemList::SharedItemList()->adopt(gift);
+    auto message = std::make_shared<FriendPrivateMessage>(mail(4, 2));
+    message->itemIds[0] = 421;
+    message->counts[0] = 3;
+    message->attachState = 1;
+    FriendPrivateMsgPanel* view = FriendPrivateMsgPanel::createWithFPMI(message);
+    ASSERT_NE(view, nullptr);
+    ctr->insertLayerToScene(UILK_FriendPrivateMsgPanel, view, 2);
+    view->activate();
+    ASSERT_TRUE(view->getClaimButton() && view->getClaimButton()->isVisible());
+    EXPECT_FALSE(view->getDeleteButton()->isVisible());
+    deliverTo(view);
+    const int charm = Player::currentPlayer()->getMeiliNum();
+    NetCmd_ClaimAttachmentReply nothing; // status 0, first item id 0
+    nothing.charm = 20;
+    EXPECT_TRUE(deliver(nothing));
+    EXPECT_FALSE(view->getClaimButton()->isVisible());
+    EXPECT_TRUE(view->getDeleteButton()->isVisible());
+    EXPECT_EQ(message->attachState, 1);
+    EXPECT_EQ(Player::currentPlayer()->getMeiliNum(), charm);
+}
+
 TEST_F(SocialTest, DeleteReadKeepsUnclaimedMailAndATotalOfNoneShowsOnePage) {
     auto* box = ctr->openNewPanel<NewsLayer>(UILK_NewsLayer);
     ASSERT_NE(box, nullptr);
@@ -485,6 +666,11 @@ TEST_F(SocialTest, ReadingAMailLowersTheLobbyAndTheMatchPanelsBadges) {
     EXPECT_EQ(lobby->unread, 2);
     EXPECT_EQ(hallBadge->redraws, 1);
     EXPECT_EQ(choiceBadge->redraws, 1);
+    // The system count the opener hands over redraws the same three badges.
+    box->updateNewXTXXNum(4);
+    EXPECT_EQ(lobby->system, 4);
+    EXPECT_EQ(hallBadge->redraws, 2);
+    EXPECT_EQ(choiceBadge->redraws, 2);
     // The same read again, or one of a message not held, lowers nothing.
     EXPECT_TRUE(deliver(NetCmd_PrivateMessageRead{7}));
     EXPECT_TRUE(deliver(NetCmd_PrivateMessageRead{99}));
@@ -545,21 +731,6 @@ TEST_F(SocialTest, TheFriendsWindowPagesAndFindsByACheckedId) {
     EXPECT_FALSE(window->getSpinner()->isActivate());
     EXPECT_EQ(window->getPageLabel()->getString(), "1/2页");
     EXPECT_EQ(window->shownRows().size(), 10u);
-    // A row's buttons take touches only while they lie in the list's view: at the top, rows 0 to
-    // 2; scrolled so that row 0's top is 470 points up the view, its buttons stand above the view,
-    // under the tabs, and only rows 1 to 3 take touches.
-    auto* view = find<eng::ui::ScrollView>("list");
-    ASSERT_NE(view, nullptr);
-    auto enabledRows = [&] {
-        std::vector<size_t> on;
-        for (size_t i = 0; i < window->shownRows().size(); ++i) {
-            if (static_cast<FriendCell*>(window->shownRows()[i])->getButtonMenu()->isEnabled()) on.push_back(i);
-        }
-        return on;
-    };
-    EXPECT_EQ(enabledRows(), (std::vector<size_t>{0, 1, 2}));
-    view->setContentOffset(eng::Vec2(0, 470 - 1250));
-    EXPECT_EQ(enabledRows(), (std::vector<size_t>{1, 2, 3}));
     window->nextPage();
     ASSERT_TRUE(waitFor(44075, 2));
     EXPECT_EQ(sent<NetCmd_FriendList>().back().first, 1u);
@@ -600,6 +771,86 @@ TEST_F(SocialTest, TheFriendsWindowPagesAndFindsByACheckedId) {
     EXPECT_FALSE(deliver(card(20005)));
     EXPECT_FALSE(deliver(NetCmd_FriendApplyCount{3}));
     EXPECT_EQ(window->getApplyCount(), 3);
+}
+
+TEST_F(SocialTest, TheOnlineTabFiltersBySexAndCityAndTheApplicationsAreAnsweredRowByRow) {
+    auto* window = ctr->openNewPanel<FriendLayer>(UILK_FriendLayer);
+    ASSERT_NE(window, nullptr);
+    deliverTo(window);
+    run(0.4f);
+    // Online players: the tab asks with both filters off; the sex button cycles girls, boys, all.
+    tap("tabOnline");
+    ASSERT_TRUE(waitFor(44091, 1));
+    EXPECT_EQ(sent<NetCmd_OnlinePlayers>().back().sex, 0);
+    EXPECT_EQ(sent<NetCmd_OnlinePlayers>().back().city, 0);
+    struct Filter {
+        const char* tapped;
+        uint8_t sex, city;
+    };
+    const Filter cycle[] = {
+        {"onlyGirls", 2, 0}, {"onlyBoys", 1, 0}, {"everyone", 0, 0}, {"sameCity", 0, 1}, {"allRegions", 0, 0}};
+    int asked = 1;
+    for (const Filter& f : cycle) {
+        SCOPED_TRACE(f.tapped);
+        ASSERT_TRUE(find(f.tapped)->isVisible());
+        tap(f.tapped);
+        ASSERT_TRUE(waitFor(44091, ++asked));
+        EXPECT_EQ(sent<NetCmd_OnlinePlayers>().back().sex, f.sex);
+        EXPECT_EQ(sent<NetCmd_OnlinePlayers>().back().city, f.city);
+        EXPECT_FALSE(find(f.tapped)->isVisible());
+    }
+    NetCmd_OnlinePlayersReply online;
+    for (uint32_t i = 1; i <= 3; ++i) {
+        OnlinePlayerInfo p;
+        p.userId = 40000 + i;
+        p.sameCity = i == 1;
+        online.players.push_back(p);
+    }
+    EXPECT_TRUE(deliver(online));
+    EXPECT_FALSE(window->getSpinner()->isActivate());
+    EXPECT_EQ(window->shownRows().size(), 3u);
+    // A refusal or an empty reply keeps the players shown.
+    EXPECT_TRUE(deliver(44091, fh_test::fake::Bytes{}, 9001));
+    EXPECT_TRUE(deliver(44091, fh_test::fake::Bytes{}));
+    EXPECT_EQ(window->shownRows().size(), 3u);
+
+    // Applications: the count badge follows the list and the push; an answer removes its row.
+    CountingLobby* lobby = CountingLobby::create();
+    ctr->insertLayerToMap(UILK_ChooseRoomLayer, lobby);
+    tap("tabApplies");
+    ASSERT_TRUE(waitFor(44021, 1));
+    EXPECT_EQ(sent<NetCmd_FriendApplyList>().back().lowestHeld, 0u);
+    NetCmd_FriendApplyListReply applies;
+    applies.pending = 2;
+    for (uint32_t i = 1; i <= 2; ++i) {
+        FriendApplyItem a;
+        a.recordId = i;
+        a.userId = 50000 + i;
+        applies.applies.push_back(a);
+    }
+    EXPECT_TRUE(deliver(applies));
+    EXPECT_EQ(window->getApplyCount(), 2);
+    EXPECT_EQ(lobby->applies, 2);
+    EXPECT_EQ(label("applyBadgeCount"), "2");
+    ASSERT_EQ(window->shownRows().size(), 2u);
+    tapIn(window->shownRows()[0], "agree");
+    ASSERT_TRUE(waitFor(44019, 1));
+    EXPECT_EQ(sent<NetCmd_AnswerFriendApply>().back().userId, 50001u);
+    EXPECT_EQ(sent<NetCmd_AnswerFriendApply>().back().agree, 1);
+    EXPECT_TRUE(deliver(44019, fh_test::fake::Bytes{}, 9112));
+    EXPECT_EQ(boxText(), "该玩家已经是您的好友，无需添加。");
+    dropMessageBox();
+    EXPECT_EQ(window->shownRows().size(), 2u) << "a refused answer keeps the application";
+    EXPECT_TRUE(deliver(NetCmd_AnswerFriendApplyReply{50001}));
+    ASSERT_EQ(window->shownRows().size(), 1u);
+    EXPECT_EQ(window->getApplyCount(), 1);
+    tapIn(window->shownRows()[0], "refuse");
+    ASSERT_TRUE(waitFor(44019, 2));
+    EXPECT_EQ(sent<NetCmd_AnswerFriendApply>().back().agree, 0);
+    // The count push is the lobby's too; a count below 1 hides the badge.
+    EXPECT_FALSE(deliver(NetCmd_FriendApplyCount{0}));
+    EXPECT_EQ(lobby->applies, 0);
+    EXPECT_FALSE(find("applyBadge")->isVisible());
 }
 
 TEST_F(SocialTest, GoldGiftsFollowTheDailyRulesAndTheAskWaitsForTheNextDay) {
@@ -671,6 +922,29 @@ TEST_F(SocialTest, GoldGiftsFollowTheDailyRulesAndTheAskWaitsForTheNextDay) {
     EXPECT_TRUE(find("askGold", nextDay)->isVisible());
 }
 
+TEST_F(SocialTest, EveryRequestOfAFriendRowTakesItsOwnAnswer) {
+    Player::currentPlayer()->setUserType(1);
+    auto item = std::make_shared<FriendItem>(friendRecord(1, kFriendId));
+    item->askFlags = 1;
+    FriendCell* row = FriendCell::createWithFI(item);
+    ASSERT_NE(row, nullptr);
+    scene->addChild(row);
+    deliverTo(row);
+    // A gift, then an ask before the gift's answer: both answers are the row's, in either order.
+    row->outGoldBtnTouched();
+    row->askGoldBtnTouched();
+    ASSERT_TRUE(waitFor(44076, 1));
+    EXPECT_EQ(settledCount(44026), 1);
+    EXPECT_TRUE(deliver(44076, fh_test::fake::Bytes{}));
+    EXPECT_TRUE(deliver(44026, fh_test::fake::Bytes{}));
+    EXPECT_EQ(item->giftsToday, 1) << "the free gift of the day is counted";
+    EXPECT_FALSE(deliver(44026, fh_test::fake::Bytes{})) << "no third answer waits";
+    // So the next gift is a paid one: its box asks for the diamonds.
+    Player::currentPlayer()->setDimondNum(20);
+    row->outGoldBtnTouched();
+    EXPECT_EQ(boxText(), "你确定要支付10钻石赠送10500金币吗？");
+}
+
 TEST_F(SocialTest, ACollectCreditsTheGoldAndTheBackpacksGiveOpensThePicker) {
     auto item = std::make_shared<FriendItem>(friendRecord(1, kFriendId));
     item->waitingGold = 5000;
@@ -707,6 +981,92 @@ TEST_F(SocialTest, ACollectCreditsTheGoldAndTheBackpacksGiveOpensThePicker) {
     picker->pick(0);
     run(0.5f);
     for (eng::Node* child : scene->getChildren()) EXPECT_EQ(dynamic_cast<SendFrdPriMsgPanel*>(child), nullptr);
+
+    // With the backpack open the pick opens the private message with the item as its gift.
+    Player* me = Player::currentPlayer();
+    auto* pearl = new ItemConfig();
+    pearl->ItemID = 201;
+    pearl->ItemType = 13;
+    pearl->ResName = "item_201.png";
+    ItemList::SharedItemList()->adopt(pearl);
+    me->addBackpackNewsToVec(201, 4, 0, 0, 0);
+    OpenTable* backpack = OpenTable::create();
+    ctr->insertLayerToMap(UILK_PlayBackpackPanel, backpack);
+    backpack->activate();
+    FriendPickerScreen::open(201);
+    ASSERT_TRUE(waitFor(44075, 2));
+    picker = nullptr;
+    for (eng::Node* child : scene->getChildren()) {
+        if (auto* p = dynamic_cast<SelectFriendPanel*>(child); p && p->isActivate()) picker = p;
+    }
+    ASSERT_NE(picker, nullptr);
+    deliverTo(picker);
+    EXPECT_TRUE(deliver(list));
+    picker->pick(0);
+    SendFrdPriMsgPanel* composer = nullptr;
+    for (eng::Node* child : scene->getChildren()) {
+        if (auto* c = dynamic_cast<SendFrdPriMsgPanel*>(child)) composer = c;
+    }
+    ASSERT_NE(composer, nullptr);
+    EXPECT_EQ(composer->getPlayer()->getUserId(), static_cast<int>(kFriendId));
+    EXPECT_EQ(composer->getChooser()->getChooseItemId(), 201);
+    EXPECT_EQ(composer->getChooser()->getChooseItemNum(), 1);
+    backpack->deactivate();
+}
+
+TEST_F(SocialTest, TheGiftListScrollsPastFiveItemsAndPicksOnlyInItsWindow) {
+    Player* me = Player::currentPlayer();
+    me->clearBackpack();
+    for (int id = 301; id <= 308; ++id) {
+        auto* rose = new ItemConfig();
+        rose->ItemID = id;
+        rose->ItemType = 12;
+        rose->ResName = "item_" + std::to_string(id) + ".png";
+        ItemList::SharedItemList()->adopt(rose);
+        me->addBackpackNewsToVec(id, 1, 0, 0, 0);
+    }
+    // The strip's corner at (100, 100): the item box centred at (170, 165); the list's window
+    // 570 wide from x 262.5, its entries 110 apart from x 317.5, their middle at y 165.5.
+    ChooseItemLayer* strip = ChooseItemLayer::create();
+    ASSERT_NE(strip, nullptr);
+    strip->setPosition(100, 100);
+    scene->addChild(strip);
+    auto entryX = [&](int i) {
+        return 317.5f + 110.0f * static_cast<float>(i) + strip->getListView()->getContentOffset().x;
+    };
+    tap(170, 165);
+    ASSERT_TRUE(strip->isListOpen());
+    ASSERT_NE(strip->getListView(), nullptr);
+    EXPECT_EQ(strip->getListView()->getContentOffset(), eng::Vec2(0, 0));
+    // A drag along the list scrolls it to its end and picks nothing.
+    director->getEventDispatcher()->injectTouchBegan(1, eng::Vec2(700, 165));
+    for (int x = 650; x >= 300; x -= 50) director->getEventDispatcher()->injectTouchMoved(1, eng::Vec2(x, 165));
+    director->getEventDispatcher()->injectTouchEnded(1, eng::Vec2(300, 165));
+    run(0.3f);
+    EXPECT_EQ(strip->getChooseItemId(), 0);
+    EXPECT_TRUE(strip->isListOpen());
+    EXPECT_FLOAT_EQ(strip->getListView()->getContentOffset().x, 570 - 890);
+    // The third entry now lies left of the window, between it and the item box: a tap there
+    // picks nothing. The eighth is in the window.
+    ASSERT_LT(entryX(2), 262.5f);
+    tap(entryX(2), 165);
+    EXPECT_EQ(strip->getChooseItemId(), 0);
+    tap(entryX(7), 165);
+    EXPECT_EQ(strip->getChooseItemId(), 308);
+    EXPECT_EQ(strip->getChooseItemNum(), 1);
+    // The count stands on its plate on the "-" button.
+    ASSERT_NE(find("countPlate", find("minus", strip)), nullptr);
+    EXPECT_EQ(find<eng::Label>("count", strip)->getString(), "1");
+
+    // The shop's quantity box takes no touches of its own and no hold to the backpack.
+    ChooseItemLayer* quantity = ChooseItemLayer::create();
+    quantity->setIsNeedTouch(false);
+    quantity->setPosition(100, 400);
+    scene->addChild(quantity);
+    tap(170, 465);
+    EXPECT_FALSE(quantity->isListOpen());
+    quantity->setDefaultItem(301, 50);
+    EXPECT_EQ(quantity->getChooseItemNum(), 50);
 }
 
 TEST_F(SocialTest, TheGiftStripHoldsTheCountToTheBackpack) {

@@ -42,6 +42,7 @@ public final class AppActivity {
     public static void getBoardInfo() { record("getBoardInfo"); }
     public static boolean isWXAppInstalled() { record("isWXAppInstalled"); return wechat; }
     public static void wxShareLink(String text) { record("wxShareLink", text); }
+    public static void shareOnFB(String text) { record("shareOnFB", text); }
     public static void screenShot() { record("screenShot"); }
     public static void setTalkingDataAccountIDAndLevel(String id, String level) { record("tdLevel", id, level); }
     public static void onChargeRequstByTDGA(String order, String text, String amount) {
