@@ -456,7 +456,8 @@ void LuckyDrawPanel::onTouchMoved(eng::Touch* touch, eng::Event*) {
 void LuckyDrawPanel::onTouchEnded(eng::Touch* touch, eng::Event*) {
     moved_ = false;
     touching_ = false;
-    leverMenu_->setEnabled(savedLeverMenu_);
+    // A show that began during the touch keeps the lever off.
+    leverMenu_->setEnabled(savedLeverMenu_ && openedIndex_ == kNoChest);
     if (!swipeAllowed_ || swipeStart_.x == 0 || swipeStart_.y == 0) return;
     const float dx = drawPage_->convertToNodeSpace(touch->getLocation()).x - swipeStart_.x;
     swipeStart_ = eng::Vec2(0, 0);
@@ -473,6 +474,8 @@ void LuckyDrawPanel::onTouchEnded(eng::Touch* touch, eng::Event*) {
 // --- the draw -------------------------------------------------------------------------------------------
 
 void LuckyDrawPanel::leverTouched() {
+    // One draw at a time: none while a draw waits for its reply or a chest shows its prize.
+    if (drawing_ || openedIndex_ != kNoChest) return;
     setBtnAndScrollStatus(false);
     leverMenu_->setEnabled(false);
     halo_->setVisible(false);
@@ -555,6 +558,16 @@ bool LuckyDrawPanel::onDrawReply(MsgParam& param) {
         unlock();
         return true;
     }
+    // A reply that comes after the wait gave the controls back is shown as any other: on the draw
+    // page, with the panel locked until the items-received panel closes.
+    if (fishPage_->isVisible()) {
+        switchPages();
+        backBtn_->setVisible(false);
+        viewBtn_->setVisible(true);
+    }
+    setBtnAndScrollStatus(false);
+    leverMenu_->setEnabled(false);
+    halo_->setVisible(false);
     // Every prize is credited; the chest shows the last one.
     openedIndex_ = index_;
     chests_[index_]->makeBoxAnimation();

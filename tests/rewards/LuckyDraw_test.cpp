@@ -207,6 +207,50 @@ TEST_F(LuckyDrawTest, RepliesThatShowNothingUnlockTheDraw) {
     }
 }
 
+// A reply that comes after the wait gave the controls back still plays its show locked: a tap in
+// the chest row during it keeps the chest, the lever sends no second draw, and the prize is listed.
+TEST_F(LuckyDrawTest, AReplyAfterTheWaitIsShownLockedAndItsPrizeListed) {
+    hold(35, 3500);
+    LuckyDrawPanel* panel = open();
+    panel->leverTouched();
+    ASSERT_TRUE(waitFor(HallMsg::LuckyDraw, 1));
+    run(LuckyDrawPanel::kReplySeconds + 0.5f);
+    ASSERT_TRUE(unlocked(panel));
+
+    EXPECT_TRUE(deliver(prizes({{101, 50}})));
+    LuchyBoxSprite* chest = panel->getBoxSpriteByIndex(2);
+    EXPECT_FALSE(panel->getCloseBtn()->isVisible());
+    EXPECT_FALSE(panel->getLeverMenu()->isEnabled());
+    run(0.5f);
+    tap("chest3");
+    tap("drawLever");
+    run(0.2f);
+    EXPECT_EQ(panel->getBoxSpriteByIndex(2), chest);
+    EXPECT_EQ(panel->getOpenedIndex(), 2);
+    EXPECT_EQ(settledCount(HallMsg::LuckyDraw), 1);
+
+    run(LuchyBoxSprite::kShowSeconds);
+    ASSERT_TRUE(chest->isOpened());
+    chest->ringTouched(1);
+    run(LuchyBoxSprite::kRevealSeconds + 0.2f);
+    EXPECT_EQ(receivedPanels(), 1);
+}
+
+// The reply that comes while the star-goldfish page shows brings the draw page back for its show.
+TEST_F(LuckyDrawTest, AReplyAfterTheWaitBringsTheDrawPageBack) {
+    hold(35, 3500);
+    LuckyDrawPanel* panel = open();
+    panel->leverTouched();
+    run(LuckyDrawPanel::kReplySeconds + 0.5f);
+    panel->viewTouched();
+    ASSERT_TRUE(panel->getFishPage()->isVisible());
+    EXPECT_TRUE(deliver(prizes({{101, 50}})));
+    EXPECT_FALSE(panel->getFishPage()->isVisible());
+    EXPECT_FALSE(find("drawBack")->isVisible());
+    EXPECT_TRUE(find("drawView")->isVisible());
+    EXPECT_EQ(panel->getOpenedIndex(), 2);
+}
+
 TEST_F(LuckyDrawTest, AnUnknownPrizeIsSkippedAndTheKnownOneShown) {
     hold(100, 100000);
     me()->setJiangquanNum(0);
