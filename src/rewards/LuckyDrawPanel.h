@@ -15,16 +15,21 @@
 #include "shell/LuckyDrawScreen.h"
 #include "shell/SessionSubscription.h"
 
+#include "engine/ui/ScrollView.h"
+
 namespace eng {
 class Label;
 class Menu;
 class MenuItemSprite;
 class ProgressTimer;
 class Sprite;
-}
+} // namespace eng
 class LuchyBoxSprite;
 
-class LuckyDrawPanel : public BaseTouchPanel, public CDrenakServerDelg, public LuckyDrawScreen {
+class LuckyDrawPanel : public BaseTouchPanel,
+                       public CDrenakServerDelg,
+                       public LuckyDrawScreen,
+                       public eng::ui::ScrollViewDelegate {
 public:
     enum TIP_TYPE { TIP_NEEDS = 1, TIP_CHOOSE = 3, TIP_PRIZE = 4 };
     static constexpr int kChests = 5;
@@ -82,6 +87,7 @@ public:
     eng::MenuItemSprite* getCloseBtn() const { return closeBtn_; }
     eng::Menu* getLeverMenu() const { return leverMenu_; }
     eng::Node* getFishPage() const { return fishPage_; }
+    eng::ui::ScrollView* getChestRow() const { return rowView_; }
     const char* typeName() const override { return "LuckyDrawPanel"; }
 
 private:
@@ -94,6 +100,8 @@ private:
     void ResetLuckyDrawBox();
     void switchPages();
     void scrollRowTo(int index, bool animated);
+    void addfishToFishNode();
+    void movePaopaoMaker();
     void makePaopao();
     void playSharkSound();
     LuchyBoxSprite* newChest(int chestId);
@@ -113,6 +121,7 @@ private:
     eng::Vec2 swipeStart_;
     eng::Node* drawPage_ = nullptr;
     eng::Node* fishPage_ = nullptr;
+    eng::ui::ScrollView* rowView_ = nullptr;
     eng::Node* row_ = nullptr;
     float chestWidth_ = 0;
     LuchyBoxSprite* chests_[kChests] = {};
