@@ -46,7 +46,7 @@ void onSignal(int) { g_stop = 1; }
 int usage(const char* program) {
     std::fprintf(stderr,
                  "usage: %s [--config PATH] [--assets DIR] [--seconds N] [--cannon TYPE] [--new-player] [--vip LEVEL]\n"
-                 "          [--sign-in-day N] [--gold N]\n"
+                 "          [--sign-in-day N] [--gold N] [--starter-pack DAYS]\n"
                  "          [--speed N] [--resource-version N] [--http-fault 404|500|cut|stall|badzip] [--no-http]\n"
                  "       %s [--config PATH] [--assets DIR] --make-archive FILE\n",
                  program, program);
@@ -92,6 +92,7 @@ int main(int argc, char** argv) {
     long seconds = 0;
     long cannon = 0;
     long signInDay = 0;
+    long starterPack = -1; // the new-player pack: 0 for sale, N its collection with N days left
     bool newPlayer = false;
     long gold = -1; // the player's gold; below 0: the default
     int8_t vip = 0; // the player's VIP level (user type)
@@ -121,6 +122,8 @@ int main(int argc, char** argv) {
             if (!fh_test::fake::parseHttpFault(argv[++i], web.fault)) return usage(argv[0]);
         } else if (arg == "--gold" && i + 1 < argc) {
             if (!parseCount(argv[++i], gold) || gold > 0x7fffffff) return usage(argv[0]);
+        } else if (arg == "--starter-pack" && i + 1 < argc) {
+            if (!parseCount(argv[++i], starterPack) || starterPack > 30) return usage(argv[0]);
         } else if (arg == "--sign-in-day" && i + 1 < argc) {
             if (!parseCount(argv[++i], signInDay) || signInDay < 1 || signInDay > 30) return usage(argv[0]);
         } else if (arg == "--seconds" && i + 1 < argc) {
@@ -149,6 +152,7 @@ int main(int argc, char** argv) {
     options.player.news = {{1, 4, "4,渔夫小王,50"}};
     options.player.userType = vip;
     if (gold >= 0) options.player.gold = static_cast<uint32_t>(gold);
+    options.player.starterPackDays = static_cast<int>(starterPack);
     // Today is that day, every day before it signed but the one before (a day to make up).
     if (signInDay != 0) {
         options.player.signInToday = static_cast<uint8_t>(signInDay);
