@@ -582,6 +582,7 @@ void LuckyDrawPanel::leverTouched() {
     }
     PlatformAPI::TDSDEvent(kLeverEvents[index_]);
     scrollRowTo(index_, true);
+    drawnIndex_ = index_;
     NetCmd_LuckyDraw ask;
     ask.chestIndex = static_cast<uint8_t>(index_);
     COnlineServer::sharedOnlineServer()->sendOnlineRecord(ask);
@@ -657,6 +658,12 @@ bool LuckyDrawPanel::onDrawReply(MsgParam& param) {
         switchPages();
         backBtn_->setVisible(false);
         viewBtn_->setVisible(true);
+    }
+    // The prize is the drawn chest's, wherever the row was swiped to since.
+    if (index_ != drawnIndex_) {
+        index_ = drawnIndex_;
+        scrollRowTo(index_, false);
+        setIndexBoxEnable();
     }
     setBtnAndScrollStatus(false);
     leverMenu_->setEnabled(false);

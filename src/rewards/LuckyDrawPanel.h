@@ -7,7 +7,8 @@
 // From the lever until the draw ends the panel is locked (close button and arrows hidden, no
 // swiping): the items-received panel or a message box gives it back its controls when it closes.
 // A reply that shows nothing (another kind, a status without a box, no reply within
-// kReplySeconds) gives them back at once. While registered only its own sounds play.
+// kReplySeconds) gives them back at once; a prize that comes after that wait still plays its show
+// on the drawn chest, the panel locked again. While registered only its own sounds play.
 #include <string>
 
 #include "net/CDrenakServerDelg.h"
@@ -107,6 +108,7 @@ private:
     LuchyBoxSprite* newChest(int chestId);
 
     int index_ = 0;
+    int drawnIndex_ = 0; // the chest of the last draw sent
     int openedIndex_ = kNoChest;
     int neededStars_ = 0;
     int neededSand_ = 0;

@@ -237,18 +237,22 @@ TEST_F(LuckyDrawTest, AReplyAfterTheWaitIsShownLockedAndItsPrizeListed) {
     EXPECT_EQ(receivedPanels(), 1);
 }
 
-// The reply that comes while the star-goldfish page shows brings the draw page back for its show.
+// The reply that comes while the star-goldfish page shows, after a swipe to another chest, brings
+// the draw page and the drawn chest back for its show.
 TEST_F(LuckyDrawTest, AReplyAfterTheWaitBringsTheDrawPageBack) {
     hold(35, 3500);
     LuckyDrawPanel* panel = open();
     panel->leverTouched();
     run(LuckyDrawPanel::kReplySeconds + 0.5f);
+    panel->selectChest(1);
     panel->viewTouched();
     ASSERT_TRUE(panel->getFishPage()->isVisible());
     EXPECT_TRUE(deliver(prizes({{101, 50}})));
     EXPECT_FALSE(panel->getFishPage()->isVisible());
     EXPECT_FALSE(find("drawBack")->isVisible());
     EXPECT_TRUE(find("drawView")->isVisible());
+    // On the chest that was drawn, not the one swiped to since.
+    EXPECT_EQ(panel->getBoIndex(), 2);
     EXPECT_EQ(panel->getOpenedIndex(), 2);
 }
 
