@@ -2,8 +2,9 @@
 // The VIP privileges panel (layer key 50), made once and afterwards only shown and hidden: the
 // player's VIP level (from the recharge sum, VipLevel::fromRecharge), the recharge still needed
 // for the next level as a bar with its numbers and a hint line, and one page of privileges per
-// level 1 to 13, paged by swiping (more than 15 points) or shown from the player's level. The
-// top-up button leads to the shop. It sends no message.
+// level 1 to 13 in a strip seen through the pager's window, paged by swiping (more than 15 points)
+// or shown from the player's level. The level is drawn in the digit sheet (";" below VIP 1, the
+// three highest tiers by their pictures). The top-up button leads to the shop. It sends no message.
 #include <string>
 #include <vector>
 
