@@ -3,6 +3,7 @@
 // with a live cannon preview for each of seven special cannons; closed, their waves, bursts and
 // collision checks are paused, so the frame costs what it costs without the backpack. Goal: the
 // frame with the closed backpack within 5 % (or 0.01 ms) of the frame without. Prints both.
+#include "bench/BenchSupport.h"
 #include <benchmark/benchmark.h>
 
 #include "app/GameScreens.h"
@@ -101,7 +102,6 @@ double g_withoutMs = 0;
 void BM_TableFrameWithoutBackpack(benchmark::State& state) {
     openTable();
     g_withoutMs = frameMs(state);
-    std::printf("table frame without a backpack: %.4f ms\n", g_withoutMs);
     state.counters["ms_per_frame"] = g_withoutMs;
     eng::Director::destroyInstance();
     CConfigDataMgr::resetAll();
@@ -116,7 +116,8 @@ void BM_TableFrameWithClosedBackpack(benchmark::State& state) {
     for (int i = 0; i < 40; ++i) eng::Director::getInstance()->mainLoop(kFrame);
     const double ms = frameMs(state);
     const double allowed = std::max(g_withoutMs * 1.05, g_withoutMs + 0.01);
-    std::printf("table frame with the backpack opened once and closed: %.4f ms (goal <= %.4f ms)\n", ms, allowed);
+    bench::reportGoal("backpack previews", "table frame after the backpack was opened and closed",
+                      state.iterations() > 0, ms, allowed, true, "ms");
     state.counters["ms_per_frame"] = ms;
     eng::Director::destroyInstance();
     CConfigDataMgr::resetAll();

@@ -1,6 +1,7 @@
 // Bullets at play: four seats with 40 bullets each flying at 800 points a second and bouncing off
 // the screen edges (the table's 0.02 s rebound check hands each bullet beyond an edge to its
 // cannon), stepped at 40 frames a second for 10,000 frames. Goal: under 0.1 ms per frame.
+#include "bench/BenchSupport.h"
 #include <benchmark/benchmark.h>
 
 #include "data/CConfigDataMgr.h"
@@ -187,7 +188,7 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    std::printf("cannon bullets: %.4f ms per frame for 4 x %d bullets (goal < 0.1 ms): %s\n", g_msPerFrame,
-                kBulletsPerSeat, g_msPerFrame < 0.1 ? "met" : "MISSED");
+    const std::string figure = "frame with 4 x " + std::to_string(kBulletsPerSeat) + " bullets";
+    bench::reportGoal("cannon bullets", figure.c_str(), g_msPerFrame > 0, g_msPerFrame, 0.1, true, "ms");
     return 0;
 }

@@ -1,6 +1,7 @@
 // Start-up loading of every table, cache and the switch file, end to end, on a folder sized like a
 // live game (5,000 items, 20,000 language rows, every cache) and on multiples of it, to show that
 // the time grows linearly with the rows. Goal: the live size in under 50 ms.
+#include "bench/BenchSupport.h"
 #include <benchmark/benchmark.h>
 
 #include "data/CConfigDataMgr.h"
@@ -11,6 +12,7 @@
 #include "platform/PlatformAPI.h"
 #include "tests/support/DataFixtures.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <string>
 #include <sys/stat.h>
@@ -46,12 +48,14 @@ void BM_LoadEveryTable(benchmark::State& state) {
     const std::string awards = fh_test::readFile(dirs.stored("matchAwardConfig.txt"));
 
     int64_t rows = 0;
+    double loadSeconds = 0;
     for (auto _ : state) {
         state.PauseTiming();
         CConfigDataMgr::resetAll();
         dirs.putStored("giftConfig.txt", gifts);
         dirs.putStored("matchAwardConfig.txt", awards);
         state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
 
         CConfigDataMgr* mgr = CConfigDataMgr::SharedPetDataConfigMgr();
         mgr->setPlatformTables(PlatformAPI::getPlatformTables());
@@ -62,6 +66,11 @@ void BM_LoadEveryTable(benchmark::State& state) {
         if (loaded != 1) state.SkipWithError("a table did not load");
         rows = static_cast<int64_t>(ItemList::SharedItemList()->size() + MulLanguageList::getInstance()->size());
         benchmark::DoNotOptimize(rows);
+        loadSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    if (scale == 1 && state.iterations() > 0) {
+        bench::reportGoal("data load", "every table at the live size", true,
+                          1000 * loadSeconds / static_cast<double>(state.iterations()), 50, true, "ms");
     }
     state.counters["rows"] = static_cast<double>(rows);
     state.SetComplexityN(scale);

@@ -3,6 +3,7 @@
 // that a drawing backend does (visit in draw order, computing world transforms).
 // Goal: the whole frame in under 0.5 ms. Each iteration is one frame: the reported time is the
 // per-frame time; "frame_ms" says it in milliseconds. A last case measures short-lived effects.
+#include "bench/BenchSupport.h"
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -96,6 +97,9 @@ void BM_EngineFrame(benchmark::State& state) {
         load.step();
         benchmark::DoNotOptimize(load.traverse());
     });
+    if (state.iterations() > 0) {
+        bench::reportGoal("engine frame", "whole frame", true, state.counters["frame_ms"], 0.5, true, "ms");
+    }
     if (state.iterations() > 0)
         state.counters["timer_calls_per_frame"] = static_cast<double>(load.timerCalls()) /
                                                   static_cast<double>(state.iterations());

@@ -1,6 +1,7 @@
 // Fish paths at play: 200 fish on a mix of paths (configured lines, Bézier paths, fixed curves, the
 // crab walk and about one in ten on formula curves), stepped at 40 frames a second for 10,000
 // frames. Goals: under 0.3 ms per frame, and at least 2 million formula evaluations a second.
+#include "bench/BenchSupport.h"
 #include <benchmark/benchmark.h>
 
 #include "data/CConfigDataMgr.h"
@@ -192,9 +193,9 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    std::printf("fish paths: %.4f ms per frame for %d fish (goal < 0.3 ms): %s\n", g_msPerFrame, kFish,
-                g_msPerFrame < 0.3 ? "met" : "MISSED");
-    std::printf("formula evaluations: %.0f per second (goal >= 2000000): %s\n", g_evaluationsPerSecond,
-                g_evaluationsPerSecond >= 2e6 ? "met" : "MISSED");
+    const std::string figure = "frame with " + std::to_string(kFish) + " fish";
+    bench::reportGoal("fish paths", figure.c_str(), g_msPerFrame > 0, g_msPerFrame, 0.3, true, "ms");
+    bench::reportGoal("fish paths", "formula evaluations a second", g_evaluationsPerSecond > 0, g_evaluationsPerSecond,
+                      2e6, false, "/s");
     return 0;
 }

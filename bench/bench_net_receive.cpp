@@ -1,6 +1,7 @@
 // Frames of 64 bytes from a loopback peer through the client's receive step and dispatch to one
 // delegate. Goal: at least 500,000 frames a second, with no allocation per frame, and never more
 // than the step's budget of frames in one step (a stream of frames cannot hold the frame loop).
+#include "bench/BenchSupport.h"
 #include "net/CDrenakServer.h"
 #include "net/CDrenakServerDelg.h"
 
@@ -10,6 +11,7 @@
 #include <arpa/inet.h>
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
@@ -104,6 +106,7 @@ void BM_ReceiveAndDispatch64ByteFrames(benchmark::State& state) {
     long expected = 0;
     long allocationsInLoop = 0;
     long mostInOneStep = 0;
+    const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
         size_t sent = 0;
         while (sent < bytes.size()) {
@@ -124,6 +127,7 @@ void BM_ReceiveAndDispatch64ByteFrames(benchmark::State& state) {
             break;
         }
     }
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     benchmark::DoNotOptimize(loop.counter.sum);
     state.SetItemsProcessed(loop.counter.frames);
     state.counters["frames_per_s"] = benchmark::Counter(static_cast<double>(loop.counter.frames),
@@ -131,6 +135,14 @@ void BM_ReceiveAndDispatch64ByteFrames(benchmark::State& state) {
     const double frames = static_cast<double>(loop.counter.frames);
     state.counters["most_frames_in_one_step"] = static_cast<double>(mostInOneStep);
     state.counters["allocs_per_frame"] = frames > 0 ? static_cast<double>(allocationsInLoop) / frames : 0;
+    const std::string figure = "frames of 64 bytes in batches of " + std::to_string(batch);
+    const bool measured = frames > 0 && seconds > 0;
+    bench::reportGoal("net receive", (figure + ", a second").c_str(), measured, measured ? frames / seconds : 0, 500000,
+                      false, "/s");
+    bench::reportGoal("net receive", (figure + ", allocations a frame").c_str(), measured,
+                      measured ? static_cast<double>(allocationsInLoop) / frames : 0, 0, true, "");
+    bench::reportGoal("net receive", (figure + ", most in one step").c_str(), measured,
+                      static_cast<double>(mostInOneStep), CDrenakServer::kMaxFramesPerStep, true, "");
 }
 
 BENCHMARK(BM_ReceiveAndDispatch64ByteFrames)->Arg(64)->Arg(256)->Arg(1024);

@@ -2,6 +2,7 @@
 // half transparent, some from a quarter-turned atlas frame) and 50 labels of Latin and Chinese
 // text. Goal: 8 ms (the phones are 3-5 times slower than this machine and a frame there has 25 ms),
 // drawn by the renderer's own choice of threads; the frame on one thread is shown beside it.
+#include "bench/BenchSupport.h"
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -93,11 +94,10 @@ void BM_RenderBusyFrame(benchmark::State& state) {
     }
     if (frames > 0) {
         const double ms = totalMs / static_cast<double>(frames);
-        if (state.range(0) == 0)
-            std::printf("render: %.3f ms per busy frame on %d threads (goal <= 8 ms: %s)\n", ms, renderer.getThreads(),
-                        ms <= 8 ? "met" : "missed");
-        else
-            std::printf("render on %d thread(s): %.3f ms per busy frame\n", renderer.getThreads(), ms);
+        if (state.range(0) == 0) {
+            const std::string figure = "busy frame on " + std::to_string(renderer.getThreads()) + " threads";
+            bench::reportGoal("render", figure.c_str(), true, ms, 8, true, "ms");
+        }
         state.counters["ms_per_frame"] = ms;
         state.counters["threads"] = renderer.getThreads();
     }

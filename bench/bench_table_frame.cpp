@@ -2,7 +2,7 @@
 // ellipses), 160 bullets of the four seats in flight, the table's 0.02 s bullet update and its
 // 0.05 s collision check, stepped at 0.02 s a frame. Goals: 0.3 ms per frame and 200 heap
 // allocations (the counter allocs_per_frame, which the load of a shared machine cannot blur).
-// Prints the time per frame and the collision check's share of it. The same frame with the table
+// Its counters give the time per frame and the collision check's share of it. The same frame with the table
 // full (its cap of fish, as a server flooding it with spawn pushes leaves it): 0.7 ms.
 //
 // The catch spike: 50 fish caught in one hit reply, with item drops, a chain fish that strikes
@@ -10,6 +10,7 @@
 // through the table's dispatch. Goals: the frame that handles the reply and the worst frame of the
 // shows that follow each under 1.5 ms. Prints both, the shows' mean frame and the allocations.
 // The coin sheets are there as on a phone, so that every coin of the shows flies.
+#include "bench/BenchSupport.h"
 #include <benchmark/benchmark.h>
 
 #include "app/GameScreens.h"
@@ -29,6 +30,7 @@
 #include "fishing/fish/FishSprite.h"
 #include "fishing/fish/RotateMoveTo.h"
 #include "fishing/table/GameFishingLayer.h"
+#include "net/COnlineServer.h"
 #include "net/MsgParam.h"
 #include "net/msg/TableMsgs.h"
 #include "shell/UICtr.h"
@@ -65,12 +67,6 @@ void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
-
-// "met" or "missed" against a goal; nothing when nothing was measured.
-const char* verdict(bool measured, double value, double goal) {
-    if (!measured) return "not measured";
-    return value <= goal ? "met" : "missed";
-}
 
 constexpr int kFish = 200;
 constexpr int kBullets = 160;
@@ -145,6 +141,20 @@ GameFishingLayer* openTable() {
     return table;
 }
 
+// The hall connection the table's hit reports go out on, up for the whole program: a table with
+// no connection would measure its refusals instead of its sending.
+bool connectHallToSink() {
+    static bench::LoopbackSink sink;
+    COnlineServer* hall = COnlineServer::sharedOnlineServer();
+    if (hall->isConnected()) return true;
+    hall->connect("127.0.0.1", sink.port(), false);
+    for (int i = 0; i < 2000 && !hall->isConnected(); ++i) {
+        hall->updateOnlineEvent();
+        usleep(1000);
+    }
+    return hall->isConnected();
+}
+
 void closeTable(GameFishingLayer* table) {
     table->deactivate();
     eng::Director::destroyInstance();
@@ -154,6 +164,7 @@ void closeTable(GameFishingLayer* table) {
 void BM_TableFrame(benchmark::State& state) {
     const int fishCount = static_cast<int>(state.range(0));
     GameFishingLayer* table = openTable();
+    if (!connectHallToSink()) state.SkipWithError("no loopback hall connection");
     eng::Director* director = eng::Director::getInstance();
     // The collision check is run and timed here at its 0.05 s rate instead of by its timer.
     table->setIsCrashCheckOn(false);
@@ -196,11 +207,10 @@ void BM_TableFrame(benchmark::State& state) {
     const double allocsPerFrame = ran ? static_cast<double>(allocations) / static_cast<double>(frames) : 0;
     const bool full = table->getFishVector().size() >= GameFishingLayer::kMaxFish;
     const double goalMs = full ? 0.7 : 0.3;
-    std::printf(
-        "table frame: %.4f ms per frame (goal <= %.1f ms: %s), %.1f allocations per frame (goal <= 200: %s), "
-        "collision check %.1f %% of it, %d fish%s, %d bullets\n",
-        ms, goalMs, verdict(ran, ms, goalMs), allocsPerFrame, verdict(ran, allocsPerFrame, 200), share,
-        static_cast<int>(table->getFishVector().size()), full ? " (the table full)" : "", kBullets);
+    const std::string figure = std::to_string(table->getFishVector().size()) + " fish" +
+                               (full ? " (the table full)" : "") + ", " + std::to_string(kBullets) + " bullets";
+    bench::reportGoal("table frame", (figure + ", frame").c_str(), ran, ms, goalMs, true, "ms");
+    bench::reportGoal("table frame", (figure + ", allocations a frame").c_str(), ran, allocsPerFrame, 200, true, "");
     state.counters["ms_per_frame"] = ms;
     state.counters["allocs_per_frame"] = allocsPerFrame;
     state.counters["collision_share_pct"] = share;
@@ -347,12 +357,10 @@ void BM_TableCatchSpike(benchmark::State& state) {
     const double showWorstMs = ms(showWorst, 1);
     const double replyAllocs = ran ? static_cast<double>(spikeAllocs) / static_cast<double>(spikes) : 0;
     const double showAllocsMean = ran ? static_cast<double>(showAllocs) / static_cast<double>(showFrames) : 0;
-    std::printf(
-        "catch spike: %.3f ms for the frame of the reply (worst %.3f ms, goal <= 1.5 ms: %s), worst frame of "
-        "its shows %.3f ms (goal <= 1.5 ms: %s), %.4f ms per frame of its shows, allocations %.0f in the "
-        "reply's frame, %.1f per show frame (worst %ld), %d fish caught\n",
-        spikeMs, worstMs, verdict(ran, spikeMs, 1.5), showWorstMs, verdict(ran, showWorstMs, 1.5), meanMs, replyAllocs,
-        showAllocsMean, showAllocsWorst, kCaught);
+    bench::reportGoal("table frame", "catch spike of 50 fish, the reply's frame", ran, spikeMs, 1.5, true, "ms");
+    bench::reportGoal("table frame", "catch spike of 50 fish, worst frame of its shows", ran, showWorstMs, 1.5, true,
+                      "ms");
+    state.counters["show_allocs_worst"] = static_cast<double>(showAllocsWorst);
     state.counters["allocs_per_frame"] = replyAllocs;
     state.counters["show_allocs_per_frame"] = showAllocsMean;
     state.counters["spike_ms"] = spikeMs;

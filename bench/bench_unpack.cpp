@@ -4,6 +4,7 @@
 // pack's (through its staging folder, checked whole, then moved in). Goal: at most 0.9 times
 // unzip's wall time in every case. Without the `zip` and `unzip` tools nothing runs and nothing is
 // judged.
+#include "bench/BenchSupport.h"
 #include <benchmark/benchmark.h>
 
 #include "platform/DJZipArchive.h"
@@ -90,9 +91,11 @@ void againstUnzip(benchmark::State& state, const char* what, Unpack unpack) {
     if (ratios.empty()) return;
     std::sort(ratios.begin(), ratios.end());
     const double median = ratios[ratios.size() / 2];
-    std::printf("%s %s: %.2f x unzip's wall time (median of %zu turns, %.2f to %.2f; goal <= 0.9: %s)\n", what,
-                overExisting ? "over existing files" : "into a fresh folder", median, ratios.size(), ratios.front(),
-                ratios.back(), median <= 0.9 ? "met" : "missed");
+    const std::string figure = std::string(what) + (overExisting ? " over existing files" : " into a fresh folder") +
+                               ", x unzip's wall time (median of " + std::to_string(ratios.size()) + " turns, " +
+                               std::to_string(ratios.front()).substr(0, 4) + " to " +
+                               std::to_string(ratios.back()).substr(0, 4) + ")";
+    bench::reportGoal("unpack", figure.c_str(), true, median, 0.9, true, "x");
     state.counters["vs_unzip"] = median;
     state.counters["ours_ms"] = 1000 * oursTotal / static_cast<double>(ratios.size());
     state.counters["unzip_ms"] = 1000 * theirsTotal / static_cast<double>(ratios.size());

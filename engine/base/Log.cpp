@@ -2,8 +2,16 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <utility>
 
 namespace eng {
+
+namespace {
+LogSink& currentSink() {
+    static LogSink sink;
+    return sink;
+}
+} // namespace
 
 void log(const char* format, ...) {
     char buf[2048];
@@ -11,7 +19,13 @@ void log(const char* format, ...) {
     va_start(args, format);
     std::vsnprintf(buf, sizeof buf, format, args);
     va_end(args);
+    if (const LogSink& sink = currentSink()) {
+        sink(buf);
+        return;
+    }
     std::fprintf(stderr, "%s\n", buf);
 }
+
+LogSink setLogSink(LogSink sink) { return std::exchange(currentSink(), std::move(sink)); }
 
 } // namespace eng

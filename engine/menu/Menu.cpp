@@ -63,6 +63,9 @@ void Menu::removeAllChildrenWithCleanup(bool cleanup) {
 }
 
 MenuItem* Menu::getItemForTouch(const Touch* touch) {
+    // Inside a scrolled view only the items in its window can be touched; the others are out of
+    // sight even where their rectangles lie under the finger.
+    if (!isShownByAncestorsAt(touch->getLocation())) return nullptr;
     sortAllChildren();
     const auto& children = getChildren().raw();
     for (auto it = children.rbegin(); it != children.rend(); ++it) {

@@ -1,7 +1,8 @@
 #pragma once
 // A layer of menu items. Its touch listener is a swallowing one-by-one listener at the menu's
 // scene-graph priority: a finger that goes down on an enabled, visible item selects it, moving
-// selects the item under the finger (or none), and lifting activates the selected item.
+// selects the item under the finger (or none), and lifting activates the selected item. Inside a
+// scroll or list view only the items in the view's window take touches.
 //
 // Like every layer, a menu is window-sized and placed by its bottom-left corner; it starts at the
 // middle of the window, so items at (0, 0) sit in the window's centre. The align functions lay the
@@ -62,7 +63,8 @@ public:
     std::string describe() const override;
 
 protected:
-    // The topmost enabled, visible item whose content rectangle holds the touch.
+    // The topmost enabled, visible item whose content rectangle holds the touch; none where an
+    // ancestor (a scroll view's window) does not show the menu.
     virtual MenuItem* getItemForTouch(const Touch* touch);
 
 private:

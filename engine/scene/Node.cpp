@@ -250,6 +250,12 @@ bool Node::isVisibleInTree() const {
     return true;
 }
 
+bool Node::isShownByAncestorsAt(const Vec2& worldPoint) const {
+    for (const Node* n = parent_; n; n = n->parent_)
+        if (!n->showsChildrenAt(worldPoint)) return false;
+    return true;
+}
+
 // --- colour and opacity ------------------------------------------------------------------------
 
 void Node::setOpacity(uint8_t opacity) {

@@ -128,6 +128,15 @@ public:
     bool isVisible() const { return visible_; }
     // Visible itself and every ancestor visible.
     bool isVisibleInTree() const;
+    // Whether the node's children show at a world point: a view that clips its content (a scroll
+    // or list view) shows them only inside its window. Touch handling asks this of every ancestor,
+    // so a button or menu item scrolled out of sight takes no touch.
+    virtual bool showsChildrenAt(const Vec2& worldPoint) const {
+        (void)worldPoint;
+        return true;
+    }
+    // Every ancestor shows its children at the world point.
+    bool isShownByAncestorsAt(const Vec2& worldPoint) const;
 
     // --- colour and opacity (cascaded to children when enabled) ------------------------------
     virtual void setOpacity(uint8_t opacity);

@@ -17,6 +17,8 @@ public:
 
     void setClippingEnabled(bool enabled) { clippingEnabled_ = enabled; }
     bool isClippingEnabled() const { return clippingEnabled_; }
+    // With clipping on, only inside the content box.
+    bool showsChildrenAt(const Vec2& worldPoint) const override { return !clippingEnabled_ || hitTest(worldPoint); }
 
     void setBackGroundColorType(BackGroundColorType type) { colorType_ = type; }
     BackGroundColorType getBackGroundColorType() const { return colorType_; }

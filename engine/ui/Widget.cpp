@@ -4,7 +4,6 @@
 #include "engine/events/Touch.h"
 #include "engine/graphics/Scale9Sprite.h"
 #include "engine/graphics/Sprite.h"
-#include "engine/ui/Layout.h"
 
 namespace eng::ui {
 
@@ -60,13 +59,7 @@ bool Widget::hitTest(const Vec2& worldPoint) const {
     return Rect(0, 0, contentSize_.width, contentSize_.height).containsPoint(local);
 }
 
-bool Widget::isClippingParentContainsPoint(const Vec2& worldPoint) const {
-    for (Node* p = parent_; p; p = p->getParent()) {
-        auto* layout = dynamic_cast<Layout*>(p);
-        if (layout && layout->isClippingEnabled() && !layout->hitTest(worldPoint)) return false;
-    }
-    return true;
-}
+bool Widget::isClippingParentContainsPoint(const Vec2& worldPoint) const { return isShownByAncestorsAt(worldPoint); }
 
 Widget* Widget::getWidgetParent() const {
     for (Node* p = parent_; p; p = p->getParent())
@@ -106,7 +99,7 @@ bool Widget::onTouchBegan(Touch* touch, Event*) {
 void Widget::onTouchMoved(Touch* touch, Event*) {
     RefPtr<Widget> keep(this);
     touchMovePosition_ = touch->getLocation();
-    setHighlighted(!touchStolen_ && hitTest(touchMovePosition_));
+    setHighlighted(!touchStolen_ && hitTest(touchMovePosition_) && isClippingParentContainsPoint(touchMovePosition_));
     if (propagateTouchEvents_) propagateTouchEvent(TouchEventType::MOVED, this, touch);
     moveEvent();
 }

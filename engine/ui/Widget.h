@@ -5,9 +5,9 @@
 // Touches: a touch-enabled widget claims a finger that goes down inside its content box
 // (0, 0, width, height in its own space) while it and every ancestor widget are enabled, it and
 // every ancestor node are visible, and every clipping ancestor layout shows the point. A claimed finger highlights the
-// widget; moving keeps it highlighted while the finger stays inside. On lift the callbacks get ENDED and a click when
-// the finger is still inside, CANCELED otherwise. Swallowing (on by default) keeps a claimed finger from the listeners
-// below.
+// widget; moving keeps it highlighted while the finger stays inside (and inside the clips). On lift the callbacks get
+// ENDED and a click when the finger is still inside, CANCELED otherwise. Swallowing (on by default) keeps a claimed
+// finger from the listeners below.
 //
 // Each phase is offered to the nearest ancestor widget first (interceptTouchEvent), unless
 // propagation is switched off: a scroll view uses this to scroll when a finger that went down on

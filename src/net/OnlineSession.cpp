@@ -39,8 +39,16 @@ void OnlineSession::sendOnlineMsg(const char* frame, int length, bool expectRepl
     }
     if (!frame || length < 1 || length > kPendingCapacity) return; // too long to keep: lost
     if (pending_.size() >= kMaxPendingFrames) {
-        NetLog::write("message %d refused: %d frames already wait for the connection", idOf(pending_.front()),
-                      static_cast<int>(kMaxPendingFrames));
+        ++refusedUnlogged_;
+        const int64_t now = getMillisecend();
+        if (refusedLoggedMs_ < 0 || now - refusedLoggedMs_ >= 1000) {
+            NetLog::write(
+                "message %d refused: %d frames already wait for the connection (%d refused since the last "
+                "such line)",
+                idOf(pending_.front()), static_cast<int>(kMaxPendingFrames), refusedUnlogged_);
+            refusedUnlogged_ = 0;
+            refusedLoggedMs_ = now;
+        }
         pending_.pop_front();
     }
     pending_.emplace_back(frame, frame + length);

@@ -124,4 +124,8 @@ private:
     int version_ = 0;
     std::deque<std::vector<char>> pending_;
     int64_t loginSent_ = -1;
+    // Frames refused since the last line about them; one line a second at most, so that a table
+    // firing while its connection is down does not flood the log.
+    int refusedUnlogged_ = 0;
+    int64_t refusedLoggedMs_ = -1;
 };

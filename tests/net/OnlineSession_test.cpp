@@ -264,6 +264,35 @@ TEST_F(SessionTest, FrameSentWhileDownGoesOutOnceAfterTheNextLogin) {
     EXPECT_EQ(server.count(44005), 1);
 }
 
+// A table firing with its connection down refuses frames by the hundred: one line a second says
+// how many, instead of a line for each.
+TEST_F(SessionTest, RefusedFramesAreLoggedOnceASecondWithTheirCount) {
+    server.on(40102).reply(wire::frameOf(NetCmd_OnlineLoginReply()));
+    ASSERT_TRUE(connectHall());
+    login();
+    ASSERT_TRUE(framesUntil([&] { return ui.events.size() == 2; }));
+    server.closeClients();
+    server.setListening(false);
+    ASSERT_TRUE(framesUntil([&] { return !hall()->isConnected(); }));
+    auto refusedLines = [&] {
+        std::vector<std::string> out;
+        for (const std::string& l : logLines) {
+            if (l.find("frames already wait for the connection") != std::string::npos) out.push_back(l);
+        }
+        return out;
+    };
+    for (uint32_t i = 0; i < 216; ++i) sendFrame(hall(), fake::Frame(44005).u32(i)); // 200 refused
+    EXPECT_EQ(refusedLines(), std::vector<std::string>{"message 44005 refused: 16 frames already wait for the "
+                                                       "connection (1 refused since the last such line)"});
+    eng::Clock::setMillis(kStart + 1000);
+    sendFrame(hall(), fake::Frame(44005).u32(999));
+    ASSERT_EQ(refusedLines().size(), 2u);
+    EXPECT_EQ(
+        refusedLines()[1],
+        "message 44005 refused: 16 frames already wait for the connection (200 refused since the last such line)");
+    EXPECT_EQ(hall()->getPendingCount(), 16u);
+}
+
 // At most 16 frames wait: a 17th refuses the oldest; a frame whose wait timed out is dropped
 // from among them; the rest go out in their order.
 TEST_F(SessionTest, AtMostSixteenFramesWaitAndTheOldestIsRefused) {

@@ -1,7 +1,14 @@
 #include "fishing/cannon/CannonTableDelegate.h"
 
 CannonTableDelegate* CannonTableDelegate::getOpenTable() {
-    return dynamic_cast<CannonTableDelegate*>(FishTableDelegate::getOpenTable());
+    // Asked several times for every hit: the cast is made once for each open table.
+    static unsigned seen = ~0u;
+    static CannonTableDelegate* open = nullptr;
+    if (const unsigned changes = FishTableDelegate::openTableChanges(); changes != seen) {
+        open = dynamic_cast<CannonTableDelegate*>(FishTableDelegate::getOpenTable());
+        seen = changes;
+    }
+    return open;
 }
 
 CannonSprite* CannonTableDelegate::getCannonByPos(int seat) const {

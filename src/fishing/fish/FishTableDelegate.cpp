@@ -4,10 +4,14 @@
 
 namespace {
 FishTableDelegate* g_openTable = nullptr;
+unsigned g_openTableChanges = 0;
 }
 
 FishTableDelegate::~FishTableDelegate() {
-    if (g_openTable == this) g_openTable = nullptr;
+    if (g_openTable == this) {
+        g_openTable = nullptr;
+        ++g_openTableChanges;
+    }
 }
 
 FishTableDelegate* FishTableDelegate::getOpenTable() { return g_openTable; }
@@ -16,7 +20,10 @@ void FishTableDelegate::setOpenTable(FishTableDelegate* table) {
     // The art of the death shows is looked up again for the next table.
     if (table != g_openTable) fishanim::forgetShared();
     g_openTable = table;
+    ++g_openTableChanges;
 }
+
+unsigned FishTableDelegate::openTableChanges() { return g_openTableChanges; }
 
 int FishTableDelegate::widthFromConfigToClient(int value) const {
     return fractionOf(getTableScreenSize().width, isTableTurned() ? -value : value);

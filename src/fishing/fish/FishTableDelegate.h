@@ -23,6 +23,9 @@ public:
     static FishTableDelegate* getOpenTable();
     // The table registers itself when it opens and clears the entry (null) when it closes.
     static void setOpenTable(FishTableDelegate* table);
+    // Counts the changes of the open table (each registration, each clearing), so that a view of
+    // it worked out once (a cast) can tell when to work it out again.
+    static unsigned openTableChanges();
 
     // The table node itself: fish and the effects that outlive them are its children.
     virtual eng::Node* getTableNode() = 0;

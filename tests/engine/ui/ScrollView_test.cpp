@@ -4,7 +4,10 @@
 #include <vector>
 
 #include "UiFixture.h"
+#include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListener.h"
+#include "engine/menu/Menu.h"
+#include "engine/menu/MenuItem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
 
@@ -211,6 +214,78 @@ TEST_F(ScrollViewTest, TheScreenBelowStillSeesTapsOnTheView) {
     tap(Vec2(150, 150));
     EXPECT_EQ(seen, 1);
     EXPECT_FALSE(view->isTracking());
+}
+
+// Rows of 100x40 at container heights 50, 105, 150 and 250, each a menu item or a button, over a
+// panel that takes every touch no row takes. At offset (0, -100) the window shows container y
+// 100..200 at screen y 100..200: the first row lies below the window, the second straddles its
+// bottom edge (screen y 85..125), the third is inside and the fourth above.
+TEST_F(ScrollViewTest, OnlyTheWindowsPartOfARowTakesTouches) {
+    struct Tap {
+        float y;
+        const char* taken; // the row's name, or "panel"
+    };
+    const Tap taps[] = {
+        // screen y
+        {50, "panel"},   // a row below the window
+        {95, "panel"},   // the straddling row's part under the window's edge
+        {115, "edge"},   // its part in the window
+        {150, "inside"}, // a row in the window
+        {250, "panel"},  // a row above the window
+    };
+    const struct {
+        float y;
+        const char* name;
+    } rows[] = {{50, "below"}, {105, "edge"}, {150, "inside"}, {250, "above"}};
+
+    std::string log;
+    Node* panel = Node::create();
+    scene->addChild(panel, -1);
+    auto* under = EventListenerTouchOneByOne::create();
+    under->onTouchBegan = [&](Touch*, Event*) { return true; };
+    under->onTouchEnded = [&](Touch*, Event*) { log += "panel"; };
+    touches()->addEventListenerWithSceneGraphPriority(under, panel);
+
+    for (bool menus : {true, false}) {
+        SCOPED_TRACE(menus ? "menu items" : "buttons");
+        view->getContainer()->removeAllChildren();
+        for (const auto& row : rows) {
+            const std::string name = row.name;
+            if (menus) {
+                auto box = [] {
+                    Node* n = Node::create();
+                    n->setContentSize(Size(100, 40));
+                    return n;
+                };
+                auto* item = MenuItemSprite::create(box(), box(), [&log, name](Ref*) { log += name; });
+                item->setPosition(Vec2(100, row.y));
+                Menu* menu = Menu::create(item, nullptr);
+                menu->setPosition(Vec2::ZERO);
+                view->getContainer()->addChild(menu);
+            } else {
+                Button* button = Button::create();
+                button->ignoreContentAdaptWithSize(false);
+                button->setContentSize(Size(100, 40));
+                button->setPosition(Vec2(100, row.y));
+                button->addClickEventListener([&log, name](Ref*) { log += name; });
+                view->getContainer()->addChild(button);
+            }
+        }
+        view->setContentOffset(Vec2(0, -100));
+        for (const Tap& t : taps) {
+            log.clear();
+            tap(Vec2(200, t.y));
+            EXPECT_EQ(log, t.taken) << "a tap at screen y " << t.y;
+        }
+
+        // A finger that goes down on the straddling row's visible part and slides under the
+        // window's edge (less than a drag) lets go of the row.
+        log.clear();
+        touches()->injectTouchBegan(1, Vec2(200, 104));
+        touches()->injectTouchMoved(1, Vec2(200, 96));
+        touches()->injectTouchEnded(1, Vec2(200, 96));
+        EXPECT_EQ(log, "");
+    }
 }
 
 } // namespace

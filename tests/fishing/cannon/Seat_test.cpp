@@ -241,6 +241,23 @@ TEST_F(SeatTest, RoomKindShowsItsCountersOnEachSeat) {
     EXPECT_FALSE(bottom->levelMenu->isVisible());
 }
 
+// The cannons and bullets find their table at every hit: after each change of the open table
+// (another table, none, a table destroyed while open) they find the one that is open now.
+TEST_F(SeatTest, TheOpenTableIsFoundAgainAfterEveryChange) {
+    EXPECT_EQ(CannonTableDelegate::getOpenTable(), table);
+    FishTableDelegate::setOpenTable(nullptr);
+    EXPECT_EQ(CannonTableDelegate::getOpenTable(), nullptr);
+    FakeTable* other = FakeTable::create();
+    scene->addChild(other);
+    FishTableDelegate::setOpenTable(other);
+    EXPECT_EQ(CannonTableDelegate::getOpenTable(), other);
+    other->removeFromParent();
+    step(); // the last reference goes with the frame's pool
+    EXPECT_EQ(CannonTableDelegate::getOpenTable(), nullptr);
+    FishTableDelegate::setOpenTable(table);
+    EXPECT_EQ(CannonTableDelegate::getOpenTable(), table);
+}
+
 // Room entry seats the players before the table opens: the local seat is known by its table.
 TEST_F(SeatTest, LocalSeatIsKnownBeforeItsTableOpens) {
     using C = TestCannon::Counter;
