@@ -5,6 +5,7 @@
 #include "data/ExchangeConfig.h"
 #include "data/Player.h"
 #include "data/SCConfig.h"
+#include "data/Settings.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/graphics/Label.h"
 #include "engine/graphics/Scale9Sprite.h"
@@ -32,8 +33,10 @@ const eng::Rect kBoxInsets(14, 14, 32, 26);
 const eng::Color3B kYellow(255, 255, 0);
 constexpr uint32_t kTicketsShort = 9126;
 constexpr uint32_t kOutOfStock = 9127;
-// The customer service's WeChat account named in the e-mail form's hint: a setting.
-const char* const kServiceWeChatSetting = "KFWX";
+// The customer service's WeChat account named in the e-mail form's hint: the server switch, or
+// the application's setting when the switch is missing or empty.
+const char* const kServiceWeChatSwitch = "KFWX";
+const char* const kServiceAccountSetting = "rewards.serviceAccount";
 
 struct FieldLook {
     DJXQLayer::Field field;
@@ -182,8 +185,9 @@ bool DJXQLayer::initDJXQLayerWithItemId(int exchangeId) {
         looks = {&kNameLook, &kPhoneLook, &kAddressLook};
     } else if (type_ == 5) {
         looks = {&kMailLook};
-        hint->setString(std::string("如有任何疑问，请联系客服微信: ") +
-                        SCList::getConfigByName(kServiceWeChatSetting)->scValue);
+        std::string account = SCList::getConfigByName(kServiceWeChatSwitch)->scValue;
+        if (account.empty()) account = Settings::shared()->getString(kServiceAccountSetting, "");
+        hint->setString("如有任何疑问，请联系客服微信: " + account);
     }
     for (const FieldLook* f : looks) {
         eng::Label* t = TableArt::label(f->title, 35);

@@ -22,7 +22,9 @@
 #include "engine/menu/Menu.h"
 #include "engine/menu/MenuItem.h"
 #include "engine/services/AudioEngine.h"
+#include "engine/ui/ScrollView.h"
 #include "fishing/cannon/CannonSprite.h"
+#include "fishing/fish/SwimFish.h"
 #include "net/COnlineServer.h"
 #include "net/MessageRoutes.h"
 #include "net/msg/RewardMsgs.h"
@@ -31,6 +33,7 @@
 #include "rewards/CannonPanelSteps.h"
 #include "rewards/LuchyBoxSprite.h"
 #include "shell/LobbyScreen.h"
+#include "shell/MediaKit.h"
 #include "shell/ScreenArt.h"
 #include "shell/TipPanel.h"
 #include "shell/UICtr.h"
@@ -67,10 +70,10 @@ bool knownPrize(uint32_t itemId) {
 }
 
 eng::MenuItemSprite* pagesButton(const char* text, const std::function<void()>& touched) {
-    auto* item = eng::MenuItemSprite::create(TableArt::sprite("LuckyBox_chakanN.png"),
-                                             TableArt::pressedCopy("LuckyBox_chakanP.png", 1, 0, 8),
+    auto* item = eng::MenuItemSprite::create(ScreenArt::sprite("LuckyBox_chakanN.png"),
+                                             ScreenArt::pressedCopy("LuckyBox_chakanP.png", 1, 0, 8),
                                              [touched](eng::Ref*) { touched(); });
-    eng::Label* l = TableArt::ttf(text, 30);
+    eng::Label* l = ScreenArt::ttf(text, 30);
     l->enableOutline(eng::Color4B(20, 43, 79, 255), 2);
     l->setPosition(item->getContentSize().width / 2, item->getContentSize().height / 2);
     item->addChild(l);
@@ -88,7 +91,7 @@ bool LuckyDrawPanel::init() {
     eng::Node* content = getContentNode();
     const eng::Vec2 centre(kShow.width / 2, kShow.height / 2);
 
-    eng::Sprite* machine = TableArt::sprite("LuckyBox_jiqi.png");
+    eng::Sprite* machine = ScreenArt::sprite("LuckyBox_jiqi.png");
     if (machine->getContentSize().width > 0) machine->setScale(kShow.width / machine->getContentSize().width);
     machine->setPosition(centre);
     content->addChild(machine);
@@ -108,37 +111,49 @@ bool LuckyDrawPanel::init() {
             content->addChild(lamps, 1);
         }
     }
-    eng::Sprite* title = TableArt::sprite("LuckyBox_title.png");
+    eng::Sprite* title = ScreenArt::sprite("LuckyBox_title.png");
     title->setPosition(kShow.width / 2, 654);
     content->addChild(title);
 
-    shark_ = TableArt::sprite("LuckyBox_haidaosha.png");
+    shark_ = ScreenArt::sprite("LuckyBox_haidaosha.png");
     shark_->setAnchorPoint(eng::Vec2(0.5f, 0));
     shark_->setPosition(160, 108);
     shark_->setTag(kSharkTag);
     content->addChild(shark_, 2);
-    shark_->runAction(eng::RepeatForever::create(TableArt::sequence(
+    shark_->runAction(eng::RepeatForever::create(ScreenArt::sequence(
         {eng::Spawn::create(eng::RotateBy::create(1.5f, 5), eng::ScaleTo::create(1.5f, 1.0f, 0.98f), nullptr),
          eng::Spawn::create(eng::RotateBy::create(1.5f, -5), eng::ScaleTo::create(1.5f, 1.0f, 1.0f), nullptr)})));
 
-    bubble_ = TableArt::sprite("LuckyBox_duihuakuang.png");
+    // The shark blinks every few seconds.
+    eng::Sprite* eye = ScreenArt::sprite("LuckyBox_hdsYan1.png");
+    eye->setName("sharkEye");
+    eye->setPosition(108, 170);
+    shark_->addChild(eye);
+    if (eng::ActionInterval* blink = ScreenArt::once(
+            MediaKit::animationOf({"LuckyBox_hdsYan1.png", "LuckyBox_hdsYan2.png", "LuckyBox_hdsYan3.png",
+                                   "LuckyBox_hdsYan4.png", "LuckyBox_hdsYan1.png"},
+                                  0.15f))) {
+        eye->runAction(eng::RepeatForever::create(ScreenArt::sequence({eng::DelayTime::create(2.5f), blink})));
+    }
+
+    bubble_ = ScreenArt::sprite("LuckyBox_duihuakuang.png");
     bubble_->setPosition(165, 480);
     content->addChild(bubble_, 2);
-    tipL_ = TableArt::ttf("", 25);
+    tipL_ = ScreenArt::ttf("", 25);
     tipL_->setName("drawTip");
     tipL_->setColor(eng::Color3B(255, 255, 0));
     tipL_->enableOutline(eng::Color4B(255, 0, 0, 255), 1);
     tipL_->setPosition(bubble_->getContentSize().width / 2 - 10, bubble_->getContentSize().height / 2 + 5);
     bubble_->addChild(tipL_);
-    starIcon_ = TableArt::sprite("LuckyBox_5jiaojinxing.png");
-    sandIcon_ = TableArt::sprite("LuckyBox_xingjinsha.png");
-    chestIcon_ = TableArt::sprite(kChestPictures[0]);
+    starIcon_ = ScreenArt::sprite("LuckyBox_5jiaojinxing.png");
+    sandIcon_ = ScreenArt::sprite("LuckyBox_xingjinsha.png");
+    chestIcon_ = ScreenArt::sprite(kChestPictures[0]);
     starIcon_->setScale(0.5f);
     sandIcon_->setScale(0.5f);
     chestIcon_->setScale(0.4f);
     for (eng::Sprite* icon : {starIcon_, sandIcon_, chestIcon_}) bubble_->addChild(icon);
 
-    cover_ = TableArt::sprite("LuckyBox_zhezhao.png");
+    cover_ = ScreenArt::sprite("LuckyBox_zhezhao.png");
     if (cover_->getContentSize().width > 0) cover_->setScale(1280 / cover_->getContentSize().width);
     cover_->setPosition(centre);
     cover_->setVisible(false);
@@ -147,8 +162,8 @@ bool LuckyDrawPanel::init() {
     eng::Menu* buttons = eng::Menu::create();
     buttons->setPosition(0, 0);
     content->addChild(buttons, 3);
-    closeBtn_ = eng::MenuItemSprite::create(TableArt::sprite("LuckyBox_close.png"),
-                                            TableArt::pressedCopy("LuckyBox_close.png", 1.1f, 0, 0),
+    closeBtn_ = eng::MenuItemSprite::create(ScreenArt::sprite("LuckyBox_close.png"),
+                                            ScreenArt::pressedCopy("LuckyBox_close.png", 1.1f, 0, 0),
                                             [this](eng::Ref*) { closeTouched(); });
     closeBtn_->setName("drawClose");
     closeBtn_->setPosition(920, 650);
@@ -166,13 +181,13 @@ bool LuckyDrawPanel::init() {
     leverMenu_ = eng::Menu::create();
     leverMenu_->setPosition(0, 0);
     content->addChild(leverMenu_, 3);
-    lever_ = eng::MenuItemSprite::create(TableArt::sprite("LuckyBox_kaiguanN.png"),
-                                         TableArt::pressedCopy("LuckyBox_kaiguanP.png", 1, -18, -52),
+    lever_ = eng::MenuItemSprite::create(ScreenArt::sprite("LuckyBox_kaiguanN.png"),
+                                         ScreenArt::pressedCopy("LuckyBox_kaiguanP.png", 1, -18, -52),
                                          [this](eng::Ref*) { leverTouched(); });
     lever_->setName("drawLever");
     lever_->setPosition(930, 340);
     leverMenu_->addChild(lever_);
-    halo_ = TableArt::sprite("LuckBox_laganguanghuan.png");
+    halo_ = ScreenArt::sprite("LuckBox_laganguanghuan.png");
     halo_->setPosition(40, 210);
     halo_->setVisible(false);
     halo_->runAction(eng::RepeatForever::create(eng::RotateBy::create(1, 360)));
@@ -189,11 +204,11 @@ bool LuckyDrawPanel::init() {
     } kBars[] = {{220, "LuckyBox_9ggjdtdY.png", "LuckyBox_5jiaojinxing.png", &starBar_, &starL_, "starL"},
                  {495, "LuckyBox_9ggjdtdG.png", "LuckyBox_xingjinsha.png", &sandBar_, &sandL_, "sandL"}};
     for (const auto& b : kBars) {
-        eng::Sprite* bg = TableArt::sprite("LuckyBox_jindutiaod.png");
+        eng::Sprite* bg = ScreenArt::sprite("LuckyBox_jindutiaod.png");
         bg->setPosition(b.x, 64);
         content->addChild(bg);
         const eng::Size s = bg->getContentSize();
-        eng::ProgressTimer* timer = eng::ProgressTimer::create(TableArt::sprite(b.bar));
+        eng::ProgressTimer* timer = eng::ProgressTimer::create(ScreenArt::sprite(b.bar));
         timer->setType(eng::ProgressTimer::Type::BAR);
         timer->setMidpoint(eng::Vec2(0, 0.5f));
         timer->setBarChangeRate(eng::Vec2(1, 0));
@@ -201,10 +216,10 @@ bool LuckyDrawPanel::init() {
         timer->setPercentage(0);
         timer->setPosition(s.width / 2, s.height / 2 - 2);
         bg->addChild(timer);
-        eng::Sprite* icon = TableArt::sprite(b.icon);
+        eng::Sprite* icon = ScreenArt::sprite(b.icon);
         icon->setPosition(s.width, s.height / 2);
         bg->addChild(icon, 2);
-        eng::Label* l = TableArt::ttf("0/0", 20);
+        eng::Label* l = ScreenArt::ttf("0/0", 20);
         l->setName(b.name);
         l->setPosition(s.width / 2, s.height / 2);
         bg->addChild(l, 3);
@@ -218,8 +233,8 @@ bool LuckyDrawPanel::init() {
     drawPage_->setPosition(centre.x, centre.y + 25);
     drawPage_->setScale(0.5f);
     content->addChild(drawPage_, 2);
+    // The chest row: a scroll view that shows the selected chest, its offset driven by the panel.
     row_ = eng::Node::create();
-    drawPage_->addChild(row_);
     for (int i = 0; i < kChests; ++i) {
         chests_[i] = newChest(i + 1);
         row_->addChild(chests_[i]);
@@ -230,12 +245,19 @@ bool LuckyDrawPanel::init() {
     for (int i = 0; i < kChests; ++i) {
         chests_[i]->setPosition(chest.width * (2 * (i + 1) - 1) / 2 + 25 + 80 * i, chest.height / 2 + 25);
     }
-    prevArrow_ = TableArt::sprite("backp_jiantou.png");
+    rowView_ = eng::ui::ScrollView::create(eng::Size(chest.width + 60, chest.height + 50), row_);
+    rowView_->setName("drawChestRow");
+    rowView_->setDirection(eng::ui::ScrollView::Direction::HORIZONTAL);
+    rowView_->setTouchEnabled(false);
+    rowView_->setDelegate(this);
+    rowView_->setPosition(150, -10);
+    drawPage_->addChild(rowView_);
+    prevArrow_ = ScreenArt::sprite("backp_jiantou.png");
     prevArrow_->setFlippedX(true);
     prevArrow_->setPosition(120, 202);
     prevArrow_->setVisible(false);
     drawPage_->addChild(prevArrow_, 2);
-    nextArrow_ = TableArt::sprite("backp_jiantou.png");
+    nextArrow_ = ScreenArt::sprite("backp_jiantou.png");
     nextArrow_->setPosition(chest.width + 240, 202);
     drawPage_->addChild(nextArrow_, 2);
     scrollRowTo(0, false);
@@ -247,22 +269,99 @@ bool LuckyDrawPanel::init() {
     fishPage_->setScale(0.5f);
     fishPage_->setVisible(false);
     content->addChild(fishPage_, 2);
-    const struct {
-        const char* text;
-        float y;
-    } kLines[] = {{"每捕获1条星金鱼都会获得1颗", 110},
-                  {"捕获星金鱼获得金币的       会转化为", 75},
-                  {"使用的炮台倍率越高, 积累       会越快哦。", 40},
-                  {"注意,次日00:00:00会清空         和     ", 5}};
-    for (const auto& line : kLines) {
-        eng::Label* l = TableArt::ttf(line.text, 22);
-        l->enableOutline(eng::Color4B(36, 37, 85, 255), 2);
-        l->setAnchorPoint(eng::Vec2(0, 0.5f));
-        l->setPosition(135, line.y);
-        fishPage_->addChild(l);
-    }
+    addfishToFishNode();
     setTipLabelWithType(TIP_NEEDS);
     return true;
+}
+
+// The star-goldfish page: the star goldfish and the fish groups that give stars, each on its
+// turning glow, and the four lines that explain the materials.
+void LuckyDrawPanel::addfishToFishNode() {
+    const float h = fishPage_->getContentSize().height;
+    auto glowAt = [this](const eng::Vec2& at, uint8_t opacity) {
+        eng::Sprite* glow = ScreenArt::sprite("LuckyBox_mofazhen3.png");
+        glow->setName("fishGlow");
+        glow->setScale(0.6f);
+        glow->setOpacity(opacity);
+        glow->setPosition(at);
+        glow->runAction(eng::RepeatForever::create(eng::RotateBy::create(1, 30)));
+        fishPage_->addChild(glow);
+    };
+    const struct {
+        int type;
+        eng::Vec2 at;
+        float scale;
+    } kFish[] = {{47, {75, h - 90}, 0.5f},   {48, {210, h - 90}, 0.5f},  {49, {340, h - 90}, 0.4f},
+                 {52, {470, h - 90}, 0.45f}, {20, {600, h - 90}, 0.35f}, {51, {120, h - 210}, 0.5f},
+                 {53, {242, h - 210}, 0.4f}};
+    for (const auto& f : kFish) {
+        glowAt(f.at, f.type == 49 ? 130 : 80);
+        SwimFish* fish = SwimFish::createWithType(f.type, 0);
+        if (!fish) continue;
+        fish->setName("starFish" + std::to_string(f.type));
+        fish->setScale(f.scale);
+        fish->setRotation(90);
+        fish->setPosition(f.at);
+        fishPage_->addChild(fish, 1);
+    }
+    // The fish groups by their pictures, turning.
+    auto picture = [this](const char* name, const eng::Vec2& at, float scale) {
+        eng::Sprite* p = ScreenArt::sprite(name);
+        p->setScale(scale);
+        p->setPosition(at);
+        p->runAction(eng::RepeatForever::create(eng::RotateBy::create(4, -360)));
+        fishPage_->addChild(p, 1);
+    };
+    glowAt(eng::Vec2(354, h - 210), 80);
+    picture("dasixi.png", eng::Vec2(354, h - 210), 0.5f);
+    glowAt(eng::Vec2(461, h - 205), 80);
+    for (const eng::Vec2& at : {eng::Vec2(461, h - 190), eng::Vec2(441, h - 220), eng::Vec2(481, h - 220)})
+        picture("dasanyuan.png", at, 0.4f);
+    glowAt(eng::Vec2(568, h - 205), 80);
+    for (const eng::Vec2& at :
+         {eng::Vec2(548, h - 190), eng::Vec2(588, h - 190), eng::Vec2(548, h - 220), eng::Vec2(588, h - 220)})
+        picture("dasanyuan.png", at, 0.4f);
+
+    auto icon = [this](const char* name, const eng::Vec2& at) {
+        eng::Sprite* i = ScreenArt::sprite(name);
+        i->setScale(0.65f);
+        i->setPosition(at);
+        fishPage_->addChild(i, 2);
+        return i;
+    };
+    const char* const star = "LuckyBox_5jiaojinxing.png";
+    const char* const sand = "LuckyBox_xingjinsha.png";
+    auto line = [this](const char* text, float y, bool bullet, const eng::Color3B& colour, float outline) {
+        if (bullet) {
+            eng::Sprite* b = ScreenArt::sprite("LuckyBox_3jiaojiantou.png");
+            b->setName("fishBullet");
+            b->setPosition(120, y);
+            fishPage_->addChild(b, 2);
+        }
+        eng::Label* l = ScreenArt::ttf(text, 22);
+        l->setColor(colour);
+        l->enableOutline(eng::Color4B(36, 37, 85, 255), outline);
+        l->setAnchorPoint(eng::Vec2(0, 0.5f));
+        l->setPosition(135, y);
+        fishPage_->addChild(l, 2);
+        return l;
+    };
+    const eng::Color3B white(255, 255, 255);
+    eng::Label* first = line("每捕获1条星金鱼都会获得1颗", 110, true, white, 2);
+    icon(star, eng::Vec2(first->getPositionX() + first->getContentSize().width + 20, 110));
+    line("捕获星金鱼获得金币的       会转化为", 75, true, white, 2);
+    eng::Label* share = ScreenArt::ttf("10%", 22);
+    share->setName("fishShare");
+    share->setColor(eng::Color3B(255, 255, 0));
+    share->enableOutline(eng::Color4B(36, 37, 85, 255), 2);
+    share->setPosition(358, 75);
+    fishPage_->addChild(share, 2);
+    icon(sand, eng::Vec2(490, 75));
+    line("使用的炮台倍率越高, 积累       会越快哦。", 40, true, white, 2);
+    icon(sand, eng::Vec2(390, 40));
+    line("注意,次日00:00:00会清空         和     ", 5, false, eng::Color3B(255, 0, 0), 1)->setName("fishWarning");
+    icon(star, eng::Vec2(390, 5));
+    icon(sand, eng::Vec2(460, 5));
 }
 
 LuchyBoxSprite* LuckyDrawPanel::newChest(int chestId) {
@@ -286,7 +385,7 @@ void LuckyDrawPanel::activate() {
     scrollRowTo(index_, false);
     setIndexBoxEnable();
     hall_.add();
-    schedule([this](float) { makePaopao(); }, 2.0f, "bubbles");
+    schedule([this](float) { movePaopaoMaker(); }, 2.0f, "bubbleMaker");
     makePaopao();
     setJinxingProgressTimer();
     setLaganTexiao();
@@ -304,6 +403,7 @@ void LuckyDrawPanel::deactivate() {
     UICtr* ctr = UICtr::shareUICtr();
     eng::RefPtr<LuckyDrawPanel> keep(this);
     if (ctr->getLayerByKey(UILK_LuckyDrawPanel) == this) ctr->deleteLayerFromMapByKey(UILK_LuckyDrawPanel);
+    unschedule("bubbleMaker");
     unschedule("bubbles");
     unschedule("drawReply");
     BaseTouchPanel::deactivate();
@@ -322,7 +422,7 @@ void LuckyDrawPanel::stopChargeEffect() {
 }
 
 void LuckyDrawPanel::playSharkSound() {
-    UICtr::playEffect(TableArt::rnd(2) == 0 ? "treasure1_shark.mp3" : "treasure2_shark.mp3", false, false);
+    UICtr::playEffect(ScreenArt::rnd(2) == 0 ? "treasure1_shark.mp3" : "treasure2_shark.mp3", false, false);
 }
 
 // --- materials -----------------------------------------------------------------------------------------
@@ -400,32 +500,26 @@ void LuckyDrawPanel::setHeiquanVisible(bool visible) { cover_->setVisible(visibl
 // --- the chest row ---------------------------------------------------------------------------------------
 
 void LuckyDrawPanel::scrollRowTo(int index, bool animated) {
-    const eng::Vec2 to(150 - (row_->getContentSize().width / kChests) * static_cast<float>(index), -10);
-    row_->stopAllActions();
-    if (animated) {
-        row_->runAction(eng::MoveTo::create(0.15f, to));
-    } else {
-        row_->setPosition(to);
-    }
+    rowView_->setContentOffset(eng::Vec2(-(row_->getContentSize().width / kChests) * static_cast<float>(index), 0),
+                               animated);
 }
 
-// The row's window shows the selected chest alone.
+// Only the selected chest's rings answer.
 void LuckyDrawPanel::setIndexBoxEnable() {
-    for (int i = 0; i < kChests; ++i) {
-        chests_[i]->setMenuEnable(i == index_);
-        chests_[i]->setVisible(i == index_);
-    }
+    for (int i = 0; i < kChests; ++i) chests_[i]->setMenuEnable(i == index_);
 }
 
 void LuckyDrawPanel::selectChest(int index) {
     const int to = std::clamp(index, 0, kChests - 1);
     if (to != index_) {
-        chests_[to]->setVisible(true);
         index_ = to;
         scrollRowTo(index_, true);
         setIndexBoxEnable();
         prevArrow_->setVisible(index_ != 0);
         nextArrow_->setVisible(index_ != kChests - 1);
+    } else {
+        // At either end the row slides back to the chest it shows.
+        scrollRowTo(index_, true);
     }
     ResetLuckyDrawPanelStatus();
 }
@@ -440,23 +534,23 @@ bool LuckyDrawPanel::onTouchBegan(eng::Touch* touch, eng::Event*) {
     savedLeverMenu_ = leverMenu_->isEnabled();
     leverMenu_->setEnabled(false);
     const eng::Vec2 p = drawPage_->convertToNodeSpace(touch->getLocation());
-    const eng::Size chest = chests_[0]->getBoundingBox().size;
-    const eng::Rect view(150, -10, chest.width + 60, chest.height + 50);
-    swipeStart_ = view.containsPoint(p) ? p : eng::Vec2(0, 0);
+    swipeStart_ = rowView_->getBoundingBox().containsPoint(p) ? p : eng::Vec2(0, 0);
     return true;
 }
 
 void LuckyDrawPanel::onTouchMoved(eng::Touch* touch, eng::Event*) {
     if (!swipeAllowed_ || swipeStart_.x == 0 || swipeStart_.y == 0) return;
     const eng::Vec2 p = drawPage_->convertToNodeSpace(touch->getLocation());
-    row_->setPosition(
-        150 - (row_->getContentSize().width / kChests) * static_cast<float>(index_) + (p.x - swipeStart_.x), -10);
+    rowView_->stopAnimatedScroll();
+    rowView_->setContentOffset(
+        eng::Vec2(-(row_->getContentSize().width / kChests) * static_cast<float>(index_) + (p.x - swipeStart_.x), 0));
 }
 
 void LuckyDrawPanel::onTouchEnded(eng::Touch* touch, eng::Event*) {
     moved_ = false;
     touching_ = false;
-    leverMenu_->setEnabled(savedLeverMenu_);
+    // A show that began during the touch keeps the lever off.
+    leverMenu_->setEnabled(savedLeverMenu_ && openedIndex_ == kNoChest);
     if (!swipeAllowed_ || swipeStart_.x == 0 || swipeStart_.y == 0) return;
     const float dx = drawPage_->convertToNodeSpace(touch->getLocation()).x - swipeStart_.x;
     swipeStart_ = eng::Vec2(0, 0);
@@ -473,6 +567,8 @@ void LuckyDrawPanel::onTouchEnded(eng::Touch* touch, eng::Event*) {
 // --- the draw -------------------------------------------------------------------------------------------
 
 void LuckyDrawPanel::leverTouched() {
+    // One draw at a time: none while a draw waits for its reply or a chest shows its prize.
+    if (drawing_ || openedIndex_ != kNoChest) return;
     setBtnAndScrollStatus(false);
     leverMenu_->setEnabled(false);
     halo_->setVisible(false);
@@ -486,6 +582,7 @@ void LuckyDrawPanel::leverTouched() {
     }
     PlatformAPI::TDSDEvent(kLeverEvents[index_]);
     scrollRowTo(index_, true);
+    drawnIndex_ = index_;
     NetCmd_LuckyDraw ask;
     ask.chestIndex = static_cast<uint8_t>(index_);
     COnlineServer::sharedOnlineServer()->sendOnlineRecord(ask);
@@ -555,6 +652,22 @@ bool LuckyDrawPanel::onDrawReply(MsgParam& param) {
         unlock();
         return true;
     }
+    // A reply that comes after the wait gave the controls back is shown as any other: on the draw
+    // page, with the panel locked until the items-received panel closes.
+    if (fishPage_->isVisible()) {
+        switchPages();
+        backBtn_->setVisible(false);
+        viewBtn_->setVisible(true);
+    }
+    // The prize is the drawn chest's, wherever the row was swiped to since.
+    if (index_ != drawnIndex_) {
+        index_ = drawnIndex_;
+        scrollRowTo(index_, false);
+        setIndexBoxEnable();
+    }
+    setBtnAndScrollStatus(false);
+    leverMenu_->setEnabled(false);
+    halo_->setVisible(false);
     // Every prize is credited; the chest shows the last one.
     openedIndex_ = index_;
     chests_[index_]->makeBoxAnimation();
@@ -612,7 +725,6 @@ void LuckyDrawPanel::ResetLuckyDrawBox() {
     row_->addChild(fresh);
     chests_[openedIndex_] = fresh;
     fresh->setMenuEnable(openedIndex_ == index_);
-    fresh->setVisible(openedIndex_ == index_);
     stopChargeEffect();
 }
 
@@ -654,13 +766,20 @@ void LuckyDrawPanel::switchPages() {
     swipeAllowed_ = true;
 }
 
+// Every 2 s: a pair of bubbles after 1 s and three more pairs 0.8 s apart (a new round replaces
+// what is left of the last one).
+void LuckyDrawPanel::movePaopaoMaker() {
+    schedule([this](float) { makePaopao(); }, 0.8f, 3, 1.0f, "bubbles");
+}
+
 void LuckyDrawPanel::makePaopao() {
-    const float rise = (50 + static_cast<float>(TableArt::rnd(8))) / 10;
-    for (float x : {770.f + static_cast<float>(TableArt::rnd(70)), 270.f + static_cast<float>(TableArt::rnd(30))}) {
-        eng::Sprite* bubble = TableArt::sprite("paopao.png");
-        bubble->setScale(0.2f + static_cast<float>(TableArt::rnd(21)) / 100);
+    const float rise = (50 + static_cast<float>(ScreenArt::rnd(8))) / 10;
+    for (float x : {770.f + static_cast<float>(ScreenArt::rnd(70)), 270.f + static_cast<float>(ScreenArt::rnd(30))}) {
+        eng::Sprite* bubble = ScreenArt::sprite("paopao.png");
+        bubble->setName("drawBubble");
+        bubble->setScale(0.2f + static_cast<float>(ScreenArt::rnd(21)) / 100);
         bubble->setPosition(x, 210);
         getContentNode()->addChild(bubble, 1);
-        bubble->runAction(TableArt::sequence({eng::MoveBy::create(rise, eng::Vec2(0, 415)), TableArt::removeIt()}));
+        bubble->runAction(ScreenArt::sequence({eng::MoveBy::create(rise, eng::Vec2(0, 415)), ScreenArt::removeIt()}));
     }
 }

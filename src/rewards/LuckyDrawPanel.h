@@ -7,7 +7,8 @@
 // From the lever until the draw ends the panel is locked (close button and arrows hidden, no
 // swiping): the items-received panel or a message box gives it back its controls when it closes.
 // A reply that shows nothing (another kind, a status without a box, no reply within
-// kReplySeconds) gives them back at once. While registered only its own sounds play.
+// kReplySeconds) gives them back at once; a prize that comes after that wait still plays its show
+// on the drawn chest, the panel locked again. While registered only its own sounds play.
 #include <string>
 
 #include "net/CDrenakServerDelg.h"
@@ -15,16 +16,21 @@
 #include "shell/LuckyDrawScreen.h"
 #include "shell/SessionSubscription.h"
 
+#include "engine/ui/ScrollView.h"
+
 namespace eng {
 class Label;
 class Menu;
 class MenuItemSprite;
 class ProgressTimer;
 class Sprite;
-}
+} // namespace eng
 class LuchyBoxSprite;
 
-class LuckyDrawPanel : public BaseTouchPanel, public CDrenakServerDelg, public LuckyDrawScreen {
+class LuckyDrawPanel : public BaseTouchPanel,
+                       public CDrenakServerDelg,
+                       public LuckyDrawScreen,
+                       public eng::ui::ScrollViewDelegate {
 public:
     enum TIP_TYPE { TIP_NEEDS = 1, TIP_CHOOSE = 3, TIP_PRIZE = 4 };
     static constexpr int kChests = 5;
@@ -82,6 +88,7 @@ public:
     eng::MenuItemSprite* getCloseBtn() const { return closeBtn_; }
     eng::Menu* getLeverMenu() const { return leverMenu_; }
     eng::Node* getFishPage() const { return fishPage_; }
+    eng::ui::ScrollView* getChestRow() const { return rowView_; }
     const char* typeName() const override { return "LuckyDrawPanel"; }
 
 private:
@@ -94,11 +101,14 @@ private:
     void ResetLuckyDrawBox();
     void switchPages();
     void scrollRowTo(int index, bool animated);
+    void addfishToFishNode();
+    void movePaopaoMaker();
     void makePaopao();
     void playSharkSound();
     LuchyBoxSprite* newChest(int chestId);
 
     int index_ = 0;
+    int drawnIndex_ = 0; // the chest of the last draw sent
     int openedIndex_ = kNoChest;
     int neededStars_ = 0;
     int neededSand_ = 0;
@@ -113,6 +123,7 @@ private:
     eng::Vec2 swipeStart_;
     eng::Node* drawPage_ = nullptr;
     eng::Node* fishPage_ = nullptr;
+    eng::ui::ScrollView* rowView_ = nullptr;
     eng::Node* row_ = nullptr;
     float chestWidth_ = 0;
     LuchyBoxSprite* chests_[kChests] = {};

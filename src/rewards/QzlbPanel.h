@@ -9,10 +9,16 @@
 #include "shell/SessionSubscription.h"
 #include "shell/StarterPackScreen.h"
 
+#include <vector>
+
 namespace eng {
 class Label;
 class MenuItem;
-}
+class Sprite;
+} // namespace eng
+class LoadingCircleLayer;
+class PlayerHeadItem;
+class NewbieGiftCfg;
 
 class QzlbPanel : public BaseTouchPanel, public CDrenakServerDelg, public StarterPackScreen {
 public:
@@ -37,14 +43,22 @@ public:
     int getGiftIndex() const { return index_; }
     bool hasRow() const { return hasRow_; }
     eng::Label* getDaysL() const { return daysL_; }
+    LoadingCircleLayer* getSpinner() const { return spinner_; }
     const char* typeName() const override { return "QzlbPanel"; }
 
 private:
+    std::vector<eng::Sprite*> slots(float y);
+    void buildOffer(const NewbieGiftCfg& row, float top);
+    void buildCollection(const NewbieGiftCfg& row, float top);
+    void upGiftInfo(eng::Sprite* slot, const NewbieGiftCfg& row, int i);
+    static PlayerHeadItem* framedAvatar();
+
     int mode_ = 0;
     int index_ = 3;
     int days_ = 0;
     bool hasRow_ = false;
     bool closing_ = false;
     eng::Label* daysL_ = nullptr;
+    LoadingCircleLayer* spinner_ = nullptr;
     SessionSubscription hallMessages_{this, &SessionSubscription::hall};
 };

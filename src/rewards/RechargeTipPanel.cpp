@@ -8,16 +8,15 @@
 #include "engine/graphics/Sprite.h"
 #include "engine/menu/Menu.h"
 #include "engine/menu/MenuItem.h"
-#include "fishing/table/GameFishingLayer.h"
 #include "net/COnlineServer.h"
 #include "net/msg/GiftMsgs.h"
 #include "net/msg/ShopMsgs.h"
 #include "platform/PlatformAPI.h"
-#include "rewards/CannonPanelSteps.h"
 #include "shell/LoadingCircleLayer.h"
 #include "shell/MyMenuItemSprite.h"
 #include "shell/ScreenArt.h"
 #include "shell/ShopScreen.h"
+#include "shell/TableScreen.h"
 #include "shell/UICtr.h"
 #include "shell/UILayerKey.h"
 
@@ -61,6 +60,16 @@ int RechargeTipPanel::firstPurchaseDigit(int64_t flags, int roomType) {
     return static_cast<int>(v % 10);
 }
 
+namespace {
+
+// The fishing table when it is registered and open, else null.
+TableScreen* activeTable() {
+    auto* table = UICtr::shareUICtr()->find<TableScreen>(UILK_GameFishingLayer);
+    return table && table->isActivate() ? table : nullptr;
+}
+
+} // namespace
+
 RechargeTipPanel* RechargeTipPanel::creatRechargePanelByType(int form) {
     return eng::createNode<RechargeTipPanel>(form);
 }
@@ -70,7 +79,7 @@ bool RechargeTipPanel::initRechargePanelByType(int form) {
     setShowSize(kShow);
     setIsCloseTouchInOutsize(false);
     // Only over an open fishing table.
-    GameFishingLayer* table = CannonPanelSteps::activeTable();
+    TableScreen* table = activeTable();
     if (!table) return false;
     roomType_ = table->getRoomType();
     roomClass_ = table->currentRoomBelongToRoomType();
@@ -101,6 +110,23 @@ void RechargeTipPanel::build() {
     eng::Sprite* title = ScreenArt::sprite("font_bcjb.png");
     title->setPosition(w, h);
     bg_->addChild(title);
+    // The ornaments round the frame's edges, in pairs about its centre line.
+    const struct {
+        eng::Vec2 at;
+        float rotation;
+        bool mirrored;
+        float scale;
+    } kOrnaments[] = {{{34, h - 36}, -45, false, 1.1f},     {{2 * w - 34, h - 36}, 45, true, 1.1f},
+                      {{14, h / 2 - 20}, 65, false, 0.55f}, {{2 * w - 14, h / 2 - 20}, -65, true, 0.55f},
+                      {{w - 150, 18}, -55, false, 0.8f},    {{w + 150, 18}, 55, true, 0.8f}};
+    for (const auto& o : kOrnaments) {
+        eng::Sprite* ornament = ScreenArt::sprite("rechargeIcon.png");
+        ornament->setPosition(o.at);
+        ornament->setRotation(o.rotation);
+        ornament->setFlippedX(o.mirrored);
+        ornament->setScale(o.scale);
+        bg_->addChild(ornament, 1);
+    }
 
     scgm_ = ScreenArt::sprite("font_scgmzs.png");
     scgm_->setName("scgm");
@@ -203,9 +229,8 @@ void RechargeTipPanel::activate() {
     closing_ = false;
     BaseTouchPanel::activate();
     hallMessages_.add();
-    if (GameFishingLayer* table = CannonPanelSteps::activeTable()) {
-        table->unschedule("checkLeftGame");
-        table->unschedule("updateLeftGameTL");
+    if (TableScreen* table = activeTable()) {
+        table->pauseLeaveChecks();
     }
     if (form_ == 0) COnlineServer::sharedOnlineServer()->sendOnlineRecord(NetCmd_ShopStatus());
 }
@@ -266,7 +291,7 @@ void RechargeTipPanel::buyTouched() {
             node->scheduleOnce([shop](float dt) { shop->rechargeOverTime(dt); }, kPurchaseSeconds, "rechargeOverTime");
         }
     }
-    if (GameFishingLayer* table = CannonPanelSteps::activeTable()) {
+    if (TableScreen* table = activeTable()) {
         if (table->getBcjbBtn()) table->getBcjbBtn()->setVisible(false);
         if (LoadingCircleLayer* spinner = table->getBcjbLoading()) spinner->activateWithTip("正在购买...");
     }
@@ -283,7 +308,7 @@ void RechargeTipPanel::freeTouched() {
 }
 
 void RechargeTipPanel::closeTouched() {
-    GameFishingLayer* table = CannonPanelSteps::activeTable();
+    TableScreen* table = activeTable();
     if (table) table->setIsBcjbing(false);
     const bool offerRelief = form_ == 0 && !Player::currentPlayer()->getIsSuccessInRechargePanel() && table &&
                              table->currentRoomBelongToRoomType() == 1;
@@ -293,7 +318,5 @@ void RechargeTipPanel::closeTouched() {
         ctr->openPanel<RechargeOfferScreen>(UILK_RechargeTipPanel,
                                             [](RechargeOfferScreen* p) { p->setRechargeType(1); });
     }
-    if (table && table->isActivate()) {
-        table->schedule([table](float dt) { table->checkLeftGame(dt); }, 1.f, "checkLeftGame");
-    }
+    if (table) table->resumeLeaveChecks();
 }

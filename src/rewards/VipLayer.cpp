@@ -6,7 +6,6 @@
 #include "data/Player.h"
 #include "data/VipLevel.h"
 #include "data/VipLevelConfig.h"
-#include "engine/actions/ActionEase.h"
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/MoveActions.h"
@@ -15,12 +14,15 @@
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/Touch.h"
 #include "engine/graphics/Label.h"
+#include "engine/graphics/ProgressTimer.h"
 #include "engine/graphics/Scale9Sprite.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/menu/Menu.h"
 #include "engine/menu/MenuItem.h"
+#include "engine/ui/ScrollView.h"
 #include "platform/PlatformAPI.h"
 #include "shell/MyMenuItemSprite.h"
+#include "shell/PlayerHeadItem.h"
 #include "shell/ScreenArt.h"
 #include "shell/UICtr.h"
 #include "shell/UILayerKey.h"
@@ -29,6 +31,20 @@ namespace {
 
 const eng::Size kShow(1080, 660);
 constexpr float kSwipe = 15;
+// The level digits: "0" first, ";" (the sign of no level) the twelfth glyph.
+const char* const kLevelDigits = "vipLevel.png";
+constexpr int kDigitW = 24;
+constexpr int kDigitH = 35;
+
+// The picture that stands for levels 11, 12 and 13 in place of digits; null for the others.
+const char* highTierPicture(int level) {
+    switch (level) {
+    case 11: return "vipLevel_s.png";
+    case 12: return "vipLevel_ss.png";
+    case 13: return "vipLevel_sss.png";
+    default: return nullptr;
+    }
+}
 
 std::vector<std::string> split(const std::string& text) {
     std::vector<std::string> out(1);
@@ -102,9 +118,11 @@ bool VipLayer::init() {
     eng::Sprite* bg = ScreenArt::sprite("backp_bg.png");
     bg->setPosition(kShow.width / 2, kShow.height / 2);
     content->addChild(bg);
-    eng::Sprite* title = ScreenArt::sprite("font_viptq.png");
-    title->setPosition(170, 603);
-    content->addChild(title);
+    for (const char* name : {"vip_hongjin.png", "font_viptq.png"}) {
+        eng::Sprite* title = ScreenArt::sprite(name);
+        title->setPosition(170, 603);
+        content->addChild(title);
+    }
     hintL_ = ScreenArt::ttf("", 25);
     hintL_->setName("vipHint");
     hintL_->setColor(eng::Color3B(255, 238, 71));
@@ -115,17 +133,24 @@ bool VipLayer::init() {
     holder->setPosition(490, 490);
     content->addChild(holder);
     vipIcon_ = ScreenArt::sprite("vipIconInVip.png");
+    vipIcon_->setName("vipIcon");
     vipIcon_->setPosition(10, 28);
     holder->addChild(vipIcon_);
-    levelL_ = ScreenArt::label("", 30);
+    levelL_ = ScreenArt::digits(kLevelDigits, kDigitW, kDigitH, "");
+    levelL_->setName("vipLevel");
     levelL_->setAnchorPoint(eng::Vec2(0, 0.5f));
     levelL_->setScale(1.2f);
-    levelL_->setPosition(10, 20);
+    levelL_->setPosition(vipIcon_->getPositionX(), 20);
     holder->addChild(levelL_);
     barFrame_ = ScreenArt::sprite("jdt_redBInVip.png");
     barFrame_->setPosition(200, 23);
     holder->addChild(barFrame_);
-    bar_ = ScreenArt::sprite("jdt_redInVip.png");
+    bar_ = eng::ProgressTimer::create(ScreenArt::sprite("jdt_redInVip.png"));
+    bar_->setName("vipBar");
+    bar_->setType(eng::ProgressTimer::Type::BAR);
+    bar_->setMidpoint(eng::Vec2(0, 0.5f));
+    bar_->setBarChangeRate(eng::Vec2(1, 0));
+    bar_->setPercentage(0);
     bar_->setAnchorPoint(eng::Vec2(0, 0.5f));
     bar_->setPosition(2, barFrame_->getContentSize().height / 2);
     barFrame_->addChild(bar_);
@@ -141,10 +166,16 @@ bool VipLayer::init() {
     frame_ = ScreenArt::nine("s9_qingseBg.png", eng::Rect(10, 10, 70, 63), eng::Size(kPageWidth, kPageHeight));
     frame_->setPosition(kShow.width / 2 - 7, kShow.height / 2 - 80);
     content->addChild(frame_);
+    // The pager shows one page of the strip at a time; the panel drives its offset.
     strip_ = eng::Node::create();
     strip_->setContentSize(eng::Size(kPageWidth * kPages, kPageHeight));
-    strip_->setPosition(1, 0);
-    frame_->addChild(strip_);
+    pager_ = eng::ui::ScrollView::create(eng::Size(kPageWidth - 2, kPageHeight), strip_);
+    pager_->setName("vipPager");
+    pager_->setDirection(eng::ui::ScrollView::Direction::HORIZONTAL);
+    pager_->setTouchEnabled(false);
+    pager_->setBounceEnabled(true);
+    pager_->setPosition(1, 0);
+    frame_->addChild(pager_);
     for (int level = 1; level <= kPages; ++level) {
         eng::Node* page = makePage(level);
         pages_.push_back(page);
@@ -190,13 +221,39 @@ eng::Node* VipLayer::makePage(int level) {
     eng::Node* page = eng::Node::create();
     page->setName("vipPage" + std::to_string(level));
     page->setContentSize(eng::Size(kPageWidth, kPageHeight));
+    // The level's plate and the privileges title right after it, the pair centred.
     eng::Sprite* plate = ScreenArt::sprite(row->StatusPlate.c_str());
-    plate->setPosition(kPageWidth / 2 - 60, 335);
-    page->addChild(plate);
+    plate->setName("vipPlate");
+    plate->setAnchorPoint(eng::Vec2(0, 0.5f));
     eng::Sprite* head = ScreenArt::sprite("vip_font_zgtq.png");
     head->setAnchorPoint(eng::Vec2(0, 0.5f));
-    head->setPosition(kPageWidth / 2, 325);
+    const float plateW = plate->getContentSize().width;
+    const float left = (kPageWidth - plateW - head->getContentSize().width) / 2;
+    plate->setPosition(left, 335);
+    head->setPosition(left + plateW, 325);
+    page->addChild(plate);
     page->addChild(head);
+    const eng::Vec2 onPlate = ScreenArt::middleOf(plate) + eng::Vec2(0, 5);
+    if (const char* tier = highTierPicture(level)) {
+        eng::Sprite* mark = ScreenArt::sprite(tier);
+        mark->setName("vipPlateLevel");
+        mark->setPosition(onPlate);
+        plate->addChild(mark);
+    } else {
+        eng::Label* digits = ScreenArt::digits(kLevelDigits, kDigitW, kDigitH, std::to_string(level));
+        digits->setName("vipPlateLevel");
+        digits->setPosition(onPlate);
+        plate->addChild(digits);
+    }
+    // The player as this level would frame them.
+    if (PlayerHeadItem* avatar = PlayerHeadItem::createWithPlayer(Player::currentPlayer(), nullptr, true, true)) {
+        avatar->setName("vipAvatar");
+        avatar->setHeadFrameFromVipLevel(level);
+        avatar->addToHeadFrameLevelIcon(level);
+        avatar->setScale(1.3f);
+        avatar->setPosition(760, kPageHeight / 2);
+        page->addChild(avatar);
+    }
     const std::string lines[6] = {row->Desc1, row->Desc2, row->Desc3, row->Desc4, row->Desc5, row->Desc6};
     static const float kWith6[6] = {275, 227, 179, 131, 83, 35};
     static const float kWith5[6] = {272, 214, 156, 98, 40, 0};
@@ -233,14 +290,29 @@ void VipLayer::activate() {
     setVisible(true);
     Player* me = Player::currentPlayer();
     progress_ = progressFor(me->getUserType(), me->getRechargeCom());
-    bar_->setScaleX(progress_.percent / 100.f);
+    bar_->setPercentage(progress_.percent);
     progressL_->setString(std::to_string(progress_.have) + "/" + std::to_string(progress_.need));
     hintL_->setString(progress_.hint);
     if (topUpBtn_) topUpBtn_->setVisible(progress_.topUpShown);
     marker_->setVisible(progress_.markerShown);
     marker_->setPosition(bar_->getPositionX() + progress_.percent / 100.f * barFrame_->getContentSize().width, -5);
+    vipIcon_->setSpriteFrame(progress_.level == 0 ? "vipIconGrayInVip.png" : "vipIconInVip.png");
     vipIcon_->setVisible(true);
+    // Levels 1 to 10 in digits, ";" without a level; the three highest tiers by their picture.
+    if (tierMark_) {
+        tierMark_->removeFromParent();
+        tierMark_ = nullptr;
+    }
+    const char* tier = highTierPicture(progress_.level);
+    levelL_->setVisible(tier == nullptr);
     levelL_->setString(progress_.level == 0 ? ";" : std::to_string(progress_.level));
+    if (tier) {
+        tierMark_ = ScreenArt::sprite(tier);
+        tierMark_->setName("vipTier");
+        tierMark_->setScale(1.3f);
+        tierMark_->setPosition(-85, barFrame_->getContentSize().height / 2);
+        barFrame_->addChild(tierMark_);
+    }
     showPage(progress_.page, false);
 }
 
@@ -262,12 +334,7 @@ void VipLayer::afterScale() {
 
 void VipLayer::showPage(int page, bool animated) {
     page_ = std::clamp(page, 0, kPages - 1);
-    const eng::Vec2 to(1 - kPageWidth * static_cast<float>(page_), 0);
-    strip_->stopAllActions();
-    if (animated)
-        strip_->runAction(eng::EaseInOut::create(eng::MoveTo::create(0.2f, to), 2));
-    else
-        strip_->setPosition(to);
+    pager_->setContentOffset(eng::Vec2(-kPageWidth * static_cast<float>(page_), 0), animated);
     nextArrow_->setVisible(page_ < kPages - 1);
     prevArrow_->setVisible(page_ > 0);
 }
@@ -275,7 +342,7 @@ void VipLayer::showPage(int page, bool animated) {
 bool VipLayer::onTouchBegan(eng::Touch* touch, eng::Event*) {
     if (!isActivate()) return false;
     const eng::Vec2 p = frame_->convertToNodeSpace(touch->getLocation());
-    pagerTouched_ = p.x >= 1 && p.y >= 0 && p.x <= kPageWidth - 1 && p.y <= kPageHeight;
+    pagerTouched_ = pager_->getBoundingBox().containsPoint(p);
     pagerStart_ = p;
     return true;
 }
@@ -283,8 +350,8 @@ bool VipLayer::onTouchBegan(eng::Touch* touch, eng::Event*) {
 void VipLayer::onTouchMoved(eng::Touch* touch, eng::Event*) {
     if (!pagerTouched_) return;
     const eng::Vec2 p = frame_->convertToNodeSpace(touch->getLocation());
-    strip_->stopAllActions();
-    strip_->setPositionX(1 - kPageWidth * static_cast<float>(page_) + (p.x - pagerStart_.x));
+    pager_->stopAnimatedScroll();
+    pager_->setContentOffset(eng::Vec2(-kPageWidth * static_cast<float>(page_) + (p.x - pagerStart_.x), 0));
 }
 
 void VipLayer::onTouchEnded(eng::Touch* touch, eng::Event*) {

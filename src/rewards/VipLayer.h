@@ -2,8 +2,9 @@
 // The VIP privileges panel (layer key 50), made once and afterwards only shown and hidden: the
 // player's VIP level (from the recharge sum, VipLevel::fromRecharge), the recharge still needed
 // for the next level as a bar with its numbers and a hint line, and one page of privileges per
-// level 1 to 13, paged by swiping (more than 15 points) or shown from the player's level. The
-// top-up button leads to the shop. It sends no message.
+// level 1 to 13 in a strip seen through the pager's window, paged by swiping (more than 15 points)
+// or shown from the player's level. The level is drawn in the digit sheet (";" below VIP 1, the
+// three highest tiers by their pictures). The top-up button leads to the shop. It sends no message.
 #include <string>
 #include <vector>
 
@@ -12,8 +13,12 @@
 namespace eng {
 class Label;
 class MenuItem;
+class ProgressTimer;
 class Sprite;
+namespace ui {
+class ScrollView;
 }
+} // namespace eng
 
 // What the bar shows for a level and recharge sum.
 struct VipProgress {
@@ -59,6 +64,10 @@ public:
     eng::MenuItem* getTopUpBtn() const { return topUpBtn_; }
     eng::Sprite* getNextArrow() const { return nextArrow_; }
     eng::Sprite* getPrevArrow() const { return prevArrow_; }
+    eng::ui::ScrollView* getPager() const { return pager_; }
+    eng::Label* getLevelL() const { return levelL_; }
+    eng::Sprite* getVipIcon() const { return vipIcon_; }
+    eng::ProgressTimer* getBar() const { return bar_; }
     const char* typeName() const override { return "VipLayer"; }
 
 private:
@@ -70,13 +79,15 @@ private:
     eng::Node* frame_ = nullptr;
     eng::Node* strip_ = nullptr;
     std::vector<eng::Node*> pages_;
-    eng::Sprite* bar_ = nullptr;
+    eng::ui::ScrollView* pager_ = nullptr;
+    eng::ProgressTimer* bar_ = nullptr;
     eng::Node* barFrame_ = nullptr;
     eng::Sprite* marker_ = nullptr;
     eng::Label* progressL_ = nullptr;
     eng::Label* hintL_ = nullptr;
     eng::Label* levelL_ = nullptr;
     eng::Sprite* vipIcon_ = nullptr;
+    eng::Sprite* tierMark_ = nullptr;
     eng::MenuItem* topUpBtn_ = nullptr;
     eng::Sprite* nextArrow_ = nullptr;
     eng::Sprite* prevArrow_ = nullptr;

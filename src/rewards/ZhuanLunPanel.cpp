@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "data/ItemConfig.h"
 #include "data/Player.h"
@@ -24,6 +25,7 @@
 #include "platform/PlatformAPI.h"
 #include "shell/BackpackIcon.h"
 #include "shell/LobbyScreen.h"
+#include "shell/MediaKit.h"
 #include "shell/ScreenArt.h"
 #include "shell/TipPanel.h"
 #include "shell/UICtr.h"
@@ -37,6 +39,8 @@ constexpr uint32_t kNoDiamonds = 9124;
 constexpr int kTicketItem = 101;
 constexpr int kDiamondItem = 103;
 constexpr float kPi = 3.14159265f;
+const std::vector<std::string> kBulbFrames = {"zl_bulbDark.png", "zl_bulbGreen.png", "zl_bulbLight.png",
+                                              "zl_bulbRed.png"};
 
 // The point p turned clockwise by `degrees` about c.
 eng::Vec2 turnedClockwise(const eng::Vec2& p, const eng::Vec2& c, float degrees) {
@@ -82,17 +86,11 @@ bool ZhuanLunPanel::init() {
         eng::Sprite* bulb = ScreenArt::sprite("zl_bulbDark.png");
         const float a = static_cast<float>(i) * kPi / 12.f;
         bulb->setPosition(c.x + 296.f * std::sin(a), c.y - 296.f * std::cos(a));
-        eng::Sprite* lit = ScreenArt::sprite("zl_bulbLight.png");
-        lit->setName("lit");
-        lit->setPosition(ScreenArt::middleOf(bulb));
-        lit->setVisible(false);
-        bulb->addChild(lit);
+        // Dark, green, light and red in turn, each bulb at a pace of its own.
         const float delay = 0.15f + static_cast<float>(ScreenArt::rnd(100)) / 1000.f;
-        eng::Action* blink = eng::RepeatForever::create(ScreenArt::sequence(
-            {ScreenArt::showIt(), eng::DelayTime::create(delay), ScreenArt::hideIt(), eng::DelayTime::create(delay)}));
-        if (blink) {
+        if (eng::Action* blink = ScreenArt::forever(MediaKit::animationOf(kBulbFrames, delay))) {
             blink->setTag(TAG_BulbLightA);
-            lit->runAction(blink);
+            bulb->runAction(blink);
         }
         bulb->setName("bulb" + std::to_string(i));
         content->addChild(bulb);
@@ -170,10 +168,8 @@ void ZhuanLunPanel::activate() {
     highlight_->setVisible(false);
     prizeSparkle_->setVisible(false);
     for (eng::Sprite* bulb : bulbs_) {
-        if (eng::Node* lit = bulb->getChildByName("lit")) {
-            lit->setVisible(false);
-            lit->pause();
-        }
+        bulb->setSpriteFrame(kBulbFrames.front());
+        bulb->pause();
     }
     COnlineServer::sharedOnlineServer()->sendOnlineRecord(NetCmd_WheelState());
 }
@@ -274,9 +270,12 @@ void ZhuanLunPanel::onSpinReply(MsgParam& param) {
                                   static_cast<SEL_CallFuncO>(&ZhuanLunPanel::onMsgError), TipPanelType_OK);
         return;
     }
-    if (param.payloadLen <= 0) return;
     NetCmd_WheelSpinReply reply;
-    if (!readMessage(param, reply)) return;
+    // An answer without its whole body turns nothing: the player may ask again.
+    if (!readMessage(param, reply)) {
+        if (!spinning_) startBtn_->setVisible(true);
+        return;
+    }
     // The turn is computed from k; a slot past 0..8 would stop the wheel on no prize.
     if (!isSlotTaken(reply.slot)) {
         UICtr::MyLog(("ZhuanLunPanel: spin answer with slot " + std::to_string(reply.slot) + " dropped").c_str());
@@ -298,9 +297,7 @@ void ZhuanLunPanel::onSpinReply(MsgParam& param) {
 
 void ZhuanLunPanel::startBtnTouched(eng::Ref*) {
     spinning_ = true;
-    for (eng::Sprite* bulb : bulbs_) {
-        if (eng::Node* lit = bulb->getChildByName("lit")) lit->resume();
-    }
+    for (eng::Sprite* bulb : bulbs_) bulb->resume();
     startBtn_->setVisible(false);
     const float a = 405.f - 45.f * static_cast<float>(slot_);
     wheel_->runAction(ScreenArt::sequence({eng::EaseQuadraticActionIn::create(eng::RotateBy::create(0.3125f, 45)),

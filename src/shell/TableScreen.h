@@ -1,8 +1,9 @@
 #pragma once
 // What the shell asks of the fishing table (layer key 5): room entry builds it from the table
 // snapshot, seats the players and starts the scene; the busy spinner and the message box look at
-// its state; the purchase code reads its room kind; the back key asks it whether to leave; it is
-// told when the application leaves the foreground and comes back. The fishing table implements it.
+// its state; the purchase code reads its room kind; the top-up offer pauses its idle checks; the
+// back key asks it whether to leave; it is told when the application leaves the foreground and
+// comes back. The fishing table implements it.
 #include <cstddef>
 #include <cstdint>
 
@@ -11,6 +12,10 @@
 #include "shell/DRBasePanelDelegate.h"
 #include "shell/RoomScreen.h"
 
+namespace eng {
+class MenuItemSprite;
+}
+class LoadingCircleLayer;
 class Player;
 enum CANNOT_TYPE : int;
 enum RoomType : int;
@@ -52,6 +57,15 @@ public:
 
     // --- the shop: the wait for a top-up bought at the table ends --------------------------------
     virtual void endTopUpWait() = 0;
+
+    // --- the top-up offer: the table's relief flag, its top-up button and purchase spinner, and
+    // the idle leave checks, which stop while the offer covers the table and come back when it
+    // closes (the leave countdown too when its tip shows) ------------------------------------------
+    virtual void setIsBcjbing(bool on) = 0;
+    virtual eng::MenuItemSprite* getBcjbBtn() const = 0;
+    virtual LoadingCircleLayer* getBcjbLoading() const = 0;
+    virtual void pauseLeaveChecks() = 0;
+    virtual void resumeLeaveChecks() = 0;
 
 protected:
     ~TableScreen() override = default;

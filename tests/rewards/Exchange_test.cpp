@@ -7,6 +7,7 @@
 #include "data/ExchangeConfig.h"
 #include "data/Player.h"
 #include "data/SCConfig.h"
+#include "data/Settings.h"
 #include "engine/graphics/Label.h"
 #include "net/msg/PlayerMsgs.h"
 #include "net/msg/RewardMsgs.h"
@@ -125,6 +126,24 @@ TEST_F(ExchangeTest, APrizeAboveTheTicketsSaysSoAndOneAtExactlyTheCountOpensItsF
     form()->closeTouched();
     EXPECT_EQ(form(), nullptr);
     EXPECT_TRUE(shop->isVisible());
+}
+
+// The e-mail form names the support's WeChat account of the server switch, or the setting's when
+// the switch is missing or empty: the hint never ends without one.
+TEST_F(ExchangeTest, TheMailFormsHintNamesTheSupportAccount) {
+    Settings::shared()->set("rewards.serviceAccount", "fishhall_kefu");
+    prizes({{25, 5, 10, 1, 1}});
+    const std::string lead = "如有任何疑问，请联系客服微信: ";
+    for (const auto& [value, shown] : {std::pair<const char*, const char*>{nullptr, "fishhall_kefu"},
+                                       {"", "fishhall_kefu"},
+                                       {"kf_weixin", "kf_weixin"}}) {
+        SCOPED_TRACE(shown);
+        if (value) SCList::getConfigByName("KFWX")->scValue = value;
+        DJXQLayer* f = openForm(25);
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(find<eng::Label>("formHint", f)->getString(), lead + shown);
+        f->closeTouched();
+    }
 }
 
 // Each prize type sends its fields at their offsets, zero-padded, cut to the field.

@@ -11,6 +11,7 @@
 #include "engine/graphics/Sprite.h"
 #include "engine/menu/Menu.h"
 #include "engine/menu/MenuItem.h"
+#include "engine/ui/ScrollView.h"
 #include "net/msg/RewardMsgs.h"
 #include "net/msg/TableMsgs.h"
 #include "rewards/LookGoldfishPanel.h"
@@ -205,6 +206,121 @@ TEST_F(LuckyDrawTest, RepliesThatShowNothingUnlockTheDraw) {
         run(0.5f);
         EXPECT_EQ(ctr->getLayerByKey(UILK_LuckyDrawPanel), nullptr);
     }
+}
+
+// A reply that comes after the wait gave the controls back still plays its show locked: a tap in
+// the chest row during it keeps the chest, the lever sends no second draw, and the prize is listed.
+TEST_F(LuckyDrawTest, AReplyAfterTheWaitIsShownLockedAndItsPrizeListed) {
+    hold(35, 3500);
+    LuckyDrawPanel* panel = open();
+    panel->leverTouched();
+    ASSERT_TRUE(waitFor(HallMsg::LuckyDraw, 1));
+    run(LuckyDrawPanel::kReplySeconds + 0.5f);
+    ASSERT_TRUE(unlocked(panel));
+
+    EXPECT_TRUE(deliver(prizes({{101, 50}})));
+    LuchyBoxSprite* chest = panel->getBoxSpriteByIndex(2);
+    EXPECT_FALSE(panel->getCloseBtn()->isVisible());
+    EXPECT_FALSE(panel->getLeverMenu()->isEnabled());
+    run(0.5f);
+    tap("chest3");
+    tap("drawLever");
+    run(0.2f);
+    EXPECT_EQ(panel->getBoxSpriteByIndex(2), chest);
+    EXPECT_EQ(panel->getOpenedIndex(), 2);
+    EXPECT_EQ(settledCount(HallMsg::LuckyDraw), 1);
+
+    run(LuchyBoxSprite::kShowSeconds);
+    ASSERT_TRUE(chest->isOpened());
+    chest->ringTouched(1);
+    run(LuchyBoxSprite::kRevealSeconds + 0.2f);
+    EXPECT_EQ(receivedPanels(), 1);
+}
+
+// The reply that comes while the star-goldfish page shows, after a swipe to another chest, brings
+// the draw page and the drawn chest back for its show.
+TEST_F(LuckyDrawTest, AReplyAfterTheWaitBringsTheDrawPageBack) {
+    hold(35, 3500);
+    LuckyDrawPanel* panel = open();
+    panel->leverTouched();
+    run(LuckyDrawPanel::kReplySeconds + 0.5f);
+    panel->selectChest(1);
+    panel->viewTouched();
+    ASSERT_TRUE(panel->getFishPage()->isVisible());
+    EXPECT_TRUE(deliver(prizes({{101, 50}})));
+    EXPECT_FALSE(panel->getFishPage()->isVisible());
+    EXPECT_FALSE(find("drawBack")->isVisible());
+    EXPECT_TRUE(find("drawView")->isVisible());
+    // On the chest that was drawn, not the one swiped to since.
+    EXPECT_EQ(panel->getBoIndex(), 2);
+    EXPECT_EQ(panel->getOpenedIndex(), 2);
+}
+
+// A finger in the chest row drags it; more than 15 points (in the row's own scale) selects the
+// next or previous chest and scrolls to it, refreshing the dialogue; the ends hold, a short drag
+// scrolls back, and a touch outside the row or a locked panel moves nothing.
+TEST_F(LuckyDrawTest, SwipingTheChestRowSelectsTheNextOrPreviousChest) {
+    hold(15, 500); // no chest openable: the dialogue names the selected chest's needs
+    LuckyDrawPanel* panel = open();
+    eng::ui::ScrollView* row = panel->getChestRow();
+    const float step = row->getContainer()->getContentSize().width / 5;
+    const eng::Size view = row->getViewSize();
+    const eng::Vec2 inRow = row->convertToWorldSpace(eng::Vec2(view.width / 2, view.height / 2));
+    const eng::Vec2 outside = row->convertToWorldSpace(eng::Vec2(view.width / 2, view.height + 40));
+    // The draw page shows at half size: 30 screen points are 60 of the row's.
+    const struct {
+        const char* what;
+        int from;
+        eng::Vec2 start;
+        float dx; // on the screen
+        bool locked;
+        int index;
+    } cases[] = {
+        {"left: the next chest", 2, inRow, -30, false, 3},
+        {"right: the previous chest", 2, inRow, 30, false, 1},
+        {"right on the first chest", 0, inRow, 30, false, 0},
+        {"left on the last chest", 4, inRow, -30, false, 4},
+        {"a short drag", 2, inRow, -5, false, 2},
+        {"begun outside the row", 2, outside, -30, false, 2},
+        {"while a draw is under way", 2, inRow, -30, true, 2},
+    };
+    eng::EventDispatcher* touches = director->getEventDispatcher();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        panel->selectChest(c.from);
+        run(0.3f);
+        if (c.locked) panel->setBtnAndScrollStatus(false);
+        touches->injectTouchBegan(1, c.start);
+        touches->injectTouchMoved(1, c.start + eng::Vec2(c.dx / 2, 0));
+        const bool follows = !c.locked && c.start == inRow;
+        EXPECT_FLOAT_EQ(row->getContentOffset().x, -step * static_cast<float>(c.from) + (follows ? c.dx : 0));
+        touches->injectTouchEnded(1, c.start + eng::Vec2(c.dx, 0));
+        run(0.3f);
+        EXPECT_EQ(panel->getBoIndex(), c.index);
+        EXPECT_FLOAT_EQ(row->getContentOffset().x, -step * static_cast<float>(c.index));
+        if (!c.locked) {
+            EXPECT_NE(panel->getTipL()->getString().find("×" + std::to_string(10 * (c.index + 1))), std::string::npos);
+            EXPECT_TRUE(panel->getLeverMenu()->isEnabled());
+        }
+        panel->setBtnAndScrollStatus(true);
+    }
+}
+
+// A pair of bubbles at the opening, then every 2 s a round of pairs 1 s on and 0.8 s apart.
+TEST_F(LuckyDrawTest, BubblesRiseInRoundsEveryTwoSeconds) {
+    LuckyDrawPanel* panel = open(); // 0.5 s in
+    auto bubbles = [&] {
+        int n = 0;
+        for (eng::Node* child : panel->getContentNode()->getChildren()) n += child->getName() == "drawBubble";
+        return n;
+    };
+    EXPECT_EQ(bubbles(), 2);
+    run(2.4f); // 2.9 s: the first round starts at 3.0 s
+    EXPECT_EQ(bubbles(), 2);
+    run(0.2f);
+    EXPECT_EQ(bubbles(), 4);
+    run(0.8f); // 3.9 s
+    EXPECT_EQ(bubbles(), 6);
 }
 
 TEST_F(LuckyDrawTest, AnUnknownPrizeIsSkippedAndTheKnownOneShown) {

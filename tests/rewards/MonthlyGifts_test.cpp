@@ -160,6 +160,74 @@ TEST_F(MonthlyGiftsTest, ATapOnATileOpensItsContentThreeToARowAndOnlyItsCloseBut
     EXPECT_EQ(MonthlyGiftCell::createGiftCellWithGiftId(999), nullptr);
 }
 
+// Four tiles at 138, 415, 692 and 969 of the 832-wide strip: a drag moves them all with the
+// finger, a tile that leaves one end comes round at the other, only tiles within 416 of the middle
+// take presses, and the release snaps the tile nearest the middle onto it. A drag that begins
+// outside the strip, or one shorter than 15 points, moves nothing.
+TEST_F(MonthlyGiftsTest, TheStripDragsWrapsAndSnaps) {
+    GiftList::getGiftById(953)->ForSale = 1;
+    auto* row = new GiftConfig();
+    row->GiftID = 954;
+    row->ForSale = 1;
+    row->ItemIDs = {211, 103, 401};
+    row->ItemNumsSingle = {1, 30, 2};
+    GiftList::getInstance()->adopt(row);
+    MonthlyGiftPanel* panel = open();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_EQ(panel->tiles().size(), 4u);
+    EXPECT_TRUE(panel->getLeftArrow()->isVisible());
+    eng::Node* strip = panel->getStrip();
+    auto at = [&](float x, float y = 150) { return strip->convertToWorldSpace(eng::Vec2(x, y)); };
+    auto xs = [&] {
+        std::vector<float> out;
+        for (int id : {951, 952, 953, 954}) out.push_back(panel->tileOf(id)->getPositionX());
+        return out;
+    };
+    auto pressable = [&](int id) { return panel->tileOf(id)->getBuyBtn()->isEnabled(); };
+    eng::EventDispatcher* touches = director->getEventDispatcher();
+    const std::vector<float> rest = {138, 415, 692, 969};
+    ASSERT_EQ(xs(), rest);
+
+    // Outside the strip, then a short drag: nothing moves.
+    touches->injectTouchBegan(1, at(416, -60));
+    touches->injectTouchMoved(1, at(216, -60));
+    touches->injectTouchEnded(1, at(216, -60));
+    touches->injectTouchBegan(1, at(600));
+    touches->injectTouchMoved(1, at(590));
+    touches->injectTouchEnded(1, at(590));
+    run(0.5f);
+    ASSERT_EQ(find<MonthlyGiftCell>("giftCell953"), nullptr) << "the drags were taken for taps";
+    EXPECT_EQ(xs(), rest);
+
+    // 300 to the left in steps of 50: the first tile passes -138 and comes round at the right.
+    touches->injectTouchBegan(1, at(700));
+    for (int k = 1; k <= 6; ++k) touches->injectTouchMoved(1, at(700 - 50.f * static_cast<float>(k)));
+    std::vector<float> dragged = xs();
+    EXPECT_NEAR(dragged[0], 138 - 300 + 4 * 277, 0.5f);
+    EXPECT_NEAR(dragged[1], 115, 0.5f);
+    EXPECT_NEAR(dragged[3], 669, 0.5f);
+    EXPECT_FALSE(pressable(951)); // 530 from the middle
+    EXPECT_TRUE(pressable(952));
+    // The release snaps the third tile (392) onto the middle: every tile moves 24.
+    touches->injectTouchEnded(1, at(400));
+    run(0.5f);
+    const std::vector<float> snapped = xs();
+    EXPECT_NEAR(snapped[2], 416, 0.5f);
+    EXPECT_NEAR(snapped[0], 970, 0.5f);
+    EXPECT_NEAR(snapped[1], 139, 0.5f);
+    EXPECT_EQ(find<MonthlyGiftCell>("giftCell953"), nullptr);
+
+    // Back to the right by 300: the tiles that pass 970 come round at the left.
+    touches->injectTouchBegan(1, at(100));
+    for (int k = 1; k <= 6; ++k) touches->injectTouchMoved(1, at(100 + 50.f * static_cast<float>(k)));
+    EXPECT_NEAR(xs()[0], 970 + 300 - 4 * 277, 0.5f);
+    EXPECT_NEAR(xs()[3], 693 + 300 - 4 * 277, 0.5f);
+    EXPECT_NEAR(xs()[2], 716, 0.5f);
+    EXPECT_FALSE(pressable(954));
+    touches->injectTouchEnded(1, at(400));
+    run(0.5f);
+}
+
 TEST_F(MonthlyGiftsTest, NoTableNoPanel) {
     CConfigDataMgr::resetAll();
     EXPECT_EQ(MonthlyGiftPanel::creatMonthlyGiftPanel(), nullptr);

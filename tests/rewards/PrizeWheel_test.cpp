@@ -9,6 +9,7 @@
 #include "data/Player.h"
 #include "engine/graphics/Label.h"
 #include "engine/graphics/Sprite.h"
+#include "engine/graphics/SpriteFrame.h"
 #include "engine/menu/MenuItem.h"
 #include "net/msg/GiftMsgs.h"
 #include "net/msg/RewardMsgs.h"
@@ -115,6 +116,28 @@ TEST_F(PrizeWheelTest, ASpinStopsTheWheelWhereTheSlotSays) {
     }
 }
 
+// The rim bulbs stay dark until the spin, then each runs through dark, green, light and red.
+TEST_F(PrizeWheelTest, TheBulbsStayDarkUntilTheSpinThenCycleTheirColours) {
+    ZhuanLunPanel* wheel = open();
+    ASSERT_NE(wheel, nullptr);
+    deliver(state());
+    auto frameOf = [](eng::Sprite* bulb) { return bulb->getSpriteFrame()->getName(); };
+    run(1);
+    for (eng::Sprite* bulb : wheel->getBulbs()) EXPECT_EQ(frameOf(bulb), "zl_bulbDark.png");
+    tap("startBtn");
+    deliver(spin(2));
+    eng::Sprite* first = wheel->getBulbs().front();
+    std::vector<std::string> seen{frameOf(first)};
+    for (int frame = 0; frame < 60; ++frame) {
+        step();
+        if (frameOf(first) != seen.back()) seen.push_back(frameOf(first));
+    }
+    ASSERT_GE(seen.size(), 5u);
+    EXPECT_EQ(std::vector<std::string>(seen.begin(), seen.begin() + 5),
+              (std::vector<std::string>{"zl_bulbDark.png", "zl_bulbGreen.png", "zl_bulbLight.png", "zl_bulbRed.png",
+                                        "zl_bulbDark.png"}));
+}
+
 TEST_F(PrizeWheelTest, ASlotOutsideTheWheelIsRefusedAndTicketsAreCreditedFirst) {
     Player* me = Player::currentPlayer();
     me->setJiangquanNum(4);
@@ -132,6 +155,31 @@ TEST_F(PrizeWheelTest, ASlotOutsideTheWheelIsRefusedAndTicketsAreCreditedFirst) 
     EXPECT_TRUE(wheel->isSpinning());
     EXPECT_EQ(me->getJiangquanNum(), 10);
     EXPECT_EQ(me->getDimondNum(), 30);
+}
+
+// A spin answer without a whole body turns nothing: the start button comes back for another try.
+TEST_F(PrizeWheelTest, AnEmptyOrCutSpinAnswerGivesTheStartButtonBack) {
+    const struct {
+        const char* what;
+        fake::Bytes body;
+    } cases[] = {
+        {"empty", {}},
+        {"the slot alone", {3}},
+        {"cut in the diamonds", {3, 102, 0, 0, 0, 0x88, 0x13, 0, 0, 7}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ZhuanLunPanel* wheel = open();
+        ASSERT_NE(wheel, nullptr);
+        deliver(state());
+        tap("startBtn");
+        ASSERT_FALSE(wheel->getStartBtn()->isVisible());
+        EXPECT_TRUE(deliver(44106, c.body));
+        EXPECT_FALSE(wheel->isSpinning());
+        EXPECT_TRUE(wheel->getStartBtn()->isVisible());
+        wheel->deactivate();
+        run(0.5f);
+    }
 }
 
 TEST_F(PrizeWheelTest, TheHallsRefusals) {

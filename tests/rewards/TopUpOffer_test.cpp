@@ -128,6 +128,24 @@ TEST_F(TopUpOfferTest, APurchaseThatNeverAnswersEndsOnTheShopsTimeOut) {
     EXPECT_EQ(UICtr::shareUICtr()->getLayerByKey(UILK_TipPanel), nullptr); // no way back to the title
 }
 
+// The offer stops the table's idle checks while it shows; closing it brings back the check and,
+// with the leave tip shown, the leave countdown from where it stood.
+TEST_F(TopUpOfferTest, ClosingTheOfferRestartsTheTablesLeaveChecks) {
+    openAt(1, 2);
+    table->activate();
+    table->getLeftGameTipBg()->setVisible(true);
+    table->resumeLeftGameCountdown();
+    RechargeTipPanel* o = open();
+    ASSERT_NE(o, nullptr);
+    EXPECT_FALSE(table->isScheduled("checkLeftGame"));
+    EXPECT_FALSE(table->isScheduled("updateLeftGameTL"));
+    Player::currentPlayer()->setIsSuccessInRechargePanel(true); // no relief form after it
+    o->closeTouched();
+    step(20);
+    EXPECT_TRUE(table->isScheduled("checkLeftGame"));
+    EXPECT_TRUE(table->isScheduled("updateLeftGameTL"));
+}
+
 TEST_F(TopUpOfferTest, NoTableNoOffer) {
     UICtr::shareUICtr()->deleteLayerFromMapByKey(UILK_GameFishingLayer);
     EXPECT_EQ(RechargeTipPanel::creatRechargePanelByType(0), nullptr);

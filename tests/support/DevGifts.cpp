@@ -1,5 +1,5 @@
-// The gift panels' requests: a sign-in of a day (44108), a spin of the prize wheel (44106) and the
-// top-up offer's relief gold (44015).
+// The gift panels' requests: a sign-in of a day (44108), a spin of the prize wheel (44106), the
+// top-up offer's relief gold (44015) and the new-player pack's query and collection (44109).
 #include "support/DevScript.h"
 
 #include "net/msg/GiftMsgs.h"
@@ -76,6 +76,30 @@ Outcome reliefGold(DevServers& s, const Received& r) {
                           : "44015 relief gold in " + std::to_string(reply.secondsToNext) + " s"};
 }
 
+// The new-player pack 958 (pack 3): for sale, or its collection with the days left; a collection
+// takes one day and answers with the lobby's show of today's part. No pack: no answer.
+Outcome starterPack(DevServers& s, const Received& r) {
+    DevPlayer& p = s.player();
+    const NetCmd_NewPlayerGiftOffer ask = readRequest<NetCmd_NewPlayerGiftOffer>(r);
+    if (p.starterPackDays < 0) return {Bytes(), "no new-player pack"};
+    NetCmd_NewPlayerGiftOfferReply reply;
+    reply.giftId = 958;
+    if (ask.action == 1 && p.starterPackDays > 0) {
+        --p.starterPackDays;
+        reply.kind = 1;
+        reply.state = 1;
+        reply.firstFlag = static_cast<uint8_t>(p.starterPackDays + 1);
+        reply.secondFlag = 1;
+        return {wire::frameOf(reply, r.userId),
+                "44109 pack 958 collected, " + std::to_string(p.starterPackDays) + " days left"};
+    }
+    reply.state = p.starterPackDays == 0 ? 0 : 1;
+    reply.firstFlag = static_cast<uint8_t>(p.starterPackDays);
+    return {wire::frameOf(reply, r.userId),
+            p.starterPackDays == 0 ? std::string("44109 pack 958 for sale")
+                                   : "44109 pack 958, " + std::to_string(p.starterPackDays) + " days to collect"};
+}
+
 } // namespace
 
 namespace dev {
@@ -85,6 +109,7 @@ DevServers::Script giftsScript() {
                 DevServers::answer<NetCmd_SignIn>(Side::Hall, "sign-in", &signIn),
                 DevServers::answer<NetCmd_WheelSpin>(Side::Hall, "prize wheel spin", &wheelSpin),
                 DevServers::answer<NetCmd_ReliefGold>(Side::Hall, "relief gold", &reliefGold),
+                DevServers::answer<NetCmd_NewPlayerGiftOffer>(Side::Hall, "new-player pack", &starterPack),
             },
             {}};
 }

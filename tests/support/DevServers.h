@@ -118,6 +118,9 @@ struct DevPlayer : NetCmd_OnlineLoginReply {
     // The seconds until the table's relief gold (44015) may be claimed (0: now) and what it grants.
     uint32_t reliefSeconds = 125;
     uint32_t reliefGold = 3000;
+    // The new-player pack the hall offers (44109): below 0 none (the query is not answered), 0 the
+    // pack for sale, more its collection with that many days left.
+    int starterPackDays = -1;
     std::string signature; // the profile's, as last saved
     // The rankings: the votes left today in each of the five tabs, whether yesterday's prize of a
     // tab was claimed, and the votes each ranked player got today. The review reward (44071) is

@@ -111,7 +111,7 @@ public:
     void deactivate() override;
 
     // --- properties ------------------------------------------------------------------------------
-    FH_PROPERTY_EX(bool, IsBcjbing, false, override, )
+    FH_PROPERTY_EX(bool, IsBcjbing, false, override, override)
     FH_PROPERTY_EX(int64_t, WaitSitDownTime, -1, override, override)
     FH_PROPERTY(int, ShotBulletNum, 0)
     FH_PROPERTY_EX(int64_t, LastShotTime, 0, , override)
@@ -188,8 +188,8 @@ public:
     void showLeftGameTip();
     // The idle checks stop while the crab game covers the table, and come back when it is left
     // (the leave countdown too when its tip shows).
-    void pauseLeaveChecks();
-    void resumeLeaveChecks();
+    void pauseLeaveChecks() override;
+    void resumeLeaveChecks() override;
     // The leave countdown of a shown tip goes on from the number it shows (after a pause).
     void resumeLeftGameCountdown();
     // Wi-Fi shows the Wi-Fi icon, any other network the mobile icon.
@@ -455,8 +455,8 @@ public:
     eng::MenuItemSprite* getShopBtn() const override { return menus_.getShopBtn(); }
     eng::MenuItemSprite* getTalkBtn() const override { return menus_.getTalkBtn(); }
     eng::MenuItemSprite* getTuoguanBtn() const override { return menus_.getTuoguanBtn(); }
-    eng::MenuItemSprite* getBcjbBtn() const { return menus_.getBcjbBtn(); }
-    LoadingCircleLayer* getBcjbLoading() const { return menus_.getBcjbLoading(); }
+    eng::MenuItemSprite* getBcjbBtn() const override { return menus_.getBcjbBtn(); }
+    LoadingCircleLayer* getBcjbLoading() const override { return menus_.getBcjbLoading(); }
     eng::MenuItemSprite* getLuckyBoxBtn() const override { return menus_.getLuckyBoxBtn(); }
     eng::Scale9Sprite* getLuckyBoxTipBg() const override { return menus_.getLuckyBoxTipBg(); }
     eng::Label* getLuckyBoxTipL() const override { return menus_.getLuckyBoxTipL(); }

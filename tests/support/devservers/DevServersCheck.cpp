@@ -295,8 +295,8 @@ TEST_F(DevServersTest, WrongSizesAndUnknownMessagesAreLoggedAndNotAnswered) {
     EXPECT_EQ(lines.back(), "login: 112 quick login (114 bytes) not answered: 755 bytes expected");
     EXPECT_TRUE(unanswered(hall, fake::Frame(40102).user(10001).zeros(10)));
     EXPECT_EQ(lines.back(), "hall: 40102 hall login (24 bytes) not answered: 168 bytes expected");
-    EXPECT_TRUE(unanswered(hall, fake::Frame(44109).user(10001).u8(0)));
-    EXPECT_EQ(lines.back(), "hall: 44109 (15 bytes) not answered");
+    EXPECT_TRUE(unanswered(hall, fake::Frame(44998).user(10001).u8(0)));
+    EXPECT_EQ(lines.back(), "hall: 44998 (15 bytes) not answered");
     // The connection still answers afterwards.
     ASSERT_NE(ask(hall, request(NetCmd_ShopStatus())), nullptr);
 }

@@ -35,7 +35,7 @@ void onSignal(int) { g_stop = 1; }
 
 const char* const kUsage =
     "usage: %s [--config PATH] [--assets DIR] [--seconds N] [--speed N | --game-clock FILE]\n"
-    "          [--cannon 10|14|19] [--new-player] [--vip LEVEL] [--gold N] [--sign-in-day N]\n"
+    "          [--cannon 10|14|19] [--new-player] [--vip LEVEL] [--gold N] [--sign-in-day N] [--starter-pack DAYS]\n"
     "          [--resource-version N] [--http-fault 404|500|cut|stall|badzip|huge|bigentry] [--no-http]\n"
     "       %s [--config PATH] [--assets DIR] --make-archive FILE\n"
     "  --config      the settings file (default config/fishhall.json): its ports, addresses and the\n"
@@ -53,6 +53,8 @@ const char* const kUsage =
     "  --gold        the player's gold (default 100000)\n"
     "  --sign-in-day today is day N of the sign-in calendar, 1-30: the days before it are signed\n"
     "                but the one just before (a day to make up)\n"
+    "  --starter-pack  the hall offers the new-player pack: 0 for sale, N (1-30) bought with N days\n"
+    "                left to collect (default: the hall does not answer the pack's query)\n"
     "  --resource-version  the resource pack version announced (default 1, the start archive's)\n"
     "  --http-fault  every pack download goes wrong: 404, 500, cut (half the body, then the\n"
     "                connection closes), stall (no answer until the game gives up), badzip\n"
@@ -113,6 +115,7 @@ int main(int argc, char** argv) {
     long seconds = 0;
     long cannon = 0;
     long signInDay = 0;
+    long starterPack = -1; // the new-player pack: 0 for sale, N its collection with N days left
     bool newPlayer = false;
     long gold = -1; // the player's gold; below 0: the default
     long vip = 0;   // the player's VIP level (user type)
@@ -171,6 +174,8 @@ int main(int argc, char** argv) {
                 return refuse(kind, "404, 500, cut, stall, badzip, huge or bigentry");
         } else if (arg == "--gold") {
             ok = number(gold, 0, 0x7fffffff, "an amount of gold from 0 to 2147483647");
+        } else if (arg == "--starter-pack") {
+            ok = number(starterPack, 0, 30, "0 (the pack for sale) or the days left to collect, up to 30");
         } else if (arg == "--sign-in-day") {
             ok = number(signInDay, 1, 30, "a day from 1 to 30");
         } else if (arg == "--seconds") {
@@ -206,6 +211,7 @@ int main(int argc, char** argv) {
     options.player.news = {{1, 4, "4,渔夫小王,50"}};
     options.player.userType = static_cast<int8_t>(vip);
     if (gold >= 0) options.player.gold = static_cast<uint32_t>(gold);
+    options.player.starterPackDays = static_cast<int>(starterPack);
     // Today is that day, every day before it signed but the one before (a day to make up).
     if (signInDay != 0) {
         options.player.signInToday = static_cast<uint8_t>(signInDay);
