@@ -2,6 +2,7 @@
 
 #include "data/MiniGameRoomCfg.h"
 #include "data/Player.h"
+#include "data/Saturate.h"
 #include "data/VipLevel.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/menu/Menu.h"
@@ -38,7 +39,7 @@ void RoomSprite::updateBaoOrLock() {
 }
 
 ChooseRoomPanel::ChooseRoomPanel(const GameValues& game, const Look& look)
-    : game_(&game), look_(look), session_(this, look.listensOn ? look.listensOn : game.connection) {}
+    : game_(&game), look_(look), hall_(this, &SessionSubscription::hall), session_(this, game.connection) {}
 
 bool ChooseRoomPanel::initPanel() {
     if (!BaseTouchPanel::init()) return false;
@@ -83,6 +84,7 @@ void ChooseRoomPanel::activate() {
     UICtr* ctr = UICtr::shareUICtr();
     const std::string music = eng::FileUtils::getInstance()->getWritablePath() + look_.music;
     ctr->playBackgroundMusic(music.c_str(), true);
+    hall_.add();
     session_.add();
     BaseTouchPanel::activate();
     for (RoomSprite* tile : tiles_) {
@@ -103,6 +105,7 @@ void ChooseRoomPanel::closeBtnTouched(eng::Ref*) {
 }
 
 void ChooseRoomPanel::afterScale() {
+    hall_.remove();
     session_.remove();
     if (spinner_) spinner_->deactivate();
     if (touchListener_) {
@@ -160,9 +163,9 @@ bool ChooseRoomPanel::onMessage(int id, MsgParam& param) {
     NetCmd_MoneyRefresh money;
     if (param.payloadLen <= 0 || !readMessage(param, money)) return false;
     Player* me = Player::currentPlayer();
-    me->setGameGold(static_cast<int>(money.gold));
-    me->setRechargeCom(static_cast<int>(money.rechargeFen));
-    me->setDimondNum(static_cast<int>(money.diamonds));
+    me->setGameGold(saturateToInt(money.gold));
+    me->setRechargeCom(saturateToInt(money.rechargeFen));
+    me->setDimondNum(saturateToInt(money.diamonds));
     me->setUserType(VipLevel::fromRecharge(money.rechargeFen, me->getUserType()));
     for (RoomSprite* tile : tiles_) {
         if (tile) tile->updateBaoOrLock();

@@ -3,7 +3,8 @@
 // close button. A tile tap shows the panel's spinner, remembers the room type and takes the
 // player from the hall to the login server, after which the UI controller asks for the game's
 // server, logs into its session and sends the room entry with the remembered type. While open the
-// panel keeps the player's money and VIP level current from the balance push 45010 (VIP level by
+// panel keeps the player's money and VIP level current from the balance push 45010 on the hall or
+// the game's session, consuming none (VIP level by
 // the shared helper) and marks each tile locked, open or over the limit. Each game gives its
 // tiles and looks (Look, makeTile).
 #include <array>
@@ -49,8 +50,6 @@ public:
         const char* tapEvents[4];
         eng::Size spinnerSize;
         eng::Vec2 spinnerPos;
-        // The connection whose balance pushes the panel reads (null: the game's session).
-        CDrenakServer* (*listensOn)();
     };
 
     void activate() override;
@@ -90,6 +89,8 @@ protected:
     int chooseType_ = 1;
     std::array<RoomSprite*, 4> tiles_{};
     LoadingCircleLayer* spinner_ = nullptr;
+    // The balance push may come on either connection while the panel is open.
+    SessionSubscription hall_;
     SessionSubscription session_;
 };
 

@@ -52,8 +52,7 @@ const betting::ChooseRoomPanel::Look kRoomsLook{{1080, 624},
                                                 "fqzs_roomSprite.mp3",
                                                 {"飞禽走兽-走兽", "飞禽走兽-飞禽", "飞禽走兽-银鲨", "飞禽走兽-金鲨"},
                                                 {975, 470},
-                                                {1080 / 2 - 4, 44},
-                                                nullptr};
+                                                {1080 / 2 - 4, 44}};
 
 struct RoomLook {
     const char* name;

@@ -7,6 +7,7 @@
 
 #include "data/CUtility.h"
 #include "data/Player.h"
+#include "data/Saturate.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
@@ -685,7 +686,7 @@ void SLWHGameLayer::onEnterReply(MsgParam& param) {
         // The own row keeps the local player in the own frame, so that bets and wins change its gold.
         Player* me = Player::currentPlayer();
         if (static_cast<int>(seat.row.userId) == me->getUserId()) {
-            me->setGameGold(static_cast<int>(seat.row.gold));
+            me->setGameGold(saturateToInt(seat.row.gold));
             if (frame->getPlayer() != me) frame->updatePlayer(me);
             if (roomStatus_ == RS_Betting && seat.hasBets)
                 frame->updateYaFenVec(std::vector<uint32_t>(seat.bets.begin(), seat.bets.end()));
@@ -695,7 +696,7 @@ void SLWHGameLayer::onEnterReply(MsgParam& param) {
         p->setUserId(static_cast<int>(seat.row.userId));
         p->setSex(seat.row.sex);
         p->setIsSetHeadIcon(seat.row.headPicture);
-        p->setGameGold(static_cast<int>(seat.row.gold));
+        p->setGameGold(saturateToInt(seat.row.gold));
         p->setUserType(seat.row.vipLevel);
         p->setLevel(seat.row.level);
         p->setLevelRatio(seat.row.levelRatio);
@@ -755,6 +756,7 @@ void SLWHGameLayer::onBettingBegins(const NetCmd_SLWHRoundState& state, const SL
     board_->resetData();
     board_->setPanelUp(true);
     board_->initBeiLv(betting.odds.data());
+    beginBettingRound();
     enableOwnButtons(true);
     scheduleBets(true);
     lampRunStep_ = 0;
@@ -838,41 +840,34 @@ void SLWHGameLayer::onResult(const NetCmd_SLWHRoundState& state, const SLWHResul
     countdownLabel_->setVisible(false);
     lampRunStep_ = 0;
 
+    // Kinds 0, 1 and 4 need exactly one result, or the push stops here; every other kind ends the
+    // round below. A show runs only with results whose figures and arrows lie in the ring.
     const size_t c = result.entries.size();
+    const int kind = result.kind;
+    if ((kind == SK_None || kind == SK_Lightning || kind == SK_Jackpot) && c != 1) return;
     bool entriesInRing = c > 0;
     for (const SLWHResultEntry& e : result.entries)
         entriesInRing = entriesInRing && validIndex(e.figure) && validIndex(e.arrow);
-    bool runs = false;
-    switch (result.kind) {
-    case SK_None: runs = c == 1; break;
-    case SK_Lightning:
-    case SK_Jackpot: runs = c == 1; break;
-    case SK_ThreeColours:
-    case SK_FourAnimals:
-    case SK_LampRun: runs = c >= 1; break;
-    default: runs = false; break;
-    }
-    if (!runs || !entriesInRing) {
-        if (runs) eng::log("forest party: a result naming a figure or arrow outside the ring does not run");
-        return;
-    }
-    if (result.kind == SK_None) {
+    const bool knownKind = kind >= SK_None && kind <= SK_LampRun;
+    if (knownKind && !entriesInRing) {
+        eng::log("forest party: a result without results in the ring runs no show");
+    } else if (kind == SK_None) {
         runZHXAnimate(result.side, 0);
         runCircle(0);
-    } else {
+    } else if (knownKind) {
         static void (SLWHGameLayer::*const kShows[6])(float) = {nullptr,
                                                                 &SLWHGameLayer::showShanDian,
                                                                 &SLWHGameLayer::showDaSanYuan,
                                                                 &SLWHGameLayer::showDaSiXi,
                                                                 &SLWHGameLayer::showCaiJin,
                                                                 &SLWHGameLayer::showSongDeng};
-        prelude(kShows[result.kind]);
+        prelude(kShows[kind]);
         runZHXAnimate(result.side, 8);
     }
     board_->setPanelUp(false);
     for (const SLWHSettleRow& row : result.settlements) {
         PlayerFrame* frame = getPFByPos(row.seat);
-        if (frame && frame->getPlayer()) frame->getPlayer()->setGameGold(static_cast<int>(row.gold));
+        if (frame && frame->getPlayer()) frame->getPlayer()->setGameGold(saturateToInt(row.gold));
     }
     for (PlayerFrame* frame : frames_) {
         if (frame) frame->initYafenData();

@@ -32,15 +32,13 @@ const betting::TalkPanel::Look kTalkLook{{1000, 650},
                                          {980, 327},
                                          {955, 530}};
 
-// The room choice listens on the hall while open.
 const betting::ChooseRoomPanel::Look kRoomsLook{{960, 610},
                                                 "slwh_bgm_area.mp3",
                                                 "close_wnd.mp3",
                                                 "slwh_button.mp3",
                                                 {"森林舞会-兔子", "森林舞会-猴子", "森林舞会-熊猫", "森林舞会-狮子"},
                                                 {914, 435},
-                                                {960 / 2, 25},
-                                                &SessionSubscription::hall};
+                                                {960 / 2, 25}};
 
 // The animal of each room, its two frames and its shift from the tile's middle.
 const float kAnimalShift[4] = {0, 7, -15, 24};

@@ -29,8 +29,7 @@ const betting::ChooseRoomPanel::Look kRoomsLook{{1052, 680},
                                                 "fqzs_roomSprite.mp3",
                                                 {"水果机-苹果场", "水果机-橙子场", "水果机-铃铛场", "水果机-西瓜场"},
                                                 {1014, 522},
-                                                {1052 / 2 - 8, 0},
-                                                nullptr};
+                                                {1052 / 2 - 8, 0}};
 
 struct RoomLook {
     const char* fruit;

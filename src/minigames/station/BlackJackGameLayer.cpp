@@ -791,7 +791,7 @@ void BlackJackGameLayer::onLeaveRoom(MsgParam& p) {
     }
     NetCmd_BJLeaveRoomReply r;
     if (p.payloadLen > 0 && readMessage(p, r) && r.hasGold) {
-        Player::currentPlayer()->setGameGold(static_cast<int>(r.gold));
+        Player::currentPlayer()->setGameGold(saturateToInt(r.gold));
     }
     session()->closeConnect();
     UICtr::shareUICtr()->connectGameOnline(GAME_ID_HALL);

@@ -165,19 +165,45 @@ TEST_F(BirdsTable, BrokenMessagesAreDroppedWhole) {
     EXPECT_TRUE(game(FQZSMsg::EnterRoom, enter));
     EXPECT_EQ(table->historyIndexes(), history);
 
-    // A chat push whose text length runs past the body shows what arrived, cut at 249 bytes.
+    // A chat push whose text length runs past the body is dropped; a whole one is cut at 249 bytes.
     NetCmd_BettingChatPush push;
     push.seat = kSeat;
-    push.length = 100000;
+    push.length = 301;
     push.rest.assign(300, 'a');
     EXPECT_TRUE(game(push));
     auto* chat = ctr->find<betting::TalkPanel>(UILK_FQZSTalkPanel);
+    EXPECT_TRUE(!chat || chat->getRecords().empty());
+    push.length = 300;
+    EXPECT_TRUE(game(push));
+    chat = ctr->find<betting::TalkPanel>(UILK_FQZSTalkPanel);
     ASSERT_NE(chat, nullptr);
     ASSERT_EQ(chat->getRecords().size(), 1u);
     // A seat outside 1..6 adds no line.
     push.seat = 7;
     EXPECT_TRUE(game(push));
     EXPECT_EQ(chat->getRecords().size(), 1u);
+}
+
+// A round whose draw never arrives whole: the next betting phase starts from no bets, and the bets of the round before
+// are what the repeat button brings back.
+TEST_F(BirdsTable, EveryBettingStartBeginsFromNoBets) {
+    openTable(1);
+    ASSERT_TRUE(game(snapshot()));
+    run(0.5f);
+    fqzs::YaZhuMenuItem* lion = board()->getItem(fqzs::Lion);
+    hold(lion, 0.1f);
+    ASSERT_EQ(mine()->getYaFenVec()[fqzs::Lion], 10);
+    fake::Bytes cut = bodyOf(drawOf({3}, 0));
+    cut.resize(60);
+    EXPECT_TRUE(game(FQZSMsg::State, cut));
+    EXPECT_TRUE(game(bettingOf(4)));
+    EXPECT_FALSE(mine()->isCanQingLing());
+    EXPECT_FALSE(mine()->isNeedUpdateYaFenVec());
+    EXPECT_EQ(mine()->getLastYaFenVec()[fqzs::Lion], 10);
+    run(0.5f);
+    hold(lion, 0.1f);
+    EXPECT_EQ(mine()->getYaFenVec()[fqzs::Lion], 10);
+    EXPECT_EQ(lion->getMyYaZhuNum(), 10);
 }
 
 TEST_F(BirdsTable, ARefusedBetIsTakenBackWhileBetting) {

@@ -364,6 +364,55 @@ TEST_F(ForestTableTest, TheBoardsChipsOddsAndMoves) {
     EXPECT_FALSE(board->cellAt(12)->isSelected());
 }
 
+// A result the table does not run still ends the round: the board goes down, the seats' gold is
+// the server's, and the next betting phase starts from no bets, so its first bet vector holds only
+// the new bet.
+TEST_F(ForestTableTest, ARoundWhoseResultIsDroppedLeavesNoBetsForTheNext) {
+    struct Case {
+        const char* name;
+        uint8_t kind;
+        std::vector<SLWHResultEntry> entries;
+        bool endsRound; // the board lowered and the gold taken
+    };
+    const std::vector<Case> cases = {
+        {"figure outside the ring", SK_None, {{30, 0, AT_Rabbit, AC_Green}}, true},
+        {"arrow outside the ring", SK_LampRun, {{2, 40, AT_Rabbit, AC_Green}}, true},
+        {"unknown kind", 9, {{2, 0, AT_Rabbit, AC_Green}}, true},
+        {"plain result with two entries", SK_None, {{2, 0, AT_Rabbit, AC_Green}, {3, 1, AT_Rabbit, AC_Red}}, false},
+    };
+    push(wire::frameOf(snapshot(0, 0, 3), kUser));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        push(betting(0, 3));
+        YaZhuMenuItem* greenPanda = table->getBoard()->cellAt(1 * 4 + AT_Panda);
+        const int before = forest.count(SLWHMsg::Bets);
+        greenPanda->beHold();
+        greenPanda->beNormal();
+        ASSERT_TRUE(fake::runFrames([&] { return forest.count(SLWHMsg::Bets) > before; }, 80, each()));
+        EXPECT_EQ(requestOf<NetCmd_SLWHBets>(forest.last(SLWHMsg::Bets)).bets[6], 10u);
+        push(result(c.kind, c.entries));
+        EXPECT_EQ(table->getLampRunStep(), 0);
+        EXPECT_EQ(table->getBoard()->getIsPanelUp(), !c.endsRound);
+        if (c.endsRound) {
+            EXPECT_EQ(Player::currentPlayer()->getGameGold(), 5200);
+        }
+        Player::currentPlayer()->setGameGold(5000);
+        wait(1.5f);
+        EXPECT_EQ(forest.count(SLWHMsg::Bets), before + 1); // nothing sent outside betting
+    }
+    push(betting(0, 3));
+    EXPECT_FALSE(table->getPFByPos(2)->isCanQingLing());
+    YaZhuMenuItem* greenPanda = table->getBoard()->cellAt(1 * 4 + AT_Panda);
+    const int before = forest.count(SLWHMsg::Bets);
+    greenPanda->beHold();
+    greenPanda->beNormal();
+    ASSERT_TRUE(fake::runFrames([&] { return forest.count(SLWHMsg::Bets) > before; }, 80, each()));
+    const NetCmd_SLWHBets sent = requestOf<NetCmd_SLWHBets>(forest.last(SLWHMsg::Bets));
+    EXPECT_EQ(sent.bets[6], 10u);
+    // The round before still counts for the repeat button.
+    EXPECT_EQ(table->getPFByPos(2)->getLastYaFenVec()[6], 10);
+}
+
 TEST_F(ForestTableTest, WhatLiesOutsideTheRingOrTheBodyChangesNothing) {
     push(wire::frameOf(snapshot(0, 4, 9), kUser));
     const float pointer = table->getPointer()->getRotation();

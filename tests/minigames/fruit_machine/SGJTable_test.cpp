@@ -136,10 +136,10 @@ TEST_F(FruitDrawTest, TheKittenRollsAndShowsTheServersMultiplierAndMyWinnings) {
 }
 
 TEST_F(FruitDrawTest, AStatusChangeStopsTheDrawAndABrokenDrawIsDropped) {
-    // A lamp outside the ring: the draw is not taken at all.
+    // A lamp outside the ring: the draw runs no lamp.
     pushDraw(0, {30}, {0});
     frames(10);
-    EXPECT_EQ(table->getRoomStatus(), 0);
+    EXPECT_EQ(table->getLampSteps(), 0);
     pushDraw(6, {7, 1, 4, 22, 17, 2, 10}, {0});
     seconds(2);
     pushDoubleUp(0);
@@ -147,6 +147,49 @@ TEST_F(FruitDrawTest, AStatusChangeStopsTheDrawAndABrokenDrawIsDropped) {
     seconds(3);
     EXPECT_EQ(table->getLampSteps(), steps);
     EXPECT_TRUE(table->getNoWinTip()->isVisible());
+}
+
+// A draw whose first lamp is outside the ring runs no lamp, but the round still leaves betting and
+// settles the seats' bets: the next betting phase's first bet vector holds only the new bet.
+TEST_F(FruitDrawTest, ADrawWithoutALampInTheRingLeavesNoBetsForTheNextRound) {
+    auto sentBets = [&] { return requestOf<NetCmd_SGJBets>(fruit().last(SGJMsg::OwnBets)).bets; };
+    table->getBetButton(0)->beTouched(0);
+    ASSERT_TRUE(until([&] { return received(SGJMsg::OwnBets) >= 1; }, 80));
+    EXPECT_EQ(sentBets()[0], 10u);
+    pushDraw(0, {30}, {0});
+    frames(10);
+    EXPECT_EQ(table->getRoomStatus(), NetCmd_SGJRoomStatus::kDraw);
+    EXPECT_EQ(table->getLampSteps(), 0);
+    EXPECT_FALSE(table->getPFByPos(1)->isCanQingLing());
+    EXPECT_FALSE(table->getXuyaBtn()->isEnabled());
+    const int sent = received(SGJMsg::OwnBets);
+    seconds(1.5f);
+    EXPECT_EQ(received(SGJMsg::OwnBets), sent);
+
+    pushBetting(7);
+    frames(3);
+    table->getBetButton(0)->beTouched(0);
+    ASSERT_TRUE(until([&] { return received(SGJMsg::OwnBets) > sent; }, 80));
+    EXPECT_EQ(sentBets()[0], 10u);
+}
+
+// A betting phase after a round the table never saw end starts from no bets on any seat.
+TEST_F(FruitDrawTest, EveryBettingStartBeginsFromNoBets) {
+    table->getBetButton(0)->beTouched(0);
+    ASSERT_TRUE(until([&] { return received(SGJMsg::OwnBets) >= 1; }, 80));
+    NetCmd_SGJSeatBets seat2;
+    seat2.seat = 2;
+    seat2.bets[3] = 500;
+    push(seat2);
+    frames(3);
+    pushBetting(7);
+    frames(3);
+    EXPECT_FALSE(table->getPFByPos(1)->isCanQingLing());
+    EXPECT_FALSE(table->getPFByPos(2)->isCanQingLing());
+    const int sent = received(SGJMsg::OwnBets);
+    table->getBetButton(0)->beTouched(0);
+    ASSERT_TRUE(until([&] { return received(SGJMsg::OwnBets) > sent; }, 80));
+    EXPECT_EQ(requestOf<NetCmd_SGJBets>(fruit().last(SGJMsg::OwnBets)).bets[0], 10u);
 }
 
 TEST_F(FruitDrawTest, TheDoubleUpKeepsTheStakeAsAnIntegerAndShowsTheServersAnswer) {
@@ -291,7 +334,11 @@ TEST_F(FruitDrawTest, AChatLineReachesTheChatPanelTheSeatAndTheTicker) {
     line.seat = 2;
     const std::string text = "hello[f]001003[f]";
     line.rest.assign(text.begin(), text.end());
-    line.length = 400; // more than arrived: only what arrived is taken
+    line.length = static_cast<uint32_t>(text.size() + 1); // more than arrived: dropped
+    push(line);
+    frames(3);
+    EXPECT_EQ(ctr->find<sgj::SGJTalkPanel>(UILK_SGJTalkPanel), nullptr);
+    line.length = static_cast<uint32_t>(text.size());
     push(line);
     frames(3);
     auto* panel = ctr->find<sgj::SGJTalkPanel>(UILK_SGJTalkPanel);
@@ -328,8 +375,8 @@ TEST_F(FruitDrawTest, HugeServerValuesStayWithinAnInt) {
     size_t chips = 0;
     for (eng::Node* n : table->getChildren()) chips += n->getName() == "thrownChip";
     EXPECT_LE(chips, 2 * 8 * 100u);
-    // -16 first (0xFFFFFFF0 as an int), then a rise past the int's end, held at its end.
-    EXPECT_EQ(table->getBetButton(0)->getTotalYaZhuNum(), INT_MAX - 16);
+    // Held at the int's end first (0xFFFFFFF0 is no negative bet), then 15 below it.
+    EXPECT_EQ(table->getBetButton(0)->getTotalYaZhuNum(), INT_MAX - 15);
     pushDraw(0, {7}, {0x7FFFFFFF});
     frames(5);
     pushDoubleUp(0x7FFFFFFF);
