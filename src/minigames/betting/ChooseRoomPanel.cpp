@@ -2,9 +2,11 @@
 
 #include "data/MiniGameRoomCfg.h"
 #include "data/Player.h"
+#include "data/SCConfig.h"
 #include "data/Saturate.h"
 #include "data/VipLevel.h"
 #include "engine/events/EventDispatcher.h"
+#include "engine/graphics/Sprite.h"
 #include "engine/menu/Menu.h"
 #include "engine/services/FileUtils.h"
 #include "net/CLoginServer.h"
@@ -16,6 +18,7 @@
 #include "shell/DRBasePanelDelegate.h"
 #include "shell/LoadingCircleLayer.h"
 #include "shell/LobbyScreen.h"
+#include "shell/ScreenArt.h"
 #include "shell/TipPanel.h"
 #include "shell/UICtr.h"
 #include "shell/UILayerKey.h"
@@ -36,6 +39,16 @@ void RoomSprite::updateBaoOrLock() {
     } else if (lock_) {
         lock_->setVisible(true);
     }
+}
+
+void RoomSprite::addTicketIcon(const eng::Vec2& at, float rotation) {
+    if (roomType_ < 2 || SCList::getConfigByName("isOpenDuiHuan")->scValue != "1") return;
+    eng::Sprite* ticket = ScreenArt::sprite("jiangquanIcon.png");
+    ticket->setName("roomTicket");
+    ticket->setPosition(at);
+    ticket->setRotation(rotation);
+    addChild(ticket);
+    ticket_ = ticket;
 }
 
 ChooseRoomPanel::ChooseRoomPanel(const GameValues& game, const Look& look)
@@ -86,12 +99,14 @@ void ChooseRoomPanel::activate() {
     ctr->playBackgroundMusic(music.c_str(), true);
     hall_.add();
     session_.add();
-    BaseTouchPanel::activate();
+    runOpening();
     for (RoomSprite* tile : tiles_) {
         if (tile) tile->updateBaoOrLock();
     }
     backToHall();
 }
+
+void ChooseRoomPanel::runOpening() { BaseTouchPanel::activate(); }
 
 void ChooseRoomPanel::closeBtnTouched(eng::Ref*) {
     UICtr::playEffect(look_.closeSound, false, false);

@@ -31,13 +31,19 @@ public:
     eng::Node* getLockMark() const { return lock_; }
     // The open-room decoration (particles or an animated picture).
     eng::Node* getOpenDecoration() const { return open_; }
+    // The lottery-ticket icon of rooms 2 to 4 (null when the tile has none).
+    eng::Node* getTicketIcon() const { return ticket_; }
 
 protected:
+    // Rooms 2 to 4 show the ticket icon at `at` when the switch "isOpenDuiHuan" is "1".
+    void addTicketIcon(const eng::Vec2& at, float rotation);
+
     const GameValues* game_ = nullptr;
     int roomType_ = 0;
     eng::Node* bao_ = nullptr;
     eng::Node* lock_ = nullptr;
     eng::Node* open_ = nullptr;
+    eng::Node* ticket_ = nullptr;
 };
 
 class ChooseRoomPanel : public BaseTouchPanel, public CDrenakServerDelg, public MiniGameRoomsScreen {
@@ -81,6 +87,8 @@ protected:
     // The game's background, title, buttons and tile places.
     virtual void buildContent(eng::Node* content) = 0;
     virtual eng::Vec2 tilePosition(int roomType) const = 0;
+    // The open animation and the touch listener (the base panel's scale-in by default).
+    virtual void runOpening();
     // Back to the hall unless the hall is the current connection.
     void backToHall();
 

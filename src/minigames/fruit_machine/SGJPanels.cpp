@@ -134,6 +134,7 @@ bool SGJRoomSprite::initWithInfo(int roomType) {
     lock_->setScale(0.7272727f);
     lock_->setPosition(35, 85);
     addChild(lock_);
+    addTicketIcon(eng::Vec2(size.width / 2 + 50, 80), -30);
     open_ = eng::Node::create();
     open_->setName("roomOpen");
     eng::Node* stars = particles("sgj_xingguangshan2.plist");

@@ -7,6 +7,9 @@
 #include "minigames/betting/BettingGame.h"
 #include "minigames/betting/TalkPanel.h"
 #include "minigames/station/ChatTalkRecordNode.h"
+#include "net/msg/PlayerMsgs.h"
+
+#include <climits>
 
 using namespace fh_test;
 
@@ -256,3 +259,75 @@ TEST_F(BirdsTable, BetSumsFromTheServerAreHeldToWhatAnIntKeeps) {
     EXPECT_EQ(lion->getMyYaZhuNum(), 0);
     EXPECT_EQ(lion->getTotalYaZhuNum(), 0);
 }
+
+namespace {
+
+// Amounts the server sends unsigned, at the edges of an int: the balance push, a seat's block, a
+// seat's bets and the table's totals show them held to INT_MAX, never negative.
+TEST_F(BirdsTable, UnsignedAmountsAtTheEdgesNeverShowNegative) {
+    openTable(1);
+    ASSERT_TRUE(game(snapshot()));
+    for (const uint32_t amount : {0u, 0x7FFFFFFFu, 0x80000000u, 0xFFFFFFFFu}) {
+        SCOPED_TRACE(amount);
+        const int shown = amount > 0x7FFFFFFFu ? INT32_MAX : static_cast<int>(amount);
+        ASSERT_TRUE(game(bettingOf(0)));
+        NetCmd_MoneyRefresh money;
+        money.gold = amount;
+        money.diamonds = amount;
+        money.rechargeFen = amount;
+        game(money); // read, and left for later listeners
+        EXPECT_EQ(Player::currentPlayer()->getGameGold(), shown);
+        EXPECT_EQ(Player::currentPlayer()->getDimondNum(), shown);
+        EXPECT_EQ(mine()->getGoldLabel()->getString(), std::to_string(shown));
+
+        NetCmd_FQZSSeatSits sits;
+        sits.seat = 4;
+        sits.player.userId = 40004;
+        sits.player.gold = amount;
+        EXPECT_TRUE(game(sits));
+        ASSERT_NE(table->getPFByPos(4)->getPlayer(), nullptr);
+        EXPECT_EQ(table->getPFByPos(4)->getPlayer()->getGameGold(), shown);
+        EXPECT_EQ(table->getPFByPos(4)->getGoldLabel()->getString(), std::to_string(shown));
+
+        NetCmd_FQZSOtherBets other;
+        other.seat = 4;
+        other.bets.bets.assign(12, 0);
+        other.bets.bets[fqzs::Lion] = amount;
+        other.gold = amount;
+        EXPECT_TRUE(game(other));
+        EXPECT_EQ(board()->getItem(fqzs::Lion)->getTotalYaZhuNum(), shown);
+        EXPECT_EQ(table->getPFByPos(4)->getYaFenVec()[fqzs::Lion], shown);
+
+        NetCmd_FQZSState draw = drawOf({3});
+        draw.totals.bets[fqzs::Panda] = amount;
+        draw.players.front().gold = amount;
+        EXPECT_TRUE(game(draw));
+        EXPECT_EQ(board()->getItem(fqzs::Panda)->getTotalYaZhuNum(), shown);
+        EXPECT_EQ(Player::currentPlayer()->getGameGold(), shown);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The countdown shows its whole seconds at once and for the first second; each tick then shows the
+// seconds left with the countdown sound (6 and below while betting) and the last "1" stays.
+TEST_F(BirdsTable, TheCountdownShowsItsSecondsForTheFirstSecondThenTicksDown) {
+    openTable(1);
+    ASSERT_TRUE(game(snapshot()));
+    NetCmd_FQZSState start = bettingOf(0);
+    start.milliseconds = 3900;
+    audio()->clearCalls();
+    ASSERT_TRUE(game(start));
+    const std::vector<std::pair<float, std::string>> seen = {{0.0f, "3"}, {0.95f, "3"}, {0.1f, "3"}, {1.0f, "2"},
+                                                             {1.0f, "1"}, {1.0f, "1"},  {3.0f, "1"}};
+    for (const auto& [after, text] : seen) {
+        run(after);
+        EXPECT_EQ(table->getCountdownLabel()->getString(), text);
+        EXPECT_EQ(board()->getDaojishiL()->getString(), text);
+    }
+    EXPECT_EQ(effectCount(effects(), "fqzs_countDown.ogg"), 3);
+}
+
+} // namespace

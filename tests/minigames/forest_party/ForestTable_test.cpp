@@ -14,6 +14,8 @@
 #include "minigames/forest_party/SLWHGameLayer.h"
 #include "minigames/forest_party/SLWHXiaZhuPanel.h"
 #include "net/SLWHOnline.h"
+#include "net/msg/BettingMsgs.h"
+#include "net/msg/PlayerMsgs.h"
 #include "shell/ChouMaSprite.h"
 #include "support/DevServers.h"
 
@@ -411,6 +413,66 @@ TEST_F(ForestTableTest, ARoundWhoseResultIsDroppedLeavesNoBetsForTheNext) {
     EXPECT_EQ(sent.bets[6], 10u);
     // The round before still counts for the repeat button.
     EXPECT_EQ(table->getPFByPos(2)->getLastYaFenVec()[6], 10);
+}
+
+// Amounts the server sends unsigned, at the edges of an int: the balance push, the snapshot's and a
+// new seat's blocks, a seat's bets and the result's gold and totals show them held to INT_MAX.
+TEST_F(ForestTableTest, UnsignedAmountsAtTheEdgesNeverShowNegative) {
+    deliverTo(table);
+    for (const uint32_t amount : {0u, 0x7FFFFFFFu, 0x80000000u, 0xFFFFFFFFu}) {
+        SCOPED_TRACE(amount);
+        const int shown = amount > 0x7FFFFFFFu ? INT32_MAX : static_cast<int>(amount);
+        NetCmd_SLWHEnterReply snap = snapshot(0, 0, 3);
+        std::vector<SLWHSeat> seats(2);
+        seats[0].row.seat = 2;
+        seats[0].row.userId = kUser;
+        seats[0].row.gold = amount;
+        seats[1].row.seat = 5;
+        seats[1].row.userId = 20002;
+        seats[1].row.gold = amount;
+        slwhWriteSeats(seats, 108, snap);
+        push(wire::frameOf(snap, kUser));
+        EXPECT_EQ(Player::currentPlayer()->getGameGold(), shown);
+        EXPECT_EQ(table->getPFByPos(5)->getPlayer()->getGameGold(), shown);
+
+        NetCmd_MoneyRefresh money;
+        money.gold = amount;
+        money.diamonds = amount;
+        deliver(money.kId, bodyOf(money), 0, session); // read, and left for later listeners
+        EXPECT_EQ(Player::currentPlayer()->getGameGold(), shown);
+        EXPECT_EQ(Player::currentPlayer()->getDimondNum(), shown);
+        EXPECT_EQ(table->getPFByPos(2)->getGoldLabel()->getString(), std::to_string(shown));
+
+        BettingSeatSits sits;
+        sits.seat = 4;
+        sits.player.userId = 40004;
+        sits.player.gold = amount;
+        EXPECT_TRUE(deliver(SLWHMsg::SitDown, bodyOf(sits), 0, session));
+        EXPECT_EQ(table->getPFByPos(4)->getGoldLabel()->getString(), std::to_string(shown));
+
+        BettingOtherBets bets(kSLWHBetCount);
+        bets.seat = 4;
+        bets.bets.bets[3] = amount;
+        bets.gold = amount;
+        EXPECT_TRUE(deliver(SLWHMsg::SeatBets, bodyOf(bets), 0, session));
+        EXPECT_EQ(table->getBoard()->cellAt(3)->getTotalYaZhuNum(), shown);
+
+        NetCmd_SLWHRoundState s;
+        s.roomStatus = 2;
+        s.remainMs = 30000;
+        SLWHResult r;
+        r.entries = {{23, 0, AT_Rabbit, AC_Yellow}};
+        SLWHSettleRow mineRow;
+        mineRow.seat = 2;
+        mineRow.userId = kUser;
+        mineRow.gold = amount;
+        r.settlements = {mineRow};
+        r.tableBets[8] = amount;
+        s.rest = r.write();
+        push(wire::frameOf(s, kUser));
+        EXPECT_EQ(Player::currentPlayer()->getGameGold(), shown);
+        EXPECT_EQ(table->getBoard()->cellAt(8)->getTotalYaZhuNum(), shown);
+    }
 }
 
 TEST_F(ForestTableTest, WhatLiesOutsideTheRingOrTheBodyChangesNothing) {

@@ -13,6 +13,7 @@
 #include "minigames/fruit_machine/SGJSGItem.h"
 #include "minigames/fruit_machine/SGJXiaZhuItem.h"
 #include "net/msg/BettingMsgs.h"
+#include "net/msg/PlayerMsgs.h"
 
 namespace fh_test {
 namespace {
@@ -384,6 +385,68 @@ TEST_F(FruitDrawTest, HugeServerValuesStayWithinAnInt) {
     Player::currentPlayer()->setGameGold(INT_MAX);
     table->doubleTouched(nullptr);
     EXPECT_EQ(table->scoreValue(), INT_MAX);
+}
+
+} // namespace
+} // namespace fh_test
+
+namespace fh_test {
+namespace {
+
+// Amounts the server sends unsigned, at the edges of an int: the balance push, a new seat's block,
+// a seat's bets, the betting start's and the settlement's gold and the double-up's winnings show
+// them held to INT_MAX, never negative.
+TEST_F(FruitDrawTest, UnsignedAmountsAtTheEdgesNeverShowNegative) {
+    for (const uint32_t amount : {0u, 0x7FFFFFFFu, 0x80000000u, 0xFFFFFFFFu}) {
+        SCOPED_TRACE(amount);
+        const int shown = amount > 0x7FFFFFFFu ? INT32_MAX : static_cast<int>(amount);
+        const std::string text = std::to_string(shown);
+        SGJBettingStart start;
+        start.litCell = 7;
+        start.gold = {amount, amount, 0, 0, 0, 0};
+        pushStatus(NetCmd_SGJRoomStatus::kBetting, 15000, bytesOf(start));
+        frames(3);
+        EXPECT_EQ(table->getPFByPos(1)->getGoldLabel()->getString(), text);
+        EXPECT_EQ(table->getPFByPos(2)->getGoldLabel()->getString(), text);
+
+        NetCmd_MoneyRefresh money;
+        money.gold = amount;
+        money.diamonds = amount;
+        push(money);
+        frames(3);
+        EXPECT_EQ(Player::currentPlayer()->getGameGold(), shown);
+        EXPECT_EQ(Player::currentPlayer()->getDimondNum(), shown);
+
+        NetCmd_SGJSitDown sits;
+        sits.player.seat = 3;
+        sits.player.userId = 30003;
+        sits.player.gold = amount;
+        push(sits);
+        NetCmd_SGJSeatBets bets;
+        bets.seat = 3;
+        bets.bets[2] = amount;
+        bets.gold = amount;
+        push(bets);
+        frames(3);
+        EXPECT_EQ(table->getPFByPos(3)->getGoldLabel()->getString(), text);
+        EXPECT_EQ(table->getBetButton(2)->getTotalYaZhuNum(), shown);
+
+        pushDraw(0, {7}, {0});
+        frames(3);
+        pushDoubleUp(amount);
+        frames(3);
+        EXPECT_EQ(winLabel(1), text);
+        SGJSettleEntry entry;
+        entry.seat = 1;
+        entry.userId = kMe;
+        entry.gold = amount;
+        SGJSettlement settlement;
+        settlement.count = 1;
+        settlement.raw = bytesOf(entry);
+        pushStatus(NetCmd_SGJRoomStatus::kSettlement, 5000, bytesOf(settlement));
+        frames(3);
+        EXPECT_EQ(table->getPFByPos(1)->getGoldLabel()->getString(), text);
+    }
 }
 
 } // namespace
