@@ -36,6 +36,7 @@
 #include "shell/PlayerCardScreen.h"
 #include "shell/ScreenArt.h"
 #include "shell/Selectors.h"
+#include "shell/SettingsScreen.h"
 #include "shell/TipPanel.h"
 #include "shell/UICtr.h"
 #include "shell/UILayerKey.h"
@@ -347,6 +348,11 @@ void GameLayer::takeChatLine(int seat, const std::string& text) {
     if (panel) panel->addRecord(speaker, text);
     if (frame) frame->showTalkInfo(text);
     if (speaker) updateLastTalk(speaker->getSex(), speaker->getNickName(), speaker->getUserType(), text);
+}
+
+void GameLayer::openSettings() {
+    UICtr::shareUICtr()->openNewPanel<SettingsScreen>(UILK_SetPanel,
+                                                      [](SettingsScreen* panel) { panel->hideAccountButtons(true); });
 }
 
 // --- timers --------------------------------------------------------------------------------------

@@ -147,6 +147,8 @@ protected:
     void roomUnusable();
     // Language text 1003 with the shop's gold top-up.
     static void tipGoldNoEnough();
+    // The settings panel, made afresh, without its account-switch and feedback buttons.
+    static void openSettings();
     // The chat line of a seat reached the table (44204 for the own seat, 45155 for others).
     void takeChatLine(int seat, const std::string& text);
 

@@ -163,7 +163,7 @@ void FQZSGameLayer::buildScene() {
                                                [this](eng::Ref*) {
                                                    if (isBoardShown()) return;
                                                    UICtr::playEffect("open_wnd.mp3", false, false);
-                                                   UICtr::shareUICtr()->openNewPanel(UILK_SetPanel);
+                                                   openSettings();
                                                });
     settings->setName("tableSettings");
     settings->setPosition(1025, 696);

@@ -310,7 +310,7 @@ void SLWHGameLayer::buildMenu() {
         "slwh_setIcon.png",
         [](eng::Ref*) {
             UICtr::playEffect("open_wnd.mp3", false, false);
-            UICtr::shareUICtr()->openNewPanel(UILK_SetPanel);
+            openSettings();
         },
         false);
     settings->setPosition(w - 50, 635);

@@ -440,7 +440,7 @@ void SGJGameLayer::rechargeTouched(eng::Ref*) {
 
 void SGJGameLayer::settingsTouched(eng::Ref*) {
     UICtr::playEffect("open_wnd.mp3", false, false);
-    UICtr::shareUICtr()->openPanel(UILK_SetPanel);
+    openSettings();
 }
 
 // --- seats and bets ------------------------------------------------------------------------------

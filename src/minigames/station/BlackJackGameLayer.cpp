@@ -28,6 +28,7 @@
 #include "shell/CountDownClock.h"
 #include "shell/PlayerCardScreen.h"
 #include "shell/ScreenArt.h"
+#include "shell/SettingsScreen.h"
 #include "shell/TipPanel.h"
 #include "shell/UICtr.h"
 #include "shell/UILayerKey.h"
@@ -141,7 +142,9 @@ void BlackJackGameLayer::buildScreen() {
     }));
     top->addChild(ballButton("setIcon.png", eng::Vec2(1150, 690), [](eng::Ref*) {
         play("bj_open_Interface.mp3");
-        UICtr::shareUICtr()->openNewPanel(UILK_SetPanel);
+        UICtr::shareUICtr()->openNewPanel<SettingsScreen>(UILK_SetPanel, [](SettingsScreen* panel) {
+            panel->hideAccountButtons(false);
+        });
     }));
     eng::Sprite* shopLook = ScreenArt::sprite("shopIcon.png");
     eng::Sprite* shopPressed = ScreenArt::sprite("shopIcon.png");

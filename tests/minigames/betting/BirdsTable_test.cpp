@@ -2,6 +2,7 @@
 // shark round, the history, the bet item held down, the chips of a win and broken messages.
 #include "minigames/betting/BirdsTest.h"
 
+#include "account/SetPanel.h"
 #include "engine/graphics/Label.h"
 #include "engine/ui/ListView.h"
 #include "minigames/betting/BettingGame.h"
@@ -328,6 +329,24 @@ TEST_F(BirdsTable, TheCountdownShowsItsSecondsForTheFirstSecondThenTicksDown) {
         EXPECT_EQ(board()->getDaojishiL()->getString(), text);
     }
     EXPECT_EQ(effectCount(effects(), "fqzs_countDown.ogg"), 3);
+}
+
+} // namespace
+
+namespace {
+
+// The table's settings button opens the settings panel without its account switch and feedback.
+TEST_F(BirdsTable, TheSettingsPanelOpensWithoutTheAccountButtons) {
+    openTable(1);
+    ASSERT_TRUE(game(snapshot(NetCmd_FQZSState::kDrawing))); // the bet board hides the button
+    run(0.5f);
+    ASSERT_TRUE(tap("tableSettings"));
+    run(0.5f);
+    auto* settings = ctr->find<SetPanel>(UILK_SetPanel);
+    ASSERT_NE(settings, nullptr);
+    EXPECT_TRUE(settings->isActivate());
+    EXPECT_FALSE(settings->getQhzhBtn()->isVisible());
+    EXPECT_FALSE(settings->getFkyjBtn()->isVisible());
 }
 
 } // namespace
