@@ -937,6 +937,19 @@ void SLWHGameLayer::parkIcon(eng::Node* icon, float scale, eng::FiniteTimeAction
                                                                    eng::ScaleTo::create(0.3f, scale), nullptr)}));
 }
 
+void SLWHGameLayer::addPreludeTitle(eng::Node* icon, const char* picture, float wait, float drop, float scale,
+                                    float time) {
+    eng::Sprite* title = ScreenArt::sprite(picture);
+    title->setName("preludeTitle");
+    title->setPosition(icon->getContentSize().width / 2, 60);
+    title->setScale(0);
+    icon->addChild(title, 1);
+    title->runAction(eng::Sequence::create(eng::DelayTime::create(wait),
+                                           eng::Spawn::create(eng::MoveBy::create(time, eng::Vec2(0, -drop)),
+                                                              eng::ScaleTo::create(time, scale), nullptr),
+                                           nullptr));
+}
+
 void SLWHGameLayer::burst(const char* plist, const eng::Vec2& at) {
     eng::ParticleSystemQuad* p = eng::ParticleSystemQuad::create(eng::FileUtils::getInstance()->getWritablePath() +
                                                                  plist);
@@ -967,6 +980,7 @@ void SLWHGameLayer::showShanDian(float) {
              eng::Sprite* icon = ScreenArt::sprite("slwh_shandianIcon.png");
              icon->setScale(0);
              specialIcon_ = icon;
+             addPreludeTitle(icon, "slwh_font_sandian.png", 0.3f, 70, 0.4f, 0.3f);
              parkIcon(icon, 0.8f,
                       eng::Sequence::create(eng::EaseBackOut::create(eng::ScaleTo::create(0.3f, 1.5f)),
                                             eng::DelayTime::create(1.5f), nullptr));
@@ -998,6 +1012,7 @@ void SLWHGameLayer::showDaSanYuan(float) {
                     eng::Sprite* icon = ScreenArt::sprite("slwh_dasanyuan_0.png");
                     icon->setScale(2);
                     specialIcon_ = icon;
+                    addPreludeTitle(icon, "slwh_font_dasanyuan.png", 0, 70, 0.4f, 0.3f);
                     eng::ActionInterval* turns = ScreenArt::once(
                         ScreenArt::frames("slwh_dasanyuan_%d.png", 0, 6, 0.1f));
                     parkIcon(icon, 0.7f,
@@ -1041,6 +1056,7 @@ void SLWHGameLayer::showDaSiXi(float) {
                                            call([] { effect("slwh_fouranimals.mp3"); }), nullptr));
     }
     specialIcon_ = group;
+    addPreludeTitle(group, "slwh_font_dasixi.png", 1.0f, 80, 0.4f, 0.2f);
     parkIcon(group, 0.7f,
              eng::Sequence::create(eng::ScaleTo::create(0.3f, 1.5f), eng::DelayTime::create(1.5f), nullptr));
     group->runAction(eng::Sequence::create(
@@ -1053,6 +1069,11 @@ void SLWHGameLayer::showDaSiXi(float) {
             if (!icon) return;
             icon->setPosition(270, 635);
             addChild(icon, 5);
+            eng::Sprite* title = ScreenArt::sprite("slwh_font_dasixi.png");
+            title->setName("preludeTitle");
+            title->setPosition(icon->getContentSize().width / 2, -5);
+            title->setScale(0.3f);
+            icon->addChild(title, 1);
         }),
         nullptr));
 }
@@ -1087,6 +1108,7 @@ void SLWHGameLayer::showCaiJin(float) {
     eng::Sprite* icon = ScreenArt::sprite("slwh_caijinIcon.png");
     icon->setScale(0);
     specialIcon_ = icon;
+    addPreludeTitle(icon, "slwh_fontCaiJin.png", 0.3f, 70, 0.4f, 0.3f);
     parkIcon(icon, 0.8f,
              eng::Sequence::create(eng::EaseBackOut::create(eng::ScaleTo::create(0.3f, 1.5f)),
                                    eng::DelayTime::create(1.5f), nullptr));
@@ -1102,6 +1124,7 @@ void SLWHGameLayer::showSongDeng(float) {
     if (!icon) return;
     icon->setScale(0);
     specialIcon_ = icon;
+    addPreludeTitle(icon, "slwh_font_caideng.png", 0.3f, 80, 0.6f, 0.3f);
     parkIcon(icon, 0.51f,
              eng::Sequence::create(eng::DelayTime::create(1.5f), call([this, w] {
                                        effect("slwh_gxz_light.mp3");

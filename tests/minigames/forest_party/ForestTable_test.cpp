@@ -9,6 +9,7 @@
 #include "data/MiniGameRoomCfg.h"
 #include "data/Player.h"
 #include "engine/graphics/Label.h"
+#include "engine/graphics/Sprite.h"
 #include "engine/menu/Menu.h"
 #include "minigames/betting/BettingGame.h"
 #include "minigames/forest_party/SLWHGameLayer.h"
@@ -242,6 +243,39 @@ TEST_F(ForestTableTest, ALampRunSpinsOncePerResultAndEachEndsAtItsArrow) {
     expectAt(5, 10);
     wait(1.2f);
     EXPECT_EQ(table->getLampRunFigures().size(), 2u); // one at the side per result
+}
+
+// Each special kind's prelude brings its icon out with the kind's title, which drops below the icon
+// while it grows; the icon parks at the top left with its title.
+TEST_F(ForestTableTest, EachPreludeShowsItsTitleOnItsIcon) {
+    const std::pair<uint8_t, const char*> kinds[] = {{SK_Lightning, "slwh_font_sandian.png"},
+                                                     {SK_ThreeColours, "slwh_font_dasanyuan.png"},
+                                                     {SK_FourAnimals, "slwh_font_dasixi.png"},
+                                                     {SK_Jackpot, "slwh_fontCaiJin.png"},
+                                                     {SK_LampRun, "slwh_font_caideng.png"}};
+    push(wire::frameOf(snapshot(0, 0, 3), kUser));
+    for (const auto& [kind, title] : kinds) {
+        SCOPED_TRACE(title);
+        push(betting(0, 3));
+        push(result(kind, {{23, 0, AT_Rabbit, AC_Yellow}}));
+        // The lightning's icon comes after its bolt, the three colours' 1 s after the circles meet;
+        // the others with the prelude.
+        wait(kind == SK_Lightning || kind == SK_ThreeColours ? 5.3f : 4.2f);
+        eng::Node* icon = table->getSpecialIcon();
+        ASSERT_NE(icon, nullptr);
+        auto* shown = dynamic_cast<eng::Sprite*>(icon->getChildByName("preludeTitle"));
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->getPictureName(), title);
+        wait(1.0f);
+        EXPECT_GT(shown->getScale(), 0.3f);
+        EXPECT_LT(shown->getPositionY(), 0.0f);
+        wait(3.0f); // parked at the top left, the title still on it
+        icon = table->getSpecialIcon();
+        ASSERT_NE(icon, nullptr);
+        EXPECT_NE(icon->getChildByName("preludeTitle"), nullptr);
+        EXPECT_NEAR(icon->getPositionX(), 270.0f, 1.0f);
+        EXPECT_NEAR(icon->getPositionY(), 635.0f, 1.0f);
+    }
 }
 
 TEST_F(ForestTableTest, ASpinWhoseResultANewerOneReplacedEndsWithNothingShown) {
