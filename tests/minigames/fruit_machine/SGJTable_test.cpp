@@ -136,6 +136,57 @@ TEST_F(FruitDrawTest, TheKittenRollsAndShowsTheServersMultiplierAndMyWinnings) {
     EXPECT_EQ(table->historyPictures().front(), 33);
 }
 
+// The displays of the special prizes: the lightning's and the stars' and lamps' flashes, the banner
+// letters that drop in and grey the marks, the grand slam's confetti and ribbons, the treasure box.
+TEST_F(FruitDrawTest, EachSpecialPrizeShowsItsDisplay) {
+    auto named = [](eng::Node* parent, const std::string& name) {
+        std::vector<eng::Node*> out;
+        for (eng::Node* n : parent->getChildren()) {
+            if (n->getName() == name) out.push_back(n);
+        }
+        return out;
+    };
+    const std::vector<uint8_t> ring = {7, 1, 4, 22, 17, 2, 10, 13, 16, 19};
+    for (const uint8_t kind : {1, 2, 3, 4, 7, 8, 9, 11, 12}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        pushBetting(7);
+        frames(3);
+        // Lamp 0 and the kind's further lamps: 1, 3, 3, 4, 7, 8, 9, none, none.
+        const size_t lamps = kind >= 11 ? 1 : kind == 1 ? 2 : kind <= 3 ? 4 : kind + 1u;
+        pushDraw(kind, std::vector<uint8_t>(ring.begin(), ring.begin() + static_cast<long>(lamps)), {10});
+        if (kind == 12) {
+            ASSERT_TRUE(until([&] { return table->getChildByName("treasureBox") != nullptr; }, 1200));
+            seconds(1.5f);
+            EXPECT_EQ(table->getChildByName("treasureBox")->getChildren().size(), 4u);
+            continue;
+        }
+        ASSERT_TRUE(
+            until([&] { return table->getPrizeNode(kind) && table->getPrizeNode(kind)->getScale() > 0.5f; }, 1200));
+        eng::Node* prize = table->getPrizeNode(kind);
+        if (kind == 1 || kind == 7 || kind == 9) {
+            EXPECT_EQ(named(table, "prizeFlash").size(), 1u);
+        }
+        if (kind >= 2 && kind <= 4) {
+            const std::vector<eng::Node*> letters = named(prize, "prizeLetter");
+            ASSERT_EQ(letters.size(), 3u);
+            EXPECT_FALSE(letters[0]->isVisible()); // they wait above, hidden
+            seconds(1.5f);
+            for (size_t i = 0; i < 3; ++i) {
+                EXPECT_TRUE(letters[i]->isVisible());
+                EXPECT_FLOAT_EQ(letters[i]->getPositionY(), i == 2 ? 38.0f : 40.0f);
+            }
+            EXPECT_EQ(named(prize, "markOff").size(), kind == 4 ? 4u : 3u);
+        }
+        if (kind == 11) {
+            seconds(1.0f);
+            EXPECT_EQ(named(prize, "confetti").size(), 4u);
+            EXPECT_EQ(named(table, "ribbons").size(), 1u);
+            seconds(2.0f); // the next burst takes the place of the last
+            EXPECT_EQ(named(prize, "confetti").size(), 4u);
+        }
+    }
+}
+
 TEST_F(FruitDrawTest, AStatusChangeStopsTheDrawAndABrokenDrawIsDropped) {
     // A lamp outside the ring: the draw runs no lamp.
     pushDraw(0, {30}, {0});
