@@ -289,6 +289,8 @@ void BlackJackGameLayer::deactivate() {
     UICtr* ctr = UICtr::shareUICtr();
     if (ctr->getLayerByKey(UILK_BlackJackGameLayer) == this) ctr->deleteLayerFromMapByKey(UILK_BlackJackGameLayer);
     session()->removeMessageDelegate(this);
+    // A settlement still open goes with the table: it must not stay behind the room choice.
+    while (eng::Node* settlement = ctr->getUIScene()->getChildByName(kSettlementName)) settlement->removeFromParent();
     removeFromParent();
     ctr->playBackgroundMusic("music_chooseRoom.mp3", true);
 }
@@ -1030,6 +1032,7 @@ void BlackJackGameLayer::settlement(const NetCmd_BJRoomStatus& st) {
         UICtr* ctr = UICtr::shareUICtr();
         const eng::Size win = eng::Director::getInstance()->getWinSize();
         panel->setPosition(win.width / 2, win.height / 2);
+        panel->setName(kSettlementName);
         ctr->getUIScene()->addChild(panel, SceneZ::kPanel);
         panel->activate();
         play("bj_open_Interface.mp3");
