@@ -3,12 +3,15 @@
 #include "minigames/betting/BirdsTest.h"
 
 #include "account/SetPanel.h"
+#include "data/MulLanguageCfg.h"
 #include "engine/graphics/Label.h"
 #include "engine/ui/ListView.h"
 #include "minigames/betting/BettingGame.h"
+#include "minigames/betting/ChooseRoomPanel.h"
 #include "minigames/betting/TalkPanel.h"
 #include "minigames/station/ChatTalkRecordNode.h"
 #include "net/msg/PlayerMsgs.h"
+#include "net/msg/RewardMsgs.h"
 
 #include <climits>
 
@@ -347,6 +350,68 @@ TEST_F(BirdsTable, TheSettingsPanelOpensWithoutTheAccountButtons) {
     EXPECT_TRUE(settings->isActivate());
     EXPECT_FALSE(settings->getQhzhBtn()->isVisible());
     EXPECT_FALSE(settings->getFkyjBtn()->isVisible());
+}
+
+} // namespace
+
+namespace {
+
+// The table frame's shared messages: the countdown sync of the table's own status, the leave push,
+// the review reward and its refusal, the room no longer usable and the chat refused for gold.
+TEST_F(BirdsTable, TheSharedMessagesOfTheTableFrame) {
+    MulLanguageList::getConfigById(1013)->SimpleChinese = "gone";
+    MulLanguageList::getConfigById(1014)->SimpleChinese = "fit?";
+    MulLanguageList::getConfigById(2004)->SimpleChinese = "chat gold";
+    openTable(1);
+    ASSERT_TRUE(game(snapshot()));
+
+    // 45303 sets the seconds only for the table's own status.
+    NetCmd_FQZSCountdown sync;
+    sync.status = 2;
+    sync.milliseconds = 9000;
+    EXPECT_TRUE(game(sync));
+    EXPECT_EQ(table->getCountdownSeconds(), 15);
+    sync.status = 0;
+    EXPECT_TRUE(game(sync));
+    EXPECT_EQ(table->getCountdownSeconds(), 9);
+
+    // 44071: the reward's gold, and the player counts as having rated; 9132 says it was taken.
+    Player::currentPlayer()->setIsHaoPing(0);
+    NetCmd_GoodReviewRewardReply reward;
+    reward.goldAfter = 123456;
+    EXPECT_TRUE(game(reward));
+    EXPECT_EQ(Player::currentPlayer()->getGameGold(), 123456);
+    EXPECT_EQ(mine()->getGoldLabel()->getString(), "123456");
+    EXPECT_EQ(Player::currentPlayer()->getIsHaoPing(), 1);
+    Player::currentPlayer()->setIsHaoPing(0);
+    EXPECT_TRUE(game(reward, 9132));
+    EXPECT_EQ(Player::currentPlayer()->getIsHaoPing(), 1);
+    EXPECT_EQ(boxText(), "抱歉，您已领取过好评奖励！");
+    closeOpenBoxes();
+
+    // 9155 on the own chat reply offers the gold top-up.
+    EXPECT_TRUE(game(BettingMsg::Chat, fake::Bytes(6, 0), 9155));
+    EXPECT_EQ(boxText(), "chat gold");
+    closeOpenBoxes();
+
+    // 9114 on the state push: the table is left and the room choice offers a fitting room.
+    auto* rooms = ctr->openPanel<betting::ChooseRoomPanel>(UILK_FQZSChooseRoomPanel);
+    ASSERT_NE(rooms, nullptr);
+    EXPECT_TRUE(game(FQZSMsg::State, bodyOf(bettingOf(0)), 9114));
+    EXPECT_FALSE(table->isActivate());
+    EXPECT_EQ(boxText(), "gone\nfit?");
+    closeOpenBoxes();
+
+    // 44302: the gold the server kept, the session no longer reconnects and the hall comes back.
+    openTable(1);
+    ASSERT_TRUE(game(snapshot()));
+    NetCmd_FQZSLeave leave;
+    leave.gold = 4444;
+    EXPECT_TRUE(game(leave));
+    EXPECT_EQ(Player::currentPlayer()->getGameGold(), 4444);
+    EXPECT_FALSE(FQZSOnline::getInstance()->getIsAutoReconnect());
+    EXPECT_FALSE(ctr->getIsInGameLayer());
+    EXPECT_EQ(ctr->getConnectGameId(), GAME_ID_HALL);
 }
 
 } // namespace
