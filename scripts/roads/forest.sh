@@ -7,14 +7,15 @@
 # the result's arrow, the winner is shown, flies into the history and the wins show on the seats.
 # Times are seconds of the run.
 ROAD_FRAMES=2600        # 65 s of game time at 40 frames a second, played in real time
-ROAD_SERVER_SECONDS=95  # the servers stop by themselves even if the script is killed
+ROAD_SERVER_SECONDS=130 # the servers stop by themselves even if the script is killed (late enough for a
+                        # second round: --frames 4420 reaches its lamp-run prelude)
 ROAD_SERVER_ARGS=()
 ROAD_HOST_ARGS=(
   --resources devassets/station
   --tap "640,360@6"          # the title screen is up by then
   --tap "990,78@11"          # the lobby's station button
   --tap "537,280@13"         # the forest-party tile: its pack downloads, then the game loads
-  --tap "310,285@19"         # the room choice's first room: off to the forest-party server
+  --tap "310,345@19"         # the room choice's first room (after its slide from the top the panel stands 60 higher than centred): off to the forest-party server
   --hold "502,285@24+2"      # the bet board's green panda, held for two seconds
 )
 ROAD_SUMMARY="the forest-party game: its pack, the room, a bet and the round's result"

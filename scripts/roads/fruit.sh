@@ -6,7 +6,8 @@
 # landing on the apple cell 7, the double-up offered on the winnings, where the road doubles and
 # guesses big (the server draws 10), and the settlement. Times are seconds of the run.
 ROAD_FRAMES=2600        # 65 s of game time at 40 frames a second, played in real time
-ROAD_SERVER_SECONDS=85  # the servers stop by themselves even if the script is killed
+ROAD_SERVER_SECONDS=100 # the servers stop by themselves even if the script is killed (late enough for a
+                        # second round: --frames 3600 reaches its big three)
 ROAD_SERVER_ARGS=()
 ROAD_HOST_ARGS=(
   --resources devassets/fruit

@@ -227,3 +227,8 @@ void SetPanel::switchAccountTouched(eng::Ref*) {
     if (auto* title = ctr->find<DRBasePanelDelegate>(UILK_TitleLayer)) title->activate();
     ctr->openNewPanel(UILK_AccountLoginPanel);
 }
+
+void SetPanel::hideAccountButtons(bool feedbackToo) {
+    if (switchBtn_) switchBtn_->setVisible(false);
+    if (feedbackToo && feedbackBtn_) feedbackBtn_->setVisible(false);
+}

@@ -4,6 +4,7 @@
 // when a drag ends), the screen-stay-on switch ("screen stay on switch"), the feedback screen and
 // the account switch, which goes back to the title with the account login panel open.
 #include "shell/BaseTouchPanel.h"
+#include "shell/SettingsScreen.h"
 
 namespace eng {
 class Label;
@@ -12,7 +13,7 @@ class ProgressTimer;
 class Sprite;
 }
 
-class SetPanel : public BaseTouchPanel {
+class SetPanel : public BaseTouchPanel, public SettingsScreen {
 public:
     static constexpr const char* kStayOnKey = "screen stay on switch";
 
@@ -34,6 +35,7 @@ public:
     // The feedback screen's context: nickname, account, user id, version name and ".118".
     static std::string feedbackText();
 
+    void hideAccountButtons(bool feedbackToo) override;
     eng::MenuItem* getQhzhBtn() const { return switchBtn_; }
     void setQhzhBtn(eng::MenuItem* button) { switchBtn_ = button; }
     eng::MenuItem* getFkyjBtn() const { return feedbackBtn_; }

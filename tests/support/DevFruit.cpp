@@ -25,6 +25,7 @@ constexpr int kAppleOdds = 5;
 struct FruitRound {
     sgj::BetVector bets{};
     int32_t winnings = 0;
+    int draws = 0; // since the room entry
 };
 FruitRound& round() {
     static FruitRound r;
@@ -121,14 +122,26 @@ DevServers::Outcome betting(DevServers& s, const Received& r) {
 
 DevServers::Outcome draw(DevServers& s, const Received& r) {
     SGJDrawResult part;
-    part.kind = 0;
+    // Every second draw is the big three (kind 3): the apple, then three more lamps.
+    const bool special = round().draws++ % 2 == 1;
+    part.kind = special ? 3 : 0;
     part.myBets = round().bets;
     part.userIds = {s.player().userId, neighbour().userId, 0, 0, 0, 0};
     part.mainLamp.cell = kLampCell;
     round().winnings = static_cast<int32_t>(round().bets[kApple]) * kAppleOdds;
     part.mainLamp.wins = {round().winnings, 0, 0, 0, 0, 0};
+    if (special) {
+        for (uint8_t cell : {19, 22, 10}) {
+            SGJLamp lamp;
+            lamp.cell = cell;
+            lamp.wins = part.mainLamp.wins;
+            const std::vector<uint8_t> bytes = partBytes(lamp);
+            part.moreLamps.insert(part.moreLamps.end(), bytes.begin(), bytes.end());
+        }
+    }
     return {statusFrame(NetCmd_SGJRoomStatus::kDraw, 15000, partBytes(part), r.userId),
-            "45402 draw: cell 7, " + std::to_string(round().winnings) + " won"};
+            std::string(special ? "45402 draw of the big three" : "45402 draw") + ": cell 7, " +
+                std::to_string(round().winnings) + " won"};
 }
 
 DevServers::Outcome doubleUpStart(DevServers&, const Received& r) {

@@ -3,6 +3,7 @@
 #include "data/CUtility.h"
 #include "data/MiniGameRoomCfg.h"
 #include "data/Player.h"
+#include "data/Saturate.h"
 #include "data/VipLevel.h"
 #include "engine/actions/CompositeActions.h"
 #include "engine/base/Director.h"
@@ -35,6 +36,7 @@
 #include "shell/PlayerCardScreen.h"
 #include "shell/ScreenArt.h"
 #include "shell/Selectors.h"
+#include "shell/SettingsScreen.h"
 #include "shell/TipPanel.h"
 #include "shell/UICtr.h"
 #include "shell/UILayerKey.h"
@@ -45,13 +47,18 @@ namespace betting {
 
 namespace {
 
-// The text of a chat message: what arrived of its announced length, at most 249 bytes, never
-// ending inside a character.
-std::string chatText(uint32_t length, const std::vector<uint8_t>& rest) {
-    const size_t n = std::min(static_cast<size_t>(length), rest.size());
-    std::string text(rest.begin(), rest.begin() + static_cast<std::ptrdiff_t>(n));
-    text = text.substr(0, text.find('\0'));
-    return CUtility::cutAtCharacter(text, GameLayer::kMaxChatIn);
+// The text of a chat message, at most 249 bytes and never ending inside a character; a length
+// beyond the bytes received drops the message (false).
+bool chatText(uint32_t length, const std::vector<uint8_t>& rest, std::string& text) {
+    if (length > rest.size()) {
+        UICtr::MyLog(("betting chat: a text of " + std::to_string(length) + " bytes in " + std::to_string(rest.size()) +
+                      " received, dropped")
+                         .c_str());
+        return false;
+    }
+    text.assign(rest.begin(), rest.begin() + static_cast<std::ptrdiff_t>(length));
+    text = CUtility::cutAtCharacter(text.substr(0, text.find('\0')), GameLayer::kMaxChatIn);
+    return true;
 }
 
 Player* playerOf(const BettingPlayerBlock& block) {
@@ -59,7 +66,7 @@ Player* playerOf(const BettingPlayerBlock& block) {
     p->setUserId(static_cast<int>(block.userId));
     p->setSex(block.sex);
     p->setIsSetHeadIcon(block.hasHeadPicture);
-    p->setGameGold(static_cast<int>(block.gold));
+    p->setGameGold(saturateToInt(block.gold));
     p->setUserType(block.vipLevel);
     p->setLevel(block.level);
     p->setLevelRatio(block.levelRatio);
@@ -205,11 +212,11 @@ bool GameLayer::onSharedMessage(int id, MsgParam& param, bool& consumed) {
         NetCmd_MoneyRefresh money;
         if (param.payloadLen <= 0 || !readMessage(param, money)) return true;
         Player* me = Player::currentPlayer();
-        me->setGameGold(static_cast<int>(money.gold));
-        me->setRechargeCom(static_cast<int>(money.rechargeFen));
-        me->setDimondNum(static_cast<int>(money.diamonds));
+        me->setGameGold(saturateToInt(money.gold));
+        me->setRechargeCom(saturateToInt(money.rechargeFen));
+        me->setDimondNum(saturateToInt(money.diamonds));
         me->setUserType(VipLevel::fromRecharge(money.rechargeFen, me->getUserType()));
-        if (PlayerFrame* mine = myFrame()) mine->updateGolds(static_cast<int>(money.gold));
+        if (PlayerFrame* mine = myFrame()) mine->updateGolds(saturateToInt(money.gold));
         if (roomStatus_ == kBetting) sendYaFenVec();
         return true;
     }
@@ -224,7 +231,7 @@ bool GameLayer::onSharedMessage(int id, MsgParam& param, bool& consumed) {
         if (!readMessage(param, bets, id) || !validSeat(bets.seat)) return true;
         PlayerFrame* frame = getPFByPos(bets.seat);
         frame->updateYaFenVec(bets.bets.bets);
-        frame->updateGolds(static_cast<int>(bets.gold));
+        frame->updateGolds(saturateToInt(bets.gold));
         return true;
     }
     const bool shared = id == g.leave || id == g.seatSits || id == g.seatLeaves || (g.countdown && id == g.countdown) ||
@@ -251,7 +258,7 @@ bool GameLayer::onSharedMessage(int id, MsgParam& param, bool& consumed) {
     if (id == g.leave) {
         BettingLeavePush leave;
         if (!readMessage(param, leave, id)) return true;
-        Player::currentPlayer()->setGameGold(static_cast<int>(leave.gold));
+        Player::currentPlayer()->setGameGold(saturateToInt(leave.gold));
         OnlineSession* s = g.session();
         if (s) s->setIsAutoReconnect(false);
         UICtr::shareUICtr()->setIsInGameLayer(false);
@@ -265,7 +272,7 @@ bool GameLayer::onSharedMessage(int id, MsgParam& param, bool& consumed) {
         if (!shown || shown->getUserId() != static_cast<int>(sits.player.userId)) {
             frame->updatePlayer(playerOf(sits.player));
         }
-        frame->updateGolds(static_cast<int>(sits.player.gold));
+        frame->updateGolds(saturateToInt(sits.player.gold));
         onSeatTaken(frame);
     } else if (id == g.seatLeaves) {
         BettingSeatLeaves leaves;
@@ -280,17 +287,19 @@ bool GameLayer::onSharedMessage(int id, MsgParam& param, bool& consumed) {
     } else if (id == HallMsg::GoodReviewReward) {
         NetCmd_GoodReviewRewardReply reward;
         if (!readMessage(param, reward)) return true;
-        Player::currentPlayer()->setGameGold(static_cast<int>(reward.goldAfter));
-        if (PlayerFrame* mine = myFrame()) mine->updateGolds(static_cast<int>(reward.goldAfter));
+        Player::currentPlayer()->setGameGold(saturateToInt(reward.goldAfter));
+        if (PlayerFrame* mine = myFrame()) mine->updateGolds(saturateToInt(reward.goldAfter));
         Player::currentPlayer()->setIsHaoPing(1);
     } else if (id == BettingMsg::Chat) {
         NetCmd_BettingChatReply reply;
         if (!readMessage(param, reply) || reply.kind != NetCmd_BettingChat::kKind) return true;
-        takeChatLine(myPos_, chatText(reply.length, reply.rest));
+        std::string text;
+        if (chatText(reply.length, reply.rest, text)) takeChatLine(myPos_, text);
     } else if (id == BettingMsg::ChatPush) {
         NetCmd_BettingChatPush push;
         if (!readMessage(param, push) || !validSeat(push.seat)) return true;
-        takeChatLine(push.seat, chatText(push.length, push.rest));
+        std::string text;
+        if (chatText(push.length, push.rest, text)) takeChatLine(push.seat, text);
     }
     return true;
 }
@@ -307,7 +316,7 @@ void GameLayer::onOwnBetsReply(MsgParam& param) {
         if (param.payloadLen > 0 && readMessage(param, reply, game_->ownBets) && mine &&
             (reply.gold == 0 || reply.flag == 1)) {
             mine->updateYaFenVec(reply.bets.bets);
-            mine->updateGolds(static_cast<int>(reply.gold));
+            mine->updateGolds(saturateToInt(reply.gold));
         }
         if (status == 9105) tipGoldNoEnough();
         break;
@@ -341,13 +350,26 @@ void GameLayer::takeChatLine(int seat, const std::string& text) {
     if (speaker) updateLastTalk(speaker->getSex(), speaker->getNickName(), speaker->getUserType(), text);
 }
 
+void GameLayer::openSettings() {
+    UICtr::shareUICtr()->openNewPanel<SettingsScreen>(UILK_SetPanel,
+                                                      [](SettingsScreen* panel) { panel->hideAccountButtons(true); });
+}
+
 // --- timers --------------------------------------------------------------------------------------
 
 void GameLayer::startCountdown(uint32_t milliseconds) {
     countdown_ = static_cast<int>(milliseconds / 1000);
     unschedule("countDownTime");
-    countDownTime(0);
-    if (countdown_ >= 0) schedule([this](float dt) { countDownTime(dt); }, 1.0f, "countDownTime");
+    // The whole seconds show at once and stay for the first second; the first tick shows them
+    // again (with its sound) and counts down.
+    showCountdown(std::to_string(countdown_));
+    schedule([this](float dt) { countDownTime(dt); }, 1.0f, "countDownTime");
+}
+
+void GameLayer::beginBettingRound() {
+    for (PlayerFrame* frame : frames_) {
+        if (frame) frame->beginRound();
+    }
 }
 
 void GameLayer::countDownTime(float) {

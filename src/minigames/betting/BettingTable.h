@@ -97,7 +97,8 @@ public:
 
     int getCountdownSeconds() const { return countdown_; }
     void setCountdownSeconds(int seconds) { countdown_ = seconds; }
-    // Starts the countdown from `milliseconds` (shown at once, then every second).
+    // Starts the countdown from `milliseconds`: its whole seconds show at once, and every second
+    // the timer shows them and counts one down.
     void startCountdown(uint32_t milliseconds);
     eng::ui::RichText* getLastTalk() const { return lastTalk_; }
     eng::MenuItem* getBackBtn() const { return backBtn_; }
@@ -140,10 +141,14 @@ protected:
     virtual eng::Size lastTalkSize() const { return eng::Size(690, 38); }
     virtual eng::Vec2 lastTalkPos() const { return eng::Vec2(630, 693); }
 
+    // A betting phase begins: every seat starts from no bets.
+    void beginBettingRound();
     // The room can no longer be used: the table is left and the room choice offers a fitting room.
     void roomUnusable();
     // Language text 1003 with the shop's gold top-up.
     static void tipGoldNoEnough();
+    // The settings panel, made afresh, without its account-switch and feedback buttons.
+    static void openSettings();
     // The chat line of a seat reached the table (44204 for the own seat, 45155 for others).
     void takeChatLine(int seat, const std::string& text);
 

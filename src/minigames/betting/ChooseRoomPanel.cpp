@@ -2,8 +2,11 @@
 
 #include "data/MiniGameRoomCfg.h"
 #include "data/Player.h"
+#include "data/SCConfig.h"
+#include "data/Saturate.h"
 #include "data/VipLevel.h"
 #include "engine/events/EventDispatcher.h"
+#include "engine/graphics/Sprite.h"
 #include "engine/menu/Menu.h"
 #include "engine/services/FileUtils.h"
 #include "net/CLoginServer.h"
@@ -15,6 +18,7 @@
 #include "shell/DRBasePanelDelegate.h"
 #include "shell/LoadingCircleLayer.h"
 #include "shell/LobbyScreen.h"
+#include "shell/ScreenArt.h"
 #include "shell/TipPanel.h"
 #include "shell/UICtr.h"
 #include "shell/UILayerKey.h"
@@ -37,8 +41,18 @@ void RoomSprite::updateBaoOrLock() {
     }
 }
 
+void RoomSprite::addTicketIcon(const eng::Vec2& at, float rotation) {
+    if (roomType_ < 2 || SCList::getConfigByName("isOpenDuiHuan")->scValue != "1") return;
+    eng::Sprite* ticket = ScreenArt::sprite("jiangquanIcon.png");
+    ticket->setName("roomTicket");
+    ticket->setPosition(at);
+    ticket->setRotation(rotation);
+    addChild(ticket);
+    ticket_ = ticket;
+}
+
 ChooseRoomPanel::ChooseRoomPanel(const GameValues& game, const Look& look)
-    : game_(&game), look_(look), session_(this, look.listensOn ? look.listensOn : game.connection) {}
+    : game_(&game), look_(look), hall_(this, &SessionSubscription::hall), session_(this, game.connection) {}
 
 bool ChooseRoomPanel::initPanel() {
     if (!BaseTouchPanel::init()) return false;
@@ -83,13 +97,16 @@ void ChooseRoomPanel::activate() {
     UICtr* ctr = UICtr::shareUICtr();
     const std::string music = eng::FileUtils::getInstance()->getWritablePath() + look_.music;
     ctr->playBackgroundMusic(music.c_str(), true);
+    hall_.add();
     session_.add();
-    BaseTouchPanel::activate();
+    runOpening();
     for (RoomSprite* tile : tiles_) {
         if (tile) tile->updateBaoOrLock();
     }
     backToHall();
 }
+
+void ChooseRoomPanel::runOpening() { BaseTouchPanel::activate(); }
 
 void ChooseRoomPanel::closeBtnTouched(eng::Ref*) {
     UICtr::playEffect(look_.closeSound, false, false);
@@ -103,6 +120,7 @@ void ChooseRoomPanel::closeBtnTouched(eng::Ref*) {
 }
 
 void ChooseRoomPanel::afterScale() {
+    hall_.remove();
     session_.remove();
     if (spinner_) spinner_->deactivate();
     if (touchListener_) {
@@ -160,9 +178,9 @@ bool ChooseRoomPanel::onMessage(int id, MsgParam& param) {
     NetCmd_MoneyRefresh money;
     if (param.payloadLen <= 0 || !readMessage(param, money)) return false;
     Player* me = Player::currentPlayer();
-    me->setGameGold(static_cast<int>(money.gold));
-    me->setRechargeCom(static_cast<int>(money.rechargeFen));
-    me->setDimondNum(static_cast<int>(money.diamonds));
+    me->setGameGold(saturateToInt(money.gold));
+    me->setRechargeCom(saturateToInt(money.rechargeFen));
+    me->setDimondNum(saturateToInt(money.diamonds));
     me->setUserType(VipLevel::fromRecharge(money.rechargeFen, me->getUserType()));
     for (RoomSprite* tile : tiles_) {
         if (tile) tile->updateBaoOrLock();

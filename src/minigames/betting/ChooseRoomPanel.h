@@ -3,7 +3,8 @@
 // close button. A tile tap shows the panel's spinner, remembers the room type and takes the
 // player from the hall to the login server, after which the UI controller asks for the game's
 // server, logs into its session and sends the room entry with the remembered type. While open the
-// panel keeps the player's money and VIP level current from the balance push 45010 (VIP level by
+// panel keeps the player's money and VIP level current from the balance push 45010 on the hall or
+// the game's session, consuming none (VIP level by
 // the shared helper) and marks each tile locked, open or over the limit. Each game gives its
 // tiles and looks (Look, makeTile).
 #include <array>
@@ -30,13 +31,19 @@ public:
     eng::Node* getLockMark() const { return lock_; }
     // The open-room decoration (particles or an animated picture).
     eng::Node* getOpenDecoration() const { return open_; }
+    // The lottery-ticket icon of rooms 2 to 4 (null when the tile has none).
+    eng::Node* getTicketIcon() const { return ticket_; }
 
 protected:
+    // Rooms 2 to 4 show the ticket icon at `at` when the switch "isOpenDuiHuan" is "1".
+    void addTicketIcon(const eng::Vec2& at, float rotation);
+
     const GameValues* game_ = nullptr;
     int roomType_ = 0;
     eng::Node* bao_ = nullptr;
     eng::Node* lock_ = nullptr;
     eng::Node* open_ = nullptr;
+    eng::Node* ticket_ = nullptr;
 };
 
 class ChooseRoomPanel : public BaseTouchPanel, public CDrenakServerDelg, public MiniGameRoomsScreen {
@@ -49,8 +56,6 @@ public:
         const char* tapEvents[4];
         eng::Size spinnerSize;
         eng::Vec2 spinnerPos;
-        // The connection whose balance pushes the panel reads (null: the game's session).
-        CDrenakServer* (*listensOn)();
     };
 
     void activate() override;
@@ -82,6 +87,8 @@ protected:
     // The game's background, title, buttons and tile places.
     virtual void buildContent(eng::Node* content) = 0;
     virtual eng::Vec2 tilePosition(int roomType) const = 0;
+    // The open animation and the touch listener (the base panel's scale-in by default).
+    virtual void runOpening();
     // Back to the hall unless the hall is the current connection.
     void backToHall();
 
@@ -90,6 +97,8 @@ protected:
     int chooseType_ = 1;
     std::array<RoomSprite*, 4> tiles_{};
     LoadingCircleLayer* spinner_ = nullptr;
+    // The balance push may come on either connection while the panel is open.
+    SessionSubscription hall_;
     SessionSubscription session_;
 };
 

@@ -2,6 +2,7 @@
 
 #include "data/MiniGameRoomCfg.h"
 #include "data/Player.h"
+#include "data/Saturate.h"
 #include "engine/actions/ActionEase.h"
 #include "engine/actions/ColorActions.h"
 #include "engine/actions/CompositeActions.h"
@@ -162,7 +163,7 @@ void FQZSGameLayer::buildScene() {
                                                [this](eng::Ref*) {
                                                    if (isBoardShown()) return;
                                                    UICtr::playEffect("open_wnd.mp3", false, false);
-                                                   UICtr::shareUICtr()->openNewPanel(UILK_SetPanel);
+                                                   openSettings();
                                                });
     settings->setName("tableSettings");
     settings->setPosition(1025, 696);
@@ -409,7 +410,7 @@ void FQZSGameLayer::onEnterReply(const NetCmd_FQZSEnterReply& snapshot) {
         p->setUserId(static_cast<int>(entry.player.userId));
         p->setSex(entry.player.sex);
         p->setIsSetHeadIcon(entry.player.hasHeadPicture);
-        p->setGameGold(static_cast<int>(entry.player.gold));
+        p->setGameGold(saturateToInt(entry.player.gold));
         p->setUserType(entry.player.vipLevel);
         p->setLevel(entry.player.level);
         p->setLevelRatio(entry.player.levelRatio);
@@ -436,6 +437,7 @@ void FQZSGameLayer::onState(const NetCmd_FQZSState& state, int status) {
         board_->resetData();
         board_->activate();
         board_->setJinShaBeiLv(state.sharkOdds);
+        beginBettingRound();
         setOddsButtons(true);
         startBettingTimers();
         congra_->stopAllActions();
@@ -471,7 +473,7 @@ void FQZSGameLayer::onState(const NetCmd_FQZSState& state, int status) {
     board_->deactivate();
     for (const FQZSPlayerResult& r : state.players) {
         betting::PlayerFrame* frame = getPFByPos(r.seat);
-        if (Player* p = frame ? frame->getPlayer() : nullptr) p->setGameGold(static_cast<int>(r.gold));
+        if (Player* p = frame ? frame->getPlayer() : nullptr) p->setGameGold(saturateToInt(r.gold));
     }
     for (betting::PlayerFrame* frame : frames_) frame->initYafenData();
     if (betting::PlayerFrame* mine = myFrame()) backBtn_->setEnabled(mine->isCanBack());
@@ -802,7 +804,7 @@ void FQZSGameLayer::showWinInfo() {
         Player* p = frame ? frame->getPlayer() : nullptr;
         if (!p || p->getUserId() != static_cast<int>(r.userId)) continue;
         frame->setLocalZOrder(5);
-        frame->showWinInfo(r.win, static_cast<int>(r.tickets), static_cast<int>(r.experience));
+        frame->showWinInfo(r.win, saturateToInt(r.tickets), saturateToInt(r.experience));
         frame->updateGolds(p->getGameGold());
         shown = true;
     }

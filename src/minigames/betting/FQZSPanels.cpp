@@ -2,7 +2,6 @@
 
 #include "data/ItemConfig.h"
 #include "data/MiniGameRoomCfg.h"
-#include "data/SCConfig.h"
 #include "engine/graphics/Label.h"
 #include "engine/graphics/ParticleSystem.h"
 #include "engine/graphics/Sprite.h"
@@ -52,8 +51,7 @@ const betting::ChooseRoomPanel::Look kRoomsLook{{1080, 624},
                                                 "fqzs_roomSprite.mp3",
                                                 {"飞禽走兽-走兽", "飞禽走兽-飞禽", "飞禽走兽-银鲨", "飞禽走兽-金鲨"},
                                                 {975, 470},
-                                                {1080 / 2 - 4, 44},
-                                                nullptr};
+                                                {1080 / 2 - 4, 44}};
 
 struct RoomLook {
     const char* name;
@@ -157,11 +155,7 @@ bool FQZSRoomSprite::initWithInfo(int roomType) {
     lock_->setScale(0.7272727f);
     lock_->setPosition(15, 400);
     addChild(lock_);
-    if (roomType >= 2 && SCList::getConfigByName("isOpenDuiHuan")->scValue == "1") {
-        eng::Sprite* ticket = ScreenArt::sprite("jiangquanIcon.png");
-        ticket->setPosition(w - 30, 410);
-        addChild(ticket);
-    }
+    addTicketIcon(eng::Vec2(w - 30, 410), 0);
     open_ = eng::Node::create();
     open_->setName("roomOpen");
     eng::Node* light = particles("fqzs_fenqu_guangxian.plist");

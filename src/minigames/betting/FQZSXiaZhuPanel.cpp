@@ -178,8 +178,8 @@ void YaZhuMenuItem::beTouched(float) {
     }
     UICtr::playEffectAtWritePath("fqzs_yafenItem.mp3", false, false);
     const long long amount = std::min({chip, cap - mine_, gold});
-    setMyYaZhu(mine_ + static_cast<int>(amount));
-    setTotalYaZhu(total_ + static_cast<int>(amount));
+    setMyYaZhu(saturateToInt(static_cast<int64_t>(mine_ + amount)));
+    setTotalYaZhu(saturateToInt(static_cast<int64_t>(total_ + amount)));
     showTouchAnim();
     if (b->getQinglingBtn()) b->getQinglingBtn()->setEnabled(true);
     b->throwChoumaByValue(t->getMyPos(), static_cast<int>(amount), index_);
@@ -395,7 +395,7 @@ void FQZSXiaZhuPanel::resetData() {
 
 void FQZSXiaZhuPanel::updateAllYaZhu(const std::vector<uint32_t>& totals) {
     if (items_.size() != kItems || totals.size() < static_cast<size_t>(kItems)) return;
-    for (int i = 0; i < kItems; ++i) getItem(i)->setTotalYaZhu(static_cast<int>(totals[static_cast<size_t>(i)]));
+    for (int i = 0; i < kItems; ++i) getItem(i)->setTotalYaZhu(saturateToInt(totals[static_cast<size_t>(i)]));
 }
 
 void FQZSXiaZhuPanel::setJinShaBeiLv(int odds) {

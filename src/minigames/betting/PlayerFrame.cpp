@@ -201,7 +201,7 @@ void PlayerFrame::updateGolds(int gold) {
 void PlayerFrame::updateYaFenVec(const std::vector<uint32_t>& bets) {
     const bool own = isOwnSeat();
     for (size_t i = 0; i < yaFenVec.size() && i < bets.size(); ++i) {
-        const int bet = static_cast<int>(bets[i]);
+        const int bet = saturateToInt(int64_t{bets[i]});
         lastUpdateYFVec[i] = bet;
         // Server values may be anywhere in the int's range: the change is held to it.
         const int diff = saturateToInt(int64_t{bet} - yaFenVec[i]);
@@ -241,6 +241,15 @@ void PlayerFrame::qingling() {
 
 void PlayerFrame::initYafenData() {
     lastYaFenVec = yaFenVec;
+    yaFenVec.assign(game_->bets, 0);
+    lastUpdateYFVec.assign(game_->bets, 0);
+}
+
+void PlayerFrame::beginRound() {
+    if (isCanQingLing()) {
+        initYafenData();
+        return;
+    }
     yaFenVec.assign(game_->bets, 0);
     lastUpdateYFVec.assign(game_->bets, 0);
 }

@@ -70,6 +70,9 @@ public:
     void xuya();
     void qingling();
     void initYafenData();
+    // A new betting phase: the seat starts from no bets. Bets of a round whose end never came
+    // become the ones the repeat button brings back, as a settled round's do.
+    void beginRound();
     void updateLastYaFen() { lastYaFenVec = yaFenVec; }
     void updateLastUpdateYFVec() { lastUpdateYFVec = yaFenVec; }
     bool isNeedUpdateYaFenVec() const { return yaFenVec != lastUpdateYFVec; }

@@ -7,6 +7,7 @@
 
 #include "data/CUtility.h"
 #include "data/Player.h"
+#include "data/Saturate.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
@@ -309,7 +310,7 @@ void SLWHGameLayer::buildMenu() {
         "slwh_setIcon.png",
         [](eng::Ref*) {
             UICtr::playEffect("open_wnd.mp3", false, false);
-            UICtr::shareUICtr()->openNewPanel(UILK_SetPanel);
+            openSettings();
         },
         false);
     settings->setPosition(w - 50, 635);
@@ -685,7 +686,7 @@ void SLWHGameLayer::onEnterReply(MsgParam& param) {
         // The own row keeps the local player in the own frame, so that bets and wins change its gold.
         Player* me = Player::currentPlayer();
         if (static_cast<int>(seat.row.userId) == me->getUserId()) {
-            me->setGameGold(static_cast<int>(seat.row.gold));
+            me->setGameGold(saturateToInt(seat.row.gold));
             if (frame->getPlayer() != me) frame->updatePlayer(me);
             if (roomStatus_ == RS_Betting && seat.hasBets)
                 frame->updateYaFenVec(std::vector<uint32_t>(seat.bets.begin(), seat.bets.end()));
@@ -695,7 +696,7 @@ void SLWHGameLayer::onEnterReply(MsgParam& param) {
         p->setUserId(static_cast<int>(seat.row.userId));
         p->setSex(seat.row.sex);
         p->setIsSetHeadIcon(seat.row.headPicture);
-        p->setGameGold(static_cast<int>(seat.row.gold));
+        p->setGameGold(saturateToInt(seat.row.gold));
         p->setUserType(seat.row.vipLevel);
         p->setLevel(seat.row.level);
         p->setLevelRatio(seat.row.levelRatio);
@@ -755,6 +756,7 @@ void SLWHGameLayer::onBettingBegins(const NetCmd_SLWHRoundState& state, const SL
     board_->resetData();
     board_->setPanelUp(true);
     board_->initBeiLv(betting.odds.data());
+    beginBettingRound();
     enableOwnButtons(true);
     scheduleBets(true);
     lampRunStep_ = 0;
@@ -838,41 +840,34 @@ void SLWHGameLayer::onResult(const NetCmd_SLWHRoundState& state, const SLWHResul
     countdownLabel_->setVisible(false);
     lampRunStep_ = 0;
 
+    // Kinds 0, 1 and 4 need exactly one result, or the push stops here; every other kind ends the
+    // round below. A show runs only with results whose figures and arrows lie in the ring.
     const size_t c = result.entries.size();
+    const int kind = result.kind;
+    if ((kind == SK_None || kind == SK_Lightning || kind == SK_Jackpot) && c != 1) return;
     bool entriesInRing = c > 0;
     for (const SLWHResultEntry& e : result.entries)
         entriesInRing = entriesInRing && validIndex(e.figure) && validIndex(e.arrow);
-    bool runs = false;
-    switch (result.kind) {
-    case SK_None: runs = c == 1; break;
-    case SK_Lightning:
-    case SK_Jackpot: runs = c == 1; break;
-    case SK_ThreeColours:
-    case SK_FourAnimals:
-    case SK_LampRun: runs = c >= 1; break;
-    default: runs = false; break;
-    }
-    if (!runs || !entriesInRing) {
-        if (runs) eng::log("forest party: a result naming a figure or arrow outside the ring does not run");
-        return;
-    }
-    if (result.kind == SK_None) {
+    const bool knownKind = kind >= SK_None && kind <= SK_LampRun;
+    if (knownKind && !entriesInRing) {
+        eng::log("forest party: a result without results in the ring runs no show");
+    } else if (kind == SK_None) {
         runZHXAnimate(result.side, 0);
         runCircle(0);
-    } else {
+    } else if (knownKind) {
         static void (SLWHGameLayer::*const kShows[6])(float) = {nullptr,
                                                                 &SLWHGameLayer::showShanDian,
                                                                 &SLWHGameLayer::showDaSanYuan,
                                                                 &SLWHGameLayer::showDaSiXi,
                                                                 &SLWHGameLayer::showCaiJin,
                                                                 &SLWHGameLayer::showSongDeng};
-        prelude(kShows[result.kind]);
+        prelude(kShows[kind]);
         runZHXAnimate(result.side, 8);
     }
     board_->setPanelUp(false);
     for (const SLWHSettleRow& row : result.settlements) {
         PlayerFrame* frame = getPFByPos(row.seat);
-        if (frame && frame->getPlayer()) frame->getPlayer()->setGameGold(static_cast<int>(row.gold));
+        if (frame && frame->getPlayer()) frame->getPlayer()->setGameGold(saturateToInt(row.gold));
     }
     for (PlayerFrame* frame : frames_) {
         if (frame) frame->initYafenData();
@@ -942,6 +937,19 @@ void SLWHGameLayer::parkIcon(eng::Node* icon, float scale, eng::FiniteTimeAction
                                                                    eng::ScaleTo::create(0.3f, scale), nullptr)}));
 }
 
+void SLWHGameLayer::addPreludeTitle(eng::Node* icon, const char* picture, float wait, float drop, float scale,
+                                    float time) {
+    eng::Sprite* title = ScreenArt::sprite(picture);
+    title->setName("preludeTitle");
+    title->setPosition(icon->getContentSize().width / 2, 60);
+    title->setScale(0);
+    icon->addChild(title, 1);
+    title->runAction(eng::Sequence::create(eng::DelayTime::create(wait),
+                                           eng::Spawn::create(eng::MoveBy::create(time, eng::Vec2(0, -drop)),
+                                                              eng::ScaleTo::create(time, scale), nullptr),
+                                           nullptr));
+}
+
 void SLWHGameLayer::burst(const char* plist, const eng::Vec2& at) {
     eng::ParticleSystemQuad* p = eng::ParticleSystemQuad::create(eng::FileUtils::getInstance()->getWritablePath() +
                                                                  plist);
@@ -972,6 +980,7 @@ void SLWHGameLayer::showShanDian(float) {
              eng::Sprite* icon = ScreenArt::sprite("slwh_shandianIcon.png");
              icon->setScale(0);
              specialIcon_ = icon;
+             addPreludeTitle(icon, "slwh_font_sandian.png", 0.3f, 70, 0.4f, 0.3f);
              parkIcon(icon, 0.8f,
                       eng::Sequence::create(eng::EaseBackOut::create(eng::ScaleTo::create(0.3f, 1.5f)),
                                             eng::DelayTime::create(1.5f), nullptr));
@@ -1003,6 +1012,7 @@ void SLWHGameLayer::showDaSanYuan(float) {
                     eng::Sprite* icon = ScreenArt::sprite("slwh_dasanyuan_0.png");
                     icon->setScale(2);
                     specialIcon_ = icon;
+                    addPreludeTitle(icon, "slwh_font_dasanyuan.png", 0, 70, 0.4f, 0.3f);
                     eng::ActionInterval* turns = ScreenArt::once(
                         ScreenArt::frames("slwh_dasanyuan_%d.png", 0, 6, 0.1f));
                     parkIcon(icon, 0.7f,
@@ -1046,6 +1056,7 @@ void SLWHGameLayer::showDaSiXi(float) {
                                            call([] { effect("slwh_fouranimals.mp3"); }), nullptr));
     }
     specialIcon_ = group;
+    addPreludeTitle(group, "slwh_font_dasixi.png", 1.0f, 80, 0.4f, 0.2f);
     parkIcon(group, 0.7f,
              eng::Sequence::create(eng::ScaleTo::create(0.3f, 1.5f), eng::DelayTime::create(1.5f), nullptr));
     group->runAction(eng::Sequence::create(
@@ -1058,6 +1069,11 @@ void SLWHGameLayer::showDaSiXi(float) {
             if (!icon) return;
             icon->setPosition(270, 635);
             addChild(icon, 5);
+            eng::Sprite* title = ScreenArt::sprite("slwh_font_dasixi.png");
+            title->setName("preludeTitle");
+            title->setPosition(icon->getContentSize().width / 2, -5);
+            title->setScale(0.3f);
+            icon->addChild(title, 1);
         }),
         nullptr));
 }
@@ -1092,6 +1108,7 @@ void SLWHGameLayer::showCaiJin(float) {
     eng::Sprite* icon = ScreenArt::sprite("slwh_caijinIcon.png");
     icon->setScale(0);
     specialIcon_ = icon;
+    addPreludeTitle(icon, "slwh_fontCaiJin.png", 0.3f, 70, 0.4f, 0.3f);
     parkIcon(icon, 0.8f,
              eng::Sequence::create(eng::EaseBackOut::create(eng::ScaleTo::create(0.3f, 1.5f)),
                                    eng::DelayTime::create(1.5f), nullptr));
@@ -1107,6 +1124,7 @@ void SLWHGameLayer::showSongDeng(float) {
     if (!icon) return;
     icon->setScale(0);
     specialIcon_ = icon;
+    addPreludeTitle(icon, "slwh_font_caideng.png", 0.3f, 80, 0.6f, 0.3f);
     parkIcon(icon, 0.51f,
              eng::Sequence::create(eng::DelayTime::create(1.5f), call([this, w] {
                                        effect("slwh_gxz_light.mp3");

@@ -164,6 +164,9 @@ private:
     // A node of the round's show, removed when the next round begins.
     void addShowNode(eng::Node* node, int z);
     void burst(const char* plist, const eng::Vec2& at);
+    // The prelude's title on its icon: at (icon width / 2, 60) from scale 0, after `wait` it drops by
+    // `drop` while growing to `scale` in `time`.
+    void addPreludeTitle(eng::Node* icon, const char* picture, float wait, float drop, float scale, float time);
     void highlight(eng::Node* node, float wait, eng::FiniteTimeAction* after);
     void walkWinners(const SLWHResultEntry& winner, bool byColour);
     void lightsTake(int colour, bool fast);

@@ -4,11 +4,11 @@
 #include <string>
 
 #include "data/MiniGameRoomCfg.h"
-#include "data/SCConfig.h"
 #include "engine/actions/Actions.h"
 #include "engine/graphics/Label.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/menu/Menu.h"
+#include "shell/LoadingCircleLayer.h"
 #include "shell/ScreenArt.h"
 #include "shell/SessionSubscription.h"
 #include "shell/UICtr.h"
@@ -32,15 +32,13 @@ const betting::TalkPanel::Look kTalkLook{{1000, 650},
                                          {980, 327},
                                          {955, 530}};
 
-// The room choice listens on the hall while open.
 const betting::ChooseRoomPanel::Look kRoomsLook{{960, 610},
                                                 "slwh_bgm_area.mp3",
                                                 "close_wnd.mp3",
                                                 "slwh_button.mp3",
                                                 {"森林舞会-兔子", "森林舞会-猴子", "森林舞会-熊猫", "森林舞会-狮子"},
                                                 {914, 435},
-                                                {960 / 2, 25},
-                                                &SessionSubscription::hall};
+                                                {960 / 2, 25}};
 
 // The animal of each room, its two frames and its shift from the tile's middle.
 const float kAnimalShift[4] = {0, 7, -15, 24};
@@ -127,11 +125,7 @@ bool SLWHRoomSprite::initWithInfo(int roomType) {
     lock_->setScale(0.7272727f);
     lock_->setPosition(175, 210);
     addChild(lock_);
-    if (roomType >= 2 && SCList::getConfigByName("isOpenDuiHuan")->scValue == "1") {
-        eng::Sprite* ticket = ScreenArt::sprite("jiangquanIcon.png");
-        ticket->setPosition(190, 290);
-        addChild(ticket);
-    }
+    addTicketIcon(eng::Vec2(190, 290), 0);
     updateBaoOrLock();
     return true;
 }
@@ -151,6 +145,37 @@ SLWHChooseRoomPanel* SLWHChooseRoomPanel::create() {
 
 eng::Vec2 SLWHChooseRoomPanel::tilePosition(int roomType) const {
     return eng::Vec2(150 + 220.0f * static_cast<float>(roomType - 1), 230);
+}
+
+void SLWHChooseRoomPanel::runOpening() {
+    // The base panel's listener and flags, then the slide in place of its scale-in.
+    BaseTouchPanel::activate();
+    eng::Node* content = getContentNode();
+    const float screen = UICtr::shareUICtr()->getMyScreenSize().height;
+    const float half = content->getContentSize().height / 2;
+    content->stopAllActions();
+    content->setScale(1);
+    content->setPositionY(screen + half);
+    const float x = content->getPositionX();
+    content->runAction(eng::EaseInOut::create(
+        eng::Sequence::create(eng::MoveTo::create(0.15f, eng::Vec2(x, screen - half - 40)),
+                              eng::MoveTo::create(0.08f, eng::Vec2(x, screen - half + 5)), nullptr),
+        1.0f));
+}
+
+void SLWHChooseRoomPanel::deactivate() {
+    if (spinner_) spinner_->deactivate();
+    eng::Node* content = getContentNode();
+    const float screen = UICtr::shareUICtr()->getMyScreenSize().height;
+    const float half = content->getContentSize().height / 2;
+    const float x = content->getPositionX();
+    content->stopAllActions();
+    content->runAction(eng::Sequence::create(
+        eng::EaseInOut::create(eng::Sequence::create(eng::MoveTo::create(0.08f, eng::Vec2(x, screen - half - 40)),
+                                                     eng::MoveTo::create(0.15f, eng::Vec2(x, screen + half + 45)),
+                                                     nullptr),
+                               1.0f),
+        eng::CallFunc::create([this] { afterScale(); }), nullptr));
 }
 
 void SLWHChooseRoomPanel::buildContent(eng::Node* content) {

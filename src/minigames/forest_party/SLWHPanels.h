@@ -29,9 +29,12 @@ public:
     const char* typeName() const override { return "slwh::SLWHRoomSprite"; }
 };
 
+// The forest party's room choice opens and closes with its own slide from the top of the screen.
 class SLWHChooseRoomPanel : public betting::ChooseRoomPanel {
 public:
     static SLWHChooseRoomPanel* create();
+    // Slides up out of the screen, then closes (the spinner goes at once).
+    void deactivate() override;
     const char* typeName() const override { return "slwh::SLWHChooseRoomPanel"; }
 
 protected:
@@ -39,6 +42,7 @@ protected:
     betting::RoomSprite* makeTile(int roomType) override { return SLWHRoomSprite::createWithInfo(roomType); }
     void buildContent(eng::Node* content) override;
     eng::Vec2 tilePosition(int roomType) const override;
+    void runOpening() override;
 };
 
 } // namespace slwh

@@ -11,8 +11,10 @@
 #include "engine/graphics/Animate.h"
 #include "engine/graphics/Animation.h"
 #include "engine/graphics/Label.h"
+#include "engine/graphics/ParticleSystem.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/services/AudioEngine.h"
+#include "engine/services/FileUtils.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/ListView.h"
 #include "minigames/fruit_machine/SGJGameLayer.h"
@@ -120,6 +122,27 @@ const int kBigFruitCells[14] = {1, 3, 4, 6, 7, 9, 10, 13, 15, 16, 18, 19, 21, 22
 eng::FiniteTimeAction* popTo(float peak, float up, float down) {
     return eng::Sequence::create(eng::ScaleTo::create(up, peak), eng::ScaleTo::create(down, 1), nullptr);
 }
+
+// The frames of `pattern` from `first` to `last` played once (null without frames).
+eng::FiniteTimeAction* playOnce(const char* pattern, int first, int last, float delay) {
+    return ScreenArt::once(ScreenArt::frames(pattern, first, last, delay));
+}
+
+// A particle system of the writable folder, or an empty node where it cannot be read.
+eng::Node* particles(const char* file, const char* name) {
+    eng::ParticleSystemQuad* p = eng::ParticleSystemQuad::create(eng::FileUtils::getInstance()->getWritablePath() +
+                                                                 file);
+    eng::Node* node = p ? static_cast<eng::Node*>(p) : eng::Node::create();
+    if (p) p->setPositionType(eng::ParticleSystem::PositionType::GROUPED);
+    node->setName(name);
+    return node;
+}
+
+// The three letters of the banners of kinds 2, 3 and 4, leftmost first, and where they stand.
+const char* const kLetters[3][3] = {{"sgj_font_greenXiao.png", "sgj_font_greenSan.png", "sgj_font_greenYuan.png"},
+                                    {"sgj_font_yellowDa.png", "sgj_font_yellowSan.png", "sgj_font_yellowYuan.png"},
+                                    {"sgj_font_purpleDa.png", "sgj_font_purpleSi.png", "sgj_font_purpleXi.png"}};
+const float kLetterX[3][3] = {{95, 220, 345}, {100, 220, 340}, {97, 220, 340}};
 
 } // namespace
 
@@ -488,25 +511,135 @@ void SGJGameLayer::showPrize(int kind) {
     const float down = (kind == 7) ? 0.15f : 0.1f;
     switch (kind) {
     case 1:
-    case 5:
-        node->runAction(eng::Sequence::create(popTo(peak, up, down), wait(1),
-                                              eng::Spawn::create(eng::MoveTo::create(0.1f, eng::Vec2(503, 500)),
-                                                                 eng::ScaleTo::create(0.1f, 0.6f), nullptr),
-                                              call([this] { glow_->setVisible(false); }), nullptr));
+    case 5: {
+        if (kind == 1) {
+            eng::Sprite* bolt = ScreenArt::sprite("sgj_shandian_2.png");
+            bolt->setName("prizeFlash");
+            bolt->setPosition(503, 405);
+            addChild(bolt, 7);
+            bolt->runAction(ScreenArt::sequence({playOnce("sgj_shandian_%d.png", 2, 10, 0.1f), ScreenArt::removeIt()}));
+        }
+        eng::FiniteTimeAction* turns = kind == 5 ? playOnce("sgj_zongHengSiHai_%d.png", 1, 18, 0.08f) : nullptr;
+        node->runAction(eng::EaseBackOut::create(
+            eng::Sequence::create(popTo(peak, up, down), turns ? turns : wait(0), wait(1),
+                                  eng::Spawn::create(eng::MoveTo::create(0.1f, eng::Vec2(503, 500)),
+                                                     eng::ScaleTo::create(0.1f, 0.6f), nullptr),
+                                  call([this] { glow_->setVisible(false); }), nullptr)));
         break;
+    }
     case 2:
     case 3:
-    case 4:
+    case 4: {
+        static const char* const kFrames[3] = {"sgj_xiaosanyuan_%d.png", "sgj_dasanyuan_%d.png", "sgj_dasixi_%d.png"};
+        const int first[3] = {1, 3, 4};
+        const int last[3] = {11, 10, 11};
+        const int i = kind - 2;
         node->setTag(kind == 4 ? 10000 : 1000);
-        node->runAction(eng::ScaleTo::create(kind == 2 ? 0.2f : 0.3f, 1));
+        node->runAction(ScreenArt::sequence(
+            {eng::ScaleTo::create(kind == 2 ? 0.2f : 0.3f, 1), playOnce(kFrames[i], first[i], last[i], 0.09f)}));
         showBannerWithState(kind, kind == 4 ? 10000 : 1000);
+        dropLetters(kind, node);
+        break;
+    }
+    case 6:
+        node->runAction(ScreenArt::sequence(
+            {popTo(peak, up, down),
+             eng::Repeat::create(ScreenArt::sequence({playOnce("sgj_liuliudashun_%d.png", 1, 8, 0.1f), wait(0.2f)}),
+                                 3)}));
+        break;
+    case 7:
+    case 9: {
+        node->runAction(kind == 7 ? ScreenArt::sequence({popTo(1.3f, 0.3f, 0.15f), wait(3)}) : popTo(peak, up, down));
+        eng::Sprite* show = ScreenArt::sprite(kind == 7 ? "sgj_qixinggaozhao_1.png" : "sgj_jiulianbaodeng_1.png");
+        show->setName("prizeFlash");
+        show->setPosition(503, kind == 7 ? 410 : look.y);
+        addChild(show, 7);
+        eng::FiniteTimeAction* frames = kind == 7 ? playOnce("sgj_qixinggaozhao_%d.png", 1, 17, 0.1f)
+                                                  : playOnce("sgj_jiulianbaodeng_%d.png", 1, 15, 0.1f);
+        show->runAction(ScreenArt::sequence(
+            {frames && kind == 7 ? eng::Repeat::create(frames, 2) : frames, ScreenArt::removeIt()}));
+        break;
+    }
+    case 10:
+        ScreenArt::runIf(node, ScreenArt::loopedFrames("sgj_xiaoMaoBianShen_%d.png", 0, 10, 0.1f));
+        node->runAction(ScreenArt::sequence({popTo(peak, up, down), wait(2)}));
         break;
     case 8:
-    case 11:
         node->runAction(popTo(1.3f, 0.15f, 0.1f));
         coinRain();
         break;
+    case 11: {
+        // The grand slam: its frames and its confetti forever, the coin rain and the ribbons.
+        if (eng::Animation* a =
+                MediaKit::animationOf({"sgj_damanguan_7.png", "sgj_damanguan_8.png", "sgj_damanguan_9.png",
+                                       "sgj_damanguan_1.png", "sgj_damanguan_2.png", "sgj_damanguan_3.png",
+                                       "sgj_damanguan_4.png", "sgj_damanguan_5.png", "sgj_damanguan_6.png"},
+                                      0.1f);
+            a && !a->getFrames().empty()) {
+            node->runAction(
+                eng::RepeatForever::create(eng::Sequence::create(eng::Animate::create(a), wait(1), nullptr)));
+        }
+        node->runAction(eng::RepeatForever::create(
+            eng::Sequence::create(wait(0.8f), call([this] { dmgPenCaiKuai(); }), wait(1.1f), nullptr)));
+        node->runAction(popTo(1.3f, 0.15f, 0.1f));
+        coinRain();
+        eng::Node* ribbons = particles("sgj_piaodai.plist", "ribbons");
+        ribbons->setPosition(503, 720);
+        addChild(ribbons, 7);
+        roundSprites_.pushBack(ribbons);
+        break;
+    }
     default: node->runAction(popTo(peak, up, down)); break;
+    }
+}
+
+void SGJGameLayer::dropLetters(int kind, eng::Node* banner) {
+    while (eng::Node* old = banner->getChildByName("prizeLetter")) old->removeFromParent();
+    const int row = kind - 2;
+    const float waits[3] = {0.5f, 0.7f, 0.6f};
+    const float move = kind == 2 ? 0.1f : 0.2f;
+    const int allGrey = kind == 4 ? 10000 : 1000;
+    for (int i = 0; i < 3; ++i) {
+        eng::Sprite* letter = ScreenArt::sprite(kLetters[row][i]);
+        letter->setName("prizeLetter");
+        const float x = kLetterX[row][i];
+        letter->setPosition(x, 510);
+        letter->setVisible(false);
+        banner->addChild(letter, 2);
+        eng::FiniteTimeAction* after = nullptr;
+        if (i == 1) {
+            // The middle letter shakes, then the marks start again from all grey.
+            after = eng::Sequence::create(eng::RotateBy::create(0.05f, -30), eng::RotateBy::create(0.1f, 60),
+                                          eng::RotateBy::create(0.1f, -60), eng::RotateBy::create(0.1f, 60),
+                                          eng::RotateBy::create(0.05f, -30), call([this, kind, banner, allGrey] {
+                                              if (banner->getTag() == allGrey) showBannerWithState(kind, allGrey);
+                                          }),
+                                          nullptr);
+        } else {
+            eng::Vector<eng::FiniteTimeAction*> bounce;
+            for (float sc : {0.58f, 1.09f, 0.865f, 1.03f, 0.985f, 1.0f})
+                bounce.pushBack(eng::ScaleTo::create(0.12f, sc));
+            after = eng::Sequence::create(bounce);
+        }
+        letter->runAction(eng::Sequence::create(wait(waits[i]), eng::Show::create(),
+                                                eng::MoveTo::create(move, eng::Vec2(x, i == 2 ? 38.0f : 40.0f)), after,
+                                                nullptr));
+    }
+}
+
+void SGJGameLayer::dmgPenCaiKuai() {
+    eng::Node* slam = getPrizeNode(11);
+    if (!slam) return;
+    slam->removeAllChildren();
+    const struct {
+        eng::Vec2 at;
+        float turn;
+    } bursts[4] = {{{60, 165}, -90}, {{113, 230}, -70}, {{386, 246}, 5}, {{460, 160}, 75}};
+    for (const auto& b : bursts) {
+        eng::Node* confetti = particles("sgj_pencaidai.plist", "confetti");
+        confetti->setPosition(b.at);
+        confetti->setRotation(b.turn);
+        slam->addChild(confetti);
     }
 }
 

@@ -440,7 +440,7 @@ void SGJGameLayer::rechargeTouched(eng::Ref*) {
 
 void SGJGameLayer::settingsTouched(eng::Ref*) {
     UICtr::playEffect("open_wnd.mp3", false, false);
-    UICtr::shareUICtr()->openPanel(UILK_SetPanel);
+    openSettings();
 }
 
 // --- seats and bets ------------------------------------------------------------------------------
@@ -635,7 +635,7 @@ Player* SGJGameLayer::playerOf(const SGJSeatPlayer& rec) const {
     p->setUserId(static_cast<int>(rec.userId));
     p->setSex(rec.sex);
     p->setIsSetHeadIcon(rec.hasHeadPicture);
-    p->setGameGold(static_cast<int>(rec.gold));
+    p->setGameGold(saturateToInt(rec.gold));
     p->setUserType(rec.userType);
     p->setLevel(rec.level);
     p->setLevelRatio(rec.levelRatio);
@@ -725,7 +725,7 @@ void SGJGameLayer::onSnapshot(MsgParam& param) {
                                 seat.player.seat == myPos_
                             ? Player::currentPlayer()
                             : playerOf(seat.player));
-        if (seat.player.seat == myPos_) f->updateGolds(static_cast<int>(seat.player.gold));
+        if (seat.player.seat == myPos_) f->updateGolds(saturateToInt(seat.player.gold));
         if (roomStatus_ == 0) f->updateYaFenVec(seat.bets);
     }
     if (roomStatus_ == 0) {
@@ -763,7 +763,7 @@ void SGJGameLayer::onRoomStatus(MsgParam& param) {
     bool whole = true;
     switch (msg.status) {
     case NetCmd_SGJRoomStatus::kBetting: whole = wire::readBody(rest, n, betting); break;
-    case NetCmd_SGJRoomStatus::kDraw: whole = wire::readBody(rest, n, draw) && !draw.lamps().empty(); break;
+    case NetCmd_SGJRoomStatus::kDraw: whole = wire::readBody(rest, n, draw); break;
     case NetCmd_SGJRoomStatus::kDoubleUp: whole = wire::readBody(rest, n, doubleUp); break;
     case NetCmd_SGJRoomStatus::kSettlement:
         whole = wire::readBody(rest, n, settlement) && settlement.entries(entries);
@@ -785,7 +785,7 @@ void SGJGameLayer::onRoomStatus(MsgParam& param) {
             litCell_ = betting.litCell < SGJSGItem::kRingCells ? betting.litCell : litCell_;
             for (int s = 1; s <= static_cast<int>(kSeatCount); ++s) {
                 SGJPlayerFrame* f = getPFByPos(s);
-                f->updateGolds(static_cast<int>(betting.gold[static_cast<size_t>(s - 1)]));
+                f->updateGolds(saturateToInt(betting.gold[static_cast<size_t>(s - 1)]));
                 f->getBlackMask()->setVisible(false);
             }
             schedule([this](float dt) { updateYaFenData(dt); }, 1.0f, "updateYaFenData");
@@ -818,6 +818,7 @@ void SGJGameLayer::onBetting(const NetCmd_SGJRoomStatus& msg, uint32_t) {
     for (SGJSGItem* c : cells_) c->beSelected(false);
     for (SGJXiaZhuItem* b : betButtons_) b->beNormal();
     cleanYaFenData();
+    beginBettingRound();
     enableBetButtons();
     grayLayer_->setVisible(false);
     mainMenu_->setEnabled(true);
@@ -850,6 +851,11 @@ void SGJGameLayer::onDraw(const NetCmd_SGJRoomStatus& msg, const SGJDrawResult& 
         f->initYafenData();
     }
     setBackByFrame();
+    // A draw whose first lamp lies outside the ring still ends the betting; it has no lamp to run.
+    if (lamps_.empty()) {
+        UICtr::MyLog("sgj: a draw whose first lamp is outside the ring runs no lamp");
+        return;
+    }
     runCircle(0);
 }
 
@@ -863,11 +869,10 @@ void SGJGameLayer::onDoubleUpStart(const NetCmd_SGJRoomStatus& msg, const SGJDou
     xuyaBtn_->setEnabled(false);
     removeChildByTag(kResultPictureTag);
     for (int s = 1; s <= static_cast<int>(kSeatCount); ++s) {
-        getPFByPos(s)->getWinGoldsL()->setString(
-            std::to_string(static_cast<int>(start.wins[static_cast<size_t>(s - 1)])));
+        getPFByPos(s)->getWinGoldsL()->setString(std::to_string(saturateToInt(start.wins[static_cast<size_t>(s - 1)])));
     }
     startCountDown(msg.remainMillis, "sgj_font_bibeishijian.png");
-    const int mine = validSeat(myPos_) ? static_cast<int>(start.wins[static_cast<size_t>(myPos_ - 1)]) : 0;
+    const int mine = validSeat(myPos_) ? saturateToInt(start.wins[static_cast<size_t>(myPos_ - 1)]) : 0;
     if (mine != 0) {
         offerDoubleUp(mine);
     } else {
@@ -898,8 +903,8 @@ void SGJGameLayer::onSettlement(const NetCmd_SGJRoomStatus& msg, const std::vect
         Player* p = f ? f->getPlayer() : nullptr;
         if (!p || static_cast<uint32_t>(p->getUserId()) != e.userId) continue;
         f->setLocalZOrder(7);
-        f->showWinInfo(e.win, static_cast<int>(e.tickets), static_cast<int>(e.experience));
-        f->updateGolds(static_cast<int>(e.gold));
+        f->showWinInfo(e.win, saturateToInt(e.tickets), saturateToInt(e.experience));
+        f->updateGolds(saturateToInt(e.gold));
         matched = true;
     }
     if (matched) {

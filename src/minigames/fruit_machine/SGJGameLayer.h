@@ -203,6 +203,10 @@ private:
     eng::Sprite* prizeNode(int kind, const char* picture, const eng::Vec2& at);
     void showGlow();
     void coinRain();
+    // The banner letters of kinds 2 to 4 drop in one by one; the middle one shakes and greys the marks.
+    void dropLetters(int kind, eng::Node* banner);
+    // The grand slam's confetti: four bursts on its picture in place of the last ones.
+    void dmgPenCaiKuai();
     void luckyFlash(int cell);
 
     // Double-up parts.

@@ -29,8 +29,7 @@ const betting::ChooseRoomPanel::Look kRoomsLook{{1052, 680},
                                                 "fqzs_roomSprite.mp3",
                                                 {"水果机-苹果场", "水果机-橙子场", "水果机-铃铛场", "水果机-西瓜场"},
                                                 {1014, 522},
-                                                {1052 / 2 - 8, 0},
-                                                nullptr};
+                                                {1052 / 2 - 8, 0}};
 
 struct RoomLook {
     const char* fruit;
@@ -135,6 +134,7 @@ bool SGJRoomSprite::initWithInfo(int roomType) {
     lock_->setScale(0.7272727f);
     lock_->setPosition(35, 85);
     addChild(lock_);
+    addTicketIcon(eng::Vec2(size.width / 2 + 50, 80), -30);
     open_ = eng::Node::create();
     open_->setName("roomOpen");
     eng::Node* stars = particles("sgj_xingguangshan2.plist");

@@ -4,6 +4,7 @@
 
 #include "data/ItemConfig.h"
 #include "data/Player.h"
+#include "data/Saturate.h"
 #include "engine/actions/Actions.h"
 #include "engine/graphics/Label.h"
 #include "engine/graphics/Sprite.h"
@@ -122,7 +123,7 @@ void SGJPlayerFrame::updatePlayer(Player* player) {
 void SGJPlayerFrame::updateYaFenVec(const BetVector& bets) { betting::PlayerFrame::updateYaFenVec(asVector(bets)); }
 
 void SGJPlayerFrame::setYaFenVec(const BetVector& bets) {
-    for (size_t i = 0; i < kBetCount && i < yaFenVec.size(); ++i) yaFenVec[i] = static_cast<int>(bets[i]);
+    for (size_t i = 0; i < kBetCount && i < yaFenVec.size(); ++i) yaFenVec[i] = saturateToInt(bets[i]);
 }
 
 int SGJPlayerFrame::winLabelValue() const { return std::atoi(winGoldsL_->getString().c_str()); }

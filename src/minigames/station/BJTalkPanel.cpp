@@ -1,5 +1,6 @@
 #include "minigames/station/BJTalkPanel.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <vector>
@@ -321,11 +322,44 @@ void BJTalkPanel::scrollViewDidScroll(eng::ui::ScrollView*) {
     thumb_->setPositionY(y);
 }
 
+float BJTalkPanel::barY(eng::Touch* touch) const {
+    const float y = scrollBar_->convertToNodeSpace(touch->getLocation()).y;
+    return std::max(thumbLowest_, std::min(thumbHighest_, y));
+}
+
+bool BJTalkPanel::onTouchBegan(eng::Touch* touch, eng::Event* event) {
+    if (!BaseTouchPanel::onTouchBegan(touch, event)) return false;
+    dragging_ = false;
+    onBar_ = scrollBar_->getBoundingBox().containsPoint(getTouchStart());
+    if (onBar_ && thumb_->isVisible()) {
+        dragging_ = thumb_->getBoundingBox().containsPoint(scrollBar_->convertToNodeSpace(touch->getLocation()));
+    }
+    return true;
+}
+
+void BJTalkPanel::onTouchMoved(eng::Touch* touch, eng::Event* event) {
+    BaseTouchPanel::onTouchMoved(touch, event);
+    if (!dragging_ || !isVisible()) return;
+    // The thumb follows the finger along the bar, and the list follows the thumb.
+    thumb_->setPositionY(barY(touch));
+    updateScrollViewPY(thumb_->getPositionY());
+}
+
 void BJTalkPanel::onTouchEnded(eng::Touch* touch, eng::Event* event) {
-    // A tap beside the face picker closes it; a tap outside the window closes the panel.
-    if (!getIsMoved() && facePanel_->isVisible() && !isOutsideContent(touch) &&
-        !facePanel_->getBoundingBox().containsPoint(getTouchStart())) {
+    const bool moved = getIsMoved();
+    if (!(!moved && isOutsideContent(touch)) && ((onBar_ && !moved) || (dragging_ && moved))) {
+        // A tap on the bar, or the end of a drag of the thumb: the thumb goes to the finger.
+        if (thumb_->isVisible()) {
+            thumb_->setPositionY(barY(touch));
+            updateScrollViewPY(thumb_->getPositionY());
+        }
+    } else if (!moved && facePanel_->isVisible() && !isOutsideContent(touch) &&
+               !facePanel_->getBoundingBox().containsPoint(getTouchStart())) {
+        // A tap beside the face picker closes it; a tap outside the window closes the panel.
         facePanel_->setVisible(false);
     }
+    onBar_ = dragging_ = false;
     BaseTouchPanel::onTouchEnded(touch, event);
 }
+
+eng::Node* BJTalkPanel::getThumb() const { return thumb_; }

@@ -47,6 +47,10 @@ public:
     bool onTextInserted(DRInputFrame* frame, const char* text, int length) override;
     bool onDeleted(DRInputFrame* frame) override;
     bool detachWithIME(DRInputFrame* frame, eng::Touch* touch) override;
+    // A touch on the scroll bar moves the thumb there; a drag that starts on the thumb moves it
+    // along, and the list with it.
+    bool onTouchBegan(eng::Touch* touch, eng::Event* event) override;
+    void onTouchMoved(eng::Touch* touch, eng::Event* event) override;
     void onTouchEnded(eng::Touch* touch, eng::Event* event) override;
     void scrollViewDidScroll(eng::ui::ScrollView* view) override;
 
@@ -54,6 +58,10 @@ public:
     eng::ui::RichText* getInputRichText() const { return inputText_; }
     eng::Node* getFacePanel() const { return facePanel_; }
     eng::Node* getRecords() const { return records_; }
+    eng::Node* getScrollBar() const { return scrollBar_; }
+    eng::Node* getThumb() const;
+    eng::ui::ScrollView* getRecordView() const { return recordView_; }
+    eng::Node* getContainer() const { return container_; }
     float getYCursor() const { return yCursor_; }
 
     const char* typeName() const override { return "BJTalkPanel"; }
@@ -61,6 +69,8 @@ public:
 private:
     void updateScrollBarIconHeight();
     void updateScrollViewPY(float thumbY);
+    // The touch's y in the scroll bar, kept within the thumb's travel.
+    float barY(eng::Touch* touch) const;
 
     DRInputFrame* input_ = nullptr;
     eng::ui::RichText* inputText_ = nullptr;
@@ -73,4 +83,6 @@ private:
     float thumbLowest_ = 0;
     float thumbHighest_ = 0;
     float yCursor_ = -50;
+    bool onBar_ = false;
+    bool dragging_ = false;
 };

@@ -28,6 +28,7 @@
 #include "shell/CountDownClock.h"
 #include "shell/PlayerCardScreen.h"
 #include "shell/ScreenArt.h"
+#include "shell/SettingsScreen.h"
 #include "shell/TipPanel.h"
 #include "shell/UICtr.h"
 #include "shell/UILayerKey.h"
@@ -141,7 +142,9 @@ void BlackJackGameLayer::buildScreen() {
     }));
     top->addChild(ballButton("setIcon.png", eng::Vec2(1150, 690), [](eng::Ref*) {
         play("bj_open_Interface.mp3");
-        UICtr::shareUICtr()->openNewPanel(UILK_SetPanel);
+        UICtr::shareUICtr()->openNewPanel<SettingsScreen>(UILK_SetPanel, [](SettingsScreen* panel) {
+            panel->hideAccountButtons(false);
+        });
     }));
     eng::Sprite* shopLook = ScreenArt::sprite("shopIcon.png");
     eng::Sprite* shopPressed = ScreenArt::sprite("shopIcon.png");
@@ -286,6 +289,8 @@ void BlackJackGameLayer::deactivate() {
     UICtr* ctr = UICtr::shareUICtr();
     if (ctr->getLayerByKey(UILK_BlackJackGameLayer) == this) ctr->deleteLayerFromMapByKey(UILK_BlackJackGameLayer);
     session()->removeMessageDelegate(this);
+    // A settlement still open goes with the table: it must not stay behind the room choice.
+    while (eng::Node* settlement = ctr->getUIScene()->getChildByName(kSettlementName)) settlement->removeFromParent();
     removeFromParent();
     ctr->playBackgroundMusic("music_chooseRoom.mp3", true);
 }
@@ -791,7 +796,7 @@ void BlackJackGameLayer::onLeaveRoom(MsgParam& p) {
     }
     NetCmd_BJLeaveRoomReply r;
     if (p.payloadLen > 0 && readMessage(p, r) && r.hasGold) {
-        Player::currentPlayer()->setGameGold(static_cast<int>(r.gold));
+        Player::currentPlayer()->setGameGold(saturateToInt(r.gold));
     }
     session()->closeConnect();
     UICtr::shareUICtr()->connectGameOnline(GAME_ID_HALL);
@@ -1027,6 +1032,7 @@ void BlackJackGameLayer::settlement(const NetCmd_BJRoomStatus& st) {
         UICtr* ctr = UICtr::shareUICtr();
         const eng::Size win = eng::Director::getInstance()->getWinSize();
         panel->setPosition(win.width / 2, win.height / 2);
+        panel->setName(kSettlementName);
         ctr->getUIScene()->addChild(panel, SceneZ::kPanel);
         panel->activate();
         play("bj_open_Interface.mp3");

@@ -37,6 +37,8 @@ class RichText;
 
 class BlackJackGameLayer : public eng::Layer, public DRBasePanelDelegate, public CDrenakServerDelg, public RoomScreen {
 public:
+    // The name of the round's settlement panel in the scene (closed when the table goes).
+    static constexpr const char* kSettlementName = "bjSettlement";
     // The action menus, in the order the table keeps them.
     enum MenuKind {
         BidMenu,

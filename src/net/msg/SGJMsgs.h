@@ -1,9 +1,9 @@
 #pragma once
 // The records of the fruit-machine server: its session's login (44400) and the login's reply, in the form
-// the four mini-game sessions share (MiniGameMsgs.h); the table's snapshot at entry (44401), the
-// leave push (44402), my bets (44403), the double-up guess (44404) and the table's pushes
-// 45400..45405. Seats (1..6) and ring cells (0..23) are read as they come; the table checks them
-// before it uses them.
+// the four mini-game sessions share (MiniGameMsgs.h); the table's snapshot at entry (44401), my bets
+// (44403), the double-up guess (44404) and the table's pushes 45400..45405. The leave push (44402) and
+// a seat left (45401) are the shared betting records (BettingMsgs.h) the table frame reads. Seats
+// (1..6) and ring cells (0..23) are read as they come; the table checks them before it uses them.
 #include "net/msg/MiniGameMsgs.h"
 #include "net/msg/SGJIds.h"
 
@@ -93,17 +93,6 @@ struct NetCmd_SGJEnterReply {
     }
 };
 
-// 44402: the server sends me back to the hall with my gold.
-struct NetCmd_SGJLeave {
-    static constexpr uint16_t kId = SGJMsg::Leave;
-    uint32_t gold = 0;
-
-    template <class V>
-    void fields(V& v) {
-        v.u32(gold);
-    }
-};
-
 // 44403 request, 46 bytes: my bets by bet button.
 struct NetCmd_SGJBets {
     static constexpr uint16_t kId = SGJMsg::OwnBets;
@@ -166,17 +155,6 @@ struct NetCmd_SGJSitDown {
     template <class V>
     void fields(V& v) {
         v.record(player);
-    }
-};
-
-// 45401: a seat is left.
-struct NetCmd_SGJSeatLeft {
-    static constexpr uint16_t kId = SGJMsg::SeatLeaves;
-    uint8_t seat = 0;
-
-    template <class V>
-    void fields(V& v) {
-        v.u8(seat);
     }
 };
 
@@ -366,8 +344,8 @@ struct NetCmd_SGJSeatDoubleUp {
 
 namespace wire {
 using SGJRecords =
-    Records<NetCmd_SGJLogin, NetCmd_SGJLoginReply, SGJSeatPlayer, SGJSeatRecord, NetCmd_SGJEnterReply, NetCmd_SGJLeave,
-            NetCmd_SGJBets, NetCmd_SGJBetsReply, NetCmd_SGJDoubleUp, NetCmd_SGJDoubleUpReply, NetCmd_SGJSitDown,
-            NetCmd_SGJSeatLeft, NetCmd_SGJRoomStatus, SGJBettingStart, SGJLamp, SGJDrawResult, SGJDoubleUpStart,
-            SGJSettleEntry, SGJSettlement, NetCmd_SGJCountDown, NetCmd_SGJSeatBets, NetCmd_SGJSeatDoubleUp>;
+    Records<NetCmd_SGJLogin, NetCmd_SGJLoginReply, SGJSeatPlayer, SGJSeatRecord, NetCmd_SGJEnterReply, NetCmd_SGJBets,
+            NetCmd_SGJBetsReply, NetCmd_SGJDoubleUp, NetCmd_SGJDoubleUpReply, NetCmd_SGJSitDown, NetCmd_SGJRoomStatus,
+            SGJBettingStart, SGJLamp, SGJDrawResult, SGJDoubleUpStart, SGJSettleEntry, SGJSettlement,
+            NetCmd_SGJCountDown, NetCmd_SGJSeatBets, NetCmd_SGJSeatDoubleUp>;
 } // namespace wire

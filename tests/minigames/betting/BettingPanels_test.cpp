@@ -4,6 +4,9 @@
 
 #include "data/FaceConfig.h"
 #include "engine/graphics/Label.h"
+#include "engine/graphics/Scale9Sprite.h"
+#include "engine/ui/EditBox.h"
+#include "engine/ui/ScrollView.h"
 #include "minigames/betting/RankPanel.h"
 #include "minigames/betting/TalkPanel.h"
 #include "minigames/station/ChatTalkRecordNode.h"
@@ -132,3 +135,134 @@ TEST_F(BettingPanels, TheRankingTakesRowsByPlaceAndCopiesThem) {
     EXPECT_TRUE(deliver(HallMsg::SGRankList, broken));
     EXPECT_EQ(rank->getCell(1)->getItem().nickName, "one");
 }
+
+namespace {
+
+// Typing in the chat: a face joins only while 12 characters are left, one delete of a code's
+// last "]" removes the whole code, and after a send the button rests 3 s.
+TEST_F(BettingPanels, TheChatInputTakesFacesWithinItsLimitDeletesThemWholeAndLocksTheSend) {
+    addFace("001003", 0);
+    auto* chat = ctr->openPanel<betting::TalkPanel>(UILK_FQZSTalkPanel);
+    ASSERT_NE(chat, nullptr);
+    eng::ui::EditBox* input = chat->getInput();
+    const std::string code = chat::faceCode("001003");
+    input->setText(std::string(betting::TalkPanel::kMaxInput - 12, 'a'));
+    chat->addFaceCode("001003");
+    EXPECT_EQ(input->getText(), std::string(betting::TalkPanel::kMaxInput - 12, 'a') + code);
+    input->setText(std::string(betting::TalkPanel::kMaxInput - 11, 'a'));
+    chat->addFaceCode("001003");
+    EXPECT_EQ(input->getText(), std::string(betting::TalkPanel::kMaxInput - 11, 'a'));
+
+    // The code's last "]" deleted: the whole code goes; a plain "[f" at the end stays.
+    const std::string cut = "hi" + code.substr(0, code.size() - 1);
+    chat->editBoxTextChanged(input, cut);
+    EXPECT_EQ(input->getText(), "hi");
+    input->setText("hi[f");
+    chat->editBoxTextChanged(input, "hi[f");
+    EXPECT_EQ(input->getText(), "hi[f");
+
+    input->setText("hello");
+    chat->getFacePanel()->setVisible(true);
+    chat->sendBtnTouched(nullptr);
+    EXPECT_EQ(input->getText(), "");
+    EXPECT_FALSE(chat->getFacePanel()->isVisible());
+    EXPECT_FALSE(chat->getSendBtn()->isEnabled());
+    run(2.9f);
+    EXPECT_FALSE(chat->getSendBtn()->isEnabled());
+    run(0.2f);
+    EXPECT_TRUE(chat->getSendBtn()->isEnabled());
+}
+
+// The chat's scroll bar: the thumb's height follows the share of the list the view shows, a drag
+// of the thumb scrolls the list, and a short list starts at its top without a thumb.
+TEST_F(BettingPanels, TheChatScrollBarFollowsTheListAndItsThumbScrollsIt) {
+    auto* chat = ctr->openPanel<betting::TalkPanel>(UILK_FQZSTalkPanel);
+    ASSERT_NE(chat, nullptr);
+    run(0.5f);
+    eng::RefPtr<Player> other(Player::create());
+    other->setNickName("seven");
+    chat->addRecord(other.get(), "one line");
+    EXPECT_FALSE(chat->getThumb()->isVisible());
+    for (int i = 0; i < 49; ++i) chat->addRecord(other.get(), "line " + std::to_string(i));
+    ASSERT_TRUE(chat->getThumb()->isVisible());
+    eng::ui::ScrollView* view = chat->getRecordView();
+    const float viewH = view->getViewSize().height;
+    const float listH = view->getContainer()->getContentSize().height;
+    const float ratio = viewH / listH;
+    EXPECT_NEAR(chat->getThumb()->getContentSize().height, ratio > 0.1f ? 466 * ratio : 70, 0.5f);
+    const float low = chat->getThumb()->getPositionY();
+    EXPECT_NEAR(view->getContainer()->getPositionY(), 0.0f, 0.5f); // the newest lines show
+
+    eng::Node* bar = chat->getThumb()->getParent();
+    auto world = [&](float y) { return bar->convertToWorldSpace(eng::Vec2(15.5f, y)); };
+    auto* events = director->getEventDispatcher();
+    events->injectTouchBegan(1, world(low));
+    events->injectTouchMoved(1, world(2000));
+    events->injectTouchEnded(1, world(2000));
+    EXPECT_GT(chat->getThumb()->getPositionY(), low);
+    EXPECT_NEAR(view->getContainer()->getPositionY(), -(listH - viewH), 0.5f); // the oldest lines show
+    EXPECT_TRUE(chat->isActivate());
+}
+
+} // namespace
+
+namespace {
+
+// The ranking's claim (44503) goes for the game and the period shown; its reply for that period
+// shows the own rank and locks the button. The countdown (44506) of the tab shown replaces the
+// button while it runs and asks for the ranking again when it ends.
+TEST_F(BettingPanels, TheRankingClaimsItsPrizeAndCountsItsPeriodDown) {
+    connectHall();
+    auto* rank = ctr->openPanel<fqzs::FQZSRankPanel>(UILK_FQZSRankPanel);
+    ASSERT_NE(rank, nullptr);
+    deliverTo(rank);
+    ASSERT_TRUE(waitFor(HallMsg::SGRankList, 1));
+    NetCmd_SGRankListReply list;
+    list.tab = 1;
+    list.period = 2;
+    list.ownRank = 5;
+    EXPECT_TRUE(deliver(list));
+    ASSERT_TRUE(rank->getClaimBtn()->isVisible());
+    ASSERT_TRUE(rank->getClaimBtn()->isEnabled());
+
+    rank->claimTouched(nullptr);
+    ASSERT_TRUE(waitFor(HallMsg::SGRankPrize, 1));
+    EXPECT_EQ(sent<NetCmd_SGRankPrize>().back().gameId, 4);
+    EXPECT_EQ(sent<NetCmd_SGRankPrize>().back().period, 2);
+    NetCmd_SGRankPrizeReply prize;
+    prize.period = 1; // another period's answer: old
+    prize.ownRank = 7;
+    EXPECT_TRUE(deliver(prize));
+    EXPECT_TRUE(rank->getClaimBtn()->isEnabled());
+    EXPECT_TRUE(deliver(prize, 9001));
+    EXPECT_NE(openBox(), nullptr) << "a refusal shows its error";
+    closeOpenBoxes();
+    prize.period = 2;
+    prize.ownRank = 5;
+    prize.prizeId = 102;
+    prize.prizeCount = 3;
+    EXPECT_TRUE(deliver(prize));
+    EXPECT_FALSE(rank->getClaimBtn()->isEnabled());
+    EXPECT_EQ(rank->getCell(0)->getIndexL()->getString(), "5");
+    closeOpenBoxes();
+
+    // The countdown of another tab is not this one's.
+    NetCmd_SGRankCountdownReply left;
+    left.tab = 2;
+    left.seconds = 99;
+    EXPECT_TRUE(deliver(left));
+    EXPECT_EQ(rank->getCountdown(), 0);
+    left.tab = 1;
+    left.seconds = 3;
+    EXPECT_TRUE(deliver(left));
+    EXPECT_EQ(rank->getCountdown(), 3);
+    EXPECT_TRUE(deliver(list));
+    EXPECT_FALSE(rank->getClaimBtn()->isVisible());
+    EXPECT_FALSE(rank->getCountdownLabel()->getString().empty());
+    const int asked = static_cast<int>(sent<NetCmd_SGRankList>().size());
+    run(3.5f);
+    EXPECT_TRUE(rank->getCountdownLabel()->getString().empty());
+    ASSERT_TRUE(waitFor(HallMsg::SGRankList, asked + 1));
+}
+
+} // namespace

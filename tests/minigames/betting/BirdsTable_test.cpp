@@ -2,11 +2,18 @@
 // shark round, the history, the bet item held down, the chips of a win and broken messages.
 #include "minigames/betting/BirdsTest.h"
 
+#include "account/SetPanel.h"
+#include "data/MulLanguageCfg.h"
 #include "engine/graphics/Label.h"
 #include "engine/ui/ListView.h"
 #include "minigames/betting/BettingGame.h"
+#include "minigames/betting/ChooseRoomPanel.h"
 #include "minigames/betting/TalkPanel.h"
 #include "minigames/station/ChatTalkRecordNode.h"
+#include "net/msg/PlayerMsgs.h"
+#include "net/msg/RewardMsgs.h"
+
+#include <climits>
 
 using namespace fh_test;
 
@@ -165,19 +172,45 @@ TEST_F(BirdsTable, BrokenMessagesAreDroppedWhole) {
     EXPECT_TRUE(game(FQZSMsg::EnterRoom, enter));
     EXPECT_EQ(table->historyIndexes(), history);
 
-    // A chat push whose text length runs past the body shows what arrived, cut at 249 bytes.
+    // A chat push whose text length runs past the body is dropped; a whole one is cut at 249 bytes.
     NetCmd_BettingChatPush push;
     push.seat = kSeat;
-    push.length = 100000;
+    push.length = 301;
     push.rest.assign(300, 'a');
     EXPECT_TRUE(game(push));
     auto* chat = ctr->find<betting::TalkPanel>(UILK_FQZSTalkPanel);
+    EXPECT_TRUE(!chat || chat->getRecords().empty());
+    push.length = 300;
+    EXPECT_TRUE(game(push));
+    chat = ctr->find<betting::TalkPanel>(UILK_FQZSTalkPanel);
     ASSERT_NE(chat, nullptr);
     ASSERT_EQ(chat->getRecords().size(), 1u);
     // A seat outside 1..6 adds no line.
     push.seat = 7;
     EXPECT_TRUE(game(push));
     EXPECT_EQ(chat->getRecords().size(), 1u);
+}
+
+// A round whose draw never arrives whole: the next betting phase starts from no bets, and the bets of the round before
+// are what the repeat button brings back.
+TEST_F(BirdsTable, EveryBettingStartBeginsFromNoBets) {
+    openTable(1);
+    ASSERT_TRUE(game(snapshot()));
+    run(0.5f);
+    fqzs::YaZhuMenuItem* lion = board()->getItem(fqzs::Lion);
+    hold(lion, 0.1f);
+    ASSERT_EQ(mine()->getYaFenVec()[fqzs::Lion], 10);
+    fake::Bytes cut = bodyOf(drawOf({3}, 0));
+    cut.resize(60);
+    EXPECT_TRUE(game(FQZSMsg::State, cut));
+    EXPECT_TRUE(game(bettingOf(4)));
+    EXPECT_FALSE(mine()->isCanQingLing());
+    EXPECT_FALSE(mine()->isNeedUpdateYaFenVec());
+    EXPECT_EQ(mine()->getLastYaFenVec()[fqzs::Lion], 10);
+    run(0.5f);
+    hold(lion, 0.1f);
+    EXPECT_EQ(mine()->getYaFenVec()[fqzs::Lion], 10);
+    EXPECT_EQ(lion->getMyYaZhuNum(), 10);
 }
 
 TEST_F(BirdsTable, ARefusedBetIsTakenBackWhileBetting) {
@@ -230,3 +263,155 @@ TEST_F(BirdsTable, BetSumsFromTheServerAreHeldToWhatAnIntKeeps) {
     EXPECT_EQ(lion->getMyYaZhuNum(), 0);
     EXPECT_EQ(lion->getTotalYaZhuNum(), 0);
 }
+
+namespace {
+
+// Amounts the server sends unsigned, at the edges of an int: the balance push, a seat's block, a
+// seat's bets and the table's totals show them held to INT_MAX, never negative.
+TEST_F(BirdsTable, UnsignedAmountsAtTheEdgesNeverShowNegative) {
+    openTable(1);
+    ASSERT_TRUE(game(snapshot()));
+    for (const uint32_t amount : {0u, 0x7FFFFFFFu, 0x80000000u, 0xFFFFFFFFu}) {
+        SCOPED_TRACE(amount);
+        const int shown = amount > 0x7FFFFFFFu ? INT32_MAX : static_cast<int>(amount);
+        ASSERT_TRUE(game(bettingOf(0)));
+        NetCmd_MoneyRefresh money;
+        money.gold = amount;
+        money.diamonds = amount;
+        money.rechargeFen = amount;
+        game(money); // read, and left for later listeners
+        EXPECT_EQ(Player::currentPlayer()->getGameGold(), shown);
+        EXPECT_EQ(Player::currentPlayer()->getDimondNum(), shown);
+        EXPECT_EQ(mine()->getGoldLabel()->getString(), std::to_string(shown));
+
+        NetCmd_FQZSSeatSits sits;
+        sits.seat = 4;
+        sits.player.userId = 40004;
+        sits.player.gold = amount;
+        EXPECT_TRUE(game(sits));
+        ASSERT_NE(table->getPFByPos(4)->getPlayer(), nullptr);
+        EXPECT_EQ(table->getPFByPos(4)->getPlayer()->getGameGold(), shown);
+        EXPECT_EQ(table->getPFByPos(4)->getGoldLabel()->getString(), std::to_string(shown));
+
+        NetCmd_FQZSOtherBets other;
+        other.seat = 4;
+        other.bets.bets.assign(12, 0);
+        other.bets.bets[fqzs::Lion] = amount;
+        other.gold = amount;
+        EXPECT_TRUE(game(other));
+        EXPECT_EQ(board()->getItem(fqzs::Lion)->getTotalYaZhuNum(), shown);
+        EXPECT_EQ(table->getPFByPos(4)->getYaFenVec()[fqzs::Lion], shown);
+
+        NetCmd_FQZSState draw = drawOf({3});
+        draw.totals.bets[fqzs::Panda] = amount;
+        draw.players.front().gold = amount;
+        EXPECT_TRUE(game(draw));
+        EXPECT_EQ(board()->getItem(fqzs::Panda)->getTotalYaZhuNum(), shown);
+        EXPECT_EQ(Player::currentPlayer()->getGameGold(), shown);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The countdown shows its whole seconds at once and for the first second; each tick then shows the
+// seconds left with the countdown sound (6 and below while betting) and the last "1" stays.
+TEST_F(BirdsTable, TheCountdownShowsItsSecondsForTheFirstSecondThenTicksDown) {
+    openTable(1);
+    ASSERT_TRUE(game(snapshot()));
+    NetCmd_FQZSState start = bettingOf(0);
+    start.milliseconds = 3900;
+    audio()->clearCalls();
+    ASSERT_TRUE(game(start));
+    const std::vector<std::pair<float, std::string>> seen = {{0.0f, "3"}, {0.95f, "3"}, {0.1f, "3"}, {1.0f, "2"},
+                                                             {1.0f, "1"}, {1.0f, "1"},  {3.0f, "1"}};
+    for (const auto& [after, text] : seen) {
+        run(after);
+        EXPECT_EQ(table->getCountdownLabel()->getString(), text);
+        EXPECT_EQ(board()->getDaojishiL()->getString(), text);
+    }
+    EXPECT_EQ(effectCount(effects(), "fqzs_countDown.ogg"), 3);
+}
+
+} // namespace
+
+namespace {
+
+// The table's settings button opens the settings panel without its account switch and feedback.
+TEST_F(BirdsTable, TheSettingsPanelOpensWithoutTheAccountButtons) {
+    openTable(1);
+    ASSERT_TRUE(game(snapshot(NetCmd_FQZSState::kDrawing))); // the bet board hides the button
+    run(0.5f);
+    ASSERT_TRUE(tap("tableSettings"));
+    run(0.5f);
+    auto* settings = ctr->find<SetPanel>(UILK_SetPanel);
+    ASSERT_NE(settings, nullptr);
+    EXPECT_TRUE(settings->isActivate());
+    EXPECT_FALSE(settings->getQhzhBtn()->isVisible());
+    EXPECT_FALSE(settings->getFkyjBtn()->isVisible());
+}
+
+} // namespace
+
+namespace {
+
+// The table frame's shared messages: the countdown sync of the table's own status, the leave push,
+// the review reward and its refusal, the room no longer usable and the chat refused for gold.
+TEST_F(BirdsTable, TheSharedMessagesOfTheTableFrame) {
+    MulLanguageList::getConfigById(1013)->SimpleChinese = "gone";
+    MulLanguageList::getConfigById(1014)->SimpleChinese = "fit?";
+    MulLanguageList::getConfigById(2004)->SimpleChinese = "chat gold";
+    openTable(1);
+    ASSERT_TRUE(game(snapshot()));
+
+    // 45303 sets the seconds only for the table's own status.
+    NetCmd_FQZSCountdown sync;
+    sync.status = 2;
+    sync.milliseconds = 9000;
+    EXPECT_TRUE(game(sync));
+    EXPECT_EQ(table->getCountdownSeconds(), 15);
+    sync.status = 0;
+    EXPECT_TRUE(game(sync));
+    EXPECT_EQ(table->getCountdownSeconds(), 9);
+
+    // 44071: the reward's gold, and the player counts as having rated; 9132 says it was taken.
+    Player::currentPlayer()->setIsHaoPing(0);
+    NetCmd_GoodReviewRewardReply reward;
+    reward.goldAfter = 123456;
+    EXPECT_TRUE(game(reward));
+    EXPECT_EQ(Player::currentPlayer()->getGameGold(), 123456);
+    EXPECT_EQ(mine()->getGoldLabel()->getString(), "123456");
+    EXPECT_EQ(Player::currentPlayer()->getIsHaoPing(), 1);
+    Player::currentPlayer()->setIsHaoPing(0);
+    EXPECT_TRUE(game(reward, 9132));
+    EXPECT_EQ(Player::currentPlayer()->getIsHaoPing(), 1);
+    EXPECT_EQ(boxText(), "抱歉，您已领取过好评奖励！");
+    closeOpenBoxes();
+
+    // 9155 on the own chat reply offers the gold top-up.
+    EXPECT_TRUE(game(BettingMsg::Chat, fake::Bytes(6, 0), 9155));
+    EXPECT_EQ(boxText(), "chat gold");
+    closeOpenBoxes();
+
+    // 9114 on the state push: the table is left and the room choice offers a fitting room.
+    auto* rooms = ctr->openPanel<betting::ChooseRoomPanel>(UILK_FQZSChooseRoomPanel);
+    ASSERT_NE(rooms, nullptr);
+    EXPECT_TRUE(game(FQZSMsg::State, bodyOf(bettingOf(0)), 9114));
+    EXPECT_FALSE(table->isActivate());
+    EXPECT_EQ(boxText(), "gone\nfit?");
+    closeOpenBoxes();
+
+    // 44302: the gold the server kept, the session no longer reconnects and the hall comes back.
+    openTable(1);
+    ASSERT_TRUE(game(snapshot()));
+    NetCmd_FQZSLeave leave;
+    leave.gold = 4444;
+    EXPECT_TRUE(game(leave));
+    EXPECT_EQ(Player::currentPlayer()->getGameGold(), 4444);
+    EXPECT_FALSE(FQZSOnline::getInstance()->getIsAutoReconnect());
+    EXPECT_FALSE(ctr->getIsInGameLayer());
+    EXPECT_EQ(ctr->getConnectGameId(), GAME_ID_HALL);
+}
+
+} // namespace

@@ -9,11 +9,14 @@
 #include "data/MiniGameRoomCfg.h"
 #include "data/Player.h"
 #include "engine/graphics/Label.h"
+#include "engine/graphics/Sprite.h"
 #include "engine/menu/Menu.h"
 #include "minigames/betting/BettingGame.h"
 #include "minigames/forest_party/SLWHGameLayer.h"
 #include "minigames/forest_party/SLWHXiaZhuPanel.h"
 #include "net/SLWHOnline.h"
+#include "net/msg/BettingMsgs.h"
+#include "net/msg/PlayerMsgs.h"
 #include "shell/ChouMaSprite.h"
 #include "support/DevServers.h"
 
@@ -242,6 +245,39 @@ TEST_F(ForestTableTest, ALampRunSpinsOncePerResultAndEachEndsAtItsArrow) {
     EXPECT_EQ(table->getLampRunFigures().size(), 2u); // one at the side per result
 }
 
+// Each special kind's prelude brings its icon out with the kind's title, which drops below the icon
+// while it grows; the icon parks at the top left with its title.
+TEST_F(ForestTableTest, EachPreludeShowsItsTitleOnItsIcon) {
+    const std::pair<uint8_t, const char*> kinds[] = {{SK_Lightning, "slwh_font_sandian.png"},
+                                                     {SK_ThreeColours, "slwh_font_dasanyuan.png"},
+                                                     {SK_FourAnimals, "slwh_font_dasixi.png"},
+                                                     {SK_Jackpot, "slwh_fontCaiJin.png"},
+                                                     {SK_LampRun, "slwh_font_caideng.png"}};
+    push(wire::frameOf(snapshot(0, 0, 3), kUser));
+    for (const auto& [kind, title] : kinds) {
+        SCOPED_TRACE(title);
+        push(betting(0, 3));
+        push(result(kind, {{23, 0, AT_Rabbit, AC_Yellow}}));
+        // The lightning's icon comes after its bolt, the three colours' 1 s after the circles meet;
+        // the others with the prelude.
+        wait(kind == SK_Lightning || kind == SK_ThreeColours ? 5.3f : 4.2f);
+        eng::Node* icon = table->getSpecialIcon();
+        ASSERT_NE(icon, nullptr);
+        auto* shown = dynamic_cast<eng::Sprite*>(icon->getChildByName("preludeTitle"));
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->getPictureName(), title);
+        wait(1.0f);
+        EXPECT_GT(shown->getScale(), 0.3f);
+        EXPECT_LT(shown->getPositionY(), 0.0f);
+        wait(3.0f); // parked at the top left, the title still on it
+        icon = table->getSpecialIcon();
+        ASSERT_NE(icon, nullptr);
+        EXPECT_NE(icon->getChildByName("preludeTitle"), nullptr);
+        EXPECT_NEAR(icon->getPositionX(), 270.0f, 1.0f);
+        EXPECT_NEAR(icon->getPositionY(), 635.0f, 1.0f);
+    }
+}
+
 TEST_F(ForestTableTest, ASpinWhoseResultANewerOneReplacedEndsWithNothingShown) {
     push(wire::frameOf(snapshot(0, 0, 3), kUser));
     push(betting(0, 3));
@@ -362,6 +398,115 @@ TEST_F(ForestTableTest, TheBoardsChipsOddsAndMoves) {
     EXPECT_EQ(board->cellAt(12)->getMyYaZhuNum(), 0);
     EXPECT_EQ(boxText(), UICtr::getMLWById(1003));
     EXPECT_FALSE(board->cellAt(12)->isSelected());
+}
+
+// A result the table does not run still ends the round: the board goes down, the seats' gold is
+// the server's, and the next betting phase starts from no bets, so its first bet vector holds only
+// the new bet.
+TEST_F(ForestTableTest, ARoundWhoseResultIsDroppedLeavesNoBetsForTheNext) {
+    struct Case {
+        const char* name;
+        uint8_t kind;
+        std::vector<SLWHResultEntry> entries;
+        bool endsRound; // the board lowered and the gold taken
+    };
+    const std::vector<Case> cases = {
+        {"figure outside the ring", SK_None, {{30, 0, AT_Rabbit, AC_Green}}, true},
+        {"arrow outside the ring", SK_LampRun, {{2, 40, AT_Rabbit, AC_Green}}, true},
+        {"unknown kind", 9, {{2, 0, AT_Rabbit, AC_Green}}, true},
+        {"plain result with two entries", SK_None, {{2, 0, AT_Rabbit, AC_Green}, {3, 1, AT_Rabbit, AC_Red}}, false},
+    };
+    push(wire::frameOf(snapshot(0, 0, 3), kUser));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        push(betting(0, 3));
+        YaZhuMenuItem* greenPanda = table->getBoard()->cellAt(1 * 4 + AT_Panda);
+        const int before = forest.count(SLWHMsg::Bets);
+        greenPanda->beHold();
+        greenPanda->beNormal();
+        ASSERT_TRUE(fake::runFrames([&] { return forest.count(SLWHMsg::Bets) > before; }, 80, each()));
+        EXPECT_EQ(requestOf<NetCmd_SLWHBets>(forest.last(SLWHMsg::Bets)).bets[6], 10u);
+        push(result(c.kind, c.entries));
+        EXPECT_EQ(table->getLampRunStep(), 0);
+        EXPECT_EQ(table->getBoard()->getIsPanelUp(), !c.endsRound);
+        if (c.endsRound) {
+            EXPECT_EQ(Player::currentPlayer()->getGameGold(), 5200);
+        }
+        Player::currentPlayer()->setGameGold(5000);
+        wait(1.5f);
+        EXPECT_EQ(forest.count(SLWHMsg::Bets), before + 1); // nothing sent outside betting
+    }
+    push(betting(0, 3));
+    EXPECT_FALSE(table->getPFByPos(2)->isCanQingLing());
+    YaZhuMenuItem* greenPanda = table->getBoard()->cellAt(1 * 4 + AT_Panda);
+    const int before = forest.count(SLWHMsg::Bets);
+    greenPanda->beHold();
+    greenPanda->beNormal();
+    ASSERT_TRUE(fake::runFrames([&] { return forest.count(SLWHMsg::Bets) > before; }, 80, each()));
+    const NetCmd_SLWHBets sent = requestOf<NetCmd_SLWHBets>(forest.last(SLWHMsg::Bets));
+    EXPECT_EQ(sent.bets[6], 10u);
+    // The round before still counts for the repeat button.
+    EXPECT_EQ(table->getPFByPos(2)->getLastYaFenVec()[6], 10);
+}
+
+// Amounts the server sends unsigned, at the edges of an int: the balance push, the snapshot's and a
+// new seat's blocks, a seat's bets and the result's gold and totals show them held to INT_MAX.
+TEST_F(ForestTableTest, UnsignedAmountsAtTheEdgesNeverShowNegative) {
+    deliverTo(table);
+    for (const uint32_t amount : {0u, 0x7FFFFFFFu, 0x80000000u, 0xFFFFFFFFu}) {
+        SCOPED_TRACE(amount);
+        const int shown = amount > 0x7FFFFFFFu ? INT32_MAX : static_cast<int>(amount);
+        NetCmd_SLWHEnterReply snap = snapshot(0, 0, 3);
+        std::vector<SLWHSeat> seats(2);
+        seats[0].row.seat = 2;
+        seats[0].row.userId = kUser;
+        seats[0].row.gold = amount;
+        seats[1].row.seat = 5;
+        seats[1].row.userId = 20002;
+        seats[1].row.gold = amount;
+        slwhWriteSeats(seats, 108, snap);
+        push(wire::frameOf(snap, kUser));
+        EXPECT_EQ(Player::currentPlayer()->getGameGold(), shown);
+        EXPECT_EQ(table->getPFByPos(5)->getPlayer()->getGameGold(), shown);
+
+        NetCmd_MoneyRefresh money;
+        money.gold = amount;
+        money.diamonds = amount;
+        deliver(money.kId, bodyOf(money), 0, session); // read, and left for later listeners
+        EXPECT_EQ(Player::currentPlayer()->getGameGold(), shown);
+        EXPECT_EQ(Player::currentPlayer()->getDimondNum(), shown);
+        EXPECT_EQ(table->getPFByPos(2)->getGoldLabel()->getString(), std::to_string(shown));
+
+        BettingSeatSits sits;
+        sits.seat = 4;
+        sits.player.userId = 40004;
+        sits.player.gold = amount;
+        EXPECT_TRUE(deliver(SLWHMsg::SitDown, bodyOf(sits), 0, session));
+        EXPECT_EQ(table->getPFByPos(4)->getGoldLabel()->getString(), std::to_string(shown));
+
+        BettingOtherBets bets(kSLWHBetCount);
+        bets.seat = 4;
+        bets.bets.bets[3] = amount;
+        bets.gold = amount;
+        EXPECT_TRUE(deliver(SLWHMsg::SeatBets, bodyOf(bets), 0, session));
+        EXPECT_EQ(table->getBoard()->cellAt(3)->getTotalYaZhuNum(), shown);
+
+        NetCmd_SLWHRoundState s;
+        s.roomStatus = 2;
+        s.remainMs = 30000;
+        SLWHResult r;
+        r.entries = {{23, 0, AT_Rabbit, AC_Yellow}};
+        SLWHSettleRow mineRow;
+        mineRow.seat = 2;
+        mineRow.userId = kUser;
+        mineRow.gold = amount;
+        r.settlements = {mineRow};
+        r.tableBets[8] = amount;
+        s.rest = r.write();
+        push(wire::frameOf(s, kUser));
+        EXPECT_EQ(Player::currentPlayer()->getGameGold(), shown);
+        EXPECT_EQ(table->getBoard()->cellAt(8)->getTotalYaZhuNum(), shown);
+    }
 }
 
 TEST_F(ForestTableTest, WhatLiesOutsideTheRingOrTheBodyChangesNothing) {

@@ -13,6 +13,7 @@
 #include "minigames/fruit_machine/SGJSGItem.h"
 #include "minigames/fruit_machine/SGJXiaZhuItem.h"
 #include "net/msg/BettingMsgs.h"
+#include "net/msg/PlayerMsgs.h"
 
 namespace fh_test {
 namespace {
@@ -135,11 +136,62 @@ TEST_F(FruitDrawTest, TheKittenRollsAndShowsTheServersMultiplierAndMyWinnings) {
     EXPECT_EQ(table->historyPictures().front(), 33);
 }
 
+// The displays of the special prizes: the lightning's and the stars' and lamps' flashes, the banner
+// letters that drop in and grey the marks, the grand slam's confetti and ribbons, the treasure box.
+TEST_F(FruitDrawTest, EachSpecialPrizeShowsItsDisplay) {
+    auto named = [](eng::Node* parent, const std::string& name) {
+        std::vector<eng::Node*> out;
+        for (eng::Node* n : parent->getChildren()) {
+            if (n->getName() == name) out.push_back(n);
+        }
+        return out;
+    };
+    const std::vector<uint8_t> ring = {7, 1, 4, 22, 17, 2, 10, 13, 16, 19};
+    for (const uint8_t kind : {1, 2, 3, 4, 7, 8, 9, 11, 12}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        pushBetting(7);
+        frames(3);
+        // Lamp 0 and the kind's further lamps: 1, 3, 3, 4, 7, 8, 9, none, none.
+        const size_t lamps = kind >= 11 ? 1 : kind == 1 ? 2 : kind <= 3 ? 4 : kind + 1u;
+        pushDraw(kind, std::vector<uint8_t>(ring.begin(), ring.begin() + static_cast<long>(lamps)), {10});
+        if (kind == 12) {
+            ASSERT_TRUE(until([&] { return table->getChildByName("treasureBox") != nullptr; }, 1200));
+            seconds(1.5f);
+            EXPECT_EQ(table->getChildByName("treasureBox")->getChildren().size(), 4u);
+            continue;
+        }
+        ASSERT_TRUE(
+            until([&] { return table->getPrizeNode(kind) && table->getPrizeNode(kind)->getScale() > 0.5f; }, 1200));
+        eng::Node* prize = table->getPrizeNode(kind);
+        if (kind == 1 || kind == 7 || kind == 9) {
+            EXPECT_EQ(named(table, "prizeFlash").size(), 1u);
+        }
+        if (kind >= 2 && kind <= 4) {
+            const std::vector<eng::Node*> letters = named(prize, "prizeLetter");
+            ASSERT_EQ(letters.size(), 3u);
+            EXPECT_FALSE(letters[0]->isVisible()); // they wait above, hidden
+            seconds(1.5f);
+            for (size_t i = 0; i < 3; ++i) {
+                EXPECT_TRUE(letters[i]->isVisible());
+                EXPECT_FLOAT_EQ(letters[i]->getPositionY(), i == 2 ? 38.0f : 40.0f);
+            }
+            EXPECT_EQ(named(prize, "markOff").size(), kind == 4 ? 4u : 3u);
+        }
+        if (kind == 11) {
+            seconds(1.0f);
+            EXPECT_EQ(named(prize, "confetti").size(), 4u);
+            EXPECT_EQ(named(table, "ribbons").size(), 1u);
+            seconds(2.0f); // the next burst takes the place of the last
+            EXPECT_EQ(named(prize, "confetti").size(), 4u);
+        }
+    }
+}
+
 TEST_F(FruitDrawTest, AStatusChangeStopsTheDrawAndABrokenDrawIsDropped) {
-    // A lamp outside the ring: the draw is not taken at all.
+    // A lamp outside the ring: the draw runs no lamp.
     pushDraw(0, {30}, {0});
     frames(10);
-    EXPECT_EQ(table->getRoomStatus(), 0);
+    EXPECT_EQ(table->getLampSteps(), 0);
     pushDraw(6, {7, 1, 4, 22, 17, 2, 10}, {0});
     seconds(2);
     pushDoubleUp(0);
@@ -147,6 +199,49 @@ TEST_F(FruitDrawTest, AStatusChangeStopsTheDrawAndABrokenDrawIsDropped) {
     seconds(3);
     EXPECT_EQ(table->getLampSteps(), steps);
     EXPECT_TRUE(table->getNoWinTip()->isVisible());
+}
+
+// A draw whose first lamp is outside the ring runs no lamp, but the round still leaves betting and
+// settles the seats' bets: the next betting phase's first bet vector holds only the new bet.
+TEST_F(FruitDrawTest, ADrawWithoutALampInTheRingLeavesNoBetsForTheNextRound) {
+    auto sentBets = [&] { return requestOf<NetCmd_SGJBets>(fruit().last(SGJMsg::OwnBets)).bets; };
+    table->getBetButton(0)->beTouched(0);
+    ASSERT_TRUE(until([&] { return received(SGJMsg::OwnBets) >= 1; }, 80));
+    EXPECT_EQ(sentBets()[0], 10u);
+    pushDraw(0, {30}, {0});
+    frames(10);
+    EXPECT_EQ(table->getRoomStatus(), NetCmd_SGJRoomStatus::kDraw);
+    EXPECT_EQ(table->getLampSteps(), 0);
+    EXPECT_FALSE(table->getPFByPos(1)->isCanQingLing());
+    EXPECT_FALSE(table->getXuyaBtn()->isEnabled());
+    const int sent = received(SGJMsg::OwnBets);
+    seconds(1.5f);
+    EXPECT_EQ(received(SGJMsg::OwnBets), sent);
+
+    pushBetting(7);
+    frames(3);
+    table->getBetButton(0)->beTouched(0);
+    ASSERT_TRUE(until([&] { return received(SGJMsg::OwnBets) > sent; }, 80));
+    EXPECT_EQ(sentBets()[0], 10u);
+}
+
+// A betting phase after a round the table never saw end starts from no bets on any seat.
+TEST_F(FruitDrawTest, EveryBettingStartBeginsFromNoBets) {
+    table->getBetButton(0)->beTouched(0);
+    ASSERT_TRUE(until([&] { return received(SGJMsg::OwnBets) >= 1; }, 80));
+    NetCmd_SGJSeatBets seat2;
+    seat2.seat = 2;
+    seat2.bets[3] = 500;
+    push(seat2);
+    frames(3);
+    pushBetting(7);
+    frames(3);
+    EXPECT_FALSE(table->getPFByPos(1)->isCanQingLing());
+    EXPECT_FALSE(table->getPFByPos(2)->isCanQingLing());
+    const int sent = received(SGJMsg::OwnBets);
+    table->getBetButton(0)->beTouched(0);
+    ASSERT_TRUE(until([&] { return received(SGJMsg::OwnBets) > sent; }, 80));
+    EXPECT_EQ(requestOf<NetCmd_SGJBets>(fruit().last(SGJMsg::OwnBets)).bets[0], 10u);
 }
 
 TEST_F(FruitDrawTest, TheDoubleUpKeepsTheStakeAsAnIntegerAndShowsTheServersAnswer) {
@@ -291,7 +386,11 @@ TEST_F(FruitDrawTest, AChatLineReachesTheChatPanelTheSeatAndTheTicker) {
     line.seat = 2;
     const std::string text = "hello[f]001003[f]";
     line.rest.assign(text.begin(), text.end());
-    line.length = 400; // more than arrived: only what arrived is taken
+    line.length = static_cast<uint32_t>(text.size() + 1); // more than arrived: dropped
+    push(line);
+    frames(3);
+    EXPECT_EQ(ctr->find<sgj::SGJTalkPanel>(UILK_SGJTalkPanel), nullptr);
+    line.length = static_cast<uint32_t>(text.size());
     push(line);
     frames(3);
     auto* panel = ctr->find<sgj::SGJTalkPanel>(UILK_SGJTalkPanel);
@@ -328,8 +427,8 @@ TEST_F(FruitDrawTest, HugeServerValuesStayWithinAnInt) {
     size_t chips = 0;
     for (eng::Node* n : table->getChildren()) chips += n->getName() == "thrownChip";
     EXPECT_LE(chips, 2 * 8 * 100u);
-    // -16 first (0xFFFFFFF0 as an int), then a rise past the int's end, held at its end.
-    EXPECT_EQ(table->getBetButton(0)->getTotalYaZhuNum(), INT_MAX - 16);
+    // Held at the int's end first (0xFFFFFFF0 is no negative bet), then 15 below it.
+    EXPECT_EQ(table->getBetButton(0)->getTotalYaZhuNum(), INT_MAX - 15);
     pushDraw(0, {7}, {0x7FFFFFFF});
     frames(5);
     pushDoubleUp(0x7FFFFFFF);
@@ -337,6 +436,68 @@ TEST_F(FruitDrawTest, HugeServerValuesStayWithinAnInt) {
     Player::currentPlayer()->setGameGold(INT_MAX);
     table->doubleTouched(nullptr);
     EXPECT_EQ(table->scoreValue(), INT_MAX);
+}
+
+} // namespace
+} // namespace fh_test
+
+namespace fh_test {
+namespace {
+
+// Amounts the server sends unsigned, at the edges of an int: the balance push, a new seat's block,
+// a seat's bets, the betting start's and the settlement's gold and the double-up's winnings show
+// them held to INT_MAX, never negative.
+TEST_F(FruitDrawTest, UnsignedAmountsAtTheEdgesNeverShowNegative) {
+    for (const uint32_t amount : {0u, 0x7FFFFFFFu, 0x80000000u, 0xFFFFFFFFu}) {
+        SCOPED_TRACE(amount);
+        const int shown = amount > 0x7FFFFFFFu ? INT32_MAX : static_cast<int>(amount);
+        const std::string text = std::to_string(shown);
+        SGJBettingStart start;
+        start.litCell = 7;
+        start.gold = {amount, amount, 0, 0, 0, 0};
+        pushStatus(NetCmd_SGJRoomStatus::kBetting, 15000, bytesOf(start));
+        frames(3);
+        EXPECT_EQ(table->getPFByPos(1)->getGoldLabel()->getString(), text);
+        EXPECT_EQ(table->getPFByPos(2)->getGoldLabel()->getString(), text);
+
+        NetCmd_MoneyRefresh money;
+        money.gold = amount;
+        money.diamonds = amount;
+        push(money);
+        frames(3);
+        EXPECT_EQ(Player::currentPlayer()->getGameGold(), shown);
+        EXPECT_EQ(Player::currentPlayer()->getDimondNum(), shown);
+
+        NetCmd_SGJSitDown sits;
+        sits.player.seat = 3;
+        sits.player.userId = 30003;
+        sits.player.gold = amount;
+        push(sits);
+        NetCmd_SGJSeatBets bets;
+        bets.seat = 3;
+        bets.bets[2] = amount;
+        bets.gold = amount;
+        push(bets);
+        frames(3);
+        EXPECT_EQ(table->getPFByPos(3)->getGoldLabel()->getString(), text);
+        EXPECT_EQ(table->getBetButton(2)->getTotalYaZhuNum(), shown);
+
+        pushDraw(0, {7}, {0});
+        frames(3);
+        pushDoubleUp(amount);
+        frames(3);
+        EXPECT_EQ(winLabel(1), text);
+        SGJSettleEntry entry;
+        entry.seat = 1;
+        entry.userId = kMe;
+        entry.gold = amount;
+        SGJSettlement settlement;
+        settlement.count = 1;
+        settlement.raw = bytesOf(entry);
+        pushStatus(NetCmd_SGJRoomStatus::kSettlement, 5000, bytesOf(settlement));
+        frames(3);
+        EXPECT_EQ(table->getPFByPos(1)->getGoldLabel()->getString(), text);
+    }
 }
 
 } // namespace

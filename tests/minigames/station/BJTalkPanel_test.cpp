@@ -78,6 +78,41 @@ TEST_F(BJTalkPanelTest, ALineSentGoesToTheListAndTheOwnSeatAndAnEmptyInputSendsN
     EXPECT_FALSE(panel->onMessage(BlackJackMsg::SeatLeft, m));
 }
 
+// The scroll bar: the thumb dragged to the top shows the oldest lines, a tap low on the bar goes
+// back to the newest, and a drag that starts beside the thumb moves nothing until it ends.
+TEST_F(BJTalkPanelTest, TheThumbCanBeDraggedAlongTheBarAndTheListFollows) {
+    for (int i = 0; i < 40; ++i) panel->addRecord("line " + std::to_string(i));
+    eng::Node* thumb = panel->getThumb();
+    ASSERT_TRUE(thumb->isVisible());
+    eng::Node* bar = panel->getScrollBar();
+    const float span = panel->getContainer()->getContentSize().height - BJTalkPanel::kRecordViewH;
+    ASSERT_GT(span, 0);
+    const float low = thumb->getPositionY();
+    EXPECT_FLOAT_EQ(panel->getContainer()->getPositionY(), 0.0f); // the newest lines at the bottom
+    auto world = [&](float y) { return bar->convertToWorldSpace(eng::Vec2(15.5f, y)); };
+    auto* events = director->getEventDispatcher();
+    events->injectTouchBegan(1, world(low));
+    events->injectTouchMoved(1, world(300));
+    EXPECT_FLOAT_EQ(thumb->getPositionY(), 300.0f);
+    events->injectTouchMoved(1, world(2000)); // past the bar's end: held at its highest
+    events->injectTouchEnded(1, world(2000));
+    const float high = thumb->getPositionY();
+    EXPECT_GT(high, 300.0f);
+    EXPECT_LT(high, bar->getContentSize().height);
+    EXPECT_NEAR(panel->getContainer()->getPositionY(), -span, 0.5f); // the oldest lines at the top
+    // A tap low on the bar: the thumb and the list go there.
+    events->injectTap(1, world(0));
+    EXPECT_FLOAT_EQ(thumb->getPositionY(), low);
+    EXPECT_NEAR(panel->getContainer()->getPositionY(), 0.0f, 0.5f);
+    // A drag that starts on the bar beside the thumb does not move it.
+    events->injectTouchBegan(1, world(high));
+    events->injectTouchMoved(1, world(high - 100));
+    EXPECT_FLOAT_EQ(thumb->getPositionY(), low);
+    events->injectTouchEnded(1, world(high - 100));
+    EXPECT_FLOAT_EQ(thumb->getPositionY(), low);
+    EXPECT_TRUE(panel->isActivate());
+}
+
 TEST_F(BJTalkPanelTest, ClosingByTheButtonLeavesTheNextOpeningEmpty) {
     for (const char* text : {"one", "two", "three"}) {
         type(text);

@@ -100,6 +100,8 @@ TEST_F(BlackJackRoundTest, ARoundPlaysOnLoopbackAndTheBackButtonLeadsToTheHall) 
     EXPECT_FALSE(BlackJackOnline::getInstance()->isConnected());
     EXPECT_TRUE(ctr()->isLayerActive(UILK_ChooseRoomLayer));
     EXPECT_EQ(Player::currentPlayer()->getGameGold(), static_cast<int>(servers.player().gold));
+    // The settlement left open went with the table.
+    for (eng::Node* child : ctr()->getUIScene()->getChildren()) EXPECT_EQ(dynamic_cast<JieSuanPanel*>(child), nullptr);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "account/SetPanel.h"
 #include "engine/graphics/Label.h"
 #include "engine/menu/Menu.h"
 #include "minigames/station/BJTipPanel.h"
@@ -432,6 +433,22 @@ TEST_F(BlackJackTableTest, ALeaveReplyEvenWithoutABodyClosesTheSessionForTheHall
     withGold.hasGold = true;
     deliverToTable(withGold);
     EXPECT_EQ(Player::currentPlayer()->getGameGold(), 4321);
+    // Gold past an int leaves the table as the most an int holds.
+    withGold.gold = 0x80000000u;
+    deliverToTable(withGold);
+    EXPECT_EQ(Player::currentPlayer()->getGameGold(), INT32_MAX);
+}
+
+// The settings button opens the settings panel without its account switch; feedback stays.
+TEST_F(BlackJackTableTest, TheSettingsPanelOpensWithoutTheAccountSwitch) {
+    deliverToTable(enterReply(3));
+    ASSERT_TRUE(tap("setIcon.png"));
+    frames(20);
+    auto* settings = ctr->find<SetPanel>(UILK_SetPanel);
+    ASSERT_NE(settings, nullptr);
+    EXPECT_TRUE(settings->isActivate());
+    EXPECT_FALSE(settings->getQhzhBtn()->isVisible());
+    EXPECT_TRUE(settings->getFkyjBtn()->isVisible());
 }
 
 } // namespace
