@@ -297,7 +297,7 @@ void PlayBackpackPanel::pauseTableIdleCheck(bool paused) {
 }
 
 void PlayBackpackPanel::applyExchangeVisibility() {
-    const bool open = SCList::getConfigByName("isOpenDuiHuan")->scValue == "1"; // missing: closed
+    const bool open = SCList::exchangeOpen();
     plates_[2]->setVisible(open);
     const int limit = CUtility::parseInt(SCList::getConfigByName("LotteryTicketLimit")->scValue);
     exchangeBtn_->setVisible(open && Player::currentPlayer()->getJiangquanNum() >= limit);

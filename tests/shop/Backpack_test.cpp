@@ -10,6 +10,7 @@
 #include "data/CannonTypes.h"
 #include "data/MulLanguageCfg.h"
 #include "data/NewRoomConfig.h"
+#include "data/SCConfig.h"
 #include "data/SensitiveWordsConfig.h"
 #include "engine/graphics/Label.h"
 #include "engine/menu/Menu.h"
@@ -126,6 +127,27 @@ TEST_F(BackpackTest, TheSharedOpenerShowsEveryTabAndAsksForTheList) {
     EXPECT_FALSE(pack->getTabButton(PlayBackpackPanel::TAB_CANNONS)->isVisible());
     EXPECT_FLOAT_EQ(pack->getTabButton(PlayBackpackPanel::TAB_ASSAULT)->getPositionX(), 183);
     EXPECT_EQ(pack->getTab(), PlayBackpackPanel::TAB_ASSAULT);
+}
+
+TEST_F(BackpackTest, TheTicketPlateAndExchangeFollowTheSwitchUnlessItIsZero) {
+    SCList::getConfigByName("LotteryTicketLimit")->scValue = "30";
+    eng::Node* plate = pack->getTicketL()->getParent();
+    eng::Node* exchange = pack->getContentNode()->getChildByTag(41)->getChildByTag(3);
+    ASSERT_NE(exchange, nullptr);
+    struct Case {
+        const char* value;
+        int tickets;
+        bool plateShown, exchangeShown;
+    };
+    for (const Case& c : {Case{"", 30, true, true}, Case{"0", 30, false, false}, Case{"2", 30, true, true},
+                          Case{"1", 29, true, false}}) {
+        SCOPED_TRACE(std::string("isOpenDuiHuan \"") + c.value + "\", tickets " + std::to_string(c.tickets));
+        SCList::getConfigByName("isOpenDuiHuan")->scValue = c.value;
+        Player::currentPlayer()->setJiangquanNum(c.tickets);
+        pack->activate();
+        EXPECT_EQ(plate->isVisible(), c.plateShown);
+        EXPECT_EQ(exchange->isVisible(), c.exchangeShown);
+    }
 }
 
 TEST_F(BackpackTest, TheListRebuildsTheBackpackAndTheLists) {
