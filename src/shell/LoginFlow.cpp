@@ -694,7 +694,20 @@ void LoginFlow::onConnectOuttime(CDrenakServer* server) {
     closeAllAndTip(LoadingCircleLayer::kTimeOutText, true);
 }
 
-void LoginFlow::onConnectLost(CDrenakServer* server, E_ConnectLostReason) {
+void LoginFlow::onConnectLost(CDrenakServer* server, E_ConnectLostReason reason) {
+    if (reason == CONNECT_LOST_FLOOD) {
+        // A game server flooding the connection: with auto-reconnect on, the session opens it again
+        // and logs in behind the reconnect spinner (the login closes it); otherwise the player is
+        // told and goes back to the title.
+        UICtr::MyLog("UICtr: a game connection was cut for a flood of frames");
+        if (server->getIsAutoReconnect()) {
+            if (LoadingCircleLayer* spinner = ctr_.getLoadingCircleLayer())
+                spinner->activateWithTip(LoadingCircleLayer::kReconnectText);
+        } else {
+            getNetErr();
+        }
+        return;
+    }
     if (server != COnlineServer::sharedOnlineServer()) return;
     ctr_.roomEntry().onHallLost();
     if (ctr_.isLayerActive(UILK_ShopPanel)) getNetErr();
