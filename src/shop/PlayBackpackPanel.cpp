@@ -71,6 +71,7 @@ int listOfType(int type) {
     case 11:
     case 12:
     case 13:
+    case 14: // the cannon items: their rows upgrade and renew them
     case 16:
     case 17:
     case 18: return 1;
