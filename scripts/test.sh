@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Sets the machine up, checks that every include looks down the layers and that every C++ file
-# follows .clang-format, builds the
-# test configuration (AddressSanitizer + UBSan, warnings as errors), runs the whole test suite,
-# plays every road under --fast and checks its events, then runs each fuzz target for a short
-# bounded time.
+# follows .clang-format, builds the test configuration (AddressSanitizer + UBSan, warnings as
+# errors), runs the whole test suite, builds the optimised game and development servers with
+# warnings as errors, plays every road under --fast on them and checks its events, then runs each
+# fuzz target for a short bounded time.
 #
 # A second run builds only what changed (FISHHALL_CLEAN=1 removes the build folder first, as a
 # fresh clone has none). Settings from the environment:
@@ -34,5 +34,13 @@ JOBS="${CTEST_PARALLEL_LEVEL:-${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}}"
 ctest --test-dir "$BUILD" --output-on-failure -j "$JOBS" --timeout 300
 
 if [ "${ROADS:-1}" != 0 ]; then bash scripts/roads_check.sh; fi
+
+# The optimised build that run.sh makes (the game and the development servers) must be free of
+# warnings too: the optimiser finds some that the test build does not.
+RELEASE=build/release-check
+rm -rf "$RELEASE"
+cmake -S . -B "$RELEASE" -G Ninja -DCMAKE_BUILD_TYPE=Release -DFISHHALL_TESTS=ON -DFISHHALL_SANITIZE=OFF \
+  -DFISHHALL_BENCH=OFF -DFISHHALL_WERROR=ON
+cmake --build "$RELEASE" --target fishhall fishhall_devservers
 
 bash scripts/fuzz.sh

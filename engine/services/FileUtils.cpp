@@ -532,9 +532,9 @@ ValueMap FileUtils::salvageValueMap(const char* data, size_t size) {
     ValueMap out;
     if (!data || size == 0) return out;
     const std::string text(data, size);
-    size_t at = text.find("<dict>");
-    if (at == std::string::npos) return out;
-    at += 6;
+    // The entries are read from the first key on, so that a damaged byte in the outer
+    // dictionary's own tag loses none of them.
+    size_t at = 0;
     for (;;) {
         const size_t keyAt = text.find("<key>", at);
         if (keyAt == std::string::npos) break;

@@ -80,7 +80,8 @@ public:
     // the next write of the store cannot make the loss final.
     StoreRead readStore(const std::string& fullPath, ValueMap& out) const;
     // The entries of a damaged dictionary text that still read whole: every "<key>" of the root
-    // dictionary followed by one complete value, each read on its own.
+    // dictionary followed by one complete value, each read on its own (from the first key on, so
+    // a damaged root tag loses nothing).
     static ValueMap salvageValueMap(const char* data, size_t size);
     // Moves a file or folder aside as "<path>.bad-<n>" (the first n free); the new path, "" when
     // it could not be moved.

@@ -244,6 +244,7 @@ bool MyInfoLayer::init() {
             if (eng::Sprite* line = ctr->createSpriteByName("line_FP.png")) {
                 line->setScaleX(1.5f);
                 line->setPosition(320.5f, y);
+                line->setName("separator");
                 holder->addChild(line);
             }
         }
@@ -408,6 +409,16 @@ void MyInfoLayer::buildGameInfoBox(eng::Node* box) {
     if (!lotteryShown()) {
         ys[4] = 130;
         ys[5] = 80;
+        // The lottery row's separator goes with it; the charm row's moves up under the charm.
+        eng::Node* lotteryLine = nullptr;
+        eng::Node* charmLine = nullptr;
+        for (eng::Node* line : box->getChildren()) {
+            if (line->getName() != "separator") continue;
+            if (line->getPositionY() == 111.f) lotteryLine = line;
+            if (line->getPositionY() == 61.f) charmLine = line;
+        }
+        if (lotteryLine) lotteryLine->setVisible(false);
+        if (charmLine) charmLine->setPositionY(111.f);
     }
     for (int i = 0; i < 6; ++i) {
         eng::Label* title = titleLabel(box, titles[i], eng::Vec2(110, ys[i]));

@@ -83,6 +83,8 @@ public:
     LoadingCircleLayer* getLoadingLayer() override { return headSpinner_; }
     void uploadHISuccess() override;
 
+    eng::Node* getGameInfoNode() const { return gameInfo_; }
+    eng::Label* getGameLabel(int row) const { return row >= 0 && row < 5 ? gameLabels_[row] : nullptr; }
     eng::Label* getCountryL() const { return countryL_; }
     eng::Label* getProvinceL() const { return provinceL_; }
     eng::Label* getCityL() const { return cityL_; }

@@ -46,6 +46,8 @@ int SCList::getNumberByName(const char* name) {
     return saturateToInt(CUtility::parseInt64(getConfigByName(name)->scValue));
 }
 
+bool SCList::exchangeOpen() { return getConfigByName("isOpenDuiHuan")->scValue != "0"; }
+
 int SCList::readSwitchFile(FILE* f) {
     int32_t count = 0;
     if (!BinIO::readI32(f, count)) return 1;

@@ -312,7 +312,7 @@ void ChooseRoomLayer::updateView() {
     showGoldLessInFlight();
     updateCardLocks();
     const Player* me = Player::currentPlayer();
-    if (switchText("isOpenDuiHuan") != "1") { // a missing switch is off
+    if (!SCList::exchangeOpen()) {
         buttons_.setExchangeVisible(false);
     } else {
         buttons_.setExchangeVisible(me->getJiangquanNum() >= SCList::getNumberByName("LotteryTicketLimit"));

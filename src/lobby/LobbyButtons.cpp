@@ -293,13 +293,12 @@ void LobbyButtons::build(const eng::Size& size, bool narrow) {
     qianDaoPen_->setVisible(false);
     qianDaoBtn_->addChild(qianDaoPen_, 3);
 
-    // The switches of the build: a missing "isOpenRank" counts as on, a missing "isOpenDuiHuan"
-    // as off.
+    // The switches of the build: a missing "isOpenRank" or "isOpenDuiHuan" counts as on.
     item("libaoBtn")->setVisible(switchText("isOpenDYTX") != "0");
     activities->setVisible(switchText("isOpenRDHD") != "0");
     item("matchBtn")->setVisible(switchText("isOpenBaiSai") == "1");
     item("rankBtn")->setVisible(switchText("isOpenRank") != "0");
-    item("ticketExchangeBtn")->setVisible(!narrow && switchText("isOpenDuiHuan") == "1");
+    item("ticketExchangeBtn")->setVisible(!narrow && SCList::exchangeOpen());
     layoutRightColumn();
     layoutBottomRow();
 

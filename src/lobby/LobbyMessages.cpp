@@ -91,11 +91,12 @@ void LobbyMessages::sendBroadcastRequest() {
 
 // --- money and friends ---------------------------------------------------------------------------
 
-// Later delegates (the shop) read the money push too.
+// Later delegates (the shop) read the money push too. One with an error status changes nothing:
+// its box shows once, here, and the push goes no further (the shop would show it again).
 bool LobbyMessages::onMoneyRefresh(MsgParam& param) {
     if (param.status != 0) {
         showError(param);
-        return false;
+        return true;
     }
     NetCmd_MoneyRefresh money;
     if (!readMessage(param, money)) return false;

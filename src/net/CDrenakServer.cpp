@@ -324,21 +324,23 @@ void CDrenakServer::receiveFrames() {
         }
         MsgParam param{head.userId, head.status, bytes + NetCmdHead::kSize, length - NetCmdHead::kSize, this};
         const bool consumed = enumDelegate(head.msgId, param);
+        if (consumed) {
+            // A frame a screen takes ends the wait, an awaited reply among them, whatever else is
+            // still awaited.
+            lastReceive_ = getMillisecend();
+            replyWait_ = -1;
+            awaited_.clear();
+            continue;
+        }
         const auto awaited = std::find(awaited_.begin(), awaited_.end(), head.msgId);
         if (awaited != awaited_.end()) {
-            // The reply of one request: the wait goes on while others are unanswered.
+            // The reply of one request that nobody takes: the wait goes on while others are
+            // unanswered.
             awaited_.erase(awaited);
             if (awaited_.empty()) {
                 lastReceive_ = getMillisecend();
                 replyWait_ = -1;
             }
-            continue;
-        }
-        if (consumed) {
-            // A frame a screen takes (a reply under another id among them) ends the wait.
-            lastReceive_ = getMillisecend();
-            replyWait_ = -1;
-            awaited_.clear();
             continue;
         }
         // Nobody takes it: it does not count as an answer, and a stream of such frames is a flood.
@@ -352,7 +354,9 @@ void CDrenakServer::receiveFrames() {
                           kMaxUntakenPerSecond);
             untakenSince_ = -1;
             closeConnectInner();
-            if (!autoReconnect_ && statusDelg_) statusDelg_->onConnectLost(this, CONNECT_LOST_SOCKET_ERROR);
+            // Told even with auto-reconnect on (which reopens the connection on the next frame as
+            // ever): the owner shows the player the reconnect or the loss.
+            if (statusDelg_) statusDelg_->onConnectLost(this, CONNECT_LOST_FLOOD);
         }
     }
     receiving_ = false;

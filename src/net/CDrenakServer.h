@@ -31,7 +31,8 @@ public:
     static constexpr int kMaxFramesPerStep = 512;
     static constexpr int kStepBudgetMicros = 4000;
     // Frames no delegate takes, more than this many within a second of the engine's clock: a
-    // flood, and the connection is closed as a lost one.
+    // flood, and the connection is closed as a lost one (reported as CONNECT_LOST_FLOOD, with
+    // auto-reconnect on too).
     static constexpr int kMaxUntakenPerSecond = 1000;
     // With auto-reconnect on, a closed connection is opened again at most this often: a server
     // that is gone is not asked again on every frame.
@@ -58,9 +59,9 @@ public:
     void closeConnectInner();
 
     // Sends one whole frame when connected (dropped otherwise). With expectReply the reply timer
-    // runs: unless the replies of every request sent since it started (frames of their ids) or a
-    // frame some delegate takes arrive within the limit, the status delegate hears
-    // onMessageOuttime. Frames nobody takes do not stop the timer.
+    // runs: unless a frame some delegate takes (an awaited reply among them) or the replies of
+    // every request sent since it started (frames of their ids) arrive within the limit, the
+    // status delegate hears onMessageOuttime. Other frames nobody takes do not stop the timer.
     void sendMsg(const char* frame, int length, bool expectReply);
     // Sends a declared record (net/Wire.h) under its own id, with `userId` in the header and a
     // reply expected; a record that cannot be built is not sent (one log line).

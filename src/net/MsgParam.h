@@ -15,4 +15,7 @@ struct MsgParam {
 // Why a connection was lost, passed to onConnectLost.
 enum E_ConnectLostReason : int {
     CONNECT_LOST_SOCKET_ERROR = 2, // an established connection failed: peer closed or socket error
+    // The client cut the connection: more frames nobody takes than it accepts in a second. Reported
+    // whether or not auto-reconnect is on, so that the owner shows the player what happens.
+    CONNECT_LOST_FLOOD = 3,
 };

@@ -168,23 +168,24 @@ bool DJXQLayer::initDJXQLayerWithItemId(int exchangeId) {
     hint->setPosition(w / 2, 230);
     content->addChild(hint);
 
+    // Appended one by one: assigning a list of pointers makes the optimiser warn of a null copy.
     std::vector<const FieldLook*> looks;
     if (type_ == 1) {
-        looks = {&kMobileLook};
+        looks.push_back(&kMobileLook);
         eng::Sprite* icon = TableArt::sprite("jiangquanItemIcon.png");
         icon->setPosition(w / 2 - 140, 440);
         content->addChild(icon);
         picture->setPosition(w / 2 - 110, 410);
         hint->setString("友情提示:请务必核实您填写的手机号码，以免充错或充值失败。");
     } else if (type_ == 2) {
-        looks = {&kQQLook};
+        looks.push_back(&kQQLook);
         picture->setPositionY(442);
         const SCConfig* tip = SCList::getConfigByName("QbTip");
         if (tip && !tip->scValue.empty()) hint->setString(tip->scValue);
     } else if (type_ == 3) {
-        looks = {&kNameLook, &kPhoneLook, &kAddressLook};
+        for (const FieldLook* look : {&kNameLook, &kPhoneLook, &kAddressLook}) looks.push_back(look);
     } else if (type_ == 5) {
-        looks = {&kMailLook};
+        looks.push_back(&kMailLook);
         std::string account = SCList::getConfigByName(kServiceWeChatSwitch)->scValue;
         if (account.empty()) account = Settings::shared()->getString(kServiceAccountSetting, "");
         hint->setString("如有任何疑问，请联系客服微信: " + account);

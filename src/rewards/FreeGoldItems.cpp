@@ -152,7 +152,7 @@ void DailyLoginItem::onClaimReply(MsgParam& param) {
 
 int MRZXItem::goldOfType(int type, int vipLevel) {
     if (type < 1 || type > 7) return 0;
-    const int base = std::atoi(SCList::getConfigByName(kBoxes[type - 1].goldSwitch)->scValue.c_str());
+    const int base = SCList::getNumberByName(kBoxes[type - 1].goldSwitch);
     return saturateToInt(static_cast<int64_t>(base) * (vipLevel + 1));
 }
 

@@ -314,7 +314,7 @@ void FreeGoldPanel::selectPage(int p) {
     if (p < 0 || p >= kPages) return;
     if (p >= kSharing) {
         const std::string& limit = SCList::getConfigByName("LimitByPlayerLevel")->scValue;
-        if (Player::currentPlayer()->getLevel() < std::atoi(limit.c_str())) {
+        if (Player::currentPlayer()->getLevel() < SCList::getNumberByName("LimitByPlayerLevel")) {
             static const char* const kLocked[] = {"等级%s开启微信分享，获得更多免费金币。请继续努力！",
                                                   "等级%s开放礼品码兑换，获得更多免费金币。请继续努力！",
                                                   "等级%s开放好评有礼，一大波免费金币等你领取。请继续努力！"};

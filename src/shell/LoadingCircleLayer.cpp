@@ -94,7 +94,7 @@ void LoadingCircleLayer::overTime(float) {
         return;
     }
     UICtr* ctr = UICtr::shareUICtr();
-    TipPanel::showTipPanel(kTimeOutText, ctr, callfuncO_selector(&UICtr::justShowTitleLayer), TipPanelType_OK);
+    TipPanel::showTipPanel(kSpinnerTimeOutText, ctr, callfuncO_selector(&UICtr::justShowTitleLayer), TipPanelType_OK);
 }
 
 void LoadingCircleLayer::overTimeWithoutTip(float) { deactivate(); }

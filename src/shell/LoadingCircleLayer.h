@@ -29,9 +29,10 @@ public:
     static constexpr int kDefaultTimeOut = 40;
     // The fishing table's text after a return to the foreground; see deactivate().
     static constexpr const char* kReconnectText = "网络连接已断开,正在恢复...";
-    // The one text of a connection that timed out, for the spinner's time-out and a connection
-    // that did not answer in time.
+    // The text of a connection or a login that did not answer in time.
     static constexpr const char* kTimeOutText = "网络连接超时,请检查网络然后重试！";
+    // The spinner's own time-out, when no delegate takes it (its own wording, full-width comma).
+    static constexpr const char* kSpinnerTimeOutText = "网络连接超时，请检查网络然后重试";
 
     static LoadingCircleLayer* createWithSize(const eng::Size& size, const eng::Color4B& color);
     virtual bool initWithSize(const eng::Size& size, const eng::Color4B& color);

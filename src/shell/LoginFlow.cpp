@@ -694,7 +694,20 @@ void LoginFlow::onConnectOuttime(CDrenakServer* server) {
     closeAllAndTip(LoadingCircleLayer::kTimeOutText, true);
 }
 
-void LoginFlow::onConnectLost(CDrenakServer* server, E_ConnectLostReason) {
+void LoginFlow::onConnectLost(CDrenakServer* server, E_ConnectLostReason reason) {
+    if (reason == CONNECT_LOST_FLOOD) {
+        // A game server flooding the connection: with auto-reconnect on, the session opens it again
+        // and logs in behind the reconnect spinner (the login closes it); otherwise the player is
+        // told and goes back to the title.
+        UICtr::MyLog("UICtr: a game connection was cut for a flood of frames");
+        if (server->getIsAutoReconnect()) {
+            if (LoadingCircleLayer* spinner = ctr_.getLoadingCircleLayer())
+                spinner->activateWithTip(LoadingCircleLayer::kReconnectText);
+        } else {
+            getNetErr();
+        }
+        return;
+    }
     if (server != COnlineServer::sharedOnlineServer()) return;
     ctr_.roomEntry().onHallLost();
     if (ctr_.isLayerActive(UILK_ShopPanel)) getNetErr();
@@ -715,6 +728,9 @@ bool isDue(int n, int position) {
 bool LoginFlow::openChainPanel(int key) {
     // The chain must not register or show a panel it cannot build.
     if (!ctr_.getLayerByKey(key) && !LayerRegistry::entryOf(key)) return false;
+    // The panel of the due position is open already (a message box closed over it ran the chain
+    // again): it stays as it is and hands the chain on when it closes.
+    if (ctr_.isLayerActive(key)) return true;
     return ctr_.openPanel(key) != nullptr;
 }
 
@@ -725,8 +741,17 @@ void LoginFlow::moveChainOn(std::string& due, size_t position) {
 }
 
 void LoginFlow::chainPanelClosed(size_t position) {
-    if (!ctr_.isLayerActive(UILK_ChooseRoomLayer)) return;
+    // Closed with everything on the way back to the title: the chain ends here.
+    if (ctr_.isClosingAll()) return;
     std::string due = ctr_.getIsPanelAppear();
+    if (!ctr_.isLayerActive(UILK_ChooseRoomLayer)) {
+        // Closed while the lobby is hidden: the panel has been seen, and the rest of the chain
+        // waits for the lobby to show again.
+        setDigit(due, position);
+        ctr_.setIsPanelAppear(due);
+        chainWaitsForLobby_ = true;
+        return;
+    }
     moveChainOn(due, position);
 }
 

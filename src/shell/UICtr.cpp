@@ -267,7 +267,10 @@ eng::Scene* UICtr::getUIScene() {
 void UICtr::deactivateAllLayer() {
     // Closing everything never runs the message box's close callback.
     if (auto* box = find<TipPanel>(UILK_TipPanel)) box->setCloseCallBack(nullptr);
+    const bool outer = closingAll_;
+    closingAll_ = true;
     layers_.deactivateAll(getUIScene());
+    closingAll_ = outer;
 }
 
 void UICtr::justShowTitleLayer(eng::Ref*) {

@@ -229,6 +229,8 @@ public:
     }
     // Closes every panel of the scene and removes whatever else is neither a camera nor registered.
     void deactivateAllLayer();
+    // Whether deactivateAllLayer is closing the panels now (a panel closing then hands nothing on).
+    bool isClosingAll() const { return closingAll_; }
     // Message-box callback: everything closes and the title screen shows.
     void justShowTitleLayer(eng::Ref* sender);
     // The shared spinner, made on first use.
@@ -346,6 +348,7 @@ private:
     eng::Size screenSize_;
     eng::RefPtr<LoadingCircleLayer> loadingCircle_;
     LayerRegistry layers_;
+    bool closingAll_ = false;
     MediaKit media_{layers_};
     LoginFlow login_{*this};
     RoomEntry room_{*this};

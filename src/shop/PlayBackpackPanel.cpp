@@ -71,6 +71,7 @@ int listOfType(int type) {
     case 11:
     case 12:
     case 13:
+    case 14: // the cannon items: their rows upgrade and renew them
     case 16:
     case 17:
     case 18: return 1;
@@ -297,7 +298,7 @@ void PlayBackpackPanel::pauseTableIdleCheck(bool paused) {
 }
 
 void PlayBackpackPanel::applyExchangeVisibility() {
-    const bool open = SCList::getConfigByName("isOpenDuiHuan")->scValue == "1"; // missing: closed
+    const bool open = SCList::exchangeOpen();
     plates_[2]->setVisible(open);
     const int limit = CUtility::parseInt(SCList::getConfigByName("LotteryTicketLimit")->scValue);
     exchangeBtn_->setVisible(open && Player::currentPlayer()->getJiangquanNum() >= limit);

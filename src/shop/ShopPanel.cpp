@@ -585,7 +585,7 @@ bool ShopPanel::onMessage(int id, MsgParam& param) {
     using Route = MessageRoute<T>;
     static const Route kRoutes[] = {
         {HallMsg::BuyItemByDiamond, &T::onBuyItemReply, Route::kPassOn},
-        {HallMsg::MoneyRefresh, &T::onMoneyRefresh, Route::kPassOn},
+        Route::deciding(HallMsg::MoneyRefresh, &T::onMoneyRefresh),
         {HallMsg::StoreNotice,
          [](T& shop, MsgParam& p) {
              if (p.status != 0) {
@@ -665,15 +665,17 @@ void ShopPanel::onBuyItemReply(MsgParam& param) {
     reportByScreen("大厅确认买", "渔场确认买", "悬赏令确认买", name);
 }
 
-void ShopPanel::onMoneyRefresh(MsgParam& param) {
+bool ShopPanel::onMoneyRefresh(MsgParam& param) {
+    // An error shows its box once: the push stops here so that no later screen shows it again.
     if (param.status != 0) {
         TipPanel::showTPWithErrNo(static_cast<int>(param.status), nullptr, nullptr, TipPanelType_OK);
-        return;
+        return true;
     }
     NetCmd_MoneyRefresh money;
-    if (!readMessage(param, money)) return;
+    if (!readMessage(param, money)) return false;
     Player::currentPlayer()->setWealth(money.gold, money.rechargeFen, money.diamonds);
     writeCounters();
+    return false;
 }
 
 // --- the store's callbacks and the timers ------------------------------------------------------------

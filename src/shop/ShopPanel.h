@@ -159,7 +159,7 @@ protected:
     void onItemTileTouched(int itemId, eng::Node* tile);
     // 44074 and 45010.
     void onBuyItemReply(MsgParam& param);
-    void onMoneyRefresh(MsgParam& param);
+    bool onMoneyRefresh(MsgParam& param);
 
     ShopPurchases purchases_{*this};
     LoadingCircleLayer* loadingCL_ = nullptr; // children of the panel

@@ -149,7 +149,7 @@ void FriendComposer::replyCame() { unschedule(kReplyWaitKey); }
 
 std::string FriendComposer::text() const { return text_ ? text_->getLabelText() : std::string(); }
 
-int FriendComposer::socialVipLevel() const { return std::atoi(switchValue("socialLimitByVipLevel").c_str()); }
+int FriendComposer::socialVipLevel() const { return SCList::getNumberByName("socialLimitByVipLevel"); }
 
 bool FriendComposer::belowSocialVip() const { return Player::currentPlayer()->getUserType() < socialVipLevel(); }
 

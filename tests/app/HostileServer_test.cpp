@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -255,6 +256,15 @@ protected:
         return kBoundFrames;
     }
 
+    // Frames until the lobby is open and its opening requests are answered; false at the bound.
+    bool settleInTheLobby() {
+        for (int i = 0; i < kBoundFrames; ++i) {
+            frame(Stage::kLogin);
+            if (lobby() && lobby()->isActivate() && ++settled >= kSettledFrames) return true;
+        }
+        return false;
+    }
+
     // Back to the title screen, as the lost connection's message box leads there.
     void backToTitle() {
         if (!(title() && title()->isActivate())) ctr()->justShowTitleLayer(nullptr);
@@ -268,6 +278,7 @@ protected:
     AppDelegate app;
     bool cardTapped = false;
     bool touchHeld = false;
+    int settled = 0;
     size_t realSize = 0;
     std::vector<std::string> boxesSeen; // the texts of the boxes confirmed, in order
 };
@@ -292,6 +303,10 @@ TEST_F(HostileServerTest, ASteadyStreamOfUnknownIdsDuringARoomEntryEndsInTheTime
     fake::FakeServer& hall = servers->server(Side::Hall);
     hall.on(HallMsg::EnterRoom).reply([](const fake::Received&) { return fake::Bytes(); });
     eng::Director::getInstance()->getEventDispatcher()->injectTap(1, eng::Vec2(640, 360));
+    // The lobby's own requests answered first, and the backpack list the room tap asks for left
+    // unanswered too: a frame a screen takes after the entry went out ends the wait.
+    ASSERT_TRUE(settleInTheLobby());
+    hall.on(HallMsg::BackpackList).reply([](const fake::Received&) { return fake::Bytes(); });
     int askedAt = -1;
     std::string box;
     for (int i = 0; i < kBoundFrames && box.empty(); ++i) {
@@ -305,6 +320,47 @@ TEST_F(HostileServerTest, ASteadyStreamOfUnknownIdsDuringARoomEntryEndsInTheTime
     }
     ASSERT_GE(askedAt, 0) << "the road did not reach the room entry";
     EXPECT_NE(box.find("网络连接超时"), std::string::npos) << box << " / " << screen() << " asked at " << askedAt;
+}
+
+// A hall request left unanswered, then something more from the hall while the player waits: each
+// row names the request, what follows once it is out, and the message box the player must get
+// (its OK leads to the title screen). Further hostile sequences of this kind are rows of this table.
+TEST_F(HostileServerTest, AnUnansweredRequestAndWhatFollowsEndInTheirBox) {
+    struct Row {
+        const char* name;
+        uint16_t silent;
+        std::function<void(fake::FakeServer&)> then;
+        const char* box;
+    };
+    const Row rows[] = {
+        // More unknown frames than a connection takes in a second: the lobby's hall (no
+        // auto-reconnect) is cut and the player told at once, long before the reply time-out.
+        {"flood after a silent room entry", HallMsg::EnterRoom,
+         [](fake::FakeServer& hall) { hall.send(unknownFrames(CDrenakServer::kMaxUntakenPerSecond + 500)); },
+         TipPanel::kDisconnectText},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        fake::FakeServer& hall = servers->server(Side::Hall);
+        hall.on(row.silent).reply([](const fake::Received&) { return fake::Bytes(); });
+        eng::Director::getInstance()->getEventDispatcher()->injectTap(1, eng::Vec2(640, 360));
+        int askedAt = -1, boxAt = -1;
+        for (int i = 0; i < kBoundFrames && boxAt < 0; ++i) {
+            frame(Stage::kRoom);
+            if (askedAt < 0 && hall.count(row.silent) > 0) {
+                askedAt = i;
+                row.then(hall);
+            }
+            if (askedAt >= 0 && !boxesSeen.empty()) boxAt = i;
+        }
+        ASSERT_GE(askedAt, 0) << "the road did not reach the request";
+        ASSERT_GE(boxAt, 0) << screen();
+        EXPECT_EQ(boxesSeen.front(), row.box);
+        EXPECT_LT((boxAt - askedAt) * kFrameMs, 5000);
+        for (int i = 0; i < kSettledFrames; ++i) frame(Stage::kLogin);
+        EXPECT_TRUE(atTitle()) << screen();
+        boxesSeen.clear();
+    }
 }
 
 // A damaged pending-purchase store at launch: the game starts as ever, the store is kept aside and

@@ -9,10 +9,18 @@
 #include <string>
 #include <vector>
 
+#include "account/MyInfoLayer.h"
+#include "data/SCConfig.h"
+#include "engine/graphics/ProgressTimer.h"
 #include "engine/platform/JniHelper.h"
+#include "minigames/station/TolvaneYiZhanPanel.h"
+#include "net/msg/RewardMsgs.h"
 #include "platform/JniHelpRira.h"
+#include "rewards/FreeGoldPanel.h"
+#include "shell/DRInputFrame.h"
 #include "shell/LoadingCircleLayer.h"
 #include "shell/TitleLayer.h"
+#include "shop/ShopPanel.h"
 #include "support/JvmRunner.h"
 #include "support/ZipBuilder.h"
 
@@ -178,6 +186,55 @@ TEST_F(JavaEntryPointsTest, EachCallReachesTheScreenUnderItsKeyOrDoesNothingWith
     noParamFun("com.tavek.quobrix");
     EXPECT_NE(::testing::internal::GetCapturedStderr().find(" ======111packageName: com.tavek.quobrix"),
               std::string::npos);
+}
+
+// The same calls against the game's own screens: the shop, the free-gold centre, the profile and
+// the station each do what the call asks of them.
+TEST_F(JavaEntryPointsTest, TheCallsReachTheGamesOwnScreens) {
+    if (!inJvmChild("JavaEntryPointsTest.TheCallsReachTheGamesOwnScreens")) return;
+    startJava();
+    connectHall();
+
+    // The shop: a payment the store took closes its spinner; a partner's error shows a second later.
+    auto* shop = ctr->panelAt<ShopPanel>(UILK_ShopPanel);
+    ASSERT_NE(shop, nullptr);
+    shop->getLoadingCL()->activate();
+    EXPECT_TRUE(callJava({"noParamFun", kOneText, {"paySuccess"}}));
+    run(0.3f);
+    EXPECT_FALSE(shop->getLoadingCL()->isActivate());
+    EXPECT_TRUE(callJava({"onQLTMError", kOneText, {"卡号有误"}}));
+    run(1.2f);
+    EXPECT_EQ(lastBoxText(), "卡号有误");
+    dropAllBoxes();
+
+    // The free-gold centre: the clipboard's code lands in the code box, an empty clipboard is
+    // told, and a finished share is reported to the hall.
+    SCList::getConfigByName("LimitByPlayerLevel")->scValue = "0";
+    auto* gold = ctr->panelAt<FreeGoldPanel>(UILK_FreeGoldPanel);
+    ASSERT_NE(gold, nullptr);
+    gold->selectPage(FreeGoldPanel::kGiftCode);
+    EXPECT_TRUE(callJava({"onGetBoardInfo", kOneText, {"123456"}}));
+    run(0.3f);
+    EXPECT_EQ(gold->getCodeInput()->getLabelText(), "123456");
+    dropAllBoxes();
+    EXPECT_TRUE(callJava({"noParamFun", kOneText, {"nothingOnBoard"}}));
+    run(0.3f);
+    EXPECT_FALSE(lastBoxText().empty());
+    dropAllBoxes();
+    settledIds();
+    server.clearReceived();
+    EXPECT_TRUE(callJava({"noParamFun", kOneText, {"wxShareSuccess"}}));
+    EXPECT_TRUE(waitFor(HallMsg::ShareReport, 1));
+
+    // The profile takes the chosen birthday; the station shows a pack's progress on its tile.
+    auto* profile = ctr->panelAt<MyInfoLayer>(UILK_MyInfoLayer);
+    ASSERT_NE(profile, nullptr);
+    EXPECT_TRUE(callJava({"onGetDateInfo", kOneText, {"1990-02-03"}}));
+    EXPECT_EQ(profile->getShengriLabel(), "1990-02-03");
+    auto* station = ctr->panelAt<TolvaneYiZhanPanel>(UILK_TolvaneYiZhanPanel);
+    ASSERT_NE(station, nullptr);
+    EXPECT_TRUE(callJava({"updateDownFilePro", "(ILjava/lang/String;)V", {"zip_bj_android_jianti.zip"}, 37}));
+    EXPECT_FLOAT_EQ(station->getProgressBar(TolvaneYiZhanPanel::kBlackJack)->getPercentage(), 37.f);
 }
 
 TEST_F(JavaEntryPointsTest, ANewHeadPictureAPackAndTheEndNeedNoScreen) {

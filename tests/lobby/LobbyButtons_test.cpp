@@ -333,12 +333,15 @@ TEST_F(LobbyButtonsTest, TheViewShowsThePlayerTheCardLocksAndTheExchangeButton) 
         lobby->updateView();
         EXPECT_EQ(lobby->getVipRoom()->getChildByName("lock")->isVisible(), c.lock) << c.level << " " << c.vip;
     }
-    // The exchange button shows from "LotteryTicketLimit" tickets on while "isOpenDuiHuan" is 1
-    // (missing, it is off like every other switch).
+    // The exchange button shows from "LotteryTicketLimit" tickets on unless "isOpenDuiHuan" is 0
+    // (missing or any other value, the exchange is on).
     setSwitch("LotteryTicketLimit", "30");
     eng::MenuItem* exchange = lobby->buttons().button("exchangeBtn");
-    for (auto [tickets, off, shown] :
-         {std::tuple<int, const char*, bool>{29, "1", false}, {30, "1", true}, {30, "0", false}, {30, "", false}}) {
+    for (auto [tickets, off, shown] : {std::tuple<int, const char*, bool>{29, "1", false},
+                                       {30, "1", true},
+                                       {30, "", true},
+                                       {30, "2", true},
+                                       {30, "0", false}}) {
         setSwitch("isOpenDuiHuan", off);
         me->setJiangquanNum(tickets);
         lobby->updateView();

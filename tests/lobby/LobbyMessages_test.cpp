@@ -14,6 +14,7 @@
 #include "net/msg/TableMsgs.h"
 #include "shell/LoadingToGameLayer.h"
 #include "shell/ScreenInterfaces.h"
+#include "shop/ShopPanel.h"
 #include "social/SendGift.h"
 
 using namespace fh_test;
@@ -37,6 +38,18 @@ NetCmd_GlobalMsgListReply broadcasts(const std::vector<std::pair<uint32_t, std::
 }
 
 class LobbyMessagesTest : public LobbyTest {};
+
+TEST_F(LobbyMessagesTest, AWealthPushWithAnErrorOpensOneBoxThoughTheHiddenShopHearsTheHallToo) {
+    open();
+    ASSERT_NE(ctr->panelAt<ShopPanel>(UILK_ShopPanel), nullptr); // built and hidden, a listener of the hall
+    closeOpenBoxes();
+    server.send(fake::Frame(45010).user(kUser).status(1).zeros(12).build());
+    ASSERT_TRUE(pump([] { return openBox() != nullptr; }));
+    fake::stepFrames(20, pumpHall());
+    size_t open = 0;
+    for (TipPanel* box : boxesInScene()) open += box->isActivate() ? 1 : 0;
+    EXPECT_EQ(open, 1u) << lastBoxText();
+}
 
 TEST_F(LobbyMessagesTest, OpeningAsksForTheWheelTheShareStateAndTheBroadcastsAndRepeatsTheBroadcastRequest) {
     auto* loading = ctr->panelAt<LoadingToGameLayer>(UILK_LoadingToGameLayer);

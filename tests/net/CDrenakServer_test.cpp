@@ -344,6 +344,14 @@ TEST_F(ClientTest, FramesNobodyTakesNeitherHideTheTimeOutNorHoldUpTheReply) {
     for (int s = 0; s < 40; ++s) oneSecond(0);
     EXPECT_TRUE(status.events.empty());
 
+    // So does an awaited reply a delegate takes, though another request is still unanswered.
+    messages.onMsg = [](int id, MsgParam&) { return id == 45010 || id == 44100; };
+    client.sendMsg(reinterpret_cast<const char*>(other.data()), static_cast<int>(other.size()), true);
+    client.sendMsg(reinterpret_cast<const char*>(request.data()), static_cast<int>(request.size()), true);
+    server.send(fake::Frame(44100));
+    for (int s = 0; s < 40; ++s) oneSecond(0);
+    EXPECT_TRUE(status.events.empty());
+
     // A reply behind 900 unknown frames, all sent at once, is reached within a few steps.
     messages.ids.clear();
     client.sendMsg(reinterpret_cast<const char*>(request.data()), static_cast<int>(request.size()), true);
@@ -354,13 +362,32 @@ TEST_F(ClientTest, FramesNobodyTakesNeitherHideTheTimeOutNorHoldUpTheReply) {
     ASSERT_TRUE(framesUntil([&] { return !messages.ids.empty() && messages.ids.back() == 44040; }, 10));
     EXPECT_TRUE(client.isConnected());
 
-    // A flood: more than the bound within a second closes the connection through the lost path.
+    // A flood: more than the bound within a second closes the connection through the lost path,
+    // told as a flood.
     status.events.clear();
     logLines.clear();
     server.send(unknown(CDrenakServer::kMaxUntakenPerSecond + 10));
     ASSERT_TRUE(framesUntil([&] { return client.getState() == CDrenakServer::kClosed; }, 50));
-    EXPECT_EQ(status.events, std::vector<std::string>{"lost:2"});
+    EXPECT_EQ(status.events, std::vector<std::string>{"lost:3"});
     EXPECT_TRUE(logged("CNetwork::updateNetEvent   more than 1000 frames nobody takes in a second: connection closed"));
+}
+
+// With auto-reconnect on, a flood is told all the same (a plain loss is not), and the connection
+// is opened again.
+TEST_F(ClientTest, AFloodIsToldWithAutoReconnectOnAndTheConnectionComesBack) {
+    client.connect("127.0.0.1", server.port(), true);
+    ASSERT_TRUE(framesUntil([&] { return client.isConnected() && server.accepted() == 1; }));
+    status.events.clear();
+    fake::Bytes flood;
+    for (int i = 0; i <= CDrenakServer::kMaxUntakenPerSecond; ++i) {
+        const fake::Bytes f = fake::Frame(60000);
+        flood.insert(flood.end(), f.begin(), f.end());
+    }
+    server.send(flood);
+    ASSERT_TRUE(framesUntil([&] { return !status.events.empty(); }, 50));
+    EXPECT_EQ(status.events.front(), "lost:3");
+    eng::Clock::advanceMillis(CDrenakServer::kReconnectIntervalMs);
+    ASSERT_TRUE(framesUntil([&] { return server.accepted() == 2 && client.isConnected(); }));
 }
 
 TEST_F(ClientTest, PeerClosingIsReportedAsALostConnection) {

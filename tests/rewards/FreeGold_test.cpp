@@ -5,6 +5,8 @@
 // it leaves to the next delegate.
 #include "support/ScreenTest.h"
 
+#include <climits>
+
 #include "data/GlobalParamConfig.h"
 #include "data/Player.h"
 #include "data/SCConfig.h"
@@ -209,6 +211,20 @@ TEST_F(FreeGoldTest, ALowLevelKeepsTheLaterPagesLockedAndTheCodePageTakesTheClip
     EXPECT_EQ(sent<NetCmd_GiftCodeExchange>().back().code, 123456u);
     panel->selectPage(FreeGoldPanel::kOnlineTime);
     EXPECT_FALSE(panel->getCodeInput()->getEnabled());
+}
+
+TEST_F(FreeGoldTest, SwitchNumbersBeyondAnIntAreHeldToItsLimit) {
+    // A level limit past an int keeps the later pages locked rather than wrapping open.
+    SCList::getConfigByName("LimitByPlayerLevel")->scValue = "3000000000";
+    Player::currentPlayer()->setLevel(5);
+    panel->selectPage(FreeGoldPanel::kGiftCode);
+    EXPECT_EQ(panel->getPage(), FreeGoldPanel::kDailyLogin);
+    dropMessageBox();
+    // An online-time box's gold never turns negative.
+    SCList::getConfigByName("5MMRZXValue")->scValue = "3000000000";
+    EXPECT_EQ(MRZXItem::goldOfType(1, 0), INT_MAX);
+    SCList::getConfigByName("5MMRZXValue")->scValue = "300";
+    EXPECT_EQ(MRZXItem::goldOfType(1, 2), 900);
 }
 
 TEST_F(FreeGoldTest, TheShareEntriesAskForACodeOfTheirKindAndReportTheirScene) {

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "data/MulLanguageCfg.h"
+#include "engine/graphics/Label.h"
 #include "net/CLoginServer.h"
 #include "shell/LoadingCircleLayer.h"
 #include "shell/LoadingLayer.h"
@@ -96,6 +97,8 @@ TEST_F(ConnectionErrorsTest, EachBreakClosesItsConnectionsAndShowsItsMessage) {
              c->onConnectLost(hall, CONNECT_LOST_SOCKET_ERROR);
          },
          false, all, nullptr},
+        {"the hall cut for a flood without auto-reconnect", [c, hall] { c->onConnectLost(hall, CONNECT_LOST_FLOOD); },
+         false, none, TipPanel::kDisconnectText},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
@@ -128,6 +131,22 @@ TEST_F(ConnectionErrorsTest, EachBreakClosesItsConnectionsAndShowsItsMessage) {
             EXPECT_FALSE(blocker->isActivate());
         }
     }
+}
+
+// With auto-reconnect on (at a table) the session opens the cut connection again: the player sees
+// the reconnect spinner, which the login's acceptance closes, and no message.
+TEST_F(ConnectionErrorsTest, AHallCutForAFloodWithAutoReconnectShowsTheReconnectSpinner) {
+    COnlineServer* hall = COnlineServer::sharedOnlineServer();
+    hall->connect("127.0.0.1", server.port(), true);
+    ASSERT_TRUE(fake::runFrames([&] { return hall->isConnected(); }, 400, [&] { hall->updateNetEvent(); }));
+    LoadingCircleLayer* spinner = ctr->getLoadingCircleLayer();
+    spinner->deactivate();
+    ctr->onConnectLost(hall, CONNECT_LOST_FLOOD);
+    EXPECT_TRUE(spinner->isActivate());
+    EXPECT_EQ(spinner->getInfoL()->getString(), LoadingCircleLayer::kReconnectText);
+    EXPECT_EQ(messageBox(), nullptr);
+    EXPECT_TRUE(hall->getIsAutoReconnect());
+    hall->closeConnect();
 }
 
 TEST_F(ConnectionErrorsTest, TheAvatarConnectionFailsAloneAndStartsAfresh) {

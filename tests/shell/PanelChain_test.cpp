@@ -18,6 +18,8 @@
 #include "net/msg/RewardMsgs.h"
 #include "net/msg/RoomMsgs.h"
 #include "rewards/SuperVipFreeGoldPanel.h"
+#include "shell/BaseTouchPanel.h"
+#include "shell/TipPanel.h"
 #include "support/FakeServer.h"
 #include "support/HallLoopback.h"
 #include "support/Records.h"
@@ -146,6 +148,47 @@ TEST_F(PanelChainTest, TheRealNameFormHandsTheChainOnWhenItClosesOverTheLobby) {
     EXPECT_FALSE(lobby->isActivate());
     EXPECT_EQ(ctr->getIsPanelAppear(), "010001");
     EXPECT_TRUE(settledIds().empty());
+}
+
+// A message box closing over the lobby runs the chain again while the real-name form is still
+// open: the form stays as it is and does not play its opening again.
+TEST_F(PanelChainTest, ABoxClosedOverTheOpenRealNameFormLeavesTheFormAsItIs) {
+    addScreen(UILK_ChooseRoomLayer, true);
+    ctr->setIsPanelAppear("010001");
+    ctr->openPanelFromPriority();
+    auto* form = ctr->find<BaseTouchPanel>(UILK_RealNameAuthentication);
+    ASSERT_NE(form, nullptr);
+    run(0.5f);
+    ASSERT_FLOAT_EQ(form->getContentNode()->getScale(), 1.f);
+    TipPanel::showTipPanel("身份证号码格式错误", nullptr, nullptr, TipPanelType_OK);
+    run(0.5f);
+    messageBox()->deactivate();
+    EXPECT_FLOAT_EQ(form->getContentNode()->getScale(), 1.f);
+    run(0.5f);
+    EXPECT_TRUE(form->isActivate());
+    EXPECT_FLOAT_EQ(form->getContentNode()->getScale(), 1.f);
+    EXPECT_EQ(ctr->getIsPanelAppear(), "010001");
+    EXPECT_TRUE(settledIds().empty());
+}
+
+// A chain panel closed while the lobby is hidden (a table over it): its digit is cleared at once
+// and the rest of the chain goes on when the lobby shows again.
+TEST_F(PanelChainTest, APanelClosedWhileTheLobbyIsHiddenHandsTheChainOnWhenTheLobbyShows) {
+    PlainScreen* lobby = addScreen(UILK_ChooseRoomLayer, true);
+    ctr->setIsPanelAppear("010001");
+    ctr->openPanelFromPriority();
+    auto* form = ctr->find<DRBasePanelDelegate>(UILK_RealNameAuthentication);
+    ASSERT_NE(form, nullptr);
+    lobby->deactivate();
+    form->deactivate();
+    EXPECT_EQ(ctr->getIsPanelAppear(), "010000");
+    EXPECT_TRUE(settledIds().empty());
+    run(0.5f);
+    lobby->activate();
+    ctr->lobbyShown();
+    EXPECT_EQ(ctr->getIsPanelAppear(), "000000");
+    EXPECT_EQ(settledIds(), std::vector<uint16_t>{44107});
+    EXPECT_EQ(ctr->getLayerByKey(UILK_RealNameAuthentication), nullptr);
 }
 
 // The guide and the relief notice are the first two of the chain: the guide opens, waits for its

@@ -42,8 +42,8 @@ TEST_F(SpinnerTest, TimesOutIntoTheMessageThatLeadsBackToTheTitle) {
     EXPECT_FALSE(spinner->isActivate());
     EXPECT_FALSE(spinner->isVisible());
     ASSERT_NE(messageBox(), nullptr);
-    // The same text as a connection that timed out shows.
-    EXPECT_EQ(messageBox()->getText(), "网络连接超时,请检查网络然后重试！");
+    // The spinner's own wording, not the one of a connection that timed out.
+    EXPECT_EQ(messageBox()->getText(), "网络连接超时，请检查网络然后重试");
 
     run(0.3f);
     tap(640, 230); // OK

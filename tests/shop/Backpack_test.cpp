@@ -8,8 +8,10 @@
 #include <cstring>
 
 #include "data/CannonTypes.h"
+#include "data/CannonUpgradeConfig.h"
 #include "data/MulLanguageCfg.h"
 #include "data/NewRoomConfig.h"
+#include "data/SCConfig.h"
 #include "data/SensitiveWordsConfig.h"
 #include "engine/graphics/Label.h"
 #include "engine/menu/Menu.h"
@@ -17,6 +19,7 @@
 #include "engine/ui/ScrollView.h"
 #include "fishing/cannon/CannonSprite.h"
 #include "fishing/fish/FishSprite.h"
+#include "rewards/DaoJuUpgradePanel.h"
 #include "shell/LoadingCircleLayer.h"
 #include "shell/ScreenInterfaces.h"
 #include "shop/BatteryCellSprite.h"
@@ -128,6 +131,27 @@ TEST_F(BackpackTest, TheSharedOpenerShowsEveryTabAndAsksForTheList) {
     EXPECT_EQ(pack->getTab(), PlayBackpackPanel::TAB_ASSAULT);
 }
 
+TEST_F(BackpackTest, TheTicketPlateAndExchangeFollowTheSwitchUnlessItIsZero) {
+    SCList::getConfigByName("LotteryTicketLimit")->scValue = "30";
+    eng::Node* plate = pack->getTicketL()->getParent();
+    eng::Node* exchange = pack->getContentNode()->getChildByTag(41)->getChildByTag(3);
+    ASSERT_NE(exchange, nullptr);
+    struct Case {
+        const char* value;
+        int tickets;
+        bool plateShown, exchangeShown;
+    };
+    for (const Case& c : {Case{"", 30, true, true}, Case{"0", 30, false, false}, Case{"2", 30, true, true},
+                          Case{"1", 29, true, false}}) {
+        SCOPED_TRACE(std::string("isOpenDuiHuan \"") + c.value + "\", tickets " + std::to_string(c.tickets));
+        SCList::getConfigByName("isOpenDuiHuan")->scValue = c.value;
+        Player::currentPlayer()->setJiangquanNum(c.tickets);
+        pack->activate();
+        EXPECT_EQ(plate->isVisible(), c.plateShown);
+        EXPECT_EQ(exchange->isVisible(), c.exchangeShown);
+    }
+}
+
 TEST_F(BackpackTest, TheListRebuildsTheBackpackAndTheLists) {
     // 128 records: more than the signed count byte can say.
     std::vector<Item> many(127, Item{201, 0, 1, 1, 1});
@@ -143,10 +167,10 @@ TEST_F(BackpackTest, TheListRebuildsTheBackpackAndTheLists) {
         int itemRows;
         int tickets;
     } cases[] = {
-        {"items by their rows",
+        {"items by their rows, the cannon item's among them",
          listOf({{201, 0, 2, 1, 1}, {205, 0, 1, 1, 1}, {1, 60, 1, 3, 2}}),
          {{1, 1}, {201, 2}, {205, 1}},
-         2,
+         3,
          0},
         {"a count of 0 clears it", listOf({}), {}, 0, 0},
         {"128 records: the count byte reads negative, nothing is read", all, {}, 0, 0},
@@ -227,6 +251,37 @@ TEST_F(BackpackTest, RowsFollowTheirItemsAndTheLevelGiftsShareOneRow) {
     // Gone from the backpack, gone from the list.
     deliverToPack(listOf({{201, 0, 1, 1, 1}}));
     EXPECT_EQ(tagsOf(pack->getItemContainer()), (std::vector<int>{201}));
+}
+
+// A cannon item owned has its row in the item list: its upgrade opens the upgrade panel on the
+// item's level, and without a next level only the renewal stays.
+TEST_F(BackpackTest, ACannonItemsRowOpensTheUpgradePanelOnItsLevel) {
+    for (int code : {302, 303}) {
+        auto* level = new CannonUpgradeConfig();
+        level->ItemID = code;
+        level->ItemDesc = "level " + std::to_string(code % 100);
+        CannonUpgradeList::getInstance()->adopt(level);
+    }
+    deliverToPack(listOf({{3, 0, 1, 2, 2}, {201, 0, 1, 1, 1}}));
+    EXPECT_EQ(tagsOf(pack->getItemContainer()), (std::vector<int>{3, 201}));
+    ASSERT_NE(row(3), nullptr);
+    ASSERT_NE(row(3)->button("upgrade"), nullptr);
+    EXPECT_TRUE(row(3)->button("upgrade")->isVisible());
+    EXPECT_NE(row(3)->button("renew"), nullptr);
+    row(3)->button("upgrade")->activate();
+    run(0.3f);
+    auto* upgrade = ctr->find<UpgradeScreen>(UILK_DaoJuUpgradePanel);
+    ASSERT_NE(upgrade, nullptr);
+    EXPECT_TRUE(ctr->isLayerActive(UILK_DaoJuUpgradePanel));
+    EXPECT_EQ(dynamic_cast<DaoJuUpgradePanel*>(upgrade)->getItemCode(), 302);
+    EXPECT_FALSE(pack->isActivate());
+
+    // At its last level the row offers no upgrade.
+    ctr->openPanel(UILK_PlayBackpackPanel);
+    deliverToPack(listOf({}));
+    deliverToPack(listOf({{3, 0, 1, 3, 3}}));
+    ASSERT_NE(row(3), nullptr);
+    EXPECT_FALSE(row(3)->button("upgrade")->isVisible());
 }
 
 TEST_F(BackpackTest, ArrowsShowOnlyWhereTheListGoesOn) {

@@ -257,7 +257,7 @@ TEST_F(ShopPanelTest, TheMoneyPushSetsTheWealthAndTheVipLevelAndGoesOnToOthers) 
     EXPECT_EQ(Player::currentPlayer()->getGameGold(), 123);
     EXPECT_EQ(shop->getGoldL()->getString(), "123");
     EXPECT_EQ(shop->getDiamondL()->getString(), "45");
-    EXPECT_FALSE(deliver(NetCmd_MoneyRefresh(), 9001)); // the generic error box
+    EXPECT_TRUE(deliver(NetCmd_MoneyRefresh(), 9001)); // the generic error box, shown once: taken
     EXPECT_EQ(Player::currentPlayer()->getGameGold(), 123);
 }
 

@@ -715,6 +715,39 @@ TEST_F(SocialTest, APrivateMessageWithAGiftTakesItFromTheBackpackOnlyOnSuccess) 
     }
 }
 
+TEST_F(SocialTest, APrivateMessageWithoutAGiftNeedsTheSwitchsVipLevelHeldToAnInt) {
+    eng::RefPtr<Player> to(Player::create());
+    to->setUserId(static_cast<int>(kFriendId));
+    Player::currentPlayer()->setUserType(5);
+    struct Case {
+        const char* level;
+        const char* refusal; // empty: the message goes out
+    };
+    for (const Case& c : {Case{"5", ""}, Case{"6", "VIP6(含)以上才能使用私信功能，现在就去升级VIP么？"},
+                          Case{"3000000000", "VIP2147483647(含)以上才能使用私信功能，现在就去升级VIP么？"}}) {
+        SCOPED_TRACE(c.level);
+        SCList::getConfigByName("socialLimitByVipLevel")->scValue = c.level;
+        server.clearReceived();
+        SendFrdPriMsgPanel* composer = SendFrdPriMsgPanel::createWithPlayer(to.get());
+        ASSERT_NE(composer, nullptr);
+        eng::RefPtr<SendFrdPriMsgPanel> keep(composer);
+        scene->addChild(composer, 2);
+        composer->activate();
+        composer->getTextFrame()->setText("hello");
+        tap("send");
+        if (*c.refusal) {
+            EXPECT_EQ(boxText(), c.refusal);
+            dropMessageBox();
+            run(0.5f);
+            EXPECT_EQ(server.count(44047), 0);
+        } else {
+            EXPECT_TRUE(waitFor(44047, 1));
+        }
+        composer->removeFromParent();
+    }
+    Player::currentPlayer()->setUserType(0);
+}
+
 // --- the friends window and its rows ------------------------------------------------------------
 
 TEST_F(SocialTest, TheFriendsWindowPagesAndFindsByACheckedId) {

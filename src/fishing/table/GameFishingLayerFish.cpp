@@ -142,8 +142,8 @@ eng::Action* GameFishingLayer::getBossAction() {
 void GameFishingLayer::addRandomFish(int fishId, int fishType, int attachType, const eng::Vec2& start,
                                      const eng::Vec2& p1, const eng::Vec2& p2, const eng::Vec2& p3, int durationMs,
                                      int delayMs, int lineId) {
-    // The exchange's ticket fish swims only while the exchange is on (a missing switch is off).
-    if (fishType == 29 && SCList::getConfigByName("isOpenDuiHuan")->scValue != "1") return;
+    // The exchange's ticket fish swims only while the exchange is on.
+    if (fishType == 29 && !SCList::exchangeOpen()) return;
     if (!hasRoomForFish(fishId)) return;
     FishSprite* fish = FishSprite::createFish(fishType, attachType, fishId);
     if (!fish) return;

@@ -483,7 +483,14 @@ void TolvaneYiZhanPanel::onPackFailed(const std::string& packName) {
 void TolvaneYiZhanPanel::onZIPLoadError(int game) {
     progressBgs_[game]->setVisible(false);
     tiles_[game]->setEnabled(true);
-    const std::string text = UICtr::getMLWById(kGames[game].errorText) + UICtr::getMLWById(1011);
+    // A language table without these texts still gives the player a message, never an empty box.
+    static const char* const kBuiltInErrors[kGameCount] = {"21点资源下载失败", "森林舞会资源下载失败",
+                                                           "飞禽走兽资源下载失败", "水果机资源下载失败"};
+    std::string error = UICtr::getMLWById(kGames[game].errorText);
+    if (error.empty()) error = kBuiltInErrors[game];
+    std::string retry = UICtr::getMLWById(1011);
+    if (retry.empty()) retry = "，请检查网络后重试";
+    const std::string text = error + retry;
     TipPanel::showTipPanel(text.c_str(), nullptr, nullptr, TipPanelType_OK);
 }
 

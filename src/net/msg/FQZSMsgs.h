@@ -54,9 +54,13 @@ struct NetCmd_FQZSOtherBets : BettingOtherBets {
 
 // One seat of the room-entry snapshot: the seat, its player and its bets of the running round.
 struct FQZSSeatEntry {
+    // Built by a constructor of its own: value-initialising the aggregate makes the optimiser
+    // warn that the nickname may be used before it is set.
+    FQZSSeatEntry() : bets(kFQZSBets) {}
+
     uint8_t seat = 0;
     BettingPlayerBlock player;
-    BettingBets bets{kFQZSBets};
+    BettingBets bets;
 
     template <class V>
     void fields(V& v) {

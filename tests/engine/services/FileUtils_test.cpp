@@ -299,6 +299,8 @@ TEST_F(FileUtilsTest, ADamagedStoreKeepsWhatReadsAndIsMovedAside) {
                                                         {"e", Value("five & <six>")}});
     std::string brokenTag = whole;
     brokenTag.replace(brokenTag.find("</integer>"), 10, "</integr>");
+    std::string dictTag = whole;
+    dictTag[dictTag.find("<dict>") + 3] = 'x'; // one byte of the outer dictionary's tag
     std::string randomBytes = whole;
     for (size_t i = 0; i < 12; ++i) randomBytes[whole.find("<key>c") + 1 + i] = static_cast<char>(0x80 + i * 7);
     struct Case {
@@ -310,6 +312,7 @@ TEST_F(FileUtilsTest, ADamagedStoreKeepsWhatReadsAndIsMovedAside) {
         {"cut", whole.substr(0, whole.find("<key>d")), {"a", "b", "c"}},
         {"cut inside a value", whole.substr(0, whole.find("five")), {"a", "b", "c", "d"}},
         {"random bytes", randomBytes, {"a", "b", "d", "e"}},
+        {"a damaged dictionary tag", dictTag, {"a", "b", "c", "d", "e"}},
         {"no dictionary", "\x89PNG\r\n\x1a\n binary", {}},
         {"a folder", "", {}},
     };

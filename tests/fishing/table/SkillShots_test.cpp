@@ -454,4 +454,40 @@ TEST_F(SkillShotsTest, AnotherSeatsLaserLeavesMyAimingLine) {
     EXPECT_EQ(table->getChildByTag(CannonSprite::kLaserAimTag), nullptr);
 }
 
+// The drill vortex by kind (an item id or its drill bullet kind): its picture on the point, its
+// scale and depth, and its show time; an unknown kind keeps the plain picture at scale 1.
+TEST_F(SkillShotsTest, TheDrillVortexShowsByKindForItsShowTime) {
+    struct Case {
+        int kind;
+        float scale;
+        int z;
+        float seconds;
+    };
+    const Case cases[] = {{204, 2.0f, 0, 1.2f},  {50, 2.0f, 0, 1.2f},  {211, 3.5f, 6, 1.38f}, {53, 3.3f, 6, 1.38f},
+                          {217, 2.0f, 6, 1.38f}, {58, 2.0f, 6, 1.38f}, {999, 1.0f, 6, 1.38f}};
+    const eng::Vec2 point(400, 300);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        eng::AudioEngine::getInstance()->clearCalls();
+        const size_t before = table->getChildrenCount();
+        table->justShowSSDWS(point, c.kind);
+        ASSERT_EQ(table->getChildrenCount(), before + 1);
+        eng::Node* vortex = table->getChildren().back();
+        auto* sprite = dynamic_cast<eng::Sprite*>(vortex);
+        ASSERT_NE(sprite, nullptr);
+        EXPECT_EQ(sprite->getPictureName(), "ssdw_1.png");
+        EXPECT_EQ(vortex->getPosition(), point);
+        EXPECT_FLOAT_EQ(vortex->getScale(), c.scale);
+        EXPECT_EQ(vortex->getLocalZOrder(), c.z);
+        const auto effects = eng::AudioEngine::getInstance()->getCalls("playEffect");
+        ASSERT_EQ(effects.size(), 1u);
+        EXPECT_NE(effects[0].path.find("ssdw_xuanwo"), std::string::npos);
+        eng::RefPtr<eng::Node> keep(vortex);
+        run(c.seconds - 0.1f);
+        EXPECT_EQ(vortex->getParent(), table);
+        run(0.2f);
+        EXPECT_EQ(vortex->getParent(), nullptr) << "removed after its show time";
+    }
+}
+
 } // namespace

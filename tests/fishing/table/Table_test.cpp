@@ -622,6 +622,17 @@ TEST_F(TableTest, SpawnPushDroppedWhenShortHiddenOrFailed) {
     EXPECT_EQ(table->getFishVector().at(0)->getFishID(), 904);
 }
 
+TEST_F(TableTest, TheTicketFishSwimsUnlessTheExchangeSwitchIsZero) {
+    addFish(1, {0, 0}, 29); // registers the ticket fish's kind
+    table->clearFishVector();
+    for (auto [value, swims] : {std::pair<const char*, bool>{"", true}, {"0", false}, {"1", true}, {"2", true}}) {
+        SCList::getConfigByName("isOpenDuiHuan")->scValue = value;
+        table->addRandomFish(950, 29, 0, {100, 100}, {200, 200}, {300, 300}, {400, 400}, 5000, 0, 0);
+        EXPECT_EQ(table->getFishById(950) != nullptr, swims) << '"' << value << '"';
+        table->clearFishVector();
+    }
+}
+
 TEST_F(TableTest, LeavingBossComesBackAtTheCentreWithTheNextId) {
     openAt(3);
     const eng::Size s = table->getTableScreenSize();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/MiniGameRoomCfg.h"
+#include "data/MulLanguageCfg.h"
 #include "data/SCConfig.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/graphics/Sprite.h"
@@ -121,6 +122,17 @@ TEST_F(StationTest, ADownloadThatNeverEndsFailsWhenTheSpinnerGivesUp) {
     EXPECT_TRUE(station->getTile(TolvaneYiZhanPanel::kBlackJack)->isEnabled());
     ASSERT_NE(messageBox(), nullptr);
     EXPECT_TRUE(messageBox()->isActivate());
+    // Without the two language texts the box still says what failed.
+    EXPECT_EQ(messageBox()->getText(), "21点资源下载失败，请检查网络后重试");
+
+    // With them, the box shows the table's texts.
+    dropMessageBox();
+    MulLanguageList::getConfigById(1009)->SimpleChinese = "21点下载失败";
+    MulLanguageList::getConfigById(1011)->SimpleChinese = "，请重试";
+    station->downLoadBJRes(nullptr);
+    run(41.f);
+    ASSERT_NE(messageBox(), nullptr);
+    EXPECT_EQ(messageBox()->getText(), "21点下载失败，请重试");
 }
 
 TEST_F(StationTest, AnInstalledGameLoadsOnceAndThenOpensAtOnceWithANewBlackjackRoomChoice) {

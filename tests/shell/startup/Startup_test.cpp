@@ -383,7 +383,7 @@ TEST_F(StartupTest, ALostLoginConnectionLeadsBackToTheTitle) {
     ASSERT_TRUE(fake::runFrames([&] { return login.count(112) == 1; }, 400));
     ASSERT_TRUE(ctr()->getLoadingCircleLayer()->isActivate());
     ASSERT_TRUE(fake::runFrames([] { return !lastBoxText().empty(); }, 4000));
-    EXPECT_EQ(lastBoxText(), LoadingCircleLayer::kTimeOutText);
+    EXPECT_EQ(lastBoxText(), LoadingCircleLayer::kSpinnerTimeOutText);
     EXPECT_FALSE(ctr()->getLoadingCircleLayer()->isActivate());
     EXPECT_FALSE(CLoginServer::sharedLoginServer()->isConnected());
     // Its OK closes everything and shows the title screen again, ready for another tap.
@@ -439,7 +439,7 @@ TEST_F(StartupTest, ALoginReplyThatNeverComesEndsInTheSpinnersTimeOut) {
     EXPECT_TRUE(ctr()->getLoadingCircleLayer()->isActivate());
 
     ASSERT_TRUE(fake::runFrames([] { return !lastBoxText().empty(); }, 4000));
-    EXPECT_EQ(lastBoxText(), LoadingCircleLayer::kTimeOutText);
+    EXPECT_EQ(lastBoxText(), LoadingCircleLayer::kSpinnerTimeOutText);
     EXPECT_EQ(login.count(112), 1);
     closeOpenBoxes();
     EXPECT_TRUE(title()->isActivate());

@@ -187,6 +187,20 @@ DevHttp::DevHttp(const DevHttpOptions& options) : options_(options), server_(std
         }
         miniGamePacks_["/sg/" + name.substr(0, name.size() - 5) + ".zip"] = makeArchive(files, "");
     }
+    // The pictures the start archive's exchange table names (its "ResName" cells), which the title
+    // fetches: each a small picture of its own colour.
+    const auto start = readFolder(options_.assets + "/start");
+    if (const auto table = start.find(CUtility::tranToMd5Str("exchangeConfigGP.txt")); table != start.end()) {
+        std::istringstream lines(table->second);
+        for (std::string line; std::getline(lines, line);) {
+            std::istringstream cells(line);
+            for (std::string cell; std::getline(cells, cell, '\t');) {
+                cell = trimmed(cell);
+                if (cell.size() > 4 && cell.compare(cell.size() - 4, 4, ".png") == 0)
+                    prizePictures_[cell] = headPicture(static_cast<uint32_t>(prizePictures_.size() + 1));
+            }
+        }
+    }
     route();
     server_->set_read_timeout(5, 0);
     server_->set_write_timeout(5, 0);
@@ -400,6 +414,21 @@ void DevHttp::route() {
         res.set_content(headPicture(static_cast<uint32_t>(userId)), "image/png");
         say(requestLine(req) + " -> 200, " + (small ? "small" : "large") + " head picture of user " + id);
     });
+
+    // The exchange prizes' pictures, asked for by screen-size folder and picture kind 1100.
+    s.Get(R"(/rira/[^/]*/(1080|1200|1280)/1100/([A-Za-z0-9_.-]+))",
+          [this](const httplib::Request& req, httplib::Response& res) {
+              record(req);
+              const auto found = prizePictures_.find(req.matches[2]);
+              if (found == prizePictures_.end()) {
+                  res.status = 404;
+                  res.set_content("no such picture\n", "text/plain");
+                  say(requestLine(req) + " -> 404, no such prize picture");
+                  return;
+              }
+              res.set_content(found->second, "image/png");
+              say(requestLine(req) + " -> 200, exchange prize picture " + found->first);
+          });
 
     const auto page = [this](const std::string& title) {
         return [this, title](const httplib::Request& req, httplib::Response& res) {

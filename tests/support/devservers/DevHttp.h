@@ -118,6 +118,7 @@ private:
     std::vector<uint8_t> badPack_;
     std::vector<uint8_t> bigEntryPack_;                         // made only for that fault
     std::map<std::string, std::vector<uint8_t>> miniGamePacks_; // "/sg/DIR/NAME.zip" -> bytes
+    std::map<std::string, std::string> prizePictures_;          // the exchange table's pictures -> PNG
 
     mutable std::mutex mutex_;
     std::condition_variable stopCv_;

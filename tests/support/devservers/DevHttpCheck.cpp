@@ -396,6 +396,13 @@ TEST_F(HttpRoadTest, TheOtherPathsAnswerAsTheGameAsks) {
     EXPECT_EQ(get("/hi/123/1234_sm.png").body, fake::headPicture(1234));
     EXPECT_EQ(get("/hi/000/7.png").body, fake::headPicture(7));
     EXPECT_EQ(get("/hi/124/1234_sm.png").code, 404) << "the folder does not match the id";
+    // The exchange table's prize pictures, by screen-size folder.
+    for (const char* name : {"prize_21.png", "prize_22.png", "prize_23.png", "prize_25.png"}) {
+        const Got picture = get(std::string("/rira/1/1280/1100/") + name);
+        EXPECT_EQ(picture.code, 200) << name;
+        EXPECT_EQ(picture.body.compare(1, 3, "PNG"), 0) << name;
+    }
+    EXPECT_EQ(get("/rira/1/1280/1100/prize_99.png").code, 404) << "not in the exchange table";
     EXPECT_NE(get("/like/").body.find("<html"), std::string::npos);
     EXPECT_NE(get("/client/").body.find("<html"), std::string::npos);
     EXPECT_EQ(get("/nothing").code, 404);

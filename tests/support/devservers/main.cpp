@@ -222,6 +222,8 @@ int main(int argc, char** argv) {
     if (newPlayer) {
         options.player.guideDue = 1;
         options.player.vipReliefGold = 30000;
+        // The level gift boxes the guide opens: one of each level up to the player's.
+        for (uint32_t box = 901; box <= 905; ++box) options.player.backpack.push_back({box, 0, 1, 0, 0});
     }
     fh_test::fake::DevServers servers(options);
     if (!servers.listening()) {
