@@ -33,14 +33,14 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 JOBS="${CTEST_PARALLEL_LEVEL:-${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}}"
 ctest --test-dir "$BUILD" --output-on-failure -j "$JOBS" --timeout 300
 
-if [ "${ROADS:-1}" != 0 ]; then bash scripts/roads_check.sh; fi
-
 # The optimised build that run.sh makes (the game and the development servers) must be free of
-# warnings too: the optimiser finds some that the test build does not.
-RELEASE=build/release-check
-rm -rf "$RELEASE"
+# warnings too: the optimiser finds some that the test build does not. It is run.sh's own build
+# folder, so the road check below plays on what was just built.
+RELEASE=build/release
 cmake -S . -B "$RELEASE" -G Ninja -DCMAKE_BUILD_TYPE=Release -DFISHHALL_TESTS=ON -DFISHHALL_SANITIZE=OFF \
   -DFISHHALL_BENCH=OFF -DFISHHALL_WERROR=ON
 cmake --build "$RELEASE" --target fishhall fishhall_devservers
+
+if [ "${ROADS:-1}" != 0 ]; then bash scripts/roads_check.sh; fi
 
 bash scripts/fuzz.sh
