@@ -17,7 +17,8 @@ cd "$(dirname "$0")/.."
 PICTURES=(
   "title|--road fishing|title.png@5 lobby.png@9"
   "free-gold|--tap 1205,440@9|lobby-free-gold.png@9.5"
-  "vip|--tap 75,560@10|vip.png@11.5"
+  "starter|--road starter|starter.png@11.5 vip.png@16"
+  "collect|--road collect|starter-collect.png@11.5"
   "account|--road account --frames 380|account.png@9.3"
   "guide|--road guide|guide.png@18 news.png@60"
   "help|--road help|help.png@18.5"
@@ -40,7 +41,9 @@ PICTURES=(
   "blackjack|--road blackjack|blackjack.png@40"
   "birds|--road birds|birds-rooms.png@21 birds.png@42"
   "forest|--road forest|forest.png@40"
+  "forest-prelude|--road forest --frames 4420|forest-prelude.png@109.5"
   "fruit|--road fruit|fruit.png@45"
+  "fruit-big-three|--road fruit --frames 3600|fruit-big-three.png@86.5"
   "update|--road update|"
 )
 

@@ -12,3 +12,10 @@ ROAD_HOST_ARGS=(
   --tap "640,360@6"          # the title screen is up by then
   --tap "640,100@12"         # the collection is open: its collect button
 )
+ROAD_SUMMARY="the new-player pack bought with five days left: its daily part collected"
+# What the road's check looks for in the host's and the servers' logs (N*TEXT: at least N times).
+ROAD_EVENTS=(
+  "UICtr: the hall login is accepted; the lobby is open"
+  "-> 44109 pack 958, 5 days to collect"
+  "-> 44109 pack 958 collected, 4 days left"
+)

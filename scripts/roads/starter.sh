@@ -15,3 +15,9 @@ ROAD_HOST_ARGS=(
   --tap "1120,620@12"        # the pack for sale is open: its close button
   --tap "75,560@14"          # the lobby: its VIP button
 )
+ROAD_SUMMARY="the new-player pack for sale after login, then the VIP panel"
+# What the road's check looks for in the host's and the servers' logs (N*TEXT: at least N times).
+ROAD_EVENTS=(
+  "UICtr: the hall login is accepted; the lobby is open"
+  "-> 44109 pack 958 for sale"
+)
