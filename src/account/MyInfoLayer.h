@@ -18,6 +18,8 @@
 #include "platform/JniHelpRira.h"
 #include "shell/ProfileScreen.h"
 
+struct NetCmd_GetMyInfoReply;
+
 namespace eng {
 class HttpClient;
 class HttpResponse;
@@ -106,9 +108,9 @@ private:
     void buildPersonalBox(eng::Node* box);
     void buildGameInfoBox(eng::Node* box);
     void setEditing(bool on);
-    void onMyInfoReply(const MsgParam& param);
+    void onMyInfoReply(const NetCmd_GetMyInfoReply& reply);
     void onChangeReply(const MsgParam& param);
-    void onHeadIconReply(const MsgParam& param);
+    void onHeadIconReply();
     void showSex(int sex);
     void addHeadS(eng::Sprite* picture);
     bool textRefused(std::string text, const char* field, eng::ui::EditBox* box) const;

@@ -171,9 +171,7 @@ eng::ActionInterval* framesOnce(const char* pattern, int first, int last, float 
     return ScreenArt::once(ScreenArt::frames(pattern, first, last, delay));
 }
 
-GameFishingLayer* fishingTable() {
-    return dynamic_cast<GameFishingLayer*>(UICtr::shareUICtr()->getLayerByKey(UILK_GameFishingLayer));
-}
+GameFishingLayer* fishingTable() { return UICtr::shareUICtr()->find<GameFishingLayer>(UILK_GameFishingLayer); }
 
 } // namespace
 

@@ -34,10 +34,10 @@ bool BiSaiChooseRoomPanel::init() {
     setIsCloseTouchInOutsize(false);
     setShowSize(eng::Size(kW, kH));
     eng::Node* c = getContentNode();
-    eng::Sprite* back = TableArt::sprite("byfish_bisai_choosebg.png");
+    eng::Sprite* back = ScreenArt::sprite("byfish_bisai_choosebg.png");
     back->setPosition(kW / 2, kH / 2);
     c->addChild(back, -1);
-    eng::Label* title = TableArt::ttf(UICtr::getMLWById(11001), 62);
+    eng::Label* title = ScreenArt::ttf(UICtr::getMLWById(11001), 62);
     title->setName("title_text");
     title->setPosition(kW / 2, kH * 0.82f);
     c->addChild(title, 1);

@@ -20,6 +20,7 @@
 #include "net/msg/MatchMsgs.h"
 #include "platform/PlatformAPI.h"
 #include "shell/LoadingCircleLayer.h"
+#include "shell/ReplyRoute.h"
 #include "shell/ScreenArt.h"
 #include "shell/TipPanel.h"
 #include "shell/UICtr.h"
@@ -65,7 +66,7 @@ bool NBisaiPanel::init() {
     setIsCloseTouchInOutsize(false);
     setShowSize(eng::Size(kW, kH));
     eng::Node* content = getContentNode();
-    content->addChild(TableArt::nine("byfish_bisai_midbg.png", eng::Rect(57, 54, 59, 58), eng::Size(1066, 603)), -1);
+    content->addChild(ScreenArt::nine("byfish_bisai_midbg.png", eng::Rect(57, 54, 59, 58), eng::Size(1066, 603)), -1);
     content->getChildren().back()->setPosition(kW / 2, 310);
 
     bar_ = BiSaiInfoBar::createWithInfo();
@@ -94,7 +95,7 @@ bool NBisaiPanel::init() {
     listNode_->setName("container_node");
     content->addChild(listNode_, 1);
 
-    emptyText_ = TableArt::ttf(UICtr::getMLWById(11028), 45);
+    emptyText_ = ScreenArt::ttf(UICtr::getMLWById(11028), 45);
     emptyText_->setPosition(kW / 2, kH * 0.4f);
     emptyText_->setVisible(false);
     content->addChild(emptyText_, 2);
@@ -283,11 +284,11 @@ void NBisaiPanel::drawRows() {
         const Row& row = rows[i];
         const int id = row.record.matchId;
         const float y = height - 45 - kRowPitch * static_cast<float>(i);
-        eng::Node* cell = TableArt::nine("byfish_bisaizjm_cellbg.png", eng::Rect(20, 20, 20, 20), eng::Size(1000, 88));
+        eng::Node* cell = ScreenArt::nine("byfish_bisaizjm_cellbg.png", eng::Rect(20, 20, 20, 20), eng::Size(1000, 88));
         cell->setName("saishiMsgCell_" + std::to_string(id));
         cell->setPosition(kMid, y);
         rowsContainer_->addChild(cell, 0);
-        eng::Label* title = TableArt::ttf(match::matchName(id), 30);
+        eng::Label* title = ScreenArt::ttf(match::matchName(id), 30);
         title->setName("match_title_text");
         title->setAnchorPoint({0, 0.5f});
         title->setPosition(40, 60);
@@ -314,13 +315,13 @@ void NBisaiPanel::drawRows() {
                 cell->addChild(icon, 3);
             }
         }
-        eng::Label* time = TableArt::label(match::timeText(row.countdown), 24);
+        eng::Label* time = ScreenArt::label(match::timeText(row.countdown), 24);
         time->setName("rest_time_text");
         time->setAnchorPoint({0, 0.5f});
         time->setPosition(40, 22);
         cell->addChild(time);
         if (row.record.entryLimit >= 1) {
-            eng::Label* count = TableArt::label(
+            eng::Label* count = ScreenArt::label(
                 std::to_string(row.record.entriesUsed) + "/" + std::to_string(row.record.entryLimit), 24);
             count->setName("entries_text");
             count->setPosition(520, 44);
@@ -345,7 +346,7 @@ void NBisaiPanel::drawRows() {
             match::addButton(menu, "byfish_bisai_jinbtn1.png", "byfish_bisai_jinbtn2.png", caption,
                              "btn_join_" + std::to_string(id), at, [this, id] { joinRow(id); });
         } else {
-            eng::Label* status = TableArt::ttf(UICtr::getMLWById(full && s == kOpen ? 10134 : 10032), 40);
+            eng::Label* status = ScreenArt::ttf(UICtr::getMLWById(full && s == kOpen ? 10134 : 10032), 40);
             status->setName("status_text");
             status->setPosition(at.x - (kMid - 500), 44);
             cell->addChild(status);
@@ -507,7 +508,7 @@ void NBisaiPanel::showAwardItemMsg(int itemId, const eng::Vec2& worldPoint) {
         bubble->setAnchorPoint({1, 0});
         bubble->setName("awardItemDec");
         content->addChild(bubble, 10);
-        text = TableArt::label("", 27);
+        text = ScreenArt::label("", 27);
         text->setAnchorPoint({0, 1});
         text->setPosition(10, 53);
         text->setName("awardItemDecL");

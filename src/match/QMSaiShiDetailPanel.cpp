@@ -27,6 +27,7 @@
 #include "shell/LoadingToGameLayer.h"
 #include "shell/MatchHallScreen.h"
 #include "shell/MediaKit.h"
+#include "shell/ReplyRoute.h"
 #include "shell/ScreenArt.h"
 #include "shell/TipPanel.h"
 #include "shell/UICtr.h"

@@ -19,6 +19,7 @@
 #include "shell/MatchHallScreen.h"
 #include "shell/PlayerCardScreen.h"
 #include "shell/PlayerHeadItem.h"
+#include "shell/ReplyRoute.h"
 #include "shell/ScreenArt.h"
 #include "shell/TipPanel.h"
 #include "shell/UICtr.h"
@@ -89,10 +90,10 @@ bool QMSaiShiMatchPlayerPanel::init() {
                                    eng::Vec2(1128, 579), nullptr);
     close->setCallback([this](eng::Ref* sender) { onButtonClicked(sender, true); });
 
-    eng::Node* timeBg = TableArt::nine("byfish_bisaixq_titlebg.png", eng::Rect(30, 10, 21, 16), eng::Size(330, 44));
+    eng::Node* timeBg = ScreenArt::nine("byfish_bisaixq_titlebg.png", eng::Rect(30, 10, 21, 16), eng::Size(330, 44));
     timeBg->setPosition(cx, cy - 151);
     container_->addChild(timeBg, 0);
-    eng::Label* rest = TableArt::ttf(restText(30), 24);
+    eng::Label* rest = ScreenArt::ttf(restText(30), 24);
     rest->setName("rest_time_text");
     rest->setTextColor(eng::Color4B(75, 249, 255, 255));
     rest->setPosition(cx, cy - 151);
@@ -112,7 +113,7 @@ void QMSaiShiMatchPlayerPanel::refreshUI(int matchId, int returnKey) {
     if (!container_) return;
     auto* title = dynamic_cast<eng::Label*>(container_->getChildByName("match_title_text"));
     if (!title) {
-        title = TableArt::ttf("", 62);
+        title = ScreenArt::ttf("", 62);
         title->setName("match_title_text");
         title->setTextColor(eng::Color4B(255, 251, 156, 255));
         title->setPosition(kW / 2, 593);
@@ -177,7 +178,7 @@ void QMSaiShiMatchPlayerPanel::playerJoinInMatch(const MatchingSeatRecord* playe
     const std::string n = std::to_string(seat);
     eng::Node* placeholder = container_->getChildByName("placeholder_node" + n);
     if (!placeholder) {
-        placeholder = TableArt::sprite("byfish_dkbisaip_photobg2.png");
+        placeholder = ScreenArt::sprite("byfish_dkbisaip_photobg2.png");
         placeholder->setName("placeholder_node" + n);
         placeholder->setPosition(seatPlace(seat));
         container_->addChild(placeholder, 0);
@@ -230,7 +231,7 @@ void QMSaiShiMatchPlayerPanel::playerJoinInMatch(const MatchingSeatRecord* playe
     if (head) head->updatePlayer(shown);
     auto* nick = dynamic_cast<eng::Label*>(node->getChildByName("player_nick_text"));
     if (!nick) {
-        nick = TableArt::label("", 24);
+        nick = ScreenArt::label("", 24);
         nick->setName("player_nick_text");
         nick->setPosition(0, -72);
         node->addChild(nick, 1);
@@ -243,7 +244,7 @@ void QMSaiShiMatchPlayerPanel::playerJoinInMatch(const MatchingSeatRecord* playe
     eng::Node* flag = container_->getChildByName("flag_sprite" + n);
     if (mine && !flag) {
         eng::Vec2 at = seatPlace(seat) + eng::Vec2(-70, -60);
-        flag = TableArt::sprite("byfish_dksPp_flag_000.png");
+        flag = ScreenArt::sprite("byfish_dksPp_flag_000.png");
         flag->setName("flag_sprite" + n);
         flag->setPosition(at);
         container_->addChild(flag, 0);

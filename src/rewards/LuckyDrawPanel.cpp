@@ -31,6 +31,7 @@
 #include "rewards/CannonPanelSteps.h"
 #include "rewards/LuchyBoxSprite.h"
 #include "shell/LobbyScreen.h"
+#include "shell/ReplyRoute.h"
 #include "shell/ScreenArt.h"
 #include "shell/TipPanel.h"
 #include "shell/UICtr.h"
@@ -67,10 +68,10 @@ bool knownPrize(uint32_t itemId) {
 }
 
 eng::MenuItemSprite* pagesButton(const char* text, const std::function<void()>& touched) {
-    auto* item = eng::MenuItemSprite::create(TableArt::sprite("LuckyBox_chakanN.png"),
-                                             TableArt::pressedCopy("LuckyBox_chakanP.png", 1, 0, 8),
+    auto* item = eng::MenuItemSprite::create(ScreenArt::sprite("LuckyBox_chakanN.png"),
+                                             ScreenArt::pressedCopy("LuckyBox_chakanP.png", 1, 0, 8),
                                              [touched](eng::Ref*) { touched(); });
-    eng::Label* l = TableArt::ttf(text, 30);
+    eng::Label* l = ScreenArt::ttf(text, 30);
     l->enableOutline(eng::Color4B(20, 43, 79, 255), 2);
     l->setPosition(item->getContentSize().width / 2, item->getContentSize().height / 2);
     item->addChild(l);
@@ -88,7 +89,7 @@ bool LuckyDrawPanel::init() {
     eng::Node* content = getContentNode();
     const eng::Vec2 centre(kShow.width / 2, kShow.height / 2);
 
-    eng::Sprite* machine = TableArt::sprite("LuckyBox_jiqi.png");
+    eng::Sprite* machine = ScreenArt::sprite("LuckyBox_jiqi.png");
     if (machine->getContentSize().width > 0) machine->setScale(kShow.width / machine->getContentSize().width);
     machine->setPosition(centre);
     content->addChild(machine);
@@ -108,37 +109,37 @@ bool LuckyDrawPanel::init() {
             content->addChild(lamps, 1);
         }
     }
-    eng::Sprite* title = TableArt::sprite("LuckyBox_title.png");
+    eng::Sprite* title = ScreenArt::sprite("LuckyBox_title.png");
     title->setPosition(kShow.width / 2, 654);
     content->addChild(title);
 
-    shark_ = TableArt::sprite("LuckyBox_haidaosha.png");
+    shark_ = ScreenArt::sprite("LuckyBox_haidaosha.png");
     shark_->setAnchorPoint(eng::Vec2(0.5f, 0));
     shark_->setPosition(160, 108);
     shark_->setTag(kSharkTag);
     content->addChild(shark_, 2);
-    shark_->runAction(eng::RepeatForever::create(TableArt::sequence(
+    shark_->runAction(eng::RepeatForever::create(ScreenArt::sequence(
         {eng::Spawn::create(eng::RotateBy::create(1.5f, 5), eng::ScaleTo::create(1.5f, 1.0f, 0.98f), nullptr),
          eng::Spawn::create(eng::RotateBy::create(1.5f, -5), eng::ScaleTo::create(1.5f, 1.0f, 1.0f), nullptr)})));
 
-    bubble_ = TableArt::sprite("LuckyBox_duihuakuang.png");
+    bubble_ = ScreenArt::sprite("LuckyBox_duihuakuang.png");
     bubble_->setPosition(165, 480);
     content->addChild(bubble_, 2);
-    tipL_ = TableArt::ttf("", 25);
+    tipL_ = ScreenArt::ttf("", 25);
     tipL_->setName("drawTip");
     tipL_->setColor(eng::Color3B(255, 255, 0));
     tipL_->enableOutline(eng::Color4B(255, 0, 0, 255), 1);
     tipL_->setPosition(bubble_->getContentSize().width / 2 - 10, bubble_->getContentSize().height / 2 + 5);
     bubble_->addChild(tipL_);
-    starIcon_ = TableArt::sprite("LuckyBox_5jiaojinxing.png");
-    sandIcon_ = TableArt::sprite("LuckyBox_xingjinsha.png");
-    chestIcon_ = TableArt::sprite(kChestPictures[0]);
+    starIcon_ = ScreenArt::sprite("LuckyBox_5jiaojinxing.png");
+    sandIcon_ = ScreenArt::sprite("LuckyBox_xingjinsha.png");
+    chestIcon_ = ScreenArt::sprite(kChestPictures[0]);
     starIcon_->setScale(0.5f);
     sandIcon_->setScale(0.5f);
     chestIcon_->setScale(0.4f);
     for (eng::Sprite* icon : {starIcon_, sandIcon_, chestIcon_}) bubble_->addChild(icon);
 
-    cover_ = TableArt::sprite("LuckyBox_zhezhao.png");
+    cover_ = ScreenArt::sprite("LuckyBox_zhezhao.png");
     if (cover_->getContentSize().width > 0) cover_->setScale(1280 / cover_->getContentSize().width);
     cover_->setPosition(centre);
     cover_->setVisible(false);
@@ -147,8 +148,8 @@ bool LuckyDrawPanel::init() {
     eng::Menu* buttons = eng::Menu::create();
     buttons->setPosition(0, 0);
     content->addChild(buttons, 3);
-    closeBtn_ = eng::MenuItemSprite::create(TableArt::sprite("LuckyBox_close.png"),
-                                            TableArt::pressedCopy("LuckyBox_close.png", 1.1f, 0, 0),
+    closeBtn_ = eng::MenuItemSprite::create(ScreenArt::sprite("LuckyBox_close.png"),
+                                            ScreenArt::pressedCopy("LuckyBox_close.png", 1.1f, 0, 0),
                                             [this](eng::Ref*) { closeTouched(); });
     closeBtn_->setName("drawClose");
     closeBtn_->setPosition(920, 650);
@@ -166,13 +167,13 @@ bool LuckyDrawPanel::init() {
     leverMenu_ = eng::Menu::create();
     leverMenu_->setPosition(0, 0);
     content->addChild(leverMenu_, 3);
-    lever_ = eng::MenuItemSprite::create(TableArt::sprite("LuckyBox_kaiguanN.png"),
-                                         TableArt::pressedCopy("LuckyBox_kaiguanP.png", 1, -18, -52),
+    lever_ = eng::MenuItemSprite::create(ScreenArt::sprite("LuckyBox_kaiguanN.png"),
+                                         ScreenArt::pressedCopy("LuckyBox_kaiguanP.png", 1, -18, -52),
                                          [this](eng::Ref*) { leverTouched(); });
     lever_->setName("drawLever");
     lever_->setPosition(930, 340);
     leverMenu_->addChild(lever_);
-    halo_ = TableArt::sprite("LuckBox_laganguanghuan.png");
+    halo_ = ScreenArt::sprite("LuckBox_laganguanghuan.png");
     halo_->setPosition(40, 210);
     halo_->setVisible(false);
     halo_->runAction(eng::RepeatForever::create(eng::RotateBy::create(1, 360)));
@@ -189,11 +190,11 @@ bool LuckyDrawPanel::init() {
     } kBars[] = {{220, "LuckyBox_9ggjdtdY.png", "LuckyBox_5jiaojinxing.png", &starBar_, &starL_, "starL"},
                  {495, "LuckyBox_9ggjdtdG.png", "LuckyBox_xingjinsha.png", &sandBar_, &sandL_, "sandL"}};
     for (const auto& b : kBars) {
-        eng::Sprite* bg = TableArt::sprite("LuckyBox_jindutiaod.png");
+        eng::Sprite* bg = ScreenArt::sprite("LuckyBox_jindutiaod.png");
         bg->setPosition(b.x, 64);
         content->addChild(bg);
         const eng::Size s = bg->getContentSize();
-        eng::ProgressTimer* timer = eng::ProgressTimer::create(TableArt::sprite(b.bar));
+        eng::ProgressTimer* timer = eng::ProgressTimer::create(ScreenArt::sprite(b.bar));
         timer->setType(eng::ProgressTimer::Type::BAR);
         timer->setMidpoint(eng::Vec2(0, 0.5f));
         timer->setBarChangeRate(eng::Vec2(1, 0));
@@ -201,10 +202,10 @@ bool LuckyDrawPanel::init() {
         timer->setPercentage(0);
         timer->setPosition(s.width / 2, s.height / 2 - 2);
         bg->addChild(timer);
-        eng::Sprite* icon = TableArt::sprite(b.icon);
+        eng::Sprite* icon = ScreenArt::sprite(b.icon);
         icon->setPosition(s.width, s.height / 2);
         bg->addChild(icon, 2);
-        eng::Label* l = TableArt::ttf("0/0", 20);
+        eng::Label* l = ScreenArt::ttf("0/0", 20);
         l->setName(b.name);
         l->setPosition(s.width / 2, s.height / 2);
         bg->addChild(l, 3);
@@ -230,12 +231,12 @@ bool LuckyDrawPanel::init() {
     for (int i = 0; i < kChests; ++i) {
         chests_[i]->setPosition(chest.width * (2 * (i + 1) - 1) / 2 + 25 + 80 * i, chest.height / 2 + 25);
     }
-    prevArrow_ = TableArt::sprite("backp_jiantou.png");
+    prevArrow_ = ScreenArt::sprite("backp_jiantou.png");
     prevArrow_->setFlippedX(true);
     prevArrow_->setPosition(120, 202);
     prevArrow_->setVisible(false);
     drawPage_->addChild(prevArrow_, 2);
-    nextArrow_ = TableArt::sprite("backp_jiantou.png");
+    nextArrow_ = ScreenArt::sprite("backp_jiantou.png");
     nextArrow_->setPosition(chest.width + 240, 202);
     drawPage_->addChild(nextArrow_, 2);
     scrollRowTo(0, false);
@@ -255,7 +256,7 @@ bool LuckyDrawPanel::init() {
                   {"使用的炮台倍率越高, 积累       会越快哦。", 40},
                   {"注意,次日00:00:00会清空         和     ", 5}};
     for (const auto& line : kLines) {
-        eng::Label* l = TableArt::ttf(line.text, 22);
+        eng::Label* l = ScreenArt::ttf(line.text, 22);
         l->enableOutline(eng::Color4B(36, 37, 85, 255), 2);
         l->setAnchorPoint(eng::Vec2(0, 0.5f));
         l->setPosition(135, line.y);
@@ -322,7 +323,7 @@ void LuckyDrawPanel::stopChargeEffect() {
 }
 
 void LuckyDrawPanel::playSharkSound() {
-    UICtr::playEffect(TableArt::rnd(2) == 0 ? "treasure1_shark.mp3" : "treasure2_shark.mp3", false, false);
+    UICtr::playEffect(ScreenArt::rnd(2) == 0 ? "treasure1_shark.mp3" : "treasure2_shark.mp3", false, false);
 }
 
 // --- materials -----------------------------------------------------------------------------------------
@@ -655,12 +656,12 @@ void LuckyDrawPanel::switchPages() {
 }
 
 void LuckyDrawPanel::makePaopao() {
-    const float rise = (50 + static_cast<float>(TableArt::rnd(8))) / 10;
-    for (float x : {770.f + static_cast<float>(TableArt::rnd(70)), 270.f + static_cast<float>(TableArt::rnd(30))}) {
-        eng::Sprite* bubble = TableArt::sprite("paopao.png");
-        bubble->setScale(0.2f + static_cast<float>(TableArt::rnd(21)) / 100);
+    const float rise = (50 + static_cast<float>(ScreenArt::rnd(8))) / 10;
+    for (float x : {770.f + static_cast<float>(ScreenArt::rnd(70)), 270.f + static_cast<float>(ScreenArt::rnd(30))}) {
+        eng::Sprite* bubble = ScreenArt::sprite("paopao.png");
+        bubble->setScale(0.2f + static_cast<float>(ScreenArt::rnd(21)) / 100);
         bubble->setPosition(x, 210);
         getContentNode()->addChild(bubble, 1);
-        bubble->runAction(TableArt::sequence({eng::MoveBy::create(rise, eng::Vec2(0, 415)), TableArt::removeIt()}));
+        bubble->runAction(ScreenArt::sequence({eng::MoveBy::create(rise, eng::Vec2(0, 415)), ScreenArt::removeIt()}));
     }
 }

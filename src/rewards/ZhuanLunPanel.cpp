@@ -24,6 +24,7 @@
 #include "platform/PlatformAPI.h"
 #include "shell/BackpackIcon.h"
 #include "shell/LobbyScreen.h"
+#include "shell/ReplyRoute.h"
 #include "shell/ScreenArt.h"
 #include "shell/TipPanel.h"
 #include "shell/UICtr.h"

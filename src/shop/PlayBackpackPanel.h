@@ -114,7 +114,8 @@ protected:
 
     void onBackpackList(MsgParam& param);
     void onItemUsed(MsgParam& param);
-    void onEquipReply(MsgParam& param);
+    void onEquipReply();
+    bool refusesEquipReply(uint32_t status);
     void onUpgradeReply(MsgParam& param);
 
     void topUpTouched(bool diamonds);

@@ -19,6 +19,8 @@
 #include "shop/ShopItem.h"
 #include "shop/ShopPurchases.h"
 
+struct NetCmd_MoneyRefresh;
+
 namespace eng {
 class Label;
 class Menu;
@@ -159,7 +161,7 @@ protected:
     void onItemTileTouched(int itemId, eng::Node* tile);
     // 44074 and 45010.
     void onBuyItemReply(MsgParam& param);
-    void onMoneyRefresh(MsgParam& param);
+    void onMoneyRefresh(const NetCmd_MoneyRefresh& money);
 
     ShopPurchases purchases_{*this};
     LoadingCircleLayer* loadingCL_ = nullptr; // children of the panel

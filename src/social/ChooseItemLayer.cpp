@@ -35,19 +35,19 @@ bool ChooseItemLayer::init() {
     eng::Menu* boxMenu = eng::Menu::create();
     boxMenu->setPosition(0, 0);
     addChild(boxMenu);
-    auto* box = eng::MenuItemSprite::create(TableArt::sprite("back_itD.png"), TableArt::sprite("back_itD.png"),
+    auto* box = eng::MenuItemSprite::create(ScreenArt::sprite("back_itD.png"), ScreenArt::sprite("back_itD.png"),
                                             [this](eng::Ref*) { itemBoxTouched(); });
     box->setName("itemBox");
     box->setScale(0.8f);
     box->setPosition(70, mid);
     boxMenu->addChild(box);
     itemBox_ = box;
-    prompt_ = TableArt::label("选择\n附件", 40);
+    prompt_ = ScreenArt::label("选择\n附件", 40);
     prompt_->setName("prompt");
-    prompt_->setPosition(TableArt::middleOf(box));
+    prompt_->setPosition(ScreenArt::middleOf(box));
     box->addChild(prompt_, 2);
 
-    listPanel_ = TableArt::nine("s9_qingseBg.png", eng::Rect(12, 12, 60, 55), eng::Size(585, 125));
+    listPanel_ = ScreenArt::nine("s9_qingseBg.png", eng::Rect(12, 12, 60, 55), eng::Size(585, 125));
     listPanel_->setName("itemList");
     listPanel_->setPosition(445, mid);
     listPanel_->setVisible(false);
@@ -69,7 +69,7 @@ bool ChooseItemLayer::init() {
         countMenu_->addChild(minus);
         countMenu_->addChild(plus);
     }
-    countL_ = TableArt::label("0", 30);
+    countL_ = ScreenArt::label("0", 30);
     countL_->setName("count");
     countMenu_->addChild(countL_);
     return true;
@@ -89,7 +89,7 @@ void ChooseItemLayer::choose(int itemId) {
     chosenId_ = itemId;
     if (chosen_) {
         chosen_->setName("chosenItem");
-        chosen_->setPosition(TableArt::middleOf(itemBox_));
+        chosen_->setPosition(ScreenArt::middleOf(itemBox_));
         itemBox_->addChild(chosen_, 1);
     }
     prompt_->setVisible(false);
@@ -173,10 +173,10 @@ void ChooseItemLayer::rebuildList() {
         listMenu_->addChild(entry);
     };
     if (chosenId_ != 0) {
-        eng::Sprite* cancel = TableArt::sprite("back_itD.png");
+        eng::Sprite* cancel = ScreenArt::sprite("back_itD.png");
         if (cancel) {
-            eng::Label* text = TableArt::label("取消\n附件", 40);
-            text->setPosition(TableArt::middleOf(cancel));
+            eng::Label* text = ScreenArt::label("取消\n附件", 40);
+            text->setPosition(ScreenArt::middleOf(cancel));
             cancel->addChild(text);
             addEntry(cancel, 0, "cancelItem");
         }

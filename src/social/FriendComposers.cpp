@@ -67,11 +67,11 @@ bool FriendComposer::initWithPlayer(Player* player, const char* title, const cha
     setPlayer(player);
     setShowSize(kShow);
     eng::Node* content = getContentNode();
-    if (eng::Sprite* bg = TableArt::sprite("backp_bg.png")) {
+    if (eng::Sprite* bg = ScreenArt::sprite("backp_bg.png")) {
         bg->setAnchorPoint(eng::Vec2(0, 0));
         content->addChild(bg);
     }
-    if (eng::Sprite* t = TableArt::sprite(title)) {
+    if (eng::Sprite* t = ScreenArt::sprite(title)) {
         t->setPosition(130, 578);
         content->addChild(t);
     }
@@ -80,15 +80,15 @@ bool FriendComposer::initWithPlayer(Player* player, const char* title, const cha
         head->setPosition(650, 485);
         content->addChild(head);
     }
-    eng::Scale9Sprite* plate = TableArt::nine("s9_numBg.png", eng::Rect(12, 12, 50, 14), eng::Size(143, 38));
+    eng::Scale9Sprite* plate = ScreenArt::nine("s9_numBg.png", eng::Rect(12, 12, 50, 14), eng::Size(143, 38));
     plate->setPosition(830, 485);
     content->addChild(plate);
     const char* sexPicture = player->getSex() == 1 ? "room_nan.png" : player->getSex() == 2 ? "roon_nv.png" : nullptr;
-    if (eng::Sprite* sex = sexPicture ? TableArt::sprite(sexPicture) : nullptr) {
+    if (eng::Sprite* sex = sexPicture ? ScreenArt::sprite(sexPicture) : nullptr) {
         sex->setPosition(-5, 19);
         plate->addChild(sex, 2);
     }
-    eng::Label* name = TableArt::label(player->getPlayName(), 22);
+    eng::Label* name = ScreenArt::label(player->getPlayName(), 22);
     name->setName("addresseeName");
     const social::NameColour colour = social::nameColourOf(player->getUserType());
     name->setTextColor(eng::Color4B(colour.r, colour.g, colour.b, 255));
@@ -97,7 +97,7 @@ bool FriendComposer::initWithPlayer(Player* player, const char* title, const cha
     name->setPosition(20, 13);
     plate->addChild(name, 2);
 
-    eng::Scale9Sprite* box = TableArt::nine("s9_fontBg.png", eng::Rect(15, 12, 30, 25), eng::Size(878, 200));
+    eng::Scale9Sprite* box = ScreenArt::nine("s9_fontBg.png", eng::Rect(15, 12, 30, 25), eng::Size(878, 200));
     box->setPosition(kShow.width / 2 - 5, 310);
     content->addChild(box);
     text_ = DRInputFrame::createWithPlaceHolder(placeHolder, 35, eng::Size(878, 180), eng::TextHAlignment::LEFT,

@@ -18,6 +18,7 @@
 #include "shell/LobbyScreen.h"
 #include "shell/MyMenuItemSprite.h"
 #include "shell/PlayerHeadItem.h"
+#include "shell/ReplyRoute.h"
 #include "shell/ScreenArt.h"
 #include "shell/TipPanel.h"
 #include "shell/UICtr.h"

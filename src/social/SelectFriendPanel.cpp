@@ -9,6 +9,7 @@
 #include "net/msg/ShopMsgs.h"
 #include "shell/LoadingCircleLayer.h"
 #include "shell/MyMenuItemSprite.h"
+#include "shell/SceneZ.h"
 #include "shell/ScreenArt.h"
 #include "shell/TipPanel.h"
 #include "shell/UICtr.h"
@@ -55,7 +56,7 @@ bool SelectFriendPanel::init() {
     next->setPosition(kFrame.width - 110, 0);
     pager->addChild(prev);
     pager->addChild(next);
-    pageL_ = TableArt::label("1/1页", 35);
+    pageL_ = ScreenArt::label("1/1页", 35);
     pageL_->setName("pageLabel");
     pageL_->setPosition(kFrame.width / 2, -50);
     region_->addChild(pageL_);
@@ -71,7 +72,7 @@ SelectFriendPanel* SelectFriendPanel::openForItem(int itemId) {
     UICtr::playEffect("open_wnd.mp3", false, false);
     SelectFriendPanel* picker = create();
     if (!picker) return nullptr;
-    UICtr::shareUICtr()->getUIScene()->addChild(picker, 2);
+    UICtr::shareUICtr()->getUIScene()->addChild(picker, SceneZ::kPanel);
     picker->activate();
     picker->setChooseItemId(itemId);
     picker->askFriends();
@@ -171,7 +172,7 @@ void SelectFriendPanel::pick(size_t row) {
     UICtr* ctr = UICtr::shareUICtr();
     if (!player || !ctr->isLayerActive(UILK_PlayBackpackPanel)) return;
     if (SendFrdPriMsgPanel* composer = SendFrdPriMsgPanel::createWithPlayer(player.get())) {
-        ctr->getUIScene()->addChild(composer, 2);
+        ctr->getUIScene()->addChild(composer, SceneZ::kPanel);
         composer->activate();
         composer->setDefaultItem(itemId, 1);
     }

@@ -27,6 +27,7 @@
 #include "net/msg/BlackJackMsgs.h"
 #include "shell/CountDownClock.h"
 #include "shell/PlayerCardScreen.h"
+#include "shell/ReplyRoute.h"
 #include "shell/ScreenArt.h"
 #include "shell/TipPanel.h"
 #include "shell/UICtr.h"

@@ -9,6 +9,7 @@
 #include "net/msg/MiniGameMsgs.h"
 #include "shell/TipPanel.h"
 #include "support/Requests.h"
+#include "support/ScreenTest.h"
 
 using namespace fh_test;
 
@@ -51,8 +52,8 @@ TEST_F(StationRoad, AnInstalledGameOpensItsRoomChoiceAndARoomTapEntersTheGameSer
     // Refused for want of gold: the shop's message, and nothing else opens.
     fake::FakeServer& game = servers.server(fake::DevServers::Side::BlackJack);
     game.send(fake::Frame(44151).user(servers.player().userId).status(9113));
-    ASSERT_TRUE(pump([] { return ctr()->find<TipPanel>(UILK_TipPanel) != nullptr; }, 200));
-    EXPECT_EQ(ctr()->find<TipPanel>(UILK_TipPanel)->getTipPanelType(), TipPanelType_OKAtOnce);
+    ASSERT_TRUE(pump([] { return ScreenTest::messageBox() != nullptr; }, 200));
+    EXPECT_EQ(ScreenTest::messageBox()->getTipPanelType(), TipPanelType_OKAtOnce);
     EXPECT_EQ(ctr()->getLayerByKey(UILK_BlackJackGameLayer), nullptr);
 }
 
