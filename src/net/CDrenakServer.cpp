@@ -323,9 +323,12 @@ void CDrenakServer::receiveFrames() {
             eng::log("recv id %d length %d: %s", head.msgId, length, hexDump(bytes, shown, dump));
         }
         MsgParam param{head.userId, head.status, bytes + NetCmdHead::kSize, length - NetCmdHead::kSize, this};
+        droppedAsAnswer_ = false;
         const bool consumed = enumDelegate(head.msgId, param);
+        const bool answer = !droppedAsAnswer_;
+        droppedAsAnswer_ = false;
         const auto awaited = std::find(awaited_.begin(), awaited_.end(), head.msgId);
-        if (awaited != awaited_.end()) {
+        if (answer && awaited != awaited_.end()) {
             // The reply of one request: the wait goes on while others are unanswered.
             awaited_.erase(awaited);
             if (awaited_.empty()) {
@@ -334,7 +337,7 @@ void CDrenakServer::receiveFrames() {
             }
             continue;
         }
-        if (consumed) {
+        if (answer && consumed) {
             // A frame a screen takes (a reply under another id among them) ends the wait.
             lastReceive_ = getMillisecend();
             replyWait_ = -1;
