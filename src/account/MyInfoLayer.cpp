@@ -765,7 +765,8 @@ bool MyInfoLayer::onMessage(int id, MsgParam& param) {
     using Route = ScreenRoute<MyInfoLayer>;
     static const Route kRoutes[] = {
         Route::reply<&MyInfoLayer::onMyInfoReply>(HallMsg::GetMyInfo),
-        {HallMsg::ChangeMyInfo, &MyInfoLayer::onChangeReply},
+        Route::reply<&MyInfoLayer::onChanged, &MyInfoLayer::endWait, &MyInfoLayer::refusesChange>(
+            HallMsg::ChangeMyInfo),
         Route::reply<&MyInfoLayer::onHeadIconReply>(HallMsg::HeadIconUploaded, Route::kPassOn),
     };
     return routeMessage(*this, kRoutes, id, param);
@@ -796,17 +797,14 @@ void MyInfoLayer::onMyInfoReply(const NetCmd_GetMyInfoReply& reply) {
     showMyInfo();
 }
 
-void MyInfoLayer::onChangeReply(const MsgParam& param) {
-    endWait();
-    if (param.status == 9008) {
-        AccountKit::tip("\"昵称\"中包含非法字符，请重新输入");
-        nickBox_->setText("");
-        return;
-    }
-    if (param.status != 0) {
-        TipPanel::showTPWithErrNo(static_cast<int>(param.status), nullptr, nullptr, TipPanelType_OK);
-        return;
-    }
+bool MyInfoLayer::refusesChange(uint32_t status) {
+    if (status != 9008) return false;
+    AccountKit::tip("\"昵称\"中包含非法字符，请重新输入");
+    nickBox_->setText("");
+    return true;
+}
+
+void MyInfoLayer::onChanged() {
     AccountKit::tip("恭喜您的资料修改成功！");
     Player* me = Player::currentPlayer();
     me->setNickName(nickBox_->getText());

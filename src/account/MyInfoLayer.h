@@ -109,7 +109,8 @@ private:
     void buildGameInfoBox(eng::Node* box);
     void setEditing(bool on);
     void onMyInfoReply(const NetCmd_GetMyInfoReply& reply);
-    void onChangeReply(const MsgParam& param);
+    bool refusesChange(uint32_t status);
+    void onChanged();
     void onHeadIconReply();
     void showSex(int sex);
     void addHeadS(eng::Sprite* picture);

@@ -53,17 +53,23 @@ struct ScreenReplyKit {
     }
 
 private:
+    // A step is a member of the owner or of one of its bases.
+    template <class Owner, auto Step>
+    static constexpr bool kRunsFirst = std::is_invocable_v<decltype(Step), Owner&>;
+    template <class Owner, auto Step>
+    static constexpr bool kAnswersRefusal = std::is_invocable_r_v<bool, decltype(Step), Owner&, uint32_t>;
+
     template <class Owner, auto Step>
     static void runFirst(Owner& owner) {
-        if constexpr (std::is_same_v<decltype(Step), void (Owner::*)()>) (owner.*Step)();
+        static_assert(kRunsFirst<Owner, Step> || kAnswersRefusal<Owner, Step>,
+                      "a reply step is void () or bool (uint32_t status)");
+        if constexpr (kRunsFirst<Owner, Step>) (owner.*Step)();
     }
     template <class Owner, auto Step>
     static bool answersRefusal(Owner& owner, uint32_t status) {
-        if constexpr (std::is_same_v<decltype(Step), bool (Owner::*)(uint32_t)>) {
+        if constexpr (kAnswersRefusal<Owner, Step>) {
             return (owner.*Step)(status);
         } else {
-            static_assert(std::is_same_v<decltype(Step), void (Owner::*)()>,
-                          "a reply step is void () or bool (uint32_t status)");
             return false;
         }
     }
