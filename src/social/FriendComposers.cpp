@@ -214,35 +214,40 @@ void AddFrdMsgPanel::onReplyTimeOut() {
 
 bool AddFrdMsgPanel::onMessage(int id, MsgParam& param) {
     if (!isActivate()) return false;
-    if (id == HallMsg::FriendApply) {
-        replyCame();
-        switch (param.status) {
-        case 0:
-            tip("好友申请已成功发送，请等待对方处理。");
-            deactivate();
-            if (auto* card = UICtr::shareUICtr()->find<BaseTouchPanel>(UILK_PlayerInfoPanel_2);
-                card && card->isActivate()) {
-                card->deactivate();
-            }
-            break;
-        case kPeerMissing: tip("您要添加的好友不存在。"); break;
-        case kAlreadyFriends: tip("该玩家已经是您的好友，无需添加。"); break;
-        case kMyFriendsFull: tip("对不起，您的好友数量已经达到上限。"); break;
-        case kTheirFriendsFull: tip("对不起，对方的好友数量已经达到上限。"); break;
-        default: errorTip(param.status); break;
+    using Route = MessageRoute<AddFrdMsgPanel>;
+    static const Route kRoutes[] = {
+        {HallMsg::FriendApply, &AddFrdMsgPanel::onApplyReply},
+        {HallMsg::PrivateMessage, &AddFrdMsgPanel::onGiftMessageReply},
+    };
+    return routeMessage(*this, kRoutes, id, param);
+}
+
+void AddFrdMsgPanel::onApplyReply(const MsgParam& param) {
+    replyCame();
+    switch (param.status) {
+    case 0:
+        tip("好友申请已成功发送，请等待对方处理。");
+        deactivate();
+        if (auto* card = UICtr::shareUICtr()->find<BaseTouchPanel>(UILK_PlayerInfoPanel_2);
+            card && card->isActivate()) {
+            card->deactivate();
         }
-        return true;
+        break;
+    case kPeerMissing: tip("您要添加的好友不存在。"); break;
+    case kAlreadyFriends: tip("该玩家已经是您的好友，无需添加。"); break;
+    case kMyFriendsFull: tip("对不起，您的好友数量已经达到上限。"); break;
+    case kTheirFriendsFull: tip("对不起，对方的好友数量已经达到上限。"); break;
+    default: errorTip(param.status); break;
     }
-    if (id == HallMsg::PrivateMessage) {
-        if (param.status == 0 && sentItem_ > 0) {
-            Player::currentPlayer()->deleteBackpackNewsFromItemsID(sentItem_, sentCount_);
-            sentItem_ = 0;
-        } else if (param.status == kSocialRefused) {
-            tip(UICtr::getMLWById(1502));
-        }
-        return true;
+}
+
+void AddFrdMsgPanel::onGiftMessageReply(const MsgParam& param) {
+    if (param.status == 0 && sentItem_ > 0) {
+        Player::currentPlayer()->deleteBackpackNewsFromItemsID(sentItem_, sentCount_);
+        sentItem_ = 0;
+    } else if (param.status == kSocialRefused) {
+        tip(UICtr::getMLWById(1502));
     }
-    return false;
 }
 
 // --- the private message -------------------------------------------------------------------------
@@ -309,7 +314,15 @@ void SendFrdPriMsgPanel::onReplyTimeOut() {
 }
 
 bool SendFrdPriMsgPanel::onMessage(int id, MsgParam& param) {
-    if (id != HallMsg::PrivateMessage || !isActivate()) return false;
+    if (!isActivate()) return false;
+    using Route = MessageRoute<SendFrdPriMsgPanel>;
+    static const Route kRoutes[] = {
+        {HallMsg::PrivateMessage, &SendFrdPriMsgPanel::onMessageReply},
+    };
+    return routeMessage(*this, kRoutes, id, param);
+}
+
+void SendFrdPriMsgPanel::onMessageReply(const MsgParam& param) {
     replyCame();
     deactivate();
     switch (param.status) {
@@ -333,5 +346,4 @@ bool SendFrdPriMsgPanel::onMessage(int id, MsgParam& param) {
     case kSocialRefused: tip(UICtr::getMLWById(1502)); break;
     default: errorTip(param.status); break;
     }
-    return true;
 }

@@ -62,6 +62,10 @@ protected:
     void onReplyTimeOut() override;
 
 private:
+    void onApplyReply(const MsgParam& param);
+    // The private message that carried a gift.
+    void onGiftMessageReply(const MsgParam& param);
+
     SessionSubscription blackjack_{this, &SessionSubscription::blackjack};
     SessionSubscription forest_{this, &SessionSubscription::forestParty};
     SessionSubscription birds_{this, &SessionSubscription::birdsAndBeasts};
@@ -84,5 +88,7 @@ protected:
     void onReplyTimeOut() override;
 
 private:
+    void onMessageReply(const MsgParam& param);
+
     SessionSubscription hall_{this, &SessionSubscription::hall};
 };

@@ -12,6 +12,7 @@
 #include "engine/menu/MenuItem.h"
 #include "engine/services/UserDefault.h"
 #include "net/COnlineServer.h"
+#include "net/MessageRoutes.h"
 #include "platform/PlatformAPI.h"
 #include "shell/LobbyScreen.h"
 #include "shell/MyMenuItemSprite.h"
@@ -276,14 +277,14 @@ void FriendCell::askGoldBtnTouched() {
 }
 
 bool FriendCell::onMessage(int id, MsgParam& param) {
-    // A row takes only the answer to its own request.
-    if (id != awaited_) return false;
-    awaited_ = 0;
-    hall_.remove();
-    if (id == HallMsg::GiveFriendGold) onGiveReply(param);
-    if (id == HallMsg::CollectFriendGold) onCollectReply(param);
-    if (id == HallMsg::AskFriendGold) onAskReply(param);
-    return true;
+    using Route = MessageRoute<FriendCell>;
+    static const Route kRoutes[] = {
+        Route::deciding(HallMsg::GiveFriendGold, &ownAnswer<HallMsg::GiveFriendGold, &FriendCell::onGiveReply>),
+        Route::deciding(HallMsg::CollectFriendGold,
+                        &ownAnswer<HallMsg::CollectFriendGold, &FriendCell::onCollectReply>),
+        Route::deciding(HallMsg::AskFriendGold, &ownAnswer<HallMsg::AskFriendGold, &FriendCell::onAskReply>),
+    };
+    return routeMessage(*this, kRoutes, id, param);
 }
 
 void FriendCell::onGiveReply(const MsgParam& param) {

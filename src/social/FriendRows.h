@@ -61,6 +61,15 @@ private:
     void showGoldButtons();
     void showGiveButton();
     void await(uint16_t id);
+    // A row takes only the answer to its own request, once.
+    template <uint16_t Id, void (FriendCell::*Handle)(const MsgParam&)>
+    static bool ownAnswer(FriendCell& row, MsgParam& param) {
+        if (row.awaited_ != Id) return false;
+        row.awaited_ = 0;
+        row.hall_.remove();
+        (row.*Handle)(param);
+        return true;
+    }
     void onGiveReply(const MsgParam& param);
     void flyGold();
     void onCollectReply(const MsgParam& param);

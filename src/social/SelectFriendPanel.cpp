@@ -6,9 +6,11 @@
 #include "engine/menu/Menu.h"
 #include "engine/ui/ScrollView.h"
 #include "net/COnlineServer.h"
+#include "net/MessageRoutes.h"
 #include "net/msg/ShopMsgs.h"
 #include "shell/LoadingCircleLayer.h"
 #include "shell/MyMenuItemSprite.h"
+#include "shell/ReplyRoute.h"
 #include "shell/SceneZ.h"
 #include "shell/ScreenArt.h"
 #include "shell/TipPanel.h"
@@ -113,21 +115,21 @@ void SelectFriendPanel::previousPage() {
 }
 
 bool SelectFriendPanel::onMessage(int id, MsgParam& param) {
-    if (id != HallMsg::FriendList || !isActivate()) return false;
-    onFriendList(param);
-    return true;
+    if (!isActivate()) return false;
+    using Route = ScreenRoute<SelectFriendPanel>;
+    static const Route kRoutes[] = {
+        Route::reply<&SelectFriendPanel::onFriendList, &SelectFriendPanel::hideSpinner>(HallMsg::FriendList),
+    };
+    return routeMessage(*this, kRoutes, id, param);
 }
 
-void SelectFriendPanel::onFriendList(MsgParam& param) {
+void SelectFriendPanel::hideSpinner() {
     if (spinner_) spinner_->deactivate();
-    if (param.status != 0) {
-        TipPanel::showTPWithErrNo(static_cast<int>(param.status), nullptr, nullptr, TipPanelType_OK);
-        return;
-    }
-    NetCmd_FriendListReply reply;
-    if (param.payloadLen <= 0 || !readMessage(param, reply)) return;
+}
+
+void SelectFriendPanel::onFriendList(const NetCmd_FriendListReply& reply) {
     pages_.total = static_cast<int>(std::min<uint32_t>(reply.total, INT_MAX));
-    for (FriendItem& f : reply.friends) friends_.push_back(std::make_shared<FriendItem>(std::move(f)));
+    for (const FriendItem& f : reply.friends) friends_.push_back(std::make_shared<FriendItem>(f));
     pages_.replied(friends_.size());
     updateFriendSV();
 }
