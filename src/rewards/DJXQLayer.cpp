@@ -321,7 +321,14 @@ void DJXQLayer::exchangeTouched() {
 }
 
 bool DJXQLayer::onMessage(int id, MsgParam& param) {
-    if (id != HallMsg::ExchangeOrder) return false;
+    using Route = MessageRoute<DJXQLayer>;
+    static const Route kRoutes[] = {
+        Route::deciding(HallMsg::ExchangeOrder, &DJXQLayer::onOrder),
+    };
+    return routeMessage(*this, kRoutes, id, param);
+}
+
+bool DJXQLayer::onOrder(MsgParam& param) {
     bool consumed = true;
     onOrderReply(param, consumed);
     return consumed;

@@ -533,7 +533,7 @@ bool PlayBackpackPanel::onMessage(int id, MsgParam& param) {
         Route::deciding(HallMsg::UseItem,
                         [](T& pack, MsgParam& p) {
                             if (!pack.isActivate()) return false;
-                            pack.onItemUsed(p);
+                            ScreenReplyKit::answer<T, &T::onItemUsed, &T::hideSpinner>(pack, p);
                             return true;
                         }),
         Route::deciding(HallMsg::BackpackList,
@@ -574,15 +574,9 @@ void PlayBackpackPanel::onBackpackList(MsgParam& param) {
     updateBackpackSV();
 }
 
-void PlayBackpackPanel::onItemUsed(MsgParam& param) {
-    loadingCL_->deactivate();
-    if (param.status != 0) {
-        TipPanel::showTPWithErrNo(static_cast<int>(param.status), nullptr, nullptr, TipPanelType_OK);
-        return;
-    }
-    if (param.payloadLen <= 0) return;
-    NetCmd_UseItemReply used;
-    if (!readMessage(param, used)) return;
+void PlayBackpackPanel::hideSpinner() { loadingCL_->deactivate(); }
+
+void PlayBackpackPanel::onItemUsed(const NetCmd_UseItemReply& used) {
     const int itemId = static_cast<int>(used.itemId);
     Player::currentPlayer()->deleteBackpackNewsFromItemsID(itemId, 1);
     if (itemId >= 401 && itemId <= 403) {

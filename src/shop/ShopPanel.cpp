@@ -585,7 +585,8 @@ bool ShopPanel::onMessage(int id, MsgParam& param) {
     using T = ShopPanel;
     using Route = ScreenRoute<T>;
     static const Route kRoutes[] = {
-        {HallMsg::BuyItemByDiamond, &T::onBuyItemReply, Route::kPassOn},
+        Route::reply<&T::onItemBought, &T::answerTableItems, &T::refusesItemBuy>(HallMsg::BuyItemByDiamond,
+                                                                                 Route::kPassOn),
         Route::reply<&T::onMoneyRefresh>(HallMsg::MoneyRefresh, Route::kPassOn),
         {HallMsg::StoreNotice,
          [](T& shop, MsgParam& p) {
@@ -603,7 +604,7 @@ bool ShopPanel::onMessage(int id, MsgParam& param) {
 }
 
 // The table's item buttons that wait for the answer to their purchase with diamonds.
-static void answerTablePurchases() {
+void ShopPanel::answerTableItems() {
     GameFishingLayer* table = openTable();
     if (!table) return;
     std::vector<eng::Node*> buttons = {table->getJmzbBtn(), table->getZmzxBtn(), table->getHjhlBtn()};
@@ -615,19 +616,14 @@ static void answerTablePurchases() {
     }
 }
 
-void ShopPanel::onBuyItemReply(MsgParam& param) {
-    answerTablePurchases();
-    if (param.status == 9124) {
-        TipPanel::showTipPanel(kDiamondShortText, UICtr::shareUICtr(), callfuncO_selector(&UICtr::tipDiamondNoEnough),
-                               TipPanelType_OKAtOnce);
-        return;
-    }
-    if (param.status != 0) {
-        TipPanel::showTPWithErrNo(static_cast<int>(param.status), nullptr, nullptr, TipPanelType_OK);
-        return;
-    }
-    NetCmd_BuyItemByDiamondReply reply;
-    if (!readMessage(param, reply)) return;
+bool ShopPanel::refusesItemBuy(uint32_t status) {
+    if (status != 9124) return false;
+    TipPanel::showTipPanel(kDiamondShortText, UICtr::shareUICtr(), callfuncO_selector(&UICtr::tipDiamondNoEnough),
+                           TipPanelType_OKAtOnce);
+    return true;
+}
+
+void ShopPanel::onItemBought(const NetCmd_BuyItemByDiamondReply& reply) {
     Player* me = Player::currentPlayer();
     const int itemId = static_cast<int>(reply.itemId);
     me->setDimondNum(static_cast<int>(reply.diamonds));

@@ -19,6 +19,7 @@
 #include "shop/ShopItem.h"
 #include "shop/ShopPurchases.h"
 
+struct NetCmd_BuyItemByDiamondReply;
 struct NetCmd_MoneyRefresh;
 
 namespace eng {
@@ -160,7 +161,9 @@ protected:
     eng::Node* tileAt(eng::Node* list, float viewWidth, eng::Touch* touch) const;
     void onItemTileTouched(int itemId, eng::Node* tile);
     // 44074 and 45010.
-    void onBuyItemReply(MsgParam& param);
+    void answerTableItems();
+    bool refusesItemBuy(uint32_t status);
+    void onItemBought(const NetCmd_BuyItemByDiamondReply& reply);
     void onMoneyRefresh(const NetCmd_MoneyRefresh& money);
 
     ShopPurchases purchases_{*this};
