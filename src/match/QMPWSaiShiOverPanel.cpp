@@ -8,6 +8,7 @@
 #include "engine/menu/MenuItem.h"
 #include "match/MatchJoin.h"
 #include "net/COnlineServer.h"
+#include "net/MessageRoutes.h"
 #include "net/msg/TableMsgs.h"
 #include "shell/LoadingCircleLayer.h"
 #include "shell/LoadingToGameLayer.h"
@@ -292,8 +293,15 @@ void QMPWSaiShiOverPanel::joinMatchById(int id) {
 }
 
 bool QMPWSaiShiOverPanel::onMessage(int id, MsgParam& param) {
-    if (id != HallMsg::JoinMatch) return false;
-    if (!joinSent_) return true;
+    using Route = MessageRoute<QMPWSaiShiOverPanel>;
+    static const Route kRoutes[] = {
+        {HallMsg::JoinMatch, &QMPWSaiShiOverPanel::onJoinReply},
+    };
+    return routeMessage(*this, kRoutes, id, param);
+}
+
+void QMPWSaiShiOverPanel::onJoinReply(MsgParam& param) {
+    if (!joinSent_) return;
     joinSent_ = false;
     if (LoadingCircleLayer* shared = ctr()->getLoadingCircleLayer()) shared->deactivate();
     if (param.status != 0) {
@@ -303,13 +311,12 @@ bool QMPWSaiShiOverPanel::onMessage(int id, MsgParam& param) {
         match::closeMatchTable();
         match::showJoinRefusal(
             param.status, param, matchId_, [] { match::joinWhenLoaded(match::notOverMatchId()); }, nullptr);
-        return true;
+        return;
     }
-    if (param.payloadLen <= 0) return true;
+    if (param.payloadLen <= 0) return;
     // The table takes a join only while this panel is not open: it closes at once, then re-seats.
     unschedule("updateSelf");
     hallMessages_.remove();
     afterScale();
     match::seatAtMatchTable(param);
-    return true;
 }

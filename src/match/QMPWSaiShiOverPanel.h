@@ -40,6 +40,7 @@ public:
     const char* typeName() const override { return "QMPWSaiShiOverPanel"; }
 
 private:
+    void onJoinReply(MsgParam& param);
     void tick(float dt);
     void placeButtons(bool again);
 

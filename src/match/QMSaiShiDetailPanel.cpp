@@ -592,14 +592,16 @@ void QMSaiShiDetailPanel::backDksListPanel() {
 }
 
 bool QMSaiShiDetailPanel::onMessage(int id, MsgParam& param) {
-    switch (id) {
-    case HallMsg::GetMatchDetail: onDetail(param); return true;
-    case HallMsg::ReserveMatch: onReserveReply(param); return true;
-    case HallMsg::JoinMatch: onJoinReply(param); return true;
-    case HallMsg::EnterMatching: onEnterMatchingReply(param); return true;
-    case HallMsg::MatchEntryConditions: onEntryConditions(param); return true;
-    default: return false;
-    }
+    using T = QMSaiShiDetailPanel;
+    using Route = MessageRoute<T>;
+    static const Route kRoutes[] = {
+        {HallMsg::GetMatchDetail, &T::onDetail},
+        {HallMsg::ReserveMatch, &T::onReserveReply},
+        {HallMsg::JoinMatch, &T::onJoinReply},
+        {HallMsg::EnterMatching, &T::onEnterMatchingReply},
+        {HallMsg::MatchEntryConditions, &T::onEntryConditions},
+    };
+    return routeMessage(*this, kRoutes, id, param);
 }
 
 void QMSaiShiDetailPanel::onDetail(MsgParam& param) {

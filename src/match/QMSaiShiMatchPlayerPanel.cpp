@@ -333,26 +333,29 @@ void QMSaiShiMatchPlayerPanel::onButtonClicked(eng::Ref* sender, bool) {
 }
 
 bool QMSaiShiMatchPlayerPanel::onMessage(int id, MsgParam& param) {
-    switch (id) {
-    case HallMsg::EnterMatching: return onEnterMatchingReply(param);
-    case HallMsg::MatchingPlayerIn: return onPlayerIn(param);
-    case HallMsg::MatchingPlayerOut: return onPlayerOut(param);
-    case HallMsg::MatchFormed: return onMatchFormed(param);
-    case HallMsg::JoinMatch: return onJoinReply(param);
-    case HallMsg::PlayerSitDown:
-    case HallMsg::OtherCannonType:
-    case HallMsg::PlayerLeave: return onTableMessage(param, id);
-    case HallMsg::MatchEntryConditions:
-        if (param.status == 0) {
-            if (auto* loading = ctr()->find<LoadingToGameLayer>(UILK_LoadingToGameLayer)) {
-                loading->setLoadDoneGameLayerCallback(nullptr);
-            }
-            stopActionByTag(kEnterTag);
-            if (spinner_) spinner_->deactivate();
-        }
-        return false;
-    default: return false;
+    using T = QMSaiShiMatchPlayerPanel;
+    using Route = ScreenRoute<T>;
+    static const Route kRoutes[] = {
+        Route::deciding(HallMsg::EnterMatching, &T::onEnterMatchingReply),
+        Route::reply<&T::onPlayerIn>(HallMsg::MatchingPlayerIn),
+        Route::reply<&T::onPlayerOut>(HallMsg::MatchingPlayerOut),
+        Route::deciding(HallMsg::MatchFormed, &T::onMatchFormed),
+        Route::deciding(HallMsg::JoinMatch, &T::onJoinReply),
+        Route::deciding(HallMsg::PlayerSitDown, &T::tableMessage<HallMsg::PlayerSitDown>),
+        Route::deciding(HallMsg::OtherCannonType, &T::tableMessage<HallMsg::OtherCannonType>),
+        Route::deciding(HallMsg::PlayerLeave, &T::tableMessage<HallMsg::PlayerLeave>),
+        {HallMsg::MatchEntryConditions, &T::onEntryConditions, Route::kPassOn},
+    };
+    return routeMessage(*this, kRoutes, id, param);
+}
+
+void QMSaiShiMatchPlayerPanel::onEntryConditions(const MsgParam& param) {
+    if (param.status != 0) return;
+    if (auto* loading = ctr()->find<LoadingToGameLayer>(UILK_LoadingToGameLayer)) {
+        loading->setLoadDoneGameLayerCallback(nullptr);
     }
+    stopActionByTag(kEnterTag);
+    if (spinner_) spinner_->deactivate();
 }
 
 bool QMSaiShiMatchPlayerPanel::onEnterMatchingReply(MsgParam& param) {
@@ -373,28 +376,14 @@ bool QMSaiShiMatchPlayerPanel::onEnterMatchingReply(MsgParam& param) {
     return true;
 }
 
-bool QMSaiShiMatchPlayerPanel::onPlayerIn(MsgParam& param) {
-    if (param.status != 0) {
-        TipPanel::showTPWithErrNo(static_cast<int>(param.status), nullptr, nullptr, TipPanelType_OK);
-        return true;
-    }
-    NetCmd_MatchingPlayerIn in;
-    if (param.payloadLen <= 0 || !readMessage(param, in)) return true;
+void QMSaiShiMatchPlayerPanel::onPlayerIn(const NetCmd_MatchingPlayerIn& in) {
     UICtr::MyLog(("OTHER IN, " + in.nickName).c_str());
     playerJoinInMatch(&in, in.seat);
-    return true;
 }
 
-bool QMSaiShiMatchPlayerPanel::onPlayerOut(MsgParam& param) {
-    if (param.status != 0) {
-        TipPanel::showTPWithErrNo(static_cast<int>(param.status), nullptr, nullptr, TipPanelType_OK);
-        return true;
-    }
-    NetCmd_MatchingPlayerOut out;
-    if (param.payloadLen <= 0 || !readMessage(param, out)) return true;
+void QMSaiShiMatchPlayerPanel::onPlayerOut(const NetCmd_MatchingPlayerOut& out) {
     restTime_ = static_cast<int>(out.remainingMs / 1000);
     playerJoinInMatch(nullptr, out.seat);
-    return true;
 }
 
 // A formed match or a join of the room's own: the body is kept whole, the table's messages are
