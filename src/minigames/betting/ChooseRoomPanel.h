@@ -17,6 +17,7 @@
 #include "shell/SessionSubscription.h"
 
 class LoadingCircleLayer;
+struct NetCmd_MoneyRefresh;
 
 namespace betting {
 
@@ -56,6 +57,7 @@ public:
     void activate() override;
     void afterScale() override;
     bool onMessage(int id, MsgParam& param) override;
+    void onMoneyRefresh(const NetCmd_MoneyRefresh& money);
     void onTouchEnded(eng::Touch* touch, eng::Event* event) override;
 
     int getChooseType() const override { return chooseType_; }

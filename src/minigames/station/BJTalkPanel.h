@@ -9,6 +9,7 @@
 #include "net/CDrenakServerDelg.h"
 #include "shell/BaseTouchPanel.h"
 #include "shell/DRInputFrame.h"
+#include "shell/SessionSubscription.h"
 
 namespace eng {
 class Scale9Sprite;
@@ -73,4 +74,5 @@ private:
     float thumbLowest_ = 0;
     float thumbHighest_ = 0;
     float yCursor_ = -50;
+    SessionSubscription session_{this, &SessionSubscription::blackjack};
 };

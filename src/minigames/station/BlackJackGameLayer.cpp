@@ -90,7 +90,6 @@ eng::MenuItemSprite* ballButton(const char* icon, const eng::Vec2& at, const eng
 BlackJackGameLayer* BlackJackGameLayer::create() { return eng::createNode<BlackJackGameLayer>(); }
 
 BlackJackGameLayer::~BlackJackGameLayer() {
-    session()->removeMessageDelegate(this);
     if (touchListener_) eng::Director::getInstance()->getEventDispatcher()->removeEventListener(touchListener_.get());
 }
 
@@ -259,7 +258,7 @@ void BlackJackGameLayer::buildMenus() {
 void BlackJackGameLayer::activate() {
     active_ = true;
     setVisible(true);
-    session()->addMessageDelegate(this);
+    session_.add();
     if (!touchListener_) {
         touchListener_ = eng::EventListenerTouchOneByOne::create();
         touchListener_->setSwallowTouches(true);
@@ -286,7 +285,7 @@ void BlackJackGameLayer::deactivate() {
     }
     UICtr* ctr = UICtr::shareUICtr();
     if (ctr->getLayerByKey(UILK_BlackJackGameLayer) == this) ctr->deleteLayerFromMapByKey(UILK_BlackJackGameLayer);
-    session()->removeMessageDelegate(this);
+    session_.remove();
     removeFromParent();
     ctr->playBackgroundMusic("music_chooseRoom.mp3", true);
 }
