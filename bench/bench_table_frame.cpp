@@ -29,6 +29,7 @@
 #include "fishing/fish/FishSprite.h"
 #include "fishing/fish/RotateMoveTo.h"
 #include "fishing/table/GameFishingLayer.h"
+#include "net/COnlineServer.h"
 #include "net/MsgParam.h"
 #include "net/msg/TableMsgs.h"
 #include "shell/UICtr.h"

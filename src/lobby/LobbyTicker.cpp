@@ -14,6 +14,7 @@
 #include "engine/graphics/Sprite.h"
 #include "engine/menu/Menu.h"
 #include "lobby/ChooseRoomLayer.h"
+#include "net/msg/MiniGameMsgs.h"
 #include "shell/MyMenuItemSprite.h"
 #include "shell/ScreenArt.h"
 #include "shell/UICtr.h"

@@ -8,6 +8,7 @@
 #include "engine/menu/Menu.h"
 #include "engine/menu/MenuItem.h"
 #include "net/COnlineServer.h"
+#include "net/msg/MiniGameMsgs.h"
 #include "net/msg/PlayerMsgs.h"
 #include "net/msg/RoomMsgs.h"
 #include "shell/LoadingCircleLayer.h"

@@ -13,6 +13,7 @@
 #include "engine/services/FileUtils.h"
 #include "net/COnlineServer.h"
 #include "net/MessageRoutes.h"
+#include "net/msg/MiniGameMsgs.h"
 #include "net/msg/RewardMsgs.h"
 #include "platform/PlatformAPI.h"
 #include "rewards/DHJLPanel.h"

@@ -96,6 +96,11 @@ void MiniGameEntry::sendEnterRequest(const Game& game) {
     if (game.betting) game.session()->sendOnlineRecord(NetCmd_BackpackList());
 }
 
+void MiniGameEntry::onBlackJackEnterReply(MsgParam& param) { onEnterReply(BlackJackMsg::EnterRoom, param); }
+void MiniGameEntry::onSLWHEnterReply(MsgParam& param) { onEnterReply(SLWHMsg::EnterRoom, param); }
+void MiniGameEntry::onFQZSEnterReply(MsgParam& param) { onEnterReply(FQZSMsg::EnterRoom, param); }
+void MiniGameEntry::onSGJEnterReply(MsgParam& param) { onEnterReply(SGJMsg::EnterRoom, param); }
+
 void MiniGameEntry::onEnterReply(int id, MsgParam& param) {
     const Game* game = byEnterId(id);
     // A room entry counts only from its own game's session.

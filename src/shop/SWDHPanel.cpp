@@ -8,6 +8,7 @@
 #include "engine/menu/Menu.h"
 #include "net/COnlineServer.h"
 #include "net/MessageRoutes.h"
+#include "net/msg/MiniGameMsgs.h"
 #include "net/msg/ShopMsgs.h"
 #include "platform/PlatformAPI.h"
 #include "shell/ScreenArt.h"

@@ -7,6 +7,7 @@
 #include "engine/actions/TransformActions.h"
 #include "engine/graphics/Label.h"
 #include "engine/services/FileUtils.h"
+#include "net/OnlineSession.h"
 #include "net/msg/ShopMsgs.h"
 #include "platform/PlatformAPI.h"
 #include "shell/ScreenArt.h"

@@ -16,6 +16,7 @@
 #include "engine/graphics/Sprite.h"
 #include "fishing/cannon/CannonSprite.h"
 #include "net/msg/MatchMsgs.h"
+#include "net/msg/MiniGameMsgs.h"
 #include "shell/LoadingCircleLayer.h"
 #include "shell/MatchResultScreen.h"
 #include "shell/UICtr.h"

@@ -2,6 +2,7 @@
 // its hit reports, the message handlers, and the periodic requests, with the bytes checked at a
 // fake hall server on loopback.
 #include "TableFixture.h"
+#include "net/msg/MiniGameMsgs.h"
 #include "support/FakeServer.h"
 #include "support/PictureFixtures.h"
 #include "support/Records.h"
