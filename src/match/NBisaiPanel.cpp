@@ -175,9 +175,9 @@ void NBisaiPanel::pullBisaiMsgByMatchType(int listType) {
 
 bool NBisaiPanel::onMessage(int id, MsgParam& param) {
     using T = NBisaiPanel;
-    using Route = MessageRoute<T>;
+    using Route = ScreenRoute<T>;
     static const Route kRoutes[] = {
-        {HallMsg::MatchList, &T::onMatchList},
+        Route::reply<&T::onMatchList, &T::hideSpinner, &T::refusesList>(HallMsg::MatchList),
         {HallMsg::MatchEntryConditions, &T::onEntryConditions},
         Route::deciding(HallMsg::ReserveMatch, &T::onReserveReply),
         Route::deciding(HallMsg::JoinMatch, &T::onJoinReply),
@@ -212,16 +212,17 @@ void NBisaiPanel::sortItems(std::vector<Row>& rows) {
     std::stable_sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) { return sortKey(a) < sortKey(b); });
 }
 
-void NBisaiPanel::onMatchList(MsgParam& param) {
+void NBisaiPanel::hideSpinner() {
     if (spinner_) spinner_->deactivate();
-    if (param.status != 0) {
-        emptyText_->setVisible(true);
-        TipPanel::showTPWithErrNo(static_cast<int>(param.status), nullptr, nullptr, TipPanelType_OK);
-        return;
-    }
-    if (param.payloadLen <= 0) return;
-    NetCmd_MatchListReply reply;
-    if (!readMessage(param, reply)) return;
+}
+
+// A refused list leaves the empty list's text up; the refusal box shows.
+bool NBisaiPanel::refusesList(uint32_t) {
+    emptyText_->setVisible(true);
+    return false;
+}
+
+void NBisaiPanel::onMatchList(const NetCmd_MatchListReply& reply) {
     if (reply.listType != 2 && reply.listType != 3 && reply.listType != 6) return;
     std::vector<Row>& rows = rowsOfType(reply.listType);
     rows.clear();

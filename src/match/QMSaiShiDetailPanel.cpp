@@ -593,9 +593,9 @@ void QMSaiShiDetailPanel::backDksListPanel() {
 
 bool QMSaiShiDetailPanel::onMessage(int id, MsgParam& param) {
     using T = QMSaiShiDetailPanel;
-    using Route = MessageRoute<T>;
+    using Route = ScreenRoute<T>;
     static const Route kRoutes[] = {
-        {HallMsg::GetMatchDetail, &T::onDetail},
+        Route::reply<&T::onDetail, &T::hideSpinner>(HallMsg::GetMatchDetail),
         {HallMsg::ReserveMatch, &T::onReserveReply},
         {HallMsg::JoinMatch, &T::onJoinReply},
         {HallMsg::EnterMatching, &T::onEnterMatchingReply},
@@ -604,18 +604,11 @@ bool QMSaiShiDetailPanel::onMessage(int id, MsgParam& param) {
     return routeMessage(*this, kRoutes, id, param);
 }
 
-void QMSaiShiDetailPanel::onDetail(MsgParam& param) {
+void QMSaiShiDetailPanel::hideSpinner() {
     if (spinner_) spinner_->deactivate();
-    if (param.status != 0) {
-        TipPanel::showTPWithErrNo(static_cast<int>(param.status), nullptr, nullptr, TipPanelType_OK);
-        return;
-    }
-    if (param.payloadLen <= 0) {
-        UICtr::MyLog("param.bodyLength == 0");
-        return;
-    }
-    NetCmd_GetMatchDetailReply detail;
-    if (!readMessage(param, detail)) return;
+}
+
+void QMSaiShiDetailPanel::onDetail(const NetCmd_GetMatchDetailReply& detail) {
     refreshUI(matchId_, stateOfDetail(detail, leftSeconds_, matchState_), &detail, hallMode_, false, nullptr);
 }
 
