@@ -17,6 +17,7 @@
 #include "fishing/fish/FishSprite.h"
 #include "fishing/fish/RotateMoveTo.h"
 #include "fishing/table/GameFishingLayer.h"
+#include "net/COnlineServer.h"
 #include "shell/UICtr.h"
 #include "shell/UILayerKey.h"
 #include "support/PictureFixtures.h"

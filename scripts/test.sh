@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# Sets the machine up, checks that every include looks down the layers and that every C++ file
-# follows .clang-format, builds the test configuration (AddressSanitizer + UBSan, warnings as
-# errors), runs the whole test suite, builds the optimised game and development servers with
-# warnings as errors, plays every road under --fast on them and checks its events, then runs each
-# fuzz target for a short bounded time.
+# Sets the machine up, checks that every include looks down the layers, that the screens keep to
+# the kit and that every C++ file follows .clang-format, builds the test configuration
+# (AddressSanitizer + UBSan, warnings as errors), runs the whole test suite, builds the optimised
+# game and development servers with warnings as errors, plays every road under --fast on them and
+# checks its events, then runs each fuzz target for a short bounded time.
 #
 # A second run builds only what changed (FISHHALL_CLEAN=1 removes the build folder first, as a
 # fresh clone has none). Settings from the environment:
@@ -19,6 +19,9 @@ bash scripts/setup.sh
 
 # An include against the order of the layers fails the run before anything is built.
 bash scripts/check_layers.sh
+# So does a line that goes round the screen kit (a cast look-up, hand dispatch, a delegate added by
+# hand, a bare z, the table's art or header in a screen, a copy of the screen-test fixture).
+bash scripts/check_kit.sh
 # So does a C++ file that is not formatted as .clang-format says.
 bash scripts/check_format.sh
 

@@ -7,6 +7,7 @@
 #include "engine/graphics/Label.h"
 #include "engine/graphics/Scale9Sprite.h"
 #include "net/CLoginServer.h"
+#include "shell/ReplyRoute.h"
 #include "shell/TipPanel.h"
 #include "shell/UICtr.h"
 

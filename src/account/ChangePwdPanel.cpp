@@ -6,6 +6,7 @@
 #include "data/Player.h"
 #include "net/MessageRoutes.h"
 #include "net/msg/LoginIds.h"
+#include "shell/ReplyRoute.h"
 #include "shell/TipPanel.h"
 #include "shell/UICtr.h"
 #include "shell/UILayerKey.h"
@@ -78,24 +79,22 @@ void ChangePwdPanel::confirmBtnTouched(eng::Ref*) {
 }
 
 bool ChangePwdPanel::onMessage(int id, MsgParam& param) {
-    using Route = MessageRoute<ChangePwdPanel>;
+    using Route = ScreenRoute<ChangePwdPanel>;
     static const Route kRoutes[] = {
         Route::deciding(LoginMsg::StatusNotice, [](ChangePwdPanel&, MsgParam& p) { return onStatusNotice(p); }),
-        {HallMsg::ChangePassword, &ChangePwdPanel::onChangePasswordReply},
+        Route::reply<&ChangePwdPanel::onPasswordChanged, &ChangePwdPanel::endWait,
+                     &ChangePwdPanel::refusesPasswordChange>(HallMsg::ChangePassword),
     };
     return routeMessage(*this, kRoutes, id, param);
 }
 
-void ChangePwdPanel::onChangePasswordReply(const MsgParam& param) {
-    endWait();
-    if (param.status == 5003) {
-        AccountKit::tip("旧密码错误，请确认您的旧密码是否正确！");
-        return;
-    }
-    if (param.status != 0) {
-        TipPanel::showTPWithErrNo(static_cast<int>(param.status), nullptr, nullptr, TipPanelType_OK);
-        return;
-    }
+bool ChangePwdPanel::refusesPasswordChange(uint32_t status) {
+    if (status != 5003) return false;
+    AccountKit::tip("旧密码错误，请确认您的旧密码是否正确！");
+    return true;
+}
+
+void ChangePwdPanel::onPasswordChanged() {
     // The remembered password is the old one now.
     RememberedAccounts::forgetPassword(Player::currentPlayer()->getAccount());
     AccountKit::tip("恭喜密码修改成功！");

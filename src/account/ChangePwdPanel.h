@@ -34,7 +34,8 @@ public:
     const char* typeName() const override { return "ChangePwdPanel"; }
 
 private:
-    void onChangePasswordReply(const MsgParam& param);
+    bool refusesPasswordChange(uint32_t status);
+    void onPasswordChanged();
     void closeTouched(eng::Ref* sender);
 
     eng::ui::EditBox* oldBox_ = nullptr;

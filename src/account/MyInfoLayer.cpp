@@ -26,6 +26,7 @@
 #include "shell/LobbyScreen.h"
 #include "shell/MyMenuItemSprite.h"
 #include "shell/PlayerHeadItem.h"
+#include "shell/ReplyRoute.h"
 #include "shell/SceneZ.h"
 #include "shell/TipPanel.h"
 #include "shell/UICtr.h"
@@ -772,22 +773,17 @@ void MyInfoLayer::saveChangeBtnTouched(eng::Ref*) {
 // --- the replies ---------------------------------------------------------------------------------
 
 bool MyInfoLayer::onMessage(int id, MsgParam& param) {
-    using Route = MessageRoute<MyInfoLayer>;
+    using Route = ScreenRoute<MyInfoLayer>;
     static const Route kRoutes[] = {
-        {HallMsg::GetMyInfo, &MyInfoLayer::onMyInfoReply},
-        {HallMsg::ChangeMyInfo, &MyInfoLayer::onChangeReply},
-        {HallMsg::HeadIconUploaded, &MyInfoLayer::onHeadIconReply, Route::kPassOn},
+        Route::reply<&MyInfoLayer::onMyInfoReply>(HallMsg::GetMyInfo),
+        Route::reply<&MyInfoLayer::onChanged, &MyInfoLayer::endWait, &MyInfoLayer::refusesChange>(
+            HallMsg::ChangeMyInfo),
+        Route::reply<&MyInfoLayer::onHeadIconReply>(HallMsg::HeadIconUploaded, Route::kPassOn),
     };
     return routeMessage(*this, kRoutes, id, param);
 }
 
-void MyInfoLayer::onMyInfoReply(const MsgParam& param) {
-    if (param.status != 0) {
-        TipPanel::showTPWithErrNo(static_cast<int>(param.status), nullptr, nullptr, TipPanelType_OK);
-        return;
-    }
-    NetCmd_GetMyInfoReply reply;
-    if (!readMessage(param, reply)) return;
+void MyInfoLayer::onMyInfoReply(const NetCmd_GetMyInfoReply& reply) {
     Player* me = Player::currentPlayer();
     const NetCmd_GetMyInfoReply::Head& h = reply.head;
     me->setAccount(h.account);
@@ -812,17 +808,14 @@ void MyInfoLayer::onMyInfoReply(const MsgParam& param) {
     showMyInfo();
 }
 
-void MyInfoLayer::onChangeReply(const MsgParam& param) {
-    endWait();
-    if (param.status == 9008) {
-        AccountKit::tip("\"昵称\"中包含非法字符，请重新输入");
-        nickBox_->setText("");
-        return;
-    }
-    if (param.status != 0) {
-        TipPanel::showTPWithErrNo(static_cast<int>(param.status), nullptr, nullptr, TipPanelType_OK);
-        return;
-    }
+bool MyInfoLayer::refusesChange(uint32_t status) {
+    if (status != 9008) return false;
+    AccountKit::tip("\"昵称\"中包含非法字符，请重新输入");
+    nickBox_->setText("");
+    return true;
+}
+
+void MyInfoLayer::onChanged() {
     AccountKit::tip("恭喜您的资料修改成功！");
     Player* me = Player::currentPlayer();
     me->setNickName(nickBox_->getText());
@@ -915,11 +908,7 @@ void MyInfoLayer::uploadHISuccess() {
     COnlineServer::sharedOnlineServer()->sendOnlineRecord(NetCmd_HeadIconUploaded());
 }
 
-void MyInfoLayer::onHeadIconReply(const MsgParam& param) {
-    if (param.status != 0) {
-        TipPanel::showTPWithErrNo(static_cast<int>(param.status), nullptr, nullptr, TipPanelType_OK);
-        return;
-    }
+void MyInfoLayer::onHeadIconReply() {
     Player* me = Player::currentPlayer();
     me->setIsSetHeadIcon(1);
     eng::FileUtils* files = eng::FileUtils::getInstance();

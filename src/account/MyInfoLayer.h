@@ -18,6 +18,8 @@
 #include "platform/JniHelpRira.h"
 #include "shell/ProfileScreen.h"
 
+struct NetCmd_GetMyInfoReply;
+
 namespace eng {
 class HttpClient;
 class HttpResponse;
@@ -108,9 +110,10 @@ private:
     void buildPersonalBox(eng::Node* box);
     void buildGameInfoBox(eng::Node* box);
     void setEditing(bool on);
-    void onMyInfoReply(const MsgParam& param);
-    void onChangeReply(const MsgParam& param);
-    void onHeadIconReply(const MsgParam& param);
+    void onMyInfoReply(const NetCmd_GetMyInfoReply& reply);
+    bool refusesChange(uint32_t status);
+    void onChanged();
+    void onHeadIconReply();
     void showSex(int sex);
     void addHeadS(eng::Sprite* picture);
     bool textRefused(std::string text, const char* field, eng::ui::EditBox* box) const;

@@ -171,16 +171,13 @@ eng::ActionInterval* framesOnce(const char* pattern, int first, int last, float 
     return ScreenArt::once(ScreenArt::frames(pattern, first, last, delay));
 }
 
-GameFishingLayer* fishingTable() {
-    return dynamic_cast<GameFishingLayer*>(UICtr::shareUICtr()->getLayerByKey(UILK_GameFishingLayer));
-}
+GameFishingLayer* fishingTable() { return UICtr::shareUICtr()->find<GameFishingLayer>(UILK_GameFishingLayer); }
 
 } // namespace
 
 CatchCrabLayer* CatchCrabLayer::create() { return eng::createNode<CatchCrabLayer>(); }
 
 CatchCrabLayer::~CatchCrabLayer() {
-    COnlineServer::sharedOnlineServer()->removeMessageDelegate(this);
     if (touchListener_) eng::Director::getInstance()->getEventDispatcher()->removeEventListener(touchListener_.get());
 }
 
@@ -813,24 +810,32 @@ void CatchCrabLayer::showRuselt(float) {
 
 bool CatchCrabLayer::onMessage(int id, MsgParam& param) {
     if (param.server != COnlineServer::sharedOnlineServer()) return false;
-    if (id == HallMsg::MoneyRefresh) {
-        if (param.status != 0) {
-            TipPanel::showTPWithErrNo(static_cast<int>(param.status), nullptr, nullptr, TipPanelType_OK);
-            return false;
-        }
-        if (param.payloadLen <= 0) return true;
-        NetCmd_MoneyRefresh money;
-        if (!readMessage(param, money)) return false;
-        Player* me = Player::currentPlayer();
-        me->setWealth(money.gold, money.rechargeFen, money.diamonds);
-        updateDiamondL(me->getDimondNum());
+    using Route = MessageRoute<CatchCrabLayer>;
+    static const Route kRoutes[] = {
+        Route::deciding(HallMsg::MoneyRefresh, &CatchCrabLayer::onMoneyRefresh),
+        Route::deciding(HallMsg::CatchCrab, &CatchCrabLayer::onCatch),
+    };
+    return routeMessage(*this, kRoutes, id, param);
+}
+
+// Later listeners read the money push too.
+bool CatchCrabLayer::onMoneyRefresh(MsgParam& param) {
+    if (param.status != 0) {
+        TipPanel::showTPWithErrNo(static_cast<int>(param.status), nullptr, nullptr, TipPanelType_OK);
         return false;
     }
-    if (id == HallMsg::CatchCrab) {
-        if (param.status == 0 && param.payloadLen <= 0) return true;
-        onCatchReply(param);
-        return false;
-    }
+    if (param.payloadLen <= 0) return true;
+    NetCmd_MoneyRefresh money;
+    if (!readMessage(param, money)) return false;
+    Player* me = Player::currentPlayer();
+    me->setWealth(money.gold, money.rechargeFen, money.diamonds);
+    updateDiamondL(me->getDimondNum());
+    return false;
+}
+
+bool CatchCrabLayer::onCatch(MsgParam& param) {
+    if (param.status == 0 && param.payloadLen <= 0) return true;
+    onCatchReply(param);
     return false;
 }
 
@@ -961,7 +966,7 @@ void CatchCrabLayer::activate() {
     moveStep_ = 0;
     setVisible(true);
     UICtr* ctr = UICtr::shareUICtr();
-    COnlineServer::sharedOnlineServer()->addMessageDelegate(this);
+    hall_.add();
     ctr->playBackgroundMusic("music_catchCrabs.mp3", true);
     if (!touchListener_) {
         touchListener_ = eng::EventListenerTouchOneByOne::create();
@@ -990,7 +995,7 @@ void CatchCrabLayer::activate() {
 void CatchCrabLayer::deactivate() {
     active_ = false;
     setVisible(false);
-    COnlineServer::sharedOnlineServer()->removeMessageDelegate(this);
+    hall_.remove();
     UICtr::shareUICtr()->playBackgroundMusic("bg_03.mp3", true);
     progressBg_->setVisible(false);
     unschedule(&CatchCrabLayer::showRuselt);

@@ -16,6 +16,7 @@
 #include "shell/CrabScreen.h"
 #include "shell/DRBasePanelDelegate.h"
 #include "shell/RoomScreen.h"
+#include "shell/SessionSubscription.h"
 
 namespace eng {
 class Event;
@@ -130,6 +131,8 @@ private:
     void idleButtons();
     void stopMoving();
     void emptyReturn();
+    bool onMoneyRefresh(MsgParam& param);
+    bool onCatch(MsgParam& param);
     void onCatchReply(MsgParam& param);
     void showCaught(CrabItem* crab);
     // The escape show; `escaped` runs the crab off and brings the next wave.
@@ -169,4 +172,5 @@ private:
     eng::Touch* moveTouch_ = nullptr;
     unsigned moveSound_ = 0;
     unsigned chainSound_ = 0;
+    SessionSubscription hall_{this, &SessionSubscription::hall};
 };

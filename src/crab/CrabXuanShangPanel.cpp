@@ -25,6 +25,7 @@
 #include "shell/MyMenuItemSprite.h"
 #include "shell/PlayerCardScreen.h"
 #include "shell/PlayerHeadItem.h"
+#include "shell/ReplyRoute.h"
 #include "shell/ScreenArt.h"
 #include "shell/TipPanel.h"
 #include "shell/UICtr.h"
@@ -186,7 +187,7 @@ bool CrabXSLMsgCell::initWithInfo(const CatchCrabPlayerInfo& info) {
 
 CrabXuanShangPanel* CrabXuanShangPanel::create() { return eng::createNode<CrabXuanShangPanel>(); }
 
-CrabXuanShangPanel::~CrabXuanShangPanel() { COnlineServer::sharedOnlineServer()->removeMessageDelegate(this); }
+CrabXuanShangPanel::~CrabXuanShangPanel() = default;
 
 bool CrabXuanShangPanel::init() {
     if (!BaseTouchPanel::init()) return false;
@@ -285,7 +286,7 @@ void CrabXuanShangPanel::buildPosters() {
 void CrabXuanShangPanel::activate() {
     BaseTouchPanel::activate();
     setVisible(true);
-    COnlineServer::sharedOnlineServer()->addMessageDelegate(this);
+    hall_.add();
     // The records are asked for once the panel has popped open.
     scheduleOnce([](float) { COnlineServer::sharedOnlineServer()->sendOnlineRecord(NetCmd_CatchCrabRecords()); }, 0.12f,
                  "askRecords");
@@ -295,7 +296,7 @@ void CrabXuanShangPanel::activate() {
 void CrabXuanShangPanel::onTouchEnded(eng::Touch*, eng::Event*) { moved_ = false; }
 
 void CrabXuanShangPanel::afterScale() {
-    COnlineServer::sharedOnlineServer()->removeMessageDelegate(this);
+    hall_.remove();
     unschedule(&CrabXuanShangPanel::rollCatchCrabMsg);
     unschedule("askRecords");
     for (CrabXSLMsgCell* cell : cells_) cell->removeFromParent();
@@ -321,21 +322,22 @@ void CrabXuanShangPanel::goCatchTouched(eng::Ref*) {
 }
 
 bool CrabXuanShangPanel::onMessage(int id, MsgParam& param) {
-    if (id != HallMsg::CatchCrabRecords || param.server != COnlineServer::sharedOnlineServer()) return false;
-    if (param.status != 0) {
-        TipPanel::showTPWithErrNo(static_cast<int>(param.status), nullptr, nullptr, TipPanelType_OK);
-        return true;
-    }
-    if (param.payloadLen <= 0) return true;
-    NetCmd_CatchCrabRecordsReply reply;
-    // A count the body cannot hold refuses the reply (one log line): the ticker keeps what it shows.
-    if (!readMessage(param, reply)) return true;
+    // The catches are the hall's.
+    if (param.server != COnlineServer::sharedOnlineServer()) return false;
+    using Route = ScreenRoute<CrabXuanShangPanel>;
+    static const Route kRoutes[] = {
+        Route::reply<&CrabXuanShangPanel::onRecords>(HallMsg::CatchCrabRecords),
+    };
+    return routeMessage(*this, kRoutes, id, param);
+}
+
+// A count the body cannot hold refuses the reply (one log line): the ticker keeps what it shows.
+void CrabXuanShangPanel::onRecords(const NetCmd_CatchCrabRecordsReply& reply) {
     unschedule(&CrabXuanShangPanel::rollCatchCrabMsg);
     for (CrabXSLMsgCell* cell : cells_) cell->removeFromParent();
     cells_.clear();
-    records_ = std::move(reply.records);
+    records_ = reply.records;
     createCatchCrabMsg();
-    return true;
 }
 
 void CrabXuanShangPanel::createCatchCrabMsg() {

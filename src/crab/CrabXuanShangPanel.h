@@ -8,6 +8,7 @@
 #include "net/CDrenakServerDelg.h"
 #include "net/msg/CrabMsgs.h"
 #include "shell/BaseTouchPanel.h"
+#include "shell/SessionSubscription.h"
 
 class Player;
 
@@ -53,9 +54,11 @@ public:
 
 private:
     void buildPosters();
+    void onRecords(const NetCmd_CatchCrabRecordsReply& reply);
 
     eng::Node* holder_ = nullptr;
     std::vector<CatchCrabPlayerInfo> records_;
     eng::Vector<CrabXSLMsgCell*> cells_;
     unsigned tickerIndex_ = 0;
+    SessionSubscription hall_{this, &SessionSubscription::hall};
 };

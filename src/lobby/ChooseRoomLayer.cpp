@@ -101,9 +101,9 @@ const std::string& switchText(const char* name) { return SCList::getConfigByName
 
 // A glow behind a button that loops its five frames; it shows and hides with the button.
 void addGlowBehind(eng::Node* button) {
-    eng::Sprite* glow = TableArt::sprite("kuaisuKS_tx1.png");
-    glow->setPosition(TableArt::middleOf(button));
-    TableArt::runIf(glow, TableArt::loopedFrames("kuaisuKS_tx%d.png", 1, 5, 0.15f));
+    eng::Sprite* glow = ScreenArt::sprite("kuaisuKS_tx1.png");
+    glow->setPosition(ScreenArt::middleOf(button));
+    ScreenArt::runIf(glow, ScreenArt::loopedFrames("kuaisuKS_tx%d.png", 1, 5, 0.15f));
     button->addChild(glow, -1);
 }
 
@@ -180,7 +180,7 @@ void ChooseRoomLayer::buildCarousel(const eng::Size& size, bool narrow) {
 
 void ChooseRoomLayer::buildStartButtons(const eng::Size& size) {
     const eng::Vec2 start(size.width - kStartFromRight, kStartY);
-    startBtnSprite_ = TableArt::sprite("kaishiN.png");
+    startBtnSprite_ = ScreenArt::sprite("kaishiN.png");
     startBtnSprite_->setName("startBtn");
     startBtnSprite_->setPosition(start);
     addGlowBehind(startBtnSprite_);
@@ -192,7 +192,7 @@ void ChooseRoomLayer::buildStartButtons(const eng::Size& size) {
     runStartLoop();
 
     const eng::Vec2 station(size.width - kStationFromRight, kStationY);
-    stationBtnSprite_ = TableArt::sprite("qzBisanN.png");
+    stationBtnSprite_ = ScreenArt::sprite("qzBisanN.png");
     addGlowBehind(stationBtnSprite_);
     stationBtnSprite_->setName("stationBtn");
     stationBtnSprite_->setScale(kStationScale);
@@ -204,12 +204,12 @@ void ChooseRoomLayer::buildStartButtons(const eng::Size& size) {
 
 void ChooseRoomLayer::runStartLoop() {
     startBtnSprite_->stopAllActions();
-    TableArt::runIf(startBtnSprite_, alternating({"kaishiP.png", "kaishiN.png", "kaishiP.png", "kaishiN.png"}, 0.4f));
+    ScreenArt::runIf(startBtnSprite_, alternating({"kaishiP.png", "kaishiN.png", "kaishiP.png", "kaishiN.png"}, 0.4f));
 }
 
 void ChooseRoomLayer::runStationLoop() {
     stationBtnSprite_->stopAllActions();
-    TableArt::runIf(stationBtnSprite_, alternating({"qzBisanN.png", "qzBisanP.png"}, 0.6f));
+    ScreenArt::runIf(stationBtnSprite_, alternating({"qzBisanN.png", "qzBisanP.png"}, 0.6f));
 }
 
 std::string ChooseRoomLayer::describe() const { return active_ ? "open" : "closed"; }

@@ -20,6 +20,7 @@
 #include "net/msg/TableMsgs.h"
 #include "shell/LoadingCircleLayer.h"
 #include "shell/PlayerHeadItem.h"
+#include "shell/ReplyRoute.h"
 #include "shell/ScreenArt.h"
 #include "shell/Selectors.h"
 #include "shell/TipPanel.h"
@@ -54,11 +55,11 @@ const TabLook kTabs[4] = {
 
 // A tab's look: the tab picture with the room's title and icon on it.
 eng::Sprite* tabLook(const char* tab, const char* title, const char* icon) {
-    eng::Sprite* base = TableArt::sprite(tab);
-    eng::Sprite* t = TableArt::sprite(title);
-    t->setPosition(TableArt::middleOf(base) + eng::Vec2(20, 0));
+    eng::Sprite* base = ScreenArt::sprite(tab);
+    eng::Sprite* t = ScreenArt::sprite(title);
+    t->setPosition(ScreenArt::middleOf(base) + eng::Vec2(20, 0));
     base->addChild(t);
-    eng::Sprite* i = TableArt::sprite(icon);
+    eng::Sprite* i = ScreenArt::sprite(icon);
     i->setPosition(30, base->getContentSize().height / 2);
     base->addChild(i);
     return base;
@@ -82,7 +83,7 @@ const char* roomIconOf(const std::string& name) {
 std::string goldText(int gold) { return gold < 10000 ? std::to_string(gold) : std::to_string(gold / 10000) + "万"; }
 
 eng::Label* barLabel(const std::string& text) {
-    eng::Label* l = TableArt::ttf(text, 27);
+    eng::Label* l = ScreenArt::ttf(text, 27);
     l->setTextColor(eng::Color4B(255, 238, 71, 255));
     l->enableOutline(eng::Color4B(55, 55, 55, 255), 2);
     return l;
@@ -118,21 +119,21 @@ bool TableCell::initWithInfo(int roomId, int tableId, int seat1, int seat2, int 
     const int seats[4] = {seat1, seat2, seat3, seat4};
     const char looks[4] = {look1, look2, look3, look4};
     setContentSize(eng::Size(kWidth, kHeight));
-    background_ = TableArt::nine("9s_roomBg.png", eng::Rect(18, 18, 34, 62), getContentSize());
+    background_ = ScreenArt::nine("9s_roomBg.png", eng::Rect(18, 18, 34, 62), getContentSize());
     background_->setAnchorPoint(eng::Vec2::ZERO);
     addChild(background_);
     const RoomConfig* row = rowOf(roomId);
     if (const char* icon = row ? roomIconOf(row->roomName) : nullptr) {
-        eng::Sprite* s = TableArt::sprite(icon);
+        eng::Sprite* s = ScreenArt::sprite(icon);
         s->setPosition(55, 50);
         addChild(s);
     }
-    eng::Sprite* plate = TableArt::sprite("tableIdBg.png");
+    eng::Sprite* plate = ScreenArt::sprite("tableIdBg.png");
     plate->setScaleX(0.95f);
     plate->setAnchorPoint(eng::Vec2(0, 0.5f));
     plate->setPosition(102, 50);
     addChild(plate);
-    eng::Label* number = TableArt::ttf("房间" + std::to_string(tableId), 27);
+    eng::Label* number = ScreenArt::ttf("房间" + std::to_string(tableId), 27);
     number->setName("tableNumber");
     number->setTextColor(eng::Color4B(255, 240, 0, 255));
     number->enableOutline(eng::Color4B(55, 55, 55, 255), 2);
@@ -190,19 +191,19 @@ bool ChooseTableLayer::init() {
     placeAsScreen(this);
     const eng::Size size = getContentSize();
     const bool narrow = size.width == kNarrowWidth;
-    eng::Sprite* left = TableArt::sprite("registerLayerBg_l.png");
+    eng::Sprite* left = ScreenArt::sprite("registerLayerBg_l.png");
     left->setAnchorPoint(eng::Vec2(1, 0.5f));
     left->setPosition(size.width / 2, size.height / 2);
     left->setScale(size.width / 1280, size.height / 720);
     addChild(left);
-    eng::Sprite* right = TableArt::sprite("registerLayerBg_r.png");
+    eng::Sprite* right = ScreenArt::sprite("registerLayerBg_r.png");
     right->setAnchorPoint(eng::Vec2(0, 0.5f));
     right->setPosition(size.width / 2, size.height / 2);
     right->setScale(size.width / 1280, size.height / 720);
     addChild(right);
 
-    eng::Scale9Sprite* frame = TableArt::nine("tableBgOnCTL.png", eng::Rect(),
-                                              narrow ? eng::Size(1011, 610) : eng::Size(1215, 590));
+    eng::Scale9Sprite* frame = ScreenArt::nine("tableBgOnCTL.png", eng::Rect(),
+                                               narrow ? eng::Size(1011, 610) : eng::Size(1215, 590));
     frame->setPosition(size.width / 2, size.height / 2 - 10);
     addChild(frame);
     buildTabs(size, narrow);
@@ -236,7 +237,7 @@ void ChooseTableLayer::buildTabs(const eng::Size& size, bool narrow) {
     }
     tabs_[0]->setEnabled(false);
     eng::MenuItemSprite* close = eng::MenuItemSprite::create(
-        TableArt::sprite("closeBtn.png"), TableArt::sprite("closeBtnS.png"), [this](eng::Ref*) {
+        ScreenArt::sprite("closeBtn.png"), ScreenArt::sprite("closeBtnS.png"), [this](eng::Ref*) {
             UICtr::playEffect("close_wnd.mp3", false, false);
             deactivate();
             if (auto* lobby = ctr()->find<DRBasePanelDelegate>(UILK_ChooseRoomLayer)) lobby->activate();
@@ -244,8 +245,8 @@ void ChooseTableLayer::buildTabs(const eng::Size& size, bool narrow) {
     close->setName("closeBtn");
     close->setPosition(size.width - 50, size.height - 50);
     menu->addChild(close);
-    eng::MenuItemSprite* fresh = eng::MenuItemSprite::create(TableArt::sprite("freshBtnOnCTL.png"),
-                                                             TableArt::sprite("freshSBtnOnCTL.png"),
+    eng::MenuItemSprite* fresh = eng::MenuItemSprite::create(ScreenArt::sprite("freshBtnOnCTL.png"),
+                                                             ScreenArt::sprite("freshSBtnOnCTL.png"),
                                                              [this](eng::Ref* sender) {
                                                                  UICtr::playEffect("open_wnd.mp3", false, false);
                                                                  showSpinner();
@@ -258,8 +259,8 @@ void ChooseTableLayer::buildTabs(const eng::Size& size, bool narrow) {
 }
 
 void ChooseTableLayer::buildBottomBar(const eng::Size& size, bool narrow) {
-    eng::Scale9Sprite* bar = TableArt::nine("tableBtmBgOnCTL.png", eng::Rect(),
-                                            narrow ? eng::Size(986, 80) : eng::Size(1190, 80));
+    eng::Scale9Sprite* bar = ScreenArt::nine("tableBtmBgOnCTL.png", eng::Rect(),
+                                             narrow ? eng::Size(986, 80) : eng::Size(1190, 80));
     bar->setPosition(size.width / 2, 55);
     addChild(bar, 1);
     const float scale = narrow ? 0.85f : 1.0f;
@@ -269,11 +270,11 @@ void ChooseTableLayer::buildBottomBar(const eng::Size& size, bool narrow) {
         eng::Label** label;
     } parts[] = {{"font_b_zdptbs.png", 150, &cannonL_}, {"font_b_jinbixianzhi.png", 600, &goldRangeL_}};
     for (const auto& p : parts) {
-        eng::Sprite* title = TableArt::sprite(p.title);
+        eng::Sprite* title = ScreenArt::sprite(p.title);
         title->setScale(scale);
         title->setPosition(p.x * scale, 40);
         bar->addChild(title);
-        eng::Sprite* plate = TableArt::sprite("tbbFontBgOnCTL.png");
+        eng::Sprite* plate = ScreenArt::sprite("tbbFontBgOnCTL.png");
         plate->setScale(scale);
         plate->setPosition((p.x + 200) * scale, 40);
         bar->addChild(plate);

@@ -73,23 +73,23 @@ void GiftSheets::unload() {
 // --- the box -------------------------------------------------------------------------------------
 
 void GiftBox::build(eng::Node* parent, const eng::Size& screen) {
-    body_ = TableArt::sprite("newPlayer_box_di.png");
+    body_ = ScreenArt::sprite("newPlayer_box_di.png");
     body_->setName("giftBox");
     body_->setPosition(screen.width / 2, screen.height + kAboveScreen);
     body_->setVisible(false);
     parent->addChild(body_);
     const eng::Size box = body_->getContentSize();
-    eng::Sprite* label = TableArt::sprite("newPlayer_box_id2.png");
+    eng::Sprite* label = ScreenArt::sprite("newPlayer_box_id2.png");
     label->setPosition(box.width / 2, box.height / 2);
     body_->addChild(label, 2);
-    lid_ = TableArt::sprite("newPlayer_box_top.png");
+    lid_ = ScreenArt::sprite("newPlayer_box_top.png");
     lid_->setPosition(box.width / 2, box.height - 80);
     body_->addChild(lid_, 3);
-    ribbonLeft_ = TableArt::sprite("tieLeft_0.png");
+    ribbonLeft_ = ScreenArt::sprite("tieLeft_0.png");
     ribbonLeft_->setAnchorPoint(eng::Vec2(0, 0));
     ribbonLeft_->setPosition(-50, -3);
     body_->addChild(ribbonLeft_, 2);
-    ribbonRight_ = TableArt::sprite("tieRight_0.png");
+    ribbonRight_ = ScreenArt::sprite("tieRight_0.png");
     ribbonRight_->setAnchorPoint(eng::Vec2(1, 0));
     ribbonRight_->setPosition(box.width + 50, -3);
     body_->addChild(ribbonRight_, 2);
@@ -97,24 +97,24 @@ void GiftBox::build(eng::Node* parent, const eng::Size& screen) {
 
 void GiftBox::fall(float delay, const eng::Size& screen, bool soundThroughController) {
     eng::FiniteTimeAction* landing = soundThroughController
-                                         ? TableArt::sound("libao_luodi.mp3")
+                                         ? ScreenArt::sound("libao_luodi.mp3")
                                          : eng::CallFunc::create(
                                                [] { eng::AudioEngine::getInstance()->playEffect("libao_luodi.mp3"); });
     body_->runAction(eng::Sequence::create(
-        eng::DelayTime::create(delay), TableArt::showIt(),
+        eng::DelayTime::create(delay), ScreenArt::showIt(),
         eng::Spawn::create(eng::MoveBy::create(kFallSeconds, eng::Vec2(0, -(screen.height / 2 + kAboveScreen))),
                            landing, nullptr),
         nullptr));
     lid_->runAction(eng::Sequence::create(eng::DelayTime::create(delay + 0.25f),
                                           eng::MoveBy::create(0.1f, eng::Vec2(0, -5)),
                                           eng::MoveBy::create(0.1f, eng::Vec2(0, 5)), nullptr));
-    eng::Sprite* smoke = TableArt::sprite("newPlayer_boxYan_0.png");
+    eng::Sprite* smoke = ScreenArt::sprite("newPlayer_boxYan_0.png");
     smoke->setVisible(false);
     smoke->setPosition(screen.width / 2 + 35, 350);
     body_->getParent()->addChild(smoke);
-    smoke->runAction(TableArt::sequence({eng::DelayTime::create(delay + 0.3f), TableArt::showIt(),
-                                         TableArt::once(TableArt::frames("newPlayer_boxYan_%d.png", 0, 9, 0.07f)),
-                                         TableArt::removeIt()}));
+    smoke->runAction(ScreenArt::sequence({eng::DelayTime::create(delay + 0.3f), ScreenArt::showIt(),
+                                          ScreenArt::once(ScreenArt::frames("newPlayer_boxYan_%d.png", 0, 9, 0.07f)),
+                                          ScreenArt::removeIt()}));
 }
 
 void GiftBox::open() {
@@ -122,21 +122,22 @@ void GiftBox::open() {
     if (!lid_) return;
     UICtr::playEffect("gainJuangjuan.mp3", false, false);
     lid_->runAction(eng::Sequence::create(eng::MoveBy::create(0.1f, eng::Vec2(0, -15)),
-                                          eng::MoveBy::create(0.2f, eng::Vec2(0, 400)), TableArt::removeIt(), nullptr));
+                                          eng::MoveBy::create(0.2f, eng::Vec2(0, 400)), ScreenArt::removeIt(),
+                                          nullptr));
     lid_ = nullptr;
-    TableArt::runIf(ribbonLeft_, TableArt::once(TableArt::frames("tieLeft_%d.png", 0, 6, 0.05f)));
-    TableArt::runIf(ribbonRight_, TableArt::once(TableArt::frames("tieRight_%d.png", 0, 6, 0.05f)));
+    ScreenArt::runIf(ribbonLeft_, ScreenArt::once(ScreenArt::frames("tieLeft_%d.png", 0, 6, 0.05f)));
+    ScreenArt::runIf(ribbonRight_, ScreenArt::once(ScreenArt::frames("tieRight_%d.png", 0, 6, 0.05f)));
     addParticlesAt(body_, "lihe_penlizi.plist", eng::Vec2(165, 200), 1.5f, 4);
     addParticlesAt(body_, "lihe_guangxian.plist", eng::Vec2(165, 315), 1.7f, 4);
     const eng::Size box = body_->getContentSize();
     for (int i = 0; i < 5; ++i) {
-        eng::Sprite* star = TableArt::sprite("newPlayer_Icon_YellowXing.png");
+        eng::Sprite* star = ScreenArt::sprite("newPlayer_Icon_YellowXing.png");
         star->setPosition(box.width / 2 + 12, box.height / 2);
         body_->addChild(star, 3);
-        const float dx = (100.0f + static_cast<float>(TableArt::rnd(50))) * (i % 2 == 0 ? 1.0f : -1.0f);
-        const float dy = 120.0f + static_cast<float>(TableArt::rnd(50));
-        star->runAction(
-            eng::Sequence::create(eng::JumpBy::create(0.6f, eng::Vec2(dx, dy), 110, 1), TableArt::removeIt(), nullptr));
+        const float dx = (100.0f + static_cast<float>(ScreenArt::rnd(50))) * (i % 2 == 0 ? 1.0f : -1.0f);
+        const float dy = 120.0f + static_cast<float>(ScreenArt::rnd(50));
+        star->runAction(eng::Sequence::create(eng::JumpBy::create(0.6f, eng::Vec2(dx, dy), 110, 1),
+                                              ScreenArt::removeIt(), nullptr));
     }
     addTwinkles(body_, 3, eng::Rect(0, 161, 335, 161), eng::Rect(0, 200, 335, 161), 0.03f);
 }
@@ -167,21 +168,21 @@ void addParticlesAt(eng::Node* parent, const char* file, const eng::Vec2& at, fl
 
 void addTwinkles(eng::Node* parent, int z, const eng::Rect& first, const eng::Rect& later, float frameDelay) {
     // Without their frames the twinkles would loop in no time: they are left out.
-    eng::Animation* twinkle = TableArt::frames("newPlayer_lanXing_%d.png", 0, 4, frameDelay);
+    eng::Animation* twinkle = ScreenArt::frames("newPlayer_lanXing_%d.png", 0, 4, frameDelay);
     if (!twinkle) return;
     auto pointIn = [](const eng::Rect& r) {
-        return eng::Vec2(r.origin.x + static_cast<float>(TableArt::rnd(static_cast<unsigned>(r.size.width))),
-                         r.origin.y + static_cast<float>(TableArt::rnd(static_cast<unsigned>(r.size.height))));
+        return eng::Vec2(r.origin.x + static_cast<float>(ScreenArt::rnd(static_cast<unsigned>(r.size.width))),
+                         r.origin.y + static_cast<float>(ScreenArt::rnd(static_cast<unsigned>(r.size.height))));
     };
     for (int i = 0; i < 15; ++i) {
-        eng::Sprite* spark = TableArt::sprite("newPlayer_lanXing_0.png");
+        eng::Sprite* spark = ScreenArt::sprite("newPlayer_lanXing_0.png");
         spark->setVisible(false);
         spark->setPosition(pointIn(first));
         parent->addChild(spark, z);
         eng::Node* at = spark;
         spark->runAction(eng::RepeatForever::create(
-            TableArt::sequence({eng::DelayTime::create(0.1f * static_cast<float>(TableArt::rnd(10))),
-                                TableArt::showIt(), TableArt::once(twinkle), TableArt::hideIt(),
-                                eng::CallFunc::create([at, later, pointIn] { at->setPosition(pointIn(later)); })})));
+            ScreenArt::sequence({eng::DelayTime::create(0.1f * static_cast<float>(ScreenArt::rnd(10))),
+                                 ScreenArt::showIt(), ScreenArt::once(twinkle), ScreenArt::hideIt(),
+                                 eng::CallFunc::create([at, later, pointIn] { at->setPosition(pointIn(later)); })})));
     }
 }

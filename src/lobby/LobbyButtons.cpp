@@ -194,12 +194,12 @@ void LobbyButtons::addBadge(eng::MenuItemSprite* item, Badge& badge, const char*
     eng::Node* images[2] = {item->getNormalImage(), item->getSelectedImage()};
     for (int i = 0; i < 2; ++i) {
         if (!images[i]) continue;
-        eng::Sprite* picture = TableArt::sprite("msgNumBg.png");
+        eng::Sprite* picture = ScreenArt::sprite("msgNumBg.png");
         const eng::Size s = images[i]->getContentSize();
         picture->setPosition(s.width - kBadgeInset, s.height - kBadgeInset);
         images[i]->addChild(picture, 10);
-        eng::Label* label = TableArt::label(text, 22);
-        label->setPosition(TableArt::middleOf(picture));
+        eng::Label* label = ScreenArt::label(text, 22);
+        label->setPosition(ScreenArt::middleOf(picture));
         picture->addChild(label);
         badge.pictures[i] = picture;
         badge.labels[i] = label;
@@ -210,10 +210,10 @@ void LobbyButtons::addBadge(eng::MenuItemSprite* item, Badge& badge, const char*
 // --- building ----------------------------------------------------------------------------------
 
 eng::MenuItemSprite* LobbyButtons::addButton(const Row& row) {
-    eng::Node* pressed = row.pressed ? static_cast<eng::Node*>(TableArt::sprite(row.pressed))
-                                     : TableArt::pressedCopy(row.normal, 1.1f, -0.05f, -0.05f);
+    eng::Node* pressed = row.pressed ? static_cast<eng::Node*>(ScreenArt::sprite(row.pressed))
+                                     : ScreenArt::pressedCopy(row.normal, 1.1f, -0.05f, -0.05f);
     const Row* r = &row;
-    eng::MenuItemSprite* item = eng::MenuItemSprite::create(TableArt::sprite(row.normal), pressed,
+    eng::MenuItemSprite* item = eng::MenuItemSprite::create(ScreenArt::sprite(row.normal), pressed,
                                                             [this, r](eng::Ref* sender) {
                                                                 if (r->open) {
                                                                     press(*r);
@@ -225,14 +225,14 @@ eng::MenuItemSprite* LobbyButtons::addButton(const Row& row) {
     item->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
     if (row.tag) item->setTag(row.tag);
     if (row.title) {
-        eng::Sprite* title = TableArt::sprite(row.title);
+        eng::Sprite* title = ScreenArt::sprite(row.title);
         title->setPosition(item->getContentSize().width / 2,
                            row.place == Place::Plate ? item->getContentSize().height / 2 : 0);
         item->addChild(title, 2);
     }
     if (row.particle) {
         if (eng::ParticleSystemQuad* sparkle = eng::ParticleSystemQuad::create(row.particle)) {
-            sparkle->setPosition(TableArt::middleOf(item));
+            sparkle->setPosition(ScreenArt::middleOf(item));
             item->addChild(sparkle, 3);
         }
     }
@@ -279,15 +279,15 @@ void LobbyButtons::build(const eng::Size& size, bool narrow) {
     }
 
     // The prize wheel's picture and countdown, and the sign-in button's pen.
-    zhuanLunIcon_ = TableArt::sprite("xyzpBtnIcon.png");
+    zhuanLunIcon_ = ScreenArt::sprite("xyzpBtnIcon.png");
     zhuanLunIcon_->setName("zhuanLunIcon");
-    zhuanLunIcon_->setPosition(TableArt::middleOf(zhuanLunBtn_));
+    zhuanLunIcon_->setPosition(ScreenArt::middleOf(zhuanLunBtn_));
     zhuanLunBtn_->addChild(zhuanLunIcon_, 1);
-    zhuanLunTimeL_ = TableArt::ttf("", 25);
+    zhuanLunTimeL_ = ScreenArt::ttf("", 25);
     zhuanLunTimeL_->setName("zhuanLunTimeL");
     zhuanLunTimeL_->setPosition(zhuanLunBtn_->getContentSize().width / 2, 20);
     zhuanLunBtn_->addChild(zhuanLunTimeL_, 3);
-    qianDaoPen_ = TableArt::sprite("qhqdBtnPen.png");
+    qianDaoPen_ = ScreenArt::sprite("qhqdBtnPen.png");
     qianDaoPen_->setName("qianDaoPen");
     qianDaoPen_->setPosition(45, 65);
     qianDaoPen_->setVisible(false);

@@ -38,13 +38,13 @@ void LobbyHeader::build(eng::Menu* menu, bool narrow) {
         headItem_->setPosition(75, 650);
         menu->addChild(headItem_);
     }
-    nameL_ = TableArt::label("", kFontSize);
+    nameL_ = ScreenArt::label("", kFontSize);
     nameL_->setName("nameL");
     nameL_->setAnchorPoint(eng::Vec2(0, 0.5f));
     nameL_->setPosition(145, 690);
     lobby_.addChild(nameL_, 5);
-    sexIconMale_ = TableArt::sprite("room_nan.png");
-    sexIconFemale_ = TableArt::sprite("roon_nv.png");
+    sexIconMale_ = ScreenArt::sprite("room_nan.png");
+    sexIconFemale_ = ScreenArt::sprite("roon_nv.png");
     for (eng::Sprite* icon : {sexIconMale_, sexIconFemale_}) {
         icon->setPosition(160, 640);
         icon->setVisible(false);
@@ -54,19 +54,19 @@ void LobbyHeader::build(eng::Menu* menu, bool narrow) {
     goldNumL_->setName("goldNumL");
     diamondNumL_ = addCounter(kDiamondPlateX, ItemIcon::picture(kDiamondItem), true);
     diamondNumL_->setName("diamondNumL");
-    djNumL_ = addCounter(kTicketPlateX, TableArt::sprite("jiangquanFishIcon.png"), !narrow);
+    djNumL_ = addCounter(kTicketPlateX, ScreenArt::sprite("jiangquanFishIcon.png"), !narrow);
     djNumL_->setName("DjNumL");
 }
 
 eng::Label* LobbyHeader::addCounter(float plateX, eng::Sprite* icon, bool shown) {
-    eng::Sprite* plate = TableArt::sprite("backp_jbd.png");
+    eng::Sprite* plate = ScreenArt::sprite("backp_jbd.png");
     plate->setPosition(plateX, kPlateY);
     plate->setVisible(shown);
     lobby_.addChild(plate, 5);
     icon->setPosition(0, plate->getContentSize().height / 2);
     plate->addChild(icon, 1);
-    eng::Label* number = TableArt::label("", kFontSize);
-    number->setPosition(TableArt::middleOf(plate));
+    eng::Label* number = ScreenArt::label("", kFontSize);
+    number->setPosition(ScreenArt::middleOf(plate));
     plate->addChild(number, 1);
     return number;
 }

@@ -15,6 +15,7 @@
 #include "net/msg/RewardMsgs.h"
 #include "net/msg/SocialMsgs.h"
 #include "net/msg/TableMsgs.h"
+#include "shell/ReplyRoute.h"
 #include "shell/ShareScreen.h"
 #include "shell/TipPanel.h"
 #include "shell/UICtr.h"

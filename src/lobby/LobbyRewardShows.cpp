@@ -113,8 +113,8 @@ void LobbyRewardShows::addFlyGoldA(int gold, int coins, const eng::Vec2& target)
     for (int i = 0; i < coins; ++i) {
         eng::Sprite* coin = frames.empty() ? eng::Sprite::create() : eng::Sprite::createWithSpriteFrame(frames.at(0));
         coin->setTag(i + 1 < coins ? share : gold - (coins - 1) * share);
-        const float r = 20.0f + 15.0f * static_cast<float>(TableArt::rnd(8));
-        const float a = 15.0f * static_cast<float>(TableArt::rnd(24));
+        const float r = 20.0f + 15.0f * static_cast<float>(ScreenArt::rnd(8));
+        const float a = 15.0f * static_cast<float>(ScreenArt::rnd(24));
         const eng::Vec2 at(w / 2 + r * std::sin(a), kCoinsY + r * std::cos(a));
         coin->setPosition(at);
         coin->setVisible(false);
@@ -148,7 +148,7 @@ void LobbyRewardShows::deleteCoin(eng::Node* coin) {
 void LobbyRewardShows::addTitleLetters(eng::Node* parent, float y, const std::function<void(eng::Node*, int)>& run) {
     const float w = screen().width;
     for (int k = 0; k < 5; ++k) {
-        eng::Sprite* letter = TableArt::sprite(kTitleLetters[k]);
+        eng::Sprite* letter = ScreenArt::sprite(kTitleLetters[k]);
         letter->setPosition(w / 2 + 100.0f * static_cast<float>(k - 2), y);
         parent->addChild(letter);
         if (run) run(letter, k);
@@ -189,8 +189,8 @@ void LobbyRewardShows::openLiBaoAnimate(const eng::Vec2& from, const eng::Vec2& 
             eng::Spawn::create(eng::ScaleTo::create(0.5f, 1), eng::JumpTo::create(0.5f, row, kBoxJump, 1), nullptr),
             eng::DelayTime::create(fi * 0.1f + 3),
             eng::Spawn::create(eng::ScaleTo::create(0.5f, 0), eng::JumpTo::create(0.5f, to, kBoxJump, 1),
-                               TableArt::sound("item_jinBackp.mp3"), nullptr),
-            TableArt::removeIt(), nullptr));
+                               ScreenArt::sound("item_jinBackp.mp3"), nullptr),
+            ScreenArt::removeIt(), nullptr));
     }
     // The totals over every box: from the pair after the diamonds, or from the third pair.
     int totals[3] = {0, 0, 0};
@@ -211,7 +211,7 @@ void LobbyRewardShows::openLiBaoAnimate(const eng::Vec2& from, const eng::Vec2& 
         const float step = 0.1f * static_cast<float>(k);
         letter->runAction(eng::Sequence::create(eng::DelayTime::create(wait + step), eng::ScaleTo::create(0.2f, 1),
                                                 eng::DelayTime::create(2.6f + step), eng::ScaleTo::create(0.2f, 0),
-                                                TableArt::removeIt(), nullptr));
+                                                ScreenArt::removeIt(), nullptr));
     });
     lobby_.updateDiamondNumL(saturateToInt(static_cast<int64_t>(lobby_.header().shownDiamonds()) + totals[0]));
     // The open fishing table shows the new wealth, and so does the crab game's diamond label.
@@ -270,7 +270,7 @@ void LobbyRewardShows::flyAway(eng::Node* node, const eng::Vec2& to) {
     if (!node) return;
     node->runAction(eng::Sequence::create(eng::Spawn::create(eng::FadeOut::create(0.5f),
                                                              eng::JumpTo::create(0.5f, to, 200, 1), nullptr),
-                                          TableArt::removeIt(), nullptr));
+                                          ScreenArt::removeIt(), nullptr));
 }
 
 void LobbyRewardShows::showGotZLPrise(int itemId, int count, int source) {
@@ -288,8 +288,8 @@ void LobbyRewardShows::showGotZLPrise(int itemId, int count, int source) {
     icon->setPosition(lobby_.getContentSize().width / 2, kShowIconY);
     lobby_.addChild(icon, kShowZ);
     icon->runAction(popIn());
-    addParticlesAt(icon, "Zpx_tx_star.plist", TableArt::middleOf(icon), 1, 0);
-    addParticlesAt(icon, "Zpx_tx.plist", TableArt::middleOf(icon), 1, -1);
+    addParticlesAt(icon, "Zpx_tx_star.plist", ScreenArt::middleOf(icon), 1, 0);
+    addParticlesAt(icon, "Zpx_tx.plist", ScreenArt::middleOf(icon), 1, -1);
     eng::RefPtr<eng::Node> prize(icon);
     addCollectButton(kWheelCollectTag, [this, prize, source] {
         flyAway(prize.get(), lobby_.getBeibaoP());
@@ -359,22 +359,22 @@ void LobbyRewardShows::showBuyNewPlayerGift(int packType) {
     badge->setScale(0.77f);
     badge->setPosition(width / 2 - 220, 315);
     lobby_.addChild(badge, kShowZ);
-    eng::Sprite* outer = TableArt::sprite("yhp_w1_0.png");
+    eng::Sprite* outer = ScreenArt::sprite("yhp_w1_0.png");
     outer->setAnchorPoint(eng::Vec2(0.5f, 0.27f));
     outer->setPosition(90, 33);
     badge->addChild(outer, 2);
     if (!outer->getChildByTag(100)) {
-        eng::Sprite* wing = TableArt::sprite("yhp_w2.png");
+        eng::Sprite* wing = ScreenArt::sprite("yhp_w2.png");
         wing->setPosition(109, 47);
         outer->addChild(wing, 0, 100);
     }
-    eng::Sprite* inner = TableArt::sprite("yhp_w3_1_0.png");
-    inner->setPosition(TableArt::middleOf(outer));
+    eng::Sprite* inner = ScreenArt::sprite("yhp_w3_1_0.png");
+    inner->setPosition(ScreenArt::middleOf(outer));
     outer->addChild(inner, 2);
-    TableArt::runIf(inner, TableArt::loopedFrames("yhp_w3_3_4_5_6_%d.png", 0, 12, 0.1f));
-    TableArt::runIf(outer, TableArt::loopedFrames("yhp_w1_%d.png", 0, 12, 0.1f));
+    ScreenArt::runIf(inner, ScreenArt::loopedFrames("yhp_w3_3_4_5_6_%d.png", 0, 12, 0.1f));
+    ScreenArt::runIf(outer, ScreenArt::loopedFrames("yhp_w1_%d.png", 0, 12, 0.1f));
     shown.emplace_back(badge);
-    eng::Sprite* autoFire = TableArt::sprite("tuoguanIcon.png");
+    eng::Sprite* autoFire = ScreenArt::sprite("tuoguanIcon.png");
     autoFire->setName("packAutoFire");
     autoFire->setAnchorPoint(eng::Vec2(0.5f, 0));
     autoFire->setPosition(width / 2 + 200, 300);

@@ -14,6 +14,7 @@
 #include "engine/graphics/Sprite.h"
 #include "engine/menu/Menu.h"
 #include "lobby/ChooseRoomLayer.h"
+#include "net/msg/MiniGameMsgs.h"
 #include "shell/MyMenuItemSprite.h"
 #include "shell/ScreenArt.h"
 #include "shell/UICtr.h"
@@ -141,12 +142,12 @@ bool fits(const Kind& k, size_t fields) {
 void LobbyTicker::build(const eng::Size& size) {
     narrow_ = size.width == ChooseRoomLayer::kNarrowWidth;
     wide_ = size.width == kWideWidth;
-    tipBarSprite_ = TableArt::sprite("room_gg.png");
+    tipBarSprite_ = ScreenArt::sprite("room_gg.png");
     tipBarSprite_->setName("tipBarSprite");
     tipBarSprite_->setPosition(size.width / 2, kBarY);
     tipBarSprite_->setVisible(false);
     lobby_.addChild(tipBarSprite_, 5);
-    tipHornSprite_ = TableArt::sprite("room_lb.png");
+    tipHornSprite_ = ScreenArt::sprite("room_lb.png");
     tipHornSprite_->setPosition(50, tipBarSprite_->getContentSize().height / 2);
     tipHornSprite_->setVisible(false);
     tipBarSprite_->addChild(tipHornSprite_, 2);

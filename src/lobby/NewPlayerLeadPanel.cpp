@@ -69,55 +69,56 @@ void NewPlayerLeadPanel::addAnimationToPanel() {
     const eng::Size size = ctr()->getMyScreenSize();
     eng::Node* content = getContentNode();
 
-    eng::Sprite* submarine = TableArt::sprite("newPlayer_submarine.png");
+    eng::Sprite* submarine = ScreenArt::sprite("newPlayer_submarine.png");
     submarine->setName("submarine");
     submarine->setVisible(false);
     submarine->setPosition(-360, size.height - 150);
     submarine->setScale(0.5f);
     content->addChild(submarine);
-    eng::Sprite* light = TableArt::sprite("newPlayer_submarine_dengguang.png");
+    eng::Sprite* light = ScreenArt::sprite("newPlayer_submarine_dengguang.png");
     light->setAnchorPoint(eng::Vec2(0, 0.5f));
     light->setPosition(316, 346);
     submarine->addChild(light, 2);
-    eng::Sprite* hatch = TableArt::sprite("newPlayer_submarine_guanc.png");
+    eng::Sprite* hatch = ScreenArt::sprite("newPlayer_submarine_guanc.png");
     hatch->setAnchorPoint(eng::Vec2(1, 0.5f));
     hatch->setPosition(329, 287);
     submarine->addChild(hatch);
-    eng::Sprite* wake = TableArt::sprite("newPlayer_subFrame_0.png");
+    eng::Sprite* wake = ScreenArt::sprite("newPlayer_subFrame_0.png");
     wake->setAnchorPoint(eng::Vec2(1, 0.5f));
     wake->setPosition(90, 230);
     submarine->addChild(wake, -1);
-    TableArt::runIf(wake, TableArt::loopedFrames("newPlayer_subFrame_%d.png", 0, 2, 0.05f));
+    ScreenArt::runIf(wake, ScreenArt::loopedFrames("newPlayer_subFrame_%d.png", 0, 2, 0.05f));
     auto hatchFrame = [hatch](const char* name) {
         return eng::CallFunc::create([hatch, name] {
             if (eng::SpriteFrame* frame = ctr()->getSpriteFrameByName(name)) hatch->setSpriteFrame(frame);
         });
     };
     submarine->runAction(eng::Sequence::create(
-        eng::DelayTime::create(0.15f), TableArt::showIt(),
-        eng::Spawn::create(
-            eng::MoveTo::create(3, eng::Vec2(size.width / 2, size.height / 2)), eng::ScaleTo::create(3, 1),
-            eng::Sequence::create(eng::DelayTime::create(0.8f), TableArt::sound("submarine_luoxuanjiang.mp3"), nullptr),
-            nullptr),
-        hatchFrame("newPlayer_submarine_kaic.png"), TableArt::sound("submarine_kaiCang.mp3"),
-        TableArt::sound("submarine_fashe.mp3"), eng::DelayTime::create(0.1f),
+        eng::DelayTime::create(0.15f), ScreenArt::showIt(),
+        eng::Spawn::create(eng::MoveTo::create(3, eng::Vec2(size.width / 2, size.height / 2)),
+                           eng::ScaleTo::create(3, 1),
+                           eng::Sequence::create(eng::DelayTime::create(0.8f),
+                                                 ScreenArt::sound("submarine_luoxuanjiang.mp3"), nullptr),
+                           nullptr),
+        hatchFrame("newPlayer_submarine_kaic.png"), ScreenArt::sound("submarine_kaiCang.mp3"),
+        ScreenArt::sound("submarine_fashe.mp3"), eng::DelayTime::create(0.1f),
         hatchFrame("newPlayer_submarine_guanc.png"),
         eng::Spawn::create(eng::MoveTo::create(3, eng::Vec2(size.width + 400, 150)), eng::ScaleTo::create(3, 1.5f),
                            nullptr),
-        TableArt::removeIt(), nullptr));
+        ScreenArt::removeIt(), nullptr));
 
-    eng::Sprite* launched = TableArt::sprite("newPlayer_box_fly.png");
+    eng::Sprite* launched = ScreenArt::sprite("newPlayer_box_fly.png");
     launched->setVisible(false);
     launched->setPosition(size.width / 2 - 75, 485);
     content->addChild(launched);
-    launched->runAction(eng::Sequence::create(eng::DelayTime::create(3.2f), TableArt::showIt(),
-                                              eng::MoveBy::create(0.2f, eng::Vec2(0, 300)), TableArt::removeIt(),
+    launched->runAction(eng::Sequence::create(eng::DelayTime::create(3.2f), ScreenArt::showIt(),
+                                              eng::MoveBy::create(0.2f, eng::Vec2(0, 300)), ScreenArt::removeIt(),
                                               nullptr));
 
     box_.build(content, size);
     eng::Sprite* body = box_.getBody();
     const eng::Size boxSize = body->getContentSize();
-    handSprite_ = TableArt::sprite("newPlayer_hand.png");
+    handSprite_ = ScreenArt::sprite("newPlayer_hand.png");
     handSprite_->setName("hand");
     handSprite_->setAnchorPoint(eng::Vec2(1, 0));
     handSprite_->setPosition(boxSize.width, 0);
@@ -125,7 +126,7 @@ void NewPlayerLeadPanel::addAnimationToPanel() {
     body->addChild(handSprite_, 2);
     handSprite_->runAction(eng::RepeatForever::create(eng::Sequence::create(
         eng::MoveBy::create(0.3f, eng::Vec2(5, 20)), eng::MoveBy::create(0.3f, eng::Vec2(-5, -20)), nullptr)));
-    openHintSprite_ = TableArt::sprite("newPlayer_font_djdk.png");
+    openHintSprite_ = ScreenArt::sprite("newPlayer_font_djdk.png");
     openHintSprite_->setPosition(boxSize.width / 2, -100);
     openHintSprite_->setVisible(false);
     body->addChild(openHintSprite_);

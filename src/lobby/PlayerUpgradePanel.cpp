@@ -73,24 +73,24 @@ bool PlayerUpgradePanel::onTouchBegan(eng::Touch* touch, eng::Event* event) {
 void PlayerUpgradePanel::onTouchEnded(eng::Touch*, eng::Event*) { moved_ = false; }
 
 void PlayerUpgradePanel::buildBadge(const eng::Size& size) {
-    badge_ = TableArt::sprite("playerUp_Icon.png");
+    badge_ = ScreenArt::sprite("playerUp_Icon.png");
     badge_->setName("levelBadge");
     badge_->setPosition(size.width / 2, size.height / 2 + 30);
     badge_->setScale(0);
     getContentNode()->addChild(badge_);
     const eng::Size bs = badge_->getContentSize();
-    eng::Sprite* wings[2] = {TableArt::sprite("playerUp_Wing.png"), TableArt::sprite("playerUp_Wing.png")};
+    eng::Sprite* wings[2] = {ScreenArt::sprite("playerUp_Wing.png"), ScreenArt::sprite("playerUp_Wing.png")};
     wings[0]->setAnchorPoint(eng::Vec2(1, 0));
     wings[1]->setAnchorPoint(eng::Vec2(0, 0));
     wings[1]->setFlippedX(true);
     for (eng::Sprite* wing : wings) {
         wing->setPosition(bs.width / 2, -75);
         badge_->addChild(wing, -1);
-        wing->runAction(eng::Sequence::create(eng::DelayTime::create(kBadgeGoes), TableArt::hideIt(), nullptr));
+        wing->runAction(eng::Sequence::create(eng::DelayTime::create(kBadgeGoes), ScreenArt::hideIt(), nullptr));
     }
-    badge_->runAction(eng::Sequence::create(TableArt::sound("upgrade_wingK.mp3"), eng::ScaleTo::create(0.2f, 1),
+    badge_->runAction(eng::Sequence::create(ScreenArt::sound("upgrade_wingK.mp3"), eng::ScaleTo::create(0.2f, 1),
                                             eng::DelayTime::create(kBadgeGoes - 0.2f),
-                                            TableArt::sound("upgrade_wingG.mp3"), eng::ScaleTo::create(0.2f, 0),
+                                            ScreenArt::sound("upgrade_wingG.mp3"), eng::ScaleTo::create(0.2f, 0),
                                             nullptr));
     const eng::Vec2 centre(bs.width / 2, bs.height / 2 - 10);
     addParticlesAt(badge_, "ciicle_00.plist", centre, 2, -2);
@@ -98,7 +98,7 @@ void PlayerUpgradePanel::buildBadge(const eng::Size& size) {
     addParticlesAt(badge_, "lizishan.plist", centre, 1, -2);
     addTwinkles(badge_, 2, eng::Rect(60, 0, 356, 300), eng::Rect(60, 50, 356, 300), 0.08f);
     for (const DigitPlace& d : levelDigits(level_, bs.width)) {
-        eng::Label* digit = TableArt::digits("playerUpNum.png", kGlyphW, kGlyphH, d.text);
+        eng::Label* digit = ScreenArt::digits("playerUpNum.png", kGlyphW, kGlyphH, d.text);
         if (!digit) continue;
         digit->setName("levelDigit");
         digit->setAnchorPoint(eng::Vec2(0.5f, 0.5f));

@@ -8,6 +8,7 @@
 #include "engine/menu/Menu.h"
 #include "engine/menu/MenuItem.h"
 #include "net/COnlineServer.h"
+#include "net/msg/MiniGameMsgs.h"
 #include "net/msg/PlayerMsgs.h"
 #include "net/msg/RoomMsgs.h"
 #include "shell/LoadingCircleLayer.h"
@@ -237,8 +238,8 @@ bool seatAtMatchTable(const MsgParam& param) {
 
 eng::MenuItemSprite* addButton(eng::Menu* menu, const char* normal, const char* pressed, const std::string& caption,
                                const std::string& name, const eng::Vec2& at, const std::function<void()>& onTap) {
-    eng::Sprite* up = TableArt::sprite(normal);
-    eng::Sprite* down = TableArt::sprite(pressed);
+    eng::Sprite* up = ScreenArt::sprite(normal);
+    eng::Sprite* down = ScreenArt::sprite(pressed);
     auto* item = eng::MenuItemSprite::create(up, down, [onTap](eng::Ref*) {
         UICtr::playEffect("close_wnd.mp3", false, false);
         if (onTap) onTap();
@@ -247,7 +248,7 @@ eng::MenuItemSprite* addButton(eng::Menu* menu, const char* normal, const char* 
     item->setPosition(at);
     if (item->getContentSize().width < 1) item->setContentSize(eng::Size(200, 70));
     if (!caption.empty()) {
-        eng::Label* text = TableArt::ttf(caption, 28);
+        eng::Label* text = ScreenArt::ttf(caption, 28);
         text->setName(name + "_caption");
         text->setPosition(item->getContentSize().width / 2, item->getContentSize().height / 2 + 2);
         item->addChild(text, 2);

@@ -22,6 +22,7 @@
 #include "net/msg/MatchMsgs.h"
 #include "platform/PlatformAPI.h"
 #include "shell/LoadingCircleLayer.h"
+#include "shell/ReplyRoute.h"
 #include "shell/ScreenArt.h"
 #include "shell/TipPanel.h"
 #include "shell/UICtr.h"
@@ -145,7 +146,7 @@ bool NBisaiPanel::init() {
     listNode_->setName("container_node");
     content->addChild(listNode_, 1);
 
-    emptyText_ = TableArt::ttf(UICtr::getMLWById(11028), 45);
+    emptyText_ = ScreenArt::ttf(UICtr::getMLWById(11028), 45);
     emptyText_->setPosition(kW / 2, kH * 0.4f);
     emptyText_->setVisible(false);
     content->addChild(emptyText_, 2);
@@ -240,9 +241,9 @@ void NBisaiPanel::pullBisaiMsgByMatchType(int listType) {
 
 bool NBisaiPanel::onMessage(int id, MsgParam& param) {
     using T = NBisaiPanel;
-    using Route = MessageRoute<T>;
+    using Route = ScreenRoute<T>;
     static const Route kRoutes[] = {
-        {HallMsg::MatchList, &T::onMatchList},
+        Route::reply<&T::onMatchList, &T::hideSpinner, &T::refusesList>(HallMsg::MatchList),
         {HallMsg::MatchEntryConditions, &T::onEntryConditions},
         Route::deciding(HallMsg::ReserveMatch, &T::onReserveReply),
         Route::deciding(HallMsg::JoinMatch, &T::onJoinReply),
@@ -277,16 +278,17 @@ void NBisaiPanel::sortItems(std::vector<Row>& rows) {
     std::stable_sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) { return sortKey(a) < sortKey(b); });
 }
 
-void NBisaiPanel::onMatchList(MsgParam& param) {
+void NBisaiPanel::hideSpinner() {
     if (spinner_) spinner_->deactivate();
-    if (param.status != 0) {
-        emptyText_->setVisible(true);
-        TipPanel::showTPWithErrNo(static_cast<int>(param.status), nullptr, nullptr, TipPanelType_OK);
-        return;
-    }
-    if (param.payloadLen <= 0) return;
-    NetCmd_MatchListReply reply;
-    if (!readMessage(param, reply)) return;
+}
+
+// A refused list leaves the empty list's text up; the refusal box shows.
+bool NBisaiPanel::refusesList(uint32_t) {
+    emptyText_->setVisible(true);
+    return false;
+}
+
+void NBisaiPanel::onMatchList(const NetCmd_MatchListReply& reply) {
     if (reply.listType != 2 && reply.listType != 3 && reply.listType != 6) return;
     std::vector<Row>& rows = rowsOfType(reply.listType);
     rows.clear();
@@ -761,7 +763,7 @@ void NBisaiPanel::showAwardItemMsg(int itemId, const eng::Vec2& worldPoint) {
         bubble->setAnchorPoint({1, 0});
         bubble->setName("awardItemDec");
         content->addChild(bubble, 10);
-        text = TableArt::label("", 27);
+        text = ScreenArt::label("", 27);
         text->setAnchorPoint({0, 1});
         text->setPosition(10, 53);
         text->setName("awardItemDecL");

@@ -84,7 +84,9 @@ public:
 
 private:
     void showList(int listType);
-    void onMatchList(MsgParam& param);
+    void hideSpinner();
+    bool refusesList(uint32_t status);
+    void onMatchList(const NetCmd_MatchListReply& reply);
     void onEntryConditions(MsgParam& param);
     bool onReserveReply(MsgParam& param);
     bool onJoinReply(MsgParam& param);

@@ -22,6 +22,7 @@
 #include "engine/ui/Layout.h"
 #include "match/MatchJoin.h"
 #include "net/COnlineServer.h"
+#include "net/MessageRoutes.h"
 #include "net/msg/TableMsgs.h"
 #include "shell/LoadingCircleLayer.h"
 #include "shell/LoadingToGameLayer.h"
@@ -105,21 +106,21 @@ bool QMPWSaiShiOverPanel::init() {
     score->setName("text_atlas_score");
     score->setPosition(cx + 12, 276);
     c->addChild(score, 1);
-    eng::Label* bestTitle = TableArt::label(UICtr::getMLWById(10049), 27);
+    eng::Label* bestTitle = ScreenArt::label(UICtr::getMLWById(10049), 27);
     bestTitle->setAnchorPoint({1, 0.5f});
     bestTitle->setPosition(385, 169);
     c->addChild(bestTitle);
-    eng::Label* best = TableArt::ttf("0", 27);
+    eng::Label* best = ScreenArt::ttf("0", 27);
     best->setName("max_score_text");
     best->setAnchorPoint({0, 0.5f});
     best->setTextColor(eng::Color4B(255, 255, 0, 255));
     best->setPosition(414, 169);
     c->addChild(best);
-    eng::Label* rankTitle = TableArt::label(UICtr::getMLWById(1019), 27);
+    eng::Label* rankTitle = ScreenArt::label(UICtr::getMLWById(1019), 27);
     rankTitle->setAnchorPoint({1, 0.5f});
     rankTitle->setPosition(647, 169);
     c->addChild(rankTitle);
-    eng::Label* rank = TableArt::ttf("0/0", 27);
+    eng::Label* rank = ScreenArt::ttf("0/0", 27);
     rank->setName("rank_value_text");
     rank->setAnchorPoint({0, 0.5f});
     rank->setTextColor(eng::Color4B(255, 255, 0, 255));
@@ -137,7 +138,7 @@ bool QMPWSaiShiOverPanel::init() {
                                                   [this] { playAgain(); });
     // The again caption carries the next round's cost even when its first text is empty.
     if (!again->getChildByName("btn_again_caption")) {
-        eng::Label* caption = TableArt::ttf("", 28);
+        eng::Label* caption = ScreenArt::ttf("", 28);
         caption->setName("btn_again_caption");
         caption->setPosition(again->getContentSize().width / 2, again->getContentSize().height / 2 + 2);
         again->addChild(caption, 2);
@@ -230,7 +231,7 @@ void QMPWSaiShiOverPanel::refreshUI(int matchId, const BS_New_State_2* state) {
         if (best) best->setString(std::to_string(first.bestScore));
         if (eng::Node* old = c->getChildByName("sprite_delta")) old->removeFromParent();
         if (best && static_cast<uint32_t>(first.score) >= first.bestScore && first.bestScore != 0) {
-            eng::Sprite* mark = TableArt::sprite("byfish_pwsjs_mcss.png");
+            eng::Sprite* mark = ScreenArt::sprite("byfish_pwsjs_mcss.png");
             mark->setName("sprite_delta");
             mark->setAnchorPoint({0, 0.5f});
             mark->setPosition(best->getPositionX() + best->getContentSize().width + 5, best->getPositionY());
@@ -240,7 +241,7 @@ void QMPWSaiShiOverPanel::refreshUI(int matchId, const BS_New_State_2* state) {
         if (rank) rank->setString(std::to_string(first.rank) + "/" + std::to_string(state->participants));
         if (eng::Node* old = c->getChildByName("sprite_rank_delta")) old->removeFromParent();
         if (rank && first.rankChange == 2) {
-            eng::Sprite* mark = TableArt::sprite("byfish_pwsjs_mcss.png");
+            eng::Sprite* mark = ScreenArt::sprite("byfish_pwsjs_mcss.png");
             mark->setName("sprite_rank_delta");
             mark->setAnchorPoint({0, 0.5f});
             mark->setPosition(rank->getPositionX() + rank->getContentSize().width + 5, rank->getPositionY());
@@ -278,7 +279,7 @@ void QMPWSaiShiOverPanel::refreshUI(int matchId, const BS_New_State_2* state) {
                 if (caption) caption->setString(amount);
                 break;
             }
-            eng::Label* label = TableArt::ttf(amount, 28);
+            eng::Label* label = ScreenArt::ttf(amount, 28);
             label->setName("text_condition" + k);
             label->enableOutline(eng::Color4B(151, 30, 0, 255), 2);
             label->enableShadow(eng::Color4B(255, 244, 0, 255), eng::Size(2, -2));
@@ -293,7 +294,7 @@ void QMPWSaiShiOverPanel::refreshUI(int matchId, const BS_New_State_2* state) {
                 c->convertToWorldSpace(eng::Vec2(x + caption->getContentSize().width / 2, 67)));
             caption->setPositionX(inButton.x);
         }
-        eng::Label* name = TableArt::ttf(UICtr::getMLWById(1033), 28);
+        eng::Label* name = ScreenArt::ttf(UICtr::getMLWById(1033), 28);
         name->setName("text_state_name");
         name->setAnchorPoint({1, 0.5f});
         name->setPosition(831, 67);
@@ -306,13 +307,13 @@ void QMPWSaiShiOverPanel::refreshUI(int matchId, const BS_New_State_2* state) {
     auto* leftValue = child<eng::Label>(c, "sycs_text2");
     if (state && matchState_ == 3 && remainingEntries_ >= 0) {
         if (!leftTitle) {
-            leftTitle = TableArt::label(UICtr::getMLWById(10129), 24);
+            leftTitle = ScreenArt::label(UICtr::getMLWById(10129), 24);
             leftTitle->setName("sycs_text1");
             leftTitle->setPosition(450, 20);
             c->addChild(leftTitle);
         }
         if (!leftValue) {
-            leftValue = TableArt::label("", 24);
+            leftValue = ScreenArt::label("", 24);
             leftValue->setName("sycs_text2");
             leftValue->setAnchorPoint({0, 0.5f});
             leftValue->setTextColor(eng::Color4B(255, 244, 0, 255));
@@ -425,8 +426,15 @@ void QMPWSaiShiOverPanel::joinMatchById(int id) {
 }
 
 bool QMPWSaiShiOverPanel::onMessage(int id, MsgParam& param) {
-    if (id != HallMsg::JoinMatch) return false;
-    if (!joinSent_) return true;
+    using Route = MessageRoute<QMPWSaiShiOverPanel>;
+    static const Route kRoutes[] = {
+        {HallMsg::JoinMatch, &QMPWSaiShiOverPanel::onJoinReply},
+    };
+    return routeMessage(*this, kRoutes, id, param);
+}
+
+void QMPWSaiShiOverPanel::onJoinReply(MsgParam& param) {
+    if (!joinSent_) return;
     joinSent_ = false;
     if (LoadingCircleLayer* shared = ctr()->getLoadingCircleLayer()) shared->deactivate();
     if (param.status != 0) {
@@ -438,13 +446,12 @@ bool QMPWSaiShiOverPanel::onMessage(int id, MsgParam& param) {
         const uint32_t code = param.status == 9175 || param.status == 9177 ? 0 : param.status;
         match::showJoinRefusal(
             code, param, matchId_, [] { match::joinWhenLoaded(match::notOverMatchId()); }, nullptr);
-        return true;
+        return;
     }
-    if (param.payloadLen <= 0) return true;
+    if (param.payloadLen <= 0) return;
     // The table takes a join only while this panel is not open: it closes at once, then re-seats.
     unschedule("updateSelf");
     hallMessages_.remove();
     afterScale();
     match::seatAtMatchTable(param);
-    return true;
 }

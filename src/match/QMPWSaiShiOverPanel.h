@@ -45,6 +45,7 @@ public:
     void runFallAction(eng::Node* coin);
 
 private:
+    void onJoinReply(MsgParam& param);
     void tick(float dt);
     void placeButtons(bool again);
 

@@ -27,6 +27,7 @@
 #include "shell/LoadingToGameLayer.h"
 #include "shell/MatchHallScreen.h"
 #include "shell/MediaKit.h"
+#include "shell/ReplyRoute.h"
 #include "shell/ScreenArt.h"
 #include "shell/TipPanel.h"
 #include "shell/UICtr.h"
@@ -591,28 +592,23 @@ void QMSaiShiDetailPanel::backDksListPanel() {
 }
 
 bool QMSaiShiDetailPanel::onMessage(int id, MsgParam& param) {
-    switch (id) {
-    case HallMsg::GetMatchDetail: onDetail(param); return true;
-    case HallMsg::ReserveMatch: onReserveReply(param); return true;
-    case HallMsg::JoinMatch: onJoinReply(param); return true;
-    case HallMsg::EnterMatching: onEnterMatchingReply(param); return true;
-    case HallMsg::MatchEntryConditions: onEntryConditions(param); return true;
-    default: return false;
-    }
+    using T = QMSaiShiDetailPanel;
+    using Route = ScreenRoute<T>;
+    static const Route kRoutes[] = {
+        Route::reply<&T::onDetail, &T::hideSpinner>(HallMsg::GetMatchDetail),
+        {HallMsg::ReserveMatch, &T::onReserveReply},
+        {HallMsg::JoinMatch, &T::onJoinReply},
+        {HallMsg::EnterMatching, &T::onEnterMatchingReply},
+        {HallMsg::MatchEntryConditions, &T::onEntryConditions},
+    };
+    return routeMessage(*this, kRoutes, id, param);
 }
 
-void QMSaiShiDetailPanel::onDetail(MsgParam& param) {
+void QMSaiShiDetailPanel::hideSpinner() {
     if (spinner_) spinner_->deactivate();
-    if (param.status != 0) {
-        TipPanel::showTPWithErrNo(static_cast<int>(param.status), nullptr, nullptr, TipPanelType_OK);
-        return;
-    }
-    if (param.payloadLen <= 0) {
-        UICtr::MyLog("param.bodyLength == 0");
-        return;
-    }
-    NetCmd_GetMatchDetailReply detail;
-    if (!readMessage(param, detail)) return;
+}
+
+void QMSaiShiDetailPanel::onDetail(const NetCmd_GetMatchDetailReply& detail) {
     refreshUI(matchId_, stateOfDetail(detail, leftSeconds_, matchState_), &detail, hallMode_, false, nullptr);
 }
 

@@ -70,7 +70,8 @@ public:
 
 private:
     void initStaticUIShow();
-    void onDetail(MsgParam& param);
+    void hideSpinner();
+    void onDetail(const NetCmd_GetMatchDetailReply& detail);
     void onReserveReply(MsgParam& param);
     void onJoinReply(MsgParam& param);
     void onEnterMatchingReply(MsgParam& param);

@@ -20,6 +20,7 @@
 #include "shell/MatchHallScreen.h"
 #include "shell/PlayerCardScreen.h"
 #include "shell/PlayerHeadItem.h"
+#include "shell/ReplyRoute.h"
 #include "shell/ScreenArt.h"
 #include "shell/TipPanel.h"
 #include "shell/UICtr.h"
@@ -114,10 +115,10 @@ bool QMSaiShiMatchPlayerPanel::init() {
                                    eng::Vec2(1128, 579), nullptr);
     close->setCallback([this](eng::Ref* sender) { onButtonClicked(sender, true); });
 
-    eng::Node* timeBg = TableArt::nine("byfish_bisaixq_titlebg.png", eng::Rect(30, 10, 21, 16), eng::Size(330, 44));
+    eng::Node* timeBg = ScreenArt::nine("byfish_bisaixq_titlebg.png", eng::Rect(30, 10, 21, 16), eng::Size(330, 44));
     timeBg->setPosition(cx, cy - 151);
     container_->addChild(timeBg, 0);
-    eng::Label* rest = TableArt::ttf(restText(30), 24);
+    eng::Label* rest = ScreenArt::ttf(restText(30), 24);
     rest->setName("rest_time_text");
     rest->setTextColor(eng::Color4B(75, 249, 255, 255));
     rest->setPosition(cx, cy - 151);
@@ -140,7 +141,7 @@ void QMSaiShiMatchPlayerPanel::refreshUI(int matchId, int returnKey) {
     if (!container_) return;
     auto* title = dynamic_cast<eng::Label*>(container_->getChildByName("match_title_text"));
     if (!title) {
-        title = TableArt::ttf("", 62);
+        title = ScreenArt::ttf("", 62);
         title->setName("match_title_text");
         title->setTextColor(eng::Color4B(255, 251, 156, 255));
         title->setPosition(kW / 2, 593);
@@ -272,7 +273,7 @@ void QMSaiShiMatchPlayerPanel::playerJoinInMatch(const MatchingSeatRecord* playe
     if (head) head->updatePlayer(shown);
     auto* nick = dynamic_cast<eng::Label*>(node->getChildByName("player_nick_text"));
     if (!nick) {
-        nick = TableArt::label("", 24);
+        nick = ScreenArt::label("", 24);
         nick->setName("player_nick_text");
         nick->setPosition(0, -72);
         node->addChild(nick, 1);
@@ -397,26 +398,29 @@ void QMSaiShiMatchPlayerPanel::onButtonClicked(eng::Ref* sender, bool) {
 }
 
 bool QMSaiShiMatchPlayerPanel::onMessage(int id, MsgParam& param) {
-    switch (id) {
-    case HallMsg::EnterMatching: return onEnterMatchingReply(param);
-    case HallMsg::MatchingPlayerIn: return onPlayerIn(param);
-    case HallMsg::MatchingPlayerOut: return onPlayerOut(param);
-    case HallMsg::MatchFormed: return onMatchFormed(param);
-    case HallMsg::JoinMatch: return onJoinReply(param);
-    case HallMsg::PlayerSitDown:
-    case HallMsg::OtherCannonType:
-    case HallMsg::PlayerLeave: return onTableMessage(param, id);
-    case HallMsg::MatchEntryConditions:
-        if (param.status == 0) {
-            if (auto* loading = ctr()->find<LoadingToGameLayer>(UILK_LoadingToGameLayer)) {
-                loading->setLoadDoneGameLayerCallback(nullptr);
-            }
-            stopActionByTag(kEnterTag);
-            if (spinner_) spinner_->deactivate();
-        }
-        return false;
-    default: return false;
+    using T = QMSaiShiMatchPlayerPanel;
+    using Route = ScreenRoute<T>;
+    static const Route kRoutes[] = {
+        Route::deciding(HallMsg::EnterMatching, &T::onEnterMatchingReply),
+        Route::reply<&T::onPlayerIn>(HallMsg::MatchingPlayerIn),
+        Route::reply<&T::onPlayerOut>(HallMsg::MatchingPlayerOut),
+        Route::deciding(HallMsg::MatchFormed, &T::onMatchFormed),
+        Route::deciding(HallMsg::JoinMatch, &T::onJoinReply),
+        Route::deciding(HallMsg::PlayerSitDown, &T::tableMessage<HallMsg::PlayerSitDown>),
+        Route::deciding(HallMsg::OtherCannonType, &T::tableMessage<HallMsg::OtherCannonType>),
+        Route::deciding(HallMsg::PlayerLeave, &T::tableMessage<HallMsg::PlayerLeave>),
+        {HallMsg::MatchEntryConditions, &T::onEntryConditions, Route::kPassOn},
+    };
+    return routeMessage(*this, kRoutes, id, param);
+}
+
+void QMSaiShiMatchPlayerPanel::onEntryConditions(const MsgParam& param) {
+    if (param.status != 0) return;
+    if (auto* loading = ctr()->find<LoadingToGameLayer>(UILK_LoadingToGameLayer)) {
+        loading->setLoadDoneGameLayerCallback(nullptr);
     }
+    stopActionByTag(kEnterTag);
+    if (spinner_) spinner_->deactivate();
 }
 
 bool QMSaiShiMatchPlayerPanel::onEnterMatchingReply(MsgParam& param) {
@@ -441,28 +445,14 @@ bool QMSaiShiMatchPlayerPanel::onEnterMatchingReply(MsgParam& param) {
     return true;
 }
 
-bool QMSaiShiMatchPlayerPanel::onPlayerIn(MsgParam& param) {
-    if (param.status != 0) {
-        TipPanel::showTPWithErrNo(static_cast<int>(param.status), nullptr, nullptr, TipPanelType_OK);
-        return true;
-    }
-    NetCmd_MatchingPlayerIn in;
-    if (param.payloadLen <= 0 || !readMessage(param, in)) return true;
+void QMSaiShiMatchPlayerPanel::onPlayerIn(const NetCmd_MatchingPlayerIn& in) {
     UICtr::MyLog(("OTHER IN, " + in.nickName).c_str());
     playerJoinInMatch(&in, in.seat);
-    return true;
 }
 
-bool QMSaiShiMatchPlayerPanel::onPlayerOut(MsgParam& param) {
-    if (param.status != 0) {
-        TipPanel::showTPWithErrNo(static_cast<int>(param.status), nullptr, nullptr, TipPanelType_OK);
-        return true;
-    }
-    NetCmd_MatchingPlayerOut out;
-    if (param.payloadLen <= 0 || !readMessage(param, out)) return true;
+void QMSaiShiMatchPlayerPanel::onPlayerOut(const NetCmd_MatchingPlayerOut& out) {
     restTime_ = static_cast<int>(out.remainingMs / 1000);
     playerJoinInMatch(nullptr, out.seat);
-    return true;
 }
 
 // A formed match or a join of the room's own: the body is kept whole, the table's messages are

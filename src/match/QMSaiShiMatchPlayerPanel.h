@@ -88,11 +88,16 @@ public:
 
 private:
     bool onEnterMatchingReply(MsgParam& param);
-    bool onPlayerIn(MsgParam& param);
-    bool onPlayerOut(MsgParam& param);
+    void onPlayerIn(const NetCmd_MatchingPlayerIn& in);
+    void onPlayerOut(const NetCmd_MatchingPlayerOut& out);
     bool onMatchFormed(MsgParam& param);
     bool onJoinReply(MsgParam& param);
     bool onTableMessage(MsgParam& param, int id);
+    template <uint16_t Id>
+    static bool tableMessage(QMSaiShiMatchPlayerPanel& panel, MsgParam& param) {
+        return panel.onTableMessage(param, Id);
+    }
+    void onEntryConditions(const MsgParam& param);
     void startHandOver(const MsgParam& param, bool formed);
     void dealCacheInfo();
     void refused(const MsgParam& param);

@@ -323,8 +323,11 @@ void CDrenakServer::receiveFrames() {
             eng::log("recv id %d length %d: %s", head.msgId, length, hexDump(bytes, shown, dump));
         }
         MsgParam param{head.userId, head.status, bytes + NetCmdHead::kSize, length - NetCmdHead::kSize, this};
+        droppedAsAnswer_ = false;
         const bool consumed = enumDelegate(head.msgId, param);
-        if (consumed) {
+        const bool answer = !droppedAsAnswer_;
+        droppedAsAnswer_ = false;
+        if (answer && consumed) {
             // A frame a screen takes ends the wait, an awaited reply among them, whatever else is
             // still awaited.
             lastReceive_ = getMillisecend();
@@ -333,7 +336,7 @@ void CDrenakServer::receiveFrames() {
             continue;
         }
         const auto awaited = std::find(awaited_.begin(), awaited_.end(), head.msgId);
-        if (awaited != awaited_.end()) {
+        if (answer && awaited != awaited_.end()) {
             // The reply of one request that nobody takes: the wait goes on while others are
             // unanswered.
             awaited_.erase(awaited);

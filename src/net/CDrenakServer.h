@@ -63,6 +63,10 @@ public:
     // every request sent since it started (frames of their ids) arrive within the limit, the
     // status delegate hears onMessageOuttime. Other frames nobody takes do not stop the timer.
     void sendMsg(const char* frame, int length, bool expectReply);
+    // Called by a delegate while a frame is delivered: the frame holds no usable answer (a reply
+    // cut short and dropped), so it neither ends the reply wait, whoever took it, nor answers a
+    // request; it counts as a frame nobody takes.
+    void dropAsAnswer() { droppedAsAnswer_ = true; }
     // Sends a declared record (net/Wire.h) under its own id, with `userId` in the header and a
     // reply expected; a record that cannot be built is not sent (one log line).
     template <class Record>
@@ -143,6 +147,7 @@ private:
     bool autoReconnect_ = false;
     bool debugTrace_ = false;
     bool receiving_ = false;
+    bool droppedAsAnswer_ = false;
     int64_t replyTimeoutMs_ = kReplyTimeoutMs;
     std::deque<std::string> fallbacks_;
     int lastFrameLength_ = 0;

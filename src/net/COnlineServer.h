@@ -1,19 +1,11 @@
 #pragma once
 // The hall and fishing session (game id 1): the lobby, the fishing tables and every hall panel
 // talk through it. One COnlineServerDelg hears both its login outcome and its connection events.
+#include "net/COnlineServerDelg.h"
 #include "net/OnlineSession.h"
 #include "net/msg/HallIds.h"
 
 #include <string>
-
-class COnlineServer;
-
-class COnlineServerDelg : public CDrenakServerDelg {
-public:
-    virtual void onOnlineLoginFailed(COnlineServer*, int status) { (void)status; }
-    virtual void onOnlineLoginSuccess(COnlineServer*, MsgParam& reply) { (void)reply; }
-    virtual void onOnlineLoginOuttime(COnlineServer*) {}
-};
 
 class COnlineServer : public OnlineSession {
 public:

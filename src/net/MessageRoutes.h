@@ -20,12 +20,42 @@
 //
 //         {HallMsg::EnterRoom, Route::inPart<&UICtr::room_, &RoomEntry::onEnterRoomReply>},
 //         Route::deciding(HallMsg::BackpackList, Route::inPart<&UICtr::pushes_, &PlayerPushes::onBackpackList>),
+//
+// A route table of a screen takes a reply kit as its second parameter (shell/ReplyRoute.h); its
+// reply routes read the message's record and answer a refusal before the handler sees anything:
+//
+//         Route::reply<&DHJLPanel::onRecords>(),               // void onRecords(const Record&)
+//         Route::reply<&MyInfoLayer::onHeadIconSaved>(HallMsg::HeadIcon),  // void onHeadIconSaved()
 #include "net/MsgParam.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <type_traits>
 
-template <class Owner>
+// What a reply handler takes: the record it is handed (void for a handler that takes nothing) and
+// whether it is handed the message as well.
+template <class Handle>
+struct ReplyHandlerOf;
+template <class O, class R>
+struct ReplyHandlerOf<void (O::*)(const R&)> {
+    using Record = R;
+    static constexpr bool kTakesParam = false;
+};
+template <class O, class R>
+struct ReplyHandlerOf<void (O::*)(const R&, const MsgParam&)> {
+    using Record = R;
+    static constexpr bool kTakesParam = true;
+};
+template <class O>
+struct ReplyHandlerOf<void (O::*)()> {
+    using Record = void;
+    static constexpr bool kTakesParam = false;
+};
+
+// The route table of a dispatcher without reply routes.
+struct NoReplyKit {};
+
+template <class Owner, class ReplyKit = NoReplyKit>
 struct MessageRoute {
     using Handler = void (Owner::*)(MsgParam&);
     using Reader = void (Owner::*)(const MsgParam&);
@@ -55,6 +85,25 @@ struct MessageRoute {
         return r;
     }
 
+    // A reply route: the kit reads the handler's record through the bounded reader (a payload too
+    // short for it is dropped with a log line), shows the refusal box for a status other than 0,
+    // and hands the handler the record. `Steps` are the owner's optional members, by their form:
+    //   void ()               runs first for every reply of the id (hides a spinner, say);
+    //   bool (uint32_t status) answers a refusal itself when it returns true (its own texts),
+    //                          otherwise the refusal box shows.
+    template <auto Handle, auto... Steps>
+    static constexpr MessageRoute reply(uint16_t messageId, bool passOn = false) {
+        static_assert(!std::is_same_v<ReplyKit, NoReplyKit>, "reply routes need a route table with a reply kit");
+        MessageRoute r(messageId, nullptr, passOn);
+        r.handleFunction = &ReplyKit::template answer<Owner, Handle, Steps...>;
+        return r;
+    }
+    // The same for the record's own id.
+    template <auto Handle, auto... Steps>
+    static constexpr MessageRoute reply() {
+        return reply<Handle, Steps...>(ReplyHandlerOf<decltype(Handle)>::Record::kId);
+    }
+
     // The handler `Handle` of the part the owner keeps as its member `Part`, as a plain function
     // (deciding when the handler returns bool).
     template <auto Part, auto Handle>
@@ -82,9 +131,9 @@ struct MessageRoute {
 };
 
 // Runs the first route of `id`; false when none has it.
-template <class Owner, size_t N>
-bool routeMessage(Owner& owner, const MessageRoute<Owner> (&routes)[N], int id, MsgParam& param) {
-    for (const MessageRoute<Owner>& route : routes) {
+template <class Owner, class ReplyKit, size_t N>
+bool routeMessage(Owner& owner, const MessageRoute<Owner, ReplyKit> (&routes)[N], int id, MsgParam& param) {
+    for (const MessageRoute<Owner, ReplyKit>& route : routes) {
         if (route.id == id) return route.dispatch(owner, param);
     }
     return false;

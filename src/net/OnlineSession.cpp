@@ -152,10 +152,11 @@ bool OnlineSession::onMessage(int id, MsgParam& param) {
         notifyLoginFailed(static_cast<int>(param.status));
         return true;
     }
-    // An acceptance too short for the login record is no answer: dropped, and the login's time-out
-    // goes on running.
+    // An acceptance too short for the login record is no answer: dropped, and the wait for the
+    // reply and the login's time-out go on running, so the player hears of the time-out.
     if (!holdsLoginReply(param)) {
         logDroppedMessage(id, param.payloadLen);
+        dropAsAnswer();
         return true;
     }
     loginSent_ = -1;

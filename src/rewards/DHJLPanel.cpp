@@ -15,6 +15,7 @@
 #include "net/COnlineServer.h"
 #include "shell/LoadingCircleLayer.h"
 #include "shell/MyMenuItemSprite.h"
+#include "shell/ReplyRoute.h"
 #include "shell/SceneZ.h"
 #include "shell/ScreenArt.h"
 #include "shell/TipPanel.h"
@@ -66,12 +67,12 @@ bool DHJLCell::initWithDHJLI(const DHJLItem& item) {
                     {540, stateText(item.state), "state"},
                     {704, date, "date"}};
     for (const auto& c : kColumns) {
-        eng::Label* l = TableArt::label(c.text, 26);
+        eng::Label* l = ScreenArt::label(c.text, 26);
         l->setName(c.name);
         l->setPosition(c.x, 22);
         addChild(l);
     }
-    eng::Sprite* line = TableArt::sprite("dividingLine.png");
+    eng::Sprite* line = ScreenArt::sprite("dividingLine.png");
     line->setPosition(385, -5);
     addChild(line);
     return true;
@@ -97,7 +98,7 @@ bool DHJLPanel::init() {
     setShowSize(kShow);
     eng::Node* content = getContentNode();
     const eng::Vec2 centre(kShow.width / 2, kShow.height / 2);
-    eng::Sprite* bg = TableArt::sprite("backp_bg.png");
+    eng::Sprite* bg = ScreenArt::sprite("backp_bg.png");
     bg->setPosition(centre);
     content->addChild(bg);
     eng::Menu* menu = eng::Menu::create();
@@ -109,10 +110,10 @@ bool DHJLPanel::init() {
         close->setPosition(1011, 573);
         menu->addChild(close);
     }
-    eng::Sprite* title = TableArt::sprite("font_dhjl.png");
+    eng::Sprite* title = ScreenArt::sprite("font_dhjl.png");
     title->setPosition(165, 598);
     content->addChild(title);
-    eng::Node* frame = TableArt::nine("s9_qingseBg.png", eng::Rect(10, 10, 70, 63), eng::Size(901, 397));
+    eng::Node* frame = ScreenArt::nine("s9_qingseBg.png", eng::Rect(10, 10, 70, 63), eng::Size(901, 397));
     frame->setPosition(centre.x, centre.y - 27);
     content->addChild(frame);
     const struct {
@@ -120,7 +121,7 @@ bool DHJLPanel::init() {
         float x;
     } kTitles[] = {{"订单号", 165}, {"手机/QQ号/邮箱", 332}, {"兑换名称", 524}, {"订单状态", 691}, {"下单时间", 858}};
     for (const auto& t : kTitles) {
-        eng::Label* l = TableArt::ttf(t.text, 25);
+        eng::Label* l = ScreenArt::ttf(t.text, 25);
         l->enableOutline(eng::Color4B(5, 99, 173, 255), 2);
         l->setPosition(t.x, 520);
         content->addChild(l);
@@ -145,7 +146,7 @@ void DHJLPanel::deactivate() {
     closing_ = true;
     hall_.remove();
     getContentNode()->runAction(
-        TableArt::sequence({eng::ScaleTo::create(0.1f, 0.01f), eng::CallFunc::create([this] { afterScale(); })}));
+        ScreenArt::sequence({eng::ScaleTo::create(0.1f, 0.01f), eng::CallFunc::create([this] { afterScale(); })}));
 }
 
 void DHJLPanel::afterScale() {
@@ -162,14 +163,16 @@ void DHJLPanel::closeTouched() {
 }
 
 bool DHJLPanel::onMessage(int id, MsgParam& param) {
-    if (id != HallMsg::ExchangeRecords) return false;
-    spinner_->deactivate();
-    if (param.status != 0) {
-        TipPanel::showTPWithErrNo(static_cast<int>(param.status), nullptr, nullptr, TipPanelType_OK);
-        return true;
-    }
-    NetCmd_ExchangeRecordsReply reply;
-    if (param.payloadLen <= 0 || !readMessage(param, reply)) return true;
+    using Route = ScreenRoute<DHJLPanel>;
+    static const Route kRoutes[] = {
+        Route::reply<&DHJLPanel::onRecords, &DHJLPanel::hideSpinner>(),
+    };
+    return routeMessage(*this, kRoutes, id, param);
+}
+
+void DHJLPanel::hideSpinner() { spinner_->deactivate(); }
+
+void DHJLPanel::onRecords(const NetCmd_ExchangeRecordsReply& reply) {
     if (list_) {
         list_->removeFromParent();
         list_ = nullptr;
@@ -193,5 +196,4 @@ bool DHJLPanel::onMessage(int id, MsgParam& param) {
     list_->setPosition(kShow.width / 2 - 420, kShow.height / 2 - 215);
     getContentNode()->addChild(list_, 2);
     list_->setContentOffset(eng::Vec2(0, kListHeight - container_->getContentSize().height));
-    return true;
 }

@@ -47,6 +47,9 @@ public:
     const char* typeName() const override { return "DHJLPanel"; }
 
 private:
+    void hideSpinner();
+    void onRecords(const NetCmd_ExchangeRecordsReply& reply);
+
     LoadingCircleLayer* spinner_ = nullptr;
     eng::ui::ScrollView* list_ = nullptr;
     eng::Node* container_ = nullptr;

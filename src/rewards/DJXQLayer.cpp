@@ -14,6 +14,7 @@
 #include "engine/services/FileUtils.h"
 #include "net/COnlineServer.h"
 #include "net/MessageRoutes.h"
+#include "net/msg/MiniGameMsgs.h"
 #include "net/msg/RewardMsgs.h"
 #include "platform/PlatformAPI.h"
 #include "rewards/DHJLPanel.h"
@@ -117,7 +118,7 @@ bool DJXQLayer::initDJXQLayerWithItemId(int exchangeId) {
     setShowSize(kShow);
     eng::Node* content = getContentNode();
     const float w = kShow.width;
-    eng::Sprite* bg = TableArt::sprite("backp_bg.png");
+    eng::Sprite* bg = ScreenArt::sprite("backp_bg.png");
     bg->setPosition(w / 2, kShow.height / 2);
     content->addChild(bg);
 
@@ -136,33 +137,33 @@ bool DJXQLayer::initDJXQLayerWithItemId(int exchangeId) {
         ok->setPosition(w / 2, 130);
         menu->addChild(ok);
     }
-    eng::Sprite* title = TableArt::sprite("fuihuanXiangqingFont.png");
+    eng::Sprite* title = ScreenArt::sprite("fuihuanXiangqingFont.png");
     title->setPosition(135, 578);
     content->addChild(title);
-    eng::Label* note = TableArt::label("注：因资料填写有误导致的兑换失败需自行承担责任！官方对奖品兑换保留最终解释权。",
-                                       22);
+    eng::Label* note =
+        ScreenArt::label("注：因资料填写有误导致的兑换失败需自行承担责任！官方对奖品兑换保留最终解释权。", 22);
     note->setColor(kYellow);
     note->setPosition(w / 2, 60);
     content->addChild(note);
     const bool local = !row->ResName.empty() && UICtr::isLocalHaveFile(row->ResName.c_str());
     eng::Sprite* picture = local ? eng::Sprite::create(eng::FileUtils::getInstance()->getWritablePath() + row->ResName)
                                  : nullptr;
-    if (!picture) picture = TableArt::sprite("duihuanMoRen.png");
+    if (!picture) picture = ScreenArt::sprite("duihuanMoRen.png");
     picture->setPosition(w / 2 - 192, 430);
     content->addChild(picture, 2);
     char price[64];
     std::snprintf(price, sizeof price, "奖卷：%d张", row->NeedPrizeNum);
-    eng::Label* priceL = TableArt::label(price, 35);
+    eng::Label* priceL = ScreenArt::label(price, 35);
     priceL->setColor(eng::Color3B(255, 238, 71));
     priceL->enableOutline(eng::Color4B(0, 0, 0, 255), 2);
     priceL->setAnchorPoint(eng::Vec2(0, 0.5f));
     priceL->setPosition(520, 400);
     content->addChild(priceL);
-    eng::Label* nameL = TableArt::label(row->ExchangItemName, 35);
+    eng::Label* nameL = ScreenArt::label(row->ExchangItemName, 35);
     nameL->setAnchorPoint(eng::Vec2(0, 0.5f));
     nameL->setPosition(520, 450);
     content->addChild(nameL);
-    eng::Label* hint = TableArt::label("", 25);
+    eng::Label* hint = ScreenArt::label("", 25);
     hint->setName("formHint");
     hint->setColor(kYellow);
     hint->setPosition(w / 2, 230);
@@ -172,7 +173,7 @@ bool DJXQLayer::initDJXQLayerWithItemId(int exchangeId) {
     std::vector<const FieldLook*> looks;
     if (type_ == 1) {
         looks.push_back(&kMobileLook);
-        eng::Sprite* icon = TableArt::sprite("jiangquanItemIcon.png");
+        eng::Sprite* icon = ScreenArt::sprite("jiangquanItemIcon.png");
         icon->setPosition(w / 2 - 140, 440);
         content->addChild(icon);
         picture->setPosition(w / 2 - 110, 410);
@@ -191,11 +192,11 @@ bool DJXQLayer::initDJXQLayerWithItemId(int exchangeId) {
         hint->setString("如有任何疑问，请联系客服微信: " + account);
     }
     for (const FieldLook* f : looks) {
-        eng::Label* t = TableArt::label(f->title, 35);
+        eng::Label* t = ScreenArt::label(f->title, 35);
         t->setAnchorPoint(eng::Vec2(1, 0.5f));
         t->setPosition(f->titleX, f->y);
         content->addChild(t);
-        eng::Node* box = TableArt::nine("s9_fontBg.png", kBoxInsets, f->box);
+        eng::Node* box = ScreenArt::nine("s9_fontBg.png", kBoxInsets, f->box);
         box->setAnchorPoint(eng::Vec2(0, 0.5f));
         box->setPosition(f->titleX + 10, f->y);
         content->addChild(box);
@@ -218,7 +219,7 @@ bool DJXQLayer::initDJXQLayerWithItemId(int exchangeId) {
         const SCConfig* tel = SCList::getConfigByName("KFTel");
         if (!qq->scValue.empty()) service += "客服QQ:" + qq->scValue + "    ";
         if (!tel->scValue.empty()) service += "客服电话:" + tel->scValue;
-        eng::Label* s = TableArt::label(service, 25);
+        eng::Label* s = ScreenArt::label(service, 25);
         s->setColor(kYellow);
         s->setPosition(w / 2, 190);
         content->addChild(s);
@@ -326,7 +327,14 @@ void DJXQLayer::exchangeTouched() {
 }
 
 bool DJXQLayer::onMessage(int id, MsgParam& param) {
-    if (id != HallMsg::ExchangeOrder) return false;
+    using Route = MessageRoute<DJXQLayer>;
+    static const Route kRoutes[] = {
+        Route::deciding(HallMsg::ExchangeOrder, &DJXQLayer::onOrder),
+    };
+    return routeMessage(*this, kRoutes, id, param);
+}
+
+bool DJXQLayer::onOrder(MsgParam& param) {
     bool consumed = true;
     onOrderReply(param, consumed);
     return consumed;

@@ -43,6 +43,8 @@ public:
 
 private:
     std::string textOf(Field f) const;
+    // Whether the order's reply is this panel's alone (a prize it does not list is left to others).
+    bool onOrder(MsgParam& param);
     void onOrderReply(MsgParam& param, bool& consumed);
 
     int exchangeId_ = 0;

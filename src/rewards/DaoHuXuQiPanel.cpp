@@ -65,12 +65,12 @@ DaoHuXuQiItem* DaoHuXuQiItem::createXuqiItemWithId(int itemCode) { return eng::c
 bool DaoHuXuQiItem::initXuqiItemWithId(int itemCode) {
     if (!eng::Node::init()) return false;
     setContentSize(eng::Size(kWidth, kHeight));
-    eng::Node* bg = TableArt::nine("s9_fontBg.png", kBoxInsets, getContentSize());
+    eng::Node* bg = ScreenArt::nine("s9_fontBg.png", kBoxInsets, getContentSize());
     bg->setPosition(kWidth / 2, kHeight / 2);
     addChild(bg);
     const CannonUpgradeConfig* row = CannonUpgradeList::getCannonById(itemCode);
     if (!row) return true;
-    eng::Sprite* plate = TableArt::sprite("back_itD.png");
+    eng::Sprite* plate = ScreenArt::sprite("back_itD.png");
     plate->setAnchorPoint(eng::Vec2(0.5f, 0));
     plate->setPosition(121, 86);
     addChild(plate);
@@ -80,7 +80,7 @@ bool DaoHuXuQiItem::initXuqiItemWithId(int itemCode) {
         preview_->setPosition(plate->getContentSize().width / 2, 23);
         plate->addChild(preview_);
     }
-    eng::Sprite* line = TableArt::sprite("line_FP.png");
+    eng::Sprite* line = ScreenArt::sprite("line_FP.png");
     line->setScale(0.5f);
     line->setPosition(121, 225);
     addChild(line);
@@ -88,11 +88,11 @@ bool DaoHuXuQiItem::initXuqiItemWithId(int itemCode) {
     for (char c : row->ItemDesc) {
         if (c != '#') desc += c;
     }
-    eng::Label* descL = TableArt::ttf(desc, 22);
+    eng::Label* descL = ScreenArt::ttf(desc, 22);
     descL->setDimensions(230, 0);
     descL->setPosition(121, 50);
     addChild(descL);
-    eng::Label* name = TableArt::ttf(row->Name, 25);
+    eng::Label* name = ScreenArt::ttf(row->Name, 25);
     name->setPosition(121, 247);
     addChild(name);
     return true;
@@ -114,10 +114,10 @@ bool DaoHuXuQiPanel::initDaoHuXuQiPanelWith(int itemCode) {
     setIsCloseTouchInOutsize(false);
     eng::Node* content = getContentNode();
     const eng::Vec2 centre(kShow.width / 2, kShow.height / 2);
-    frame_ = TableArt::nine("backp_tishi.png", kFrameInsets, eng::Size(700, 435));
+    frame_ = ScreenArt::nine("backp_tishi.png", kFrameInsets, eng::Size(700, 435));
     frame_->setPosition(centre);
     content->addChild(frame_);
-    eng::Label* title = TableArt::ttf("道具续期", 30);
+    eng::Label* title = ScreenArt::ttf("道具续期", 30);
     title->enableOutline(eng::Color4B(9, 0, 70, 255), 2);
     title->setPosition(centre.x, centre.y + 172);
     content->addChild(title);
@@ -138,12 +138,12 @@ bool DaoHuXuQiPanel::initDaoHuXuQiPanelWith(int itemCode) {
         menu->addChild(ok);
     }
 
-    eng::Node* box = TableArt::nine("s9_fontBg.png", kBoxInsets, eng::Size(339, 230));
+    eng::Node* box = ScreenArt::nine("s9_fontBg.png", kBoxInsets, eng::Size(339, 230));
     box->setAnchorPoint(eng::Vec2(0, 0));
     box->setPosition(497, 259);
     content->addChild(box, 2);
     for (float y : {77.f, 154.f}) {
-        eng::Sprite* line = TableArt::sprite("line_FP.png");
+        eng::Sprite* line = ScreenArt::sprite("line_FP.png");
         line->setScale(0.8f);
         line->setPosition(339.f / 2, y);
         box->addChild(line);
@@ -152,21 +152,21 @@ bool DaoHuXuQiPanel::initDaoHuXuQiPanelWith(int itemCode) {
     radios->setPosition(0, 0);
     box->addChild(radios, 2);
     for (int i = 0; i < 3; ++i) {
-        eng::Sprite* icon = TableArt::sprite("room_zs.png");
+        eng::Sprite* icon = ScreenArt::sprite("room_zs.png");
         icon->setPosition(238, i == 0 ? 190 : i == 1 ? 118 : 46);
         box->addChild(icon);
-        optionL_[i] = TableArt::ttf("", 30);
+        optionL_[i] = ScreenArt::ttf("", 30);
         optionL_[i]->setAnchorPoint(eng::Vec2(0, 0.5f));
         optionL_[i]->setPosition(80, kRowY[i]);
         box->addChild(optionL_[i]);
-        auto* radio = eng::MenuItemSprite::create(TableArt::sprite("yuedlb_xuanzequan.png"),
-                                                  TableArt::sprite("yuedlb_xuanzequan.png"),
+        auto* radio = eng::MenuItemSprite::create(ScreenArt::sprite("yuedlb_xuanzequan.png"),
+                                                  ScreenArt::sprite("yuedlb_xuanzequan.png"),
                                                   [this, i](eng::Ref*) { chooseOption(i + 1); });
         radio->setName("option" + std::to_string(i + 1));
         radio->setPosition(40, kRowY[i]);
         radios->addChild(radio);
     }
-    ring_ = TableArt::sprite("yuedlb_xuanzhongquan.png");
+    ring_ = ScreenArt::sprite("yuedlb_xuanzhongquan.png");
     ring_->setPosition(40, kRowY[0]);
     ring_->setVisible(false);
     box->addChild(ring_, 3);

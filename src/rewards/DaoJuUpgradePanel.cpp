@@ -40,14 +40,14 @@ bool hasCannonRows(int itemCode) {
 }
 
 eng::Node* frameOn(eng::Node* content) {
-    eng::Node* frame = TableArt::nine("backp_tishi.png", kFrameInsets, kFrame);
+    eng::Node* frame = ScreenArt::nine("backp_tishi.png", kFrameInsets, kFrame);
     frame->setPosition(content->getContentSize().width / 2, content->getContentSize().height / 2);
     content->addChild(frame);
     return frame;
 }
 
 eng::Label* titleOn(eng::Node* frame, const std::string& text, float size) {
-    eng::Label* title = TableArt::ttf(text, size);
+    eng::Label* title = ScreenArt::ttf(text, size);
     title->enableOutline(eng::Color4B(9, 0, 70, 255), 2);
     title->setPosition(kFrame.width / 2 - 5, 390);
     frame->addChild(title);
@@ -107,15 +107,15 @@ void DaoJuUpgradePanel::setItemCode(int itemCode) {
         up->setName("upgrade");
         up->setPosition(kFrame.width / 2 - 5, 40);
         menu->addChild(up);
-        eng::Sprite* icon = TableArt::sprite("room_zs.png");
+        eng::Sprite* icon = ScreenArt::sprite("room_zs.png");
         icon->setScale(0.9f);
         icon->setAnchorPoint(eng::Vec2(0, 0.5f));
-        eng::Label* cost = TableArt::label(std::to_string(cost_), 35);
+        eng::Label* cost = ScreenArt::label(std::to_string(cost_), 35);
         cost->setName("cost");
         cost->setAnchorPoint(eng::Vec2(0, 0.5f));
         const float iconW = icon->getContentSize().width * 0.9f;
         const float total = iconW + 5 + cost->getContentSize().width;
-        const eng::Vec2 mid = TableArt::middleOf(up);
+        const eng::Vec2 mid = ScreenArt::middleOf(up);
         icon->setPosition(mid.x + 5 - total / 2, mid.y + 5);
         cost->setPosition(icon->getPositionX() + iconW + 5, mid.y + 5);
         up->addChild(icon);
@@ -128,7 +128,7 @@ void DaoJuUpgradePanel::setItemCode(int itemCode) {
             window_->addChild(card, 3);
         }
     }
-    eng::Sprite* arrow = TableArt::sprite("back_tishiJt.png");
+    eng::Sprite* arrow = ScreenArt::sprite("back_tishiJt.png");
     arrow->setPosition(kFrame.width / 2 - 5, kFrame.height / 2);
     window_->addChild(arrow);
 }
@@ -242,7 +242,7 @@ bool DJUpgradeAnimation::initDJUpgradeAnimationWith(int itemId, int level) {
     }
     static const char* const kFirst[3] = {"shengji_fen0.png", "shengji_lan0.png", "shengji_lv0.png"};
     for (int i = 0; i < 3; ++i) {
-        fireworks_[i] = TableArt::sprite(kFirst[i]);
+        fireworks_[i] = ScreenArt::sprite(kFirst[i]);
         fireworks_[i]->setVisible(false);
         content->addChild(fireworks_[i], 2);
         delays_[i] = eng::Random::range(0, 2);
@@ -260,7 +260,7 @@ void DJUpgradeAnimation::burst(int i) {
     const eng::Vec2 home[3] = {{w / 2, h / 2 + 150}, {w / 2 + 150, h / 2 + 80}, {w / 2 - 150, h / 2 + 80}};
     eng::Sprite* f = fireworks_[i];
     const eng::Vec2 at = home[i];
-    f->runAction(TableArt::sequence({
+    f->runAction(ScreenArt::sequence({
         eng::DelayTime::create(static_cast<float>(delays_[i])),
         eng::CallFunc::create([f, at] {
             f->setPosition(at.x + static_cast<float>(eng::Random::range(0, 49)),
@@ -268,7 +268,7 @@ void DJUpgradeAnimation::burst(int i) {
             f->setVisible(true);
             UICtr::playEffect("shengji_yanhua.mp3", false, false);
         }),
-        TableArt::once(TableArt::frames(kFrames[i], 0, 7, kDelay[i])),
+        ScreenArt::once(ScreenArt::frames(kFrames[i], 0, 7, kDelay[i])),
         eng::CallFunc::create([this, i] {
             fireworks_[i]->setVisible(false);
             burst(i);
@@ -318,7 +318,7 @@ bool DJUpSucceedTipPanel::initDJUpSucceedTipPanelWith(int itemCode) {
     const CannonUpgradeConfig* rows[2] = {CannonUpgradeList::getCannonById(itemCode),
                                           CannonUpgradeList::getCannonById(itemCode + 1)};
     for (int k = 0; k < 2; ++k) {
-        eng::Sprite* plate = TableArt::sprite("back_itD.png");
+        eng::Sprite* plate = ScreenArt::sprite("back_itD.png");
         plate->setPosition((k + 1) * kFrame.width / 3 - 5, kFrame.height / 2);
         frame_->addChild(plate);
         const eng::Size p = plate->getContentSize();
@@ -327,11 +327,11 @@ bool DJUpSucceedTipPanel::initDJUpSucceedTipPanelWith(int itemCode) {
             cannon->setPosition(p.width / 2, 10);
             plate->addChild(cannon);
         }
-        eng::Label* name = TableArt::ttf(rows[k]->Name, 26);
+        eng::Label* name = ScreenArt::ttf(rows[k]->Name, 26);
         name->setPosition(p.width / 2, p.height + 22);
         plate->addChild(name);
     }
-    eng::Sprite* arrow = TableArt::sprite("back_tishiJt.png");
+    eng::Sprite* arrow = ScreenArt::sprite("back_tishiJt.png");
     arrow->setPosition(kFrame.width / 2 - 5, kFrame.height / 2);
     frame_->addChild(arrow);
     const eng::Color3B white(255, 255, 255);
@@ -340,7 +340,7 @@ bool DJUpSucceedTipPanel::initDJUpSucceedTipPanelWith(int itemCode) {
         {"您的", white}, {rows[0]->Name, yellow}, {"已升级为", white}, {rows[1]->Name, yellow}};
     float x = 75;
     for (const auto& piece : pieces) {
-        eng::Label* l = TableArt::label(piece.first, 30);
+        eng::Label* l = ScreenArt::label(piece.first, 30);
         l->setColor(piece.second);
         l->enableOutline(eng::Color4B(20, 39, 89, 255), 1);
         l->setAnchorPoint(eng::Vec2(0, 0.5f));
@@ -348,7 +348,7 @@ bool DJUpSucceedTipPanel::initDJUpSucceedTipPanelWith(int itemCode) {
         frame_->addChild(l);
         x += l->getContentSize().width;
     }
-    eng::Label* next = TableArt::label(rows[1]->UpgradeDesc, 30);
+    eng::Label* next = ScreenArt::label(rows[1]->UpgradeDesc, 30);
     next->setColor(yellow);
     next->enableOutline(eng::Color4B(20, 39, 89, 255), 1);
     next->setPosition(kFrame.width / 2, 60);

@@ -20,6 +20,7 @@
 #include "rewards/DJXQLayer.h"
 #include "shell/LoadingCircleLayer.h"
 #include "shell/MyMenuItemSprite.h"
+#include "shell/ReplyRoute.h"
 #include "shell/SceneZ.h"
 #include "shell/ScreenArt.h"
 #include "shell/TipPanel.h"
@@ -51,24 +52,24 @@ bool DuihuanCell::initDHCellWithExchangItemID(int exchangeId) {
     const eng::Size s = getContentSize();
     const bool local = !row->ResName.empty() && UICtr::isLocalHaveFile(row->ResName.c_str());
     eng::Sprite* picture = local ? eng::Sprite::create(eng::FileUtils::getInstance()->getWritablePath() + row->ResName)
-                                 : TableArt::sprite("duihuanMoRen.png");
-    if (!picture) picture = TableArt::sprite("duihuanMoRen.png");
+                                 : ScreenArt::sprite("duihuanMoRen.png");
+    if (!picture) picture = ScreenArt::sprite("duihuanMoRen.png");
     picture->setPosition(s.width / 2, s.height / 2 + 44);
     addChild(picture, 3);
     if (exchangeId == 10 || exchangeId == 30 || exchangeId == 50) {
-        eng::Sprite* ticket = TableArt::sprite("jiangquanItemIcon.png");
+        eng::Sprite* ticket = ScreenArt::sprite("jiangquanItemIcon.png");
         ticket->setPosition(s.width / 2, s.height / 2 + 44);
         addChild(ticket, 1);
         picture->setPosition(s.width / 2 + 30, s.height / 2 + 12);
     }
-    eng::Label* name = TableArt::ttf(row->ExchangItemName, 26);
+    eng::Label* name = ScreenArt::ttf(row->ExchangItemName, 26);
     name->enableOutline(eng::Color4B(5, 99, 173, 255), 2);
     name->setPosition(s.width / 2, 70);
     addChild(name);
-    eng::Sprite* icon = TableArt::sprite("jiangquanFishIcon.png");
+    eng::Sprite* icon = ScreenArt::sprite("jiangquanFishIcon.png");
     icon->setScale(0.4f);
     const float iconW = icon->getContentSize().width * 0.4f;
-    eng::Label* price = TableArt::ttf(std::to_string(row->NeedPrizeNum), 26);
+    eng::Label* price = ScreenArt::ttf(std::to_string(row->NeedPrizeNum), 26);
     price->setName("price");
     price->setColor(eng::Color3B(255, 255, 0));
     price->enableOutline(eng::Color4B(0, 38, 61, 255), 2);
@@ -120,7 +121,7 @@ bool DuihuanLayer::init() {
     setIsCloseTouchInOutsize(false);
     eng::Node* content = getContentNode();
     const eng::Vec2 centre(kShow.width / 2, kShow.height / 2);
-    eng::Sprite* bg = TableArt::sprite("backp_bg.png");
+    eng::Sprite* bg = ScreenArt::sprite("backp_bg.png");
     bg->setPosition(centre);
     content->addChild(bg);
 
@@ -139,14 +140,14 @@ bool DuihuanLayer::init() {
                                                        [this](eng::Ref*) { recordsTouched(); })) {
         records->setName("recordsBtn");
         records->setPosition(kShow.width - 177, 100);
-        eng::Label* l = TableArt::ttf("兑换记录", 30);
+        eng::Label* l = ScreenArt::ttf("兑换记录", 30);
         l->enableOutline(eng::Color4B(25, 89, 0, 255), 2);
         l->setPosition(95, 40);
         records->addChild(l);
         menu->addChild(records);
     }
 
-    frame_ = TableArt::nine("s9_qingseBg.png", eng::Rect(10, 10, 70, 63), eng::Size(901, kListHeight));
+    frame_ = ScreenArt::nine("s9_qingseBg.png", eng::Rect(10, 10, 70, 63), eng::Size(901, kListHeight));
     frame_->setPosition(centre.x - 5, centre.y + 15);
     content->addChild(frame_);
     const std::vector<const ExchangeConfig*> rows = shownRows(Player::currentPlayer()->getJiangquanNum());
@@ -170,33 +171,33 @@ bool DuihuanLayer::init() {
     arrows_ = ExchangeList::getInstance()->size() > 3;
     if (arrows_) {
         const eng::Size fs = frame_->getContentSize();
-        eng::Sprite* right = TableArt::sprite("backp_jiantou.png");
+        eng::Sprite* right = ScreenArt::sprite("backp_jiantou.png");
         right->setPosition(fs.width, fs.height / 2);
         frame_->addChild(right, 4);
-        eng::Sprite* left = TableArt::sprite("backp_jiantou.png");
+        eng::Sprite* left = ScreenArt::sprite("backp_jiantou.png");
         left->setFlippedX(true);
         left->setPosition(0, fs.height / 2);
         frame_->addChild(left, 4);
     }
 
-    eng::Sprite* plate = TableArt::sprite("backp_jbd.png");
+    eng::Sprite* plate = ScreenArt::sprite("backp_jbd.png");
     plate->setPosition(210, 110);
     content->addChild(plate);
-    ticketL_ = TableArt::label("123", 30);
+    ticketL_ = ScreenArt::label("123", 30);
     ticketL_->setName("ticketL");
     ticketL_->enableOutline(eng::Color4B(0, 0, 0, 255), 2);
     ticketL_->setAnchorPoint(eng::Vec2(1, 0.5f));
     ticketL_->setPosition(plate->getContentSize().width - 10, plate->getContentSize().height / 2);
     plate->addChild(ticketL_);
-    eng::Sprite* icon = TableArt::sprite("jiangquanFishIcon.png");
+    eng::Sprite* icon = ScreenArt::sprite("jiangquanFishIcon.png");
     icon->setScale(0.6f);
     icon->setPosition(0, plate->getContentSize().height / 2);
     plate->addChild(icon);
-    eng::Sprite* title = TableArt::sprite("font_duihuan.png");
+    eng::Sprite* title = ScreenArt::sprite("font_duihuan.png");
     title->setPosition(160, 595);
     content->addChild(title);
-    eng::Label* hint = TableArt::label("除“深海狂鲨”之外的捕鱼场都能获得奖券。\n越高级的捕鱼场，掉落奖券的数量越多！",
-                                       25);
+    eng::Label* hint = ScreenArt::label("除“深海狂鲨”之外的捕鱼场都能获得奖券。\n越高级的捕鱼场，掉落奖券的数量越多！",
+                                        25);
     hint->setPosition(bg->getContentSize().width * 0.5f + 20, 85);
     bg->addChild(hint);
     return true;

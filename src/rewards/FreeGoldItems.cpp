@@ -16,6 +16,7 @@
 #include "net/MsgParam.h"
 #include "net/msg/RewardMsgs.h"
 #include "shell/LobbyScreen.h"
+#include "shell/ReplyRoute.h"
 #include "shell/ScreenArt.h"
 #include "shell/TipPanel.h"
 #include "shell/UICtr.h"

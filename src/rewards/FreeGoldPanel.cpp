@@ -32,6 +32,7 @@
 #include "shell/ItemsReceived.h"
 #include "shell/LobbyScreen.h"
 #include "shell/MyMenuItemSprite.h"
+#include "shell/ReplyRoute.h"
 #include "shell/ScreenArt.h"
 #include "shell/TipPanel.h"
 #include "shell/UICtr.h"
@@ -595,16 +596,17 @@ void FreeGoldPanel::lineBtnTouched() {
 // --- replies -----------------------------------------------------------------------------------------------
 
 bool FreeGoldPanel::onMessage(int id, MsgParam& param) {
-    using Route = MessageRoute<FreeGoldPanel>;
+    using T = FreeGoldPanel;
+    using Route = ScreenRoute<T>;
     static const Route kRoutes[] = {
-        Route::deciding(HallMsg::DailyLoginClaim, &FreeGoldPanel::onDailyLogin),
-        Route::deciding(HallMsg::VipLoginReward, &FreeGoldPanel::onVipLogin),
-        Route::deciding(HallMsg::OnlineTimeReward, &FreeGoldPanel::onOnlineTime),
-        Route::deciding(HallMsg::ShareGiftCode, &FreeGoldPanel::onShareCode),
-        Route::deciding(HallMsg::GiftCodeExchange, &FreeGoldPanel::onGiftCode),
-        Route::deciding(HallMsg::UsedCodeReward, &FreeGoldPanel::onUsedCodes),
-        Route::deciding(HallMsg::GoodReviewReward, &FreeGoldPanel::onGoodReview),
-        Route::deciding(HallMsg::MonthLoginBoxes, &FreeGoldPanel::onMonthBoxes),
+        Route::deciding(HallMsg::DailyLoginClaim, &T::onDailyLogin),
+        Route::reply<&T::onVipLogin, &T::refusesVipLogin>(HallMsg::VipLoginReward),
+        Route::reply<&T::onOnlineTime, &T::refusesOnlineTime>(HallMsg::OnlineTimeReward),
+        Route::reply<&T::onShareCode>(HallMsg::ShareGiftCode),
+        Route::reply<&T::onGiftCode, &T::refusesGiftCode>(HallMsg::GiftCodeExchange),
+        Route::reply<&T::onUsedCodes, &T::refusesUsedCodes>(HallMsg::UsedCodeReward),
+        Route::reply<&T::onGoodReview, &T::refusesGoodReview>(HallMsg::GoodReviewReward),
+        Route::reply<&T::onMonthBoxes>(HallMsg::MonthLoginBoxes),
     };
     return routeMessage(*this, kRoutes, id, param);
 }
@@ -642,21 +644,19 @@ bool FreeGoldPanel::onDailyLogin(MsgParam& param) {
     return true;
 }
 
-bool FreeGoldPanel::onVipLogin(MsgParam& param) {
-    if (param.status == kAlreadyClaimed) {
+bool FreeGoldPanel::refusesVipLogin(uint32_t status) {
+    if (status == kAlreadyClaimed) {
         box("领取失败，登录奖励已领取。");
         return true;
     }
-    if (param.status == kNotVip) {
+    if (status == kNotVip) {
         box("抱歉，您不是VIP玩家。");
         return true;
     }
-    if (param.status != 0) {
-        refusal(param.status);
-        return true;
-    }
-    NetCmd_VipLoginRewardReply reply;
-    if (param.payloadLen <= 0 || !readMessage(param, reply)) return true;
+    return false;
+}
+
+void FreeGoldPanel::onVipLogin(const NetCmd_VipLoginRewardReply& reply) {
     UICtr::shareUICtr()->setIsGotVipMRDLP(true);
     if (dailyBadge_ > 0) --dailyBadge_;
     setBadge(kDailyLogin, dailyBadge_);
@@ -664,24 +664,21 @@ bool FreeGoldPanel::onVipLogin(MsgParam& param) {
     flyGold(saturateToInt(static_cast<int64_t>(reply.goldWon)), 10, eng::Vec2(450, 660));
     setGold(reply.goldAfter);
     showVipDLItem();
-    return true;
 }
 
-bool FreeGoldPanel::onOnlineTime(MsgParam& param) {
-    if (param.status == kOnlineFailed) {
+bool FreeGoldPanel::refusesOnlineTime(uint32_t status) {
+    if (status == kOnlineFailed) {
         box("抱歉，领取失败。");
         return true;
     }
-    if (param.status == kNotVip) {
+    if (status == kNotVip) {
         UICtr::shareUICtr()->openPanel(UILK_VipLayer);
         return true;
     }
-    if (param.status != 0) {
-        refusal(param.status);
-        return true;
-    }
-    NetCmd_OnlineTimeRewardReply reply;
-    if (param.payloadLen <= 0 || !readMessage(param, reply)) return true;
+    return false;
+}
+
+void FreeGoldPanel::onOnlineTime(const NetCmd_OnlineTimeRewardReply& reply) {
     int waiting = 0;
     for (uint8_t state : reply.boxStates) waiting += state == 0;
     if (reply.vipState == 0 && isVip()) ++waiting;
@@ -715,7 +712,6 @@ bool FreeGoldPanel::onOnlineTime(MsgParam& param) {
         refreshLobby();
     }
     if (topUpBtn_ && isVip()) topUpBtn_->setVisible(false);
-    return true;
 }
 
 void FreeGoldPanel::showOnline() {
@@ -738,20 +734,13 @@ void FreeGoldPanel::tickOnline() {
 }
 
 // The code to share goes out as a link through the platform.
-bool FreeGoldPanel::onShareCode(MsgParam& param) {
-    if (param.status != 0) {
-        refusal(param.status);
-        return true;
-    }
-    NetCmd_ShareGiftCodeReply reply;
-    if (param.payloadLen <= 0 || !readMessage(param, reply)) return true;
+void FreeGoldPanel::onShareCode(const NetCmd_ShareGiftCodeReply& reply) {
     std::string link = SCList::getConfigByName("WXShareLink")->scValue + std::to_string(reply.code);
     if (link.size() > kShareLinkBytes) link = CUtility::cutAtCharacter(link, kShareLinkBytes);
     PlatformAPI::wxShareLink(link, shareScene_);
-    return true;
 }
 
-bool FreeGoldPanel::onGiftCode(MsgParam& param) {
+bool FreeGoldPanel::refusesGiftCode(uint32_t status) {
     static const struct {
         uint32_t status;
         const char* text;
@@ -759,18 +748,16 @@ bool FreeGoldPanel::onGiftCode(MsgParam& param) {
                   {9130, "抱歉，这张奖券过期了！"},
                   {9134, "您已经领取过好友互动的兑换码啦~"},
                   {9150, "抱歉，不可以兑换自己的礼品码！"}};
-    if (param.status != 0) {
-        for (const auto& t : kTexts) {
-            if (t.status == param.status) {
-                box(t.text);
-                return true;
-            }
+    for (const auto& t : kTexts) {
+        if (t.status == status) {
+            box(t.text);
+            return true;
         }
-        refusal(param.status);
-        return true;
     }
-    NetCmd_GiftCodeExchangeReply reply;
-    if (param.payloadLen <= 0 || !readMessage(param, reply)) return true;
+    return false;
+}
+
+void FreeGoldPanel::onGiftCode(const NetCmd_GiftCodeExchangeReply& reply) {
     std::vector<int> ids;
     std::vector<int> counts;
     for (const FreeGoldAmount& a : reply.amounts) {
@@ -781,20 +768,17 @@ bool FreeGoldPanel::onGiftCode(MsgParam& param) {
     }
     if (!ids.empty()) ItemsReceived::show(ids, counts, {});
     refreshLobby();
-    return true;
 }
 
-bool FreeGoldPanel::onUsedCodes(MsgParam& param) {
-    if (param.status == 9131) {
+bool FreeGoldPanel::refusesUsedCodes(uint32_t status) {
+    if (status == 9131) {
         box("目前没有被使用的礼品码，赶快去【好友互动】、【心情分享】吧");
         return true;
     }
-    if (param.status != 0) {
-        refusal(param.status);
-        return true;
-    }
-    NetCmd_UsedCodeRewardReply reply;
-    if (param.payloadLen <= 0 || !readMessage(param, reply)) return true;
+    return false;
+}
+
+void FreeGoldPanel::onUsedCodes(const NetCmd_UsedCodeRewardReply& reply) {
     addAmount(reply.kind, reply.amount);
     refreshLobby();
     box("恭喜，领取成功");
@@ -805,37 +789,27 @@ bool FreeGoldPanel::onUsedCodes(MsgParam& param) {
         hall->setHdfxNewNum(usedCodes_);
         hall->updateChestNewNum();
     }
-    return true;
 }
 
-bool FreeGoldPanel::onGoodReview(MsgParam& param) {
-    if (param.status == 9132) {
+bool FreeGoldPanel::refusesGoodReview(uint32_t status) {
+    if (status == 9132) {
         box("抱歉，您已领取过好评奖励！");
         Player::currentPlayer()->setIsHaoPing(1);
         deactivate();
         return true;
     }
-    if (param.status != 0) {
-        refusal(param.status);
-        return true;
-    }
-    NetCmd_GoodReviewRewardReply reply;
-    if (param.payloadLen <= 0 || !readMessage(param, reply)) return true;
+    return false;
+}
+
+void FreeGoldPanel::onGoodReview(const NetCmd_GoodReviewRewardReply& reply) {
     flyGold(saturateToInt(static_cast<int64_t>(reply.goldWon)), 10, eng::Vec2(450, 660));
     setGold(reply.goldAfter);
     if (reviewBtn_) reviewBtn_->setVisible(false);
     reviewMark_->setSpriteFrame("tipHasHaoping.png");
     Player::currentPlayer()->setIsHaoPing(1);
-    return true;
 }
 
-bool FreeGoldPanel::onMonthBoxes(MsgParam& param) {
-    if (param.status != 0) {
-        refusal(param.status);
-        return true;
-    }
-    NetCmd_MonthLoginBoxesReply reply;
-    if (param.payloadLen <= 0 || !readMessage(param, reply)) return true;
+void FreeGoldPanel::onMonthBoxes(const NetCmd_MonthLoginBoxesReply& reply) {
     daysThisMonth_ = reply.daysLogged;
     monthL_->setString("本月已登录：" + std::to_string(daysThisMonth_) + "天");
     if (auto* bar = dynamic_cast<eng::ProgressTimer*>(monthBar_))
@@ -859,5 +833,4 @@ bool FreeGoldPanel::onMonthBoxes(MsgParam& param) {
         hall->setMrdlNewNum(waiting);
         hall->updateChestNewNum();
     }
-    return true;
 }

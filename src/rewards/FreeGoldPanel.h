@@ -12,6 +12,14 @@
 #include "shell/BaseTouchPanel.h"
 #include "shell/SessionSubscription.h"
 
+struct NetCmd_GiftCodeExchangeReply;
+struct NetCmd_GoodReviewRewardReply;
+struct NetCmd_MonthLoginBoxesReply;
+struct NetCmd_OnlineTimeRewardReply;
+struct NetCmd_ShareGiftCodeReply;
+struct NetCmd_UsedCodeRewardReply;
+struct NetCmd_VipLoginRewardReply;
+
 namespace eng {
 class Label;
 class MenuItemSprite;
@@ -94,13 +102,18 @@ private:
     void buildReviewPage();
     eng::Node* page(int p) const { return pages_[p]; }
     bool onDailyLogin(MsgParam& param);
-    bool onVipLogin(MsgParam& param);
-    bool onOnlineTime(MsgParam& param);
-    bool onShareCode(MsgParam& param);
-    bool onGiftCode(MsgParam& param);
-    bool onUsedCodes(MsgParam& param);
-    bool onGoodReview(MsgParam& param);
-    bool onMonthBoxes(MsgParam& param);
+    void onVipLogin(const NetCmd_VipLoginRewardReply& reply);
+    bool refusesVipLogin(uint32_t status);
+    void onOnlineTime(const NetCmd_OnlineTimeRewardReply& reply);
+    bool refusesOnlineTime(uint32_t status);
+    void onShareCode(const NetCmd_ShareGiftCodeReply& reply);
+    void onGiftCode(const NetCmd_GiftCodeExchangeReply& reply);
+    bool refusesGiftCode(uint32_t status);
+    void onUsedCodes(const NetCmd_UsedCodeRewardReply& reply);
+    bool refusesUsedCodes(uint32_t status);
+    void onGoodReview(const NetCmd_GoodReviewRewardReply& reply);
+    bool refusesGoodReview(uint32_t status);
+    void onMonthBoxes(const NetCmd_MonthLoginBoxesReply& reply);
     void showBoxCanGot(int box);
     void setMonthBox(int box, int status);
     void setBadge(int page, int count);

@@ -80,7 +80,7 @@ LuckyDrawPanel* openPanel() {
 }
 
 eng::Label* countLabel(const std::string& text) {
-    eng::Label* l = TableArt::ttf(text, 24);
+    eng::Label* l = ScreenArt::ttf(text, 24);
     l->setColor(eng::Color3B(255, 255, 0));
     l->setAnchorPoint(eng::Vec2(0.5f, 1));
     l->enableOutline(kBlueOutline, 2);
@@ -97,7 +97,7 @@ bool LuchyBoxSprite::initSprWithBoxId(int chestId) {
     if (!eng::Node::init()) return false;
     chestId_ = chestId;
     const ChestLook* look = lookOf(chestId);
-    circle_ = TableArt::sprite(look ? look->circle : "LuckyBox_mofazhen1.png");
+    circle_ = ScreenArt::sprite(look ? look->circle : "LuckyBox_mofazhen1.png");
     circle_->setScale(2);
     const eng::Size circle = circle_->getContentSize();
     setContentSize(eng::Size(circle.width * 2, circle.height * 2));
@@ -112,7 +112,7 @@ bool LuchyBoxSprite::initSprWithBoxId(int chestId) {
     addChild(ringMenu_, 2);
     const LotteryConfig* row = LotteryList::getLotteryById(chestId);
     for (int k = 0; k < kRings; ++k) {
-        rings_[k] = eng::MenuItemSprite::create(TableArt::sprite("LuckyBox_mofazhenquan.png"), nullptr,
+        rings_[k] = eng::MenuItemSprite::create(ScreenArt::sprite("LuckyBox_mofazhenquan.png"), nullptr,
                                                 [this, k](eng::Ref*) { ringTouched(k); });
         rings_[k]->setName("ring" + std::to_string(k));
         rings_[k]->setPosition(kRingAt[k]);
@@ -126,7 +126,7 @@ bool LuchyBoxSprite::initSprWithBoxId(int chestId) {
             const size_t n = static_cast<size_t>(kRings - 1 - k);
             if (n < row->ItemNumsSingle.size()) count = row->ItemNumsSingle[n];
         }
-        icons_[k] = TableArt::sprite(picture.c_str());
+        icons_[k] = ScreenArt::sprite(picture.c_str());
         icons_[k]->setScale(k == 2 ? 0.6f : 0.68f);
         icons_[k]->setPosition(kRingAt[k]);
         addChild(icons_[k], 3);
@@ -136,22 +136,22 @@ bool LuchyBoxSprite::initSprWithBoxId(int chestId) {
         addRingParts(k);
     }
     beamFrames_ = ScreenArt::frames("LuckyBox_boxtx%d.png", 1, 8, 0.05f);
-    centreChest_ = TableArt::sprite(look ? look->closed : "LuckyBox_muxiang.png");
+    centreChest_ = ScreenArt::sprite(look ? look->closed : "LuckyBox_muxiang.png");
     centreChest_->setPosition(centre);
     addChild(centreChest_, 3);
-    centreDisc_ = TableArt::sprite("LuckyBox_huangyuanBox.png");
+    centreDisc_ = ScreenArt::sprite("LuckyBox_huangyuanBox.png");
     centreDisc_->setName("centreDisc");
     centreDisc_->setPosition(centre);
     centreDisc_->setOpacity(0);
     addChild(centreDisc_, 2);
-    centreGlow_ = TableArt::sprite("LuckyBox_boxgh.png");
+    centreGlow_ = ScreenArt::sprite("LuckyBox_boxgh.png");
     centreGlow_->setName("centreGlow");
     centreGlow_->setPosition(centre);
     centreGlow_->setVisible(false);
     centreGlow_->runAction(turning(360));
     addChild(centreGlow_, 2);
     addChestLook();
-    prizeIcon_ = TableArt::sprite("ii_zmzx.png");
+    prizeIcon_ = ScreenArt::sprite("ii_zmzx.png");
     prizeIcon_->setPosition(getContentSize().height / 2 - 20, getContentSize().height / 2);
     prizeIcon_->setVisible(false);
     addChild(prizeIcon_, 4);
@@ -165,18 +165,18 @@ bool LuchyBoxSprite::initSprWithBoxId(int chestId) {
 
 // The turning glow behind ring k, its disc and its beam.
 void LuchyBoxSprite::addRingParts(int k) {
-    eng::Sprite* glow = TableArt::sprite("LuckyBox_mofazhen3.png");
+    eng::Sprite* glow = ScreenArt::sprite("LuckyBox_mofazhen3.png");
     glow->setScale(0.9f);
     glow->setOpacity(80);
     glow->setPosition(ScreenArt::middleOf(rings_[k]));
     glow->runAction(turning(60));
     rings_[k]->addChild(glow, -1);
-    discs_[k] = TableArt::sprite("LuckyBox_huangyuan.png");
+    discs_[k] = ScreenArt::sprite("LuckyBox_huangyuan.png");
     discs_[k]->setName("disc" + std::to_string(k));
     discs_[k]->setPosition(kRingAt[k]);
     discs_[k]->setOpacity(0);
     addChild(discs_[k], 1);
-    beams_[k] = TableArt::sprite("LuckyBox_boxtx1.png");
+    beams_[k] = ScreenArt::sprite("LuckyBox_boxtx1.png");
     beams_[k]->setName("beam" + std::to_string(k));
     beams_[k]->setPosition(kBeamAt[k]);
     beams_[k]->setVisible(false);
@@ -187,7 +187,7 @@ void LuchyBoxSprite::addRingParts(int k) {
 void LuchyBoxSprite::addChestLook() {
     if (chestId_ < 1 || chestId_ > 5) return;
     for (const ExtraCircle& c : kExtraCircles[chestId_ - 1]) {
-        eng::Sprite* circle = TableArt::sprite(c.picture);
+        eng::Sprite* circle = ScreenArt::sprite(c.picture);
         circle->setScale(2);
         circle->setPosition(circle_->getPosition());
         circle->runAction(turning(c.degreesPerSecond));
@@ -210,7 +210,7 @@ void LuchyBoxSprite::fireBeam(int k, float angle) {
         beam->setVisible(false);
         return;
     }
-    beam->runAction(TableArt::sequence({ScreenArt::once(beamFrames_), TableArt::hideIt()}));
+    beam->runAction(ScreenArt::sequence({ScreenArt::once(beamFrames_), ScreenArt::hideIt()}));
 }
 
 std::string LuchyBoxSprite::getStringByNum(int n) {
@@ -269,16 +269,16 @@ void LuchyBoxSprite::makeBoxAnimation() {
     // closed chests show while their discs flash.
     for (int k = 0; k < kRings; ++k) {
         eng::Sprite* icon = icons_[k];
-        icon->runAction(TableArt::sequence({eng::FadeOut::create(0.3f), eng::CallFunc::create([this, icon] {
-                                                icon->setSpriteFrame(closedPicture_);
-                                                icon->setScale(1);
-                                            }),
-                                            eng::DelayTime::create(1.7f), eng::FadeIn::create(0.4f)}));
+        icon->runAction(ScreenArt::sequence({eng::FadeOut::create(0.3f), eng::CallFunc::create([this, icon] {
+                                                 icon->setSpriteFrame(closedPicture_);
+                                                 icon->setScale(1);
+                                             }),
+                                             eng::DelayTime::create(1.7f), eng::FadeIn::create(0.4f)}));
         const uint8_t flash = k == 0 ? 255 : 200;
-        discs_[k]->runAction(TableArt::sequence({eng::FadeTo::create(0.3f, 255), eng::FadeOut::create(0.1f),
-                                                 eng::DelayTime::create(1.6f), eng::FadeTo::create(0.2f, flash),
-                                                 eng::FadeTo::create(0.2f, 0)}));
-        discs_[k]->runAction(TableArt::sequence(
+        discs_[k]->runAction(ScreenArt::sequence({eng::FadeTo::create(0.3f, 255), eng::FadeOut::create(0.1f),
+                                                  eng::DelayTime::create(1.6f), eng::FadeTo::create(0.2f, flash),
+                                                  eng::FadeTo::create(0.2f, 0)}));
+        discs_[k]->runAction(ScreenArt::sequence(
             {eng::DelayTime::create(0.3f), eng::CallFunc::create([this, k] { fireBeam(k, kBeamIn[k]); }),
              eng::DelayTime::create(1.0f), eng::CallFunc::create([this, k] { fireBeam(k, kBeamOut[k]); })}));
     }
@@ -298,7 +298,7 @@ void LuchyBoxSprite::makeBoxAnimation() {
         0.3f, "charge");
     scheduleOnce(
         [this](float) {
-            centreChest_->runAction(TableArt::sequence({eng::FadeOut::create(0.5f), TableArt::hideIt()}));
+            centreChest_->runAction(ScreenArt::sequence({eng::FadeOut::create(0.5f), ScreenArt::hideIt()}));
             centreDisc_->runAction(
                 eng::Spawn::create(eng::FadeOut::create(0.3f), eng::ScaleTo::create(0.3f, 2.5f), nullptr));
             centreGlow_->setVisible(false);
@@ -341,7 +341,7 @@ void LuchyBoxSprite::ringTouched(int ring) {
     setRingsEnabled(false);
     eng::Sprite* icon = icons_[ring];
     const eng::Vec2 centre = centreChest_->getPosition();
-    icon->runAction(TableArt::sequence(
+    icon->runAction(ScreenArt::sequence(
         {eng::MoveTo::create(0.3f, centre), eng::DelayTime::create(1),
          eng::CallFunc::create([this, ring] { setKaiXiangDisplayFrameByIdAndBoxIndex(chestId_, ring + 1); }),
          eng::DelayTime::create(1), eng::CallFunc::create([this] { setGainIconStatus(true); }),
@@ -355,9 +355,9 @@ void LuchyBoxSprite::setKaiXiangDisplayFrameByIdAndBoxIndex(int chestId, int rin
     openedPicture_ = look ? look->opened : "LuckyBox_muxiangK.png";
     eng::Sprite* icon = icons_[ring - 1];
     icon->setSpriteFrame(openedPicture_);
-    eng::Sprite* light = TableArt::sprite("dii_light1.png");
+    eng::Sprite* light = ScreenArt::sprite("dii_light1.png");
     light->setPosition(icon->getContentSize().width / 2, icon->getContentSize().height / 2 + 10);
-    TableArt::runIf(light, TableArt::loopedFrames("dii_light%d.png", 1, 2, 0.18f));
+    ScreenArt::runIf(light, ScreenArt::loopedFrames("dii_light%d.png", 1, 2, 0.18f));
     icon->addChild(light, -1);
 }
 
@@ -407,20 +407,20 @@ bool BoxSpriteTip::initBoxSpriteTipWithid(int itemId) {
     const eng::Size show(1080, 660);
     setShowSize(show);
     const eng::Vec2 c(show.width / 2, show.height / 2);
-    frame_ = TableArt::nine("backp_tishi.png", eng::Rect(25, 72, 115, 50), eng::Size(527, 300));
+    frame_ = ScreenArt::nine("backp_tishi.png", eng::Rect(25, 72, 115, 50), eng::Size(527, 300));
     frame_->setPosition(c);
     getContentNode()->addChild(frame_);
-    eng::Label* title = TableArt::ttf(item->ItemName, 30);
+    eng::Label* title = ScreenArt::ttf(item->ItemName, 30);
     title->enableOutline(kBlueOutline, 2);
     title->setPosition(c.x - 6, c.y + 105);
     getContentNode()->addChild(title, 2);
-    eng::Sprite* plate = TableArt::sprite("back_itD.png");
+    eng::Sprite* plate = ScreenArt::sprite("back_itD.png");
     plate->setPosition(c.x - 6, c.y);
     getContentNode()->addChild(plate, 2);
-    eng::Sprite* picture = TableArt::sprite(item->ResName.c_str());
+    eng::Sprite* picture = ScreenArt::sprite(item->ResName.c_str());
     picture->setPosition(plate->getContentSize().width / 2, plate->getContentSize().height / 2);
     plate->addChild(picture);
-    eng::Label* desc = TableArt::label(item->ItemDesc, 25);
+    eng::Label* desc = ScreenArt::label(item->ItemDesc, 25);
     desc->setDimensions(230, 70);
     desc->setPosition(frame_->getContentSize().width / 2, 50);
     frame_->addChild(desc);
@@ -456,8 +456,8 @@ XingSprite* XingSprite::CreateXingSprite() {
     star->setScale(0.3f);
     const float wait = static_cast<float>(ScreenArt::rnd(0x7fffffff) & 3u);
     star->runAction(eng::RepeatForever::create(
-        TableArt::sequence({wait > 0 ? eng::DelayTime::create(wait) : nullptr, eng::ScaleTo::create(0.4f, 1.2f),
-                            eng::ScaleTo::create(0.5f, 0.01f)})));
+        ScreenArt::sequence({wait > 0 ? eng::DelayTime::create(wait) : nullptr, eng::ScaleTo::create(0.4f, 1.2f),
+                             eng::ScaleTo::create(0.5f, 0.01f)})));
     return star;
 }
 
@@ -497,7 +497,7 @@ bool BianKuangSprite::initWithPicName(const std::string& picture, int type) {
         if (chaser_) runAction(ScreenArt::forever(chaser_));
         break;
     case DENG_SIDE: {
-        TableArt::runIf(this, ScreenArt::forever(lampBlink(false)));
+        ScreenArt::runIf(this, ScreenArt::forever(lampBlink(false)));
         const float ys[5] = {97, 177, 257, 337, 417};
         const float xs[5] = {-110, -220, -330, -440, -550};
         for (int i = 0; i < 5; ++i) {
@@ -511,7 +511,7 @@ bool BianKuangSprite::initWithPicName(const std::string& picture, int type) {
         break;
     }
     case DENG_ROWS: {
-        TableArt::runIf(this, ScreenArt::forever(lampBlink(false)));
+        ScreenArt::runIf(this, ScreenArt::forever(lampBlink(false)));
         setScale(0.8f);
         for (int k = 1; k <= 13; ++k) {
             const bool a = k % 2 == 1;
@@ -534,9 +534,9 @@ bool BianKuangSprite::initWithPicName(const std::string& picture, int type) {
 }
 
 void BianKuangSprite::addLamp(const char* picture, eng::Vec2 at, bool blinkA) {
-    eng::Sprite* lamp = TableArt::sprite(picture);
+    eng::Sprite* lamp = ScreenArt::sprite(picture);
     lamp->setPosition(at);
-    TableArt::runIf(lamp, ScreenArt::forever(lampBlink(blinkA)));
+    ScreenArt::runIf(lamp, ScreenArt::forever(lampBlink(blinkA)));
     addChild(lamp);
     ++lamps_;
 }

@@ -34,6 +34,7 @@
 #include "rewards/LuchyBoxSprite.h"
 #include "shell/LobbyScreen.h"
 #include "shell/MediaKit.h"
+#include "shell/ReplyRoute.h"
 #include "shell/ScreenArt.h"
 #include "shell/TipPanel.h"
 #include "shell/UICtr.h"

@@ -28,6 +28,7 @@
 #include "shell/LobbyScreen.h"
 #include "shell/MediaKit.h"
 #include "shell/MyMenuItemSprite.h"
+#include "shell/SceneZ.h"
 #include "shell/ScreenArt.h"
 #include "shell/ShopScreen.h"
 #include "shell/TipPanel.h"
@@ -210,7 +211,7 @@ void MonthlyGiftItem::beTouched() {
     if (const Pack* pack = packOf(giftId_)) PlatformAPI::TDSDEvent(pack->viewEvent);
     MonthlyGiftCell* cell = MonthlyGiftCell::createGiftCellWithGiftId(giftId_);
     if (!cell) return;
-    UICtr::shareUICtr()->getUIScene()->addChild(cell, 3);
+    UICtr::shareUICtr()->getUIScene()->addChild(cell, SceneZ::kOverPanels);
     cell->activate();
 }
 

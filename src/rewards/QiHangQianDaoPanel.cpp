@@ -26,6 +26,7 @@
 #include "shell/BackpackScreen.h"
 #include "shell/ItemsReceived.h"
 #include "shell/MyMenuItemSprite.h"
+#include "shell/ReplyRoute.h"
 #include "shell/ScreenArt.h"
 #include "shell/TipPanel.h"
 #include "shell/UICtr.h"
@@ -271,9 +272,9 @@ void QiHangQianDaoPanel::afterScale() {
 void QiHangQianDaoPanel::onTouchEnded(eng::Touch*, eng::Event*) { moved_ = false; }
 
 bool QiHangQianDaoPanel::onMessage(int id, MsgParam& param) {
-    using Route = MessageRoute<QiHangQianDaoPanel>;
+    using Route = ScreenRoute<QiHangQianDaoPanel>;
     static const Route kRoutes[] = {
-        {HallMsg::SignInState, &QiHangQianDaoPanel::onStateReply},
+        Route::reply<&QiHangQianDaoPanel::onStateReply>(HallMsg::SignInState),
         {HallMsg::SignIn, &QiHangQianDaoPanel::onSignReply},
     };
     return routeMessage(*this, kRoutes, id, param);
@@ -285,13 +286,7 @@ QianDaoItem* QiHangQianDaoPanel::getCell(int day) const {
     return nullptr;
 }
 
-void QiHangQianDaoPanel::onStateReply(MsgParam& param) {
-    if (param.status != 0) {
-        TipPanel::showTPWithErrNo(static_cast<int>(param.status), nullptr, nullptr, TipPanelType_OK);
-        return;
-    }
-    NetCmd_SignInStateReply reply;
-    if (!readMessage(param, reply)) return;
+void QiHangQianDaoPanel::onStateReply(const NetCmd_SignInStateReply& reply) {
     today_ = reply.today;
     group_ = reply.group;
     if (cannonBtn_) cannonBtn_->setVisible(true);

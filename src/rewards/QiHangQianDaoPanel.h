@@ -14,6 +14,8 @@
 #include "shell/BaseTouchPanel.h"
 #include "shell/SessionSubscription.h"
 
+struct NetCmd_SignInStateReply;
+
 namespace eng {
 class Label;
 class Menu;
@@ -75,7 +77,7 @@ public:
     const char* typeName() const override { return "QiHangQianDaoPanel"; }
 
 private:
-    void onStateReply(MsgParam& param);
+    void onStateReply(const NetCmd_SignInStateReply& reply);
     void onSignReply(MsgParam& param);
     void buildCells();
     void sendSignIn(int day);

@@ -42,10 +42,10 @@ bool SuperVipFreeGoldPanel::initSVFGPanelWithVipLevelAndGoldNum(int vipLevel, in
     if (!BaseTouchPanel::init()) return false;
     setShowSize(kShowSize);
     eng::Node* content = getContentNode();
-    background_ = TableArt::sprite("vipjyzx_bg.png");
-    background_->setPosition(TableArt::middleOf(content));
+    background_ = ScreenArt::sprite("vipjyzx_bg.png");
+    background_->setPosition(ScreenArt::middleOf(content));
     content->addChild(background_);
-    eng::Sprite* title = TableArt::sprite("font_cjVipjyzx.png");
+    eng::Sprite* title = ScreenArt::sprite("font_cjVipjyzx.png");
     title->setPosition(312, 362);
     background_->addChild(title);
     if (MyMenuItemSprite* close = MyMenuItemSprite::createByType(MMIS_CLOSE, "", nullptr, [this](eng::Ref*) {
@@ -71,22 +71,22 @@ bool SuperVipFreeGoldPanel::initSVFGPanelWithVipLevelAndGoldNum(int vipLevel, in
 }
 
 void SuperVipFreeGoldPanel::buildIcon() {
-    eng::Sprite* icon = TableArt::sprite("vipjyzx_Icon.png");
+    eng::Sprite* icon = ScreenArt::sprite("vipjyzx_Icon.png");
     icon->setScale(kIconScale);
     icon->setAnchorPoint(eng::Vec2(0.5f, 0));
     icon->setPosition(312, 50);
     background_->addChild(icon);
-    icon->runAction(eng::Sequence::create(TableArt::sound("vip_golds.mp3"),
+    icon->runAction(eng::Sequence::create(ScreenArt::sound("vip_golds.mp3"),
                                           eng::ScaleTo::create(0.3f, kIconScale, 1.7f), eng::DelayTime::create(1.5f),
                                           eng::ScaleTo::create(0.2f, kIconScale, 1.5f), nullptr));
     const eng::Vec2 stars[] = {{45, 87}, {71, 80}, {75, 94}, {116, 82}};
     for (const eng::Vec2& at : stars) {
-        eng::Sprite* star = TableArt::sprite("vipjyzx_redXing.png");
+        eng::Sprite* star = ScreenArt::sprite("vipjyzx_redXing.png");
         star->setPosition(at);
         star->setOpacity(0);
         icon->addChild(star);
         star->runAction(
-            eng::Sequence::create(eng::DelayTime::create(0.4f + 0.1f * static_cast<float>(TableArt::rnd(3))),
+            eng::Sequence::create(eng::DelayTime::create(0.4f + 0.1f * static_cast<float>(ScreenArt::rnd(3))),
                                   eng::FadeTo::create(0.5f, 255), eng::FadeTo::create(0.5f, 0), nullptr));
     }
     if (eng::ParticleSystemQuad* sparkle = eng::ParticleSystemQuad::create("superVipGold.plist")) {

@@ -22,11 +22,11 @@ bool XuQiTipPanel::initTipPanelWithItemIdAndDay(int itemCode, int days) {
     if (!BaseTouchPanel::init()) return false;
     const eng::Size show(600, 380);
     setShowSize(show);
-    frame_ = TableArt::nine("backp_tishi.png", eng::Rect(25, 72, 115, 50), eng::Size(316, 272));
+    frame_ = ScreenArt::nine("backp_tishi.png", eng::Rect(25, 72, 115, 50), eng::Size(316, 272));
     frame_->setPosition(show.width / 2, show.height / 2);
     getContentNode()->addChild(frame_);
     const eng::Size f = frame_->getContentSize();
-    eng::Sprite* heading = TableArt::sprite("font_tishi.png");
+    eng::Sprite* heading = ScreenArt::sprite("font_tishi.png");
     heading->setPosition(f.width / 2, f.height - 45);
     frame_->addChild(heading);
     eng::Menu* menu = eng::Menu::create();
@@ -38,7 +38,7 @@ bool XuQiTipPanel::initTipPanelWithItemIdAndDay(int itemCode, int days) {
         close->setPosition(285, 241);
         menu->addChild(close);
     }
-    eng::Sprite* plate = TableArt::sprite("back_itD.png");
+    eng::Sprite* plate = ScreenArt::sprite("back_itD.png");
     plate->setPosition(f.width / 2, f.height - 145);
     frame_->addChild(plate);
     const ItemConfig* item = ItemList::getItemById(itemCode / 100);
@@ -46,11 +46,11 @@ bool XuQiTipPanel::initTipPanelWithItemIdAndDay(int itemCode, int days) {
     // The picture of the cannon at its level, or the item's own picture.
     const CannonUpgradeConfig* row = CannonUpgradeList::getCannonById(itemCode);
     if (row && !row->ResName.empty()) picture_ = UICtr::shareUICtr()->createSpriteByName(row->ResName.c_str());
-    if (!picture_) picture_ = TableArt::sprite(item->ResName.c_str());
+    if (!picture_) picture_ = ScreenArt::sprite(item->ResName.c_str());
     picture_->setScale(0.85f);
     picture_->setPosition(plate->getContentSize().width / 2, plate->getContentSize().height / 2 + 10);
     plate->addChild(picture_);
-    textL_ = TableArt::ttf(item->ItemName + "已续期" + std::to_string(days) + "天", 22);
+    textL_ = ScreenArt::ttf(item->ItemName + "已续期" + std::to_string(days) + "天", 22);
     textL_->setPosition(f.width / 2, 32);
     frame_->addChild(textL_);
     return true;

@@ -49,10 +49,10 @@ bool ZDPUpgradePanel::initZDPUpgradePanelWith(int itemCode) {
     itemCode_ = itemCode;
     setShowSize(kShow);
     setIsCloseTouchInOutsize(false);
-    eng::Node* frame = TableArt::nine("backp_tishi.png", eng::Rect(25, 72, 115, 50), kFrame);
+    eng::Node* frame = ScreenArt::nine("backp_tishi.png", eng::Rect(25, 72, 115, 50), kFrame);
     frame->setPosition(kShow.width / 2, kShow.height / 2);
     getContentNode()->addChild(frame);
-    eng::Label* title = TableArt::ttf(UICtr::getMLWById(6013), 30);
+    eng::Label* title = ScreenArt::ttf(UICtr::getMLWById(6013), 30);
     title->enableOutline(kOutline, 2);
     title->setPosition(kFrame.width / 2 - 5, 390);
     frame->addChild(title);
@@ -72,15 +72,15 @@ bool ZDPUpgradePanel::initZDPUpgradePanelWith(int itemCode) {
         up->setPosition(kFrame.width / 2 - 5, 40);
         menu->addChild(up);
     }
-    eng::Sprite* plate = TableArt::sprite("back_itD.png");
+    eng::Sprite* plate = ScreenArt::sprite("back_itD.png");
     plate->setPosition(kFrame.width / 4, kFrame.height / 2);
     frame->addChild(plate);
     const eng::Size p = plate->getContentSize();
-    eng::Sprite* bomb = TableArt::sprite("zdp_pg_w_0.png");
+    eng::Sprite* bomb = ScreenArt::sprite("zdp_pg_w_0.png");
     bomb->setScale(0.95f);
     bomb->setPosition(p.width / 2, p.height / 2 + 10);
     plate->addChild(bomb);
-    eng::Sprite* corner = TableArt::sprite("suipian.png");
+    eng::Sprite* corner = ScreenArt::sprite("suipian.png");
     corner->setAnchorPoint(eng::Vec2(1, 1));
     corner->setPosition(p.width, p.height);
     plate->addChild(corner);
@@ -90,7 +90,7 @@ bool ZDPUpgradePanel::initZDPUpgradePanelWith(int itemCode) {
     const float x0 = plate->getPositionX() - p.width / 2 + p.width / 4;
     const float y = plate->getPositionY() - p.height / 2 - 35;
     auto text = [&](const std::string& s, float dx, bool yellow, bool leftAnchored) {
-        eng::Label* l = TableArt::ttf(s, 28);
+        eng::Label* l = ScreenArt::ttf(s, 28);
         l->enableOutline(kOutline, 2);
         if (yellow) l->setColor(eng::Color3B(255, 255, 0));
         if (leftAnchored) l->setAnchorPoint(eng::Vec2(0, 0.5f));
@@ -99,7 +99,7 @@ bool ZDPUpgradePanel::initZDPUpgradePanelWith(int itemCode) {
         return l;
     };
     auto icon = [&](float dx) {
-        eng::Sprite* s = TableArt::sprite("suipian.png");
+        eng::Sprite* s = ScreenArt::sprite("suipian.png");
         s->setScale(0.5f);
         s->setPosition(x0 + dx, y);
         frame->addChild(s);
@@ -111,11 +111,11 @@ bool ZDPUpgradePanel::initZDPUpgradePanelWith(int itemCode) {
     icon(427);
     missingL_ = text(std::to_string(missing), 445, true, true);
 
-    eng::Sprite* cannon = TableArt::sprite("zhadanpao.png");
+    eng::Sprite* cannon = ScreenArt::sprite("zhadanpao.png");
     cannon->setScale(1.1f);
     cannon->setPosition(3 * kFrame.width / 4, kFrame.height / 2);
     frame->addChild(cannon);
-    eng::Sprite* arrow = TableArt::sprite("back_tishiJt.png");
+    eng::Sprite* arrow = ScreenArt::sprite("back_tishiJt.png");
     arrow->setPosition(kFrame.width / 2 - 5, kFrame.height / 2);
     frame->addChild(arrow);
     return true;

@@ -26,6 +26,7 @@
 #include "shell/BackpackIcon.h"
 #include "shell/LobbyScreen.h"
 #include "shell/MediaKit.h"
+#include "shell/ReplyRoute.h"
 #include "shell/ScreenArt.h"
 #include "shell/TipPanel.h"
 #include "shell/UICtr.h"

@@ -5,7 +5,9 @@
 
 #include "engine/base/Director.h"
 #include "net/BlackJackOnline.h"
+#include "net/CDrenakServer.h"
 #include "net/FQZSOnline.h"
+#include "net/PayloadReader.h"
 #include "net/SGJOnline.h"
 #include "net/SLWHOnline.h"
 #include "net/msg/MiniGameMsgs.h"
@@ -94,6 +96,11 @@ void MiniGameEntry::sendEnterRequest(const Game& game) {
     if (game.betting) game.session()->sendOnlineRecord(NetCmd_BackpackList());
 }
 
+void MiniGameEntry::onBlackJackEnterReply(MsgParam& param) { onEnterReply(BlackJackMsg::EnterRoom, param); }
+void MiniGameEntry::onSLWHEnterReply(MsgParam& param) { onEnterReply(SLWHMsg::EnterRoom, param); }
+void MiniGameEntry::onFQZSEnterReply(MsgParam& param) { onEnterReply(FQZSMsg::EnterRoom, param); }
+void MiniGameEntry::onSGJEnterReply(MsgParam& param) { onEnterReply(SGJMsg::EnterRoom, param); }
+
 void MiniGameEntry::onEnterReply(int id, MsgParam& param) {
     const Game* game = byEnterId(id);
     // A room entry counts only from its own game's session.
@@ -102,7 +109,8 @@ void MiniGameEntry::onEnterReply(int id, MsgParam& param) {
         if (auto* rooms = ctr_.find<MiniGameRoomsScreen>(game->roomsKey)) rooms->closeSpinner();
     }
     if (param.status == 0) {
-        if (param.payloadLen > 0) openTable(*game, id, param);
+        if (param.payloadLen <= 0) logDroppedMessage(id, param.payloadLen);
+        if (param.payloadLen <= 0 || !openTable(*game, id, param)) param.server->dropAsAnswer();
         return;
     }
     char line[80];
@@ -136,9 +144,9 @@ void MiniGameEntry::onEnterReply(int id, MsgParam& param) {
     TipPanel::showTPWithErrNo(static_cast<int>(param.status), nullptr, nullptr, TipPanelType_OK);
 }
 
-void MiniGameEntry::openTable(const Game& game, int id, MsgParam& param) {
+bool MiniGameEntry::openTable(const Game& game, int id, MsgParam& param) {
     NetCmd_EnterGameRoomHead head;
-    if (game.betting && !readMessage(param, head, id)) return;
+    if (game.betting && !readMessage(param, head, id)) return false;
     deactivateIfOpen(ctr_, UILK_ChooseRoomLayer);
     deactivateIfOpen(ctr_, game.roomsKey);
     // The table is built by its key's row; a game without one has no table to show.
@@ -148,7 +156,7 @@ void MiniGameEntry::openTable(const Game& game, int id, MsgParam& param) {
         char line[80];
         std::snprintf(line, sizeof line, "UICtr: no table under key %d for room entry %d", game.tableKey, id);
         UICtr::MyLog(line);
-        return;
+        return true;
     }
     const eng::Size win = eng::Director::getInstance()->getWinSize();
     node->setPosition(win.width / 2, win.height / 2);
@@ -161,6 +169,7 @@ void MiniGameEntry::openTable(const Game& game, int id, MsgParam& param) {
     table->activate();
     // The table may have left the map while it opened; the reply goes to what is registered now.
     if (auto* delegate = ctr_.find<CDrenakServerDelg>(game.tableKey)) delegate->onMessage(id, param);
+    return true;
 }
 
 void MiniGameEntry::restoreRoomChoice(const Game& game) {

@@ -8,10 +8,6 @@
 #include <cstdint>
 
 #include "net/MsgParam.h"
-#include "net/msg/BlackJackIds.h"
-#include "net/msg/FQZSIds.h"
-#include "net/msg/SGJIds.h"
-#include "net/msg/SLWHIds.h"
 #include "shell/GameId.h"
 
 class CDrenakServer;
@@ -46,15 +42,17 @@ public:
     // games the backpack list on the same session. Nothing while the room choice is not open.
     void sendEnterRequest(const Game& game);
 
-    // The room-entry replies, from the game's own session only.
+    // The room-entry replies, from the game's own session only. An acceptance cut short is
+    // dropped with its log line and is no answer: the wait for it runs on to its time-out.
     void onEnterReply(int id, MsgParam& param);
-    void onBlackJackEnterReply(MsgParam& param) { onEnterReply(BlackJackMsg::EnterRoom, param); }
-    void onSLWHEnterReply(MsgParam& param) { onEnterReply(SLWHMsg::EnterRoom, param); }
-    void onFQZSEnterReply(MsgParam& param) { onEnterReply(FQZSMsg::EnterRoom, param); }
-    void onSGJEnterReply(MsgParam& param) { onEnterReply(SGJMsg::EnterRoom, param); }
+    void onBlackJackEnterReply(MsgParam& param);
+    void onSLWHEnterReply(MsgParam& param);
+    void onFQZSEnterReply(MsgParam& param);
+    void onSGJEnterReply(MsgParam& param);
 
 private:
-    void openTable(const Game& game, int id, MsgParam& param);
+    // Whether the table opened (false: the acceptance was cut short).
+    bool openTable(const Game& game, int id, MsgParam& param);
     // A betting game's refusal 9113 / 9114 puts the room choice back before its message.
     void restoreRoomChoice(const Game& game);
 

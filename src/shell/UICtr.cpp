@@ -2,6 +2,11 @@
 // the delegates of the six connections with the message hub that routes to its parts, and the
 // small services it keeps itself.
 #include "shell/UICtr.h"
+#include "net/BlackJackOnline.h"
+#include "net/COnlineServer.h"
+#include "net/FQZSOnline.h"
+#include "net/SGJOnline.h"
+#include "net/SLWHOnline.h"
 #include "shell/SceneZ.h"
 
 #include <sys/stat.h>
@@ -159,6 +164,23 @@ MsgSource sourceOf(const CDrenakServer* server) {
 }
 
 } // namespace
+
+// The sessions' login outcomes go to the login flow.
+void UICtr::onOnlineLoginOuttime(COnlineServer* server) { login_.onConnectOuttime(server); }
+void UICtr::onOnlineLoginOuttime(BlackJackOnline* server) { login_.onConnectOuttime(server); }
+void UICtr::onOnlineLoginOuttime(SLWHOnline* server) { login_.onConnectOuttime(server); }
+void UICtr::onOnlineLoginOuttime(FQZSOnline* server) { login_.onConnectOuttime(server); }
+void UICtr::onOnlineLoginOuttime(SGJOnline* server) { login_.onConnectOuttime(server); }
+void UICtr::onOnlineLoginSuccess(COnlineServer* s, MsgParam& reply) { login_.onOnlineLoginSuccess(s, reply); }
+void UICtr::onOnlineLoginSuccess(BlackJackOnline* s, MsgParam& reply) { login_.onOnlineLoginSuccess(s, reply); }
+void UICtr::onOnlineLoginSuccess(SLWHOnline* s, MsgParam& reply) { login_.onOnlineLoginSuccess(s, reply); }
+void UICtr::onOnlineLoginSuccess(FQZSOnline* s, MsgParam& reply) { login_.onOnlineLoginSuccess(s, reply); }
+void UICtr::onOnlineLoginSuccess(SGJOnline* s, MsgParam& reply) { login_.onOnlineLoginSuccess(s, reply); }
+void UICtr::onOnlineLoginFailed(COnlineServer* s, int status) { login_.onOnlineLoginFailed(s, status); }
+void UICtr::onOnlineLoginFailed(BlackJackOnline* s, int status) { login_.onOnlineLoginFailed(s, status); }
+void UICtr::onOnlineLoginFailed(SLWHOnline* s, int status) { login_.onOnlineLoginFailed(s, status); }
+void UICtr::onOnlineLoginFailed(FQZSOnline* s, int status) { login_.onOnlineLoginFailed(s, status); }
+void UICtr::onOnlineLoginFailed(SGJOnline* s, int status) { login_.onOnlineLoginFailed(s, status); }
 
 bool UICtr::onMessage(int id, MsgParam& param) {
     switch (sourceOf(param.server)) {

@@ -19,11 +19,11 @@
 #include "engine/base/Ref.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
-#include "net/BlackJackOnline.h"
-#include "net/COnlineServer.h"
-#include "net/FQZSOnline.h"
-#include "net/SGJOnline.h"
-#include "net/SLWHOnline.h"
+#include "net/BlackJackOnlineDelg.h"
+#include "net/COnlineServerDelg.h"
+#include "net/FQZSOnlineDelg.h"
+#include "net/SGJOnlineDelg.h"
+#include "net/SLWHOnlineDelg.h"
 #include "shell/GameId.h"
 #include "shell/LayerRegistry.h"
 #include "shell/LoginFlow.h"
@@ -80,11 +80,11 @@ public:
     // avatar connection. The handlers return true when they consumed the message.
     bool onMessage(int id, MsgParam& param) override;
     void onMessageOuttime(CDrenakServer* server) override { login_.onMessageOuttime(server); }
-    void onOnlineLoginOuttime(COnlineServer* server) override { login_.onConnectOuttime(server); }
-    void onOnlineLoginOuttime(BlackJackOnline* server) override { login_.onConnectOuttime(server); }
-    void onOnlineLoginOuttime(SLWHOnline* server) override { login_.onConnectOuttime(server); }
-    void onOnlineLoginOuttime(FQZSOnline* server) override { login_.onConnectOuttime(server); }
-    void onOnlineLoginOuttime(SGJOnline* server) override { login_.onConnectOuttime(server); }
+    void onOnlineLoginOuttime(COnlineServer* server) override;
+    void onOnlineLoginOuttime(BlackJackOnline* server) override;
+    void onOnlineLoginOuttime(SLWHOnline* server) override;
+    void onOnlineLoginOuttime(FQZSOnline* server) override;
+    void onOnlineLoginOuttime(SGJOnline* server) override;
 
     // --- the login flow ----------------------------------------------------------------------
     void onConnectSuccess(CDrenakServer* server) override { login_.onConnectSuccess(server); }
@@ -93,16 +93,16 @@ public:
     void onConnectLost(CDrenakServer* server, E_ConnectLostReason reason) override {
         login_.onConnectLost(server, reason);
     }
-    void onOnlineLoginSuccess(COnlineServer* s, MsgParam& reply) override { login_.onOnlineLoginSuccess(s, reply); }
-    void onOnlineLoginSuccess(BlackJackOnline* s, MsgParam& reply) override { login_.onOnlineLoginSuccess(s, reply); }
-    void onOnlineLoginSuccess(SLWHOnline* s, MsgParam& reply) override { login_.onOnlineLoginSuccess(s, reply); }
-    void onOnlineLoginSuccess(FQZSOnline* s, MsgParam& reply) override { login_.onOnlineLoginSuccess(s, reply); }
-    void onOnlineLoginSuccess(SGJOnline* s, MsgParam& reply) override { login_.onOnlineLoginSuccess(s, reply); }
-    void onOnlineLoginFailed(COnlineServer* s, int status) override { login_.onOnlineLoginFailed(s, status); }
-    void onOnlineLoginFailed(BlackJackOnline* s, int status) override { login_.onOnlineLoginFailed(s, status); }
-    void onOnlineLoginFailed(SLWHOnline* s, int status) override { login_.onOnlineLoginFailed(s, status); }
-    void onOnlineLoginFailed(FQZSOnline* s, int status) override { login_.onOnlineLoginFailed(s, status); }
-    void onOnlineLoginFailed(SGJOnline* s, int status) override { login_.onOnlineLoginFailed(s, status); }
+    void onOnlineLoginSuccess(COnlineServer* s, MsgParam& reply) override;
+    void onOnlineLoginSuccess(BlackJackOnline* s, MsgParam& reply) override;
+    void onOnlineLoginSuccess(SLWHOnline* s, MsgParam& reply) override;
+    void onOnlineLoginSuccess(FQZSOnline* s, MsgParam& reply) override;
+    void onOnlineLoginSuccess(SGJOnline* s, MsgParam& reply) override;
+    void onOnlineLoginFailed(COnlineServer* s, int status) override;
+    void onOnlineLoginFailed(BlackJackOnline* s, int status) override;
+    void onOnlineLoginFailed(SLWHOnline* s, int status) override;
+    void onOnlineLoginFailed(FQZSOnline* s, int status) override;
+    void onOnlineLoginFailed(SGJOnline* s, int status) override;
     void loginOnlineServer(GAME_ID game) { login_.loginOnlineServer(game); }
     void connectGameOnline(GAME_ID game) { login_.connectGameOnline(game); }
     void removeLastPlayerDirtyData() { LoginFlow::removeLastPlayerDirtyData(); }

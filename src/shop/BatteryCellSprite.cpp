@@ -72,7 +72,7 @@ void openRenewal(int itemCode) {
 }
 
 eng::Label* hintLabel(const char* text) {
-    eng::Label* l = TableArt::ttf(text, 25);
+    eng::Label* l = ScreenArt::ttf(text, 25);
     l->setColor(kHintColour);
     l->enableOutline(kHintOutline, 1);
     return l;
@@ -92,8 +92,8 @@ BatteryLevelBtn* BatteryLevelBtn::createBtnWithLevel(int itemId, int level, cons
 }
 
 bool BatteryLevelBtn::init(int itemId, int level, const Callback& callback) {
-    eng::Sprite* normal = TableArt::sprite("paotai_wjsDi.png");
-    eng::Sprite* pressed = TableArt::pressedCopy("paotai_wjsDi.png", 1.1f, -0.05f, -0.05f);
+    eng::Sprite* normal = ScreenArt::sprite("paotai_wjsDi.png");
+    eng::Sprite* pressed = ScreenArt::pressedCopy("paotai_wjsDi.png", 1.1f, -0.05f, -0.05f);
     eng::Node* holder = eng::Node::create();
     pressed->setAnchorPoint(eng::Vec2(0, 0));
     holder->addChild(pressed);
@@ -112,9 +112,9 @@ bool BatteryLevelBtn::init(int itemId, int level, const Callback& callback) {
             return node;
         };
         const eng::Vec2 mid(size.width / 2, size.height / 2);
-        equippedBg_[k] = add(TableArt::sprite("paotai_yzbDi.png"), mid, 0);
-        glow_[k] = add(TableArt::sprite("patai_yzbTx_0.png"), mid, 1);
-        TableArt::runIf(glow_[k], TableArt::loopedFrames("patai_yzbTx_%d.png", 0, 5, 0.1f));
+        equippedBg_[k] = add(ScreenArt::sprite("paotai_yzbDi.png"), mid, 0);
+        glow_[k] = add(ScreenArt::sprite("patai_yzbTx_0.png"), mid, 1);
+        ScreenArt::runIf(glow_[k], ScreenArt::loopedFrames("patai_yzbTx_%d.png", 0, 5, 0.1f));
         if (row && !row->ResName.empty()) {
             eng::Sprite* cannon = UICtr::shareUICtr()->createSpriteByName(row->ResName.c_str());
             if (cannon) {
@@ -128,8 +128,8 @@ bool BatteryLevelBtn::init(int itemId, int level, const Callback& callback) {
                 add(cannon, mid + eng::Vec2(0, raise), 2);
             }
         }
-        inUse_[k] = add(TableArt::sprite("paotai_yyy.png"), eng::Vec2(size.width / 2, 20), 3);
-        notOwned_[k] = add(TableArt::sprite("paotai_wyy.png"), mid, 4);
+        inUse_[k] = add(ScreenArt::sprite("paotai_yyy.png"), eng::Vec2(size.width / 2, 20), 3);
+        notOwned_[k] = add(ScreenArt::sprite("paotai_wyy.png"), mid, 4);
         const eng::Size icon = notOwned_[k]->getContentSize();
         activateL_[k] = hintLabel("点击\n激活");
         activateL_[k]->setPosition(icon.width / 2, icon.height / 2);
@@ -137,28 +137,28 @@ bool BatteryLevelBtn::init(int itemId, int level, const Callback& callback) {
         upgradeL_[k] = hintLabel("点击\n升级");
         upgradeL_[k]->setPosition(icon.width / 2, icon.height / 2 - 14);
         notOwned_[k]->addChild(upgradeL_[k]);
-        highlight_[k] = add(TableArt::sprite("patai_xzpt.png"), mid, 5);
+        highlight_[k] = add(ScreenArt::sprite("patai_xzpt.png"), mid, 5);
         highlight_[k]->runAction(
-            eng::RepeatForever::create(TableArt::sequence({eng::FadeOut::create(0.5f), eng::FadeIn::create(0.5f)})));
-        look_[k] = add(TableArt::sprite("paptai_yanjing.png"), eng::Vec2(size.width - 12, size.height - 12), 6);
+            eng::RepeatForever::create(ScreenArt::sequence({eng::FadeOut::create(0.5f), eng::FadeIn::create(0.5f)})));
+        look_[k] = add(ScreenArt::sprite("paptai_yanjing.png"), eng::Vec2(size.width - 12, size.height - 12), 6);
         const float fade = k == 0 ? 1.0f : 0.5f;
         const float wait = k == 0 ? 0.5f : 0.f;
         look_[k]->runAction(
-            eng::RepeatForever::create(TableArt::sequence({eng::FadeOut::create(fade), eng::DelayTime::create(wait),
-                                                           eng::FadeIn::create(fade), eng::DelayTime::create(wait)})));
+            eng::RepeatForever::create(ScreenArt::sequence({eng::FadeOut::create(fade), eng::DelayTime::create(wait),
+                                                            eng::FadeIn::create(fade), eng::DelayTime::create(wait)})));
     }
-    pricePlate_ = TableArt::sprite("paotai_yjsjBg.png");
+    pricePlate_ = ScreenArt::sprite("paotai_yjsjBg.png");
     pricePlate_->setPosition(size.width / 2, 18);
     normal->addChild(pricePlate_, 7);
     const ItemConfig* diamond = ItemList::getItemById(103);
-    eng::Sprite* gem = TableArt::sprite(diamond ? diamond->ResName.c_str() : "");
+    eng::Sprite* gem = ScreenArt::sprite(diamond ? diamond->ResName.c_str() : "");
     gem->setScale(0.5f);
     gem->setPosition(20, pricePlate_->getContentSize().height / 2);
     pricePlate_->addChild(gem);
-    priceL_ = TableArt::label(std::to_string(row ? row->UpgradeDiamond : 0), 37);
+    priceL_ = ScreenArt::label(std::to_string(row ? row->UpgradeDiamond : 0), 37);
     priceL_->setPosition(pricePlate_->getContentSize().width / 2 + 10, pricePlate_->getContentSize().height / 2);
     pricePlate_->addChild(priceL_);
-    flash_ = TableArt::sprite("patai_zbz_0.png");
+    flash_ = ScreenArt::sprite("patai_zbz_0.png");
     flash_->setPosition(size.width / 2, size.height / 2);
     flash_->setVisible(false);
     normal->addChild(flash_, 8);
@@ -219,8 +219,8 @@ void BatteryLevelBtn::setZuanTipIsVisible(bool visible) {
 void BatteryLevelBtn::showZhuangBeiAnimation() {
     flash_->stopAllActions();
     flash_->setVisible(true);
-    flash_->runAction(TableArt::sequence({TableArt::once(TableArt::frames("patai_zbz_%d.png", 0, 5, 0.1f)),
-                                          eng::DelayTime::create(0.6f), TableArt::hideIt()}));
+    flash_->runAction(ScreenArt::sequence({ScreenArt::once(ScreenArt::frames("patai_zbz_%d.png", 0, 5, 0.1f)),
+                                           eng::DelayTime::create(0.6f), ScreenArt::hideIt()}));
 }
 
 // --- the details -----------------------------------------------------------------------------------
@@ -241,18 +241,18 @@ bool BatteryDetailCell::init(int itemId) {
     itemId_ = itemId;
     setContentSize(eng::Size(530, 204));
     setAnchorPoint(eng::Vec2(0, 0.5f));
-    eng::Node* bg = TableArt::nine("s9_fontBg.png", eng::Rect(14, 14, 32, 26), eng::Size(530, 205));
+    eng::Node* bg = ScreenArt::nine("s9_fontBg.png", eng::Rect(14, 14, 32, 26), eng::Size(530, 205));
     bg->setPosition(265, 102);
     addChild(bg);
     const char* captions[] = {"名称:", "等级:", "时长:", "介绍:"};
     const float rows[] = {180, 140, 100, 60};
     for (int i = 0; i < 4; ++i) {
-        eng::Label* c = TableArt::ttf(captions[i], 28);
+        eng::Label* c = ScreenArt::ttf(captions[i], 28);
         c->setAnchorPoint(eng::Vec2(0, 0.5f));
         c->setPosition(15, rows[i]);
         addChild(c);
         if (i > 0) {
-            eng::Sprite* line = TableArt::sprite("line_FP.png");
+            eng::Sprite* line = ScreenArt::sprite("line_FP.png");
             line->setPosition(265, rows[i] + 20);
             addChild(line);
         }
@@ -262,17 +262,17 @@ bool BatteryDetailCell::init(int itemId) {
                             : itemId == 8 ? "jfpEnergyIcon.png"
                                           : nullptr;
     if (skillIcon) {
-        eng::Label* c = TableArt::ttf("技能:", 28);
+        eng::Label* c = ScreenArt::ttf("技能:", 28);
         c->setAnchorPoint(eng::Vec2(0, 0.5f));
         c->setPosition(300, 180);
         addChild(c);
-        eng::Sprite* icon = TableArt::sprite(skillIcon);
+        eng::Sprite* icon = ScreenArt::sprite(skillIcon);
         icon->setScale(0.5f);
         icon->setPosition(400, 180);
         addChild(icon);
     }
     auto value = [&](float x, float y) {
-        eng::Label* l = TableArt::label("", 30);
+        eng::Label* l = ScreenArt::label("", 30);
         l->setAnchorPoint(eng::Vec2(0, 0.5f));
         l->setPosition(x, y);
         addChild(l);
@@ -288,12 +288,12 @@ bool BatteryDetailCell::init(int itemId) {
     eng::Menu* menu = eng::Menu::create();
     menu->setPosition(0, 0);
     addChild(menu, 2);
-    equipBtn_ = eng::MenuItemSprite::create(TableArt::sprite("btn_zhuangbeiN.png"),
-                                            TableArt::sprite("btn_zhuangbeiP.png"),
+    equipBtn_ = eng::MenuItemSprite::create(ScreenArt::sprite("btn_zhuangbeiN.png"),
+                                            ScreenArt::sprite("btn_zhuangbeiP.png"),
                                             [this](eng::Ref* s) { zhuangbeiBtnTouched(s); });
     equipBtn_->setPosition(450, 120);
     menu->addChild(equipBtn_);
-    equipped_ = TableArt::sprite("paotai_yzb.png");
+    equipped_ = ScreenArt::sprite("paotai_yzb.png");
     equipped_->setPosition(450, 120);
     addChild(equipped_, 2);
     updateBatteryDetailCell();
@@ -385,7 +385,7 @@ bool BatterySprite::init(int itemId) {
     if (!preview_) return false;
     setContentSize(eng::Size(306, 368));
     setAnchorPoint(eng::Vec2(0.5f, 0.5f));
-    eng::Sprite* pedestal = TableArt::sprite("paotaiDi.png");
+    eng::Sprite* pedestal = ScreenArt::sprite("paotaiDi.png");
     pedestal->setScale(1.2f, 1.15f);
     pedestal->setPosition(153, 184);
     addChild(pedestal);
@@ -395,18 +395,18 @@ bool BatterySprite::init(int itemId) {
     menu->setPosition(0, 0);
     addChild(menu, 2);
     auto button = [&](const char* n, const char* p, const eng::Vec2& at, const eng::MenuItem::Callback& cb) {
-        eng::MenuItemSprite* b = eng::MenuItemSprite::create(TableArt::sprite(n), TableArt::sprite(p), cb);
+        eng::MenuItemSprite* b = eng::MenuItemSprite::create(ScreenArt::sprite(n), ScreenArt::sprite(p), cb);
         b->setPosition(at);
         menu->addChild(b);
         return b;
     };
     auto pulse = [](eng::MenuItemSprite* b, const char* glow) {
-        eng::Sprite* g = TableArt::sprite(glow);
-        g->setPosition(TableArt::middleOf(b));
+        eng::Sprite* g = ScreenArt::sprite(glow);
+        g->setPosition(ScreenArt::middleOf(b));
         b->addChild(g);
         g->runAction(eng::RepeatForever::create(
-            TableArt::sequence({eng::FadeTo::create(0.3f, 50), eng::DelayTime::create(0.5f),
-                                eng::FadeTo::create(0.7f, 255), eng::DelayTime::create(0.2f)})));
+            ScreenArt::sequence({eng::FadeTo::create(0.3f, 50), eng::DelayTime::create(0.5f),
+                                 eng::FadeTo::create(0.7f, 255), eng::DelayTime::create(0.2f)})));
     };
     upgradeBtn_ = button("btn_shengjiN.png", "btn_shengjiP.png", eng::Vec2(50, 330),
                          [this](eng::Ref*) { shengjiBtnTouched(true); });
@@ -416,11 +416,11 @@ bool BatterySprite::init(int itemId) {
     pulse(renewBtn_, "tx_sj.png");
     activateBtn_ = button("btn_jihuoN.png", "btn_jihuoP.png", eng::Vec2(153, 340),
                           [this](eng::Ref*) { jihuoBtnTouched(true); });
-    eng::Sprite* shine = TableArt::sprite("jh_0.png");
+    eng::Sprite* shine = ScreenArt::sprite("jh_0.png");
     shine->setScale(2);
-    shine->setPosition(TableArt::middleOf(activateBtn_));
+    shine->setPosition(ScreenArt::middleOf(activateBtn_));
     activateBtn_->addChild(shine, -1);
-    TableArt::runIf(shine, TableArt::loopedFrames("jh_%d.png", 0, 19, 0.1f));
+    ScreenArt::runIf(shine, ScreenArt::loopedFrames("jh_%d.png", 0, 19, 0.1f));
     updateBatterySprite();
     return true;
 }
@@ -582,18 +582,18 @@ void BatteryCellSprite::setLevelBtnByClicked(BatteryLevelBtn* button, bool fly, 
     };
     if (fly) {
         const CannonUpgradeConfig* row = rowOf(itemId_, level);
-        eng::Sprite* picture = TableArt::sprite(row ? row->ResName.c_str() : "");
+        eng::Sprite* picture = ScreenArt::sprite(row ? row->ResName.c_str() : "");
         picture->setAnchorPoint(eng::Vec2(0.5f, 0));
         const float w = picture->getContentSize().width;
         if (w > 0) picture->setScale(button->getContentSize().width * button->getScale() / w);
         picture->setPosition(button->getPosition());
         addChild(picture, 5);
         const float d = button->getPosition().distance(eng::Vec2(155, 20)) / 700;
-        picture->runAction(TableArt::sequence({
+        picture->runAction(ScreenArt::sequence({
             eng::JumpBy::create(0.3f, eng::Vec2(0, 0), 50, 1),
             eng::Spawn::create(eng::MoveTo::create(d, card_->getPosition()), eng::ScaleTo::create(d, 0.8f), nullptr),
             eng::CallFunc::create(land),
-            TableArt::removeIt(),
+            ScreenArt::removeIt(),
         }));
     } else {
         land();

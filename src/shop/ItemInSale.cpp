@@ -24,7 +24,7 @@ bool ItemInSale::initWithRow(const CommodityConfig* row) {
     const eng::Size size = getContentSize();
     const eng::Color4B outline(0, 38, 61, 255);
 
-    eng::Label* name = TableArt::ttf(item->ItemName, 30);
+    eng::Label* name = ScreenArt::ttf(item->ItemName, 30);
     name->enableOutline(outline, 2);
     name->setPosition(size.width / 2, size.height - 30);
     addChild(name);
@@ -40,10 +40,10 @@ bool ItemInSale::initWithRow(const CommodityConfig* row) {
     desc->setPosition(size.width / 2, 90);
     addChild(desc);
 
-    eng::Sprite* diamond = TableArt::sprite("room_zs.png");
+    eng::Sprite* diamond = ScreenArt::sprite("room_zs.png");
     diamond->setPosition(size.width / 2 - 40, 30);
     addChild(diamond);
-    eng::Label* price = TableArt::ttf(std::to_string(row->DiamondValue), 30);
+    eng::Label* price = ScreenArt::ttf(std::to_string(row->DiamondValue), 30);
     price->setName("price");
     price->setTextColor(eng::Color4B(255, 238, 71, 255));
     price->enableOutline(outline, 2);

@@ -38,7 +38,7 @@ const char* backgroundOf(int itemId) {
 // The picture's animation, repeated for ever; null when its frames are missing.
 eng::Action* animationOf(int itemId) {
     switch (itemId) {
-    case 201: return TableArt::loopedFrames("item_jmzb_%d.png", 0, 6, 5.0f);
+    case 201: return ScreenArt::loopedFrames("item_jmzb_%d.png", 0, 6, 5.0f);
     case 202:
         return eng::RepeatForever::create(
             eng::Sequence::create(eng::ScaleBy::create(0.2f, 0.8f), eng::ScaleBy::create(0.15f, 0.9f),
@@ -48,12 +48,12 @@ eng::Action* animationOf(int itemId) {
         return eng::RepeatForever::create(eng::Sequence::create(
             eng::RotateBy::create(0.2f, 13), eng::RotateBy::create(0.2f, -15), eng::RotateBy::create(0.12f, 4),
             eng::RotateBy::create(0.8f, -2), eng::DelayTime::create(5.0f), nullptr));
-    default: return TableArt::loopedFrames("item_ssdw_%d.png", 0, 3, 0.3f);
+    default: return ScreenArt::loopedFrames("item_ssdw_%d.png", 0, 3, 0.3f);
     }
 }
 
 eng::Label* itemLabel(const std::string& text) {
-    eng::Label* l = TableArt::ttf(text, 22);
+    eng::Label* l = ScreenArt::ttf(text, 22);
     l->setTextColor(eng::Color4B(255, 242, 100, 255));
     l->enableOutline(eng::Color4B(0, 38, 61, 255), 2);
     return l;
@@ -79,7 +79,7 @@ bool ItemMIInGL::initItemMI(int itemId) {
     const ItemConfig* item = ItemList::getItemById(itemId);
     const char* background = backgroundOf(itemId);
     if (!item || !background) return false;
-    eng::Sprite* selected = TableArt::sprite(background);
+    eng::Sprite* selected = ScreenArt::sprite(background);
     selected->setScale(1.2f);
     const eng::Size bg = selected->getContentSize();
     if (itemId == 203) {
@@ -88,25 +88,25 @@ bool ItemMIInGL::initItemMI(int itemId) {
     } else {
         selected->setPosition(-0.1f * bg.width, -0.1f * bg.height);
     }
-    if (!initWithNormalSprite(TableArt::sprite(background), selected, TableArt::sprite("itemGrayFrameInGL.png"),
+    if (!initWithNormalSprite(ScreenArt::sprite(background), selected, ScreenArt::sprite("itemGrayFrameInGL.png"),
                               [this](eng::Ref* sender) { useItem(sender); })) {
         return false;
     }
     itemId_ = itemId;
     isBeTouched_ = false;
-    const eng::Vec2 centre = TableArt::middleOf(this);
+    const eng::Vec2 centre = ScreenArt::middleOf(this);
 
-    picture_ = TableArt::sprite(item->ResName.c_str());
+    picture_ = ScreenArt::sprite(item->ResName.c_str());
     picture_->setScale(kPictureScale);
     picture_->setPosition(centre);
     addChild(picture_, 1);
-    TableArt::runIf(picture_, animationOf(itemId));
+    ScreenArt::runIf(picture_, animationOf(itemId));
     if (isColumnItem(itemId)) {
         static const char* const kDrillFrames[] = {"hejindantou_6.png", "hejindantou_5.png", "hejindantou_4.png",
                                                    "hejindantou_3.png", "hejindantou_2.png", "hejindantou_1.png",
                                                    "hejindantou_0.png"};
-        eng::Sprite* overlay = TableArt::sprite(isConsumable(itemId) ? kDrillFrames[itemId - 211]
-                                                                     : "item_ssdw_zidan.png");
+        eng::Sprite* overlay = ScreenArt::sprite(isConsumable(itemId) ? kDrillFrames[itemId - 211]
+                                                                      : "item_ssdw_zidan.png");
         overlay->setScale(kPictureScale);
         if (isConsumable(itemId)) overlay->setRotation(-30);
         overlay->setPosition(centre);
@@ -118,7 +118,7 @@ bool ItemMIInGL::initItemMI(int itemId) {
     countL_->setPosition(88, 20);
     addChild(countL_, 3);
     const ItemConfig* diamond = ItemList::getItemById(103);
-    diamondIcon_ = TableArt::sprite(diamond ? diamond->ResName.c_str() : "");
+    diamondIcon_ = ScreenArt::sprite(diamond ? diamond->ResName.c_str() : "");
     diamondIcon_->setScale(0.5f);
     diamondIcon_->setPosition(12, 18);
     addChild(diamondIcon_, 3);
@@ -129,7 +129,7 @@ bool ItemMIInGL::initItemMI(int itemId) {
     priceL_->setPosition(28, 18);
     addChild(priceL_, 3);
 
-    sweep_ = eng::ProgressTimer::create(TableArt::sprite("itemGrayBgInGL.png"));
+    sweep_ = eng::ProgressTimer::create(ScreenArt::sprite("itemGrayBgInGL.png"));
     sweep_->setType(eng::ProgressTimer::Type::RADIAL);
     sweep_->setReverseDirection(true);
     sweep_->setMidpoint(eng::Vec2(0.5f, 0.5f));

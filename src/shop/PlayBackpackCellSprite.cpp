@@ -61,7 +61,7 @@ bool PlayBackpackCellSprite::initWithEntry(const BackpackNews* entry) {
         icon_->setPosition(size.width / 2, size.height / 2 + 20);
         addChild(icon_);
     }
-    eng::Label* name = TableArt::ttf(item->ItemName, 27);
+    eng::Label* name = ScreenArt::ttf(item->ItemName, 27);
     name->enableOutline(eng::Color4B(0, 38, 61, 255), 1);
     name->setPosition(size.width / 2, 275);
     addChild(name);
@@ -81,7 +81,7 @@ bool PlayBackpackCellSprite::initWithEntry(const BackpackNews* entry) {
     switch (type_) {
     case 11:
         if (itemId_ >= 901 && itemId_ <= 915 && Player::currentPlayer()->getLevel() < itemId_ - 900) {
-            eng::Sprite* tooLow = TableArt::sprite("backp_fontdjbz.png");
+            eng::Sprite* tooLow = ScreenArt::sprite("backp_fontdjbz.png");
             tooLow->setName("levelTooLow");
             tooLow->setPosition(size.width / 2, 10);
             addChild(tooLow);

@@ -33,6 +33,7 @@
 #include "shell/LoadingCircleLayer.h"
 #include "shell/LobbyScreen.h"
 #include "shell/MyMenuItemSprite.h"
+#include "shell/ReplyRoute.h"
 #include "shell/ScreenArt.h"
 #include "shell/TipPanel.h"
 #include "shell/UICtr.h"
@@ -91,10 +92,10 @@ void bounce(eng::Sprite* arrow, float dx) {
 }
 
 eng::Node* plate(eng::Node* picture, eng::Label*& label, const eng::Vec2& at, int tag) {
-    eng::Sprite* p = TableArt::sprite("backp_jbd.png");
+    eng::Sprite* p = ScreenArt::sprite("backp_jbd.png");
     picture->setPosition(0, p->getContentSize().height / 2);
     p->addChild(picture);
-    label = TableArt::label("0", 26);
+    label = ScreenArt::label("0", 26);
     label->enableOutline(eng::Color4B(0, 0, 0, 255), 2);
     label->setPosition(p->getContentSize().width / 2, p->getContentSize().height / 2);
     p->addChild(label);
@@ -117,10 +118,10 @@ bool PlayBackpackPanel::init() {
     setIsCloseTouchInOutsize(false);
     eng::Node* content = getContentNode();
     const eng::Vec2 centre(kPanel.width / 2, kPanel.height / 2);
-    eng::Sprite* bg = TableArt::sprite("backp_bg.png");
+    eng::Sprite* bg = ScreenArt::sprite("backp_bg.png");
     bg->setPosition(centre);
     content->addChild(bg);
-    eng::Sprite* title = TableArt::sprite("backp_font.png");
+    eng::Sprite* title = ScreenArt::sprite("backp_font.png");
     title->setPosition(centre.x, kPanel.height - 40);
     content->addChild(title);
 
@@ -145,7 +146,7 @@ bool PlayBackpackPanel::init() {
         tabs_[t] = tab;
     }
 
-    eng::Node* area = TableArt::nine("s9_qingseBg.png", eng::Rect(10, 10, 70, 63), kListArea);
+    eng::Node* area = ScreenArt::nine("s9_qingseBg.png", eng::Rect(10, 10, 70, 63), kListArea);
     area->setPosition(centre.x, centre.y - 20);
     content->addChild(area, 1);
     for (int t = 0; t < TAB_COUNT; ++t) {
@@ -185,7 +186,7 @@ bool PlayBackpackPanel::init() {
         eng::Size(kCardWidth * static_cast<float>(std::max(1, cannonCount_)), kListArea.height));
 
     // The counters with their buttons.
-    eng::Sprite* ticket = TableArt::sprite("jiangquanFishIcon.png");
+    eng::Sprite* ticket = ScreenArt::sprite("jiangquanFishIcon.png");
     ticket->setScale(0.55f);
     plates_[0] = plate(ItemIcon::picture(102), goldL_, eng::Vec2(190, 85), kPlateTags[0]);
     plates_[1] = plate(ItemIcon::picture(103), diamondL_, eng::Vec2(525, 85), kPlateTags[1]);
@@ -196,10 +197,10 @@ bool PlayBackpackPanel::init() {
     buttons_->setTag(kButtonMenuTag);
     content->addChild(buttons_, 2);
     auto button = [&](const char* font, const eng::Vec2& at, const eng::MenuItem::Callback& cb) {
-        eng::MenuItemSprite* b = eng::MenuItemSprite::create(TableArt::sprite("room_czN.png"),
-                                                             TableArt::sprite("room_czP.png"), cb);
-        eng::Sprite* text = TableArt::sprite(font);
-        text->setPosition(TableArt::middleOf(b));
+        eng::MenuItemSprite* b = eng::MenuItemSprite::create(ScreenArt::sprite("room_czN.png"),
+                                                             ScreenArt::sprite("room_czP.png"), cb);
+        eng::Sprite* text = ScreenArt::sprite(font);
+        text->setPosition(ScreenArt::middleOf(b));
         b->addChild(text);
         b->setPosition(at);
         buttons_->addChild(b);
@@ -210,24 +211,24 @@ bool PlayBackpackPanel::init() {
     exchangeBtn_ = button("dh_font.png", eng::Vec2(970, 85), [this](eng::Ref* s) { exchangeTouched(s); });
     exchangeBtn_->setTag(kExchangeTag);
 
-    leftArrow_ = TableArt::sprite("backp_jiantou.png");
+    leftArrow_ = ScreenArt::sprite("backp_jiantou.png");
     leftArrow_->setFlippedX(true);
     leftArrow_->setPosition(centre.x - kListArea.width / 2 - 20, centre.y - 20);
-    rightArrow_ = TableArt::sprite("backp_jiantou.png");
+    rightArrow_ = ScreenArt::sprite("backp_jiantou.png");
     rightArrow_->setPosition(centre.x + kListArea.width / 2 + 20, centre.y - 20);
     content->addChild(leftArrow_, 2);
     content->addChild(rightArrow_, 2);
     bounce(leftArrow_, -15);
     bounce(rightArrow_, 15);
 
-    emptyItemsL_ = TableArt::label(kEmptyItemsText, 42);
+    emptyItemsL_ = ScreenArt::label(kEmptyItemsText, 42);
     std::string emptyAssault = UICtr::getMLWById(8010);
     if (emptyAssault.empty()) {
         emptyAssault = "你还未拥有突击炮，快去各\n渔场参加“螃蟹悬赏令”游戏获得一些吧！";
     } else {
         std::replace(emptyAssault.begin(), emptyAssault.end(), '#', '\n');
     }
-    emptyAssaultL_ = TableArt::label(emptyAssault, 42);
+    emptyAssaultL_ = ScreenArt::label(emptyAssault, 42);
     for (eng::Label* l : {emptyItemsL_, emptyAssaultL_}) {
         l->setPosition(kListArea.width / 2, kListArea.height / 2);
         l->setVisible(false);
@@ -528,12 +529,12 @@ void PlayBackpackPanel::updateBackpackSV() {
 
 bool PlayBackpackPanel::onMessage(int id, MsgParam& param) {
     using T = PlayBackpackPanel;
-    using Route = MessageRoute<T>;
+    using Route = ScreenRoute<T>;
     static const Route kRoutes[] = {
         Route::deciding(HallMsg::UseItem,
                         [](T& pack, MsgParam& p) {
                             if (!pack.isActivate()) return false;
-                            pack.onItemUsed(p);
+                            ScreenReplyKit::answer<T, &T::onItemUsed, &T::hideSpinner>(pack, p);
                             return true;
                         }),
         Route::deciding(HallMsg::BackpackList,
@@ -542,7 +543,7 @@ bool PlayBackpackPanel::onMessage(int id, MsgParam& param) {
                             pack.onBackpackList(p);
                             return true;
                         }),
-        {HallMsg::EquipCannonLevel, &T::onEquipReply},
+        Route::reply<&T::onEquipReply, &T::refusesEquipReply>(HallMsg::EquipCannonLevel),
         {HallMsg::UpgradeCannon, &T::onUpgradeReply},
     };
     return routeMessage(*this, kRoutes, id, param);
@@ -574,15 +575,9 @@ void PlayBackpackPanel::onBackpackList(MsgParam& param) {
     updateBackpackSV();
 }
 
-void PlayBackpackPanel::onItemUsed(MsgParam& param) {
-    loadingCL_->deactivate();
-    if (param.status != 0) {
-        TipPanel::showTPWithErrNo(static_cast<int>(param.status), nullptr, nullptr, TipPanelType_OK);
-        return;
-    }
-    if (param.payloadLen <= 0) return;
-    NetCmd_UseItemReply used;
-    if (!readMessage(param, used)) return;
+void PlayBackpackPanel::hideSpinner() { loadingCL_->deactivate(); }
+
+void PlayBackpackPanel::onItemUsed(const NetCmd_UseItemReply& used) {
     const int itemId = static_cast<int>(used.itemId);
     Player::currentPlayer()->deleteBackpackNewsFromItemsID(itemId, 1);
     if (itemId >= 401 && itemId <= 403) {
@@ -594,15 +589,15 @@ void PlayBackpackPanel::onItemUsed(MsgParam& param) {
     updateBackpackSV();
 }
 
-void PlayBackpackPanel::onEquipReply(MsgParam& param) {
-    if (param.status == 9161) {
+bool PlayBackpackPanel::refusesEquipReply(uint32_t status) {
+    if (status == 9161) {
         TipPanel::showTipPanel("装备等级错误！", nullptr, nullptr, TipPanelType_OK);
-        return;
+        return true;
     }
-    if (param.status != 0) {
-        TipPanel::showTPWithErrNo(static_cast<int>(param.status), nullptr, nullptr, TipPanelType_OK);
-        return;
-    }
+    return false;
+}
+
+void PlayBackpackPanel::onEquipReply() {
     if (pageIndex_ < 0 || pageIndex_ >= static_cast<int>(cannonIds_.size())) return;
     for (eng::Node* child : getCannonContainer()->getChildren()) {
         auto* card = dynamic_cast<BatteryCellSprite*>(child);
@@ -697,7 +692,7 @@ void PlayBackpackPanel::crabTouched(eng::Ref*) {
     if (!table) {
         // The lobby's quick start takes the player to a table, which then opens the crab game.
         ctr->setIsGoGameByBackpack(true);
-        if (auto* lobby = dynamic_cast<LobbyScreen*>(ctr->getLayerByKey(UILK_ChooseRoomLayer))) lobby->quickStartGame();
+        if (auto* lobby = ctr->find<LobbyScreen>(UILK_ChooseRoomLayer)) lobby->quickStartGame();
         return;
     }
     CrabScreen::openOverTable(table->getRoomType());

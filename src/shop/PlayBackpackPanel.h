@@ -18,6 +18,8 @@
 #include "shell/BaseTouchPanel.h"
 #include "shell/SessionSubscription.h"
 
+struct NetCmd_UseItemReply;
+
 namespace eng {
 class Label;
 class Menu;
@@ -113,8 +115,10 @@ protected:
     void pauseTableIdleCheck(bool paused);
 
     void onBackpackList(MsgParam& param);
-    void onItemUsed(MsgParam& param);
-    void onEquipReply(MsgParam& param);
+    void hideSpinner();
+    void onItemUsed(const NetCmd_UseItemReply& used);
+    void onEquipReply();
+    bool refusesEquipReply(uint32_t status);
     void onUpgradeReply(MsgParam& param);
 
     void topUpTouched(bool diamonds);

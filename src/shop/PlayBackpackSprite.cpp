@@ -64,7 +64,7 @@ bool PlayBackpackSprite::initWithItemId(int itemId, bool withCountPlate, bool wi
     setAnchorPoint(eng::Vec2(0.5f, 0.5f));
     const eng::Vec2 centre(kSide / 2, kSide / 2);
 
-    valueL_ = TableArt::ttf(std::to_string(item->CharmValue), 30);
+    valueL_ = ScreenArt::ttf(std::to_string(item->CharmValue), 30);
     valueL_->setTextColor(eng::Color4B(255, 255, 0, 255));
     valueL_->enableOutline(eng::Color4B(5, 99, 173, 255), 1);
     valueL_->setPosition(centre);
@@ -95,13 +95,13 @@ bool PlayBackpackSprite::initWithItemId(int itemId, bool withCountPlate, bool wi
         if (itemId >= 102 && itemId <= 104) picture->setScale(1.43f);
         if (itemId >= 211 && itemId <= 217) picture->setRotation(30);
         if (itemId == 204) {
-            eng::Sprite* warhead = TableArt::sprite("item_ssdw_zidan.png");
+            eng::Sprite* warhead = ScreenArt::sprite("item_ssdw_zidan.png");
             warhead->setScale(0.65f);
             warhead->setPosition(centre);
             addChild(warhead, 2);
         }
         if (itemId >= 901 && itemId <= 915) {
-            eng::Label* level = TableArt::ttf("等级 " + std::to_string(itemId - 900), 30);
+            eng::Label* level = ScreenArt::ttf("等级 " + std::to_string(itemId - 900), 30);
             level->setName("level");
             level->setTextColor(eng::Color4B(255, 238, 71, 255));
             level->enableOutline(eng::Color4B(155, 0, 0, 255), 2);
@@ -112,7 +112,7 @@ bool PlayBackpackSprite::initWithItemId(int itemId, bool withCountPlate, bool wi
 
     if (withCountPlate) {
         setSpriteBgVisible(true);
-        specialMark_ = TableArt::sprite("qhqd_speAwardIcon.png");
+        specialMark_ = ScreenArt::sprite("qhqd_speAwardIcon.png");
         specialMark_->setAnchorPoint(eng::Vec2(1, 1));
         specialMark_->setPosition(kSide, kSide);
         specialMark_->setVisible(false);
@@ -123,10 +123,10 @@ bool PlayBackpackSprite::initWithItemId(int itemId, bool withCountPlate, bool wi
 
 void PlayBackpackSprite::setSpriteBgVisible(bool show) {
     if (!plate_ && show) {
-        plate_ = TableArt::sprite("back_itD.png");
+        plate_ = ScreenArt::sprite("back_itD.png");
         plate_->setPosition(kSide / 2, kSide / 2);
         addChild(plate_, -1);
-        cntL_ = TableArt::label(std::to_string(Player::currentPlayer()->getNumfromBackpackById(itemId_)), 25);
+        cntL_ = ScreenArt::label(std::to_string(Player::currentPlayer()->getNumfromBackpackById(itemId_)), 25);
         cntL_->setAnchorPoint(eng::Vec2(1, 0));
         cntL_->setPosition(125, 6);
         addChild(cntL_, 2);

@@ -54,10 +54,10 @@ bool PlayBackpackTipPanel::initWithItemIds(const std::vector<int>& ids, const st
     setShowSize(kPanel);
     eng::Node* content = getContentNode();
     const eng::Vec2 centre(kPanel.width / 2, kPanel.height / 2);
-    background_ = TableArt::nine("backp_tishi.png", eng::Rect(25, 72, 115, 50), eng::Size(527, 300));
+    background_ = ScreenArt::nine("backp_tishi.png", eng::Rect(25, 72, 115, 50), eng::Size(527, 300));
     background_->setPosition(centre);
     content->addChild(background_);
-    eng::Label* title = TableArt::ttf("恭喜获得", 30);
+    eng::Label* title = ScreenArt::ttf("恭喜获得", 30);
     title->enableOutline(eng::Color4B(5, 99, 173, 255), 2);
     title->setPosition(centre.x - 10, centre.y + 105);
     content->addChild(title);
@@ -107,15 +107,15 @@ bool PlayBackpackTipPanel::initWithItemIds(const std::vector<int>& ids, const st
         scrollView_->setPosition(43, 70);
         background_->addChild(scrollView_, 3);
         const eng::Size bg = background_->getContentSize();
-        eng::Sprite* left = TableArt::sprite("backp_jiantou.png");
+        eng::Sprite* left = ScreenArt::sprite("backp_jiantou.png");
         left->setFlippedX(true);
         left->setPosition(0, bg.height / 2 - 10);
         background_->addChild(left, 4);
-        eng::Sprite* right = TableArt::sprite("backp_jiantou.png");
+        eng::Sprite* right = ScreenArt::sprite("backp_jiantou.png");
         right->setPosition(bg.width - 20, bg.height / 2 - 10);
         background_->addChild(right, 4);
     }
-    eng::Label* line = TableArt::label("已放入你的背包。", 30);
+    eng::Label* line = ScreenArt::label("已放入你的背包。", 30);
     line->setScale(0.8f);
     line->setPosition(background_->getContentSize().width / 2, 50);
     background_->addChild(line, 3);

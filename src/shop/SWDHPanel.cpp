@@ -8,6 +8,7 @@
 #include "engine/menu/Menu.h"
 #include "net/COnlineServer.h"
 #include "net/MessageRoutes.h"
+#include "net/msg/MiniGameMsgs.h"
 #include "net/msg/ShopMsgs.h"
 #include "platform/PlatformAPI.h"
 #include "shell/ScreenArt.h"
@@ -24,7 +25,7 @@ constexpr int kRefused = 9144;
 void showTip(const std::string& text) { TipPanel::showTipPanel(text.c_str(), nullptr, nullptr, TipPanelType_OK); }
 
 eng::Label* rowLabel(const std::string& text, float size = 40) {
-    eng::Label* l = TableArt::ttf(text, size);
+    eng::Label* l = ScreenArt::ttf(text, size);
     l->enableOutline(eng::Color4B(0, 64, 137, 255), 2);
     l->setAnchorPoint(eng::Vec2(0, 0.5f));
     return l;
@@ -44,14 +45,14 @@ bool SWDHPanel::initWithType(int itemId) {
     const float w = kPanel.width;
     const float h = kPanel.height;
     eng::Node* content = getContentNode();
-    eng::Node* bg = TableArt::nine("qihanglibaoBg.png", eng::Rect::ZERO, eng::Size(790, 510));
+    eng::Node* bg = ScreenArt::nine("qihanglibaoBg.png", eng::Rect::ZERO, eng::Size(790, 510));
     bg->setPosition(w / 2, h / 2);
     content->addChild(bg);
-    eng::Node* plate = TableArt::nine("byfish_bisai_cellbg.png", eng::Rect::ZERO, eng::Size(740, 405));
+    eng::Node* plate = ScreenArt::nine("byfish_bisai_cellbg.png", eng::Rect::ZERO, eng::Size(740, 405));
     plate->setPosition(w / 2, h * 0.46f);
     content->addChild(plate);
 
-    eng::Label* title = TableArt::ttf(UICtr::getMLWById(7011), 50);
+    eng::Label* title = ScreenArt::ttf(UICtr::getMLWById(7011), 50);
     title->setTextColor(eng::Color4B(255, 235, 62, 255));
     title->enableOutline(eng::Color4B(156, 73, 0, 255), 2);
     title->setPosition(w / 2, h * 0.79f);
@@ -73,7 +74,7 @@ bool SWDHPanel::initWithType(int itemId) {
     eng::Label* name = rowLabel(UICtr::getMLWById(11033));
     name->setPosition(w * 0.18f, h * 0.57f);
     content->addChild(name);
-    eng::Scale9Sprite* box = TableArt::nine("byfish_bisaizjm_celltextbg.png", eng::Rect::ZERO, eng::Size(220, 50));
+    eng::Scale9Sprite* box = ScreenArt::nine("byfish_bisaizjm_celltextbg.png", eng::Rect::ZERO, eng::Size(220, 50));
     nameBox_ = eng::ui::EditBox::create(eng::Size(220, 50), box);
     if (!nameBox_) return false;
     nameBox_->setFontSize(25);
@@ -117,19 +118,19 @@ bool SWDHPanel::initWithType(int itemId) {
     eng::Menu* menu = eng::Menu::create();
     menu->setPosition(0, 0);
     content->addChild(menu, 2);
-    eng::MenuItemSprite* confirm = eng::MenuItemSprite::create(TableArt::sprite("byfish_bisai_jinbtn1.png"),
-                                                               TableArt::sprite("byfish_bisai_jinbtn2.png"),
+    eng::MenuItemSprite* confirm = eng::MenuItemSprite::create(ScreenArt::sprite("byfish_bisai_jinbtn1.png"),
+                                                               ScreenArt::sprite("byfish_bisai_jinbtn2.png"),
                                                                [this](eng::Ref* s) { confirmTouched(s); });
     confirm->setName("confirm");
-    eng::Label* confirmTitle = TableArt::ttf(UICtr::getMLWById(11039), 40);
+    eng::Label* confirmTitle = ScreenArt::ttf(UICtr::getMLWById(11039), 40);
     confirmTitle->enableOutline(eng::Color4B(151, 30, 0, 255), 2);
     confirmTitle->enableShadow(eng::Color4B(255, 244, 0, 255), eng::Size(2, -2));
-    confirmTitle->setPosition(TableArt::middleOf(confirm));
+    confirmTitle->setPosition(ScreenArt::middleOf(confirm));
     confirm->addChild(confirmTitle);
     confirm->setPosition(w / 2, h * 0.35f);
     menu->addChild(confirm);
-    eng::MenuItemSprite* close = eng::MenuItemSprite::create(TableArt::sprite("qihanglibao_closedN.png"),
-                                                             TableArt::sprite("qihanglibao_closedS.png"),
+    eng::MenuItemSprite* close = eng::MenuItemSprite::create(ScreenArt::sprite("qihanglibao_closedN.png"),
+                                                             ScreenArt::sprite("qihanglibao_closedS.png"),
                                                              [this](eng::Ref*) {
                                                                  UICtr::playEffect("close_wnd.mp3", false, false);
                                                                  deactivate();

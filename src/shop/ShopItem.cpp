@@ -7,6 +7,7 @@
 #include "engine/actions/TransformActions.h"
 #include "engine/graphics/Label.h"
 #include "engine/services/FileUtils.h"
+#include "net/OnlineSession.h"
 #include "net/msg/ShopMsgs.h"
 #include "platform/PlatformAPI.h"
 #include "shell/ScreenArt.h"
@@ -216,7 +217,7 @@ bool ShopItem::initWithType(int shopItemType, ShopType shopType) {
     const RegionTile* regionTile = region ? &kRegionTiles[shopItemType - 9] : nullptr;
     const eng::Size size = getContentSize();
 
-    eng::Sprite* icon = TableArt::sprite(gold ? tile->goldIcon : tile->diamondIcon);
+    eng::Sprite* icon = ScreenArt::sprite(gold ? tile->goldIcon : tile->diamondIcon);
     icon->setPosition(size.width / 2, size.height / 2 + 20);
     addChild(icon, 1);
 
@@ -226,37 +227,37 @@ bool ShopItem::initWithType(int shopItemType, ShopType shopType) {
     amountL_->setPosition(gold ? size.width / 2 : size.width / 2 - 20, size.height - 40);
     addChild(amountL_, 2);
 
-    priceL_ = outlined(TableArt::ttf(region ? regionTile->price : tile->price, 30), eng::Color4B(5, 99, 173, 255), 2);
+    priceL_ = outlined(ScreenArt::ttf(region ? regionTile->price : tile->price, 30), eng::Color4B(5, 99, 173, 255), 2);
     priceL_->setPosition(size.width / 2, 30);
     addChild(priceL_, 2);
 
     if (!region) {
-        mark_ = TableArt::sprite("font_scgmzs.png");
+        mark_ = ScreenArt::sprite("font_scgmzs.png");
         mark_->setName("mark");
-        eng::Label* bonus = TableArt::label(gold ? tile->goldBonus : tile->diamondBonus, 25);
+        eng::Label* bonus = ScreenArt::label(gold ? tile->goldBonus : tile->diamondBonus, 25);
         bonus->setName("bonus");
         mark_->addChild(bonus);
-        eng::Label* unit = TableArt::label(gold ? "万金币" : "钻石", 20);
+        eng::Label* unit = ScreenArt::label(gold ? "万金币" : "钻石", 20);
         unit->setName("unit");
         mark_->addChild(unit);
         if (tile->badge[0]) {
-            eng::Sprite* badge = TableArt::sprite("shop_dazhed.png");
+            eng::Sprite* badge = ScreenArt::sprite("shop_dazhed.png");
             badge->setAnchorPoint(eng::Vec2(0, 1));
             badge->setPosition(0, size.height);
             std::string text = tile->badge[0];
             if (tile->badge[1]) text += std::string("\n") + tile->badge[1];
-            badge->addChild(TableArt::label(text, 25));
+            badge->addChild(ScreenArt::label(text, 25));
             badge->setName("badge");
             addChild(badge, 3);
         }
         applyFirstPurchaseStatus();
     } else if (shopItemType >= 11) {
-        mark_ = TableArt::sprite(writable("yn_shopItemSend.png").c_str());
+        mark_ = ScreenArt::sprite(writable("yn_shopItemSend.png").c_str());
         mark_->setName("mark");
-        eng::Label* bonus = TableArt::label(gold ? regionTile->goldBonus : regionTile->diamondBonus, 25);
+        eng::Label* bonus = ScreenArt::label(gold ? regionTile->goldBonus : regionTile->diamondBonus, 25);
         bonus->setName("bonus");
         mark_->addChild(bonus);
-        eng::Sprite* corner = TableArt::sprite(writable("yn_sendGolds.png").c_str());
+        eng::Sprite* corner = ScreenArt::sprite(writable("yn_sendGolds.png").c_str());
         corner->setName("corner");
         addChild(corner, 3);
     }

@@ -10,10 +10,10 @@ bool ShopItemChooser::init() {
     if (!eng::Node::init()) return false;
     setContentSize(eng::Size(300, 131));
     setAnchorPoint(eng::Vec2(0.5f, 0.5f));
-    title_ = TableArt::label("", 25);
+    title_ = ScreenArt::label("", 25);
     title_->setPosition(150, 150);
     addChild(title_);
-    countL_ = TableArt::label("", 30);
+    countL_ = ScreenArt::label("", 30);
     countL_->setAnchorPoint(eng::Vec2(0, 0.5f));
     countL_->setPosition(160, 65);
     addChild(countL_);

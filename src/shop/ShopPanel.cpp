@@ -36,6 +36,7 @@
 #include "shell/GiftPackScreen.h"
 #include "shell/LobbyScreen.h"
 #include "shell/MyMenuItemSprite.h"
+#include "shell/ReplyRoute.h"
 #include "shell/ScreenArt.h"
 #include "shell/TipPanel.h"
 #include "shell/UICtr.h"
@@ -87,7 +88,7 @@ void layPieces(eng::Node* row, const std::string& text, float x, float y, float 
     UICtr::StringSplit(text.c_str(), '#', pieces);
     for (size_t i = 0; i < pieces.size(); ++i) {
         const bool odd = i % 2 == 1;
-        eng::Label* l = TableArt::label(pieces[i], odd ? 30 : size);
+        eng::Label* l = ScreenArt::label(pieces[i], odd ? 30 : size);
         if (odd) l->setTextColor(eng::Color4B(255, 255, 0, 255));
         l->setAnchorPoint(eng::Vec2(0, 0.5f));
         l->setPosition(x, y);
@@ -97,11 +98,11 @@ void layPieces(eng::Node* row, const std::string& text, float x, float y, float 
 }
 
 eng::Node* counter(const char* icon, eng::Label*& label) {
-    eng::Sprite* plate = TableArt::sprite("backp_jbd.png");
-    eng::Sprite* picture = TableArt::sprite(icon);
+    eng::Sprite* plate = ScreenArt::sprite("backp_jbd.png");
+    eng::Sprite* picture = ScreenArt::sprite(icon);
     picture->setPosition(0, plate->getContentSize().height / 2);
     plate->addChild(picture);
-    label = TableArt::label("0", 30);
+    label = ScreenArt::label("0", 30);
     label->enableOutline(eng::Color4B(0, 0, 0, 255), 2);
     label->setPosition(plate->getContentSize().width / 2, plate->getContentSize().height / 2);
     plate->addChild(label);
@@ -141,10 +142,10 @@ bool ShopPanel::init() {
     tapsAllowed_ = true;
     eng::Node* content = getContentNode();
 
-    eng::Sprite* bg = TableArt::sprite("backp_bg.png");
+    eng::Sprite* bg = ScreenArt::sprite("backp_bg.png");
     bg->setPosition(kContent.width / 2, kContent.height / 2);
     content->addChild(bg);
-    eng::Sprite* title = TableArt::sprite("font_yxsc.png");
+    eng::Sprite* title = ScreenArt::sprite("font_yxsc.png");
     title->setPosition(kContent.width / 2, kContent.height - 40);
     content->addChild(title);
 
@@ -188,7 +189,7 @@ bool ShopPanel::init() {
     vipRow_ = eng::Node::create();
     content->addChild(vipRow_, 1);
 
-    frame_ = TableArt::nine("s9_qingseBg.png", eng::Rect(10, 10, 70, 63), kFrame);
+    frame_ = ScreenArt::nine("s9_qingseBg.png", eng::Rect(10, 10, 70, 63), kFrame);
     frame_->setPosition(kContent.width / 2, kContent.height / 2);
     content->addChild(frame_, 1);
 
@@ -275,10 +276,10 @@ void ShopPanel::buildItemsPage(const eng::Size& frame) {
     }
     page->addChild(buy);
     const float W = UICtr::shareUICtr()->getMyScreenSize().width;
-    eng::Sprite* right = TableArt::sprite("backp_jiantou.png");
+    eng::Sprite* right = ScreenArt::sprite("backp_jiantou.png");
     right->setPosition(W == 1080 ? W - 90 : W - 285, 340);
     page->addChild(right);
-    eng::Sprite* left = TableArt::sprite("backp_jiantou.png");
+    eng::Sprite* left = ScreenArt::sprite("backp_jiantou.png");
     left->setFlippedX(true);
     left->setPosition(90, 340);
     page->addChild(left);
@@ -398,7 +399,7 @@ void ShopPanel::rebuildVipRow() {
     const int level = Player::currentPlayer()->getUserType();
     constexpr float y = 520;
     if (level <= 2) {
-        eng::Label* invite = TableArt::label("升级到VIP2,充值额外赠送", 22);
+        eng::Label* invite = ScreenArt::label("升级到VIP2,充值额外赠送", 22);
         invite->setAnchorPoint(eng::Vec2(0, 0.5f));
         invite->setPosition(670, y);
         vipRow_->addChild(invite);
@@ -406,7 +407,7 @@ void ShopPanel::rebuildVipRow() {
             std::vector<std::string> pieces;
             UICtr::StringSplit(two->Desc4.c_str(), '#', pieces);
             if (pieces.size() >= 2) {
-                eng::Label* bonus = TableArt::label(pieces[1], 30);
+                eng::Label* bonus = ScreenArt::label(pieces[1], 30);
                 bonus->setTextColor(eng::Color4B(255, 255, 0, 255));
                 bonus->setAnchorPoint(eng::Vec2(0, 0.5f));
                 bonus->setPosition(670 + invite->getContentSize().width, y);
@@ -419,7 +420,7 @@ void ShopPanel::rebuildVipRow() {
     if (level < 1) return;
     const VipLevelConfig* row = VipLevelList::getVipLevelConfigById(level);
     if (!row) return;
-    eng::Sprite* plate = TableArt::sprite(row->StatusPlate.c_str());
+    eng::Sprite* plate = ScreenArt::sprite(row->StatusPlate.c_str());
     plate->setName("plate");
     plate->setAnchorPoint(eng::Vec2(0, 0.5f));
     plate->setScale(0.7f);
@@ -428,7 +429,7 @@ void ShopPanel::rebuildVipRow() {
     const eng::Vec2 middle(plate->getContentSize().width / 2, plate->getContentSize().height / 2 + 5);
     static const char* const kHighTiers[] = {"vipLevel_s.png", "vipLevel_ss.png", "vipLevel_sss.png"};
     if (level >= 11 && level <= 13) {
-        eng::Sprite* tier = TableArt::sprite(kHighTiers[level - 11]);
+        eng::Sprite* tier = ScreenArt::sprite(kHighTiers[level - 11]);
         tier->setPosition(middle);
         plate->addChild(tier);
     } else {
@@ -582,9 +583,10 @@ eng::ValueMap& ShopPanel::shareHasBuyDic() {
 
 bool ShopPanel::onMessage(int id, MsgParam& param) {
     using T = ShopPanel;
-    using Route = MessageRoute<T>;
+    using Route = ScreenRoute<T>;
     static const Route kRoutes[] = {
-        {HallMsg::BuyItemByDiamond, &T::onBuyItemReply, Route::kPassOn},
+        Route::reply<&T::onItemBought, &T::answerTableItems, &T::refusesItemBuy>(HallMsg::BuyItemByDiamond,
+                                                                                 Route::kPassOn),
         Route::deciding(HallMsg::MoneyRefresh, &T::onMoneyRefresh),
         {HallMsg::StoreNotice,
          [](T& shop, MsgParam& p) {
@@ -602,7 +604,7 @@ bool ShopPanel::onMessage(int id, MsgParam& param) {
 }
 
 // The table's item buttons that wait for the answer to their purchase with diamonds.
-static void answerTablePurchases() {
+void ShopPanel::answerTableItems() {
     GameFishingLayer* table = openTable();
     if (!table) return;
     std::vector<eng::Node*> buttons = {table->getJmzbBtn(), table->getZmzxBtn(), table->getHjhlBtn()};
@@ -614,19 +616,14 @@ static void answerTablePurchases() {
     }
 }
 
-void ShopPanel::onBuyItemReply(MsgParam& param) {
-    answerTablePurchases();
-    if (param.status == 9124) {
-        TipPanel::showTipPanel(kDiamondShortText, UICtr::shareUICtr(), callfuncO_selector(&UICtr::tipDiamondNoEnough),
-                               TipPanelType_OKAtOnce);
-        return;
-    }
-    if (param.status != 0) {
-        TipPanel::showTPWithErrNo(static_cast<int>(param.status), nullptr, nullptr, TipPanelType_OK);
-        return;
-    }
-    NetCmd_BuyItemByDiamondReply reply;
-    if (!readMessage(param, reply)) return;
+bool ShopPanel::refusesItemBuy(uint32_t status) {
+    if (status != 9124) return false;
+    TipPanel::showTipPanel(kDiamondShortText, UICtr::shareUICtr(), callfuncO_selector(&UICtr::tipDiamondNoEnough),
+                           TipPanelType_OKAtOnce);
+    return true;
+}
+
+void ShopPanel::onItemBought(const NetCmd_BuyItemByDiamondReply& reply) {
     Player* me = Player::currentPlayer();
     const int itemId = static_cast<int>(reply.itemId);
     me->setDimondNum(static_cast<int>(reply.diamonds));

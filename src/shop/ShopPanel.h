@@ -19,6 +19,9 @@
 #include "shop/ShopItem.h"
 #include "shop/ShopPurchases.h"
 
+struct NetCmd_BuyItemByDiamondReply;
+struct NetCmd_MoneyRefresh;
+
 namespace eng {
 class Label;
 class Menu;
@@ -158,7 +161,9 @@ protected:
     eng::Node* tileAt(eng::Node* list, float viewWidth, eng::Touch* touch) const;
     void onItemTileTouched(int itemId, eng::Node* tile);
     // 44074 and 45010.
-    void onBuyItemReply(MsgParam& param);
+    void answerTableItems();
+    bool refusesItemBuy(uint32_t status);
+    void onItemBought(const NetCmd_BuyItemByDiamondReply& reply);
     bool onMoneyRefresh(MsgParam& param);
 
     ShopPurchases purchases_{*this};

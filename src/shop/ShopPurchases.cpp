@@ -19,6 +19,7 @@
 #include "platform/PlatformAPI.h"
 #include "shell/GiftPackScreen.h"
 #include "shell/LoadingCircleLayer.h"
+#include "shell/ReplyRoute.h"
 #include "shell/TipPanel.h"
 #include "shell/UICtr.h"
 #include "shell/UILayerKey.h"

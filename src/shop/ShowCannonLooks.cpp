@@ -144,7 +144,7 @@ void ShowCannonSprite::updateCannonAnimaitonByLevel(int level) {
         auto* sprite = dynamic_cast<eng::Sprite*>(node);
         const std::string first = part->frames > 0 ? CannonArt::name(part->pattern, 0) : part->pattern;
         if (!sprite) {
-            sprite = TableArt::sprite(first.c_str());
+            sprite = ScreenArt::sprite(first.c_str());
             sprite->setTag(tag);
             sprite->setPosition(size.width / 2, size.height / 2);
             picture_->addChild(sprite, 1);
@@ -154,12 +154,12 @@ void ShowCannonSprite::updateCannonAnimaitonByLevel(int level) {
         sprite->stopAllActions();
         sprite->setVisible(true);
         if (part->frames > 0) {
-            TableArt::runIf(sprite, TableArt::forever(TableArt::frames(part->pattern, 0, part->frames - 1, 0.1f)));
+            ScreenArt::runIf(sprite, ScreenArt::forever(ScreenArt::frames(part->pattern, 0, part->frames - 1, 0.1f)));
         }
     }
     if (const Part* body = partAt(itemId_, 0, level)) {
         const float delay = itemId_ == 13 ? 0.06f : 0.1f;
-        TableArt::runIf(picture_, TableArt::forever(TableArt::frames(body->pattern, 0, body->frames - 1, delay)));
+        ScreenArt::runIf(picture_, ScreenArt::forever(ScreenArt::frames(body->pattern, 0, body->frames - 1, delay)));
     }
     if (itemId_ != 13) return;
     static const char* const kFire[] = {"zdp_paoKouFire_y_%d.png", "zdp_paoKouFire_g_%d.png", "zdp_paoKouFire_b_%d.png",
@@ -167,17 +167,17 @@ void ShowCannonSprite::updateCannonAnimaitonByLevel(int level) {
     const char* fire = kFire[groupOf(level) - 1];
     eng::Node* fireNode = picture_->getChildByTag(kBombFireTag);
     if (!fireNode) {
-        fireNode = TableArt::sprite(CannonArt::name(fire, 0).c_str());
+        fireNode = ScreenArt::sprite(CannonArt::name(fire, 0).c_str());
         fireNode->setTag(kBombFireTag);
         fireNode->setPosition(90, 150);
         picture_->addChild(fireNode, 4);
     }
     fireNode->stopAllActions();
     fireNode->setVisible(true);
-    TableArt::runIf(fireNode, TableArt::forever(TableArt::frames(fire, 0, 11, 0.1f)));
+    ScreenArt::runIf(fireNode, ScreenArt::forever(ScreenArt::frames(fire, 0, 11, 0.1f)));
     auto* label = dynamic_cast<eng::Label*>(picture_->getChildByTag(kBombLevelTag));
     if (!label) {
-        label = TableArt::ttf("", 20);
+        label = ScreenArt::ttf("", 20);
         label->setColor(eng::Color3B(255, 255, 0));
         label->enableOutline(eng::Color4B(155, 0, 0, 255), 1);
         label->setTag(kBombLevelTag);
@@ -191,11 +191,11 @@ void ShowCannonSprite::runFiringLook(int count, float delay) {
     picture_->stopAllActions();
     auto fire = [count, delay](eng::Node* node, const char* idle) {
         const std::string pattern = firingPattern(idle);
-        eng::Animation* frames = TableArt::frames(pattern.c_str(), 0, 4, 0.1f);
+        eng::Animation* frames = ScreenArt::frames(pattern.c_str(), 0, 4, 0.1f);
         if (!frames) return;
         node->stopAllActions();
-        node->runAction(eng::Repeat::create(TableArt::sequence({TableArt::once(frames),
-                                                                delay > 0 ? eng::DelayTime::create(delay) : nullptr}),
+        node->runAction(eng::Repeat::create(ScreenArt::sequence({ScreenArt::once(frames),
+                                                                 delay > 0 ? eng::DelayTime::create(delay) : nullptr}),
                                             static_cast<unsigned>(count)));
     };
     for (int tag : partTags(itemId_)) {
@@ -210,7 +210,7 @@ void ShowCannonSprite::runFiringLook(int count, float delay) {
 
 void ShowCannonSprite::buildEnergyControls() {
     const char* bar = itemId_ == 5 ? "dcp_jinduT.png" : itemId_ == 7 ? "lsp_jinduT.png" : "jfp_jinduT.png";
-    eng::ProgressTimer* timer = eng::ProgressTimer::create(TableArt::sprite(bar));
+    eng::ProgressTimer* timer = eng::ProgressTimer::create(ScreenArt::sprite(bar));
     timer->setType(eng::ProgressTimer::Type::BAR);
     timer->setMidpoint(eng::Vec2(0, 0.5f));
     timer->setBarChangeRate(eng::Vec2(1, 0));
@@ -219,14 +219,14 @@ void ShowCannonSprite::buildEnergyControls() {
     timer->setPosition(picture_->getContentSize().width / 2, -10);
     picture_->addChild(timer, 5);
     const char* icon = itemId_ == 5 ? "Dcp_Tb_5.png" : itemId_ == 7 ? "Lsp_tb_10.png" : "jfpEnergyIcon.png";
-    eng::Sprite* iconS = TableArt::sprite(icon);
+    eng::Sprite* iconS = ScreenArt::sprite(icon);
     iconS->setTag(kEnergyIconTag);
     iconS->setVisible(false);
     iconS->setPosition(picture_->getContentSize().width / 2, picture_->getContentSize().height + 20);
     picture_->addChild(iconS, 5);
-    if (itemId_ == 5) TableArt::runIf(iconS, TableArt::forever(TableArt::frames("Dcp_Tb_%d.png", 0, 5, 0.1f)));
-    if (itemId_ == 7) TableArt::runIf(iconS, TableArt::forever(TableArt::frames("Lsp_tb_%d.png", 0, 10, 0.1f)));
-    eng::Sprite* hand = TableArt::sprite("tipShouShi.png");
+    if (itemId_ == 5) ScreenArt::runIf(iconS, ScreenArt::forever(ScreenArt::frames("Dcp_Tb_%d.png", 0, 5, 0.1f)));
+    if (itemId_ == 7) ScreenArt::runIf(iconS, ScreenArt::forever(ScreenArt::frames("Lsp_tb_%d.png", 0, 10, 0.1f)));
+    eng::Sprite* hand = ScreenArt::sprite("tipShouShi.png");
     hand->setTag(kHandTipTag);
     hand->setVisible(false);
     hand->setPosition(iconS->getPosition() + eng::Vec2(30, -20));
@@ -236,7 +236,7 @@ void ShowCannonSprite::buildEnergyControls() {
 void ShowCannonSprite::addLaserAura() {
     // The aura of the last charge has faded out after its beam: each charge shows its own.
     while (eng::Node* old = clip_->getChildByTag(kLaserAuraTag)) old->removeFromParent();
-    eng::Sprite* aura = TableArt::sprite("Lsp_txbs_0.png");
+    eng::Sprite* aura = ScreenArt::sprite("Lsp_txbs_0.png");
     aura->setTag(kLaserAuraTag);
     aura->setAnchorPoint(eng::Vec2(0.5f, 0));
     aura->setPosition(picture_->convertToWorldSpace(eng::Vec2(90, 50)) - clip_->convertToWorldSpace(eng::Vec2()));
@@ -247,8 +247,8 @@ void ShowCannonSprite::addLaserAura() {
     aura->setOpacity(0);
     clip_->addChild(aura, 4);
     // 3.2 s after the energy is full: 2 s to the hand tip, then 1.2 s.
-    aura->runAction(TableArt::sequence({eng::DelayTime::create(3.2f), eng::FadeTo::create(0.2f, 120)}));
-    TableArt::runIf(aura, TableArt::forever(TableArt::frames("Lsp_txbs_%d.png", 0, 3, 0.1f)));
+    aura->runAction(ScreenArt::sequence({eng::DelayTime::create(3.2f), eng::FadeTo::create(0.2f, 120)}));
+    ScreenArt::runIf(aura, ScreenArt::forever(ScreenArt::frames("Lsp_txbs_%d.png", 0, 3, 0.1f)));
 }
 
 void ShowCannonSprite::freeCannonEnergyByLevel() {
@@ -275,15 +275,15 @@ void drain(eng::Node* picture, float seconds) {
 } // namespace
 
 void ShowCannonSprite::electroSkill() {
-    eng::Sprite* flash = TableArt::sprite("dcp_ks_1.png");
+    eng::Sprite* flash = ScreenArt::sprite("dcp_ks_1.png");
     flash->setTag(kChargeFlashTag);
     flash->setScale(0.8f);
     flash->setPosition(picture_->getContentSize().width / 2, picture_->getContentSize().height / 2 - 36);
     picture_->addChild(flash, 6);
     eng::Node* picture = picture_;
     flash->runAction(
-        TableArt::sequence({TableArt::once(TableArt::frames("dcp_ks_%d.png", 1, 8, 0.04f)),
-                            eng::CallFunc::create([picture] { drain(picture, 0.84f); }), TableArt::removeIt()}));
+        ScreenArt::sequence({ScreenArt::once(ScreenArt::frames("dcp_ks_%d.png", 1, 8, 0.04f)),
+                             eng::CallFunc::create([picture] { drain(picture, 0.84f); }), ScreenArt::removeIt()}));
     // The beams: pairs from the two edges, across (at heights) and along (at offsets from the middle).
     std::vector<float> across;
     std::vector<float> along;
@@ -297,7 +297,7 @@ void ShowCannonSprite::electroSkill() {
     int tag = kFirstBeamTag;
     auto beam = [&](const char* first, const char* pattern, int last, const eng::Vec2& at, bool flipped,
                     bool vertical) {
-        eng::Sprite* b = TableArt::sprite(first);
+        eng::Sprite* b = ScreenArt::sprite(first);
         b->setTag(tag++);
         const eng::Size s = b->getContentSize();
         if (vertical) {
@@ -311,8 +311,8 @@ void ShowCannonSprite::electroSkill() {
         }
         b->setPosition(at);
         clip_->addChild(b, 5);
-        b->runAction(TableArt::sequence({TableArt::once(TableArt::frames(pattern, 0, last, 0.07f)),
-                                         eng::DelayTime::create(0.84f), TableArt::removeIt()}));
+        b->runAction(ScreenArt::sequence({ScreenArt::once(ScreenArt::frames(pattern, 0, last, 0.07f)),
+                                          eng::DelayTime::create(0.84f), ScreenArt::removeIt()}));
     };
     for (float y : across) {
         beam("Dcp_heng_0.png", "Dcp_heng_%d.png", 11, eng::Vec2(0, y), false, false);
@@ -328,12 +328,12 @@ void ShowCannonSprite::electroSkill() {
 
 void ShowCannonSprite::laserSkill() {
     if (eng::Node* aura = clip_->getChildByTag(kLaserAuraTag)) {
-        aura->runAction(TableArt::sequence({eng::DelayTime::create(0.6f), eng::FadeTo::create(0.8f, 0)}));
+        aura->runAction(ScreenArt::sequence({eng::DelayTime::create(0.6f), eng::FadeTo::create(0.8f, 0)}));
     }
     drain(picture_, 1.2f);
     static const char* const kBeam[] = {"Lsp_lev1_%d.png", "Lsp_lev2_%d.png", "Lsp_lev3_%d.png", "Lsp_lev4_%d.png"};
     const char* pattern = kBeam[groupOf(level_) - 1];
-    eng::Sprite* beam = TableArt::sprite(CannonArt::name(pattern, 0).c_str());
+    eng::Sprite* beam = ScreenArt::sprite(CannonArt::name(pattern, 0).c_str());
     beam->setTag(kLaserBeamTag);
     beam->setAnchorPoint(eng::Vec2(0, 0.5f));
     beam->setPosition(90, 75);
@@ -342,14 +342,14 @@ void ShowCannonSprite::laserSkill() {
     beam->setScaleY(0.8f);
     beam->setRotation(-90);
     picture_->addChild(beam, 6);
-    beam->runAction(TableArt::sequence({
+    beam->runAction(ScreenArt::sequence({
         eng::Spawn::create(eng::DelayTime::create(0.6f), eng::CallFunc::create([this] { setLeisheShotStats(0); }),
                            nullptr),
         // 22 frames in three runs at 0.05 s.
         eng::Spawn::create(eng::DelayTime::create(22 * 0.05f),
-                           TableArt::sequence({TableArt::once(TableArt::frames(pattern, 0, 7, 0.05f)),
-                                               TableArt::once(TableArt::frames(pattern, 8, 15, 0.05f)),
-                                               TableArt::once(TableArt::frames(pattern, 16, 21, 0.05f))}),
+                           ScreenArt::sequence({ScreenArt::once(ScreenArt::frames(pattern, 0, 7, 0.05f)),
+                                                ScreenArt::once(ScreenArt::frames(pattern, 8, 15, 0.05f)),
+                                                ScreenArt::once(ScreenArt::frames(pattern, 16, 21, 0.05f))}),
                            nullptr),
         eng::CallFunc::create([this, beam] {
             beam->removeFromParent();
@@ -361,7 +361,7 @@ void ShowCannonSprite::laserSkill() {
     for (FishSprite* fish : fishes_) {
         if (!fish->isVisible()) continue;
         const float width = fish->getContentSize().width;
-        fish->runAction(TableArt::sequence({
+        fish->runAction(ScreenArt::sequence({
             eng::DelayTime::create(0.7f),
             eng::CallFunc::create([fish, width] {
                 if (auto* speed = dynamic_cast<eng::Speed*>(fish->getActionByTag(kFishSpeedTag))) speed->setSpeed(0.2f);
@@ -374,16 +374,16 @@ void ShowCannonSprite::laserSkill() {
                 for (const Effect& e :
                      {Effect{"Lsp_huo_%d.png", 4, 24, 10015}, Effect{"Lsp_qiceng_%d.png", 1, 12, 10016},
                       Effect{"Lsp_yuliang_%d.png", 7, 15, 10017}}) {
-                    eng::Sprite* s = TableArt::sprite(CannonArt::name(e.pattern, 0).c_str());
+                    eng::Sprite* s = ScreenArt::sprite(CannonArt::name(e.pattern, 0).c_str());
                     s->setTag(e.tag);
                     const float sw = s->getContentSize().width;
                     if (sw > 0) s->setScale(width / sw);
                     s->setPosition(fish->getContentSize().width / 2, fish->getContentSize().height / 2);
                     fish->addChild(s, 5);
-                    eng::Animation* frames = TableArt::frames(e.pattern, 0, e.last, 0.1f);
+                    eng::Animation* frames = ScreenArt::frames(e.pattern, 0, e.last, 0.1f);
                     s->runAction(
-                        TableArt::sequence({frames ? eng::Repeat::create(TableArt::once(frames), e.times) : nullptr,
-                                            TableArt::removeIt()}));
+                        ScreenArt::sequence({frames ? eng::Repeat::create(ScreenArt::once(frames), e.times) : nullptr,
+                                             ScreenArt::removeIt()}));
                 }
             }),
             eng::MoveBy::create(1.0f, eng::Vec2(0, 10)),
@@ -400,32 +400,32 @@ void ShowCannonSprite::hurricaneSkill() {
     const eng::Vec2 from(left + 90, 115);
     const eng::Vec2 to(kWidth / 2, 245);
     const float t = from.distance(to) / 1600;
-    eng::Sprite* tornado = TableArt::sprite(picture);
+    eng::Sprite* tornado = ScreenArt::sprite(picture);
     tornado->setScale(0.2f);
     tornado->setPosition(from);
     clip_->addChild(tornado, 5);
-    eng::Sprite* vortex = TableArt::sprite("Jfp_xuanwo_0.png");
+    eng::Sprite* vortex = ScreenArt::sprite("Jfp_xuanwo_0.png");
     vortex->setPosition(tornado->getContentSize().width / 2, tornado->getContentSize().height / 2);
     tornado->addChild(vortex, -1);
-    TableArt::runIf(vortex, TableArt::forever(TableArt::frames("Jfp_xuanwo_%d.png", 0, 4, 0.04f)));
+    ScreenArt::runIf(vortex, ScreenArt::forever(ScreenArt::frames("Jfp_xuanwo_%d.png", 0, 4, 0.04f)));
     tornado->runAction(eng::Spawn::create(eng::EaseIn::create(eng::MoveTo::create(t, to), 3),
                                           eng::EaseIn::create(eng::ScaleTo::create(t, 0.6f), 3),
                                           eng::RotateBy::create(2 * t, t * 1920), nullptr));
     tornado->runAction(
-        TableArt::sequence({eng::DelayTime::create(t), eng::EaseInOut::create(eng::RotateBy::create(3, 5880), 2)}));
-    tornado->runAction(TableArt::sequence(
+        ScreenArt::sequence({eng::DelayTime::create(t), eng::EaseInOut::create(eng::RotateBy::create(3, 5880), 2)}));
+    tornado->runAction(ScreenArt::sequence(
         {eng::DelayTime::create(t + 2), eng::ScaleTo::create(0.2f, 0), eng::CallFunc::create([this] {
              resetFishAnimation();
              if (eng::Node* p = picture_->getChildByTag(kHurricaneParticleTag)) {
                  p->setTag(-1);
-                 p->runAction(TableArt::sequence({eng::TintTo::create(0.1f, 0, 0, 0), TableArt::removeIt()}));
+                 p->runAction(ScreenArt::sequence({eng::TintTo::create(0.1f, 0, 0, 0), ScreenArt::removeIt()}));
              }
          }),
-         TableArt::removeIt()}));
+         ScreenArt::removeIt()}));
     const CannonUpgradeConfig* row = CannonUpgradeList::getCannonById(itemId_ * 100 + level_);
     const int count = row ? static_cast<int>(row->EffectType) : 0;
     for (int i = 0; i < count; ++i) {
-        eng::Sprite* piece = TableArt::sprite(picture);
+        eng::Sprite* piece = ScreenArt::sprite(picture);
         piece->setTag(kFirstPieceTag + i);
         piece->setPosition(to);
         piece->setScale(0);
@@ -435,20 +435,20 @@ void ShowCannonSprite::hurricaneSkill() {
         const eng::Vec2 offset(320 * std::cos(a), 320 * std::sin(a));
         const float d = to.distance(offset);
         const float wait = t + 1 + static_cast<float>(eng::Random::range(0, 99)) / 100;
-        piece->runAction(TableArt::sequence({
+        piece->runAction(ScreenArt::sequence({
             eng::DelayTime::create(wait),
             eng::Spawn::create(eng::EaseOut::create(eng::MoveBy::create(d / 1200, offset), 1.2f),
                                eng::ScaleTo::create(0.1f, 0.44f), nullptr),
-            TableArt::removeIt(),
+            ScreenArt::removeIt(),
         }));
     }
     for (FishSprite* fish : fishes_) {
         if (!fish->isVisible()) continue;
         const float wait = static_cast<float>(eng::Random::range(0, 49)) / 100;
-        fish->runAction(TableArt::sequence({
+        fish->runAction(ScreenArt::sequence({
             eng::DelayTime::create(wait),
-            eng::Repeat::create(TableArt::sequence({eng::CallFunc::create([fish] { fish->beShotAni(1); }),
-                                                    eng::DelayTime::create(0.25f)}),
+            eng::Repeat::create(ScreenArt::sequence({eng::CallFunc::create([fish] { fish->beShotAni(1); }),
+                                                     eng::DelayTime::create(0.25f)}),
                                 4),
             eng::CallFunc::create([this, fish] { killFish(fish); }),
         }));
@@ -462,37 +462,38 @@ void ShowCannonSprite::setLeisheShotStats(int state) {
     eng::Node* muzzle = picture_->getChildByTag(kLaserMuzzleTag);
     const int tinted[] = {702, 708, 710};
     if (state == 0) {
-        TableArt::runIf(picture_, TableArt::once(TableArt::frames("lsp_g1_2_%d.png", 0, 4, 0.1f)));
-        picture_->runAction(TableArt::sequence({eng::DelayTime::create(0.1f), eng::TintTo::create(0.3f, red)}));
+        ScreenArt::runIf(picture_, ScreenArt::once(ScreenArt::frames("lsp_g1_2_%d.png", 0, 4, 0.1f)));
+        picture_->runAction(ScreenArt::sequence({eng::DelayTime::create(0.1f), eng::TintTo::create(0.3f, red)}));
         if (muzzle) {
             muzzle->runAction(
-                TableArt::sequence({eng::DelayTime::create(0.25f),
-                                    eng::Spawn::create(TableArt::once(TableArt::frames("lsp_g9_%d.png", 0, 2, 0.1f)),
-                                                       eng::TintTo::create(0.3f, red), nullptr)}));
+                ScreenArt::sequence({eng::DelayTime::create(0.25f),
+                                     eng::Spawn::create(ScreenArt::once(ScreenArt::frames("lsp_g9_%d.png", 0, 2, 0.1f)),
+                                                        eng::TintTo::create(0.3f, red), nullptr)}));
         }
         const float waits[] = {0.2f, 0.15f, 0.25f};
         for (int i = 0; i < 3; ++i) {
             if (eng::Node* part = picture_->getChildByTag(tinted[i])) {
-                part->runAction(TableArt::sequence({eng::DelayTime::create(waits[i]), eng::TintTo::create(0.3f, red)}));
+                part->runAction(
+                    ScreenArt::sequence({eng::DelayTime::create(waits[i]), eng::TintTo::create(0.3f, red)}));
             }
         }
         return;
     }
     if (eng::Node* p = picture_->getChildByTag(kLaserParticleTag)) {
         p->setTag(-1);
-        p->runAction(TableArt::sequence({eng::TintTo::create(0.1f, 0, 0, 0), TableArt::removeIt()}));
+        p->runAction(ScreenArt::sequence({eng::TintTo::create(0.1f, 0, 0, 0), ScreenArt::removeIt()}));
     }
-    TableArt::runIf(picture_, TableArt::once(TableArt::frames("lsp_g1_2_%d.png", 4, 0, 0.1f)));
-    picture_->runAction(TableArt::sequence({eng::DelayTime::create(0.25f), eng::TintTo::create(0.3f, white)}));
+    ScreenArt::runIf(picture_, ScreenArt::once(ScreenArt::frames("lsp_g1_2_%d.png", 4, 0, 0.1f)));
+    picture_->runAction(ScreenArt::sequence({eng::DelayTime::create(0.25f), eng::TintTo::create(0.3f, white)}));
     if (muzzle) {
         muzzle->runAction(
-            TableArt::sequence({eng::Spawn::create(TableArt::once(TableArt::frames("lsp_g9_%d.png", 2, 0, 0.1f)),
-                                                   eng::TintTo::create(0.3f, white), nullptr),
-                                eng::DelayTime::create(0.4f)}));
+            ScreenArt::sequence({eng::Spawn::create(ScreenArt::once(ScreenArt::frames("lsp_g9_%d.png", 2, 0, 0.1f)),
+                                                    eng::TintTo::create(0.3f, white), nullptr),
+                                 eng::DelayTime::create(0.4f)}));
     }
     for (int tag : tinted) {
         if (eng::Node* part = picture_->getChildByTag(tag)) {
-            part->runAction(TableArt::sequence({eng::DelayTime::create(0.25f), eng::TintTo::create(0.3f, white)}));
+            part->runAction(ScreenArt::sequence({eng::DelayTime::create(0.25f), eng::TintTo::create(0.3f, white)}));
         }
     }
 }

@@ -156,7 +156,7 @@ void ShowCannonSprite::addRandomFish(float) {
         fishes_.pushBack(fish);
         fish->setPosition(f.x, f.y);
         fish->stopAllActions();
-        eng::ActionInterval* swim = TableArt::sequence({
+        eng::ActionInterval* swim = ScreenArt::sequence({
             eng::CallFunc::create([fish] {
                 fish->setVisible(true);
                 fish->setRotation(90);
@@ -198,8 +198,8 @@ void ShowCannonSprite::addRandomFish(float) {
             }
         });
     };
-    runAction(TableArt::sequence({eng::DelayTime::create(std::max(0.f, 2.5f - wave.lead)), burst(),
-                                  eng::DelayTime::create(std::max(0.f, 5.0f + wave.tail)), second()}));
+    runAction(ScreenArt::sequence({eng::DelayTime::create(std::max(0.f, 2.5f - wave.lead)), burst(),
+                                   eng::DelayTime::create(std::max(0.f, 5.0f + wave.tail)), second()}));
 }
 
 void ShowCannonSprite::startSniperSeries() {
@@ -286,7 +286,7 @@ void ShowCannonSprite::addSideBullet(float degrees) {
 void ShowCannonSprite::flyBullet(BulletSprite* bullet, float degrees) {
     const float a = degrees * kPi / 180.f;
     const float v = static_cast<float>(UICtr::getBulletSpeed());
-    bullet->runAction(TableArt::sequence({
+    bullet->runAction(ScreenArt::sequence({
         eng::MoveBy::create(5.0f, eng::Vec2(v * std::cos(a), v * std::sin(a))),
         eng::CallFunc::create([this, bullet] {
             eng::RefPtr<BulletSprite> keep(bullet);
@@ -306,18 +306,18 @@ void ShowCannonSprite::fireBomb() {
         fire->stopAllActions();
         fire->setVisible(false);
         const float back = std::max(0.f, effectOf(itemId_, level_) - 0.2f);
-        fire->runAction(TableArt::sequence(
+        fire->runAction(ScreenArt::sequence(
             {eng::DelayTime::create(back), eng::CallFunc::create([this] { updateCannonAnimaitonByLevel(level_); })}));
     }
     bomb->runAction(eng::Spawn::create(eng::MoveBy::create(1.0f, eng::Vec2(0, 180)),
-                                       TableArt::sequence({eng::EaseOut::create(eng::ScaleTo::create(0.4f, 2.5f), 2),
-                                                           eng::EaseIn::create(eng::ScaleTo::create(0.6f, 0.2f), 2),
-                                                           eng::CallFunc::create([this, bomb] {
-                                                               eng::RefPtr<BulletSprite> keep(bomb);
-                                                               bomb->showNetForBackpack(bomb->getScale(),
-                                                                                        EFFECT_MOVE_NONE);
-                                                               killAllVisible(kFirstFishTag + 3);
-                                                           })}),
+                                       ScreenArt::sequence({eng::EaseOut::create(eng::ScaleTo::create(0.4f, 2.5f), 2),
+                                                            eng::EaseIn::create(eng::ScaleTo::create(0.6f, 0.2f), 2),
+                                                            eng::CallFunc::create([this, bomb] {
+                                                                eng::RefPtr<BulletSprite> keep(bomb);
+                                                                bomb->showNetForBackpack(bomb->getScale(),
+                                                                                         EFFECT_MOVE_NONE);
+                                                                killAllVisible(kFirstFishTag + 3);
+                                                            })}),
                                        nullptr));
 }
 
@@ -406,7 +406,7 @@ void ShowCannonSprite::chainFrom(FishSprite* hit) {
         lastChain_.push_back(to);
         const eng::Vec2 a = from->getPosition();
         const eng::Vec2 b = to->getPosition();
-        eng::Sprite* bolt = TableArt::sprite("dcp_zd_tt0.png");
+        eng::Sprite* bolt = ScreenArt::sprite("dcp_zd_tt0.png");
         bolt->setPosition((a + b) / 2);
         bolt->setRotation(std::atan2(b.x - a.x, b.y - a.y) * 180.f / kPi + 90.f);
         const float w = bolt->getContentSize().width;
@@ -414,12 +414,12 @@ void ShowCannonSprite::chainFrom(FishSprite* hit) {
         bolt->setScaleY(1.5f);
         bolt->setVisible(false);
         clip_->addChild(bolt, 3);
-        bolt->runAction(TableArt::sequence({
+        bolt->runAction(ScreenArt::sequence({
             eng::DelayTime::create(0.1f * static_cast<float>(link)),
-            TableArt::showIt(),
-            TableArt::once(TableArt::frames("dcp_zd_tt%d.png", 0, 4, 0.04f)),
+            ScreenArt::showIt(),
+            ScreenArt::once(ScreenArt::frames("dcp_zd_tt%d.png", 0, 4, 0.04f)),
             eng::MoveBy::create(0.2f, eng::Vec2(20, 0)),
-            TableArt::removeIt(),
+            ScreenArt::removeIt(),
         }));
         from = to;
     }
@@ -452,7 +452,7 @@ void ShowCannonSprite::energyShown() {
     if (!icon || !hand) return;
     icon->setVisible(true);
     hand->stopActionByTag(kHandTipShowTag);
-    eng::Action* late = TableArt::sequence({eng::DelayTime::create(itemId_ == 5 ? 3.2f : 2.0f), TableArt::showIt()});
+    eng::Action* late = ScreenArt::sequence({eng::DelayTime::create(itemId_ == 5 ? 3.2f : 2.0f), ScreenArt::showIt()});
     late->setTag(kHandTipShowTag);
     hand->runAction(late);
     const float half = picture_->getContentSize().width / 2;
@@ -501,6 +501,6 @@ void ShowCannonSprite::resetEnergyBtn() {
     checking_ = false;
     if (eng::Node* p = picture_->getChildByTag(kHurricaneParticleTag)) {
         p->setTag(-1);
-        p->runAction(TableArt::sequence({eng::TintTo::create(0.1f, 0, 0, 0), TableArt::removeIt()}));
+        p->runAction(ScreenArt::sequence({eng::TintTo::create(0.1f, 0, 0, 0), ScreenArt::removeIt()}));
     }
 }

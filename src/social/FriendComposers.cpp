@@ -67,11 +67,11 @@ bool FriendComposer::initWithPlayer(Player* player, const char* title, const cha
     setPlayer(player);
     setShowSize(kShow);
     eng::Node* content = getContentNode();
-    if (eng::Sprite* bg = TableArt::sprite("backp_bg.png")) {
+    if (eng::Sprite* bg = ScreenArt::sprite("backp_bg.png")) {
         bg->setAnchorPoint(eng::Vec2(0, 0));
         content->addChild(bg);
     }
-    if (eng::Sprite* t = TableArt::sprite(title)) {
+    if (eng::Sprite* t = ScreenArt::sprite(title)) {
         t->setPosition(130, 578);
         content->addChild(t);
     }
@@ -80,15 +80,15 @@ bool FriendComposer::initWithPlayer(Player* player, const char* title, const cha
         head->setPosition(650, 485);
         content->addChild(head);
     }
-    eng::Scale9Sprite* plate = TableArt::nine("s9_numBg.png", eng::Rect(12, 12, 50, 14), eng::Size(143, 38));
+    eng::Scale9Sprite* plate = ScreenArt::nine("s9_numBg.png", eng::Rect(12, 12, 50, 14), eng::Size(143, 38));
     plate->setPosition(830, 485);
     content->addChild(plate);
     const char* sexPicture = player->getSex() == 1 ? "room_nan.png" : player->getSex() == 2 ? "roon_nv.png" : nullptr;
-    if (eng::Sprite* sex = sexPicture ? TableArt::sprite(sexPicture) : nullptr) {
+    if (eng::Sprite* sex = sexPicture ? ScreenArt::sprite(sexPicture) : nullptr) {
         sex->setPosition(-5, 19);
         plate->addChild(sex, 2);
     }
-    eng::Label* name = TableArt::label(player->getPlayName(), 22);
+    eng::Label* name = ScreenArt::label(player->getPlayName(), 22);
     name->setName("addresseeName");
     const social::NameColour colour = social::nameColourOf(player->getUserType());
     name->setTextColor(eng::Color4B(colour.r, colour.g, colour.b, 255));
@@ -97,7 +97,7 @@ bool FriendComposer::initWithPlayer(Player* player, const char* title, const cha
     name->setPosition(20, 13);
     plate->addChild(name, 2);
 
-    eng::Scale9Sprite* box = TableArt::nine("s9_fontBg.png", eng::Rect(15, 12, 30, 25), eng::Size(878, 200));
+    eng::Scale9Sprite* box = ScreenArt::nine("s9_fontBg.png", eng::Rect(15, 12, 30, 25), eng::Size(878, 200));
     box->setPosition(kShow.width / 2 - 5, 310);
     content->addChild(box);
     text_ = DRInputFrame::createWithPlaceHolder(placeHolder, 35, eng::Size(878, 180), eng::TextHAlignment::LEFT,
@@ -215,37 +215,45 @@ void AddFrdMsgPanel::onReplyTimeOut() {
 
 bool AddFrdMsgPanel::onMessage(int id, MsgParam& param) {
     if (!isActivate()) return false;
-    if (id == HallMsg::FriendApply) {
-        replyCame();
-        switch (param.status) {
-        case 0:
-            tip("好友申请已成功发送，请等待对方处理。");
-            deactivate();
-            if (auto* card = UICtr::shareUICtr()->find<BaseTouchPanel>(UILK_PlayerInfoPanel_2);
-                card && card->isActivate()) {
-                card->deactivate();
-            }
-            break;
-        case kPeerMissing: tip("您要添加的好友不存在。"); break;
-        case kAlreadyFriends: tip("该玩家已经是您的好友，无需添加。"); break;
-        case kMyFriendsFull: tip("对不起，您的好友数量已经达到上限。"); break;
-        case kTheirFriendsFull: tip("对不起，对方的好友数量已经达到上限。"); break;
-        default: errorTip(param.status); break;
+    using Route = MessageRoute<AddFrdMsgPanel>;
+    static const Route kRoutes[] = {
+        {HallMsg::FriendApply, &AddFrdMsgPanel::onApplyReply},
+        Route::deciding(HallMsg::PrivateMessage, &AddFrdMsgPanel::onGiftMessageReply),
+    };
+    return routeMessage(*this, kRoutes, id, param);
+}
+
+void AddFrdMsgPanel::onApplyReply(const MsgParam& param) {
+    replyCame();
+    switch (param.status) {
+    case 0:
+        tip("好友申请已成功发送，请等待对方处理。");
+        deactivate();
+        if (auto* card = UICtr::shareUICtr()->find<BaseTouchPanel>(UILK_PlayerInfoPanel_2);
+            card && card->isActivate()) {
+            card->deactivate();
         }
-        return true;
+        break;
+    case kPeerMissing: tip("您要添加的好友不存在。"); break;
+    case kAlreadyFriends: tip("该玩家已经是您的好友，无需添加。"); break;
+    case kMyFriendsFull: tip("对不起，您的好友数量已经达到上限。"); break;
+    case kTheirFriendsFull: tip("对不起，对方的好友数量已经达到上限。"); break;
+    default: errorTip(param.status); break;
     }
-    if (id == HallMsg::PrivateMessage) {
-        if (!messageSent_) return false;
-        messageSent_ = false;
-        if (param.status == 0 && sentItem_ > 0) {
-            Player::currentPlayer()->deleteBackpackNewsFromItemsID(sentItem_, sentCount_);
-            sentItem_ = 0;
-        } else if (param.status == kSocialRefused) {
-            tip(UICtr::getMLWById(1502));
-        }
-        return true;
+}
+
+bool AddFrdMsgPanel::onGiftMessageReply(MsgParam& param) {
+    // Only the answer of the private message this panel sent: the private-message composer's
+    // own 44047 is not this panel's.
+    if (!messageSent_) return false;
+    messageSent_ = false;
+    if (param.status == 0 && sentItem_ > 0) {
+        Player::currentPlayer()->deleteBackpackNewsFromItemsID(sentItem_, sentCount_);
+        sentItem_ = 0;
+    } else if (param.status == kSocialRefused) {
+        tip(UICtr::getMLWById(1502));
     }
-    return false;
+    return true;
 }
 
 // --- the private message -------------------------------------------------------------------------
@@ -312,7 +320,15 @@ void SendFrdPriMsgPanel::onReplyTimeOut() {
 }
 
 bool SendFrdPriMsgPanel::onMessage(int id, MsgParam& param) {
-    if (id != HallMsg::PrivateMessage || !isActivate()) return false;
+    if (!isActivate()) return false;
+    using Route = MessageRoute<SendFrdPriMsgPanel>;
+    static const Route kRoutes[] = {
+        {HallMsg::PrivateMessage, &SendFrdPriMsgPanel::onMessageReply},
+    };
+    return routeMessage(*this, kRoutes, id, param);
+}
+
+void SendFrdPriMsgPanel::onMessageReply(const MsgParam& param) {
     replyCame();
     deactivate();
     switch (param.status) {
@@ -336,5 +352,4 @@ bool SendFrdPriMsgPanel::onMessage(int id, MsgParam& param) {
     case kSocialRefused: tip(UICtr::getMLWById(1502)); break;
     default: errorTip(param.status); break;
     }
-    return true;
 }

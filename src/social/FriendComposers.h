@@ -62,9 +62,13 @@ protected:
     void onReplyTimeOut() override;
 
 private:
+    void onApplyReply(const MsgParam& param);
+    // The private message that carried a gift: taken only while this panel's own is unanswered.
+    bool onGiftMessageReply(MsgParam& param);
     // The private message of this request went out and its answer has not come: a 44047 of the
     // private-message composer is not this panel's.
     bool messageSent_ = false;
+
     SessionSubscription blackjack_{this, &SessionSubscription::blackjack};
     SessionSubscription forest_{this, &SessionSubscription::forestParty};
     SessionSubscription birds_{this, &SessionSubscription::birdsAndBeasts};
@@ -87,5 +91,7 @@ protected:
     void onReplyTimeOut() override;
 
 private:
+    void onMessageReply(const MsgParam& param);
+
     SessionSubscription hall_{this, &SessionSubscription::hall};
 };

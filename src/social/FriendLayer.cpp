@@ -66,18 +66,18 @@ bool FriendLayer::init() {
         menu->addChild(tab);
         tabs_[t] = tab;
     }
-    badge_ = TableArt::sprite("msgNumBg.png");
+    badge_ = ScreenArt::sprite("msgNumBg.png");
     if (!badge_) badge_ = eng::Node::create();
     badge_->setName("applyBadge");
     badge_->setPosition(tabs_[kApplies]->getContentSize().width - 10, tabs_[kApplies]->getContentSize().height - 10);
     badge_->setVisible(false);
     tabs_[kApplies]->addChild(badge_, 2);
-    badgeL_ = TableArt::label("", 25);
+    badgeL_ = ScreenArt::label("", 25);
     badgeL_->setName("applyBadgeCount");
-    badgeL_->setPosition(TableArt::middleOf(badge_));
+    badgeL_->setPosition(ScreenArt::middleOf(badge_));
     badge_->addChild(badgeL_);
 
-    eng::Scale9Sprite* frame = TableArt::nine("s9_qingseBg.png", eng::Rect(12, 12, 60, 55), kFrame);
+    eng::Scale9Sprite* frame = ScreenArt::nine("s9_qingseBg.png", eng::Rect(12, 12, 60, 55), kFrame);
     frame->setPosition(kShow.width / 2 - 5, 300);
     content->addChild(frame);
     const char* empties[4] = {"您还没有任何好友，快去找些朋友吧^_^",
@@ -90,7 +90,7 @@ bool FriendLayer::init() {
         frame->addChild(region, 2);
         regions_[t] = region;
         if (t == kAdd) continue;
-        emptyTexts_[t] = TableArt::label(empties[t], 45);
+        emptyTexts_[t] = ScreenArt::label(empties[t], 45);
         emptyTexts_[t]->setName("emptyText");
         emptyTexts_[t]->setPosition(kFrame.width / 2, 185);
         emptyTexts_[t]->setVisible(false);
@@ -115,7 +115,7 @@ bool FriendLayer::init() {
         next->setPosition(kFrame.width - 110, 0);
         pager->addChild(prev);
         pager->addChild(next);
-        pageLabels_[t] = TableArt::label("1/1页", 35);
+        pageLabels_[t] = ScreenArt::label("1/1页", 35);
         pageLabels_[t]->setName("pageLabel");
         pageLabels_[t]->setPosition(kFrame.width / 2, -45);
         regions_[t]->addChild(pageLabels_[t]);
@@ -148,10 +148,10 @@ bool FriendLayer::init() {
     addFilter(MMIS_LARGE_GREEN, "只看同城", "sameCity", 840, [this] { setOnlineFilters(sexFilter_, 1); });
     addFilter(MMIS_LARGE_GREEN, "所有地区", "allRegions", 840, [this] { setOnlineFilters(sexFilter_, 0); });
 
-    eng::Label* prompt = TableArt::label("请输入对方的ID号", 45);
+    eng::Label* prompt = ScreenArt::label("请输入对方的ID号", 45);
     prompt->setPosition(kFrame.width / 2, 310);
     regions_[kAdd]->addChild(prompt);
-    eng::Scale9Sprite* boxBg = TableArt::nine("s9_fontBg.png", eng::Rect(15, 12, 30, 25), eng::Size(468, 76));
+    eng::Scale9Sprite* boxBg = ScreenArt::nine("s9_fontBg.png", eng::Rect(15, 12, 30, 25), eng::Size(468, 76));
     idBox_ = eng::ui::EditBox::create(eng::Size(468, 76), boxBg);
     if (!idBox_) return false;
     idBox_->setName("idBox");

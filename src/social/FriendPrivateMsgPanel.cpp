@@ -17,6 +17,8 @@
 #include "shell/ItemsReceived.h"
 #include "shell/MyMenuItemSprite.h"
 #include "shell/PlayerHeadItem.h"
+#include "shell/ReplyRoute.h"
+#include "shell/SceneZ.h"
 #include "shell/ScreenArt.h"
 #include "shell/SocialHooks.h"
 #include "shell/TipPanel.h"
@@ -68,7 +70,7 @@ SwimFish* fishOf(const ItemConfig& item) {
     fish->runAction(eng::RepeatForever::create(eng::Sequence::create(
         speed(0.3f), eng::DelayTime::create(r + 1), speed(0.5f), eng::DelayTime::create(d + 0.3f), speed(0.4f),
         eng::DelayTime::create(d + 0.5f), speed(0.25f), eng::DelayTime::create(1.12f), nullptr)));
-    eng::Label* value = TableArt::ttf(std::to_string(item.CharmValue), 30);
+    eng::Label* value = ScreenArt::ttf(std::to_string(item.CharmValue), 30);
     value->setName("fishValue");
     value->setTextColor(eng::Color4B(255, 255, 0, 255));
     value->enableOutline(eng::Color4B(5, 99, 173, 255), 1);
@@ -97,11 +99,11 @@ bool FriendPrivateMsgPanel::initWithFPMI(std::shared_ptr<FriendPrivateMessage> m
     message_ = std::move(message);
     setShowSize(kShow);
     eng::Node* content = getContentNode();
-    if (eng::Sprite* bg = TableArt::sprite("backp_bg.png")) {
+    if (eng::Sprite* bg = ScreenArt::sprite("backp_bg.png")) {
         bg->setAnchorPoint(eng::Vec2(0, 0));
         content->addChild(bg);
     }
-    if (eng::Sprite* title = TableArt::sprite("font_xxnr.png")) {
+    if (eng::Sprite* title = ScreenArt::sprite("font_xxnr.png")) {
         title->setPosition(130, 578);
         content->addChild(title);
     }
@@ -119,14 +121,14 @@ bool FriendPrivateMsgPanel::initWithFPMI(std::shared_ptr<FriendPrivateMessage> m
     menu_->addChild(close);
     delete_ = del;
 
-    eng::Label* from = TableArt::label("来自：", 30);
+    eng::Label* from = ScreenArt::label("来自：", 30);
     from->setAnchorPoint(eng::Vec2(0, 0.5f));
     from->setPosition(75, 475);
     content->addChild(from);
     const bool system = message_->senderId == FriendPrivateMessage::kSystemSender;
     std::string text = message_->text;
     if (system) {
-        eng::Label* sys = TableArt::label("系统消息", 35);
+        eng::Label* sys = ScreenArt::label("系统消息", 35);
         sys->setName("systemSender");
         sys->setTextColor(eng::Color4B(255, 255, 0, 255));
         sys->setAnchorPoint(eng::Vec2(0, 0.5f));
@@ -155,17 +157,17 @@ bool FriendPrivateMsgPanel::initWithFPMI(std::shared_ptr<FriendPrivateMessage> m
             head->setPosition(225, 475);
             content->addChild(head);
         }
-        eng::Scale9Sprite* plate = TableArt::nine("s9_numBg.png", eng::Rect(12, 12, 50, 14), eng::Size(143, 38));
+        eng::Scale9Sprite* plate = ScreenArt::nine("s9_numBg.png", eng::Rect(12, 12, 50, 14), eng::Size(143, 38));
         plate->setPosition(405, 475);
         content->addChild(plate);
         const int sex = sender_->getSex();
-        if (eng::Sprite* icon = sex == 1   ? TableArt::sprite("room_nan.png")
-                                : sex == 2 ? TableArt::sprite("roon_nv.png")
+        if (eng::Sprite* icon = sex == 1   ? ScreenArt::sprite("room_nan.png")
+                                : sex == 2 ? ScreenArt::sprite("roon_nv.png")
                                            : nullptr) {
             icon->setPosition(-5, 19);
             plate->addChild(icon, 2);
         }
-        eng::Label* name = TableArt::label(sender_->getPlayName(), 22);
+        eng::Label* name = ScreenArt::label(sender_->getPlayName(), 22);
         name->setName("senderName");
         const social::NameColour colour = social::nameColourOf(sender_->getUserType());
         name->setTextColor(eng::Color4B(colour.r, colour.g, colour.b, 255));
@@ -182,14 +184,14 @@ bool FriendPrivateMsgPanel::initWithFPMI(std::shared_ptr<FriendPrivateMessage> m
         }
         CUtility::filterString(text, false);
     }
-    eng::Label* time = TableArt::label(UICtr::timeToString(static_cast<long>(message_->sendTime)), 30);
+    eng::Label* time = ScreenArt::label(UICtr::timeToString(static_cast<long>(message_->sendTime)), 30);
     time->setAnchorPoint(eng::Vec2(0, 0.5f));
     time->setPosition(690, 475);
     content->addChild(time);
-    eng::Scale9Sprite* box = TableArt::nine("s9_fontBg.png", eng::Rect(15, 12, 30, 25), eng::Size(878, 200));
+    eng::Scale9Sprite* box = ScreenArt::nine("s9_fontBg.png", eng::Rect(15, 12, 30, 25), eng::Size(878, 200));
     box->setPosition(kShow.width / 2 - 5, 300);
     content->addChild(box);
-    eng::Label* body = TableArt::label(text, 35);
+    eng::Label* body = ScreenArt::label(text, 35);
     body->setName("text");
     body->setDimensions(858, 185);
     body->setPosition(box->getPosition());
@@ -214,7 +216,7 @@ void FriendPrivateMsgPanel::showAttachments() {
         const bool charm = isCharmItem(id);
         if (!charm && message_->attachState != 1) continue;
         if (!labelled) {
-            eng::Label* caption = TableArt::label(UICtr::getMLWById(329), 30);
+            eng::Label* caption = ScreenArt::label(UICtr::getMLWById(329), 30);
             caption->setAnchorPoint(eng::Vec2(0, 0.5f));
             caption->setPosition(75, 100);
             row->addChild(caption);
@@ -229,7 +231,7 @@ void FriendPrivateMsgPanel::showAttachments() {
             countX = fish->getPositionX() + 55;
             picture = fish;
         } else {
-            eng::Sprite* s = TableArt::sprite(item->ResName.c_str());
+            eng::Sprite* s = ScreenArt::sprite(item->ResName.c_str());
             s->setAnchorPoint(eng::Vec2(0, 0.5f));
             s->setScale(id >= 102 && id <= 104 ? 1.0f : 0.5f);
             s->setPosition(x, 100);
@@ -246,7 +248,7 @@ void FriendPrivateMsgPanel::showAttachments() {
         }
         picture->setName("slot" + std::to_string(slot));
         row->addChild(picture);
-        eng::Label* n = TableArt::label((charm ? "" : "× ") + std::to_string(count), 25);
+        eng::Label* n = ScreenArt::label((charm ? "" : "× ") + std::to_string(count), 25);
         n->setName("count" + std::to_string(slot));
         n->setAnchorPoint(eng::Vec2(0, 0.5f));
         n->setPosition(countX, 100);
@@ -254,10 +256,10 @@ void FriendPrivateMsgPanel::showAttachments() {
         // The next slot starts where this count ends (20 points further after a gift).
         x = countX + n->getContentSize().width + (charm ? 0 : 20);
         if (charm) {
-            if (eng::Sprite* heart = TableArt::sprite("info_mlh.png")) {
+            if (eng::Sprite* heart = ScreenArt::sprite("info_mlh.png")) {
                 heart->setPosition(315, 100);
                 row->addChild(heart);
-                eng::Label* plus = TableArt::label("+ " + std::to_string(message_->charm), 25);
+                eng::Label* plus = ScreenArt::label("+ " + std::to_string(message_->charm), 25);
                 plus->setName("charmGain");
                 plus->setAnchorPoint(eng::Vec2(0, 0.5f));
                 plus->setPosition(50, heart->getContentSize().height / 2);
@@ -305,7 +307,7 @@ void FriendPrivateMsgPanel::replyTouched() {
     UICtr::playEffect("open_wnd.mp3", false, false);
     if (!sender_) return;
     if (SendFrdPriMsgPanel* composer = SendFrdPriMsgPanel::createWithPlayer(sender_.get())) {
-        UICtr::shareUICtr()->getUIScene()->addChild(composer, 2);
+        UICtr::shareUICtr()->getUIScene()->addChild(composer, SceneZ::kPanel);
         composer->activate();
     }
 }

@@ -12,10 +12,12 @@
 #include "engine/menu/MenuItem.h"
 #include "engine/services/UserDefault.h"
 #include "net/COnlineServer.h"
+#include "net/MessageRoutes.h"
 #include "platform/PlatformAPI.h"
 #include "shell/LobbyScreen.h"
 #include "shell/MyMenuItemSprite.h"
 #include "shell/PlayerHeadItem.h"
+#include "shell/SceneZ.h"
 #include "shell/ScreenArt.h"
 #include "shell/Selectors.h"
 #include "shell/TipPanel.h"
@@ -38,14 +40,14 @@ const char* const kBadgePictures[6] = {"dj_ygb.png",       "dj_hzz.png", "dj_hjx
 void tip(const std::string& text) { TipPanel::showTipPanel(text.c_str(), nullptr, nullptr, TipPanelType_OK); }
 
 eng::Node* numberBox(eng::Node* row, const char* icon, int value, float x, float width, const char* name) {
-    eng::Scale9Sprite* box = TableArt::nine("s9_numBg.png", eng::Rect(12, 12, 50, 14), eng::Size(width, 38));
+    eng::Scale9Sprite* box = ScreenArt::nine("s9_numBg.png", eng::Rect(12, 12, 50, 14), eng::Size(width, 38));
     box->setPosition(x, 85);
     row->addChild(box);
-    if (eng::Sprite* s = icon ? TableArt::sprite(icon) : nullptr) {
+    if (eng::Sprite* s = icon ? ScreenArt::sprite(icon) : nullptr) {
         s->setPosition(0, 19);
         box->addChild(s);
     }
-    eng::Label* l = TableArt::label(std::to_string(value), 22);
+    eng::Label* l = ScreenArt::label(std::to_string(value), 22);
     l->setName(name);
     l->setAnchorPoint(eng::Vec2(0, 0.5f));
     l->setPosition(20, 19);
@@ -55,10 +57,10 @@ eng::Node* numberBox(eng::Node* row, const char* icon, int value, float x, float
 
 // A picture button: pressed, the picture grows to 1.2 and shifts back by a tenth of its size.
 eng::MenuItem* picture(const char* name, const std::function<void()>& touched, const char* disabled = nullptr) {
-    eng::Sprite* normal = TableArt::sprite(name);
+    eng::Sprite* normal = ScreenArt::sprite(name);
     if (!normal) return nullptr;
-    eng::Sprite* pressed = TableArt::pressedCopy(name, 1.2f, -0.1f, -0.1f);
-    eng::Sprite* off = disabled ? TableArt::sprite(disabled) : nullptr;
+    eng::Sprite* pressed = ScreenArt::pressedCopy(name, 1.2f, -0.1f, -0.1f);
+    eng::Sprite* off = disabled ? ScreenArt::sprite(disabled) : nullptr;
     return eng::MenuItemSprite::create(normal, pressed, off, [touched](eng::Ref*) { touched(); });
 }
 
@@ -66,7 +68,7 @@ void openComposer(Player* player, const char* event) {
     PlatformAPI::TDSDEvent(event);
     UICtr::playEffect("open_wnd.mp3", false, false);
     if (SendFrdPriMsgPanel* composer = SendFrdPriMsgPanel::createWithPlayer(player)) {
-        UICtr::shareUICtr()->getUIScene()->addChild(composer, 2);
+        UICtr::shareUICtr()->getUIScene()->addChild(composer, SceneZ::kPanel);
         composer->activate();
     }
 }
@@ -78,7 +80,7 @@ namespace social {
 void buildRowLook(eng::Node* row, Player* player, PlayerHeadItem*& head, bool orangeOnline) {
     row->setContentSize(kRow);
     row->setAnchorPoint(eng::Vec2(0.5f, 1));
-    eng::Scale9Sprite* bg = TableArt::nine("s9_itemBg_FP.png", eng::Rect(32, 32, 50, 75), kRow);
+    eng::Scale9Sprite* bg = ScreenArt::nine("s9_itemBg_FP.png", eng::Rect(32, 32, 50, 75), kRow);
     bg->setAnchorPoint(eng::Vec2(0, 0));
     row->addChild(bg);
     head = PlayerHeadItem::createWithPlayer(player, nullptr, true, true);
@@ -87,15 +89,15 @@ void buildRowLook(eng::Node* row, Player* player, PlayerHeadItem*& head, bool or
         head->setPosition(60, 60);
         row->addChild(head, 1);
     }
-    eng::Scale9Sprite* nameBox = TableArt::nine("s9_numBg.png", eng::Rect(12, 12, 50, 14), eng::Size(143, 38));
+    eng::Scale9Sprite* nameBox = ScreenArt::nine("s9_numBg.png", eng::Rect(12, 12, 50, 14), eng::Size(143, 38));
     nameBox->setPosition(210, 85);
     row->addChild(nameBox);
     const char* sex = player->getSex() == 1 ? "room_nan.png" : player->getSex() == 2 ? "roon_nv.png" : nullptr;
-    if (eng::Sprite* s = sex ? TableArt::sprite(sex) : nullptr) {
+    if (eng::Sprite* s = sex ? ScreenArt::sprite(sex) : nullptr) {
         s->setPosition(-5, 19);
         nameBox->addChild(s, 2);
     }
-    eng::Label* name = TableArt::label(player->getPlayName(), 22);
+    eng::Label* name = ScreenArt::label(player->getPlayName(), 22);
     name->setName("rowName");
     const NameColour colour = nameColourOf(player->getUserType());
     name->setTextColor(eng::Color4B(colour.r, colour.g, colour.b, 255));
@@ -108,12 +110,12 @@ void buildRowLook(eng::Node* row, Player* player, PlayerHeadItem*& head, bool or
     const ItemConfig* goldItem = ItemList::getItemById(102);
     numberBox(row, goldItem ? goldItem->ResName.c_str() : nullptr, player->getGameGold(), 400, 143, "rowGold");
     numberBox(row, "info_mlh.png", player->getMeiliNum(), 570, 123, "rowCharm");
-    if (eng::Sprite* lv = TableArt::sprite("font_FP_lv.png")) {
+    if (eng::Sprite* lv = ScreenArt::sprite("font_FP_lv.png")) {
         lv->setPosition(180, 35);
         row->addChild(lv);
-        eng::Label* level = TableArt::label(std::to_string(player->getLevel()), 25);
+        eng::Label* level = ScreenArt::label(std::to_string(player->getLevel()), 25);
         level->setName("rowLevel");
-        level->setPosition(TableArt::middleOf(lv));
+        level->setPosition(ScreenArt::middleOf(lv));
         lv->addChild(level);
     }
 }
@@ -158,7 +160,7 @@ bool FriendCell::initWithFI(std::shared_ptr<FriendItem> item, bool withButtons) 
     for (int b = 5; b >= 0; --b) {
         if (item_->badges[b] != 1) continue;
         if (b == 0 && placed >= 5) continue;
-        if (eng::Sprite* s = TableArt::sprite(kBadgePictures[b])) {
+        if (eng::Sprite* s = ScreenArt::sprite(kBadgePictures[b])) {
             s->setName(kBadgePictures[b]);
             s->setScale(0.45f);
             s->setPosition(300 + 70.0f * placed, 35);
@@ -278,8 +280,17 @@ void FriendCell::askGoldBtnTouched() {
 }
 
 bool FriendCell::onMessage(int id, MsgParam& param) {
-    // A row takes only the answers to its own requests, one for each request sent; it listens
-    // while any of them is still to come.
+    using Route = MessageRoute<FriendCell>;
+    static const Route kRoutes[] = {
+        Route::deciding(HallMsg::GiveFriendGold, &ownAnswer<HallMsg::GiveFriendGold, &FriendCell::onGiveReply>),
+        Route::deciding(HallMsg::CollectFriendGold,
+                        &ownAnswer<HallMsg::CollectFriendGold, &FriendCell::onCollectReply>),
+        Route::deciding(HallMsg::AskFriendGold, &ownAnswer<HallMsg::AskFriendGold, &FriendCell::onAskReply>),
+    };
+    return routeMessage(*this, kRoutes, id, param);
+}
+
+bool FriendCell::takeAnswer(uint16_t id) {
     Awaited* awaited = nullptr;
     for (Awaited& a : awaited_) {
         if (a.id == id && a.count > 0) awaited = &a;
@@ -288,9 +299,6 @@ bool FriendCell::onMessage(int id, MsgParam& param) {
     --awaited->count;
     if (std::all_of(std::begin(awaited_), std::end(awaited_), [](const Awaited& a) { return a.count == 0; }))
         hall_.remove();
-    if (id == HallMsg::GiveFriendGold) onGiveReply(param);
-    if (id == HallMsg::CollectFriendGold) onCollectReply(param);
-    if (id == HallMsg::AskFriendGold) onAskReply(param);
     return true;
 }
 
@@ -402,7 +410,7 @@ bool OnlinePlayerCell::initCelWithPlayInfo(const OnlinePlayerInfo& info) {
     social::buildRowLook(this, player_.get(), head_, true);
     if (head_ && player_->getUserType() >= 1) head_->updatePlayer(player_.get());
     if (info.sameCity == 1) {
-        if (eng::Sprite* s = TableArt::sprite("friend_tongcheng.png")) {
+        if (eng::Sprite* s = ScreenArt::sprite("friend_tongcheng.png")) {
             s->setPosition(720, 85);
             addChild(s, 2);
         }

@@ -61,6 +61,16 @@ private:
     void showGoldButtons();
     void showGiveButton();
     void await(uint16_t id);
+    // A row takes only the answers to its own requests, one for each request sent.
+    template <uint16_t Id, void (FriendCell::*Handle)(const MsgParam&)>
+    static bool ownAnswer(FriendCell& row, MsgParam& param) {
+        if (!row.takeAnswer(Id)) return false;
+        (row.*Handle)(param);
+        return true;
+    }
+    // Counts one answer of that id off the requests still to be answered; false when none is
+    // awaited. The row listens while any answer is still to come.
+    bool takeAnswer(uint16_t id);
     void onGiveReply(const MsgParam& param);
     void flyGold();
     void onCollectReply(const MsgParam& param);

@@ -12,6 +12,7 @@
 #include "shell/LobbyScreen.h"
 #include "shell/MailBadgeScreen.h"
 #include "shell/MyMenuItemSprite.h"
+#include "shell/SceneZ.h"
 #include "shell/ScreenArt.h"
 #include "shell/Selectors.h"
 #include "shell/TipPanel.h"
@@ -73,7 +74,7 @@ bool NewsLayer::init() {
         item->setPosition(b.x, 0);
         menu->addChild(item);
     }
-    pageL_ = TableArt::label("1/7页", 35);
+    pageL_ = ScreenArt::label("1/7页", 35);
     pageL_->setName("pageLabel");
     pageL_->enableShadow(eng::Color4B(0, 0, 0, 150), eng::Size(2, -2));
     pageL_->setPosition(kPanel.width / 2, -45);
@@ -298,7 +299,7 @@ void NewsLayer::openMessage(const Message& message) {
     UICtr* ctr = UICtr::shareUICtr();
     FriendPrivateMsgPanel* view = FriendPrivateMsgPanel::createWithFPMI(message);
     if (!view) return;
-    ctr->insertLayerToScene(UILK_FriendPrivateMsgPanel, view, 2);
+    ctr->insertLayerToScene(UILK_FriendPrivateMsgPanel, view, SceneZ::kPanel);
     view->activate();
     if (message->status == 1) SendFriPriMsgBeRead(static_cast<int>(message->id));
 }
@@ -337,23 +338,23 @@ bool HYSXCell::initWithInfo(NewsLayer::Message message, NewsLayer* box) {
     const eng::Size size(910, 75);
     setContentSize(size);
     setAnchorPoint(eng::Vec2(0.5f, 1));
-    eng::Scale9Sprite* bg = TableArt::nine("s9_fontBg.png", eng::Rect(15, 12, 30, 25), size);
+    eng::Scale9Sprite* bg = ScreenArt::nine("s9_fontBg.png", eng::Rect(15, 12, 30, 25), size);
     bg->setAnchorPoint(eng::Vec2(0, 0));
     addChild(bg);
     if (message_->counts[0] != 0 && message_->attachState == 1) {
-        if (eng::Sprite* mark = TableArt::sprite("xiaoxi_bz.png")) {
+        if (eng::Sprite* mark = ScreenArt::sprite("xiaoxi_bz.png")) {
             mark->setName("attachMark");
             mark->setPosition(35, size.height / 2);
             addChild(mark, 1);
         }
     }
-    newMark_ = TableArt::sprite("font_new.png");
+    newMark_ = ScreenArt::sprite("font_new.png");
     if (!newMark_) newMark_ = eng::Node::create();
     newMark_->setName("newMark");
     newMark_->setPosition(240, 50);
     addChild(newMark_, 2);
     updateView();
-    eng::Label* name = TableArt::label(message_->senderName, 30);
+    eng::Label* name = ScreenArt::label(message_->senderName, 30);
     name->setName("sender");
     const int code = message_->senderSexCode;
     if (code < 10) {
@@ -368,12 +369,12 @@ bool HYSXCell::initWithInfo(NewsLayer::Message message, NewsLayer* box) {
     name->setAnchorPoint(eng::Vec2(0, 0.5f));
     name->setPosition(65, 53);
     addChild(name, 1);
-    eng::Label* time = TableArt::label(UICtr::timeToString(static_cast<long>(message_->sendTime)), 30);
+    eng::Label* time = ScreenArt::label(UICtr::timeToString(static_cast<long>(message_->sendTime)), 30);
     time->setTextColor(eng::Color4B(255, 255, 0, 255));
     time->setAnchorPoint(eng::Vec2(0, 0.5f));
     time->setPosition(505, 53);
     addChild(time, 1);
-    eng::Label* text = TableArt::label(message_->text, 25);
+    eng::Label* text = ScreenArt::label(message_->text, 25);
     text->setName("text");
     text->setAnchorPoint(eng::Vec2(0, 0.5f));
     text->setPosition(65, 12);

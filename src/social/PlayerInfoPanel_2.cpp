@@ -17,6 +17,8 @@
 #include "net/msg/SocialMsgs.h"
 #include "shell/MyMenuItemSprite.h"
 #include "shell/PlayerHeadItem.h"
+#include "shell/ReplyRoute.h"
+#include "shell/SceneZ.h"
 #include "shell/ScreenArt.h"
 #include "shell/TipPanel.h"
 #include "shell/UICtr.h"
@@ -45,7 +47,7 @@ bool showsPlayerInfo() {
 }
 
 eng::Label* boxLabel(eng::Node* box, const char* name, float x, float y, bool shadow) {
-    eng::Label* l = TableArt::label("", 25);
+    eng::Label* l = ScreenArt::label("", 25);
     l->setName(name);
     l->setAnchorPoint(eng::Vec2(0, 0.5f));
     l->setPosition(x, y);
@@ -55,7 +57,7 @@ eng::Label* boxLabel(eng::Node* box, const char* name, float x, float y, bool sh
 }
 
 void boxIcon(eng::Node* box, const char* picture, float x, float y) {
-    if (eng::Sprite* s = TableArt::sprite(picture)) {
+    if (eng::Sprite* s = ScreenArt::sprite(picture)) {
         s->setPosition(x, y);
         box->addChild(s);
     }
@@ -69,33 +71,33 @@ bool PlayerInfoPanel_2::init() {
     if (!BaseTouchPanel::init()) return false;
     setShowSize(kShow);
     eng::Node* content = getContentNode();
-    eng::Scale9Sprite* bg = TableArt::nine("backp_tishi.png", eng::Rect(25, 72, 115, 50),
-                                           eng::Size(kShow.width, kShow.height + 54));
+    eng::Scale9Sprite* bg = ScreenArt::nine("backp_tishi.png", eng::Rect(25, 72, 115, 50),
+                                            eng::Size(kShow.width, kShow.height + 54));
     bg->setAnchorPoint(eng::Vec2(0, 0));
     content->addChild(bg);
-    eng::Label* title = TableArt::ttf("详细资料", 30);
+    eng::Label* title = ScreenArt::ttf("详细资料", 30);
     title->enableOutline(eng::Color4B(5, 99, 173, 255), 2);
     title->setPosition(bg->getContentSize().width / 2, bg->getContentSize().height - 47);
     content->addChild(title);
 
-    frame_ = TableArt::sprite(kFrame);
+    frame_ = ScreenArt::sprite(kFrame);
     frame_->setName("bigHeadFrame");
     frame_->setPosition(kFramePlace);
     content->addChild(frame_, 2);
-    eng::Label* caption = TableArt::label("- ID号 -", 30);
+    eng::Label* caption = ScreenArt::label("- ID号 -", 30);
     caption->enableShadow(eng::Color4B(0, 0, 0, 150), eng::Size(2, -2));
     caption->setPosition(100, 292 - 103 - 20);
     content->addChild(caption, 2);
-    idL_ = TableArt::label("", 30);
+    idL_ = ScreenArt::label("", 30);
     idL_->setName("idLabel");
     idL_->setPosition(100, 292 - 103 - 55);
     content->addChild(idL_, 2);
 
-    infoBox_ = TableArt::nine("s9_qingsetoumingBg.png", eng::Rect(10, 10, 35, 30), eng::Size(430, 329));
+    infoBox_ = ScreenArt::nine("s9_qingsetoumingBg.png", eng::Rect(10, 10, 35, 30), eng::Size(430, 329));
     infoBox_->setPosition(415, 237);
     content->addChild(infoBox_);
-    male_ = TableArt::sprite("room_nan.png");
-    female_ = TableArt::sprite("roon_nv.png");
+    male_ = ScreenArt::sprite("room_nan.png");
+    female_ = ScreenArt::sprite("roon_nv.png");
     for (eng::Sprite* s : {male_, female_}) {
         if (!s) continue;
         s->setPosition(30, 296);
@@ -201,7 +203,7 @@ void PlayerInfoPanel_2::loadInfo(Player* player) {
     badgeRow_->removeAllChildren();
     int k = 0;
     for (const std::string& picture : badgePictures(static_cast<uint32_t>(player->getPresentStatus()))) {
-        if (eng::Sprite* s = TableArt::sprite(picture.c_str())) {
+        if (eng::Sprite* s = ScreenArt::sprite(picture.c_str())) {
             s->setName(picture);
             s->setScale(0.5f);
             s->setPosition(40 + 60.0f * k, 40);
@@ -245,8 +247,8 @@ void PlayerInfoPanel_2::showHead() {
         }
     }
     eng::Sprite* s = fromFile ? eng::Sprite::create(PlayerHeadItem::getBHIFilePath(id))
-                              : TableArt::sprite(picture.c_str());
-    if (!s) s = TableArt::sprite(picture.c_str());
+                              : ScreenArt::sprite(picture.c_str());
+    if (!s) s = ScreenArt::sprite(picture.c_str());
     setFramePicture(female ? kFemaleFrame : kFrame);
     if (!s) return;
     placeHead(s);
@@ -278,12 +280,12 @@ void PlayerInfoPanel_2::setHeadFrameFromVipLevel(int vipLevel) {
     }
     setFramePicture(row->PhotoFrame[1]);
     frame_->setPosition(kFramePlace);
-    const eng::Vec2 middle = TableArt::middleOf(frame_);
+    const eng::Vec2 middle = ScreenArt::middleOf(frame_);
     if (!sparkle_) {
-        sparkle_ = TableArt::sprite("vipLevel_midFrame_tx0.png");
+        sparkle_ = ScreenArt::sprite("vipLevel_midFrame_tx0.png");
         sparkle_->setName("frameSparkle");
         frame_->addChild(sparkle_, 1);
-        TableArt::runIf(sparkle_, TableArt::loopedFrames("vipLevel_midFrame_tx%d.png", 0, 5, 0.15f));
+        ScreenArt::runIf(sparkle_, ScreenArt::loopedFrames("vipLevel_midFrame_tx%d.png", 0, 5, 0.15f));
     }
     sparkle_->setPosition(middle);
     sparkle_->setVisible(true);
@@ -441,7 +443,7 @@ void PlayerInfoPanel_2::addFriendTouched() {
     UICtr::playEffect("open_wnd.mp3", false, false);
     if (!player_) return;
     if (AddFrdMsgPanel* composer = AddFrdMsgPanel::createWithPlayer(player_.get())) {
-        UICtr::shareUICtr()->getUIScene()->addChild(composer, 2);
+        UICtr::shareUICtr()->getUIScene()->addChild(composer, SceneZ::kPanel);
         composer->activate();
     }
 }

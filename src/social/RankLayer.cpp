@@ -18,6 +18,7 @@
 #include "shell/LobbyScreen.h"
 #include "shell/MyMenuItemSprite.h"
 #include "shell/PlayerHeadItem.h"
+#include "shell/ReplyRoute.h"
 #include "shell/ScreenArt.h"
 #include "shell/TipPanel.h"
 #include "shell/UICtr.h"
@@ -459,10 +460,10 @@ void RankLayer::fillPass(int day, int tab) {
 // --- messages ---------------------------------------------------------------------------------
 
 bool RankLayer::onMessage(int id, MsgParam& param) {
-    using Route = MessageRoute<RankLayer>;
+    using Route = ScreenRoute<RankLayer>;
     static const Route kRoutes[] = {
         {HallMsg::RankList, &RankLayer::onRankList},
-        {HallMsg::RankPrize, &RankLayer::onPrize},
+        Route::reply<&RankLayer::onPrize>(HallMsg::RankPrize),
         // The profile and room entry read the own info too.
         Route::deciding(HallMsg::GetMyInfo, &RankLayer::onMyInfo),
     };
@@ -532,14 +533,7 @@ void RankLayer::onRankList(MsgParam& param) {
     if (RankGoldsCell* row = placeOwnRow(l, day, tab, own, rank)) row->setRandGoldCellStatus(reply.ownState, 0);
 }
 
-void RankLayer::onPrize(MsgParam& param) {
-    if (param.status != 0) {
-        showError(param);
-        return;
-    }
-    if (param.payloadLen <= 0) return;
-    NetCmd_RankPrizeReply reply;
-    if (!readMessage(param, reply)) return;
+void RankLayer::onPrize(const NetCmd_RankPrizeReply& reply) {
     if (auto* lobby = UICtr::shareUICtr()->find<LobbyScreen>(UILK_ChooseRoomLayer))
         lobby->addFlyGoldA(static_cast<int>(std::min<uint32_t>(reply.gold, INT32_MAX)), 10, kFlyTarget);
     Player::currentPlayer()->setGameGold(static_cast<int>(std::min<uint32_t>(reply.goldAfter, INT32_MAX)));

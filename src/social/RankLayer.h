@@ -112,7 +112,7 @@ private:
     void showHolder(int day, int tab);
     void scrollToTop(List& l);
     void onRankList(MsgParam& param);
-    void onPrize(MsgParam& param);
+    void onPrize(const NetCmd_RankPrizeReply& reply);
     bool onMyInfo(MsgParam& param);
     void buildRow(List& l, int i);
     RankGoldsCell* placeOwnRow(List& l, int day, int tab, const PlayerItemInfo& own, int rank);

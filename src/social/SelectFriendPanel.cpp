@@ -6,9 +6,12 @@
 #include "engine/menu/Menu.h"
 #include "engine/ui/ScrollView.h"
 #include "net/COnlineServer.h"
+#include "net/MessageRoutes.h"
 #include "net/msg/ShopMsgs.h"
 #include "shell/LoadingCircleLayer.h"
 #include "shell/MyMenuItemSprite.h"
+#include "shell/ReplyRoute.h"
+#include "shell/SceneZ.h"
 #include "shell/ScreenArt.h"
 #include "shell/TipPanel.h"
 #include "shell/UICtr.h"
@@ -55,7 +58,7 @@ bool SelectFriendPanel::init() {
     next->setPosition(kFrame.width - 110, 0);
     pager->addChild(prev);
     pager->addChild(next);
-    pageL_ = TableArt::label("1/1页", 35);
+    pageL_ = ScreenArt::label("1/1页", 35);
     pageL_->setName("pageLabel");
     pageL_->setPosition(kFrame.width / 2, -50);
     region_->addChild(pageL_);
@@ -71,7 +74,7 @@ SelectFriendPanel* SelectFriendPanel::openForItem(int itemId) {
     UICtr::playEffect("open_wnd.mp3", false, false);
     SelectFriendPanel* picker = create();
     if (!picker) return nullptr;
-    UICtr::shareUICtr()->getUIScene()->addChild(picker, 2);
+    UICtr::shareUICtr()->getUIScene()->addChild(picker, SceneZ::kPanel);
     picker->activate();
     picker->setChooseItemId(itemId);
     picker->askFriends();
@@ -112,21 +115,21 @@ void SelectFriendPanel::previousPage() {
 }
 
 bool SelectFriendPanel::onMessage(int id, MsgParam& param) {
-    if (id != HallMsg::FriendList || !isActivate()) return false;
-    onFriendList(param);
-    return true;
+    if (!isActivate()) return false;
+    using Route = ScreenRoute<SelectFriendPanel>;
+    static const Route kRoutes[] = {
+        Route::reply<&SelectFriendPanel::onFriendList, &SelectFriendPanel::hideSpinner>(HallMsg::FriendList),
+    };
+    return routeMessage(*this, kRoutes, id, param);
 }
 
-void SelectFriendPanel::onFriendList(MsgParam& param) {
+void SelectFriendPanel::hideSpinner() {
     if (spinner_) spinner_->deactivate();
-    if (param.status != 0) {
-        TipPanel::showTPWithErrNo(static_cast<int>(param.status), nullptr, nullptr, TipPanelType_OK);
-        return;
-    }
-    NetCmd_FriendListReply reply;
-    if (param.payloadLen <= 0 || !readMessage(param, reply)) return;
+}
+
+void SelectFriendPanel::onFriendList(const NetCmd_FriendListReply& reply) {
     pages_.total = static_cast<int>(std::min<uint32_t>(reply.total, INT_MAX));
-    for (FriendItem& f : reply.friends) friends_.push_back(std::make_shared<FriendItem>(std::move(f)));
+    for (const FriendItem& f : reply.friends) friends_.push_back(std::make_shared<FriendItem>(f));
     pages_.replied(friends_.size());
     updateFriendSV();
 }
@@ -171,7 +174,7 @@ void SelectFriendPanel::pick(size_t row) {
     UICtr* ctr = UICtr::shareUICtr();
     if (!player || !ctr->isLayerActive(UILK_PlayBackpackPanel)) return;
     if (SendFrdPriMsgPanel* composer = SendFrdPriMsgPanel::createWithPlayer(player.get())) {
-        ctr->getUIScene()->addChild(composer, 2);
+        ctr->getUIScene()->addChild(composer, SceneZ::kPanel);
         composer->activate();
         composer->setDefaultItem(itemId, 1);
     }

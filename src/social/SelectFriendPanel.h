@@ -45,7 +45,8 @@ public:
 private:
     void askFriends();
     void updateFriendSV();
-    void onFriendList(MsgParam& param);
+    void hideSpinner();
+    void onFriendList(const NetCmd_FriendListReply& reply);
 
     std::vector<std::shared_ptr<FriendItem>> friends_;
     social::PagedList pages_;

@@ -14,6 +14,7 @@
 #include "platform/PlatformAPI.h"
 #include "shell/ItemsReceived.h"
 #include "shell/LobbyScreen.h"
+#include "shell/ReplyRoute.h"
 #include "shell/ScreenArt.h"
 #include "shell/TipPanel.h"
 #include "shell/UICtr.h"
@@ -218,39 +219,29 @@ void SendGift::redeemTouched() {
 }
 
 bool SendGift::onMessage(int id, MsgParam& param) {
-    using Route = MessageRoute<SendGift>;
+    using Route = ScreenRoute<SendGift>;
     static const Route kRoutes[] = {
-        {HallMsg::GetShareLink, &SendGift::onShareLink},
+        Route::reply<&SendGift::onShareLink>(HallMsg::GetShareLink),
         {HallMsg::ShareDone, nullptr},
-        {HallMsg::ClaimShareReward, &SendGift::onClaim},
+        Route::reply<&SendGift::onClaim, &SendGift::refusesClaim>(HallMsg::ClaimShareReward),
         {HallMsg::RedeemGiftCode, &SendGift::onRedeem},
     };
     return routeMessage(*this, kRoutes, id, param);
 }
 
-void SendGift::onShareLink(MsgParam& param) {
-    if (param.status != 0) {
-        showError(param);
-        return;
-    }
-    if (param.payloadLen <= 0) return;
-    NetCmd_GetShareLinkReply reply;
-    if (!readMessage(param, reply)) return;
+void SendGift::onShareLink(const NetCmd_GetShareLinkReply& reply) {
     PlatformAPI::facebookShare(shareText(SCList::getConfigByName("WXShareLink")->scValue, reply.number));
 }
 
-void SendGift::onClaim(MsgParam& param) {
-    if (param.status == kClaimEmpty) {
+bool SendGift::refusesClaim(uint32_t status) {
+    if (status == kClaimEmpty) {
         tip(UICtr::getMLWById(7021));
-        return;
+        return true;
     }
-    if (param.status != 0) {
-        showError(param);
-        return;
-    }
-    if (param.payloadLen <= 0) return;
-    NetCmd_ClaimShareRewardReply reply;
-    if (!readMessage(param, reply)) return;
+    return false;
+}
+
+void SendGift::onClaim(const NetCmd_ClaimShareRewardReply& reply) {
     showCounter(1, reply.counter2);
     showCounter(2, 0);
     ItemsReceived::show({kGoldItem}, {asInt(reply.gold)}, {});

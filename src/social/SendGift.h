@@ -12,6 +12,9 @@
 #include "shell/SessionSubscription.h"
 #include "shell/ShareScreen.h"
 
+struct NetCmd_ClaimShareRewardReply;
+struct NetCmd_GetShareLinkReply;
+
 namespace eng {
 class Label;
 }
@@ -49,8 +52,9 @@ public:
     const char* typeName() const override { return "SendGift"; }
 
 private:
-    void onShareLink(MsgParam& param);
-    void onClaim(MsgParam& param);
+    void onShareLink(const NetCmd_GetShareLinkReply& reply);
+    void onClaim(const NetCmd_ClaimShareRewardReply& reply);
+    bool refusesClaim(uint32_t status);
     void onRedeem(MsgParam& param);
     void showCounter(int i, uint32_t value);
 

@@ -59,15 +59,15 @@ bool TalkPicSprite::initWithIndex(int index) {
     const eng::Size size(120, 110);
     setContentSize(size);
     setAnchorPoint({0.5f, 0.5f});
-    eng::Node* bg = TableArt::nine("s9_qingsetoumingBg.png", eng::Rect(10, 10, 43, 36), size);
+    eng::Node* bg = ScreenArt::nine("s9_qingsetoumingBg.png", eng::Rect(10, 10, 43, 36), size);
     bg->setPosition(size.width / 2, size.height / 2);
     addChild(bg);
     const std::string n = std::to_string(index);
-    eng::Node* face = TableArt::sprite(("face_" + n + ".png").c_str());
+    eng::Node* face = ScreenArt::sprite(("face_" + n + ".png").c_str());
     face->setScale(0.86f);
     face->setPosition(size.width / 2, size.height / 2);
     addChild(face);
-    eng::Node* caption = TableArt::sprite(("font_face_" + n + ".png").c_str());
+    eng::Node* caption = ScreenArt::sprite(("font_face_" + n + ".png").c_str());
     caption->setPosition(size.width / 2, 20);
     addChild(caption);
     return true;
@@ -91,20 +91,20 @@ bool TalkPanel::init() {
     eng::Node* content = getContentNode();
     const eng::Vec2 centre(540, 330);
 
-    eng::Node* frame = TableArt::nine("backp_tishi.png", eng::Rect(25, 72, 115, 50), eng::Size(800, 575));
+    eng::Node* frame = ScreenArt::nine("backp_tishi.png", eng::Rect(25, 72, 115, 50), eng::Size(800, 575));
     frame->setPosition(centre);
     content->addChild(frame);
-    eng::Label* title = TableArt::ttf("聊天", 35);
+    eng::Label* title = ScreenArt::ttf("聊天", 35);
     title->enableOutline(eng::Color4B(5, 99, 173, 255), 2);
     title->setPosition(centre + eng::Vec2(0, 242));
     content->addChild(title);
 
     eng::Menu* menu = addMenuWithCloseButton(centre + eng::Vec2(363, 256));
 
-    eng::Node* bar = TableArt::nine("ltxm9gg.png", eng::Rect(25, 25, 78, 37), eng::Size(773, 90));
+    eng::Node* bar = ScreenArt::nine("ltxm9gg.png", eng::Rect(25, 25, 78, 37), eng::Size(773, 90));
     bar->setPosition(533, 95);
     content->addChild(bar);
-    eng::Node* fieldBg = TableArt::nine("s9_fontBg.png", eng::Rect(14, 14, 32, 26), eng::Size(570, 58));
+    eng::Node* fieldBg = ScreenArt::nine("s9_fontBg.png", eng::Rect(14, 14, 32, 26), eng::Size(570, 58));
     fieldBg->setAnchorPoint({0, 0.5f});
     fieldBg->setPosition(189, 90);
     content->addChild(fieldBg);

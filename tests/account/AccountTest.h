@@ -60,13 +60,9 @@ protected:
     }
     // The running controller (the fixture's member `ctr` is set only once launch() ran).
     static UICtr* ctr() { return UICtr::shareUICtr(); }
-    static TitleLayer* title() { return dynamic_cast<TitleLayer*>(ctr()->getLayerByKey(UILK_TitleLayer)); }
-    static AccountLoginPanel* panel() {
-        return dynamic_cast<AccountLoginPanel*>(ctr()->getLayerByKey(UILK_AccountLoginPanel));
-    }
-    static ChooseRoomLayer* lobby() {
-        return dynamic_cast<ChooseRoomLayer*>(ctr()->getLayerByKey(UILK_ChooseRoomLayer));
-    }
+    static TitleLayer* title() { return ctr()->find<TitleLayer>(UILK_TitleLayer); }
+    static AccountLoginPanel* panel() { return ctr()->find<AccountLoginPanel>(UILK_AccountLoginPanel); }
+    static ChooseRoomLayer* lobby() { return ctr()->find<ChooseRoomLayer>(UILK_ChooseRoomLayer); }
     // Launch, the title, its account button and the panel at rest after its opening.
     void openThePanel() {
         ASSERT_TRUE(launch());

@@ -28,7 +28,7 @@ protected:
         Settings::shared()->set("net.avatarHostPattern", "127.0.0.1");
         Settings::shared()->set("net.avatarPort", servers.avatarPort());
     }
-    static MyInfoLayer* profile() { return dynamic_cast<MyInfoLayer*>(ctr()->getLayerByKey(UILK_MyInfoLayer)); }
+    static MyInfoLayer* profile() { return ctr()->find<MyInfoLayer>(UILK_MyInfoLayer); }
     static std::string javaCalls() {
         return eng::JniHelper::callStaticStringMethod("com/tavek/quobrix/AppActivity", "takeCalls",
                                                       "()Ljava/lang/String;")

@@ -50,7 +50,7 @@ protected:
             CityList::getInstance()->adopt(row);
         }
     }
-    static MyInfoLayer* profile() { return dynamic_cast<MyInfoLayer*>(ctr()->getLayerByKey(UILK_MyInfoLayer)); }
+    static MyInfoLayer* profile() { return ctr()->find<MyInfoLayer>(UILK_MyInfoLayer); }
     static ChoosePlayerArea* picker() {
         for (eng::Node* n : ctr()->getUIScene()->getChildren())
             if (auto* p = dynamic_cast<ChoosePlayerArea*>(n); p && p->isActivate()) return p;

@@ -150,13 +150,9 @@ protected:
     }
 
     static UICtr* ctr() { return UICtr::shareUICtr(); }
-    static TitleLayer* title() { return dynamic_cast<TitleLayer*>(ctr()->getLayerByKey(UILK_TitleLayer)); }
-    static ChooseRoomLayer* lobby() {
-        return dynamic_cast<ChooseRoomLayer*>(ctr()->getLayerByKey(UILK_ChooseRoomLayer));
-    }
-    static GameFishingLayer* table() {
-        return dynamic_cast<GameFishingLayer*>(ctr()->getLayerByKey(UILK_GameFishingLayer));
-    }
+    static TitleLayer* title() { return ctr()->find<TitleLayer>(UILK_TitleLayer); }
+    static ChooseRoomLayer* lobby() { return ctr()->find<ChooseRoomLayer>(UILK_ChooseRoomLayer); }
+    static GameFishingLayer* table() { return ctr()->find<GameFishingLayer>(UILK_GameFishingLayer); }
     static bool isOn(int key) { return ctr()->isLayerActive(key); }
     static std::vector<TipPanel*> openBoxes() {
         std::vector<TipPanel*> out;

@@ -175,7 +175,7 @@ TEST_F(CatchCrabLayerTest, AnEscapedCrabRunsOffAndARefusalShowsItsTextWithoutCha
     push(reply(0, 0, 0, 0, 9124));
     EXPECT_EQ(crab->getHookedCrab(), nullptr);
     EXPECT_TRUE(crab->getShotBtn()->isVisible());
-    EXPECT_EQ(boxText(), "亲，你的钻石不足，是否先去补充一下？");
+    EXPECT_EQ(lastBoxText(), "亲，你的钻石不足，是否先去补充一下？");
     EXPECT_EQ(Player::currentPlayer()->getDimondNum(), 490);
 }
 
@@ -197,7 +197,7 @@ TEST_F(CatchCrabLayerTest, TooFewDiamondsForARopeNotOwnedRefusesTheLaunch) {
     openCrab();
     crab->shotTouched(nullptr);
     EXPECT_FALSE(crab->getIsSuoLianFaShe());
-    EXPECT_EQ(boxText(), "亲，你的钻石不足50，是否先去补充一下？");
+    EXPECT_EQ(lastBoxText(), "亲，你的钻石不足50，是否先去补充一下？");
     // Owning the rope is enough.
     closeMessageBoxes();
     Player::currentPlayer()->addBackpackNewsToVec(803, 1, 0, 0, 0);

@@ -130,11 +130,6 @@ protected:
         frames(6);
     }
 
-    // The text of the newest message box in the scene, "" without one.
-    std::string boxText() const {
-        const std::vector<TipPanel*> boxes = boxesInScene();
-        return boxes.empty() ? std::string() : boxes.back()->getText();
-    }
     void closeMessageBoxes() {
         for (TipPanel* box : boxesInScene()) box->removeFromParent();
         ctr->deleteLayerFromMapByKey(UILK_TipPanel);

@@ -67,7 +67,6 @@ protected:
     eng::ValueMap pendingOnDisk() const {
         return eng::FileUtils::getInstance()->getValueMapFromFile(writable(PendingPurchases::kFileName));
     }
-    std::string boxText() const { return messageBox() && messageBox()->isActivate() ? messageBox()->getText() : ""; }
 
     fake::DevServers servers;
     COnlineServer* hall = nullptr;

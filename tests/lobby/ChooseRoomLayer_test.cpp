@@ -167,7 +167,7 @@ TEST_F(ChooseRoomLayerTest, EntryRulesStopWithTheirTextAndSendNothing) {
         touchRoom(c.room);
         EXPECT_EQ(lastBoxText(), c.text);
         if (!c.text.empty()) {
-            if (auto* box = dynamic_cast<TipPanel*>(UICtr::shareUICtr()->getLayerByKey(41))) box->deactivate();
+            if (auto* box = UICtr::shareUICtr()->find<TipPanel>(41)) box->deactivate();
             step(20);
             // Quick start with this gold: kind 1 fits only the newbee row's upper limit.
             Player::currentPlayer()->setGameGold(100);

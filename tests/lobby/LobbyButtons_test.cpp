@@ -87,12 +87,12 @@ TEST_F(LobbyButtonsTest, EveryButtonOpensItsPanelUnderItsKeyAnewOrReusedWithItsE
     }
     // The mailbox opened with the lobby's unread counts and its spinner; the top-up buttons picked
     // their page of the shop.
-    auto* shop = dynamic_cast<ShopPanel*>(ctr->getLayerByKey(UILK_ShopPanel));
+    auto* shop = ctr->find<ShopPanel>(UILK_ShopPanel);
     press("topUpDiamondBtn");
     EXPECT_EQ(shop->getShownPage(), ShopPanel::PAGE_DIAMOND);
     press("topUpGoldBtn");
     EXPECT_EQ(shop->getShownPage(), ShopPanel::PAGE_GOLD);
-    auto* mail = dynamic_cast<MailScreen*>(ctr->getLayerByKey(UILK_NewsLayer));
+    auto* mail = ctr->find<MailScreen>(UILK_NewsLayer);
     ASSERT_NE(mail, nullptr);
     EXPECT_TRUE(mail->getLoadingLayer()->isActivate());
     EXPECT_EQ(server.last(44120).raw.size(), 22u);

@@ -286,7 +286,7 @@ TEST_F(LobbyMessagesTest, ADueSignInOpensTheCalendarOtherwiseThePanelsAfterLogin
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        if (auto* calendar = dynamic_cast<DRBasePanelDelegate*>(ctr->getLayerByKey(UILK_QiHangQianDaoPanel))) {
+        if (auto* calendar = ctr->find<DRBasePanelDelegate>(UILK_QiHangQianDaoPanel)) {
             calendar->deactivate();
             run(0.5f);
         }

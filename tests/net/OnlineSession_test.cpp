@@ -160,15 +160,18 @@ TEST_F(SessionTest, LoginRepliesReachTheLoginDelegate) {
     struct Case {
         const char* what;
         fake::Bytes reply;
-        std::vector<std::string> events; // after the answer, and 40 s later
+        std::vector<std::string> events; // after the answer and the 30 s of the reply time-out
+        std::vector<std::string> later;  // what the login's own time-out adds 10 s later
         bool answered;                   // the login's time-out stopped
     };
+    const std::string ok = "login-ok:" + std::to_string(whole.size() - 14);
     const Case cases[] = {
-        {"accepted", whole, {"login-ok:" + std::to_string(whole.size() - 14)}, true},
-        {"refused", fake::Frame(40102).status(9004), {"login-failed:9004"}, true},
-        // No answer at all: the login times out as if nothing came.
-        {"accepted without a body", fake::Frame(40102), {"login-outtime"}, false},
-        {"accepted, cut short", cut, {"login-outtime"}, false},
+        {"accepted", whole, {ok}, {ok}, true},
+        {"refused", fake::Frame(40102).status(9004), {"login-failed:9004"}, {"login-failed:9004"}, true},
+        // No answer at all: the reply wait runs on to its time-out, as if nothing came, and so
+        // does the login's.
+        {"accepted without a body", fake::Frame(40102), {"reply-outtime"}, {"reply-outtime", "login-outtime"}, false},
+        {"accepted, cut short", cut, {"reply-outtime"}, {"reply-outtime", "login-outtime"}, false},
     };
     ASSERT_TRUE(connectHall());
     for (const Case& c : cases) {
@@ -180,9 +183,12 @@ TEST_F(SessionTest, LoginRepliesReachTheLoginDelegate) {
         ASSERT_TRUE(framesUntil([&] { return server.count(40102) == before + 1; }));
         frames(10);
         EXPECT_EQ(!hall()->isLoginAwaited(), c.answered);
-        eng::Clock::advanceMillis(40001);
+        eng::Clock::advanceMillis(30001);
         frames(2);
         EXPECT_EQ(ui.events, c.events);
+        eng::Clock::advanceMillis(10000);
+        frames(2);
+        EXPECT_EQ(ui.events, c.later);
     }
 }
 

@@ -125,7 +125,7 @@ TEST_F(ConnectionErrorsTest, EachBreakClosesItsConnectionsAndShowsItsMessage) {
         EXPECT_EQ(messageBox()->getSelector(), callfuncO_selector(&UICtr::justShowTitleLayer)) << "back to the title";
         EXPECT_EQ(ctr->getReLoginActServerTime(), k.text == kDataErr ? 0 : 4);
         // Only the network error makes the touch blocker when there is none, to close it.
-        auto* blocker = dynamic_cast<LoadingLayer*>(ctr->getLayerByKey(UILK_LoadingLayer));
+        auto* blocker = ctr->find<LoadingLayer>(UILK_LoadingLayer);
         EXPECT_EQ(blocker != nullptr, k.text == TipPanel::kDisconnectText);
         if (blocker) {
             EXPECT_FALSE(blocker->isActivate());

@@ -131,7 +131,7 @@ TEST_F(PanelChainTest, TheRealNameFormHandsTheChainOnWhenItClosesOverTheLobby) {
     ctr->setIsPanelAppear("010001");
     ctr->openPanelFromPriority();
     ASSERT_TRUE(ctr->isLayerActive(UILK_RealNameAuthentication));
-    auto* form = dynamic_cast<DRBasePanelDelegate*>(ctr->getLayerByKey(UILK_RealNameAuthentication));
+    auto* form = ctr->find<DRBasePanelDelegate>(UILK_RealNameAuthentication);
     EXPECT_TRUE(settledIds().empty());
     form->deactivate();
     EXPECT_EQ(ctr->getIsPanelAppear(), "000000");
@@ -203,7 +203,7 @@ TEST_F(PanelChainTest, TheGuideThenTheReliefNoticeOpenAndEachHandsTheChainOnWhen
     ctr->setIsRecPropMsg(true);
     ctr->setIsPanelAppear("011100");
     ctr->openPanelFromPriority();
-    auto* guide = dynamic_cast<NewPlayerLeadPanel*>(ctr->getLayerByKey(UILK_NewPlayerLeadPanel));
+    auto* guide = ctr->find<NewPlayerLeadPanel>(UILK_NewPlayerLeadPanel);
     ASSERT_NE(guide, nullptr);
     EXPECT_TRUE(guide->isActivate());
     EXPECT_EQ(ctr->getLayerByKey(UILK_SuperVipFreeGoldPanel), nullptr);
@@ -226,7 +226,7 @@ TEST_F(PanelChainTest, TheGuideThenTheReliefNoticeOpenAndEachHandsTheChainOnWhen
     run(5.5f);
     EXPECT_EQ(ctr->getLayerByKey(UILK_NewPlayerLeadPanel), nullptr);
     EXPECT_EQ(ctr->getIsPanelAppear(), "010100");
-    auto* notice = dynamic_cast<SuperVipFreeGoldPanel*>(ctr->getLayerByKey(UILK_SuperVipFreeGoldPanel));
+    auto* notice = ctr->find<SuperVipFreeGoldPanel>(UILK_SuperVipFreeGoldPanel);
     ASSERT_NE(notice, nullptr);
     EXPECT_TRUE(notice->isActivate());
     auto* text = dynamic_cast<eng::Label*>(notice->getBackground()->getChildByName("notice"));

@@ -165,7 +165,7 @@ TEST_F(TipPanelTest, RegisterBoxIgnoresOutsideTapsAndOpensTheRegistration) {
     EXPECT_TRUE(box->isActivate());
 
     press(kWideButton);
-    auto* registration = dynamic_cast<AddRegisterPanel*>(ctr->getLayerByKey(UILK_AddRegisterPanel));
+    auto* registration = ctr->find<AddRegisterPanel>(UILK_AddRegisterPanel);
     ASSERT_NE(registration, nullptr);
     EXPECT_TRUE(registration->isActivate());
     EXPECT_EQ(registration->getLocalZOrder(), 3);

@@ -252,8 +252,8 @@ TEST_F(UICtrHelpersTest, PurchaseCodesNameTheChannelPayModeScreenAndItem) {
     PlainScreen* rechargeTip = addScreen(UILK_RechargeTipPanel, false);
     for (const auto& c : cases) {
         table->setRoomType(static_cast<RoomType>(c.roomType));
-        c.shop ? dynamic_cast<PlainScreen*>(ctr->getLayerByKey(UILK_ShopPanel))->activate()
-               : dynamic_cast<PlainScreen*>(ctr->getLayerByKey(UILK_ShopPanel))->deactivate();
+        c.shop ? ctr->find<PlainScreen>(UILK_ShopPanel)->activate()
+               : ctr->find<PlainScreen>(UILK_ShopPanel)->deactivate();
         c.rechargeTip ? rechargeTip->activate() : rechargeTip->deactivate();
         EXPECT_EQ(ctr->getGmPosNum(), c.position) << c.roomType;
     }
@@ -275,7 +275,7 @@ TEST_F(UICtrHelpersTest, PurchaseCodesNameTheChannelPayModeScreenAndItem) {
 
 TEST_F(UICtrHelpersTest, ShortcutsOpenTheShopOnItsPagesAndTheVipPanel) {
     ctr->tipGoldNoEnough(nullptr);
-    auto* shop = dynamic_cast<ShopPanel*>(ctr->getLayerByKey(UILK_ShopPanel));
+    auto* shop = ctr->find<ShopPanel>(UILK_ShopPanel);
     ASSERT_NE(shop, nullptr);
     EXPECT_TRUE(shop->isActivate());
     EXPECT_EQ(shop->getLocalZOrder(), 3);
@@ -286,7 +286,7 @@ TEST_F(UICtrHelpersTest, ShortcutsOpenTheShopOnItsPagesAndTheVipPanel) {
     EXPECT_EQ(shop->getShownPage(), ShopPanel::PAGE_DIAMOND);
 
     ctr->tipVipLevelNoEnough(nullptr);
-    auto* vip = dynamic_cast<VipLayer*>(ctr->getLayerByKey(UILK_VipLayer));
+    auto* vip = ctr->find<VipLayer>(UILK_VipLayer);
     ASSERT_NE(vip, nullptr);
     EXPECT_TRUE(vip->isActivate());
     EXPECT_TRUE(inScene(vip));

@@ -71,7 +71,7 @@ protected:
         addItem(701, 18, "奖券");
         Player::currentPlayer()->setLevel(3);
         ctr->openPlayerBackpack(nullptr);
-        pack = dynamic_cast<PlayBackpackPanel*>(ctr->getLayerByKey(UILK_PlayBackpackPanel));
+        pack = ctr->find<PlayBackpackPanel>(UILK_PlayBackpackPanel);
         ASSERT_NE(pack, nullptr);
         run(0.2f);
     }
@@ -524,7 +524,7 @@ protected:
         deliverToPack(listOf({{701, 0, 1, 1, 1}}));
         ASSERT_NE(row(701), nullptr);
         row(701)->duihuanBtnTouched(nullptr);
-        form = dynamic_cast<SWDHPanel*>(ctr->getLayerByKey(UILK_SWDHPanel));
+        form = ctr->find<SWDHPanel>(UILK_SWDHPanel);
         ASSERT_NE(form, nullptr);
         run(0.2f);
     }

@@ -195,7 +195,7 @@ TEST_F(CannonCardsTest, EquippingSendsTheShownLevelOrRenewsACannonWhoseTimeRanOu
     BatteryDetailCell* expired = row(3)->getDetailCell();
     expired->updateBatteryCellByLevel(3);
     expired->zhuangbeiBtnTouched(nullptr);
-    auto* renewal = dynamic_cast<DaoHuXuQiPanel*>(ctr->getLayerByKey(UILK_DaoHuXuQiPanel));
+    auto* renewal = ctr->find<DaoHuXuQiPanel>(UILK_DaoHuXuQiPanel);
     ASSERT_NE(renewal, nullptr);
     EXPECT_TRUE(renewal->isActivate());
     EXPECT_EQ(renewal->getItemCode(), 302);

@@ -169,7 +169,7 @@ TEST_F(CannonPanelsTest, AnUpgradeShowsItsLevelUpThenTheTipAndLeadsBackToTheBack
     ASSERT_TRUE(push(fake::Frame(44086).user(kMe).build(), [&] { return !panel->isVisible(); }));
     EXPECT_TRUE(later.ids.empty());
     EXPECT_EQ(Player::currentPlayer()->getDimondNum(), 400);
-    auto* show = dynamic_cast<DJUpgradeAnimation*>(ctr->getLayerByKey(UILK_DJUpgradeAnimation));
+    auto* show = ctr->find<DJUpgradeAnimation>(UILK_DJUpgradeAnimation);
     ASSERT_NE(show, nullptr);
     EXPECT_TRUE(show->isActivate());
     ASSERT_NE(show->getPreview(), nullptr);
@@ -278,7 +278,7 @@ TEST_F(CannonPanelsTest, FragmentsBecomeTheBombCannonAndTheBackpackOpensOnIt) {
     ASSERT_TRUE(push(fake::Frame(44115).user(kMe).build(), [&] { return ctr->isLayerActive(UILK_PlayBackpackPanel); }));
     EXPECT_EQ(later.ids, std::vector<int>{45010});
     EXPECT_EQ(ctr->getLayerByKey(UILK_ZDPUpgradePanel), nullptr);
-    auto* pack = dynamic_cast<PlayBackpackPanel*>(ctr->getLayerByKey(UILK_PlayBackpackPanel));
+    auto* pack = ctr->find<PlayBackpackPanel>(UILK_PlayBackpackPanel);
     ASSERT_NE(pack, nullptr);
     ASSERT_LT(static_cast<size_t>(pack->getPageIndex()), pack->getCannonIds().size());
     EXPECT_EQ(pack->getCannonIds()[static_cast<size_t>(pack->getPageIndex())], 13);

@@ -303,7 +303,7 @@ TEST_F(SocialTest, TheOwnCardHidesTheFriendshipButtons) {
     me->setNickName("me");
     ASSERT_NE(openPlayerCard(me), nullptr);
     EXPECT_FALSE(find("addFriend")->getParent()->isVisible());
-    auto* shown = dynamic_cast<PlayerInfoPanel_2*>(ctr->getLayerByKey(UILK_PlayerInfoPanel_2));
+    auto* shown = ctr->find<PlayerInfoPanel_2>(UILK_PlayerInfoPanel_2);
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(shown->getShownPlayer(), me);
 }

@@ -157,9 +157,11 @@ protected:
         return deliverFrom(id, fake::Bytes(frame.begin() + 14, frame.end()), status, from, user);
     }
 
+public:
     // --- the message box ---------------------------------------------------------------------------
     // These read the controller of the running engine, so that they serve a launched game too
-    // (LaunchScreenTest) and fit lambdas that capture nothing.
+    // (LaunchScreenTest), fit lambdas that capture nothing and serve fixtures of their own
+    // (ScreenTest::messageBox()).
     // The registered message box, open or not.
     static TipPanel* messageBox() { return UICtr::shareUICtr()->find<TipPanel>(UILK_TipPanel); }
     // The text of the registered message box while it is open, else empty.
@@ -218,6 +220,7 @@ protected:
         UICtr::shareUICtr()->deleteLayerFromMapByKey(UILK_TipPanel);
     }
 
+protected:
     // --- nodes -------------------------------------------------------------------------------------
     // The first node named `name` of type T under `root` (the scene when null), depth first.
     template <class T = eng::Node>

@@ -373,7 +373,7 @@ void GameFishingLayer::showTipPanel(const std::string& text, int type, std::func
 
 void GameFishingLayer::chooseTRFromGL() {
     // The lobby's own offer: the table closes, the hall is told, and a room that fits is taken.
-    if (auto* lobby = dynamic_cast<LobbyScreen*>(UICtr::shareUICtr()->getLayerByKey(UILK_ChooseRoomLayer))) {
+    if (auto* lobby = UICtr::shareUICtr()->find<LobbyScreen>(UILK_ChooseRoomLayer)) {
         lobby->chooseTRFromGL(nullptr);
     } else {
         eng::log("GameFishingLayer: no lobby to move to a higher room");

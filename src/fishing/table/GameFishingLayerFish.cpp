@@ -18,6 +18,7 @@
 #include "fishing/fish/EllipseMT.h"
 #include "fishing/fish/FishSprite.h"
 #include "fishing/fish/RotateMoveTo.h"
+#include "net/msg/MiniGameMsgs.h"
 #include "net/msg/RoomMsgs.h"
 #include "net/msg/TableMsgs.h"
 #include "shell/TipPanel.h"

@@ -14,6 +14,7 @@
 #include "fishing/fish/FishSprite.h"
 #include "net/COnlineServer.h"
 #include "net/MessageRoutes.h"
+#include "net/msg/MiniGameMsgs.h"
 #include "net/msg/TableMsgs.h"
 #include "shell/LevelUpScreen.h"
 #include "shell/TipPanel.h"

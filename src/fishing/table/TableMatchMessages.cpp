@@ -17,6 +17,7 @@
 #include "fishing/cannon/CannonSprite.h"
 #include "net/PayloadReader.h"
 #include "net/msg/MatchMsgs.h"
+#include "net/msg/MiniGameMsgs.h"
 #include "shell/LoadingCircleLayer.h"
 #include "shell/MatchResultScreen.h"
 #include "shell/UICtr.h"

@@ -12,6 +12,7 @@
 #include "engine/graphics/Sprite.h"
 #include "engine/menu/Menu.h"
 #include "net/msg/LobbyMsgs.h"
+#include "net/msg/MiniGameMsgs.h"
 #include "shell/CrabScreen.h"
 #include "shell/MyMenuItemSprite.h"
 #include "shell/ScreenArt.h"

@@ -19,6 +19,7 @@
 #include "shell/LoadingCircleLayer.h"
 #include "shell/LobbyScreen.h"
 #include "shell/ScreenArt.h"
+#include "shell/ReplyRoute.h"
 #include "shell/TipPanel.h"
 #include "shell/UICtr.h"
 #include "shell/UILayerKey.h"
@@ -169,14 +170,16 @@ void ChooseRoomPanel::rankBtnTouched(eng::Ref*) {
     UICtr::shareUICtr()->openPanel(game_->rankKey);
 }
 
+// Later listeners read the money push too.
 bool ChooseRoomPanel::onMessage(int id, MsgParam& param) {
-    if (id != HallMsg::MoneyRefresh) return false;
-    if (param.status != 0) {
-        TipPanel::showTPWithErrNo(static_cast<int>(param.status), nullptr, nullptr, TipPanelType_OK);
-        return false;
-    }
-    NetCmd_MoneyRefresh money;
-    if (param.payloadLen <= 0 || !readMessage(param, money)) return false;
+    using Route = ScreenRoute<ChooseRoomPanel>;
+    static const Route kRoutes[] = {
+        Route::reply<&ChooseRoomPanel::onMoneyRefresh>(HallMsg::MoneyRefresh, Route::kPassOn),
+    };
+    return routeMessage(*this, kRoutes, id, param);
+}
+
+void ChooseRoomPanel::onMoneyRefresh(const NetCmd_MoneyRefresh& money) {
     Player* me = Player::currentPlayer();
     me->setGameGold(saturateToInt(money.gold));
     me->setRechargeCom(saturateToInt(money.rechargeFen));
@@ -189,7 +192,6 @@ bool ChooseRoomPanel::onMessage(int id, MsgParam& param) {
     if (ctr->isLayerActive(UILK_ChooseRoomLayer)) {
         if (auto* lobby = ctr->find<LobbyScreen>(UILK_ChooseRoomLayer)) lobby->updateView();
     }
-    return false;
 }
 
 } // namespace betting

@@ -18,6 +18,7 @@
 #include "shell/SessionSubscription.h"
 
 class LoadingCircleLayer;
+struct NetCmd_MoneyRefresh;
 
 namespace betting {
 
@@ -61,6 +62,7 @@ public:
     void activate() override;
     void afterScale() override;
     bool onMessage(int id, MsgParam& param) override;
+    void onMoneyRefresh(const NetCmd_MoneyRefresh& money);
     void onTouchEnded(eng::Touch* touch, eng::Event* event) override;
 
     int getChooseType() const override { return chooseType_; }

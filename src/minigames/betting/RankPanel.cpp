@@ -16,6 +16,7 @@
 #include "shell/ItemsReceived.h"
 #include "shell/PlayerCardScreen.h"
 #include "shell/PlayerHeadItem.h"
+#include "shell/ReplyRoute.h"
 #include "shell/ScreenArt.h"
 #include "shell/TipPanel.h"
 #include "shell/UICtr.h"
@@ -426,27 +427,34 @@ std::vector<RankCell*> RankPanel::listCells() const {
 }
 
 bool RankPanel::onMessage(int id, MsgParam& param) {
-    if (id != HallMsg::SGRankList && id != HallMsg::SGRankPrize && id != HallMsg::SGRankCountdown) return false;
+    // The lists are the hall's.
     if (param.server != COnlineServer::sharedOnlineServer()) return false;
-    if (id == HallMsg::SGRankPrize && param.status != 0) {
-        TipPanel::showTPWithErrNo(static_cast<int>(param.status), nullptr, nullptr, TipPanelType_OK);
-        return true;
-    }
-    if (param.status != 0 || param.payloadLen <= 0) return true;
-    if (id == HallMsg::SGRankList) {
-        NetCmd_SGRankListReply reply;
-        if (readMessage(param, reply)) onList(reply);
-    } else if (id == HallMsg::SGRankPrize) {
-        NetCmd_SGRankPrizeReply reply;
-        if (!readMessage(param, reply) || reply.period != period_) return true;
-        showOwnRank(reply.ownRank);
-        ItemsReceived::show({reply.prizeId}, {reply.prizeCount}, {});
-        claim_->setEnabled(false);
-    } else {
-        NetCmd_SGRankCountdownReply reply;
-        if (readMessage(param, reply) && reply.tab == tab_) countdown_ = reply.seconds;
-    }
-    return true;
+    using Route = ScreenRoute<RankPanel>;
+    static const Route kRoutes[] = {
+        {HallMsg::SGRankList, &RankPanel::onListReply},
+        Route::reply<&RankPanel::onPrize>(HallMsg::SGRankPrize),
+        {HallMsg::SGRankCountdown, &RankPanel::onCountdown},
+    };
+    return routeMessage(*this, kRoutes, id, param);
+}
+
+void RankPanel::onListReply(const MsgParam& param) {
+    if (param.status != 0 || param.payloadLen <= 0) return;
+    NetCmd_SGRankListReply reply;
+    if (readMessage(param, reply)) onList(reply);
+}
+
+void RankPanel::onPrize(const NetCmd_SGRankPrizeReply& reply) {
+    if (reply.period != period_) return;
+    showOwnRank(reply.ownRank);
+    ItemsReceived::show({reply.prizeId}, {reply.prizeCount}, {});
+    claim_->setEnabled(false);
+}
+
+void RankPanel::onCountdown(const MsgParam& param) {
+    if (param.status != 0 || param.payloadLen <= 0) return;
+    NetCmd_SGRankCountdownReply reply;
+    if (readMessage(param, reply) && reply.tab == tab_) countdown_ = reply.seconds;
 }
 
 void RankPanel::onList(const NetCmd_SGRankListReply& reply) {

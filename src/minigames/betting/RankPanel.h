@@ -122,7 +122,10 @@ protected:
     RankPanel() : session_(this, &SessionSubscription::hall) {}
 
 private:
+    void onListReply(const MsgParam& param);
     void onList(const NetCmd_SGRankListReply& reply);
+    void onPrize(const NetCmd_SGRankPrizeReply& reply);
+    void onCountdown(const MsgParam& param);
     void showOwnRank(int rank);
 
     const GameValues* game_ = nullptr;

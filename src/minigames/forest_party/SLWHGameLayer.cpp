@@ -32,6 +32,7 @@
 #include "platform/PlatformAPI.h"
 #include "shell/LoadingCircleLayer.h"
 #include "shell/MediaKit.h"
+#include "shell/ReplyRoute.h"
 #include "shell/ScreenArt.h"
 #include "shell/TipPanel.h"
 #include "shell/UICtr.h"

@@ -205,7 +205,7 @@ void YaZhuMenuItem::showTouchAnim() {
 
 SLWHXiaZhuPanel* SLWHXiaZhuPanel::create() { return eng::createNode<SLWHXiaZhuPanel>(); }
 
-SLWHXiaZhuPanel::~SLWHXiaZhuPanel() { SLWHOnline::getInstance()->removeMessageDelegate(this); }
+SLWHXiaZhuPanel::~SLWHXiaZhuPanel() = default;
 
 bool SLWHXiaZhuPanel::init() {
     if (!eng::Layer::init()) return false;
@@ -295,13 +295,13 @@ void SLWHXiaZhuPanel::build() {
 }
 
 void SLWHXiaZhuPanel::activate() {
-    SLWHOnline::getInstance()->addMessageDelegate(this);
+    session_.add();
     active_ = true;
     setVisible(true);
 }
 
 void SLWHXiaZhuPanel::deactivate() {
-    SLWHOnline::getInstance()->removeMessageDelegate(this);
+    session_.remove();
     UICtr* ctr = UICtr::shareUICtr();
     if (ctr->getLayerByKey(UILK_SLWHXiaZhuPanel) == this) ctr->deleteLayerFromMapByKey(UILK_SLWHXiaZhuPanel);
     active_ = false;

@@ -15,6 +15,7 @@
 #include "net/CDrenakServerDelg.h"
 #include "shell/ChouMaSprite.h"
 #include "shell/DRBasePanelDelegate.h"
+#include "shell/SessionSubscription.h"
 
 namespace eng {
 class Label;
@@ -154,6 +155,7 @@ private:
     eng::MenuItemSprite* qinglingBtn_ = nullptr;
     eng::MenuItemSprite* earBtn_ = nullptr;
     eng::Menu* cellMenu_ = nullptr;
+    SessionSubscription session_{this, &SessionSubscription::forestParty};
 };
 
 // The registered table and board, or null.

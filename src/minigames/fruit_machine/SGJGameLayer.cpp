@@ -38,6 +38,7 @@
 #include "shell/MiniGameRoomsScreen.h"
 #include "shell/PlayerCardScreen.h"
 #include "shell/PlayerHeadItem.h"
+#include "shell/ReplyRoute.h"
 #include "shell/ScreenArt.h"
 #include "shell/TipPanel.h"
 #include "shell/UICtr.h"

@@ -40,7 +40,7 @@ eng::Scale9Sprite* singleTextureNine(const char* name, const eng::Rect& insets, 
 
 BJTalkPanel* BJTalkPanel::create() { return eng::createNode<BJTalkPanel>(); }
 
-BJTalkPanel::~BJTalkPanel() { BlackJackOnline::getInstance()->removeMessageDelegate(this); }
+BJTalkPanel::~BJTalkPanel() = default;
 
 bool BJTalkPanel::init() {
     if (!BaseTouchPanel::init()) return false;
@@ -176,13 +176,13 @@ bool BJTalkPanel::init() {
 }
 
 void BJTalkPanel::activate() {
-    BlackJackOnline::getInstance()->addMessageDelegate(this);
+    session_.add();
     if (input_) input_->setEnabled(true);
     BaseTouchPanel::activate();
 }
 
 void BJTalkPanel::afterScale() {
-    BlackJackOnline::getInstance()->removeMessageDelegate(this);
+    session_.remove();
     if (input_) {
         input_->setEnabled(false);
         input_->detachWithIME();

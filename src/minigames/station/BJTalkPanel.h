@@ -9,6 +9,7 @@
 #include "net/CDrenakServerDelg.h"
 #include "shell/BaseTouchPanel.h"
 #include "shell/DRInputFrame.h"
+#include "shell/SessionSubscription.h"
 
 namespace eng {
 class Scale9Sprite;
@@ -85,4 +86,5 @@ private:
     float yCursor_ = -50;
     bool onBar_ = false;
     bool dragging_ = false;
+    SessionSubscription session_{this, &SessionSubscription::blackjack};
 };

@@ -27,6 +27,7 @@
 #include "net/msg/BlackJackMsgs.h"
 #include "shell/CountDownClock.h"
 #include "shell/PlayerCardScreen.h"
+#include "shell/ReplyRoute.h"
 #include "shell/ScreenArt.h"
 #include "shell/SettingsScreen.h"
 #include "shell/TipPanel.h"
@@ -90,7 +91,6 @@ eng::MenuItemSprite* ballButton(const char* icon, const eng::Vec2& at, const eng
 BlackJackGameLayer* BlackJackGameLayer::create() { return eng::createNode<BlackJackGameLayer>(); }
 
 BlackJackGameLayer::~BlackJackGameLayer() {
-    session()->removeMessageDelegate(this);
     if (touchListener_) eng::Director::getInstance()->getEventDispatcher()->removeEventListener(touchListener_.get());
 }
 
@@ -261,7 +261,7 @@ void BlackJackGameLayer::buildMenus() {
 void BlackJackGameLayer::activate() {
     active_ = true;
     setVisible(true);
-    session()->addMessageDelegate(this);
+    session_.add();
     if (!touchListener_) {
         touchListener_ = eng::EventListenerTouchOneByOne::create();
         touchListener_->setSwallowTouches(true);
@@ -288,7 +288,7 @@ void BlackJackGameLayer::deactivate() {
     }
     UICtr* ctr = UICtr::shareUICtr();
     if (ctr->getLayerByKey(UILK_BlackJackGameLayer) == this) ctr->deleteLayerFromMapByKey(UILK_BlackJackGameLayer);
-    session()->removeMessageDelegate(this);
+    session_.remove();
     // A settlement still open goes with the table: it must not stay behind the room choice.
     while (eng::Node* settlement = ctr->getUIScene()->getChildByName(kSettlementName)) settlement->removeFromParent();
     removeFromParent();

@@ -20,6 +20,7 @@
 #include "shell/ChouMaSprite.h"
 #include "shell/DRBasePanelDelegate.h"
 #include "shell/RoomScreen.h"
+#include "shell/SessionSubscription.h"
 
 struct BJ_UserInfo;
 struct NetCmd_BJRoomStatus;
@@ -186,4 +187,5 @@ private:
     eng::ui::RichText* lastTalk_ = nullptr;
     int mySeat_ = 0;
     int baseStake_ = 0;
+    SessionSubscription session_{this, &SessionSubscription::blackjack};
 };

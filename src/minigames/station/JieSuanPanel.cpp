@@ -9,6 +9,7 @@
 #include "engine/menu/Menu.h"
 #include "engine/menu/MenuItem.h"
 #include "minigames/station/BlackJackGameLayer.h"
+#include "net/msg/MiniGameMsgs.h"
 #include "shell/PlayerHeadItem.h"
 #include "shell/ScreenArt.h"
 #include "shell/TextHelpers.h"

@@ -41,7 +41,7 @@ protected:
     }
 
     static ShowCannonAnimation* banner() {
-        return dynamic_cast<ShowCannonAnimation*>(UICtr::shareUICtr()->getLayerByKey(UILK_ShowCannonAnimation));
+        return UICtr::shareUICtr()->find<ShowCannonAnimation>(UILK_ShowCannonAnimation);
     }
     // The sounds played whose file name holds `part`, in order.
     static std::vector<std::string> soundsWith(const std::string& part) {

@@ -273,7 +273,7 @@ TEST_F(SwitchingTest, PopupEntriesSwitchOrOffer) {
             EXPECT_EQ(cannonsSentOnce(static_cast<int>(sentBefore + 1)).back(), static_cast<int>(k.after));
         }
         if (k.panelKey == UILK_DaoHuXuQiPanel) {
-            auto* renewal = dynamic_cast<DaoHuXuQiPanel*>(UICtr::shareUICtr()->getLayerByKey(UILK_DaoHuXuQiPanel));
+            auto* renewal = UICtr::shareUICtr()->find<DaoHuXuQiPanel>(UILK_DaoHuXuQiPanel);
             EXPECT_EQ(renewal->getItemCode(), 5 * 100 + 3);
         }
         c->removeFromParent();

@@ -39,6 +39,7 @@
 #include "support/LaunchFixture.h"
 #include "support/PictureFixtures.h"
 #include "support/Requests.h"
+#include "support/ScreenTest.h"
 #include "support/TempDir.h"
 #include "support/Workers.h"
 #include "support/ZipBuilder.h"
@@ -71,13 +72,9 @@ protected:
         });
     }
     static UICtr* ctr() { return UICtr::shareUICtr(); }
-    static TitleLayer* title() { return dynamic_cast<TitleLayer*>(ctr()->getLayerByKey(UILK_TitleLayer)); }
-    static ChooseRoomLayer* lobby() {
-        return dynamic_cast<ChooseRoomLayer*>(ctr()->getLayerByKey(UILK_ChooseRoomLayer));
-    }
-    static GameFishingLayer* table() {
-        return dynamic_cast<GameFishingLayer*>(ctr()->getLayerByKey(UILK_GameFishingLayer));
-    }
+    static TitleLayer* title() { return ctr()->find<TitleLayer>(UILK_TitleLayer); }
+    static ChooseRoomLayer* lobby() { return ctr()->find<ChooseRoomLayer>(UILK_ChooseRoomLayer); }
+    static GameFishingLayer* table() { return ctr()->find<GameFishingLayer>(UILK_GameFishingLayer); }
     static eng::EventDispatcher* events() { return eng::Director::getInstance()->getEventDispatcher(); }
 
     // Launch, the title tap and the login: the lobby is open and its carousel at rest once the
@@ -107,7 +104,7 @@ protected:
     }
     // The world position of the message box's first button (its OK).
     static eng::Vec2 okButtonOfTheBox() {
-        auto* box = dynamic_cast<TipPanel*>(ctr()->getLayerByKey(UILK_TipPanel));
+        auto* box = ScreenTest::messageBox();
         if (!box || !box->getButtonMenu() || box->getButtonMenu()->getChildren().empty()) return eng::Vec2(-1, -1);
         eng::Node* ok = box->getButtonMenu()->getChildren().at(0);
         return ok->getParent()->convertToWorldSpace(ok->getPosition());
@@ -311,7 +308,7 @@ TEST_F(LoginToTableTest, TheTableIsJoinedAgainAfterALostConnectionAndTheBackgrou
     // The back key asks; confirming leaves the table for the lobby and tells the hall (44003).
     events()->injectKey(eng::EventKeyboard::KeyCode::KEY_BACK, true);
     events()->injectKey(eng::EventKeyboard::KeyCode::KEY_BACK, false);
-    auto* box = dynamic_cast<TipPanel*>(ctr()->getLayerByKey(UILK_TipPanel));
+    auto* box = ScreenTest::messageBox();
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->getText(), "返回游戏大厅？");
     EXPECT_TRUE(t->isActivate()) << "nothing leaves before the answer";

@@ -6,6 +6,7 @@
 #include "support/PictureFixtures.h"
 #include "support/Records.h"
 #include "support/Requests.h"
+#include "support/ScreenTest.h"
 
 #include "app/GameScreens.h"
 #include "data/CConfigDataMgr.h"
@@ -84,11 +85,9 @@ protected:
     // The lobby's room button: the room entry request.
     void enterRoom() { hall->sendOnlineRecord(NetCmd_EnterRoom()); }
     static LoadingToGameLayer* loading() {
-        return dynamic_cast<LoadingToGameLayer*>(UICtr::shareUICtr()->getLayerByKey(UILK_LoadingToGameLayer));
+        return UICtr::shareUICtr()->find<LoadingToGameLayer>(UILK_LoadingToGameLayer);
     }
-    static GameFishingLayer* table() {
-        return dynamic_cast<GameFishingLayer*>(UICtr::shareUICtr()->getLayerByKey(UILK_GameFishingLayer));
-    }
+    static GameFishingLayer* table() { return UICtr::shareUICtr()->find<GameFishingLayer>(UILK_GameFishingLayer); }
 
     fake::DevServers servers;
     COnlineServer* hall = nullptr;
@@ -308,11 +307,11 @@ TEST_F(RoomEntryTest, ASnapshotThatIsLostOrCutLeadsBackToTheLobby) {
         ASSERT_TRUE(pump([&] { return !loading()->isActivate(); }, frames + 40)) << "the loading screen stays up";
         EXPECT_FALSE(UICtr::shareUICtr()->getIsRoomJoinAsked());
         EXPECT_EQ(table(), nullptr);
-        auto* lobby = dynamic_cast<DRBasePanelDelegate*>(UICtr::shareUICtr()->getLayerByKey(UILK_ChooseRoomLayer));
+        auto* lobby = UICtr::shareUICtr()->find<DRBasePanelDelegate>(UILK_ChooseRoomLayer);
         if (lobby) {
             EXPECT_TRUE(lobby->isActivate());
         }
-        TipPanel* box = dynamic_cast<TipPanel*>(UICtr::shareUICtr()->getLayerByKey(UILK_TipPanel));
+        TipPanel* box = ScreenTest::messageBox();
         ASSERT_NE(box, nullptr);
         EXPECT_EQ(box->getText(), "加入房间失败，请重新选择。");
         box->deactivate();

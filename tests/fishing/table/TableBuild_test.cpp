@@ -186,7 +186,7 @@ TEST_F(TableBuildTest, EnteredFromTheBackpackTheCrabScreenCoversTheTable) {
     UICtr* ctr = UICtr::shareUICtr();
     ctr->setIsGoGameByBackpack(true);
     openAt(3, 3);
-    auto* crab = dynamic_cast<CatchCrabLayer*>(ctr->getLayerByKey(UILK_CatchCrabLayer));
+    auto* crab = ctr->find<CatchCrabLayer>(UILK_CatchCrabLayer);
     ASSERT_NE(crab, nullptr);
     EXPECT_TRUE(crab->isActivate());
     EXPECT_EQ(crab->getRoomType(), 3);
@@ -435,7 +435,7 @@ TEST_F(TableBuildTest, InfoButtonOpensMyCardAndTheShopButtonTheShop) {
     auto* info = table->getSideMenu()->getChildByName<eng::MenuItem*>("InfoBtn");
     ASSERT_NE(info, nullptr);
     info->activate();
-    auto* card = dynamic_cast<PlayerInfoPanel_2*>(ctr->getLayerByKey(UILK_PlayerInfoPanel_2));
+    auto* card = ctr->find<PlayerInfoPanel_2>(UILK_PlayerInfoPanel_2);
     ASSERT_NE(card, nullptr);
     EXPECT_TRUE(card->isActivate());
     EXPECT_EQ(card->getShownPlayer(), Player::currentPlayer());
@@ -562,7 +562,7 @@ TEST_F(TableBuildTest, LeavingAMatchRoomOpensTheMatchHallAtItsPageAfterAMoment) 
         build(1280, 720);
         openAt(3, c.roomType);
         table->leftGameTouched(nullptr);
-        auto* hall = dynamic_cast<NBisaiPanel*>(ctr->getLayerByKey(UILK_NBisaiPanel));
+        auto* hall = ctr->find<NBisaiPanel>(UILK_NBisaiPanel);
         ASSERT_NE(hall, nullptr) << c.roomType;
         EXPECT_EQ(hall->getViewMode(), c.page) << c.roomType;
         EXPECT_EQ(hall->getCurrentListId(), c.kind) << c.roomType;

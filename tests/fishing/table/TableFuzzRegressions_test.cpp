@@ -69,7 +69,7 @@ TEST_F(TableFuzzRegressionTest, SnapshotOfASceneRunningPastTheIntRangeBuildsTheT
     alive.fishIds = {1};
     snapshot.alive = fh_test::bodyOf(alive);
     toController(snapshot);
-    table = dynamic_cast<GameFishingLayer*>(UICtr::shareUICtr()->getLayerByKey(UILK_GameFishingLayer));
+    table = UICtr::shareUICtr()->find<GameFishingLayer>(UILK_GameFishingLayer);
     ASSERT_NE(table, nullptr);
     EXPECT_TRUE(table->isActivate());
     EXPECT_EQ(table->getSceneID(), 1);

@@ -17,6 +17,7 @@
 #include "shell/TipPanel.h"
 #include "shell/UICtr.h"
 #include "shell/UILayerKey.h"
+#include "support/ScreenTest.h"
 
 #include <gtest/gtest.h>
 
@@ -61,9 +62,7 @@ protected:
         ASSERT_NE(exit, nullptr);
         exit->activate();
     }
-    static GameOverPanel* reminder() {
-        return dynamic_cast<GameOverPanel*>(UICtr::shareUICtr()->getLayerByKey(GameOverPanel::kLayerKey));
-    }
+    static GameOverPanel* reminder() { return UICtr::shareUICtr()->find<GameOverPanel>(GameOverPanel::kLayerKey); }
     static void touch(GameOverPanel* panel, const char* button) {
         for (eng::Node* n : panel->getContentNode()->getChildren()) {
             if (auto* menu = dynamic_cast<eng::Menu*>(n)) {
@@ -194,7 +193,7 @@ TEST_F(TableLeaveTest, AMatchRoomAsksFirstAndCancellingKeepsTheTable) {
     setSwitch("1");
     touchExit();
     EXPECT_EQ(reminder(), nullptr);
-    auto* box = dynamic_cast<TipPanel*>(UICtr::shareUICtr()->getLayerByKey(UILK_TipPanel));
+    auto* box = ScreenTest::messageBox();
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->getText(), "确定退出比赛？");
     EXPECT_EQ(box->getTarget(), table);

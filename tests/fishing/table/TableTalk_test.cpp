@@ -128,7 +128,7 @@ protected:
         if (!button) return nullptr;
         button->activate();
         step(10);
-        return dynamic_cast<TalkPanel*>(UICtr::shareUICtr()->getLayerByKey(TalkPanel::kLayerKey));
+        return UICtr::shareUICtr()->find<TalkPanel>(TalkPanel::kLayerKey);
     }
 };
 

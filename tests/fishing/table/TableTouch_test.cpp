@@ -4,6 +4,7 @@
 #include "TableFixture.h"
 #include "support/FakeServer.h"
 #include "support/PictureFixtures.h"
+#include "support/ScreenTest.h"
 
 #include "data/FishTypeConfig.h"
 #include "data/NewRoomConfig.h"
@@ -293,7 +294,7 @@ TEST_F(TableTouchTest, AutoFireNeedsVipAndTogglesItsRing) {
     Player::currentPlayer()->setUserType(0);
     table->tuoguanBtnTouched(nullptr);
     EXPECT_FALSE(table->getIsAutoShotting());
-    auto* vip = dynamic_cast<VipLayer*>(UICtr::shareUICtr()->getLayerByKey(UILK_VipLayer));
+    auto* vip = UICtr::shareUICtr()->find<VipLayer>(UILK_VipLayer);
     ASSERT_NE(vip, nullptr);
     EXPECT_TRUE(vip->isActivate());
 
@@ -499,7 +500,7 @@ TEST_F(TableTouchTest, TheGoldCeilingBoxOfMyFiringMovesMeUpOnOk) {
     for (bool ok : {false, true}) {
         SCOPED_TRACE(ok ? "OK" : "closed");
         table->getCannonByPos(3)->shot(0);
-        auto* box = dynamic_cast<TipPanel*>(ctr->getLayerByKey(UILK_TipPanel));
+        auto* box = ScreenTest::messageBox();
         ASSERT_NE(box, nullptr);
         EXPECT_EQ(box->getText(), UICtr::getMLWById(7016));
         if (ok)

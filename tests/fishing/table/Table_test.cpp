@@ -2,6 +2,7 @@
 // its hit reports, the message handlers, and the periodic requests, with the bytes checked at a
 // fake hall server on loopback.
 #include "TableFixture.h"
+#include "net/msg/MiniGameMsgs.h"
 #include "support/FakeServer.h"
 #include "support/PictureFixtures.h"
 #include "support/Records.h"
@@ -676,7 +677,7 @@ TEST_F(TableTest, LevelUpPanelOpensAtTheLevelReachedAfterAFullBar) {
     reply(99, 3);
     EXPECT_EQ(ctr->getLayerByKey(UILK_PlayerUpgradePanel), nullptr);
     reply(0, 4);
-    auto* panel = dynamic_cast<PlayerUpgradePanel*>(ctr->getLayerByKey(UILK_PlayerUpgradePanel));
+    auto* panel = ctr->find<PlayerUpgradePanel>(UILK_PlayerUpgradePanel);
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->getLevel(), 4);
     EXPECT_TRUE(panel->isActivate());
@@ -703,7 +704,7 @@ TEST_F(TableTest, ExpiredTimedCannonOpensItsRenewalPanelAndStopsAutoFire) {
     table->setIsAutoShotting(true);
     EXPECT_TRUE(deliver(44004, fake::Frame(44004), 9168));
     UICtr* ctr = UICtr::shareUICtr();
-    auto* panel = dynamic_cast<DaoHuXuQiPanel*>(ctr->getLayerByKey(UILK_DaoHuXuQiPanel));
+    auto* panel = ctr->find<DaoHuXuQiPanel>(UILK_DaoHuXuQiPanel);
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->getItemCode(), itemId * 100 + 3);
     EXPECT_TRUE(panel->isActivate());
@@ -1267,14 +1268,14 @@ TEST_F(TableTest, ASecondLevelUpWhileThePanelShowsBuildsAFreshPanel) {
     };
     reply(99, 3);
     reply(0, 4);
-    auto* first = dynamic_cast<PlayerUpgradePanel*>(ctr->getLayerByKey(UILK_PlayerUpgradePanel));
+    auto* first = ctr->find<PlayerUpgradePanel>(UILK_PlayerUpgradePanel);
     ASSERT_NE(first, nullptr);
     eng::RefPtr<PlayerUpgradePanel> keepFirst(first);
     ASSERT_TRUE(stepUntil([&] { return first->getBadge() != nullptr; }));
     step(100); // 2.5 s: the first box is about to open
     reply(99, 4);
     reply(0, 5);
-    auto* second = dynamic_cast<PlayerUpgradePanel*>(ctr->getLayerByKey(UILK_PlayerUpgradePanel));
+    auto* second = ctr->find<PlayerUpgradePanel>(UILK_PlayerUpgradePanel);
     ASSERT_NE(second, nullptr);
     eng::RefPtr<PlayerUpgradePanel> keepSecond(second);
     EXPECT_NE(second, first);

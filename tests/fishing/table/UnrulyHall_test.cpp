@@ -3,6 +3,8 @@
 // come in, and a hall that goes away takes no shot while it is gone, tells the player once the
 // reply time-out has passed, and lets play go on when it comes back in time.
 #include "TableFixture.h"
+#include "net/COnlineServer.h"
+#include "net/msg/MiniGameMsgs.h"
 #include "support/FakeServer.h"
 #include "support/Records.h"
 

@@ -16,6 +16,7 @@
 #include "net/msg/FQZSMsgs.h"
 #include "shell/TipPanel.h"
 #include "support/Requests.h"
+#include "support/ScreenTest.h"
 
 using namespace fh_test;
 
@@ -27,15 +28,6 @@ using Side = fake::DevServers::Side;
 fqzs::FQZSGameLayer* table() { return UICtr::shareUICtr()->find<fqzs::FQZSGameLayer>(UILK_FQZSGameLayer); }
 fqzs::FQZSChooseRoomPanel* rooms() {
     return UICtr::shareUICtr()->find<fqzs::FQZSChooseRoomPanel>(UILK_FQZSChooseRoomPanel);
-}
-
-// The newest open message box in the scene.
-TipPanel* openBox() {
-    TipPanel* found = nullptr;
-    for (eng::Node* child : UICtr::shareUICtr()->getUIScene()->getChildren()) {
-        if (auto* box = dynamic_cast<TipPanel*>(child); box && box->isActivate()) found = box;
-    }
-    return found;
 }
 
 void addRooms() {
@@ -132,8 +124,8 @@ TEST_F(BirdsRoad, TwoRoundsFromTheRoomChoiceAndBackToTheHall) {
     if (t->getBoard()->isActivate()) tapNode(find("betClose"));
     ASSERT_TRUE(play([&] { return !t->getBoard()->isActivate(); }, 40));
     tapNode(find("tableBack"));
-    ASSERT_TRUE(play([] { return openBox() != nullptr; }, 40));
-    tapNode(openBox()->getButtonMenu()->getChildren().front());
+    ASSERT_TRUE(play([] { return ScreenTest::openBox() != nullptr; }, 40));
+    tapNode(ScreenTest::openBox()->getButtonMenu()->getChildren().front());
     ASSERT_TRUE(play([] { return table() == nullptr && rooms()->isActivate(); }, 100));
     EXPECT_TRUE(lobby()->isActivate());
     ASSERT_TRUE(play([] { return COnlineServer::sharedOnlineServer()->isConnected(); }, 400));

@@ -3,12 +3,16 @@
 // the game's server up to its room entry and the table it opens.
 #include "minigames/station/StationRoadTest.h"
 
+#include "engine/base/Clock.h"
 #include "minigames/station/BlackJackGameLayer.h"
 #include "net/BlackJackOnline.h"
+#include "net/CDrenakServer.h"
 #include "net/COnlineServer.h"
 #include "net/msg/MiniGameMsgs.h"
+#include "shell/LoadingCircleLayer.h"
 #include "shell/TipPanel.h"
 #include "support/Requests.h"
+#include "support/ScreenTest.h"
 
 using namespace fh_test;
 
@@ -51,9 +55,60 @@ TEST_F(StationRoad, AnInstalledGameOpensItsRoomChoiceAndARoomTapEntersTheGameSer
     // Refused for want of gold: the shop's message, and nothing else opens.
     fake::FakeServer& game = servers.server(fake::DevServers::Side::BlackJack);
     game.send(fake::Frame(44151).user(servers.player().userId).status(9113));
-    ASSERT_TRUE(pump([] { return ctr()->find<TipPanel>(UILK_TipPanel) != nullptr; }, 200));
-    EXPECT_EQ(ctr()->find<TipPanel>(UILK_TipPanel)->getTipPanelType(), TipPanelType_OKAtOnce);
+    ASSERT_TRUE(pump([] { return ScreenTest::messageBox() != nullptr; }, 200));
+    EXPECT_EQ(ScreenTest::messageBox()->getTipPanelType(), TipPanelType_OKAtOnce);
     EXPECT_EQ(ctr()->getLayerByKey(UILK_BlackJackGameLayer), nullptr);
 }
+
+// A blackjack login or room-entry reply that comes cut short is dropped; the wait for it runs on,
+// so within the reply time-out the player is told that the connection timed out, and the box's OK
+// leads back to the title, where a tap logs in again.
+struct CutReply {
+    uint16_t id;
+    const char* name;
+};
+class StationCutReply : public StationRoadTest, public ::testing::WithParamInterface<CutReply> {};
+
+TEST_P(StationCutReply, EndsInTheTimeOutBoxWithinTheReplyTimeOut) {
+    const uint16_t id = GetParam().id;
+    ASSERT_TRUE(launchToLobby());
+    markInstalled("is_down_BlackJack");
+    ASSERT_TRUE(openStation());
+    tapNode(station()->getTile(TolvaneYiZhanPanel::kBlackJack));
+    ASSERT_TRUE(pump([] { return bjRooms() && bjRooms()->isActivate(); }, 400));
+    ASSERT_TRUE(pump([] { return !station()->isActivate(); }, 100));
+
+    fake::FakeServer& game = servers.server(fake::DevServers::Side::BlackJack);
+    // The header only: the login record's fields, or the entry's, never come.
+    game.on(id).reply(fake::Frame(id).user(servers.player().userId));
+    tapNode(find("bjRoom1"));
+    ASSERT_TRUE(pump([&] { return game.count(id) == 1; }));
+
+    // Game time runs a tenth of a second a frame; the login's own time-out is longer than the
+    // reply time-out, which must end the wait.
+    const int64_t start = eng::Clock::nowMillis();
+    const bool boxed = fake::runFrames(
+        [] {
+            TipPanel* box = ScreenTest::openBox();
+            return box && box->getText() == LoadingCircleLayer::kTimeOutText;
+        },
+        static_cast<int>(CDrenakServer::kReplyTimeoutMs / 100 + 50),
+        [this] {
+            servers.poll(0);
+            finishBackgroundWork();
+            eng::Clock::advanceMillis(100);
+        });
+    ASSERT_TRUE(boxed) << "no time-out box";
+    EXPECT_LE(eng::Clock::nowMillis() - start, CDrenakServer::kReplyTimeoutMs + 5000);
+    ScreenTest::openBox()->okTouched(nullptr);
+    EXPECT_TRUE(pump([] {
+        auto* title = ctr()->find<TitleLayer>(UILK_TitleLayer);
+        return title && title->isActivate();
+    }));
+}
+
+INSTANTIATE_TEST_SUITE_P(BlackJack, StationCutReply,
+                         ::testing::Values(CutReply{44150, "LoginCutShort"}, CutReply{44151, "EntryCutToNothing"}),
+                         [](const ::testing::TestParamInfo<CutReply>& info) { return std::string(info.param.name); });
 
 } // namespace

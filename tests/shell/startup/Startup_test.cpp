@@ -57,13 +57,9 @@ protected:
     }
 
     static UICtr* ctr() { return UICtr::shareUICtr(); }
-    static TitleLayer* title() { return dynamic_cast<TitleLayer*>(ctr()->getLayerByKey(UILK_TitleLayer)); }
-    static ChooseRoomLayer* lobby() {
-        return dynamic_cast<ChooseRoomLayer*>(ctr()->getLayerByKey(UILK_ChooseRoomLayer));
-    }
-    static LoadingToGameLayer* loading() {
-        return dynamic_cast<LoadingToGameLayer*>(ctr()->getLayerByKey(UILK_LoadingToGameLayer));
-    }
+    static TitleLayer* title() { return ctr()->find<TitleLayer>(UILK_TitleLayer); }
+    static ChooseRoomLayer* lobby() { return ctr()->find<ChooseRoomLayer>(UILK_ChooseRoomLayer); }
+    static LoadingToGameLayer* loading() { return ctr()->find<LoadingToGameLayer>(UILK_LoadingToGameLayer); }
 
     // Launches and steps frames until the title screen is shown.
     void launchToTitle() {
@@ -257,7 +253,7 @@ TEST_F(StartupTest, ThePanelsDueAfterLoginOpenInTheirOrder) {
     launchToTitle();
     tapTitle();
     ASSERT_TRUE(fake::runFrames([] { return lobby() && lobby()->isActivate(); }, 3000));
-    auto* guide = dynamic_cast<NewPlayerLeadPanel*>(ctr()->getLayerByKey(UILK_NewPlayerLeadPanel));
+    auto* guide = ctr()->find<NewPlayerLeadPanel>(UILK_NewPlayerLeadPanel);
     ASSERT_NE(guide, nullptr);
     ASSERT_TRUE(fake::runFrames([&] { return guide->getHandSprite() && guide->getHandSprite()->isVisible(); }, 1000));
     EXPECT_EQ(lastBoxText(), "");
@@ -267,7 +263,7 @@ TEST_F(StartupTest, ThePanelsDueAfterLoginOpenInTheirOrder) {
     ASSERT_TRUE(fake::runFrames([] { return ctr()->isLayerActive(UILK_SuperVipFreeGoldPanel); }, 400));
     EXPECT_EQ(ctr()->getLayerByKey(UILK_NewPlayerLeadPanel), nullptr);
     EXPECT_EQ(ctr()->getIsPanelAppear(), "010111");
-    dynamic_cast<DRBasePanelDelegate*>(ctr()->getLayerByKey(UILK_SuperVipFreeGoldPanel))->deactivate();
+    ctr()->find<DRBasePanelDelegate>(UILK_SuperVipFreeGoldPanel)->deactivate();
     fake::stepFrames(20);
     EXPECT_EQ(lastBoxText(), "您现在使用的是临时账号，为免数据丢失，建议您立即注册账号。");
     EXPECT_EQ(ctr()->getIsPanelAppear(), "010011");
@@ -280,7 +276,7 @@ TEST_F(StartupTest, ThePanelsDueAfterLoginOpenInTheirOrder) {
     EXPECT_EQ(servers.hall().count(44107), 0);
 
     // The form closed, the chain goes on to the sign-in state.
-    dynamic_cast<DRBasePanelDelegate*>(ctr()->getLayerByKey(UILK_RealNameAuthentication))->deactivate();
+    ctr()->find<DRBasePanelDelegate>(UILK_RealNameAuthentication)->deactivate();
     ASSERT_TRUE(fake::runFrames([&] { return servers.hall().count(44107) == 1; }, 400));
     EXPECT_EQ(ctr()->getIsPanelAppear(), "000000");
 }

@@ -172,16 +172,10 @@ protected:
     }
 
     static UICtr* ctr() { return UICtr::shareUICtr(); }
-    static TitleLayer* title() { return dynamic_cast<TitleLayer*>(ctr()->getLayerByKey(UILK_TitleLayer)); }
-    static LoadingToGameLayer* loading() {
-        return dynamic_cast<LoadingToGameLayer*>(ctr()->getLayerByKey(UILK_LoadingToGameLayer));
-    }
-    static ChooseRoomLayer* lobby() {
-        return dynamic_cast<ChooseRoomLayer*>(ctr()->getLayerByKey(UILK_ChooseRoomLayer));
-    }
-    static GameFishingLayer* table() {
-        return dynamic_cast<GameFishingLayer*>(ctr()->getLayerByKey(UILK_GameFishingLayer));
-    }
+    static TitleLayer* title() { return ctr()->find<TitleLayer>(UILK_TitleLayer); }
+    static LoadingToGameLayer* loading() { return ctr()->find<LoadingToGameLayer>(UILK_LoadingToGameLayer); }
+    static ChooseRoomLayer* lobby() { return ctr()->find<ChooseRoomLayer>(UILK_ChooseRoomLayer); }
+    static GameFishingLayer* table() { return ctr()->find<GameFishingLayer>(UILK_GameFishingLayer); }
 
     TempDir device;
     TempDir package;

@@ -21,6 +21,7 @@
 #include "engine/base/Director.h"
 #include "engine/services/FileUtils.h"
 #include "net/CDrenakServer.h"
+#include "net/COnlineServer.h"
 #include "net/Wire.h"
 #include "net/msg/BlackJackMsgs.h"
 #include "net/msg/FQZSMsgs.h"
