@@ -430,7 +430,7 @@ TEST_P(HostilePackServerTest, TheLaunchGoesOnAndNothingOfThePackStays) {
     ASSERT_TRUE(app.applicationDidFinishLaunching());
     const bool titled = fake::runFrames(
         [] {
-            auto* t = dynamic_cast<TitleLayer*>(UICtr::shareUICtr()->getLayerByKey(UILK_TitleLayer));
+            auto* t = UICtr::shareUICtr()->find<TitleLayer>(UILK_TitleLayer);
             return t && t->isActivate();
         },
         3000, [] { fh_test::finishBackgroundWork(); });
