@@ -226,6 +226,7 @@ void CDrenakServer::sendFrame(const std::vector<uint8_t>& frame, uint16_t id) {
 
 void CDrenakServer::sendMsg(const char* frame, int length, bool expectReply) {
     const int64_t now = getMillisecend();
+    if (expectReply) ++requestsSent_;
     if (!expectReply || replyWait_ == -1) awaited_.clear();
     if (expectReply && length >= NetCmdHead::kSize && awaited_.size() < kMaxAwaited) {
         awaited_.push_back(NetCmdHead::read(reinterpret_cast<const uint8_t*>(frame)).msgId);
@@ -323,16 +324,27 @@ void CDrenakServer::receiveFrames() {
             eng::log("recv id %d length %d: %s", head.msgId, length, hexDump(bytes, shown, dump));
         }
         MsgParam param{head.userId, head.status, bytes + NetCmdHead::kSize, length - NetCmdHead::kSize, this};
+        const uint64_t requestsBefore = requestsSent_;
+        const bool waitedBefore = replyWait_ != -1;
+        const size_t awaitedBefore = awaited_.size();
         droppedAsAnswer_ = false;
         const bool consumed = enumDelegate(head.msgId, param);
         const bool answer = !droppedAsAnswer_;
         droppedAsAnswer_ = false;
         if (answer && consumed) {
             // A frame a screen takes ends the wait, an awaited reply among them, whatever else is
-            // still awaited.
-            lastReceive_ = getMillisecend();
-            replyWait_ = -1;
-            awaited_.clear();
+            // still awaited. A request its handler sent (a login reply followed by the room entry)
+            // waits for its own answer from now on.
+            const int64_t now = getMillisecend();
+            if (requestsSent_ == requestsBefore) {
+                lastReceive_ = now;
+                replyWait_ = -1;
+                awaited_.clear();
+            } else {
+                lastReceive_ = now - 1;
+                if (waitedBefore)
+                    awaited_.erase(awaited_.begin(), awaited_.begin() + std::min(awaitedBefore, awaited_.size()));
+            }
             continue;
         }
         const auto awaited = std::find(awaited_.begin(), awaited_.end(), head.msgId);

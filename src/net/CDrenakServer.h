@@ -154,6 +154,9 @@ private:
     // The ids of the requests the reply timer waits for, one per request (at most kMaxAwaited).
     static constexpr size_t kMaxAwaited = 64;
     std::vector<uint16_t> awaited_;
+    // Requests sent with a reply expected, counted, so that a taken frame whose handler sent a new
+    // request leaves that request's wait running.
+    uint64_t requestsSent_ = 0;
     // Frames nobody took in the current second of the engine's clock.
     int64_t untakenSince_ = -1;
     int untaken_ = 0;

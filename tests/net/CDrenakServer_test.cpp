@@ -352,6 +352,23 @@ TEST_F(ClientTest, FramesNobodyTakesNeitherHideTheTimeOutNorHoldUpTheReply) {
     for (int s = 0; s < 40; ++s) oneSecond(0);
     EXPECT_TRUE(status.events.empty());
 
+    // A taken reply whose handler sends the next request (a login reply, then the room entry)
+    // leaves that request's wait running: its time-out comes if its answer does not.
+    status.events.clear();
+    messages.onMsg = [&](int id, MsgParam&) {
+        if (id != 44100) return false;
+        client.sendMsg(reinterpret_cast<const char*>(request.data()), static_cast<int>(request.size()), true);
+        return true;
+    };
+    client.sendMsg(reinterpret_cast<const char*>(other.data()), static_cast<int>(other.size()), true);
+    server.send(fake::Frame(44100));
+    for (int s = 0; s < 29; ++s) oneSecond(0);
+    EXPECT_TRUE(status.events.empty());
+    oneSecond(0);
+    oneSecond(0);
+    EXPECT_EQ(status.events, std::vector<std::string>{"reply-outtime"});
+    messages.onMsg = [](int id, MsgParam&) { return id == 45010 || id == 44100; };
+
     // A reply behind 900 unknown frames, all sent at once, is reached within a few steps.
     messages.ids.clear();
     client.sendMsg(reinterpret_cast<const char*>(request.data()), static_cast<int>(request.size()), true);
