@@ -50,7 +50,6 @@ Texture2D* Texture2D::createWithImage(ImageData image, const std::string& path) 
     t->width_ = image.width;
     t->height_ = image.height;
     t->pixels_ = std::move(image.rgba);
-    t->makePremultiplied();
     t->path_ = path;
     size_t slash = path.find_last_of('/');
     t->name_ = slash == std::string::npos ? path : path.substr(slash + 1);
@@ -70,14 +69,26 @@ Texture2D* Texture2D::createPlaceholder(const std::string& name, int width, int 
         t->pixels_[i + 2] = 255;
         t->pixels_[i + 3] = 255;
     }
-    t->makePremultiplied();
     t->name_ = name;
     t->placeholder_ = true;
     t->autorelease();
     return t;
 }
 
-void Texture2D::makePremultiplied() {
+const std::vector<uint8_t>& Texture2D::getPremultipliedPixels() const {
+    std::call_once(premultipliedOnce_, [this] { makePremultiplied(); });
+    return opaque_ ? pixels_ : premultiplied_;
+}
+
+void Texture2D::makePremultiplied() const {
+    opaque_ = true;
+    for (size_t i = 3; i < pixels_.size(); i += 4) {
+        if (pixels_[i] != 255) {
+            opaque_ = false;
+            break;
+        }
+    }
+    if (opaque_) return;
     premultiplied_ = pixels_;
     for (size_t i = 0; i + 3 < premultiplied_.size(); i += 4) {
         const uint32_t a = premultiplied_[i + 3];

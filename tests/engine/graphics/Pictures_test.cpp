@@ -120,6 +120,21 @@ TEST_F(PicturesTest, LoadsPngPixelsOnceAndRefusesWhatIsNotAPicture) {
     EXPECT_EQ(cache->getTextureCount(), 1u);
 }
 
+// The premultiplied texels are made when first asked for: an opaque picture's are its own pixels
+// (no copy), a translucent one's are multiplied by their alpha.
+TEST_F(PicturesTest, PremultipliedTexelsAreMadeOnlyForPicturesThatNeedThem) {
+    ImageData opaque{1, 2, {10, 20, 30, 255, 40, 50, 60, 255}};
+    Texture2D* solid = Texture2D::createWithImage(opaque, "/a/solid.png");
+    ASSERT_NE(solid, nullptr);
+    EXPECT_EQ(solid->getPremultipliedPixels().data(), solid->getPixels().data());
+
+    ImageData half{2, 1, {200, 100, 0, 128, 9, 9, 9, 0}};
+    Texture2D* glass = Texture2D::createWithImage(half, "/a/glass.png");
+    ASSERT_NE(glass, nullptr);
+    EXPECT_EQ(glass->getPremultipliedPixels(), (std::vector<uint8_t>{100, 50, 0, 128, 0, 0, 0, 0}));
+    EXPECT_EQ(glass->getPixels(), half.rgba);
+}
+
 TEST_F(PicturesTest, RemoveUnusedTexturesKeepsThoseASpriteHolds) {
     writePng("held.png", 4, 4);
     writePng("loose.png", 4, 4);
