@@ -269,8 +269,9 @@ void CDownloadData::onPackReply(eng::HttpClient*, eng::HttpResponse* response) {
 bool CDownloadData::unpackPack(const std::string& fileName) {
     eng::UserDefault* store = eng::UserDefault::getInstance();
     store->setStringForKey(kUnfinishedUnpackKey, fileName);
-    store->flush();
-    // The mark above redoes a killed unpack, so files may be replaced in place.
+    // The mark above redoes a killed unpack, so files may be replaced in place: it is on disk
+    // before the first file is.
+    store->flushNow();
     const bool whole = DJZipArchive::unzipToWritablePath(writablePath(fileName), true, true);
     if (whole) {
         store->setStringForKey(kUnfinishedUnpackKey, "");
