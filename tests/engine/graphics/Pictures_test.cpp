@@ -60,6 +60,15 @@ TEST_F(PicturesTest, PlaceholderModeGivesOneNamedPlaceholderPerNameLoggedOnce) {
     EXPECT_EQ(a->getName(), "fish_9_0.png");
     EXPECT_EQ(a->getTexture()->getName(), "fish_9_0.png");
     EXPECT_EQ(a->getOriginalSize(), Size(64, 64));
+    // Placeholders of one size share their opaque magenta pixels; another size has its own.
+    EXPECT_EQ(s->getSpriteFrame()->getTexture()->getPixels().data(), a->getTexture()->getPixels().data());
+    EXPECT_NE(file->getTexture(), a->getTexture());
+    EXPECT_EQ(file->getTexture()->getPixels().data(), a->getTexture()->getPixels().data());
+    Texture2D* small = Texture2D::createPlaceholder("small.png", 4, 2);
+    EXPECT_NE(small->getPixels().data(), a->getTexture()->getPixels().data());
+    ASSERT_EQ(small->getPixels().size(), 4u * 2 * 4);
+    EXPECT_EQ(small->getPixel(3, 1), Color4B(255, 0, 255, 255));
+    EXPECT_EQ(&small->getPremultipliedPixels(), &small->getPixels()) << "opaque: no copy";
     EXPECT_EQ(countOf(logged, "fish_9_0.png"), 1u) << logged;
     EXPECT_EQ(countOf(logged, "bg/missing.png"), 1u) << logged;
     EXPECT_FALSE(SpriteFrameCache::getInstance()->hasSpriteFrame("fish_9_0.png"));
