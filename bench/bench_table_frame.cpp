@@ -10,6 +10,11 @@
 // through the table's dispatch. Goals: the frame that handles the reply and the worst frame of the
 // shows that follow each under 1.5 ms. Prints both, the shows' mean frame and the allocations.
 // The coin sheets are there as on a phone, so that every coin of the shows flies.
+//
+// The table's build frame: a fresh engine in the desktop host's picture mode (every picture the
+// table asks for is missing and becomes a named placeholder, looked up through a writable folder
+// and two resource folders), the table made, seated, opened and its first frame run. Goal: 8 ms.
+// Its counter allocs_per_build counts the heap allocations of that frame.
 #include "bench/BenchSupport.h"
 #include <benchmark/benchmark.h>
 
@@ -21,6 +26,7 @@
 #include "engine/actions/MoveActions.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Director.h"
+#include "engine/graphics/SpriteFrameCache.h"
 #include "engine/render/PngWriter.h"
 #include "engine/scene/Scene.h"
 #include "engine/services/FileUtils.h"
@@ -222,6 +228,72 @@ BENCHMARK(BM_TableFrame)
     ->Arg(static_cast<int>(GameFishingLayer::kMaxFish))
     ->Iterations(5000)
     ->Unit(benchmark::kMicrosecond);
+
+// A folder for the build's look-ups, made once: the writable folder and two resource folders,
+// all without the table's art.
+std::string buildFolders() {
+    static std::string root;
+    if (!root.empty()) return root;
+    char pattern[] = "/tmp/fishhall-bench-XXXXXX";
+    const char* dir = mkdtemp(pattern);
+    root = dir ? std::string(dir) + "/" : std::string();
+    eng::FileUtils* files = eng::FileUtils::getInstance();
+    for (const char* sub : {"writable", "res1", "res2"}) files->createDirectory(root + sub);
+    return root;
+}
+
+void BM_TableBuild(benchmark::State& state) {
+    const std::string root = buildFolders();
+    eng::FileUtils* files = eng::FileUtils::getInstance();
+    files->setWritablePath(root + "writable");
+    files->setSearchPaths({root + "res1", root + "res2"});
+    using Clock = std::chrono::steady_clock;
+    std::vector<double> ms;
+    long allocations = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        installGameScreens();
+        eng::Director::destroyInstance();
+        CConfigDataMgr::resetAll();
+        eng::Clock::setMillis(1700000000000);
+        eng::SpriteFrameCache::setPictureMode(eng::PictureMode::PLACEHOLDER);
+        eng::Director* director = eng::Director::getInstance();
+        director->setFrameSize(1280, 720);
+        director->setDesignResolutionSize(1280, 720, eng::ResolutionPolicy::NO_BORDER);
+        eng::Scene* scene = eng::Scene::create();
+        director->runWithScene(scene);
+        UICtr::shareUICtr()->setScreenSize();
+        for (int type = 1; type <= 4; ++type) fh_test::addFishKind(type, 2, 50, 30, 80, 50);
+        Player::currentPlayer()->setUserId(7001);
+        director->mainLoop(kFrame);
+        state.ResumeTiming();
+
+        const long allocsBefore = g_allocations;
+        const Clock::time_point start = Clock::now();
+        GameFishingLayer* table = GameFishingLayer::create();
+        scene->addChild(table);
+        table->setServerPostion(3);
+        table->activate();
+        director->mainLoop(kFrame);
+        ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        allocations += g_allocations - allocsBefore;
+
+        state.PauseTiming();
+        closeTable(table);
+        state.ResumeTiming();
+    }
+    const bool ran = !ms.empty();
+    double median = 0;
+    if (ran) {
+        std::sort(ms.begin(), ms.end());
+        median = ms[ms.size() / 2];
+    }
+    bench::reportGoal("table frame", "the table's build frame (median)", ran, median, 8, true, "ms");
+    state.counters["build_ms_median"] = median;
+    state.counters["allocs_per_build"] = ran ? static_cast<double>(allocations) / static_cast<double>(ms.size()) : 0;
+}
+
+BENCHMARK(BM_TableBuild)->Iterations(30)->Unit(benchmark::kMillisecond);
 
 // The 50 caught fish of the spike, in the record's order: 40 small fish (types 1 to 4), one of
 // them spinning to the cannon (a multiplier of 150), 8 mid-size fish (type 12), and a chain fish

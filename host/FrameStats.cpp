@@ -5,7 +5,9 @@
 
 void FrameStats::beginStep(const std::string& step) { steps_.push_back(step); }
 
-void FrameStats::add(long frame, double ms) { samples_.push_back({frame, ms, steps_.size() - 1}); }
+void FrameStats::add(long frame, double ms, bool answered) {
+    samples_.push_back({frame, ms, steps_.size() - 1, answered});
+}
 
 FrameStats::Summary FrameStats::summary(int step) const {
     Summary s;
@@ -15,6 +17,7 @@ FrameStats::Summary FrameStats::summary(int step) const {
         if (step >= 0 && sample.step != static_cast<size_t>(step)) continue;
         ms.push_back(sample.ms);
         total += sample.ms;
+        if (sample.answered) ++s.answered;
         if (sample.ms > s.worst || s.worstFrame < 0) {
             s.worst = sample.ms;
             s.worstFrame = sample.frame;
@@ -39,8 +42,16 @@ void FrameStats::print(std::FILE* out) const {
     std::string worstStep;
     for (const Sample& sample : samples_)
         if (sample.frame == all.worstFrame) worstStep = steps_[sample.step];
-    std::fprintf(out, "frame stats: %zu frames, mean %.3f ms, p99 %.3f ms, worst %.3f ms at frame %ld (step %s)\n",
-                 all.frames, all.mean, all.p99, all.worst, all.worstFrame, worstStep.c_str());
+    std::fprintf(out,
+                 "frame stats: %zu frames (%zu of them handled replies while the fast run waited), mean %.3f ms, "
+                 "p99 %.3f ms, worst %.3f ms at frame %ld (step %s)\n",
+                 all.frames, all.answered, all.mean, all.p99, all.worst, all.worstFrame, worstStep.c_str());
+    if (heapPeak_ > 0) {
+        std::fprintf(out,
+                     "frame stats: heap peak %.1f MB (malloc: the game and the JVM's native code; the JVM's own "
+                     "heap is apart)\n",
+                     static_cast<double>(heapPeak_) / (1024.0 * 1024.0));
+    }
     for (size_t i = 0; i < steps_.size(); ++i) {
         const Summary s = summary(static_cast<int>(i));
         if (s.frames == 0) continue;

@@ -1,7 +1,10 @@
 #pragma once
 // Frame costs of a host run (--frame-stats): the wall time of every frame the director ran,
 // grouped by road step (the frames from one scripted input to the next), reported as mean, 99th
-// percentile and worst, with the frame and the road step of the worst.
+// percentile and worst, with the frame and the road step of the worst. A fast run also counts the
+// frames of no length that handled replies while it waited for the servers, and every run the
+// peak of the game's heap (what malloc holds: the game's and the JVM's native allocations, not
+// the JVM's own heap, which it maps apart).
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -10,12 +13,17 @@ class FrameStats {
 public:
     // Frames from now on belong to the step named `step` ("start" before the first input).
     void beginStep(const std::string& step);
-    void add(long frame, double ms);
+    // `answered`: a frame of no length, run while a fast run waited, that handled a reply.
+    void add(long frame, double ms, bool answered = false);
+    // The bytes malloc holds now; the peak is kept.
+    void noteHeap(size_t bytes) { heapPeak_ = bytes > heapPeak_ ? bytes : heapPeak_; }
+    size_t heapPeak() const { return heapPeak_; }
     // One line for the whole run, then one per step that ran frames.
     void print(std::FILE* out) const;
 
     struct Summary {
         size_t frames = 0;
+        size_t answered = 0; // of them, frames that handled replies while a fast run waited
         double mean = 0, p99 = 0, worst = 0;
         long worstFrame = -1;
     };
@@ -28,7 +36,9 @@ private:
         long frame;
         double ms;
         size_t step;
+        bool answered;
     };
     std::vector<std::string> steps_{"start"};
     std::vector<Sample> samples_;
+    size_t heapPeak_ = 0;
 };

@@ -4,6 +4,7 @@
 // frame loop at the frame interval, in real time or as fast as it can. Scripted input (taps, the
 // back key, moves to the background and back, Java-layer callbacks) lets a person or a script
 // drive it headless.
+#include <malloc.h>
 #include <stdlib.h>
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <set>
 #include <thread>
 
@@ -146,10 +148,11 @@ void runInput(const ScriptStep& step, AppDelegate& app) {
 // load in the background, frames of no
 // length run (the connections poll, game time stands) until the answer is in, at most
 // kFastWaitMs of real time for each wait; a wait given up on (a request no server answers) is
-// not waited for again and runs out on the game's clock.
+// not waited for again and runs out on the game's clock. `answered` is told the wall time of each
+// such frame after which a wait had ended (it handled a reply), for the frame statistics.
 constexpr int kFastWaitMs = 2000;
 
-void letServersAnswer(eng::Director* director) {
+void letServersAnswer(eng::Director* director, const std::function<void(double ms)>& answered) {
     static std::set<std::pair<const CDrenakServer*, int64_t>> givenUp;
     static size_t httpGivenUpAt = 0;
     const auto start = std::chrono::steady_clock::now();
@@ -168,7 +171,15 @@ void letServersAnswer(eng::Director* director) {
             httpGivenUpAt = http;
             return;
         }
-        if (director->isAnimating()) director->mainLoop(0);
+        if (director->isAnimating()) {
+            const auto f0 = std::chrono::steady_clock::now();
+            director->mainLoop(0);
+            const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - f0).count();
+            // A wait that ended in this frame: its reply was handled here.
+            const bool ended = CDrenakServer::openWaits().size() < waits.size() ||
+                               eng::HttpClient::getInstance()->getPendingCount() < http;
+            if (ended && answered) answered(ms);
+        }
         std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
 }
@@ -323,13 +334,18 @@ int main(int argc, char** argv) {
         // and so does the Java layer's.
         HostJava::advance(dt);
         if (gameClock.isOpen()) waitForServerPushes(gameClock);
-        if (options.fast) letServersAnswer(director);
+        if (options.fast) {
+            letServersAnswer(director, [&](double ms) {
+                if (options.frameStats) stats.add(frames, ms, true);
+            });
+        }
         if (director->isAnimating()) {
             const auto f0 = std::chrono::steady_clock::now();
             director->mainLoop(dt);
             if (options.frameStats) {
                 stats.add(frames,
                           std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - f0).count());
+                stats.noteHeap(mallinfo2().uordblks);
             }
         }
         if (options.fast) eng::Clock::advanceMillis(static_cast<int64_t>(dt * 1000 + 0.5f));

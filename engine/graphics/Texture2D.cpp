@@ -5,6 +5,8 @@
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
+#include <map>
+#include <utility>
 
 namespace eng {
 
@@ -118,7 +120,6 @@ Texture2D* Texture2D::createWithImage(ImageData image, const std::string& path) 
     t->width_ = image.width;
     t->height_ = image.height;
     t->pixels_ = std::move(image.rgba);
-    t->makePremultiplied();
     t->path_ = path;
     size_t slash = path.find_last_of('/');
     t->name_ = slash == std::string::npos ? path : path.substr(slash + 1);
@@ -130,23 +131,48 @@ Texture2D* Texture2D::createPlaceholder(const std::string& name, int width, int 
     auto* t = new Texture2D();
     t->width_ = width > 0 ? width : kPlaceholderSide;
     t->height_ = height > 0 ? height : kPlaceholderSide;
-    // Opaque magenta: unmistakable on screen once a backend draws it.
-    t->pixels_.resize(static_cast<size_t>(t->width_) * t->height_ * 4);
-    for (size_t i = 0; i < t->pixels_.size(); i += 4) {
-        t->pixels_[i] = 255;
-        t->pixels_[i + 1] = 0;
-        t->pixels_[i + 2] = 255;
-        t->pixels_[i + 3] = 255;
+    // Opaque magenta: unmistakable on screen once a backend draws it. A screen built without its
+    // art asks for hundreds of placeholders, so one block per size serves them all while any lives.
+    static std::mutex mutex;
+    static std::map<std::pair<int, int>, std::weak_ptr<const std::vector<uint8_t>>> blocks;
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        std::weak_ptr<const std::vector<uint8_t>>& slot = blocks[{t->width_, t->height_}];
+        t->shared_ = slot.lock();
+        if (!t->shared_) {
+            auto block = std::make_shared<std::vector<uint8_t>>(static_cast<size_t>(t->width_) * t->height_ * 4);
+            for (size_t i = 0; i < block->size(); i += 4) {
+                (*block)[i] = 255;
+                (*block)[i + 1] = 0;
+                (*block)[i + 2] = 255;
+                (*block)[i + 3] = 255;
+            }
+            t->shared_ = block;
+            slot = t->shared_;
+        }
     }
-    t->makePremultiplied();
     t->name_ = name;
     t->placeholder_ = true;
     t->autorelease();
     return t;
 }
 
-void Texture2D::makePremultiplied() {
-    premultiplied_ = pixels_;
+const std::vector<uint8_t>& Texture2D::getPremultipliedPixels() const {
+    std::call_once(premultipliedOnce_, [this] { makePremultiplied(); });
+    return opaque_ ? getPixels() : premultiplied_;
+}
+
+void Texture2D::makePremultiplied() const {
+    const std::vector<uint8_t>& pixels = getPixels();
+    opaque_ = true;
+    for (size_t i = 3; i < pixels.size(); i += 4) {
+        if (pixels[i] != 255) {
+            opaque_ = false;
+            break;
+        }
+    }
+    if (opaque_) return;
+    premultiplied_ = pixels;
     for (size_t i = 0; i + 3 < premultiplied_.size(); i += 4) {
         const uint32_t a = premultiplied_[i + 3];
         if (a == 255) continue;
@@ -161,7 +187,8 @@ void Texture2D::makePremultiplied() {
 Color4B Texture2D::getPixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return Color4B(0, 0, 0, 0);
     size_t i = (static_cast<size_t>(y) * width_ + x) * 4;
-    return Color4B(pixels_[i], pixels_[i + 1], pixels_[i + 2], pixels_[i + 3]);
+    const std::vector<uint8_t>& pixels = getPixels();
+    return Color4B(pixels[i], pixels[i + 1], pixels[i + 2], pixels[i + 3]);
 }
 
 } // namespace eng

@@ -1,9 +1,13 @@
 #pragma once
 // A picture in memory: its size in pixels and its RGBA pixels (straight alpha, rows from the top),
-// kept for a drawing backend, with a copy of them premultiplied by their alpha made once with the
-// texture (what the painters blend from; the pixels never change after). A placeholder texture
-// stands in for a picture that is missing and remembers the name that was asked for.
+// kept for a drawing backend, with a copy of them premultiplied by their alpha (what the painters
+// blend from; the pixels never change after), made when a painter first asks for it: most pictures
+// are never drawn by a headless run, and an opaque one needs no copy at all. A placeholder texture
+// stands in for a picture that is missing and remembers the name that was asked for; the
+// placeholders of one size share one block of pixels.
 #include <cstdint>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -40,10 +44,11 @@ public:
     int getPixelsHigh() const { return height_; }
     // In points, which are pixels here.
     Size getContentSize() const { return Size(static_cast<float>(width_), static_cast<float>(height_)); }
-    const std::vector<uint8_t>& getPixels() const { return pixels_; }
+    const std::vector<uint8_t>& getPixels() const { return shared_ ? *shared_ : pixels_; }
     // The same pixels with each colour multiplied by its alpha (x * a / 255, rounded), the same
-    // size and order.
-    const std::vector<uint8_t>& getPremultipliedPixels() const { return premultiplied_; }
+    // size and order: made at the first call (safe from several drawing threads at once); an
+    // opaque picture gives its own pixels.
+    const std::vector<uint8_t>& getPremultipliedPixels() const;
     // The RGBA of one pixel (x from the left, y from the top); zero outside the picture.
     Color4B getPixel(int x, int y) const;
 
@@ -55,12 +60,16 @@ public:
 
 private:
     Texture2D() = default;
-    void makePremultiplied();
+    void makePremultiplied() const;
 
     int width_ = 0;
     int height_ = 0;
     std::vector<uint8_t> pixels_;
-    std::vector<uint8_t> premultiplied_;
+    // The pixels of a placeholder, shared with the placeholders of its size (pixels_ stays empty).
+    std::shared_ptr<const std::vector<uint8_t>> shared_;
+    mutable std::once_flag premultipliedOnce_;
+    mutable std::vector<uint8_t> premultiplied_;
+    mutable bool opaque_ = false;
     std::string path_;
     std::string name_;
     bool placeholder_ = false;

@@ -64,8 +64,14 @@ bool writeAll(int fd, const uint8_t* data, size_t size) {
     return true;
 }
 
+// Counts the changes that may make a missing name exist: files written, renamed, folders made,
+// folders changed. A remembered miss holds only while it stays the same.
+std::atomic<uint64_t> g_filesEpoch{1};
+void filesChanged() { g_filesEpoch.fetch_add(1, std::memory_order_acq_rel); }
+
 bool writeAtomically(const uint8_t* data, size_t size, const std::string& fullPath) {
     if (fullPath.empty() || fullPath.back() == '/') return false;
+    filesChanged();
     static std::atomic<unsigned> counter{0};
     std::string temp = fullPath + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
@@ -74,6 +80,7 @@ bool writeAtomically(const uint8_t* data, size_t size, const std::string& fullPa
     ok = (::close(fd) == 0) && ok;
     if (ok) ok = ::rename(temp.c_str(), fullPath.c_str()) == 0;
     if (!ok) ::unlink(temp.c_str());
+    filesChanged();
     return ok;
 }
 
@@ -217,6 +224,7 @@ void FileUtils::destroyInstance() {
 void FileUtils::setWritablePath(const std::string& dir) {
     std::lock_guard<std::mutex> lock(mutex_);
     writablePath_ = withTrailingSlash(dir);
+    filesChanged();
 }
 
 std::string FileUtils::getWritablePath() const {
@@ -229,6 +237,7 @@ void FileUtils::setSearchPaths(const std::vector<std::string>& paths) {
     searchPaths_.clear();
     for (const std::string& p : paths)
         if (!p.empty()) searchPaths_.push_back(withTrailingSlash(p));
+    filesChanged();
 }
 
 void FileUtils::addSearchPath(const std::string& path, bool front) {
@@ -240,6 +249,7 @@ void FileUtils::addSearchPath(const std::string& path, bool front) {
         searchPaths_.insert(searchPaths_.begin(), dir);
     else
         searchPaths_.push_back(dir);
+    filesChanged();
 }
 
 std::vector<std::string> FileUtils::getSearchPaths() const {
@@ -251,8 +261,16 @@ std::string FileUtils::fullPathForFilename(const std::string& filename) const {
     if (filename.empty()) return std::string();
     if (isAbsolutePath(filename)) return filename;
     std::vector<std::string> dirs;
+    // Read before the look-up: a file written while it runs makes its miss stale at once.
+    const uint64_t epoch = g_filesEpoch.load(std::memory_order_acquire);
     {
         std::lock_guard<std::mutex> lock(mutex_);
+        if (missingEpoch_ != epoch) {
+            missing_.clear();
+            missingEpoch_ = epoch;
+        } else if (missing_.count(filename)) {
+            return std::string();
+        }
         if (!writablePath_.empty()) dirs.push_back(writablePath_);
         dirs.insert(dirs.end(), searchPaths_.begin(), searchPaths_.end());
     }
@@ -261,7 +279,15 @@ std::string FileUtils::fullPathForFilename(const std::string& filename) const {
         std::string candidate = dir + filename;
         if (statPath(candidate, st)) return candidate;
     }
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (missingEpoch_ == epoch && g_filesEpoch.load(std::memory_order_acquire) == epoch) missing_.insert(filename);
     return std::string();
+}
+
+void FileUtils::purgeCachedEntries() { filesChanged(); }
+
+bool FileUtils::replaceFile(const std::string& fullPath, const void* data, size_t size) {
+    return writeAtomically(static_cast<const uint8_t*>(data), size, fullPath);
 }
 
 std::string FileUtils::resolve(const std::string& path) const {
@@ -324,7 +350,9 @@ bool FileUtils::writeStringToFile(const std::string& text, const std::string& fu
 
 bool FileUtils::renameFile(const std::string& oldFullPath, const std::string& newFullPath) const {
     if (oldFullPath.empty() || newFullPath.empty()) return false;
-    return ::rename(oldFullPath.c_str(), newFullPath.c_str()) == 0;
+    const bool moved = ::rename(oldFullPath.c_str(), newFullPath.c_str()) == 0;
+    filesChanged();
+    return moved;
 }
 
 bool FileUtils::removeFile(const std::string& fullPath) const {
@@ -336,6 +364,7 @@ bool FileUtils::createDirectory(const std::string& fullPath) const {
     if (fullPath.empty()) return false;
     std::error_code ec;
     fs::create_directories(fullPath, ec);
+    filesChanged();
     return isDirectory(fullPath);
 }
 

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <mutex>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/base/Value.h"
@@ -31,8 +32,14 @@ public:
     std::vector<std::string> getSearchPaths() const;
 
     // The full path of an existing file or folder: an absolute path as it is; a relative one
-    // from the first search folder that holds it; "" when none does.
+    // from the first search folder that holds it; "" when none does. A relative name that no
+    // folder holds is remembered, so that art missing from every folder is looked up once; what
+    // is remembered is forgotten when the folders change, when a file is written, renamed or a
+    // folder made through this class, and at purgeCachedEntries().
     std::string fullPathForFilename(const std::string& filename) const;
+    // Forgets the names found missing: for code that writes files by other means (an unpacked
+    // archive, a download), once its files are in place.
+    void purgeCachedEntries();
     static bool isAbsolutePath(const std::string& path) { return !path.empty() && path[0] == '/'; }
 
     bool isFileExist(const std::string& path) const;
@@ -48,6 +55,8 @@ public:
     // failed write leaves the old file whole. False when anything fails.
     bool writeDataToFile(const std::vector<uint8_t>& data, const std::string& fullPath) const;
     bool writeStringToFile(const std::string& text, const std::string& fullPath) const;
+    // The same atomic write for any thread, without the instance (the store writer uses it).
+    static bool replaceFile(const std::string& fullPath, const void* data, size_t size);
 
     bool renameFile(const std::string& oldFullPath, const std::string& newFullPath) const;
     bool removeFile(const std::string& fullPath) const;
@@ -94,6 +103,9 @@ private:
     mutable std::mutex mutex_;
     std::string writablePath_;
     std::vector<std::string> searchPaths_;
+    // Relative names no folder held, valid while no file was written since (missingEpoch_).
+    mutable std::unordered_set<std::string> missing_;
+    mutable uint64_t missingEpoch_ = 0;
 };
 
 } // namespace eng

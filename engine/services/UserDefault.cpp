@@ -5,6 +5,7 @@
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
 #include "engine/services/FileUtils.h"
+#include "engine/services/StoreWriter.h"
 
 namespace eng {
 
@@ -36,11 +37,11 @@ UserDefault* UserDefault::getInstance() {
 
 void UserDefault::destroyInstance() {
     auto& slot = instanceSlot();
-    if (slot) slot->flush();
+    if (slot) slot->flushNow();
     slot.reset();
 }
 
-UserDefault::UserDefault() {
+UserDefault::UserDefault() : self_(std::make_shared<UserDefault*>(this)) {
     FileUtils* files = FileUtils::getInstance();
     filePath_ = files->getWritablePath() + fileName();
     // A first run has no file yet: that is an empty store, not an error worth a log line. A
@@ -102,9 +103,26 @@ void UserDefault::deleteValueForKey(const std::string& key) {
     if (values_.erase(key)) dirty_ = true;
 }
 
-bool UserDefault::flush() {
+void UserDefault::flush() {
+    if (!dirty_) return;
+    dirty_ = false;
+    std::weak_ptr<UserDefault*> self = self_;
+    StoreWriter::getInstance()->write(filePath_, FileUtils::valueMapToXml(values_), [self](bool ok) {
+        if (ok) return;
+        auto store = self.lock();
+        if (!store) return;
+        log("UserDefault: cannot write %s", (*store)->filePath_.c_str());
+        (*store)->dirty_ = true;
+    });
+}
+
+bool UserDefault::flushNow() {
+    StoreWriter* writer = StoreWriter::getInstance();
+    // What an earlier flush() left with the writer goes first; its outcome is its own.
+    writer->finish();
     if (!dirty_) return true;
-    if (!FileUtils::getInstance()->writeValueMapToFile(values_, filePath_)) {
+    writer->write(filePath_, FileUtils::valueMapToXml(values_));
+    if (!writer->finish()) {
         log("UserDefault: cannot write %s", filePath_.c_str());
         return false;
     }

@@ -2,10 +2,12 @@
 // The device-local key-value store: typed values with defaults, kept in memory and written to
 // "UserDefault.xml" in the writable folder (a property-list dictionary) by flush(). The file is
 // replaced atomically, so a failed write leaves the previous one whole; a damaged file is moved
-// aside ("UserDefault.xml.bad-<n>") and the entries that still read are kept.
+// aside ("UserDefault.xml.bad-<n>") and the entries that still read are kept. flush() hands the
+// text to the store writer, which syncs it off the frame thread; flushNow() waits for the disk.
 //
 // A getter returns its default only when the key is absent; a present value of another type is
 // converted leniently (an int stored as text "12" reads as 12).
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -39,9 +41,13 @@ public:
     // The type of the value kept under `key` as the file holds it; NONE when the key is absent.
     Value::Type typeForKey(const std::string& key) const;
 
-    // Writes the store when it changed since the last write; false when the write failed (the
-    // changes stay pending for the next flush).
-    bool flush();
+    // Hands the store to the store writer when it changed since the last write and returns at
+    // once; a write that fails logs one line and leaves the changes pending for the next flush.
+    void flush();
+    // Writes the store and waits until it is on disk, with what the writer still held before it:
+    // for a mark that must be on disk before what follows it (a file replaced in place). False when
+    // the write failed (the changes stay pending).
+    bool flushNow();
 
     // The file this store reads and writes.
     const std::string& getFilePath() const { return filePath_; }
@@ -54,6 +60,8 @@ private:
     std::string filePath_;
     ValueMap values_;
     bool dirty_ = false;
+    // Lives as long as the store: a write's completion that outlives it does nothing.
+    std::shared_ptr<UserDefault*> self_;
 };
 
 } // namespace eng

@@ -302,6 +302,8 @@ void CConfigDataMgr::SaveToBinary() {
         for (auto& entry : maps_[kind]) entry.second->SaveToBinary(file);
         std::fclose(file);
     }
+    // The binary tables are looked up by name later on.
+    eng::FileUtils::getInstance()->purgeCachedEntries();
 }
 
 // ---- text tables ----

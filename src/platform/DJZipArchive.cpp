@@ -425,6 +425,8 @@ bool DJZipArchive::unzipToWritablePath(const std::string& path, bool usePassword
     DJZipArchive archive;
     archive.setReplaceInPlace(redoneWhenKilled);
     bool ok = archive.unzipOpenFile(path.c_str(), usePassword) && archive.unzipFileToAndOverWrite(folder);
+    // Art the look-ups found missing may be among the files now written.
+    eng::FileUtils::getInstance()->purgeCachedEntries();
     eng::log("unzip %s: %s", path.c_str(), ok ? "done" : "failed");
     return ok;
 }

@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/platform/JniHelper.h"
+#include "engine/services/FileUtils.h"
 #include "platform/PlatformAPI.h"
 
 #include <iterator>
@@ -48,6 +49,8 @@ JavaPackListener* JniHelpRira::station() { return found(routes().station); }
 
 void JniHelpRira::noParamFun(const std::string& command) {
     if (command == "setHeadIcon") {
+        // The Java layer has stored the chosen picture.
+        eng::FileUtils::getInstance()->purgeCachedEntries();
         if (routes().headPicture) routes().headPicture();
     } else if (command == "exit") {
         PlatformAPI::leftGame();
@@ -153,6 +156,8 @@ JNIEXPORT void JNICALL Java_com_tavek_quobrix_JniHelpRira_updateDownFilePro(JNIE
 
 JNIEXPORT void JNICALL Java_com_tavek_quobrix_JniHelpRira_updateDownFileComplete(JNIEnv* env, jclass,
                                                                                  jstring packName) {
+    // The Java layer has written the pack's file.
+    eng::FileUtils::getInstance()->purgeCachedEntries();
     JniHelpRira::updateDownFileComplete(text(env, packName));
 }
 

@@ -1,6 +1,7 @@
 #include "platform/MiniGamePack.h"
 
 #include "engine/base/Log.h"
+#include "engine/services/FileUtils.h"
 #include "platform/DJZipArchive.h"
 
 namespace {
@@ -27,6 +28,8 @@ bool MiniGamePack::unpack(const std::string& archivePath, const std::string& tar
     } else {
         archive.discardStaged();
     }
+    // Art the look-ups found missing may be among the files now moved in.
+    eng::FileUtils::getInstance()->purgeCachedEntries();
     eng::log("unpack %s: %s", packName.c_str(), ok ? "done" : "failed, nothing of it is kept");
     return ok;
 }

@@ -3,9 +3,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <memory>
 
 #include "data/CUtility.h"
 #include "engine/services/FileUtils.h"
+#include "engine/services/StoreWriter.h"
 #include "shell/UICtr.h"
 
 namespace {
@@ -82,6 +84,8 @@ eng::ValueMap& PendingPurchases::dictionary() {
 }
 
 void PendingPurchases::load() {
+    // What this program still has queued for the store is read back as it will be on disk.
+    eng::StoreWriter::getInstance()->finish();
     eng::FileUtils* files = eng::FileUtils::getInstance();
     bool changed = files->readStore(path(), dictionary_) == eng::FileUtils::StoreRead::Damaged;
 
@@ -200,41 +204,55 @@ bool PendingPurchases::readValue(const std::string& value, std::string& purchase
     return true;
 }
 
-bool PendingPurchases::save() {
-    if (eng::FileUtils::getInstance()->writeValueMapToFile(dictionary_, path())) return true;
-    UICtr::MyLog("PendingPurchases: the store of pending purchases could not be written");
-    return false;
+void PendingPurchases::save(std::function<void(bool)> done) {
+    eng::StoreWriter::getInstance()->write(path(), eng::FileUtils::valueMapToXml(dictionary_), [done](bool ok) {
+        if (!ok) {
+            UICtr::MyLog(
+                "PendingPurchases: the store of pending "
+                "purchases could not be written");
+        }
+        if (done) done(ok);
+    });
 }
 
-bool PendingPurchases::writeCopy(const std::string& key, const std::string& value) {
-    eng::FileUtils* files = eng::FileUtils::getInstance();
-    files->createDirectory(copiesPath());
-    if (files->writeStringToFile(copyText(key, value), copyPath(key))) return true;
-    UICtr::MyLog("PendingPurchases: the copy of a pending purchase could not be written");
-    return false;
+void PendingPurchases::writeCopy(const std::string& key, const std::string& value, std::function<void(bool)> done) {
+    eng::FileUtils::getInstance()->createDirectory(copiesPath());
+    eng::StoreWriter::getInstance()->write(copyPath(key), copyText(key, value), [done](bool ok) {
+        if (!ok) UICtr::MyLog("PendingPurchases: the copy of a pending purchase could not be written");
+        if (done) done(ok);
+    });
 }
 
-bool PendingPurchases::keep(const std::string& key, const std::string& value) {
+void PendingPurchases::keep(const std::string& key, const std::string& value, Written written) {
     dictionary()[key] = value;
+    // Both writes are told, in order; the entry is on disk when either holds it.
+    struct Outcome {
+        int told = 0;
+        bool onDisk = false;
+    };
+    auto outcome = std::make_shared<Outcome>();
+    auto tell = [outcome, written](bool ok) {
+        outcome->onDisk = outcome->onDisk || ok;
+        if (++outcome->told == 2 && written) written(outcome->onDisk);
+    };
     // The copy first: the store is rebuilt from the copies, never the other way round.
-    const bool copied = writeCopy(key, value);
-    const bool saved = save();
-    return copied || saved;
+    writeCopy(key, value, tell);
+    save(tell);
 }
 
 bool PendingPurchases::put(uint32_t orderNumber, uint32_t userId, const std::string& purchaseData,
-                           const std::string& signature) {
+                           const std::string& signature, Written written) {
     const std::string value = valueOf(purchaseData, signature);
     if (value.empty()) {
         UICtr::MyLog("PendingPurchases: a purchase too long for the store is not kept");
         return false;
     }
-    return keep(keyOf(orderNumber, userId), value);
+    keep(keyOf(orderNumber, userId), value, std::move(written));
+    return true;
 }
 
 std::string PendingPurchases::putUnmatched(uint32_t userId, const std::string& purchaseData,
-                                           const std::string& signature, bool& written) {
-    written = false;
+                                           const std::string& signature, Written written) {
     const std::string value = valueOf(purchaseData, signature);
     if (value.empty()) {
         UICtr::MyLog("PendingPurchases: a purchase too long for the store is not kept");
@@ -247,14 +265,14 @@ std::string PendingPurchases::putUnmatched(uint32_t userId, const std::string& p
         auto it = dictionary().find(key);
         if (it != dictionary().end() && it->second.asString() == value) break;
     }
-    written = keep(key, value);
+    keep(key, value, std::move(written));
     return key;
 }
 
 bool PendingPurchases::removeKey(const std::string& key) {
     if (dictionary().erase(key) == 0) return false;
     // The copy first: a store written without the entry while its copy stays would bring it back.
-    eng::FileUtils::getInstance()->removeFile(copyPath(key));
+    eng::StoreWriter::getInstance()->remove(copyPath(key));
     save();
     return true;
 }

@@ -7,12 +7,13 @@
 //
 // Every entry is kept twice: in the store, and in a copy of its own beside it
 // ("HSBdic.entries/<order>_<user>[_<n>].entry": a checksum, the key and the value), both written
-// atomically before the receipt goes to the server and removed only on the server's final answer
-// for it. The store is rebuilt from the copies at load, so one damaged byte, a cut or a lost store
-// loses no purchase; a damaged store is moved aside ("HSBdic.plist.bad-<n>") with one log line.
-// Entries that read neither as a key nor as a value are set aside once into such a file, with one
-// log line, instead of being skipped at every re-delivery.
+// atomically through the store writer (synced off the frame thread, in order) before the receipt
+// goes to the server, and removed only on the server's final answer for it. The store is rebuilt from the copies at
+// load, so one damaged byte, a cut or a lost store loses no purchase; a damaged store is moved aside
+// ("HSBdic.plist.bad-<n>") with one log line. Entries that read neither as a key nor as a value are set aside once into
+// such a file, with one log line, instead of being skipped at every re-delivery.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -36,14 +37,19 @@ public:
     eng::ValueMap& dictionary();
     bool empty() { return dictionary().empty(); }
 
-    // Keeps the purchase under its key, replacing an entry of the same key, and writes it. False,
-    // with nothing kept, when a text is longer than its length can say; false too when neither the
-    // store nor the copy could be written (the entry is then kept for this run only).
-    bool put(uint32_t orderNumber, uint32_t userId, const std::string& purchaseData, const std::string& signature);
+    // Told on the frame thread once a kept entry is on disk: false when neither the store nor
+    // the copy could be written (the entry is then kept for this run only).
+    using Written = std::function<void(bool onDisk)>;
+
+    // Keeps the purchase under its key, replacing an entry of the same key, and hands it to the
+    // store writer; `written` follows. False, with nothing kept and nothing told, when a text is
+    // longer than its length can say.
+    bool put(uint32_t orderNumber, uint32_t userId, const std::string& purchaseData, const std::string& signature,
+             Written written = nullptr);
     // Keeps a purchase that names no order under the first free "0,<user>,<n>"; its key, or ""
-    // when a text is too long. Whether it reached the disk as put() says it in `written`.
+    // (nothing told) when a text is too long.
     std::string putUnmatched(uint32_t userId, const std::string& purchaseData, const std::string& signature,
-                             bool& written);
+                             Written written = nullptr);
     // Removes the entry and writes the store; false when there was none.
     bool remove(uint32_t orderNumber, uint32_t userId);
     bool removeKey(const std::string& key);
@@ -70,9 +76,9 @@ private:
     std::string copiesPath() const;
     std::string copyPath(const std::string& key) const;
     void load();
-    bool save();
-    bool writeCopy(const std::string& key, const std::string& value);
-    bool keep(const std::string& key, const std::string& value);
+    void save(std::function<void(bool)> done = nullptr);
+    void writeCopy(const std::string& key, const std::string& value, std::function<void(bool)> done = nullptr);
+    void keep(const std::string& key, const std::string& value, Written written);
 
     bool loaded_ = false;
     eng::ValueMap dictionary_;

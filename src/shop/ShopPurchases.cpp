@@ -148,7 +148,8 @@ uint32_t ShopPurchases::orderOfPurchase(const std::string& purchaseData) {
     return 0;
 }
 
-ShopPurchases::Kept ShopPurchases::keep(const std::string& purchaseData, const std::string& signature) {
+void ShopPurchases::keep(const std::string& purchaseData, const std::string& signature,
+                         std::function<void(const Kept&)> then) {
     Kept kept;
     const uint32_t me = static_cast<uint32_t>(Player::currentPlayer()->getUserId());
     kept.order = orderOfPurchase(purchaseData);
@@ -161,39 +162,48 @@ ShopPurchases::Kept ShopPurchases::keep(const std::string& purchaseData, const s
             kept.order = lastOpened_;
         }
     }
+    kept.orderIsOpen = kept.order != 0 && openOrders_.count(kept.order) > 0;
+    std::weak_ptr<int> alive = alive_;
+    auto written = [alive, kept, then](bool onDisk) {
+        if (alive.expired()) return;
+        Kept done = kept;
+        done.onDisk = onDisk;
+        if (then) then(done);
+    };
     if (kept.order == 0) {
-        const std::string key = pending_.putUnmatched(me, purchaseData, signature, kept.onDisk);
+        const std::string key = pending_.putUnmatched(me, purchaseData, signature, written);
         UICtr::MyLog(key.empty() ? "ShopPurchases: a purchase that names no order is too long to keep"
                                  : "ShopPurchases: a purchase that names no order is kept pending; it goes at the "
                                    "next re-delivery");
-        return kept;
+        if (key.empty() && then) then(kept);
+        return;
     }
-    kept.orderIsOpen = openOrders_.count(kept.order) > 0;
-    kept.onDisk = pending_.put(kept.order, me, purchaseData, signature);
-    return kept;
+    if (!pending_.put(kept.order, me, purchaseData, signature, written) && then) then(kept);
 }
 
 void ShopPurchases::record(const std::string& purchaseData, const std::string& signature) {
-    keep(purchaseData, signature);
+    keep(purchaseData, signature, nullptr);
 }
 
 void ShopPurchases::deliver(const std::string& purchaseData, const std::string& signature) {
-    const Kept kept = keep(purchaseData, signature);
-    if (kept.order == 0) return;
-    if (!kept.orderIsOpen) {
-        UICtr::MyLog(("ShopPurchases: order " + std::to_string(kept.order) +
-                      " was not opened by this run; it waits for the next re-delivery")
-                         .c_str());
-        if (kept.onDisk) return;
-        // Not on disk either: sending it now is the only record of the payment there is.
-    }
-    if (!kept.onDisk) {
-        UICtr::MyLog(("ShopPurchases: the purchase of order " + std::to_string(kept.order) +
-                      " could not be kept on disk; its receipt is sent all the same, the server keeps the payment")
-                         .c_str());
-    }
-    if (kept.order == order_) step_ = Step::Checking;
-    sendReceipt(kept.order, purchaseData, signature);
+    // The receipt goes once the purchase is on disk, a frame or so later.
+    keep(purchaseData, signature, [this, purchaseData, signature](const Kept& kept) {
+        if (kept.order == 0) return;
+        if (!kept.orderIsOpen) {
+            UICtr::MyLog(("ShopPurchases: order " + std::to_string(kept.order) +
+                          " was not opened by this run; it waits for the next re-delivery")
+                             .c_str());
+            if (kept.onDisk) return;
+            // Not on disk either: sending it now is the only record of the payment there is.
+        }
+        if (!kept.onDisk) {
+            UICtr::MyLog(("ShopPurchases: the purchase of order " + std::to_string(kept.order) +
+                          " could not be kept on disk; its receipt is sent all the same, the server keeps the payment")
+                             .c_str());
+        }
+        if (kept.order == order_) step_ = Step::Checking;
+        sendReceipt(kept.order, purchaseData, signature);
+    });
 }
 
 void ShopPurchases::sendReceipt(uint32_t order, const std::string& purchaseData, const std::string& signature) {

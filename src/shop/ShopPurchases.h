@@ -5,7 +5,8 @@
 //   2. its reply opens the order and hands the order and the product to the Java layer's store;
 //   3. the store returns the purchase data and its signature, whose "developerPayload" names the
 //      order the purchase was made for; the purchase is written to the pending-purchase store
-//      (PendingPurchases) and then sent for checking as 44084 on the hall session;
+//      (PendingPurchases) and, once the store writer reports it on disk (a frame or so later),
+//      sent for checking as 44084 on the hall session;
 //   4. the server's answer closes the order and, when it is final, removes the pending entry.
 //
 // Only a pre-order this shop waits for opens an order: a reply nobody waits for, or one for
@@ -20,7 +21,9 @@
 // result 0. The purchase data and the signature (the purchase token among them) are never logged.
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "net/MsgParam.h"
@@ -98,7 +101,9 @@ private:
         bool orderIsOpen = false; // this run opened its order and waits for its answer
         bool onDisk = false;      // the pending store holds it on disk
     };
-    Kept keep(const std::string& purchaseData, const std::string& signature);
+    // Keeps the purchase; `then` runs once its writes are done (at once when it is too long to
+    // keep), unless this shop is gone by then.
+    void keep(const std::string& purchaseData, const std::string& signature, std::function<void(const Kept&)> then);
     void sendReceipt(uint32_t order, const std::string& purchaseData, const std::string& signature);
 
     ShopPanel& shop_;
@@ -115,4 +120,6 @@ private:
     std::deque<std::string> unmatchedSent_;
     // The orders this run opened, with their products, until their final answers.
     std::map<uint32_t, uint32_t> openOrders_;
+    // Expires with this shop: a write told after it is gone does nothing more.
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };

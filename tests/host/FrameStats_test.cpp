@@ -15,20 +15,28 @@ TEST(FrameStats, SummarisesTheRunAndEachStep) {
     stats.beginStep("tap 640,490@10");
     stats.add(100, 20.0); // the build frame of the table
     for (long f = 101; f < 300; ++f) stats.add(f, f % 40 == 0 ? 3.0 : 0.5);
+    // A reply handled while a fast run waited counts like any frame, in its step.
+    stats.add(299, 7.5, true);
+    stats.noteHeap(3u << 20);
+    stats.noteHeap(5u << 20);
+    stats.noteHeap(4u << 20);
 
     const FrameStats::Summary all = stats.summary();
-    EXPECT_EQ(all.frames, 300u);
+    EXPECT_EQ(all.frames, 301u);
+    EXPECT_EQ(all.answered, 1u);
     EXPECT_DOUBLE_EQ(all.worst, 20.0);
     EXPECT_EQ(all.worstFrame, 100);
-    EXPECT_DOUBLE_EQ(all.p99, 3.0); // rank 297 of 300: past the 294 frames of 1 ms or less
-    EXPECT_NEAR(all.mean, (100 * 1.0 + 20 + 194 * 0.5 + 5 * 3.0) / 300, 1e-9);
+    EXPECT_DOUBLE_EQ(all.p99, 3.0); // rank 298 of 301: past the 294 frames of 1 ms or less
+    EXPECT_NEAR(all.mean, (100 * 1.0 + 20 + 194 * 0.5 + 5 * 3.0 + 7.5) / 301, 1e-9);
+    EXPECT_EQ(stats.heapPeak(), 5u << 20);
 
     ASSERT_EQ(stats.steps(), 2u);
     const FrameStats::Summary start = stats.summary(0);
     EXPECT_EQ(start.frames, 100u);
     EXPECT_DOUBLE_EQ(start.p99, 1.0);
     const FrameStats::Summary table = stats.summary(1);
-    EXPECT_EQ(table.frames, 200u);
+    EXPECT_EQ(table.frames, 201u);
+    EXPECT_EQ(table.answered, 1u);
     EXPECT_EQ(table.worstFrame, 100);
     EXPECT_DOUBLE_EQ(table.p99, 3.0);
 
@@ -38,6 +46,8 @@ TEST(FrameStats, SummarisesTheRunAndEachStep) {
     stats.print(out);
     std::fclose(out);
     EXPECT_NE(std::string(text).find("worst 20.000 ms at frame 100 (step tap 640,490@10)"), std::string::npos) << text;
+    EXPECT_NE(std::string(text).find("1 of them handled replies"), std::string::npos) << text;
+    EXPECT_NE(std::string(text).find("heap peak 5.0 MB"), std::string::npos) << text;
 }
 
 TEST(FrameStats, ARunWithoutFramesSaysSo) {

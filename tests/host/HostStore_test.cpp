@@ -12,6 +12,7 @@
 #include "data/Player.h"
 #include "engine/graphics/Texture2D.h"
 #include "engine/platform/JniHelper.h"
+#include "engine/services/StoreWriter.h"
 #include "net/COnlineServer.h"
 #include "net/msg/ShopMsgs.h"
 #include "platform/PlatformAPI.h"
@@ -64,7 +65,9 @@ protected:
         }
         ADD_FAILURE() << "no tile of product " << product;
     }
+    // The pending-purchase store as the file holds it once the store writer is done.
     eng::ValueMap pendingOnDisk() const {
+        eng::StoreWriter::getInstance()->finish();
         return eng::FileUtils::getInstance()->getValueMapFromFile(writable(PendingPurchases::kFileName));
     }
 

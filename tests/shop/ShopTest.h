@@ -12,6 +12,7 @@
 #include "data/ItemConfig.h"
 #include "data/Player.h"
 #include "engine/services/FileUtils.h"
+#include "engine/services/StoreWriter.h"
 #include "fishing/table/GameFishingLayer.h"
 #include "net/COnlineServer.h"
 #include "net/MsgParam.h"
@@ -86,8 +87,9 @@ protected:
         ASSERT_EQ(shop->purchases().getOrderNumber(), order);
     }
 
-    // The pending-purchase store as the file holds it now.
+    // The pending-purchase store as the file holds it once the store writer is done.
     eng::ValueMap storeOnDisk() const {
+        eng::StoreWriter::getInstance()->finish();
         return eng::FileUtils::getInstance()->getValueMapFromFile(writable(PendingPurchases::kFileName));
     }
 

@@ -391,6 +391,26 @@ TEST_F(StorePurchaseTest, TheStoreKeepsEveryCharacterOfAPurchaseAcrossAStart) {
     EXPECT_EQ(entries[0].signature, signature);
 }
 
+// The purchase is written off the frame thread; its receipt waits for the write and goes on a
+// later frame, when the store and the copy on disk already hold it.
+TEST_F(StorePurchaseTest, TheReceiptGoesOnceTheWriterHasThePurchaseOnDisk) {
+    preOrdered(79);
+    shop->onGooglePlaySuccess(purchaseOf(79), "s79");
+    hall->updateOnlineEvent();
+    EXPECT_EQ(server.count(44084), 0) << "nothing is sent in the frame of the store's answer";
+    ASSERT_TRUE(waitFor(44084, 1));
+    // Read as it is, without waiting for the writer.
+    const eng::ValueMap onDisk = eng::FileUtils::getInstance()->getValueMapFromFile(
+        writable(PendingPurchases::kFileName));
+    EXPECT_EQ(onDisk.count(key(79)), 1u);
+    std::string copyKey, copyValue;
+    EXPECT_TRUE(PendingPurchases::readCopy(fh_test::readFile(writable(PendingPurchases::kCopiesFolder) + "/79_" +
+                                                             std::to_string(kMe) + ".entry"),
+                                           copyKey, copyValue));
+    EXPECT_EQ(copyKey, key(79));
+    EXPECT_EQ(server.last(44084).raw, receiptFrame(79, purchaseOf(79), "s79"));
+}
+
 TEST_F(StorePurchaseTest, AKillBetweenRecordAndReceiptLosesNothing) {
     preOrdered(77);
     shop->recordGooglePay(purchaseOf(77), "s77");
@@ -443,6 +463,7 @@ TEST_F(StorePurchaseTest, ADamagedStoreLosesNoPendingPurchase) {
             ASSERT_TRUE(
                 shop->purchases().pending().put(order, kMe, purchaseOf(order, "tok-" + std::to_string(order)), "sig"));
         }
+        eng::StoreWriter::getInstance()->finish(); // the store and its copies are on disk
         c.damage();
         ::testing::internal::CaptureStderr();
         restart();
@@ -477,9 +498,11 @@ TEST_F(StorePurchaseTest, APurchaseThatCannotBeWrittenIsStillSentAndSaysSo) {
     preOrdered(81);
     ::testing::internal::CaptureStderr();
     shop->onGooglePlaySuccess(purchaseOf(81), "sig");
+    // The writes' failures are told a frame later; the receipt follows them.
+    const bool sent = waitFor(44084, 1);
     const std::string log = ::testing::internal::GetCapturedStderr();
     EXPECT_NE(log.find("could not be kept on disk; its receipt is sent all the same"), std::string::npos) << log;
-    ASSERT_TRUE(waitFor(44084, 1));
+    ASSERT_TRUE(sent);
     EXPECT_EQ(server.last(44084).raw, receiptFrame(81, purchaseOf(81), "sig"));
     EXPECT_TRUE(shop->purchases().pending().holds(81, kMe));
     // Once the server has it, it is no longer pending.

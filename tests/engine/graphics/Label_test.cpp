@@ -5,6 +5,7 @@
 #include "engine/graphics/Label.h"
 #include "engine/graphics/TextMetrics.h"
 #include "engine/graphics/Texture2D.h"
+#include "engine/services/FileUtils.h"
 
 using namespace eng;
 
@@ -104,7 +105,8 @@ TEST_F(LabelTest, MissingFontFilesAndCharMapsFollowThePictureMode) {
     ASSERT_NE(ttf, nullptr);
     EXPECT_EQ(ttf->getContentSize(), Size(20, 25));
 
-    tmp.write("fzcy.ttf", "font bytes");
+    // A font written through the engine (as a pack's files are) is found at once.
+    eng::FileUtils::getInstance()->writeStringToFile("font bytes", tmp.file("fzcy.ttf"));
     Label* real = Label::createWithTTF("hi", "fzcy.ttf", 20);
     ASSERT_NE(real, nullptr);
     EXPECT_EQ(real->getFontKind(), Label::FontKind::TTF);

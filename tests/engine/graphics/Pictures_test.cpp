@@ -61,6 +61,15 @@ TEST_F(PicturesTest, PlaceholderModeGivesOneNamedPlaceholderPerNameLoggedOnce) {
     EXPECT_EQ(a->getName(), "fish_9_0.png");
     EXPECT_EQ(a->getTexture()->getName(), "fish_9_0.png");
     EXPECT_EQ(a->getOriginalSize(), Size(64, 64));
+    // Placeholders of one size share their opaque magenta pixels; another size has its own.
+    EXPECT_EQ(s->getSpriteFrame()->getTexture()->getPixels().data(), a->getTexture()->getPixels().data());
+    EXPECT_NE(file->getTexture(), a->getTexture());
+    EXPECT_EQ(file->getTexture()->getPixels().data(), a->getTexture()->getPixels().data());
+    Texture2D* small = Texture2D::createPlaceholder("small.png", 4, 2);
+    EXPECT_NE(small->getPixels().data(), a->getTexture()->getPixels().data());
+    ASSERT_EQ(small->getPixels().size(), 4u * 2 * 4);
+    EXPECT_EQ(small->getPixel(3, 1), Color4B(255, 0, 255, 255));
+    EXPECT_EQ(&small->getPremultipliedPixels(), &small->getPixels()) << "opaque: no copy";
     EXPECT_EQ(countOf(logged, "fish_9_0.png"), 1u) << logged;
     EXPECT_EQ(countOf(logged, "bg/missing.png"), 1u) << logged;
     EXPECT_FALSE(SpriteFrameCache::getInstance()->hasSpriteFrame("fish_9_0.png"));
@@ -119,6 +128,21 @@ TEST_F(PicturesTest, LoadsPngPixelsOnceAndRefusesWhatIsNotAPicture) {
     EXPECT_EQ(cache->addImage("text.png"), nullptr);
     testing::internal::GetCapturedStderr();
     EXPECT_EQ(cache->getTextureCount(), 1u);
+}
+
+// The premultiplied texels are made when first asked for: an opaque picture's are its own pixels
+// (no copy), a translucent one's are multiplied by their alpha.
+TEST_F(PicturesTest, PremultipliedTexelsAreMadeOnlyForPicturesThatNeedThem) {
+    ImageData opaque{1, 2, {10, 20, 30, 255, 40, 50, 60, 255}};
+    Texture2D* solid = Texture2D::createWithImage(opaque, "/a/solid.png");
+    ASSERT_NE(solid, nullptr);
+    EXPECT_EQ(solid->getPremultipliedPixels().data(), solid->getPixels().data());
+
+    ImageData half{2, 1, {200, 100, 0, 128, 9, 9, 9, 0}};
+    Texture2D* glass = Texture2D::createWithImage(half, "/a/glass.png");
+    ASSERT_NE(glass, nullptr);
+    EXPECT_EQ(glass->getPremultipliedPixels(), (std::vector<uint8_t>{100, 50, 0, 128, 0, 0, 0, 0}));
+    EXPECT_EQ(glass->getPixels(), half.rgba);
 }
 
 TEST_F(PicturesTest, RemoveUnusedTexturesKeepsThoseASpriteHolds) {

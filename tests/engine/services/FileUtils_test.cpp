@@ -7,6 +7,7 @@
 #include <climits>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 
 #include "engine/services/FileUtils.h"
 #include "support/TempDir.h"
@@ -56,6 +57,40 @@ TEST_F(FileUtilsTest, LooksUpTheWritableFolderFirstThenSearchPathsInOrder) {
     EXPECT_EQ(files->fullPathForFilename("missing.png"), "");
     EXPECT_EQ(files->fullPathForFilename(""), "");
     EXPECT_EQ(files->fullPathForFilename("/no/such/file"), "/no/such/file");
+}
+
+// A name no folder holds is looked up once: a file that appears behind the engine's back stays
+// unseen until the engine is told (its own writes, renames and folders, new search paths, or
+// purgeCachedEntries from whoever wrote files by other means).
+TEST_F(FileUtilsTest, AMissingNameIsRememberedUntilFilesChangeThroughTheEngine) {
+    const struct Case {
+        const char* what;
+        std::function<void(const std::string& name)> tell;
+    } cases[] = {
+        {"a file written", [&](const std::string&) { files->writeStringToFile("x", tmp.file("writable/other")); }},
+        {"a file renamed",
+         [&](const std::string&) {
+             tmp.write("packB/scratch", "x");
+             files->renameFile(tmp.file("packB/scratch"), tmp.file("packB/scratch2"));
+         }},
+        {"a folder made", [&](const std::string&) { files->createDirectory(tmp.file("writable/sub")); }},
+        {"the search paths set", [&](const std::string&) { files->setSearchPaths(files->getSearchPaths()); }},
+        {"a search path added", [&](const std::string&) { files->addSearchPath(tmp.file("packC")); }},
+        {"the writable folder set", [&](const std::string&) { files->setWritablePath(files->getWritablePath()); }},
+        {"a purge", [&](const std::string&) { files->purgeCachedEntries(); }},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string name = "art/missing" + std::to_string(n++) + ".png";
+        EXPECT_EQ(files->fullPathForFilename(name), "");
+        tmp.write("packB/" + name, "unpacked by other means");
+        EXPECT_EQ(files->fullPathForFilename(name), "") << "the miss is remembered";
+        EXPECT_FALSE(files->isFileExist(name));
+        c.tell(name);
+        EXPECT_EQ(files->fullPathForFilename(name), tmp.file("packB/" + name));
+        EXPECT_TRUE(files->isFileExist(name));
+    }
 }
 
 TEST_F(FileUtilsTest, ReportsExistenceSizeAndContent) {

@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/base/Director.h"
 #include "engine/services/FileUtils.h"
+#include "engine/services/StoreWriter.h"
 #include "engine/services/UserDefault.h"
 #include "support/TempDir.h"
 
@@ -17,6 +19,7 @@ class UserDefaultTest : public ::testing::Test {
 protected:
     void SetUp() override { FileUtils::getInstance()->setWritablePath(tmp.path()); }
     void TearDown() override {
+        eng::Director::destroyInstance();
         UserDefault::destroyInstance();
         FileUtils::destroyInstance();
     }
@@ -51,7 +54,7 @@ TEST_F(UserDefaultTest, ValuesSurviveARestart) {
     ud->setStringForKey("remember account 1", "");
     ud->setIntegerForKey("deleted", 5);
     ud->deleteValueForKey("deleted");
-    ASSERT_TRUE(ud->flush());
+    ud->flush();
 
     ud = restart();
     EXPECT_TRUE(ud->getBoolForKey("isAgreeDeal"));
@@ -94,22 +97,38 @@ TEST_F(UserDefaultTest, ValuesReadLenientlyAcrossTypes) {
 TEST_F(UserDefaultTest, FailedFlushKeepsTheOldFileAndTheChangesPending) {
     UserDefault* ud = UserDefault::getInstance();
     ud->setIntegerForKey("UserId", 1);
-    ASSERT_TRUE(ud->flush());
+    ASSERT_TRUE(ud->flushNow());
     std::string before = tmp.read("UserDefault.xml");
 
     ud->setStringForKey("big", std::string(4000, 'z'));
     {
         fh_test::FileSizeLimit nearlyFull(before.size() + 100);
         ::testing::internal::CaptureStderr();
-        EXPECT_FALSE(ud->flush());
+        EXPECT_FALSE(ud->flushNow());
         EXPECT_NE(::testing::internal::GetCapturedStderr().find("UserDefault"), std::string::npos);
     }
     EXPECT_EQ(tmp.read("UserDefault.xml"), before);
     EXPECT_EQ(ud->getStringForKey("big").size(), 4000u);
 
     // With room again the pending change is written by the next flush.
-    EXPECT_TRUE(ud->flush());
+    EXPECT_TRUE(ud->flushNow());
     EXPECT_EQ(restart()->getStringForKey("big").size(), 4000u);
+
+    // A write the writer fails off the frame thread is told on a frame: the change is written again.
+    ud = UserDefault::getInstance();
+    ud->setStringForKey("big", std::string(5000, 'y'));
+    {
+        fh_test::FileSizeLimit nearlyFull(before.size() + 100);
+        ::testing::internal::CaptureStderr();
+        ud->flush();
+        eng::StoreWriter::getInstance()->finish();
+        eng::Director::getInstance()->mainLoop(0.025f);
+        EXPECT_NE(::testing::internal::GetCapturedStderr().find("UserDefault"), std::string::npos);
+    }
+    EXPECT_EQ(tmp.read("UserDefault.xml").find("yyyy"), std::string::npos);
+    ud->flush();
+    eng::StoreWriter::getInstance()->finish();
+    EXPECT_NE(tmp.read("UserDefault.xml").find("yyyy"), std::string::npos);
 }
 
 TEST_F(UserDefaultTest, ADamagedFileKeepsWhatReadsIsMovedAsideAndIsWrittenWholeAgain) {

@@ -29,6 +29,7 @@
 #include "engine/graphics/TextureCache.h"
 #include "engine/services/FileUtils.h"
 #include "engine/services/HttpClient.h"
+#include "engine/services/StoreWriter.h"
 #include "engine/services/UserDefault.h"
 #include "fishing/cannon/CannonSprite.h"
 #include "fishing/table/GameFishingLayer.h"
@@ -153,7 +154,9 @@ protected:
         });
     }
     // The files of the device folder a failed write or unpack may leave: none may be left.
+    // Temporary files left behind, once the store writer's writes in flight are done.
     std::vector<std::string> leftovers() const {
+        eng::StoreWriter::getInstance()->finish();
         std::vector<std::string> found;
         for (const auto& e : std::filesystem::recursive_directory_iterator(device.path())) {
             const std::string name = e.path().filename().string();
