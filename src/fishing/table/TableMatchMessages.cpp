@@ -23,6 +23,7 @@
 #include "shell/UICtr.h"
 #include "shell/UILayerKey.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -243,11 +244,10 @@ void GameFishingLayer::openMatchResultPanel(const NetCmd_MatchState& push) {
         return;
     }
     // The live state follows the phase: the time, the state phase and the rest of the record.
-    std::vector<uint8_t> record;
-    record.reserve(5 + push.rest.size());
-    for (int i = 0; i < 4; ++i) record.push_back(static_cast<uint8_t>(push.timeMs >> (8 * i)));
-    record.push_back(push.statePhase);
-    record.insert(record.end(), push.rest.begin(), push.rest.end());
+    std::vector<uint8_t> record(5 + push.rest.size());
+    for (size_t i = 0; i < 4; ++i) record[i] = static_cast<uint8_t>(push.timeMs >> (8 * i));
+    record[4] = push.statePhase;
+    std::copy(push.rest.begin(), push.rest.end(), record.begin() + 5);
     const BS_New_State_2 live = readLiveState(record);
     UICtr* ctr = UICtr::shareUICtr();
     auto* panel = ctr->panelAt<MatchResultScreen>(key);
