@@ -121,19 +121,26 @@ void topUpFish(GameFishingLayer* table, int& nextId, int fishCount) {
     }
 }
 
-// A fresh engine with the screen of a 1280 x 720 phone, the small fish kinds 1 to 4 and me, and
-// an open table with my server seat 3.
-GameFishingLayer* openTable() {
+// A fresh engine with the screen of a 1280 x 720 phone and its running scene (with the host's
+// placeholder pictures when asked).
+eng::Scene* freshPhoneScene(bool placeholders = false) {
     installGameScreens();
     eng::Director::destroyInstance();
     CConfigDataMgr::resetAll();
     eng::Clock::setMillis(1700000000000);
+    if (placeholders) eng::SpriteFrameCache::setPictureMode(eng::PictureMode::PLACEHOLDER);
     eng::Director* director = eng::Director::getInstance();
     director->setFrameSize(1280, 720);
     director->setDesignResolutionSize(1280, 720, eng::ResolutionPolicy::NO_BORDER);
     eng::Scene* scene = eng::Scene::create();
     director->runWithScene(scene);
     UICtr::shareUICtr()->setScreenSize();
+    return scene;
+}
+
+// A fresh engine with the small fish kinds 1 to 4 and me, and an open table with my server seat 3.
+GameFishingLayer* openTable() {
+    eng::Scene* scene = freshPhoneScene();
     for (const char* colour : {"Blue", "Purple", "Green", "Brown"}) {
         fh_test::addPlaceholderFrame(std::string("twoBullet") + colour + "1.png", 20, 50);
     }
@@ -252,17 +259,8 @@ void BM_TableBuild(benchmark::State& state) {
     long allocations = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        installGameScreens();
-        eng::Director::destroyInstance();
-        CConfigDataMgr::resetAll();
-        eng::Clock::setMillis(1700000000000);
-        eng::SpriteFrameCache::setPictureMode(eng::PictureMode::PLACEHOLDER);
+        eng::Scene* scene = freshPhoneScene(true);
         eng::Director* director = eng::Director::getInstance();
-        director->setFrameSize(1280, 720);
-        director->setDesignResolutionSize(1280, 720, eng::ResolutionPolicy::NO_BORDER);
-        eng::Scene* scene = eng::Scene::create();
-        director->runWithScene(scene);
-        UICtr::shareUICtr()->setScreenSize();
         for (int type = 1; type <= 4; ++type) fh_test::addFishKind(type, 2, 50, 30, 80, 50);
         Player::currentPlayer()->setUserId(7001);
         director->mainLoop(kFrame);

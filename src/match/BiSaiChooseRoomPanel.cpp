@@ -76,21 +76,7 @@ bool BiSaiChooseRoomPanel::init() {
     }
 
     // The frame around the middle.
-    eng::Node* middle = ScreenArt::nine("byfish_bisai_midbg.png", eng::Rect(57, 54, 59, 58), eng::Size(1066, 603));
-    middle->setPosition(W / 2, 310);
-    c->addChild(middle, -2);
-    eng::Sprite* down = ScreenArt::sprite("byfish_bisai_decdown.png");
-    down->setPosition(W / 2, down->getContentSize().height / 2);
-    c->addChild(down, -1);
-    eng::Sprite* left = ScreenArt::sprite("byfish_bisai_decleft.png");
-    left->setPosition(W / 2 - 540, 310);
-    c->addChild(left, -1);
-    eng::Sprite* right = ScreenArt::sprite("byfish_bisai_decright.png");
-    right->setPosition(W / 2 + 540, 310);
-    c->addChild(right, -1);
-    eng::Sprite* up = ScreenArt::sprite("byfish_bisai_decup.png");
-    up->setPosition(W / 2, 310 + 603.0f / 2);
-    c->addChild(up, -1);
+    eng::Sprite* down = match::addMiddleFrame(c, W, -2);
 
     // The picture of the two entries, its water and its animation.
     eng::Sprite* picture = ScreenArt::sprite("bisai_xzjm_bg.png");
@@ -112,7 +98,8 @@ bool BiSaiChooseRoomPanel::init() {
         skeleton_->setName("choose_animation");
         skeleton_->gotoAndStopByTime("db_dksfq", 0);
         skeleton_->setVisible(false);
-        skeleton_->setPosition(W * 0.51f, 0.33f * left->getContentSize().height);
+        const eng::Node* left = c->getChildByName("frame_left");
+        skeleton_->setPosition(W * 0.51f, 0.33f * (left ? left->getContentSize().height : 0));
         c->addChild(skeleton_, 1);
     }
 

@@ -257,6 +257,29 @@ eng::MenuItemSprite* addButton(eng::Menu* menu, const char* normal, const char* 
     return item;
 }
 
+eng::Sprite* addMiddleFrame(eng::Node* content, float width, int middleZ) {
+    eng::Node* middle = ScreenArt::nine("byfish_bisai_midbg.png", eng::Rect(57, 54, 59, 58), eng::Size(1066, 603));
+    middle->setPosition(width / 2, 310);
+    content->addChild(middle, middleZ);
+    eng::Sprite* down = ScreenArt::sprite("byfish_bisai_decdown.png");
+    down->setPosition(width / 2, down->getContentSize().height / 2);
+    down->setName("frame_down");
+    content->addChild(down, -1);
+    eng::Sprite* left = ScreenArt::sprite("byfish_bisai_decleft.png");
+    left->setPosition(width / 2 - 540, 310);
+    left->setName("frame_left");
+    content->addChild(left, -1);
+    eng::Sprite* right = ScreenArt::sprite("byfish_bisai_decright.png");
+    right->setPosition(width / 2 + 540, 310);
+    right->setName("frame_right");
+    content->addChild(right, -1);
+    eng::Sprite* up = ScreenArt::sprite("byfish_bisai_decup.png");
+    up->setPosition(width / 2, 310 + 603.0f / 2);
+    up->setName("frame_up");
+    content->addChild(up, -1);
+    return down;
+}
+
 eng::ArmatureDisplay* skeleton(const char* base, int playTimes) {
     const std::string ske = std::string(base) + "_ske.json";
     const std::string tex = std::string(base) + "_tex.json";

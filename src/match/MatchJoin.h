@@ -15,6 +15,7 @@ class ArmatureDisplay;
 class Menu;
 class MenuItemSprite;
 class Node;
+class Sprite;
 struct Vec2;
 } // namespace eng
 
@@ -77,6 +78,11 @@ bool seatAtMatchTable(const MsgParam& param);
 // A button of two pictures with a caption, named `name`, added to `menu` at `at`.
 eng::MenuItemSprite* addButton(eng::Menu* menu, const char* normal, const char* pressed, const std::string& caption,
                                const std::string& name, const eng::Vec2& at, const std::function<void()>& onTap);
+// The frame of the match screens around their middle: the middle plate (1066 x 603 at the
+// middle of `width`, 310 up) at `middleZ`, and its four side pieces above it ("frame_down",
+// "frame_left", "frame_right", "frame_up"). Returns the lower piece, whose height places what
+// stands on it.
+eng::Sprite* addMiddleFrame(eng::Node* content, float width, int middleZ);
 // The skeletal animation "<base>_ske.json" with its "<base>_tex.json" atlas, playing `playTimes`
 // (-1 for ever); null when it cannot be built.
 eng::ArmatureDisplay* skeleton(const char* base, int playTimes);

@@ -81,21 +81,7 @@ bool NBisaiPanel::init() {
     cornerR->setAnchorPoint({1, 0});
     cornerR->setPosition(kW, 0);
     content->addChild(cornerR, -2);
-    eng::Node* middle = ScreenArt::nine("byfish_bisai_midbg.png", eng::Rect(57, 54, 59, 58), eng::Size(1066, 603));
-    middle->setPosition(kW / 2, 310);
-    content->addChild(middle, -1);
-    eng::Sprite* down = ScreenArt::sprite("byfish_bisai_decdown.png");
-    down->setPosition(kW / 2, down->getContentSize().height / 2);
-    content->addChild(down, -1);
-    eng::Sprite* left = ScreenArt::sprite("byfish_bisai_decleft.png");
-    left->setPosition(kW / 2 - 540, 310);
-    content->addChild(left, -1);
-    eng::Sprite* right = ScreenArt::sprite("byfish_bisai_decright.png");
-    right->setPosition(kW / 2 + 540, 310);
-    content->addChild(right, -1);
-    eng::Sprite* up = ScreenArt::sprite("byfish_bisai_decup.png");
-    up->setPosition(kW / 2, 310 + 603.0f / 2);
-    content->addChild(up, -1);
+    match::addMiddleFrame(content, kW, -1);
     for (float x : {0.072f, 0.927f}) {
         eng::Sprite* side = ScreenArt::sprite("byfish_bisaizjm_decD.png");
         side->setName("side_ornament");

@@ -99,6 +99,16 @@ protected:
     void login(bool autoRelogin = false) {
         hall()->loginOnlineServer(123456, kKey, "dev", 118, 2, kVersion, "mac", "adid", "serial", autoRelogin);
     }
+    // Logs the hall in, then takes the server away: the connection is down and cannot come back.
+    bool loggedInThenDown() {
+        server.on(40102).reply(wire::frameOf(NetCmd_OnlineLoginReply()));
+        if (!connectHall()) return false;
+        login();
+        if (!framesUntil([&] { return ui.events.size() == 2; })) return false; // success, login-ok
+        server.closeClients();
+        server.setListening(false);
+        return framesUntil([&] { return !hall()->isConnected(); });
+    }
     static void sendFrame(OnlineSession* s, const fake::Bytes& frame) {
         s->sendOnlineMsg(reinterpret_cast<const char*>(frame.data()), static_cast<int>(frame.size()), true);
     }
@@ -233,13 +243,7 @@ TEST_F(SessionTest, ClosingASessionEndsItsLoginWait) {
 }
 
 TEST_F(SessionTest, FrameSentWhileDownGoesOutOnceAfterTheNextLogin) {
-    server.on(40102).reply(wire::frameOf(NetCmd_OnlineLoginReply()));
-    ASSERT_TRUE(connectHall());
-    login();
-    ASSERT_TRUE(framesUntil([&] { return ui.events.size() == 2; })); // success, login-ok
-    server.closeClients();
-    server.setListening(false);
-    ASSERT_TRUE(framesUntil([&] { return !hall()->isConnected(); }));
+    ASSERT_TRUE(loggedInThenDown());
     ui.events.clear();
 
     // Each send while down queues the frame behind the others and tries to reconnect at once
@@ -273,13 +277,7 @@ TEST_F(SessionTest, FrameSentWhileDownGoesOutOnceAfterTheNextLogin) {
 // A table firing with its connection down refuses frames by the hundred: one line a second says
 // how many, instead of a line for each.
 TEST_F(SessionTest, RefusedFramesAreLoggedOnceASecondWithTheirCount) {
-    server.on(40102).reply(wire::frameOf(NetCmd_OnlineLoginReply()));
-    ASSERT_TRUE(connectHall());
-    login();
-    ASSERT_TRUE(framesUntil([&] { return ui.events.size() == 2; }));
-    server.closeClients();
-    server.setListening(false);
-    ASSERT_TRUE(framesUntil([&] { return !hall()->isConnected(); }));
+    ASSERT_TRUE(loggedInThenDown());
     auto refusedLines = [&] {
         std::vector<std::string> out;
         for (const std::string& l : logLines) {
@@ -302,13 +300,7 @@ TEST_F(SessionTest, RefusedFramesAreLoggedOnceASecondWithTheirCount) {
 // At most 16 frames wait: a 17th refuses the oldest; a frame whose wait timed out is dropped
 // from among them; the rest go out in their order.
 TEST_F(SessionTest, AtMostSixteenFramesWaitAndTheOldestIsRefused) {
-    server.on(40102).reply(wire::frameOf(NetCmd_OnlineLoginReply()));
-    ASSERT_TRUE(connectHall());
-    login();
-    ASSERT_TRUE(framesUntil([&] { return ui.events.size() == 2; }));
-    server.closeClients();
-    server.setListening(false);
-    ASSERT_TRUE(framesUntil([&] { return !hall()->isConnected(); }));
+    ASSERT_TRUE(loggedInThenDown());
     for (uint32_t i = 0; i < 17; ++i) sendFrame(hall(), fake::Frame(static_cast<uint16_t>(44200 + i)).u32(i));
     EXPECT_EQ(hall()->getPendingCount(), 16u);
     EXPECT_TRUE(hall()->dropPendingFrame(44205));
