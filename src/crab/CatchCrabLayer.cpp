@@ -28,7 +28,6 @@
 #include "engine/ui/ListView.h"
 #include "fishing/cannon/CannonSprite.h"
 #include "fishing/fish/UniformAcceMT.h"
-#include "fishing/table/GameFishingLayer.h"
 #include "net/COnlineServer.h"
 #include "net/MessageRoutes.h"
 #include "net/msg/CrabMsgs.h"
@@ -36,6 +35,7 @@
 #include "platform/PlatformAPI.h"
 #include "shell/ScreenArt.h"
 #include "shell/ShopScreen.h"
+#include "shell/TableScreen.h"
 #include "shell/TipPanel.h"
 #include "shell/UICtr.h"
 #include "shell/UILayerKey.h"
@@ -171,7 +171,7 @@ eng::ActionInterval* framesOnce(const char* pattern, int first, int last, float 
     return ScreenArt::once(ScreenArt::frames(pattern, first, last, delay));
 }
 
-GameFishingLayer* fishingTable() { return UICtr::shareUICtr()->find<GameFishingLayer>(UILK_GameFishingLayer); }
+TableScreen* fishingTable() { return UICtr::shareUICtr()->find<TableScreen>(UILK_GameFishingLayer); }
 
 } // namespace
 
@@ -951,7 +951,7 @@ void CatchCrabLayer::showEscape(CrabItem* crab, bool afterReply) {
 // --- opening and closing ---------------------------------------------------------------------------
 
 void CatchCrabLayer::stopLeaveChecks(bool stop) {
-    GameFishingLayer* table = fishingTable();
+    TableScreen* table = fishingTable();
     if (!table) return;
     if (stop) {
         table->pauseLeaveChecks();
@@ -1015,7 +1015,7 @@ void CatchCrabLayer::deactivate() {
         eng::Director::getInstance()->getEventDispatcher()->removeEventListener(touchListener_.get());
         touchListener_.reset();
     }
-    if (GameFishingLayer* table = fishingTable()) {
+    if (TableScreen* table = fishingTable()) {
         stopLeaveChecks(false);
         if (CannonSprite* mine = table->getMyCannon()) mine->updateZS(Player::currentPlayer()->getDimondNum());
     }

@@ -7,10 +7,10 @@
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/TransformActions.h"
 #include "fishing/cannon/CannonSprite.h"
-#include "fishing/table/GameFishingLayer.h"
 #include "net/COnlineServer.h"
 #include "net/msg/PlayerMsgs.h"
 #include "shell/LobbyScreen.h"
+#include "shell/TableScreen.h"
 #include "shell/TipPanel.h"
 #include "shell/UICtr.h"
 #include "shell/UILayerKey.h"
@@ -37,13 +37,13 @@ void CannonDelegatePanel::onTouchEnded(eng::Touch*, eng::Event*) { moved_ = fals
 
 namespace CannonPanelSteps {
 
-GameFishingLayer* activeTable() {
-    auto* table = UICtr::shareUICtr()->find<GameFishingLayer>(UILK_GameFishingLayer);
+TableScreen* activeTable() {
+    auto* table = UICtr::shareUICtr()->find<TableScreen>(UILK_GameFishingLayer);
     return table && table->isActivate() ? table : nullptr;
 }
 
 CannonSprite* ownCannon() {
-    GameFishingLayer* table = activeTable();
+    TableScreen* table = activeTable();
     return table ? table->getMyCannon() : nullptr;
 }
 

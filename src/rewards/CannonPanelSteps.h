@@ -10,7 +10,7 @@
 #include "shell/SessionSubscription.h"
 
 class CannonSprite;
-class GameFishingLayer;
+class TableScreen;
 
 class CannonDelegatePanel : public BaseTouchPanel, public CDrenakServerDelg {
 public:
@@ -33,7 +33,7 @@ private:
 
 namespace CannonPanelSteps {
 // The fishing table when it is registered and open, else null.
-GameFishingLayer* activeTable();
+TableScreen* activeTable();
 // The local seat's cannon at the open table, else null.
 CannonSprite* ownCannon();
 // Opens the backpack (made when absent) and asks the hall server for the item list.

@@ -3,9 +3,11 @@
 // snapshot, seats the players and starts the scene; the busy spinner and the message box look at
 // its state; the purchase code reads its room kind; the top-up offer pauses its idle checks; the
 // back key asks it whether to leave; it is told when the application leaves the foreground and
-// comes back. The fishing table implements it.
+// comes back; the shop, backpack, reward, chat and crab screens use its cannon, item buttons and
+// chat tips. The fishing table implements it.
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 #include "engine/scene/Layer.h"
 #include "shell/AppLifeScreen.h"
@@ -13,11 +15,15 @@
 #include "shell/RoomScreen.h"
 
 namespace eng {
+class Menu;
 class MenuItemSprite;
-}
+} // namespace eng
+class CannonSprite;
 class LoadingCircleLayer;
 class Player;
+class TableItemButton;
 enum CANNOT_TYPE : int;
+enum PlayerPos : int;
 enum RoomType : int;
 
 class TableScreen : public eng::Layer, public DRBasePanelDelegate, public RoomScreen, public AppLifeScreen {
@@ -66,6 +72,40 @@ public:
     virtual LoadingCircleLayer* getBcjbLoading() const = 0;
     virtual void pauseLeaveChecks() = 0;
     virtual void resumeLeaveChecks() = 0;
+    // The top-up button shows when my gold is below one shot in a room that sells it.
+    virtual void updateBcjbBtnVisible() = 0;
+
+    // --- the screens over the table: my seat and cannon, the room kind, today's shots ----------
+    // My seat as the table shows it (the chat tips go over it).
+    virtual PlayerPos getMyPostion() const = 0;
+    // My seat's cannon, null while the seat is empty.
+    virtual CannonSprite* getMyCannon() const = 0;
+    // The room kind (1-4 and 13 ordinary rooms, 21-24 and 31-34 the other classes).
+    virtual int getRoomType() const = 0;
+    // The shots left today under the bullet limit.
+    virtual int getBulletNum() const = 0;
+
+    // --- the item buttons: the three consumables and the warhead column ---------------------------
+    virtual TableItemButton* getJmzbBtn() const = 0;
+    virtual TableItemButton* getZmzxBtn() const = 0;
+    virtual TableItemButton* getHjhlBtn() const = 0;
+    // The button that opens the warhead column, and the column's menu (entries tagged by item id).
+    virtual eng::MenuItemSprite* getSsdwBtn() const = 0;
+    virtual eng::Menu* getSsdwMenu() const = 0;
+    // Opens or closes the warhead column (`closeOnly` only closes it).
+    virtual void ssdwMenuBeTouched(bool closeOnly) = 0;
+    // The drill icon on my cannon shows the item.
+    virtual void setSSDWIconByItemId(int itemId) = 0;
+    // The drill item charges my cannon.
+    virtual void onSSDWBeTouched() = 0;
+    // A touch of the table places the chosen warhead of the column (cleared once it is placed).
+    virtual void setIsHJDTBeUse(bool on) = 0;
+    // The sight over the table shows (pulsing) or hides.
+    virtual void setSightingIconVisible(bool visible, bool pulsing) = 0;
+
+    // --- the chat: a face or a text over a seat, by screen seat ----------------------------------
+    virtual void showFaceTip(int screenSeat, int face) = 0;
+    virtual void showFontTip(int screenSeat, const std::string& text) = 0;
 
 protected:
     ~TableScreen() override = default;

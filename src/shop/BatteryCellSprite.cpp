@@ -16,12 +16,12 @@
 #include "engine/graphics/Sprite.h"
 #include "engine/menu/Menu.h"
 #include "fishing/cannon/CannonSprite.h"
-#include "fishing/table/GameFishingLayer.h"
 #include "net/COnlineServer.h"
 #include "net/msg/ShopMsgs.h"
 #include "platform/PlatformAPI.h"
 #include "shell/RenewalScreen.h"
 #include "shell/ScreenArt.h"
+#include "shell/TableScreen.h"
 #include "shell/TipPanel.h"
 #include "shell/UICtr.h"
 #include "shell/UILayerKey.h"
@@ -61,8 +61,8 @@ void closeBackpackIfOpen() {
     if (PlayBackpackPanel* pack = openBackpack()) pack->deactivate();
 }
 
-GameFishingLayer* activeTable() {
-    auto* table = UICtr::shareUICtr()->find<GameFishingLayer>(UILK_GameFishingLayer);
+TableScreen* activeTable() {
+    auto* table = UICtr::shareUICtr()->find<TableScreen>(UILK_GameFishingLayer);
     return table && table->isActivate() ? table : nullptr;
 }
 
@@ -350,7 +350,7 @@ void BatteryDetailCell::zhuangbeiBtnTouched(eng::Ref*) {
     }
     auto* pack = ctr->find<PlayBackpackPanel>(UILK_PlayBackpackPanel);
     if (pack) pack->sendZhuangbeiMsgByItemIdAndLevel(itemId_, shownLevel_);
-    if (GameFishingLayer* table = activeTable()) {
+    if (TableScreen* table = activeTable()) {
         if (CannonSprite* mine = table->getMyCannon())
             mine->cannonSwithInBackpackByItemIdAndLevel(itemId_, shownLevel_);
     }

@@ -14,10 +14,10 @@
 #include "engine/graphics/ProgressTimer.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/menu/Menu.h"
-#include "fishing/table/GameFishingLayer.h"
 #include "net/COnlineServer.h"
 #include "platform/PlatformAPI.h"
 #include "shell/ScreenArt.h"
+#include "shell/TableScreen.h"
 #include "shell/TipPanel.h"
 #include "shell/UICtr.h"
 #include "shell/UILayerKey.h"
@@ -64,8 +64,8 @@ std::string nameOf(int itemId) {
     return item && itemId >= 201 && itemId <= 217 ? item->ItemName : std::string();
 }
 
-GameFishingLayer* openTable() {
-    auto* table = UICtr::shareUICtr()->find<GameFishingLayer>(UILK_GameFishingLayer);
+TableScreen* openTable() {
+    auto* table = UICtr::shareUICtr()->find<TableScreen>(UILK_GameFishingLayer);
     return table && table->isActivate() ? table : nullptr;
 }
 
@@ -182,7 +182,7 @@ void ItemMIInGL::useItem(eng::Ref*) {
         if (!isColumnItem(itemId_)) {
             beTouched();
             COnlineServer::sharedOnlineServer()->sendMsg_UseItemMsg(itemId_);
-        } else if (GameFishingLayer* table = openTable()) {
+        } else if (TableScreen* table = openTable()) {
             startWarheadShot(*table, itemId_, kNoBulletsText);
         }
         return;
@@ -206,7 +206,7 @@ void ItemMIInGL::onPurchaseAnswered() {
     setEnabled(true);
 }
 
-bool ItemMIInGL::startWarheadShot(GameFishingLayer& table, int itemId, const std::string& limitText) {
+bool ItemMIInGL::startWarheadShot(TableScreen& table, int itemId, const std::string& limitText) {
     eng::MenuItemSprite* column = table.getSsdwBtn();
     if (column) column->setEnabled(false);
     table.ssdwMenuBeTouched(true);

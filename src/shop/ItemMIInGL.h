@@ -14,7 +14,7 @@ class Label;
 class ProgressTimer;
 class Sprite;
 }
-class GameFishingLayer;
+class TableScreen;
 
 class ItemMIInGL : public TableItemButton {
 public:
@@ -55,7 +55,7 @@ public:
     // Arms the table's shot of an item of the column: its button rests, the column closes and
     // shows the item, and unless the day's bullets are used up (the button is then usable again
     // and `limitText` shows, false) the item's entry of the column is marked and the table aims.
-    static bool startWarheadShot(GameFishingLayer& table, int itemId, const std::string& limitText);
+    static bool startWarheadShot(TableScreen& table, int itemId, const std::string& limitText);
 
     const char* typeName() const override { return "ItemMIInGL"; }
 

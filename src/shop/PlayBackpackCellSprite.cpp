@@ -8,7 +8,6 @@
 #include "engine/graphics/Label.h"
 #include "engine/menu/Menu.h"
 #include "fishing/cannon/CannonSprite.h"
-#include "fishing/table/GameFishingLayer.h"
 #include "net/COnlineServer.h"
 #include "net/msg/ShopMsgs.h"
 #include "platform/PlatformAPI.h"
@@ -16,6 +15,7 @@
 #include "shell/RenewalScreen.h"
 #include "shell/ScreenArt.h"
 #include "shell/SocialHooks.h"
+#include "shell/TableScreen.h"
 #include "shell/TipPanel.h"
 #include "shell/UICtr.h"
 #include "shell/UILayerKey.h"
@@ -26,8 +26,8 @@
 
 namespace {
 
-GameFishingLayer* activeTable() {
-    auto* table = UICtr::shareUICtr()->find<GameFishingLayer>(UILK_GameFishingLayer);
+TableScreen* activeTable() {
+    auto* table = UICtr::shareUICtr()->find<TableScreen>(UILK_GameFishingLayer);
     return table && table->isActivate() ? table : nullptr;
 }
 
@@ -165,7 +165,7 @@ void PlayBackpackCellSprite::useBtnTouched(eng::Ref*) {
     if (itemId_ >= 401 && itemId_ <= 403) PlatformAPI::TDSDEvent(kChestEvents[itemId_ - 401]);
     UICtr::playEffect("open_wnd.mp3", false, false);
     UICtr* ctr = UICtr::shareUICtr();
-    GameFishingLayer* table = activeTable();
+    TableScreen* table = activeTable();
     if (table) {
         table->closeTuoguan();
         if (CannonSprite* mine = table->getMyCannon()) mine->unschedule(&CannonSprite::shot);

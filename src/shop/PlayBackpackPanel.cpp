@@ -22,7 +22,6 @@
 #include "engine/graphics/Sprite.h"
 #include "engine/menu/Menu.h"
 #include "fishing/cannon/CannonSprite.h"
-#include "fishing/table/GameFishingLayer.h"
 #include "net/COnlineServer.h"
 #include "net/MessageRoutes.h"
 #include "net/msg/PlayerMsgs.h"
@@ -35,6 +34,7 @@
 #include "shell/MyMenuItemSprite.h"
 #include "shell/ReplyRoute.h"
 #include "shell/ScreenArt.h"
+#include "shell/TableScreen.h"
 #include "shell/TipPanel.h"
 #include "shell/UICtr.h"
 #include "shell/UILayerKey.h"
@@ -81,8 +81,8 @@ int listOfType(int type) {
     }
 }
 
-GameFishingLayer* activeTable() {
-    auto* table = UICtr::shareUICtr()->find<GameFishingLayer>(UILK_GameFishingLayer);
+TableScreen* activeTable() {
+    auto* table = UICtr::shareUICtr()->find<TableScreen>(UILK_GameFishingLayer);
     return table && table->isActivate() ? table : nullptr;
 }
 
@@ -284,18 +284,16 @@ void PlayBackpackPanel::afterScale() {
 }
 
 void PlayBackpackPanel::pauseTableIdleCheck(bool paused) {
-    GameFishingLayer* table = activeTable();
+    TableScreen* table = activeTable();
     if (!table) return;
     if (paused) {
-        table->unschedule("checkLeftGame");
-        table->unschedule("updateLeftGameTL");
+        table->pauseLeaveChecks();
         return;
     }
-    // The table runs its idle check in the normal rooms only.
+    // The table runs its idle check in the normal rooms only; a shown leave countdown goes on
+    // from where the backpack paused it.
     if (table->currentRoomBelongToRoomType() != 1) return;
-    table->schedule([table](float dt) { table->checkLeftGame(dt); }, 1.0f, "checkLeftGame");
-    // A shown leave countdown goes on from where the backpack paused it.
-    if (table->getLeftGameTipBg() && table->getLeftGameTipBg()->isVisible()) table->resumeLeftGameCountdown();
+    table->resumeLeaveChecks();
 }
 
 void PlayBackpackPanel::applyExchangeVisibility() {
@@ -551,7 +549,7 @@ bool PlayBackpackPanel::onMessage(int id, MsgParam& param) {
 
 bool PlayBackpackPanel::admitsAtTable(uint32_t itemId) {
     if (itemId < 501 || itemId > 571) return true;
-    GameFishingLayer* table = activeTable();
+    TableScreen* table = activeTable();
     if (!table || table->currentRoomBelongToRoomType() != 1) return true;
     const NewRoomConfig* room = NewRoomList::getConfigByRoomIdOnlineId(table->getRoomType(), 1);
     // Without the room's range nothing tells the cannons apart: they are all kept.
@@ -631,7 +629,7 @@ void PlayBackpackPanel::onUpgradeReply(MsgParam& param) {
     Player* me = Player::currentPlayer();
     me->setDimondNum(saturateToInt(static_cast<int64_t>(me->getDimondNum()) - up.diamondsSpent));
     if (auto* lobby = ctr->find<LobbyScreen>(UILK_ChooseRoomLayer)) lobby->updateView();
-    if (GameFishingLayer* table = activeTable()) {
+    if (TableScreen* table = activeTable()) {
         if (CannonSprite* mine = table->getMyCannon()) {
             mine->updateZS(me->getDimondNum());
             if (me->getItemTimeFromBackpackById(itemId) > 0)
@@ -688,7 +686,7 @@ void PlayBackpackPanel::crabTouched(eng::Ref*) {
     UICtr::playEffect("close_wnd.mp3", false, false);
     afterScale();
     UICtr* ctr = UICtr::shareUICtr();
-    GameFishingLayer* table = activeTable();
+    TableScreen* table = activeTable();
     if (!table) {
         // The lobby's quick start takes the player to a table, which then opens the crab game.
         ctr->setIsGoGameByBackpack(true);

@@ -27,7 +27,6 @@
 #include "engine/menu/Menu.h"
 #include "engine/services/FileUtils.h"
 #include "engine/ui/ScrollView.h"
-#include "fishing/table/GameFishingLayer.h"
 #include "net/COnlineServer.h"
 #include "net/MessageRoutes.h"
 #include "net/msg/PlayerMsgs.h"
@@ -38,6 +37,7 @@
 #include "shell/MyMenuItemSprite.h"
 #include "shell/ReplyRoute.h"
 #include "shell/ScreenArt.h"
+#include "shell/TableScreen.h"
 #include "shell/TipPanel.h"
 #include "shell/UICtr.h"
 #include "shell/UILayerKey.h"
@@ -110,7 +110,7 @@ eng::Node* counter(const char* icon, eng::Label*& label) {
     return plate;
 }
 
-GameFishingLayer* openTable() { return UICtr::shareUICtr()->find<GameFishingLayer>(UILK_GameFishingLayer); }
+TableScreen* openTable() { return UICtr::shareUICtr()->find<TableScreen>(UILK_GameFishingLayer); }
 
 void showTip(const char* text) { TipPanel::showTipPanel(text, nullptr, nullptr, TipPanelType_OK); }
 
@@ -605,7 +605,7 @@ bool ShopPanel::onMessage(int id, MsgParam& param) {
 
 // The table's item buttons that wait for the answer to their purchase with diamonds.
 void ShopPanel::answerTableItems() {
-    GameFishingLayer* table = openTable();
+    TableScreen* table = openTable();
     if (!table) return;
     std::vector<eng::Node*> buttons = {table->getJmzbBtn(), table->getZmzxBtn(), table->getHjhlBtn()};
     if (eng::Menu* column = table->getSsdwMenu()) {
@@ -634,7 +634,7 @@ void ShopPanel::onItemBought(const NetCmd_BuyItemByDiamondReply& reply) {
     const ItemConfig* item = ItemList::getItemById(itemId);
     const std::string name = item ? item->ItemName : std::string();
 
-    GameFishingLayer* table = openTable();
+    TableScreen* table = openTable();
     // A bought item is used at once only when it reached the backpack: otherwise the button would
     // buy it again.
     const bool owned = me->getNumfromBackpackById(itemId) > 0;
@@ -711,7 +711,7 @@ void ShopPanel::onDelayTip(float) {
 
 void ShopPanel::getRechargeFeedback(float) {
     UICtr* ctr = UICtr::shareUICtr();
-    if (GameFishingLayer* table = openTable()) {
+    if (TableScreen* table = openTable()) {
         if (LoadingCircleLayer* spinner = table->getBcjbLoading()) spinner->deactivate();
         table->updateBcjbBtnVisible();
         table->setIsBcjbing(false);

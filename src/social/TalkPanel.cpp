@@ -12,7 +12,6 @@
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/SpriteFrame.h"
 #include "engine/menu/Menu.h"
-#include "fishing/table/GameFishingLayer.h"
 #include "net/COnlineServer.h"
 #include "net/msg/TableMsgs.h"
 #include "platform/PlatformAPI.h"
@@ -20,8 +19,10 @@
 #include "shell/MyMenuItemSprite.h"
 #include "shell/ScreenArt.h"
 #include "shell/Selectors.h"
+#include "shell/TableScreen.h"
 #include "shell/TipPanel.h"
 #include "shell/UICtr.h"
+#include "shell/UILayerKey.h"
 
 #include <string>
 
@@ -29,7 +30,7 @@ namespace {
 
 constexpr float kTextSize = 35;
 
-GameFishingLayer* openTable() { return UICtr::shareUICtr()->find<GameFishingLayer>(GameFishingLayer::kLayerKey); }
+TableScreen* openTable() { return UICtr::shareUICtr()->find<TableScreen>(UILK_GameFishingLayer); }
 
 // Sends a chat line of its kind in 44009.
 void sendChat(uint16_t kind, const std::string& text) {
@@ -77,7 +78,7 @@ void TalkPicSprite::beTouched() {
     const std::string n = std::to_string(index_);
     UICtr::playEffect(("effect_face_" + n + ".mp3").c_str(), false, false);
     sendChat(NetCmd_TableChat::kKindFace, n);
-    if (GameFishingLayer* table = openTable()) table->showFaceTip(table->getMyPostion(), index_);
+    if (TableScreen* table = openTable()) table->showFaceTip(table->getMyPostion(), index_);
     PlatformAPI::TDSDEvent("渔场聊天表情" + n);
 }
 
@@ -191,7 +192,7 @@ void TalkPanel::sendTouched() {
     CUtility::filterString(text, false);
     text = CUtility::cutAtCharacter(text, NetCmd_TableChat::kMaxText);
     sendChat(NetCmd_TableChat::kKindText, text);
-    if (GameFishingLayer* table = openTable()) table->showFontTip(table->getMyPostion(), text);
+    if (TableScreen* table = openTable()) table->showFontTip(table->getMyPostion(), text);
     deactivate();
     PlatformAPI::TDSDEvent("渔场-聊天-发送");
 }

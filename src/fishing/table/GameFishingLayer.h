@@ -119,7 +119,7 @@ public:
     FH_PROPERTY_EX(bool, IsAutoShotting, false, override, override)
     FH_PROPERTY_EX(bool, IsAutoShotStats, false, override, override)
     FH_PROPERTY_EX(bool, IsLSLZPCacShot, false, , override)
-    FH_PROPERTY(bool, IsHJDTBeUse, false)
+    FH_PROPERTY_EX(bool, IsHJDTBeUse, false, , override)
     FH_PROPERTY_EX(bool, IsTGisVisible, true, override, override)
     FH_PROPERTY_EX(bool, IsSCisVisible, true, override, override)
     FH_PROPERTY_EX(int, BulletNum, 10000, override, override)
@@ -344,8 +344,8 @@ public:
     void showMsgTip(const std::string& text) { news_.showMsgTip(text); }
     void resetTip() { news_.resetTip(); }
     // The chat bubbles at a screen seat: a text, an emoticon (nothing above face 15).
-    void showFontTip(int screenSeat, const std::string& text) { chat_.showFontTip(screenSeat, text); }
-    void showFaceTip(int screenSeat, int face) { chat_.showFaceTip(screenSeat, face); }
+    void showFontTip(int screenSeat, const std::string& text) override { chat_.showFontTip(screenSeat, text); }
+    void showFaceTip(int screenSeat, int face) override { chat_.showFaceTip(screenSeat, face); }
     // The status box: the remaining-shots bar (the count and its share of the room's maximum) and
     // the ring of my last shots behind the ping.
     void updateBulletNum() override;
@@ -365,8 +365,8 @@ public:
     // The item menu: its column toggled (with `closeOnly` only closed), the drill's charge and
     // icon, the item buttons' counts, and its filling when the table opens (it adds no items).
     void ssdwMenuBeTouched(bool closeOnly) override { itemMenu_.toggleColumn(closeOnly); }
-    void onSSDWBeTouched() { itemMenu_.chargeDrill(); }
-    void setSSDWIconByItemId(int itemId) { itemMenu_.setDrillIcon(itemId); }
+    void onSSDWBeTouched() override { itemMenu_.chargeDrill(); }
+    void setSSDWIconByItemId(int itemId) override { itemMenu_.setDrillIcon(itemId); }
     void updateItemCount() { itemMenu_.updateItemCount(); }
     void createSSDWMenu() { itemMenu_.fill(); }
     // The aiming aids: the arrow over my cannon when the table opens (5 s, 2 s in room type 22),

@@ -272,7 +272,7 @@ void GameFishingLayer::pauseLeaveChecks() {
 
 void GameFishingLayer::resumeLeaveChecks() {
     schedule([this](float dt) { checkLeftGame(dt); }, 1.0f, "checkLeftGame");
-    if (LeftGameTipBg->isVisible()) resumeLeftGameCountdown();
+    if (LeftGameTipBg && LeftGameTipBg->isVisible()) resumeLeftGameCountdown();
 }
 
 void GameFishingLayer::showLeftGameTip() {
