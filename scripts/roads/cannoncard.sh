@@ -8,7 +8,7 @@ ROAD_SERVER_SECONDS=35  # the servers stop by themselves even if the script is k
 ROAD_SERVER_ARGS=()
 ROAD_HOST_ARGS=(
   --tap "640,360@6"          # the title screen is up by then
-  --tap "660,55@11"          # the lobby is open: its backpack button, last of the bottom row
+  --tap "775,55@11"          # the lobby is open: its backpack button, last of the bottom row
 )
 ROAD_SUMMARY="the backpack's function-cannon tab: the sakura cannon's card and preview"
 # What the road's check looks for in the host's and the servers' logs (N*TEXT: at least N times).

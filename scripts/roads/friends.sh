@@ -11,7 +11,7 @@ ROAD_SERVER_SECONDS=50  # the servers stop by themselves even if the script is k
 ROAD_SERVER_ARGS=(--vip 1)
 ROAD_HOST_ARGS=(
   --tap "640,360@6"          # the title screen is up by then
-  --tap "200,55@10"          # the lobby is open: its friends button
+  --tap "315,55@10"          # the lobby is open: its friends button, after the exchange button
   --tap "962,457@13"         # the first friend's give button: the free gift of the day
   --tap "872,457@15"         # its collect button: the 5000 gold
   --tap "640,235@16.5"       # the OK of the box that names the friend and the gold

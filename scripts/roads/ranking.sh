@@ -11,7 +11,7 @@ ROAD_SERVER_ARGS=(--vip 1)
 ROAD_HOST_ARGS=(
   --resources devassets/ranking
   --tap "640,360@6"          # the title screen is up by then
-  --tap "430,55@10"          # the lobby is open: its ranking button
+  --tap "545,55@10"          # the lobby is open: its ranking button
   --tap "1067,515@13"        # the first row's vote button
   --tap "1067,439@14.5"      # the second row's vote button
   --tap "437,368@16.5"       # the third row: its player card
