@@ -3,6 +3,7 @@
 // window acts. Each case opens its screen over the real dispatch, fills its list from a reply and
 // names the row buttons; the test picks the hidden one nearest the window (on the screen) and a
 // shown one by the view's own rectangle.
+#include "support/DataFixtures.h"
 #include "support/ScreenTest.h"
 
 #include "data/ExchangeConfig.h"
@@ -238,16 +239,7 @@ Shown picker(ScrolledLists& t) {
 }
 
 Shown chooser(ScrolledLists& t) {
-    Player* me = Player::currentPlayer();
-    me->clearBackpack();
-    for (int id = 301; id <= 308; ++id) {
-        auto* rose = new ItemConfig();
-        rose->ItemID = id;
-        rose->ItemType = 12;
-        rose->ResName = "item_" + std::to_string(id) + ".png";
-        ItemList::SharedItemList()->adopt(rose);
-        me->addBackpackNewsToVec(id, 1, 0, 0, 0);
-    }
+    fh_test::giftsInBackpack(301, 308);
     ChooseItemLayer* strip = ChooseItemLayer::create();
     strip->setName("strip");
     strip->setPosition(100, 100);

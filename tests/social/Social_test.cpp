@@ -1,6 +1,7 @@
 // The social screens over their real dispatch: the player card, the composers and the session
 // they send on, the mailbox and its message view, the friends window, the friend rows' gold and
 // the friend picker; and the hostile bodies of their replies.
+#include "support/DataFixtures.h"
 #include "support/ScreenTest.h"
 
 #include "data/CUtility.h"
@@ -1048,16 +1049,7 @@ TEST_F(SocialTest, ACollectCreditsTheGoldAndTheBackpacksGiveOpensThePicker) {
 }
 
 TEST_F(SocialTest, TheGiftListScrollsPastFiveItemsAndPicksOnlyInItsWindow) {
-    Player* me = Player::currentPlayer();
-    me->clearBackpack();
-    for (int id = 301; id <= 308; ++id) {
-        auto* rose = new ItemConfig();
-        rose->ItemID = id;
-        rose->ItemType = 12;
-        rose->ResName = "item_" + std::to_string(id) + ".png";
-        ItemList::SharedItemList()->adopt(rose);
-        me->addBackpackNewsToVec(id, 1, 0, 0, 0);
-    }
+    fh_test::giftsInBackpack(301, 308);
     // The strip's corner at (100, 100): the item box centred at (170, 165); the list's window
     // 570 wide from x 262.5, its entries 110 apart from x 317.5, their middle at y 165.5.
     ChooseItemLayer* strip = ChooseItemLayer::create();

@@ -4,6 +4,8 @@
 // writable folder (tables under the MD5 of their names) and a package folder. Header-only, free of
 // any test framework, so that benchmarks and fuzz targets can use it too.
 #include "data/CUtility.h"
+#include "data/ItemConfig.h"
+#include "data/Player.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -334,6 +336,21 @@ inline void makeGameTables(const DataFolders& dirs, const GameTableSizes& sizes,
     dirs.putStored("roomConfig.aps", tables.bytes());
     dirs.putStored("newResourcesConfig.aps", resources.bytes());
     dirs.putStored("globalParam.aps", params.bytes());
+}
+
+// My backpack holds one each of the gift items (type 12) `firstId` to `lastId`, with their rows
+// in the item table: what the gift chooser lists.
+inline void giftsInBackpack(int firstId, int lastId) {
+    Player* me = Player::currentPlayer();
+    me->clearBackpack();
+    for (int id = firstId; id <= lastId; ++id) {
+        auto* gift = new ItemConfig();
+        gift->ItemID = id;
+        gift->ItemType = 12;
+        gift->ResName = "item_" + std::to_string(id) + ".png";
+        ItemList::SharedItemList()->adopt(gift);
+        me->addBackpackNewsToVec(id, 1, 0, 0, 0);
+    }
 }
 
 } // namespace fh_test
