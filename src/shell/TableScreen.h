@@ -75,13 +75,12 @@ public:
     // The top-up button shows when my gold is below one shot in a room that sells it.
     virtual void updateBcjbBtnVisible() = 0;
 
-    // --- the screens over the table: my seat and cannon, the room kind, today's shots ----------
+    // --- the screens over the table: my seat and cannon, today's shots (the room kind is the
+    // room screen's getRoomType) ---------------------------------------------------------------
     // My seat as the table shows it (the chat tips go over it).
     virtual PlayerPos getMyPostion() const = 0;
     // My seat's cannon, null while the seat is empty.
     virtual CannonSprite* getMyCannon() const = 0;
-    // The room kind (1-4 and 13 ordinary rooms, 21-24 and 31-34 the other classes).
-    virtual int getRoomType() const = 0;
     // The shots left today under the bullet limit.
     virtual int getBulletNum() const = 0;
 
