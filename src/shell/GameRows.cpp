@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "data/MiniGameRoomCfg.h"
 #include "net/BlackJackOnline.h"
 #include "net/COnlineServer.h"
 #include "net/FQZSOnline.h"
@@ -24,6 +25,11 @@ OnlineSession* sessionOf() {
 }
 
 OnlineSession* hallSession() { return COnlineServer::sharedOnlineServer(); }
+
+template <class List>
+const BettingRoomCfg* roomOf(int type) {
+    return List::getConfigByType(type);
+}
 
 template <class Session>
 void logInMiniGame(int userId, const char* key, const std::string& device, int channel, int screen, int version,
@@ -60,8 +66,8 @@ const GameRow kRows[] = {
     {GAME_ID_HALL, "hall", &hallSession, HallMsg::Login, 0,
      // keys: room choice, table, chat, ranking
      0, 0, 0, 0,
-     // entry: betting, fresh room choice
-     false, false,
+     // entry: betting, fresh room choice, room table
+     false, false, nullptr,
      // station: digit, tag, tile pictures and label, analytics, store key, pack, its errors, loader
      0, 0, nullptr, nullptr, nullptr, 0, 0, nullptr, nullptr, nullptr, nullptr, nullptr, 0, nullptr, nullptr,
      // back-key rules, told of life, ends on background, on foreground, purchase base, kept on maintenance
@@ -70,8 +76,8 @@ const GameRow kRows[] = {
      nullptr, &wireHall},
     {GAME_ID_BLACKJACK, "blackjack", &sessionOf<BlackJackOnline>, BlackJackMsg::Login, BlackJackMsg::EnterRoom,
      UILK_BJChooseRoomPanel, UILK_BlackJackGameLayer, UILK_BJTalkPanel, 0,
-     // entry: betting, fresh room choice
-     false, true,
+     // entry: betting, fresh room choice, room table
+     false, true, nullptr,
      // station: digit, tag, tile pictures and label, analytics, store key, pack, its errors, loader
      '1', 888, "sg_jqqdIcon.png", "bjGameIconInQZYZ.png", "font_jijiangtuichu.png", -1, 100, nullptr,
      "is_down_BlackJack", "bj/", "zip_bj_android_jianti.zip", &JavaPackListener::onBJResUnZIP, 1009, "21点资源下载失败",
@@ -82,8 +88,8 @@ const GameRow kRows[] = {
      &logInMiniGame<BlackJackOnline>, &wireMiniGame<BlackJackOnline, BlackJackOnlineDelg>},
     {GAME_ID_SLWH, "forest party", &sessionOf<SLWHOnline>, SLWHMsg::Login, SLWHMsg::EnterRoom, UILK_SLWHChooseRoomPanel,
      UILK_SLWHGameLayer, UILK_SLWHTalkPanel, UILK_SLWHRankPanel,
-     // entry: betting, fresh room choice
-     true, false,
+     // entry: betting, fresh room choice, room table
+     true, false, &roomOf<SLWHRoomList>,
      // station: digit, tag, tile pictures and label, analytics, store key, pack, its errors, loader
      '2', 887, "sg_slwhIcon.png", "sg_slwhIcon.png", "sg_font_slwh.png", 111, 60, "驿站-森林舞会", "is_down_SLWH",
      "slwh/", "zip_slwh_android_jianti_1128_1538.zip", &JavaPackListener::onSLWHResUnZIP, 1010, "森林舞会资源下载失败",
@@ -94,8 +100,8 @@ const GameRow kRows[] = {
      &logInMiniGame<SLWHOnline>, &wireMiniGame<SLWHOnline, SLWHOnlineDelg>},
     {GAME_ID_FQZS, "birds and beasts", &sessionOf<FQZSOnline>, FQZSMsg::Login, FQZSMsg::EnterRoom,
      UILK_FQZSChooseRoomPanel, UILK_FQZSGameLayer, UILK_FQZSTalkPanel, UILK_FQZSRankPanel,
-     // entry: betting, fresh room choice
-     true, false,
+     // entry: betting, fresh room choice, room table
+     true, false, &roomOf<FQZSRoomList>,
      // station: digit, tag, tile pictures and label, analytics, store key, pack, its errors, loader
      '3', 886, "sg_fqzsIcon.png", "sg_fqzsIcon.png", nullptr, 0, 0, "驿站-飞禽走兽", "is_down_FQZS", "fqzs/",
      "zip_fqzs_android_jianti_1128_1538.zip", &JavaPackListener::onFQZSResUnZIP, 1015, "飞禽走兽资源下载失败",
@@ -106,8 +112,8 @@ const GameRow kRows[] = {
      &logInMiniGame<FQZSOnline>, &wireMiniGame<FQZSOnline, FQZSOnlineDelg>},
     {GAME_ID_SGJ, "fruit machine", &sessionOf<SGJOnline>, SGJMsg::Login, SGJMsg::EnterRoom, UILK_SGJChooseRoomPanel,
      UILK_SGJGameLayer, UILK_SGJTalkPanel, UILK_SGJRankPanel,
-     // entry: betting, fresh room choice
-     true, false,
+     // entry: betting, fresh room choice, room table
+     true, false, &roomOf<SGJRoomList>,
      // station: digit, tag, tile pictures and label, analytics, store key, pack, its errors, loader
      '4', 885, "sg_sgjIcon.png", "sg_sgjIcon.png", nullptr, 0, 0, "驿站-水果机", "is_down_SGJ", "sgj/",
      "zip_sgj_android_jianti_1128_1538.zip", &JavaPackListener::onSGJResUnZIP, 1016, "水果机资源下载失败",

@@ -15,6 +15,7 @@
 
 #include "shell/GameId.h"
 
+class BettingRoomCfg;
 class CDrenakServer;
 class JavaPackListener;
 class OnlineSession;
@@ -59,6 +60,9 @@ struct GameRow {
     bool betting;
     // The room choice is made anew at each opening and leaves the map when the table opens.
     bool freshRooms;
+    // A betting game's row of its room table by room type (null: none of that type, or no such
+    // table).
+    const BettingRoomCfg* (*roomOfType)(int roomType);
 
     // --- the station: tile and pack ----------------------------------------------------------
     char stationDigit; // its digit in the switch "openSmallGames"

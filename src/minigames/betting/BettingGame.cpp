@@ -1,6 +1,5 @@
 #include "minigames/betting/BettingGame.h"
 
-#include "data/MiniGameRoomCfg.h"
 #include "net/OnlineSession.h"
 #include "net/msg/FQZSIds.h"
 #include "net/msg/SGJIds.h"
@@ -22,10 +21,6 @@ OnlineSession* sessionOf() {
 template <GAME_ID Game>
 CDrenakServer* connectionOf() {
     return games::connectionOf(Game);
-}
-template <class List>
-const BettingRoomCfg* roomOf(int type) {
-    return List::getConfigByType(type);
 }
 
 } // namespace
@@ -52,7 +47,7 @@ const GameValues& forestParty() {
                                    5,
                                    &sessionOf<GAME_ID_SLWH>,
                                    &connectionOf<GAME_ID_SLWH>,
-                                   &roomOf<SLWHRoomList>};
+                                   row.roomOfType};
     return values;
 }
 
@@ -78,7 +73,7 @@ const GameValues& birdsAndBeasts() {
                                    6,
                                    &sessionOf<GAME_ID_FQZS>,
                                    &connectionOf<GAME_ID_FQZS>,
-                                   &roomOf<FQZSRoomList>};
+                                   row.roomOfType};
     return values;
 }
 
@@ -104,7 +99,7 @@ const GameValues& fruitMachine() {
                                    5,
                                    &sessionOf<GAME_ID_SGJ>,
                                    &connectionOf<GAME_ID_SGJ>,
-                                   &roomOf<SGJRoomList>};
+                                   row.roomOfType};
     return values;
 }
 
