@@ -22,6 +22,7 @@
 #include "engine/services/FileUtils.h"
 #include "engine/services/HttpClient.h"
 #include "net/MessageRoutes.h"
+#include "net/msg/PlayerMsgs.h"
 #include "platform/PlatformAPI.h"
 #include "shell/LobbyScreen.h"
 #include "shell/MyMenuItemSprite.h"

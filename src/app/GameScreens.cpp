@@ -209,6 +209,7 @@ void openFriendPicker(int itemId) { SelectFriendPanel::openForItem(itemId); }
 
 void installGameScreens() {
     LayerRegistry::install(kScreens, std::size(kScreens));
+    installMiniGameLoaders();
     TableItemButton::setMaker(&makeItemButton);
     CannonPreview::setMaker(&makeCannonPreview);
     BackpackIcon::setMaker(&makeBackpackIcon);

@@ -6,3 +6,7 @@
 // Installs the game's screens. The desktop host, the tests and every other program that builds
 // the game call it once before the application launches; calling it again changes nothing.
 void installGameScreens();
+
+// Registers the station's loader of each mini-game into the game's row (app/MiniGameLoaders.cpp);
+// installGameScreens does it.
+void installMiniGameLoaders();

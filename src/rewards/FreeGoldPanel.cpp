@@ -19,16 +19,13 @@
 #include "engine/menu/Menu.h"
 #include "engine/menu/MenuItem.h"
 #include "engine/services/UserDefault.h"
-#include "net/BlackJackOnline.h"
 #include "net/COnlineServer.h"
-#include "net/FQZSOnline.h"
 #include "net/MessageRoutes.h"
-#include "net/SGJOnline.h"
-#include "net/SLWHOnline.h"
 #include "net/msg/RewardMsgs.h"
 #include "platform/PlatformAPI.h"
 #include "rewards/FreeGoldItems.h"
 #include "shell/DRInputFrame.h"
+#include "shell/GameRows.h"
 #include "shell/ItemsReceived.h"
 #include "shell/LobbyScreen.h"
 #include "shell/MyMenuItemSprite.h"
@@ -118,19 +115,6 @@ MyMenuItemSprite* button(eng::Menu* menu, MMISType look, const char* title, cons
     b->setPosition(at);
     menu->addChild(b);
     return b;
-}
-
-// The session of the current game (1 hall, 2 blackjack, 3 forest party, 4 birds and beasts, 5
-// fruit machine).
-OnlineSession* sessionOfCurrentGame() {
-    switch (UICtr::shareUICtr()->getGameId()) {
-    case GAME_ID_HALL: return COnlineServer::sharedOnlineServer();
-    case GAME_ID_BLACKJACK: return BlackJackOnline::getInstance();
-    case GAME_ID_SLWH: return SLWHOnline::getInstance();
-    case GAME_ID_FQZS: return FQZSOnline::getInstance();
-    case GAME_ID_SGJ: return SGJOnline::getInstance();
-    }
-    return nullptr;
 }
 
 // The pattern with its "%s" replaced by the text (texts are never used as formats).
@@ -493,7 +477,7 @@ void FreeGoldPanel::nothingOnBoard() {
 
 void FreeGoldPanel::onAppEnterFg() {
     if (!tabs_[kGoodReview] || tabs_[kGoodReview]->isEnabled() || !wentToStore_) return;
-    if (OnlineSession* session = sessionOfCurrentGame()) session->sendOnlineRecord(NetCmd_GoodReviewReward());
+    if (OnlineSession* session = games::sessionOfCurrentGame()) session->sendOnlineRecord(NetCmd_GoodReviewReward());
 }
 
 // --- requests ------------------------------------------------------------------------------------------

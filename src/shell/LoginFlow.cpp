@@ -2,7 +2,6 @@
 // errors and the chains of panels due after login and after a table.
 #include "shell/LoginFlow.h"
 
-#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -23,12 +22,8 @@
 #include "engine/services/FileUtils.h"
 #include "engine/services/HttpClient.h"
 #include "engine/services/UserDefault.h"
-#include "net/BlackJackOnline.h"
 #include "net/CLoginServer.h"
 #include "net/COnlineServer.h"
-#include "net/FQZSOnline.h"
-#include "net/SGJOnline.h"
-#include "net/SLWHOnline.h"
 #include "net/SocketCtr.h"
 #include "net/msg/HallSessionMsgs.h"
 #include "net/msg/LoginMsgs.h"
@@ -38,6 +33,7 @@
 #include "net/msg/RoomMsgs.h"
 #include "platform/PlatformAPI.h"
 #include "shell/AccountLoginScreen.h"
+#include "shell/GameRows.h"
 #include "shell/LayerRegistry.h"
 #include "shell/LoadingCircleLayer.h"
 #include "shell/LoadingLayer.h"
@@ -71,22 +67,20 @@ void setDigit(std::string& text, size_t position) {
 
 TitleLayer* titleLayer(const UICtr& ctr) { return ctr.find<TitleLayer>(UILK_TitleLayer); }
 
-// The five game sessions in the order they are closed, the fruit machine's last.
-std::array<OnlineSession*, 5> gameSessions() {
-    return {COnlineServer::sharedOnlineServer(), BlackJackOnline::getInstance(), SLWHOnline::getInstance(),
-            FQZSOnline::getInstance(), SGJOnline::getInstance()};
-}
-
-// Closes every game session but `keep` (null closes them all).
+// Closes every game session but `keep` (null closes them all), in game order.
 void closeGameSessionsExcept(const OnlineSession* keep) {
-    for (OnlineSession* session : gameSessions())
+    for (const GameRow& game : games::all()) {
+        OnlineSession* session = game.session();
         if (session != keep) session->closeConnect();
+    }
 }
 
-// Closes the login server and the game sessions, the fruit machine's only when asked.
-void closeConnections(bool withFruitMachine) {
+// Closes the login server and the game sessions; without `all`, the sessions whose rows keep
+// them open through a maintenance message stay as they are.
+void closeConnections(bool all) {
     CLoginServer::sharedLoginServer()->closeConnect();
-    closeGameSessionsExcept(withFruitMachine ? nullptr : SGJOnline::getInstance());
+    for (const GameRow& game : games::all())
+        if (all || !game.keptOnMaintenance) game.session()->closeConnect();
 }
 
 } // namespace
@@ -239,13 +233,9 @@ void LoginFlow::onGameAddressReply(MsgParam& param) {
 // --- connections and session logins --------------------------------------------------------------
 
 void LoginFlow::onConnectSuccess(CDrenakServer* server) {
-    if (server == BlackJackOnline::getInstance()) return loginOnlineServer(GAME_ID_BLACKJACK);
-    if (server == SLWHOnline::getInstance()) return loginOnlineServer(GAME_ID_SLWH);
-    if (server == FQZSOnline::getInstance()) return loginOnlineServer(GAME_ID_FQZS);
-    if (server == SGJOnline::getInstance()) return loginOnlineServer(GAME_ID_SGJ);
-    if (server == COnlineServer::sharedOnlineServer()) {
-        UICtr::MyLog("UICtr: the hall is connected; logging in (40102)");
-        return loginOnlineServer(GAME_ID_HALL);
+    if (const GameRow* game = games::bySession(server)) {
+        if (game->game == GAME_ID_HALL) UICtr::MyLog("UICtr: the hall is connected; logging in (40102)");
+        return loginOnlineServer(game->game);
     }
     CLoginServer* login = CLoginServer::sharedLoginServer();
     if (server == login) {
@@ -256,17 +246,11 @@ void LoginFlow::onConnectSuccess(CDrenakServer* server) {
             if (auto* panel = dynamic_cast<AccountLoginScreen*>(account)) panel->sendAccountLoginMsg();
             return;
         }
-        const struct {
-            int key;
-            GAME_ID game;
-        } rooms[] = {{UILK_BJChooseRoomPanel, GAME_ID_BLACKJACK},
-                     {UILK_SLWHChooseRoomPanel, GAME_ID_SLWH},
-                     {UILK_FQZSChooseRoomPanel, GAME_ID_FQZS},
-                     {UILK_SGJChooseRoomPanel, GAME_ID_SGJ}};
-        for (const auto& room : rooms) {
-            if (!ctr_.isLayerActive(room.key)) continue;
+        // The game is the one whose room choice is open, in game order.
+        for (const GameRow& game : games::miniGames()) {
+            if (!ctr_.isLayerActive(game.roomsKey)) continue;
             NetCmd_GetGameAddr request;
-            request.gameId = static_cast<uint8_t>(room.game);
+            request.gameId = static_cast<uint8_t>(game.game);
             login->sendRecord(request, static_cast<uint32_t>(Player::currentPlayer()->getUserId()));
             return;
         }
@@ -305,23 +289,16 @@ void LoginFlow::loginOnlineServer(GAME_ID game) {
     const char* key = reinterpret_cast<const char*>(ctr_.getSessionKey());
     const std::string device = PlatformAPI::GetUDID();
     const int version = PlatformAPI::GetVersion();
-    // The mini-game sessions log in alike, with the push token.
-    auto loginMiniGame = [&](auto* session) {
-        session->loginOnlineServer(userId, key, device, 118, screen, version, PlatformAPI::getApnToken(), false);
-    };
-    switch (game) {
-    case GAME_ID_HALL:
+    if (game == GAME_ID_HALL) {
         COnlineServer::sharedOnlineServer()->loginOnlineServer(userId, key, device, 118, screen, version,
                                                                PlatformAPI::getMacString(),
                                                                PlatformAPI::getADIDString(),
                                                                PlatformAPI::getSerialString(), false);
-        break;
-    case GAME_ID_BLACKJACK: loginMiniGame(BlackJackOnline::getInstance()); break;
-    case GAME_ID_SLWH: loginMiniGame(SLWHOnline::getInstance()); break;
-    case GAME_ID_FQZS: loginMiniGame(FQZSOnline::getInstance()); break;
-    case GAME_ID_SGJ: loginMiniGame(SGJOnline::getInstance()); break;
-    default: break;
+        return;
     }
+    // The mini-game sessions log in alike, with the push token.
+    const GameRow* row = games::byGame(game);
+    if (row && row->logIn) row->logIn(userId, key, device, 118, screen, version, PlatformAPI::getApnToken());
 }
 
 void LoginFlow::connectGameOnline(GAME_ID game) {
@@ -335,12 +312,7 @@ void LoginFlow::connectGameOnline(GAME_ID game) {
         domain = ctr_.getOnlineDomain();
         port = ctr_.getOnlinePort();
     } else if (SessionState::GameServerAddress* entry = ctr_.getMiniGameServer(game)) {
-        switch (game) {
-        case GAME_ID_BLACKJACK: session = BlackJackOnline::getInstance(); break;
-        case GAME_ID_SLWH: session = SLWHOnline::getInstance(); break;
-        case GAME_ID_FQZS: session = FQZSOnline::getInstance(); break;
-        default: session = SGJOnline::getInstance(); break;
-        }
+        session = games::sessionOf(game);
         ip = entry->ip;
         domain = entry->domain;
         port = entry->port;
@@ -457,20 +429,15 @@ void LoginFlow::onOnlineLoginSuccess(COnlineServer* server, MsgParam& param) {
     if (auto* title = ctr_.find<DRBasePanelDelegate>(UILK_TitleLayer)) title->deactivate();
     UICtr::MyLog("UICtr: the hall login is accepted; the lobby is open");
 
-    const struct {
-        int table, rooms;
-    } games[] = {{UILK_BlackJackGameLayer, UILK_BJChooseRoomPanel},
-                 {UILK_SLWHGameLayer, UILK_SLWHChooseRoomPanel},
-                 {UILK_FQZSGameLayer, UILK_FQZSChooseRoomPanel},
-                 {UILK_SGJGameLayer, UILK_SGJChooseRoomPanel}};
-    for (const auto& g : games) {
-        if (!ctr_.isLayerActive(g.table)) continue;
-        ctr_.find<DRBasePanelDelegate>(g.table)->deactivate();
-        if (auto* rooms = ctr_.find<DRBasePanelDelegate>(g.rooms)) {
+    // Back on the hall from an open mini-game table: the table closes and its room choice shows.
+    for (const GameRow& g : games::miniGames()) {
+        if (!ctr_.isLayerActive(g.tableKey)) continue;
+        ctr_.find<DRBasePanelDelegate>(g.tableKey)->deactivate();
+        if (auto* rooms = ctr_.find<DRBasePanelDelegate>(g.roomsKey)) {
             rooms->activate();
-        } else if (g.rooms == UILK_BJChooseRoomPanel) {
-            // The blackjack room choice leaves the map when the table opens; it is built anew.
-            ctr_.openNewPanel(UILK_BJChooseRoomPanel);
+        } else if (g.freshRooms) {
+            // A room choice that leaves the map when the table opens is built anew.
+            ctr_.openNewPanel(g.roomsKey);
         }
         return;
     }
@@ -524,35 +491,22 @@ void LoginFlow::onOnlineLoginSuccess(COnlineServer* server, MsgParam& param) {
 }
 
 // A mini-game session that logged in is the only game session left open. An open betting table
-// that logged in again asks to enter again; otherwise, while the room panel under `roomKey` is
-// open, the reply fills the player and the room entry goes out with the room type picked there.
-void LoginFlow::enterMiniGameRoom(OnlineSession* session, int roomKey, MsgParam& param) {
+// that logged in again asks to enter again; otherwise, while the game's room choice is open, the
+// reply fills the player and the room entry goes out with the room type picked there.
+void LoginFlow::onMiniGameLoginSuccess(OnlineSession* session, MsgParam& param) {
     closeGameSessionsExcept(session);
-    const MiniGameEntry::Game* game = MiniGameEntry::bySession(session);
-    if (!game) return;
+    const GameRow* game = games::bySession(session);
+    if (!game || game->game == GAME_ID_HALL) return;
     if (game->betting && ctr_.getIsInGameLayer()) {
         ctr_.miniGameEntry().reenterTable(*game);
         return;
     }
-    if (!ctr_.isLayerActive(roomKey)) return;
+    if (!ctr_.isLayerActive(game->roomsKey)) return;
     NetCmd_GameLoginReply reply;
     if (!readMessage(param, reply, session->getLoginMessageId())) return;
     removeLastPlayerDirtyData();
     fillPlayerFromLogin(Player::currentPlayer(), reply);
     ctr_.miniGameEntry().sendEnterRequest(*game);
-}
-
-void LoginFlow::onOnlineLoginSuccess(BlackJackOnline* s, MsgParam& reply) {
-    enterMiniGameRoom(s, UILK_BJChooseRoomPanel, reply);
-}
-void LoginFlow::onOnlineLoginSuccess(SLWHOnline* s, MsgParam& reply) {
-    enterMiniGameRoom(s, UILK_SLWHChooseRoomPanel, reply);
-}
-void LoginFlow::onOnlineLoginSuccess(FQZSOnline* s, MsgParam& reply) {
-    enterMiniGameRoom(s, UILK_FQZSChooseRoomPanel, reply);
-}
-void LoginFlow::onOnlineLoginSuccess(SGJOnline* s, MsgParam& reply) {
-    enterMiniGameRoom(s, UILK_SGJChooseRoomPanel, reply);
 }
 
 void LoginFlow::failOnlineLogin(OnlineSession* session, bool hall, int status) {
@@ -583,10 +537,7 @@ void LoginFlow::failOnlineLogin(OnlineSession* session, bool hall, int status) {
 }
 
 void LoginFlow::onOnlineLoginFailed(COnlineServer* s, int status) { failOnlineLogin(s, true, status); }
-void LoginFlow::onOnlineLoginFailed(BlackJackOnline* s, int status) { failOnlineLogin(s, false, status); }
-void LoginFlow::onOnlineLoginFailed(SLWHOnline* s, int status) { failOnlineLogin(s, false, status); }
-void LoginFlow::onOnlineLoginFailed(FQZSOnline* s, int status) { failOnlineLogin(s, false, status); }
-void LoginFlow::onOnlineLoginFailed(SGJOnline* s, int status) { failOnlineLogin(s, false, status); }
+void LoginFlow::onMiniGameLoginFailed(OnlineSession* s, int status) { failOnlineLogin(s, false, status); }
 
 // --- the regional-player check -------------------------------------------------------------------
 
@@ -610,8 +561,8 @@ void LoginFlow::responseByCheck(eng::HttpClient*, eng::HttpResponse* response) {
 
 // --- connection errors ---------------------------------------------------------------------------
 
-void LoginFlow::closeAllAndTip(const char* text, bool withFruitMachine) {
-    closeConnections(withFruitMachine);
+void LoginFlow::closeAllAndTip(const char* text, bool all) {
+    closeConnections(all);
     if (LoadingLayer* blocker = ctr_.find<LoadingLayer>(UILK_LoadingLayer)) blocker->deactivate();
     if (LoadingCircleLayer* spinner = ctr_.getLoadingCircleLayer()) spinner->deactivate();
     UICtr::MyLog((std::string("UICtr: ") + text).c_str());

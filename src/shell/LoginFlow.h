@@ -10,13 +10,9 @@
 #include "net/MsgParam.h"
 #include "shell/GameId.h"
 
-class BlackJackOnline;
 class CDrenakServer;
 class COnlineServer;
-class FQZSOnline;
 class OnlineSession;
-class SGJOnline;
-class SLWHOnline;
 class UICtr;
 namespace eng {
 class HttpClient;
@@ -55,15 +51,10 @@ public:
 
     // --- the session logins' outcomes --------------------------------------------------------
     void onOnlineLoginSuccess(COnlineServer* server, MsgParam& reply);
-    void onOnlineLoginSuccess(BlackJackOnline* server, MsgParam& reply);
-    void onOnlineLoginSuccess(SLWHOnline* server, MsgParam& reply);
-    void onOnlineLoginSuccess(FQZSOnline* server, MsgParam& reply);
-    void onOnlineLoginSuccess(SGJOnline* server, MsgParam& reply);
     void onOnlineLoginFailed(COnlineServer* server, int status);
-    void onOnlineLoginFailed(BlackJackOnline* server, int status);
-    void onOnlineLoginFailed(SLWHOnline* server, int status);
-    void onOnlineLoginFailed(FQZSOnline* server, int status);
-    void onOnlineLoginFailed(SGJOnline* server, int status);
+    // A mini-game session's login, the game known by the session's row.
+    void onMiniGameLoginSuccess(OnlineSession* server, MsgParam& reply);
+    void onMiniGameLoginFailed(OnlineSession* server, int status);
     // Resets what one login leaves in the local player model.
     static void removeLastPlayerDirtyData();
     // The regional-player check and its completion.
@@ -115,14 +106,12 @@ private:
     bool readAddressReply(MsgParam& param, Reply& reply);
     // Closes the spinner and shows what a refused login-server status means.
     void reportLoginStatus(int id, uint32_t status);
-    // An accepted mini-game login: the other sessions close, and while the room panel under
-    // `roomKey` is open the reply fills the player.
-    void enterMiniGameRoom(OnlineSession* session, int roomKey, MsgParam& reply);
     void failOnlineLogin(OnlineSession* session, bool hall, int status);
     bool closeBrokenConnection(CDrenakServer* server, const char* avatarText);
-    // Closes the login server and the sessions in order, the fruit machine's only when asked,
-    // then the busy layers, then shows `text` with the way back to the title.
-    void closeAllAndTip(const char* text, bool withFruitMachine);
+    // Closes the login server and the sessions in order (without `all`, not those whose rows
+    // keep them through a maintenance message), then the busy layers, then shows `text` with the
+    // way back to the title.
+    void closeAllAndTip(const char* text, bool all);
     // Opens the chain's panel under `key`; false when there is no screen to open.
     bool openChainPanel(int key);
     // The chain's position is done: its digit cleared, the next position served.

@@ -4,15 +4,13 @@
 #include <string>
 
 #include "engine/base/Director.h"
-#include "net/BlackJackOnline.h"
 #include "net/CDrenakServer.h"
-#include "net/FQZSOnline.h"
+#include "net/OnlineSession.h"
 #include "net/PayloadReader.h"
-#include "net/SGJOnline.h"
-#include "net/SLWHOnline.h"
 #include "net/msg/MiniGameMsgs.h"
 #include "net/msg/PlayerMsgs.h"
 #include "shell/BettingTableScreen.h"
+#include "shell/GameRows.h"
 #include "shell/LoadingCircleLayer.h"
 #include "shell/MiniGameRoomsScreen.h"
 #include "shell/TipPanel.h"
@@ -20,19 +18,6 @@
 #include "shell/UILayerKey.h"
 
 namespace {
-
-template <class Session>
-OnlineSession* sessionOf() {
-    return Session::getInstance();
-}
-
-const MiniGameEntry::Game kGames[] = {
-    {GAME_ID_BLACKJACK, BlackJackMsg::EnterRoom, UILK_BJChooseRoomPanel, UILK_BlackJackGameLayer, false,
-     &sessionOf<BlackJackOnline>},
-    {GAME_ID_SLWH, SLWHMsg::EnterRoom, UILK_SLWHChooseRoomPanel, UILK_SLWHGameLayer, true, &sessionOf<SLWHOnline>},
-    {GAME_ID_FQZS, FQZSMsg::EnterRoom, UILK_FQZSChooseRoomPanel, UILK_FQZSGameLayer, true, &sessionOf<FQZSOnline>},
-    {GAME_ID_SGJ, SGJMsg::EnterRoom, UILK_SGJChooseRoomPanel, UILK_SGJGameLayer, true, &sessionOf<SGJOnline>},
-};
 
 // Not enough gold, and gold above the room's limit.
 constexpr uint32_t kGoldTooLow = 9113;
@@ -60,24 +45,6 @@ void deactivateIfOpen(UICtr& ctr, int key) {
 
 } // namespace
 
-const MiniGameEntry::Game* MiniGameEntry::byGame(int game) {
-    for (const Game& g : kGames)
-        if (g.game == game) return &g;
-    return nullptr;
-}
-
-const MiniGameEntry::Game* MiniGameEntry::bySession(const CDrenakServer* session) {
-    for (const Game& g : kGames)
-        if (session && g.session() == session) return &g;
-    return nullptr;
-}
-
-const MiniGameEntry::Game* MiniGameEntry::byEnterId(int id) {
-    for (const Game& g : kGames)
-        if (g.enterId == id) return &g;
-    return nullptr;
-}
-
 void MiniGameEntry::reenterTable(const Game& game) {
     auto* table = ctr_.find<DRBasePanelDelegate>(game.tableKey);
     auto* room = ctr_.find<RoomScreen>(game.tableKey);
@@ -96,15 +63,10 @@ void MiniGameEntry::sendEnterRequest(const Game& game) {
     if (game.betting) game.session()->sendOnlineRecord(NetCmd_BackpackList());
 }
 
-void MiniGameEntry::onBlackJackEnterReply(MsgParam& param) { onEnterReply(BlackJackMsg::EnterRoom, param); }
-void MiniGameEntry::onSLWHEnterReply(MsgParam& param) { onEnterReply(SLWHMsg::EnterRoom, param); }
-void MiniGameEntry::onFQZSEnterReply(MsgParam& param) { onEnterReply(FQZSMsg::EnterRoom, param); }
-void MiniGameEntry::onSGJEnterReply(MsgParam& param) { onEnterReply(SGJMsg::EnterRoom, param); }
-
 void MiniGameEntry::onEnterReply(int id, MsgParam& param) {
-    const Game* game = byEnterId(id);
+    const Game* game = games::byEnterId(id);
     // A room entry counts only from its own game's session.
-    if (!game || param.server != game->session()) return;
+    if (!game || game->game == GAME_ID_HALL || param.server != game->session()) return;
     if (game->betting) {
         if (auto* rooms = ctr_.find<MiniGameRoomsScreen>(game->roomsKey)) rooms->closeSpinner();
     }

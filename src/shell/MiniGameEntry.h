@@ -8,27 +8,14 @@
 #include <cstdint>
 
 #include "net/MsgParam.h"
-#include "shell/GameId.h"
 
-class CDrenakServer;
-class OnlineSession;
+struct GameRow;
 class UICtr;
 
 class MiniGameEntry {
 public:
-    // One mini-game: its game id, room-entry id, room choice and table keys, and session.
-    struct Game {
-        GAME_ID game;
-        uint16_t enterId;
-        int roomsKey;
-        int tableKey;
-        bool betting;
-        OnlineSession* (*session)();
-    };
-    // The row of a game id, of a session, of a room-entry id; null for none.
-    static const Game* byGame(int game);
-    static const Game* bySession(const CDrenakServer* session);
-    static const Game* byEnterId(int id);
+    // Each mini-game is known by its row (shell/GameRows.h).
+    using Game = GameRow;
 
     explicit MiniGameEntry(UICtr& ctr) : ctr_(ctr) {}
     MiniGameEntry(const MiniGameEntry&) = delete;
@@ -42,13 +29,10 @@ public:
     // games the backpack list on the same session. Nothing while the room choice is not open.
     void sendEnterRequest(const Game& game);
 
-    // The room-entry replies, from the game's own session only. An acceptance cut short is
-    // dropped with its log line and is no answer: the wait for it runs on to its time-out.
+    // The room-entry replies (each game's by its row's entry id), from the game's own session
+    // only. An acceptance cut short is dropped with its log line and is no answer: the wait for
+    // it runs on to its time-out.
     void onEnterReply(int id, MsgParam& param);
-    void onBlackJackEnterReply(MsgParam& param);
-    void onSLWHEnterReply(MsgParam& param);
-    void onFQZSEnterReply(MsgParam& param);
-    void onSGJEnterReply(MsgParam& param);
 
 private:
     // Whether the table opened (false: the acceptance was cut short).

@@ -76,7 +76,7 @@ void PlayerPushes::rebuildBackpack(const NetCmd_BackpackListReply& reply, const 
     me->clearBackpack();
 
     for (const NetCmd_BackpackListReply::Item& rec : reply.items) {
-        if (admit && !admit(rec)) continue;
+        if (admit && !admit(rec.itemId)) continue;
         if (rec.itemId <= kLastCannonItem) {
             if (const int type = cannonTypeOfBackpackItem(rec.itemId)) cannons.push_back(type);
             ItemConfig* row = ItemList::getItemById(static_cast<int>(rec.itemId));

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "net/MsgParam.h"
-#include "net/msg/PlayerMsgs.h"
 
+struct NetCmd_BackpackListReply;
 class UICtr;
 
 class PlayerPushes {
@@ -35,8 +35,8 @@ public:
     void refreshMatchBars();
     // Rebuilds the backpack and the owned cannon types from a backpack list: the one rebuild of
     // the player model, for the controller and for the open backpack panel, which may leave out
-    // records that `admit` refuses.
-    using Admit = std::function<bool(const NetCmd_BackpackListReply::Item&)>;
+    // records whose item ids `admit` refuses.
+    using Admit = std::function<bool(uint32_t itemId)>;
     void rebuildBackpack(const NetCmd_BackpackListReply& reply, const Admit& admit = nullptr);
 
     // The cannon type a backpack item id grants (0: none).

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "shell/GameRows.h"
 #include "shell/LayerRegistry.h"
 #include "shell/RoomScreen.h"
 #include "shell/UILayerKey.h"
@@ -69,14 +70,11 @@ int PurchaseCode::position(const LayerRegistry& layers) {
         }
         return roomType;
     }
-    // The betting tables by their first position number.
-    const struct {
-        int key, base;
-    } bettingTables[] = {{UILK_SLWHGameLayer, 41}, {UILK_FQZSGameLayer, 46}, {UILK_SGJGameLayer, 51}};
-    for (const auto& b : bettingTables) {
-        if (!layers.isActive(b.key)) continue;
-        auto* game = dynamic_cast<RoomScreen*>(layers.at(b.key));
-        return game ? bettingPosition(game->getRoomType(), b.base) : 0;
+    // The mini-game tables with a first position number, in game order.
+    for (const GameRow& row : games::miniGames()) {
+        if (row.purchaseBase == 0 || !layers.isActive(row.tableKey)) continue;
+        auto* game = dynamic_cast<RoomScreen*>(layers.at(row.tableKey));
+        return game ? bettingPosition(game->getRoomType(), row.purchaseBase) : 0;
     }
     if (layers.isActive(UILK_ShopPanel)) return 1;
     if (layers.isActive(UILK_PlayBackpackPanel)) return 2;

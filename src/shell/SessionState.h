@@ -36,9 +36,10 @@ public:
         std::string domain;
         int port = 0;
     };
-    // Blackjack, forest party, birds and beasts, fruit machine; null for any other game.
+    // One per mini-game, by game id (the hall's is OnlineIp); null for any other game.
     GameServerAddress* getMiniGameServer(GAME_ID game) {
-        return game >= GAME_ID_BLACKJACK && game <= GAME_ID_SGJ ? &miniGameServers_[game - GAME_ID_BLACKJACK] : nullptr;
+        const int at = static_cast<int>(game) - GAME_ID_BLACKJACK;
+        return at >= 0 && at < kMiniGameCount ? &miniGameServers_[static_cast<size_t>(at)] : nullptr;
     }
 
     int getVipReliefGold() const { return vipReliefGold_; }
@@ -80,6 +81,7 @@ private:
     uint8_t sessionKey_[kSessionKeySize] = {};
     char textBuffer_[kTextBufferSize] = {};
     std::string onlineDomain_;
-    std::array<GameServerAddress, 4> miniGameServers_;
+    static constexpr int kMiniGameCount = GAME_ID_LAST - GAME_ID_HALL;
+    std::array<GameServerAddress, kMiniGameCount> miniGameServers_;
     int vipReliefGold_ = 0;
 };

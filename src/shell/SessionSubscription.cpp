@@ -1,11 +1,7 @@
 #include "shell/SessionSubscription.h"
 
-#include "net/BlackJackOnline.h"
 #include "net/CLoginServer.h"
-#include "net/COnlineServer.h"
-#include "net/FQZSOnline.h"
-#include "net/SGJOnline.h"
-#include "net/SLWHOnline.h"
+#include "shell/GameRows.h"
 
 void SessionSubscription::add() {
     session_()->addMessageDelegate(delegate_);
@@ -18,9 +14,9 @@ void SessionSubscription::remove() {
     session_()->removeMessageDelegate(delegate_);
 }
 
-CDrenakServer* SessionSubscription::hall() { return COnlineServer::sharedOnlineServer(); }
 CDrenakServer* SessionSubscription::login() { return CLoginServer::sharedLoginServer(); }
-CDrenakServer* SessionSubscription::blackjack() { return BlackJackOnline::getInstance(); }
-CDrenakServer* SessionSubscription::forestParty() { return SLWHOnline::getInstance(); }
-CDrenakServer* SessionSubscription::birdsAndBeasts() { return FQZSOnline::getInstance(); }
-CDrenakServer* SessionSubscription::fruitMachine() { return SGJOnline::getInstance(); }
+CDrenakServer* SessionSubscription::hall() { return games::connectionOf(GAME_ID_HALL); }
+CDrenakServer* SessionSubscription::blackjack() { return games::connectionOf(GAME_ID_BLACKJACK); }
+CDrenakServer* SessionSubscription::forestParty() { return games::connectionOf(GAME_ID_SLWH); }
+CDrenakServer* SessionSubscription::birdsAndBeasts() { return games::connectionOf(GAME_ID_FQZS); }
+CDrenakServer* SessionSubscription::fruitMachine() { return games::connectionOf(GAME_ID_SGJ); }

@@ -25,7 +25,7 @@ public:
     void remove();
     bool isAdded() const { return added_; }
 
-    // The sessions a screen listens on.
+    // The sessions a screen listens on, each game's from its row (shell/GameRows.h).
     static CDrenakServer* hall();
     static CDrenakServer* login();
     static CDrenakServer* blackjack();

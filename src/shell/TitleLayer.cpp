@@ -33,15 +33,12 @@
 #include "engine/services/AudioEngine.h"
 #include "engine/services/FileUtils.h"
 #include "engine/services/UserDefault.h"
-#include "net/BlackJackOnline.h"
 #include "net/CLoginServer.h"
-#include "net/COnlineServer.h"
-#include "net/FQZSOnline.h"
 #include "net/NetSettings.h"
-#include "net/SGJOnline.h"
-#include "net/SLWHOnline.h"
+#include "net/OnlineSession.h"
 #include "platform/CDownloadData.h"
 #include "platform/PlatformAPI.h"
+#include "shell/GameRows.h"
 #include "shell/LoadingCircleLayer.h"
 #include "shell/SpreadShowNode.h"
 #include "shell/TipPanel.h"
@@ -234,11 +231,7 @@ void TitleLayer::activate() {
     schedule([this](float dt) { addRandomFish(dt); }, 8, kFishTimerKey);
 
     ctr->setConnectGameId(GAME_ID_HALL);
-    COnlineServer::sharedOnlineServer()->logoutOnlineServer();
-    BlackJackOnline::getInstance()->logoutOnlineServer();
-    SLWHOnline::getInstance()->logoutOnlineServer();
-    FQZSOnline::getInstance()->logoutOnlineServer();
-    SGJOnline::getInstance()->logoutOnlineServer();
+    for (const GameRow& game : games::all()) game.session()->logoutOnlineServer();
 
     // The announcement popup, once per run and, once ticked away, not again on the same day. It
     // stands in the scene without a layer key.
@@ -274,13 +267,11 @@ void TitleLayer::update(float) {
     CLoginServer::sharedLoginServer()->updateNetEvent();
     if (hiNetwork_) hiNetwork_->updateNetEvent();
     UICtr* ctr = UICtr::shareUICtr();
+    // Not the session of the current game alone: the session being connected advances too, so
+    // that a switch of game connects and logs in while the current one still runs.
     const GAME_ID current = ctr->getGameId(), connecting = ctr->getConnectGameId();
-    auto due = [&](GAME_ID g) { return current == g || connecting == g; };
-    if (due(GAME_ID_HALL)) COnlineServer::sharedOnlineServer()->updateOnlineEvent();
-    if (due(GAME_ID_BLACKJACK)) BlackJackOnline::getInstance()->updateOnlineEvent();
-    if (due(GAME_ID_SLWH)) SLWHOnline::getInstance()->updateOnlineEvent();
-    if (due(GAME_ID_FQZS)) FQZSOnline::getInstance()->updateOnlineEvent();
-    if (due(GAME_ID_SGJ)) SGJOnline::getInstance()->updateOnlineEvent();
+    for (const GameRow& game : games::all())
+        if (game.game == current || game.game == connecting) game.session()->updateOnlineEvent();
 }
 
 // --- quick login ---------------------------------------------------------------------------------

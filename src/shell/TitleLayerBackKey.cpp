@@ -5,12 +5,15 @@
 // program. Every panel is found under its layer key and reached through the small interfaces of
 // shell/ScreenInterfaces.h, so a rule whose panel is not registered does nothing.
 #include <cstdio>
+#include <iterator>
+#include <vector>
 
 #include "engine/base/Director.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/scene/Scene.h"
 #include "shell/CloseButtonScreen.h"
 #include "shell/CrabScreen.h"
+#include "shell/GameRows.h"
 #include "shell/MatchButtonScreen.h"
 #include "shell/ShopScreen.h"
 #include "shell/TableScreen.h"
@@ -69,7 +72,7 @@ void closeButton(eng::Node& node, DRBasePanelDelegate&) {
     if (auto* screen = dynamic_cast<CloseButtonScreen*>(&node)) screen->closeBtnTouched(nullptr);
 }
 
-// A betting game's room list goes back to the mini-game station.
+// A mini-game's room list goes back to the mini-game station.
 void roomsToStation(eng::Node&, DRBasePanelDelegate& panel) {
     panel.deactivate();
     activateKey(UILK_TolvaneYiZhanPanel);
@@ -98,31 +101,38 @@ struct Rule {
     void (*act)(eng::Node& node, DRBasePanelDelegate& panel);
 };
 
-// The rules tried before the fishing table's, in their order.
-const Rule kBeforeTable[] = {
-    {UILK_LuckyDrawPanel, false, &closeIt},
-    {UILK_CrabXuanShangPanel, true, &closeIt},
-    {UILK_SLWHRankPanel, true, &closeIt},
-    {UILK_FQZSRankPanel, true, &closeIt},
-    {UILK_SGJRankPanel, true, &closeIt},
-    {UILK_CatchCrabLayer, true, &askLeaveCrab},
-    {UILK_PlayBackpackPanel, true, &closeIt},
-    {UILK_RealNameAuthentication, false, &closeIt},
-    {UILK_ShopPanel, false, &shopBack},
-    {UILK_DuihuanLayer, false, &closeToLobby},
-    {UILK_RankLayer, true, &closeToLobby},
-    {UILK_VipLayer, true, &closeIt},
-    {UILK_SLWHTalkPanel, true, &closeButton},
-    {UILK_SLWHGameLayer, true, &closeButton},
-    {UILK_SLWHChooseRoomPanel, true, &roomsToStation},
-    {UILK_FQZSTalkPanel, true, &closeButton},
-    {UILK_FQZSGameLayer, true, &closeButton},
-    {UILK_FQZSChooseRoomPanel, true, &roomsToStation},
-    {UILK_SGJTalkPanel, true, &closeButton},
-    {UILK_SGJGameLayer, true, &closeButton},
-    {UILK_SGJChooseRoomPanel, true, &roomsToStation},
-    {UILK_TolvaneYiZhanPanel, true, &closeToLobby},
-};
+// The rules tried before the fishing table's, in their order: the mini-games' rankings after the
+// crab bounty, and each mini-game's chat, table and room choice before the station, in game order
+// (the games whose rows ask for back-key rules).
+const std::vector<Rule>& beforeTable() {
+    static const std::vector<Rule> rules = [] {
+        std::vector<Rule> out = {
+            {UILK_LuckyDrawPanel, false, &closeIt},
+            {UILK_CrabXuanShangPanel, true, &closeIt},
+        };
+        for (const GameRow& game : games::miniGames())
+            if (game.backKeyRules) out.push_back({game.rankKey, true, &closeIt});
+        const Rule middle[] = {
+            {UILK_CatchCrabLayer, true, &askLeaveCrab},
+            {UILK_PlayBackpackPanel, true, &closeIt},
+            {UILK_RealNameAuthentication, false, &closeIt},
+            {UILK_ShopPanel, false, &shopBack},
+            {UILK_DuihuanLayer, false, &closeToLobby},
+            {UILK_RankLayer, true, &closeToLobby},
+            {UILK_VipLayer, true, &closeIt},
+        };
+        out.insert(out.end(), std::begin(middle), std::end(middle));
+        for (const GameRow& game : games::miniGames()) {
+            if (!game.backKeyRules) continue;
+            out.push_back({game.chatKey, true, &closeButton});
+            out.push_back({game.tableKey, true, &closeButton});
+            out.push_back({game.roomsKey, true, &roomsToStation});
+        }
+        out.push_back({UILK_TolvaneYiZhanPanel, true, &closeToLobby});
+        return out;
+    }();
+    return rules;
+}
 
 // The rules of the match panels, after the fishing table's.
 const Rule kAfterTable[] = {
@@ -153,6 +163,10 @@ bool runFirstOpen(const Rule (&rules)[N], int& panelNum) {
     return runFirstOpen(rules, N, panelNum);
 }
 
+bool runFirstOpen(const std::vector<Rule>& rules, int& panelNum) {
+    return runFirstOpen(rules.data(), rules.size(), panelNum);
+}
+
 } // namespace
 
 void TitleLayer::onKeyReleased(eng::EventKeyboard::KeyCode code, eng::Event*) {
@@ -175,7 +189,7 @@ void TitleLayer::onKeyReleased(eng::EventKeyboard::KeyCode code, eng::Event*) {
     }
     UICtr::MyLog("TitleLayer::onKeyReleased2");
     int panelNum = kPermanentChildren;
-    if (runFirstOpen(kBeforeTable, panelNum)) return;
+    if (runFirstOpen(beforeTable(), panelNum)) return;
     if (ctr->getIsInGameLayer()) {
         if (auto* table = ctr->find<TableScreen>(UILK_GameFishingLayer)) table->onBackMenuTouched();
         return;

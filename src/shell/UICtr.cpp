@@ -7,9 +7,12 @@
 #include "net/FQZSOnline.h"
 #include "net/SGJOnline.h"
 #include "net/SLWHOnline.h"
+#include "shell/GameRows.h"
 #include "shell/SceneZ.h"
 
 #include <sys/stat.h>
+
+#include <vector>
 
 #include "data/Player.h"
 #include "data/SCConfig.h"
@@ -105,18 +108,10 @@ void UICtr::teardown() {
         CLoginServer* login = CLoginServer::sharedLoginServer();
         login->removeMessageDelegate(this);
         if (login->getLoginDelegate() == this) login->setLoginDelegate(nullptr);
-        COnlineServer* hall = COnlineServer::sharedOnlineServer();
-        hall->removeMessageDelegate(this);
-        if (hall->getOnlineDelg() == this) hall->setOnlineDelg(nullptr);
-        auto unwire = [this](auto* session, auto* loginSide) {
-            session->removeMessageDelegate(this);
-            if (session->getLoginDelg() == loginSide) session->setLoginDelg(nullptr);
-            if (session->getConnectDelg() == static_cast<CDrenakServerDelg*>(this)) session->setConnectDelg(nullptr);
-        };
-        unwire(BlackJackOnline::getInstance(), static_cast<BlackJackOnlineDelg*>(this));
-        unwire(SLWHOnline::getInstance(), static_cast<SLWHOnlineDelg*>(this));
-        unwire(FQZSOnline::getInstance(), static_cast<FQZSOnlineDelg*>(this));
-        unwire(SGJOnline::getInstance(), static_cast<SGJOnlineDelg*>(this));
+        for (const GameRow& game : games::all()) {
+            game.session()->removeMessageDelegate(this);
+            game.wire(*this, false);
+        }
     }
     if (!tornDown_) {
         tornDown_ = true;
@@ -132,19 +127,10 @@ void UICtr::wireConnections() {
     login->addMessageDelegate(this);
     login->setLoginDelegate(this);
 
-    COnlineServer* hall = COnlineServer::sharedOnlineServer();
-    hall->addMessageDelegate(this);
-    hall->setOnlineDelg(this);
-
-    auto wire = [this](auto* session, auto* loginSide) {
-        session->addMessageDelegate(this);
-        session->setLoginDelg(loginSide);
-        session->setConnectDelg(this);
-    };
-    wire(BlackJackOnline::getInstance(), static_cast<BlackJackOnlineDelg*>(this));
-    wire(SLWHOnline::getInstance(), static_cast<SLWHOnlineDelg*>(this));
-    wire(FQZSOnline::getInstance(), static_cast<FQZSOnlineDelg*>(this));
-    wire(SGJOnline::getInstance(), static_cast<SGJOnlineDelg*>(this));
+    for (const GameRow& game : games::all()) {
+        game.session()->addMessageDelegate(this);
+        game.wire(*this, true);
+    }
     wired_ = true;
 }
 
@@ -156,31 +142,30 @@ enum class MsgSource { Login, Hall, MiniGame, Avatar };
 
 MsgSource sourceOf(const CDrenakServer* server) {
     if (server == CLoginServer::sharedLoginServer()) return MsgSource::Login;
-    if (server == COnlineServer::sharedOnlineServer()) return MsgSource::Hall;
-    if (server == BlackJackOnline::getInstance() || server == SLWHOnline::getInstance() ||
-        server == FQZSOnline::getInstance() || server == SGJOnline::getInstance())
-        return MsgSource::MiniGame;
+    if (const GameRow* game = games::bySession(server))
+        return game->game == GAME_ID_HALL ? MsgSource::Hall : MsgSource::MiniGame;
     return MsgSource::Avatar;
 }
 
 } // namespace
 
-// The sessions' login outcomes go to the login flow.
+// The sessions' login outcomes go to the login flow: each game's interface names its session class
+// (the Parts fix these), and the flow knows the game by the session's row.
 void UICtr::onOnlineLoginOuttime(COnlineServer* server) { login_.onConnectOuttime(server); }
 void UICtr::onOnlineLoginOuttime(BlackJackOnline* server) { login_.onConnectOuttime(server); }
 void UICtr::onOnlineLoginOuttime(SLWHOnline* server) { login_.onConnectOuttime(server); }
 void UICtr::onOnlineLoginOuttime(FQZSOnline* server) { login_.onConnectOuttime(server); }
 void UICtr::onOnlineLoginOuttime(SGJOnline* server) { login_.onConnectOuttime(server); }
 void UICtr::onOnlineLoginSuccess(COnlineServer* s, MsgParam& reply) { login_.onOnlineLoginSuccess(s, reply); }
-void UICtr::onOnlineLoginSuccess(BlackJackOnline* s, MsgParam& reply) { login_.onOnlineLoginSuccess(s, reply); }
-void UICtr::onOnlineLoginSuccess(SLWHOnline* s, MsgParam& reply) { login_.onOnlineLoginSuccess(s, reply); }
-void UICtr::onOnlineLoginSuccess(FQZSOnline* s, MsgParam& reply) { login_.onOnlineLoginSuccess(s, reply); }
-void UICtr::onOnlineLoginSuccess(SGJOnline* s, MsgParam& reply) { login_.onOnlineLoginSuccess(s, reply); }
+void UICtr::onOnlineLoginSuccess(BlackJackOnline* s, MsgParam& reply) { login_.onMiniGameLoginSuccess(s, reply); }
+void UICtr::onOnlineLoginSuccess(SLWHOnline* s, MsgParam& reply) { login_.onMiniGameLoginSuccess(s, reply); }
+void UICtr::onOnlineLoginSuccess(FQZSOnline* s, MsgParam& reply) { login_.onMiniGameLoginSuccess(s, reply); }
+void UICtr::onOnlineLoginSuccess(SGJOnline* s, MsgParam& reply) { login_.onMiniGameLoginSuccess(s, reply); }
 void UICtr::onOnlineLoginFailed(COnlineServer* s, int status) { login_.onOnlineLoginFailed(s, status); }
-void UICtr::onOnlineLoginFailed(BlackJackOnline* s, int status) { login_.onOnlineLoginFailed(s, status); }
-void UICtr::onOnlineLoginFailed(SLWHOnline* s, int status) { login_.onOnlineLoginFailed(s, status); }
-void UICtr::onOnlineLoginFailed(FQZSOnline* s, int status) { login_.onOnlineLoginFailed(s, status); }
-void UICtr::onOnlineLoginFailed(SGJOnline* s, int status) { login_.onOnlineLoginFailed(s, status); }
+void UICtr::onOnlineLoginFailed(BlackJackOnline* s, int status) { login_.onMiniGameLoginFailed(s, status); }
+void UICtr::onOnlineLoginFailed(SLWHOnline* s, int status) { login_.onMiniGameLoginFailed(s, status); }
+void UICtr::onOnlineLoginFailed(FQZSOnline* s, int status) { login_.onMiniGameLoginFailed(s, status); }
+void UICtr::onOnlineLoginFailed(SGJOnline* s, int status) { login_.onMiniGameLoginFailed(s, status); }
 
 bool UICtr::onMessage(int id, MsgParam& param) {
     switch (sourceOf(param.server)) {
@@ -228,14 +213,15 @@ bool UICtr::onHallMessage(int id, MsgParam& param) {
 }
 
 bool UICtr::onMiniGameMessage(int id, MsgParam& param) {
+    // Each game's room-entry reply, from whichever session; the entry checks that it is its own.
+    if (const GameRow* game = games::byEnterId(id); game && game->game != GAME_ID_HALL) {
+        miniGames_.onEnterReply(id, param);
+        return true;
+    }
     using Route = MessageRoute<UICtr>;
     static const Route kRoutes[] = {
         {HallMsg::KickedOut, Route::inPart<&UICtr::login_, &LoginFlow::onKickedOut>},
         {HallMsg::ServerClosed, Route::inPart<&UICtr::login_, &LoginFlow::onServerClosed>},
-        {BlackJackMsg::EnterRoom, Route::inPart<&UICtr::miniGames_, &MiniGameEntry::onBlackJackEnterReply>},
-        {SLWHMsg::EnterRoom, Route::inPart<&UICtr::miniGames_, &MiniGameEntry::onSLWHEnterReply>},
-        {FQZSMsg::EnterRoom, Route::inPart<&UICtr::miniGames_, &MiniGameEntry::onFQZSEnterReply>},
-        {SGJMsg::EnterRoom, Route::inPart<&UICtr::miniGames_, &MiniGameEntry::onSGJEnterReply>},
         Route::deciding(HallMsg::BackpackList, Route::inPart<&UICtr::pushes_, &PlayerPushes::onBackpackListReply>),
         // The shop asks its first-purchase states on the session of the game it opened in.
         {HallMsg::ShopStatus, Route::inPart<&UICtr::pushes_, &PlayerPushes::onShopStatusReply>},
@@ -426,24 +412,29 @@ eng::Scene* UICtr::initScene() {
 
 namespace {
 
-// The open game screens that are told of the background and the return from it, in their order;
-// the first whose key is registered ends the round unless it lets the next ones be told too.
+// The open game screens that are told of the background and the return from it: the fishing
+// table first, then the mini-game tables whose rows ask for it, in game order; the first whose key
+// is registered ends the round unless it lets the next ones be told too.
 struct LifeRow {
     int key;
     bool endsOnBackground;
     bool endsOnForeground;
 };
-const LifeRow kLifeScreens[] = {
-    {UILK_GameFishingLayer, true, true},
-    {UILK_SLWHGameLayer, true, true},
-    {UILK_FQZSGameLayer, false, true},
-    {UILK_SGJGameLayer, false, false},
-};
+
+const std::vector<LifeRow>& lifeScreens() {
+    static const std::vector<LifeRow> rows = [] {
+        std::vector<LifeRow> out = {{UILK_GameFishingLayer, true, true}};
+        for (const GameRow& game : games::miniGames())
+            if (game.toldOfLife) out.push_back({game.tableKey, game.endsOnBackground, game.endsOnForeground});
+        return out;
+    }();
+    return rows;
+}
 
 // Tells the game screens, then the matchmaking room when no game screen ended the round.
 void tellLifeScreens(const UICtr& ctr, bool background) {
     if (ctr.getIsInGameLayer()) {
-        for (const LifeRow& row : kLifeScreens) {
+        for (const LifeRow& row : lifeScreens()) {
             auto* screen = ctr.find<AppLifeScreen>(row.key);
             if (!screen) continue;
             background ? screen->onAppEnterBg() : screen->onAppEnterFg();
@@ -498,30 +489,21 @@ bool UICtr::unZIPFile(const char* path, bool withPassword) {
 }
 
 void UICtr::onZIPLoaded(const std::string& fileName) {
-    static const struct {
-        const char* pack;
-        void (JavaPackListener::*ready)();
-    } kPacks[] = {
-        {"zip_bj_android_jianti.zip", &JavaPackListener::onBJResUnZIP},
-        {"zip_slwh_android_jianti_1128_1538.zip", &JavaPackListener::onSLWHResUnZIP},
-        {"zip_fqzs_android_jianti_1128_1538.zip", &JavaPackListener::onFQZSResUnZIP},
-        {"zip_sgj_android_jianti_1128_1538.zip", &JavaPackListener::onSGJResUnZIP},
-    };
-    for (const auto& row : kPacks) {
-        if (fileName != row.pack) continue;
-        const std::string folder = eng::FileUtils::getInstance()->getWritablePath();
-        const bool unpacked = !folder.empty() && MiniGamePack::unpack(folder + fileName, folder, fileName);
-        auto* station = find<JavaPackListener>(UILK_TolvaneYiZhanPanel);
-        if (!unpacked) {
-            MyLog(("UICtr::onZIPLoaded: the pack " + fileName + " could not be unpacked").c_str());
-            if (station) station->onPackFailed(fileName);
-            return;
-        }
-        if (station) (station->*row.ready)();
+    // The name comes from the Java layer: only the packs of the games' rows are joined to the folder.
+    const GameRow* game = games::byPack(fileName);
+    if (!game) {
+        MyLog("UICtr::onZIPLoaded: not a mini-game pack; nothing unpacked");
         return;
     }
-    // The name comes from the Java layer: only the known packs are joined to the folder.
-    MyLog("UICtr::onZIPLoaded: not a mini-game pack; nothing unpacked");
+    const std::string folder = eng::FileUtils::getInstance()->getWritablePath();
+    const bool unpacked = !folder.empty() && MiniGamePack::unpack(folder + fileName, folder, fileName);
+    auto* station = find<JavaPackListener>(UILK_TolvaneYiZhanPanel);
+    if (!unpacked) {
+        MyLog(("UICtr::onZIPLoaded: the pack " + fileName + " could not be unpacked").c_str());
+        if (station) station->onPackFailed(fileName);
+        return;
+    }
+    if (station) (station->*game->packReady)();
 }
 
 std::string UICtr::getHttpServerStr() const {

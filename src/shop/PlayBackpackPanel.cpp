@@ -568,7 +568,7 @@ void PlayBackpackPanel::onBackpackList(MsgParam& param) {
     }
     NetCmd_BackpackListReply reply;
     if (!readMessage(param, reply)) return;
-    ctr->rebuildBackpack(reply, [](const NetCmd_BackpackListReply::Item& rec) { return admitsAtTable(rec.itemId); });
+    ctr->rebuildBackpack(reply, [](uint32_t itemId) { return admitsAtTable(itemId); });
     ctr->setIsRecPropMsg(true);
     updateBackpackSV();
 }

@@ -10,13 +10,10 @@
 #include "data/Player.h"
 #include "engine/base/Clock.h"
 #include "engine/graphics/Label.h"
-#include "net/BlackJackOnline.h"
 #include "net/COnlineServer.h"
-#include "net/FQZSOnline.h"
-#include "net/SGJOnline.h"
-#include "net/SLWHOnline.h"
 #include "net/msg/ShopMsgs.h"
 #include "platform/PlatformAPI.h"
+#include "shell/GameRows.h"
 #include "shell/GiftPackScreen.h"
 #include "shell/LoadingCircleLayer.h"
 #include "shell/ReplyRoute.h"
@@ -52,16 +49,7 @@ bool startsCharacter(const std::string& s, size_t i) {
 
 } // namespace
 
-OnlineSession* ShopPurchases::sessionOfGame(GAME_ID game) {
-    switch (game) {
-    case GAME_ID_HALL: return COnlineServer::sharedOnlineServer();
-    case GAME_ID_BLACKJACK: return BlackJackOnline::getInstance();
-    case GAME_ID_SLWH: return SLWHOnline::getInstance();
-    case GAME_ID_FQZS: return FQZSOnline::getInstance();
-    case GAME_ID_SGJ: return SGJOnline::getInstance();
-    }
-    return nullptr;
-}
+OnlineSession* ShopPurchases::sessionOfGame(GAME_ID game) { return games::sessionOf(game); }
 
 bool ShopPurchases::isInFlight() const {
     return step_ != Step::Idle && eng::Clock::nowMillis() - startedMs_ < kInFlightMs;

@@ -8,8 +8,8 @@
 #include "net/OnlineSession.h"
 #include "net/msg/RewardMsgs.h"
 #include "platform/PlatformAPI.h"
+#include "shell/GameRows.h"
 #include "shell/ScreenArt.h"
-#include "shell/SessionSubscription.h"
 #include "shell/UICtr.h"
 #include "shell/UILayerKey.h"
 #include "social/SupportLinks.h"
@@ -58,18 +58,7 @@ std::string HpylPanel::storeAddress() {
     return social::switchOrSetting("HPYLLink", kStoreSetting, kDefaultStore).substr(0, kAddressLimit);
 }
 
-OnlineSession* HpylPanel::claimSession() {
-    CDrenakServer* session = nullptr;
-    switch (UICtr::shareUICtr()->getGameId()) {
-    case GAME_ID_HALL: session = SessionSubscription::hall(); break;
-    case GAME_ID_BLACKJACK: session = SessionSubscription::blackjack(); break;
-    case GAME_ID_SLWH: session = SessionSubscription::forestParty(); break;
-    case GAME_ID_FQZS: session = SessionSubscription::birdsAndBeasts(); break;
-    case GAME_ID_SGJ: session = SessionSubscription::fruitMachine(); break;
-    default: break;
-    }
-    return dynamic_cast<OnlineSession*>(session);
-}
+OnlineSession* HpylPanel::claimSession() { return games::sessionOfCurrentGame(); }
 
 bool HpylPanel::init() {
     if (!BaseTouchPanel::init()) return false;

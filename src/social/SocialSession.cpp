@@ -1,23 +1,18 @@
 #include "social/SocialSession.h"
 
-#include "shell/SessionSubscription.h"
+#include "shell/GameRows.h"
 #include "shell/UICtr.h"
-#include "shell/UILayerKey.h"
 
 namespace social {
 
+// Not the session of the current game (games::sessionOfCurrentGame): friend requests and
+// deletions follow the betting table that is open and active, whatever game logged in last, and
+// blackjack's table sends them on the hall session.
 OnlineSession* requestSession() {
     UICtr* ctr = UICtr::shareUICtr();
-    CDrenakServer* session = nullptr;
-    if (ctr->isLayerActive(UILK_SLWHGameLayer)) {
-        session = SessionSubscription::forestParty();
-    } else if (ctr->isLayerActive(UILK_FQZSGameLayer)) {
-        session = SessionSubscription::birdsAndBeasts();
-    } else if (ctr->isLayerActive(UILK_SGJGameLayer)) {
-        session = SessionSubscription::fruitMachine();
-    }
-    if (!session) session = SessionSubscription::hall();
-    return dynamic_cast<OnlineSession*>(session);
+    for (const GameRow& game : games::miniGames())
+        if (game.betting && ctr->isLayerActive(game.tableKey)) return game.session();
+    return games::sessionOf(GAME_ID_HALL);
 }
 
 NameColour nameColourOf(int vipLevel) {

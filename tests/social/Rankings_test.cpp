@@ -12,6 +12,7 @@
 #include "engine/platform/JniHelper.h"
 #include "engine/services/UserDefault.h"
 #include "net/SLWHOnline.h"
+#include "net/msg/PlayerMsgs.h"
 #include "net/msg/RewardMsgs.h"
 #include "net/msg/SocialMsgs.h"
 #include "shell/LoadingCircleLayer.h"

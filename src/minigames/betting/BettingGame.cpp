@@ -1,13 +1,10 @@
 #include "minigames/betting/BettingGame.h"
 
-#include "data/MiniGameRoomCfg.h"
-#include "net/FQZSOnline.h"
-#include "net/SGJOnline.h"
-#include "net/SLWHOnline.h"
+#include "net/OnlineSession.h"
 #include "net/msg/FQZSIds.h"
 #include "net/msg/SGJIds.h"
 #include "net/msg/SLWHIds.h"
-#include "shell/GameId.h"
+#include "shell/GameRows.h"
 #include "shell/UILayerKey.h"
 
 #include <algorithm>
@@ -16,30 +13,28 @@ namespace betting {
 
 namespace {
 
-template <class Session>
+// The game's session, from its row.
+template <GAME_ID Game>
 OnlineSession* sessionOf() {
-    return Session::getInstance();
+    return games::sessionOf(Game);
 }
-template <class Session>
+template <GAME_ID Game>
 CDrenakServer* connectionOf() {
-    return Session::getInstance();
-}
-template <class List>
-const BettingRoomCfg* roomOf(int type) {
-    return List::getConfigByType(type);
+    return games::connectionOf(Game);
 }
 
 } // namespace
 
 const GameValues& forestParty() {
-    static const GameValues values{GAME_ID_SLWH,
-                                   UILK_SLWHGameLayer,
+    static const GameRow& row = *games::byGame(GAME_ID_SLWH);
+    static const GameValues values{row.game,
+                                   row.tableKey,
                                    UILK_SLWHXiaZhuPanel,
-                                   UILK_SLWHChooseRoomPanel,
-                                   UILK_SLWHTalkPanel,
-                                   UILK_SLWHRankPanel,
+                                   row.roomsKey,
+                                   row.chatKey,
+                                   row.rankKey,
                                    15,
-                                   SLWHMsg::EnterRoom,
+                                   row.enterId,
                                    SLWHMsg::Leave,
                                    SLWHMsg::Bets,
                                    SLWHMsg::SitDown,
@@ -50,21 +45,22 @@ const GameValues& forestParty() {
                                    881,
                                    "slwh_Countdown_1.mp3",
                                    5,
-                                   &sessionOf<SLWHOnline>,
-                                   &connectionOf<SLWHOnline>,
-                                   &roomOf<SLWHRoomList>};
+                                   &sessionOf<GAME_ID_SLWH>,
+                                   &connectionOf<GAME_ID_SLWH>,
+                                   row.roomOfType};
     return values;
 }
 
 const GameValues& birdsAndBeasts() {
-    static const GameValues values{GAME_ID_FQZS,
-                                   UILK_FQZSGameLayer,
+    static const GameRow& row = *games::byGame(GAME_ID_FQZS);
+    static const GameValues values{row.game,
+                                   row.tableKey,
                                    UILK_FQZSXiaZhuPanel,
-                                   UILK_FQZSChooseRoomPanel,
-                                   UILK_FQZSTalkPanel,
-                                   UILK_FQZSRankPanel,
+                                   row.roomsKey,
+                                   row.chatKey,
+                                   row.rankKey,
                                    12,
-                                   FQZSMsg::EnterRoom,
+                                   row.enterId,
                                    FQZSMsg::Leave,
                                    FQZSMsg::OwnBets,
                                    FQZSMsg::SeatSits,
@@ -75,21 +71,22 @@ const GameValues& birdsAndBeasts() {
                                    886,
                                    "fqzs_countDown.mp3",
                                    6,
-                                   &sessionOf<FQZSOnline>,
-                                   &connectionOf<FQZSOnline>,
-                                   &roomOf<FQZSRoomList>};
+                                   &sessionOf<GAME_ID_FQZS>,
+                                   &connectionOf<GAME_ID_FQZS>,
+                                   row.roomOfType};
     return values;
 }
 
 const GameValues& fruitMachine() {
-    static const GameValues values{GAME_ID_SGJ,
-                                   UILK_SGJGameLayer,
+    static const GameRow& row = *games::byGame(GAME_ID_SGJ);
+    static const GameValues values{row.game,
+                                   row.tableKey,
                                    0,
-                                   UILK_SGJChooseRoomPanel,
-                                   UILK_SGJTalkPanel,
-                                   UILK_SGJRankPanel,
+                                   row.roomsKey,
+                                   row.chatKey,
+                                   row.rankKey,
                                    8,
-                                   SGJMsg::EnterRoom,
+                                   row.enterId,
                                    SGJMsg::Leave,
                                    SGJMsg::OwnBets,
                                    SGJMsg::SeatSits,
@@ -100,9 +97,9 @@ const GameValues& fruitMachine() {
                                    882,
                                    "fqzs_countDown.mp3",
                                    5,
-                                   &sessionOf<SGJOnline>,
-                                   &connectionOf<SGJOnline>,
-                                   &roomOf<SGJRoomList>};
+                                   &sessionOf<GAME_ID_SGJ>,
+                                   &connectionOf<GAME_ID_SGJ>,
+                                   row.roomOfType};
     return values;
 }
 

@@ -28,13 +28,13 @@ class ScrollView;
 
 class TolvaneYiZhanPanel : public BaseTouchPanel, public LoadingCircleDelegate, public JavaPackListener {
 public:
-    // The tags of the four game tiles.
+    // The tags of the four game tiles (each game's row holds its own).
     static int TAG_BJBtn;
     static int TAG_SLWHBtn;
     static int TAG_FQZSBtn;
     static int TAG_SGJBtn;
 
-    // The games in the station's order.
+    // The games in the station's order: the mini-games' rows in game order.
     enum Game { kBlackJack = 0, kForestParty = 1, kBirdsBeasts = 2, kFruitMachine = 3, kGameCount = 4 };
 
     static TolvaneYiZhanPanel* create();
@@ -115,16 +115,18 @@ public:
 
 private:
     void buildStrip();
+    // The confirmation of a download: the game whose tile asked last.
+    void downloadAskedRes(eng::Ref*) { downloadRes(askedGame_); }
     void openRoomChoice(int game);
     // The tile under a touch in the visible strip, or null.
     eng::MenuItemSprite* tileAt(eng::Touch* touch) const;
     int gameOfLoadType(int loadType) const;
 
     // Held here too: a game the switch leaves out has its tile outside the strip.
-    eng::RefPtr<eng::MenuItemSprite> tiles_[kGameCount];
-    eng::Sprite* progressBgs_[kGameCount] = {};
-    eng::ProgressTimer* bars_[kGameCount] = {};
-    bool loaded_[kGameCount] = {};
+    std::vector<eng::RefPtr<eng::MenuItemSprite>> tiles_;
+    std::vector<eng::Sprite*> progressBgs_;
+    std::vector<eng::ProgressTimer*> bars_;
+    std::vector<bool> loaded_;
     eng::ui::ScrollView* strip_ = nullptr;
     eng::Node* container_ = nullptr;
     LoadingCircleLayer* spinner_ = nullptr;
@@ -137,4 +139,5 @@ private:
     // Each texture load counts only for the load it belongs to: a second game started while the
     // textures of a first still arrive starts a load of its own.
     int loadGeneration_ = 0;
+    int askedGame_ = -1;
 };
