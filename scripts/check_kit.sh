@@ -92,7 +92,7 @@ say "copies a helper of the screen-test fixture; use tests/support/ScreenTest.h"
 # directly or through a helper of the same file whose body calls showTPWithErrNo.
 read -ra moving <<<"$refusals_moving_elsewhere"
 refusal_files() {
-    grep -rlE --include='*.cpp' 'status *!= *0([^0-9A-Za-z_.]|$)' src/shell src/fishing $screens | sort -u |
+    grep -rlE --include='*.h' --include='*.cpp' 'status *!= *0([^0-9A-Za-z_.]|$)' src/shell src/fishing $screens | sort -u |
     while IFS= read -r f; do
         for pattern in "${moving[@]}"; do
             # shellcheck disable=SC2053  # the pattern is meant to match as a pattern
