@@ -121,8 +121,9 @@ TEST_F(ChooseTableLayerTest, AReplyBecomesCellsOfFourSeatsWithTheirLooks) {
     EXPECT_FALSE(tables->onMessage(44063, other));
 }
 
-// A refused list closes the spinner and shows the generic box, and the lobby stays open; a refused
-// leave shows the box and asks for no list, an accepted one asks for the list again.
+// A refused list closes the spinner and shows the generic box, and the lobby stays open, as it does
+// for a list cut short; a refused leave shows the box and asks for no list, an accepted one asks
+// for the list again.
 TEST_F(ChooseTableLayerTest, RefusalsShowTheGenericBoxAndChangeNothing) {
     lobby->activate();
     tables->getSpinner()->activateWithTip("...");
@@ -132,6 +133,10 @@ TEST_F(ChooseTableLayerTest, RefusalsShowTheGenericBoxAndChangeNothing) {
     EXPECT_TRUE(lobby->isActivate());
     EXPECT_TRUE(tables->getCells().empty());
     dropAllBoxes();
+    // A list cut short is dropped whole: the lobby stays open too.
+    EXPECT_TRUE(deliver(HallMsg::TableList, payloadOf(fake::Frame(44001).i32(11).u16(1).i32(7))));
+    EXPECT_TRUE(lobby->isActivate());
+    EXPECT_TRUE(tables->getCells().empty());
 
     EXPECT_TRUE(deliver(HallMsg::LeaveTable, {}, 32));
     EXPECT_EQ(lastBoxText(), "系统繁忙，请联系客服!(32)");
