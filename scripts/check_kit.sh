@@ -12,13 +12,20 @@
 #   - screens take their art from the kit (ScreenArt::), not from the fishing table's (TableArt::),
 #     and reach the fishing table through its screen interface, never its header;
 #   - tests read the message box through the screen-test fixture (tests/support/ScreenTest.h),
-#     never through a copy of its helpers.
+#     never through a copy of its helpers;
+#   - a reply handler leaves a refusal to its reply route (shell/ReplyRoute.h), never answers it by
+#     hand with a `status != 0` test followed by the message box's showTPWithErrNo (directly or
+#     through a helper of its file that calls it).
 #
 # Each line that breaks a rule is named with the rule it breaks.
 set -euo pipefail
+shopt -s extglob
 cd "$(dirname "$0")/.."
 
 screens="src/account src/lobby src/shop src/rewards src/social src/match src/minigames src/crab"
+# Paths (patterns) whose reply handlers other branches are moving to reply routes: the refusal rule
+# passes over them until those branches land, and then this list is emptied.
+refusals_moving_elsewhere="src/social/* src/match/* src/shop/* src/rewards/* src/account/* src/minigames/* src/crab/* src/shell/!(PlayerPushes.*)"
 bad=0
 say() {
     # path:line:text, then what is wrong
@@ -81,8 +88,61 @@ say "copies a helper of the screen-test fixture; use tests/support/ScreenTest.h"
     grep -rnE --include='*.h' --include='*.cpp' '[A-Za-z_>*&] +\*?(messageBox|boxText|openBox|lastBoxText|boxesInScene|closeBox|closeOpenBoxes|dropMessageBox|dropAllBoxes)\(\) *(const *)?\{' tests |
     grep -v '^tests/support/' || true)
 
+# A refusal answered by hand: a `status != 0` test whose branch shows the message box's error text,
+# directly or through a helper of the same file whose body calls showTPWithErrNo.
+read -ra moving <<<"$refusals_moving_elsewhere"
+refusal_files() {
+    grep -rlE --include='*.h' --include='*.cpp' 'status *!= *0([^0-9A-Za-z_.]|$)' src/shell src/fishing $screens | sort -u |
+    while IFS= read -r f; do
+        for pattern in "${moving[@]}"; do
+            # shellcheck disable=SC2053  # the pattern is meant to match as a pattern
+            [[ $f == $pattern ]] && continue 2
+        done
+        echo "$f"
+    done
+}
+say "answers a refusal by hand; give it a reply route" < <(
+    refusal_files | while IFS= read -r f; do
+        awk '
+        # First pass: the helpers defined in the file whose body shows the error text.
+        FNR == NR {
+            if (!body && $0 ~ /^[A-Za-z_][^;=]*[A-Za-z0-9_]\(.*\)( const)? *\{ *$/) {
+                name = $0; sub(/\(.*/, "", name); sub(/.*[^A-Za-z0-9_]/, "", name)
+                body = 1
+                next
+            }
+            if (body && $0 ~ /^}/) { body = 0; next }
+            if (body && $0 ~ /showTPWithErrNo\(/) helper[name] = 1
+            next
+        }
+        function showsError(line,    h) {
+            if (line ~ /showTPWithErrNo\(/) return 1
+            for (h in helper) if (line ~ ("(^|[^A-Za-z0-9_:.>])" h "\\(")) return 1
+            return 0
+        }
+        # Second pass: each status test, through the statement or block it guards.
+        {
+            line = $0
+            sub(/\/\/.*/, "", line)
+            if (watching) {
+                if (showsError(line)) { print FILENAME ":" start ":" text; watching = 0; next }
+                n = gsub(/\{/, "{", line); m = gsub(/\}/, "}", line)
+                depth += n - m
+                if (n > 0) opened = 1
+                if ((opened && depth <= 0) || (!opened && line ~ /;/)) watching = 0
+                next
+            }
+            if (line !~ /status *!= *0([^0-9A-Za-z_.]|$)/) next
+            rest = line; sub(/.*status *!= *0/, "", rest)
+            if (showsError(rest)) { print FILENAME ":" FNR ":" $0; next }
+            n = gsub(/\{/, "{", rest); m = gsub(/\}/, "}", rest)
+            if (n == 0 && rest ~ /;/) next
+            watching = 1; start = FNR; text = $0; depth = n - m; opened = n > 0
+        }' "$f" "$f"
+    done || true)
+
 if [ "$bad" = 1 ]; then
-    echo "check_kit: lines that go round the screen kit (typed look-up, route tables, session subscriptions, z levels by name, the kit's art, the screen-test fixture)"
+    echo "check_kit: lines that go round the screen kit (typed look-up, route tables, session subscriptions, z levels by name, the kit's art, the screen-test fixture, reply routes)"
     exit 1
 fi
 echo "check_kit: every screen, route and test goes through the kit"

@@ -402,35 +402,27 @@ void ChooseTableLayer::updateScrollView(float) { freshBtnTouched(nullptr); }
 
 bool ChooseTableLayer::onMessage(int id, MsgParam& param) {
     if (param.server != COnlineServer::sharedOnlineServer()) return false;
-    using Route = MessageRoute<ChooseTableLayer>;
+    using T = ChooseTableLayer;
+    using Route = ScreenRoute<T>;
     static const Route kRoutes[] = {
-        {HallMsg::TableList, &ChooseTableLayer::onTableListReply},
-        {HallMsg::LeaveTable, &ChooseTableLayer::onLeaveTableReply},
+        Route::reply<&T::onTableList, &T::hideSpinner>(HallMsg::TableList),
+        Route::reply<&T::onTableLeft>(HallMsg::LeaveTable),
     };
     return routeMessage(*this, kRoutes, id, param);
 }
 
-void ChooseTableLayer::onTableListReply(MsgParam& param) {
+void ChooseTableLayer::hideSpinner() {
     if (spinner_) spinner_->deactivate();
-    if (param.status != 0) {
-        TipPanel::showTPWithErrNo(static_cast<int>(param.status), nullptr, nullptr, TipPanelType_OK);
-    } else if (param.payloadLen > 0) {
-        if (auto* lobby = ctr()->find<DRBasePanelDelegate>(UILK_ChooseRoomLayer)) lobby->deactivate();
-        loadView(param);
-    }
 }
 
-void ChooseTableLayer::onLeaveTableReply(const MsgParam& param) {
-    if (param.status != 0) {
-        TipPanel::showTPWithErrNo(static_cast<int>(param.status), nullptr, nullptr, TipPanelType_OK);
-    } else {
-        freshBtnTouched(nullptr);
-    }
+void ChooseTableLayer::onTableList(const NetCmd_TableListReply& reply) {
+    if (auto* lobby = ctr()->find<DRBasePanelDelegate>(UILK_ChooseRoomLayer)) lobby->deactivate();
+    loadView(reply);
 }
 
-void ChooseTableLayer::loadView(MsgParam& param) {
-    NetCmd_TableListReply reply;
-    if (!readMessage(param, reply)) return;
+void ChooseTableLayer::onTableLeft() { freshBtnTouched(nullptr); }
+
+void ChooseTableLayer::loadView(const NetCmd_TableListReply& reply) {
     selectedRoomId_ = reply.roomId;
     for (int i = 0; i < 4; ++i) {
         if (roomIds_[i] == reply.roomId) {

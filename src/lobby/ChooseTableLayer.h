@@ -14,6 +14,7 @@
 
 class LoadingCircleLayer;
 class PlayerHeadItem;
+struct NetCmd_TableListReply;
 
 namespace eng {
 class EventListenerTouchOneByOne;
@@ -102,7 +103,7 @@ public:
     void chooseTopperRoom(eng::Ref* sender);
     // The bottom bar from the selected room's row.
     void updateBtmBar();
-    void loadView(MsgParam& param);
+    void loadView(const NetCmd_TableListReply& reply);
 
     // The gold range of a room: "10万以上", "0~5000", ...
     static std::string goldRangeText(int lower, int upper);
@@ -116,8 +117,10 @@ public:
 
 private:
     // The list of the room's tables (the lobby closes), and leaving a table (the list again).
-    void onTableListReply(MsgParam& param);
-    void onLeaveTableReply(const MsgParam& param);
+    // Every answer of the list closes the spinner.
+    void onTableList(const NetCmd_TableListReply& reply);
+    void onTableLeft();
+    void hideSpinner();
     // Selects tab `room` (0 newbee .. 3 expert) and its room id.
     void selectRoom(int room);
     // A tab's press: the room's gold rules, then the list of the room.

@@ -34,10 +34,6 @@ constexpr int kLateMonthDays = 27;
 
 UICtr* ctr() { return UICtr::shareUICtr(); }
 
-void showError(const MsgParam& param) {
-    TipPanel::showTPWithErrNo(static_cast<int>(param.status), nullptr, nullptr, TipPanelType_OK);
-}
-
 void showText(const std::string& text) { TipPanel::showTipPanel(text.c_str(), nullptr, nullptr, TipPanelType_OK); }
 
 // A number of the server as an int, held to what an int keeps.
@@ -60,9 +56,15 @@ std::string LobbyMessages::withFlagCleared(std::string flags, size_t index) {
 bool LobbyMessages::onMessage(int id, MsgParam& param) {
     if (param.server != COnlineServer::sharedOnlineServer()) return false;
     using L = LobbyMessages;
-    using Route = MessageRoute<L>;
+    using Route = ScreenRoute<L>;
     static const Route kRoutes[] = {
-        Route::deciding(HallMsg::MoneyRefresh, &L::onMoneyRefresh),
+        // Later delegates (the shop) read the money push too; a refused one stops here: its box
+        // shows once, here, and not again in the shop.
+        Route::deciding(HallMsg::MoneyRefresh,
+                        [](L& lobby, MsgParam& p) {
+                            ScreenReplyKit::answer<L, &L::onMoneyRefresh>(lobby, p);
+                            return p.status != 0;
+                        }),
         Route::deciding(HallMsg::FriendApplyCount, &L::onFriendApplyCount),
         Route::deciding(HallMsg::ReliefGold, &L::onFreeGold),
         Route::deciding(HallMsg::MonthLoginBoxes, &L::onMonthLoginBoxes),
@@ -71,9 +73,20 @@ bool LobbyMessages::onMessage(int id, MsgParam& param) {
         Route::deciding(HallMsg::VipLoginReward, &L::onVipLoginReward),
         Route::deciding(HallMsg::GlobalMsgList, &L::onBroadcasts),
         Route::deciding(HallMsg::WheelState, &L::onWheelState),
-        Route::deciding(HallMsg::SignInState, &L::onSignInState),
-        Route::deciding(HallMsg::GetShareState, &L::onShareState),
-        Route::deciding(HallMsg::GoodReviewReward, &L::onGoodReviewReward),
+        // The sign-in calendar reads the state too; only an empty one stops here.
+        Route::deciding(HallMsg::SignInState,
+                        [](L& lobby, MsgParam& p) {
+                            ScreenReplyKit::answer<L, &L::onSignInState>(lobby, p);
+                            return p.status == 0 && p.payloadLen <= 0;
+                        }),
+        // An empty share state still brings the chest button up to date.
+        Route::deciding(HallMsg::GetShareState,
+                        [](L& lobby, MsgParam& p) {
+                            ScreenReplyKit::answer<L, &L::onShareState>(lobby, p);
+                            if (p.status == 0 && p.payloadLen <= 0) lobby.lobby_.updateChestBtnState();
+                            return true;
+                        }),
+        Route::reply<&L::onGoodReviewReward, &L::refusesGoodReview>(HallMsg::GoodReviewReward),
     };
     return routeMessage(*this, kRoutes, id, param);
 }
@@ -92,19 +105,10 @@ void LobbyMessages::sendBroadcastRequest() {
 
 // --- money and friends ---------------------------------------------------------------------------
 
-// Later delegates (the shop) read the money push too. One with an error status changes nothing:
-// its box shows once, here, and the push goes no further (the shop would show it again).
-bool LobbyMessages::onMoneyRefresh(MsgParam& param) {
-    if (param.status != 0) {
-        showError(param);
-        return true;
-    }
-    NetCmd_MoneyRefresh money;
-    if (!readMessage(param, money)) return false;
+void LobbyMessages::onMoneyRefresh(const NetCmd_MoneyRefresh& money) {
     Player::currentPlayer()->setWealth(money.gold, money.rechargeFen, money.diamonds);
     lobby_.updateView();
     ctr()->refreshMatchBars();
-    return false;
 }
 
 // The friends window reads the push too.
@@ -237,15 +241,7 @@ bool LobbyMessages::onWheelState(MsgParam& param) {
     return false;
 }
 
-// The sign-in calendar reads the state too.
-bool LobbyMessages::onSignInState(MsgParam& param) {
-    if (param.status != 0) {
-        showError(param);
-        return false;
-    }
-    if (param.payloadLen <= 0) return true;
-    NetCmd_SignInStateReply reply;
-    if (!readMessage(param, reply)) return false;
+void LobbyMessages::onSignInState(const NetCmd_SignInStateReply& reply) {
     lobby_.setQianDaoGroup(reply.group);
     const int today = reply.stateOfDay(reply.today);
     if (today < 0) eng::log("ChooseRoomLayer: the sign-in state holds no day %d", reply.today);
@@ -260,40 +256,24 @@ bool LobbyMessages::onSignInState(MsgParam& param) {
         if (!ctr()->isLayerActive(UILK_QiHangQianDaoPanel)) ctr()->openPanelFromPriority();
     }
     lobby_.updateChestBtnState();
-    return false;
 }
 
-bool LobbyMessages::onShareState(MsgParam& param) {
-    if (param.status != 0) {
-        showError(param);
-        return true;
-    }
-    if (param.payloadLen <= 0) {
-        lobby_.updateChestBtnState();
-        return true;
-    }
-    Rece_GetShareState state;
-    if (!readMessage(param, state)) return true;
+void LobbyMessages::onShareState(const Rece_GetShareState& state) {
     lobby_.buttons().setSharePending(state.counters[2] != 0);
     if (auto* share = ctr()->find<ShareScreen>(UILK_SendGift)) share->refreshLayer(&state);
     lobby_.updateChestBtnState();
+}
+
+// A reward already taken marks the player as having reviewed; other refusals show the box.
+bool LobbyMessages::refusesGoodReview(uint32_t status) {
+    if (status != kReviewRewardTaken) return false;
+    Player::currentPlayer()->setIsHaoPing(1);
+    if (ctr()->isLayerActive(UILK_HpylPanel)) showText("抱歉，您已领取过好评奖励！");
     return true;
 }
 
-bool LobbyMessages::onGoodReviewReward(MsgParam& param) {
+void LobbyMessages::onGoodReviewReward(const NetCmd_GoodReviewRewardReply& reply) {
     Player* me = Player::currentPlayer();
-    if (param.status == kReviewRewardTaken) {
-        me->setIsHaoPing(1);
-        if (ctr()->isLayerActive(UILK_HpylPanel)) showText("抱歉，您已领取过好评奖励！");
-        return true;
-    }
-    if (param.status != 0) {
-        showError(param);
-        return true;
-    }
-    if (param.payloadLen <= 0) return true;
-    NetCmd_GoodReviewRewardReply reply;
-    if (!readMessage(param, reply)) return true;
     // The server's total holds; the counter shows it less the coins of other rewards still flying
     // (adding the gold won to the counter would write a number short of them into the model).
     me->setGameGold(asInt(reply.goldAfter));
@@ -301,5 +281,4 @@ bool LobbyMessages::onGoodReviewReward(MsgParam& param) {
     me->setIsHaoPing(1);
     if (ctr()->getIsLeaveFishGameRoom())
         ctr()->setIsLeaveRoomPanelAppear(withFlagCleared(ctr()->getIsLeaveRoomPanelAppear(), 1));
-    return true;
 }

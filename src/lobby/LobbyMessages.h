@@ -10,6 +10,10 @@
 #include "net/MsgParam.h"
 
 class ChooseRoomLayer;
+struct NetCmd_MoneyRefresh;
+struct NetCmd_SignInStateReply;
+struct Rece_GetShareState;
+struct NetCmd_GoodReviewRewardReply;
 
 class LobbyMessages {
 public:
@@ -39,8 +43,13 @@ public:
     void sendBroadcastRequest();
 
 private:
-    // The routes' handlers, each returning whether it consumed the message.
-    bool onMoneyRefresh(MsgParam& param);
+    // The reply routes' handlers, handed the record of a reply with status 0.
+    void onMoneyRefresh(const NetCmd_MoneyRefresh& money);
+    void onSignInState(const NetCmd_SignInStateReply& reply);
+    void onShareState(const Rece_GetShareState& state);
+    void onGoodReviewReward(const NetCmd_GoodReviewRewardReply& reply);
+    bool refusesGoodReview(uint32_t status);
+    // The other routes' handlers, each returning whether it consumed the message.
     bool onFriendApplyCount(MsgParam& param);
     bool onFreeGold(MsgParam& param);
     bool onMonthLoginBoxes(MsgParam& param);
@@ -49,9 +58,6 @@ private:
     bool onVipLoginReward(MsgParam& param);
     bool onBroadcasts(MsgParam& param);
     bool onWheelState(MsgParam& param);
-    bool onSignInState(MsgParam& param);
-    bool onShareState(MsgParam& param);
-    bool onGoodReviewReward(MsgParam& param);
     // The free-gold centre reads the reward states itself while it is open.
     bool freeGoldCentreReads() const;
 

@@ -26,6 +26,7 @@
 //
 //         Route::reply<&DHJLPanel::onRecords>(),               // void onRecords(const Record&)
 //         Route::reply<&MyInfoLayer::onHeadIconSaved>(HallMsg::HeadIcon),  // void onHeadIconSaved()
+//         Route::replyIn<&T::chat_, &TableChat::onTableChat>(HallMsg::TableChat),  // in a part
 #include "net/MsgParam.h"
 
 #include <cstddef>
@@ -103,12 +104,27 @@ struct MessageRoute {
     static constexpr MessageRoute reply() {
         return reply<Handle, Steps...>(ReplyHandlerOf<decltype(Handle)>::Record::kId);
     }
+    // A reply route to the handler `Handle` of the part the owner keeps as its member `Part`; the
+    // steps are the part's members.
+    template <auto Part, auto Handle, auto... Steps>
+    static constexpr MessageRoute replyIn(uint16_t messageId, bool passOn = false) {
+        static_assert(!std::is_same_v<ReplyKit, NoReplyKit>, "reply routes need a route table with a reply kit");
+        MessageRoute r(messageId, nullptr, passOn);
+        r.handleFunction = &answerInPart<Part, Handle, Steps...>;
+        return r;
+    }
 
     // The handler `Handle` of the part the owner keeps as its member `Part`, as a plain function
     // (deciding when the handler returns bool).
     template <auto Part, auto Handle>
     static auto inPart(Owner& owner, MsgParam& param) {
         return ((owner.*Part).*Handle)(param);
+    }
+
+    template <auto Part, auto Handle, auto... Steps>
+    static void answerInPart(Owner& owner, MsgParam& param) {
+        using PartType = std::remove_reference_t<decltype(owner.*Part)>;
+        ReplyKit::template answer<PartType, Handle, Steps...>(owner.*Part, param);
     }
 
     // Runs the route; whether the message was consumed.

@@ -16,6 +16,7 @@
 #include "shell/LobbyScreen.h"
 #include "shell/MatchBarScreen.h"
 #include "shell/RechargeOfferScreen.h"
+#include "shell/ReplyRoute.h"
 #include "shell/ShopScreen.h"
 #include "shell/TipPanel.h"
 #include "shell/UICtr.h"
@@ -141,30 +142,34 @@ void PlayerPushes::refreshMatchBars() {
 }
 
 bool PlayerPushes::onLotteryProgressReply(MsgParam& param) {
-    if (param.status != 0) {
-        if (param.status == kLotteryStatusShown)
-            TipPanel::showTPWithErrNo(static_cast<int>(param.status), nullptr, nullptr, TipPanelType_OK);
-        return true;
+    if (param.status == 0) {
+        // An empty progress only closes the spinner; the open table and lucky draw show a
+        // progress themselves.
+        if (param.payloadLen <= 0) {
+            if (LoadingCircleLayer* spinner = ctr_.getLoadingCircleLayer()) spinner->deactivate();
+            return true;
+        }
+        if (ctr_.isLayerActive(UILK_GameFishingLayer) || ctr_.isLayerActive(UILK_LuckyDrawPanel)) return false;
     }
-    if (param.payloadLen <= 0) {
-        if (LoadingCircleLayer* spinner = ctr_.getLoadingCircleLayer()) spinner->deactivate();
-        return true;
-    }
-    // The table and the lucky draw show the progress themselves.
-    if (ctr_.isLayerActive(UILK_GameFishingLayer) || ctr_.isLayerActive(UILK_LuckyDrawPanel)) return false;
-    NetCmd_LotteryProgressReply reply;
-    if (!readMessage(param, reply) || reply.lotteryId != kTreasureLottery) return true;
+    ScreenReplyKit::answer<PlayerPushes, &PlayerPushes::onLotteryProgress, &PlayerPushes::refusesLottery>(*this, param);
+    return true;
+}
+
+// Of the refusals only one shows its box.
+bool PlayerPushes::refusesLottery(uint32_t status) { return status != kLotteryStatusShown; }
+
+void PlayerPushes::onLotteryProgress(const NetCmd_LotteryProgressReply& reply) {
+    if (reply.lotteryId != kTreasureLottery) return;
     Player* me = Player::currentPlayer();
     me->setJinxingFishNum(reply.fishCounter);
     me->setJinxingGoldNum(static_cast<int>(reply.goldCounter));
     const LotteryConfig* row = LotteryList::getLotteryById(kTreasureLottery);
     if (!row || row->NeedItemNums.size() < 2) {
         eng::log("UICtr: lottery %d has no stars and sand needed; the conditions stay", kTreasureLottery);
-        return true;
+        return;
     }
     if (me->getJinxingFishNum() >= row->NeedItemNums[0]) me->setIsJinxingFishCondition(true);
     if (me->getJinxingGoldNum() >= row->NeedItemNums[1]) me->setIsJinxingGoldCondition(true);
-    return true;
 }
 
 void PlayerPushes::onGiftPackStatus(MsgParam& param) {

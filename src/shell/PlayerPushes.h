@@ -13,6 +13,7 @@
 
 struct NetCmd_BackpackListReply;
 class UICtr;
+struct NetCmd_LotteryProgressReply;
 
 class PlayerPushes {
 public:
@@ -47,6 +48,10 @@ public:
     const std::vector<int>& getCannonIdVec() const { return cannonIds_; }
 
 private:
+    // The lottery progress read through the reply kit, and its refusals that show nothing.
+    void onLotteryProgress(const NetCmd_LotteryProgressReply& reply);
+    bool refusesLottery(uint32_t status);
+
     UICtr& ctr_;
     std::vector<int> cannonIds_;
 };

@@ -5,6 +5,7 @@
 
 #include "data/RoomConfig.h"
 #include "lobby/ChooseTableLayer.h"
+#include "shell/LoadingCircleLayer.h"
 #include "shell/PlayerHeadItem.h"
 
 using namespace fh_test;
@@ -118,6 +119,31 @@ TEST_F(ChooseTableLayerTest, AReplyBecomesCellsOfFourSeatsWithTheirLooks) {
     // Other ids are left to others.
     MsgParam other{kUser, 0, nullptr, 0, hall};
     EXPECT_FALSE(tables->onMessage(44063, other));
+}
+
+// A refused list closes the spinner and shows the generic box, and the lobby stays open, as it does
+// for a list cut short; a refused leave shows the box and asks for no list, an accepted one asks
+// for the list again.
+TEST_F(ChooseTableLayerTest, RefusalsShowTheGenericBoxAndChangeNothing) {
+    lobby->activate();
+    tables->getSpinner()->activateWithTip("...");
+    EXPECT_TRUE(deliver(HallMsg::TableList, {}, 31));
+    EXPECT_EQ(lastBoxText(), "系统繁忙，请联系客服!(31)");
+    EXPECT_FALSE(tables->getSpinner()->isActivate());
+    EXPECT_TRUE(lobby->isActivate());
+    EXPECT_TRUE(tables->getCells().empty());
+    dropAllBoxes();
+    // A list cut short is dropped whole: the lobby stays open too.
+    EXPECT_TRUE(deliver(HallMsg::TableList, payloadOf(fake::Frame(44001).i32(11).u16(1).i32(7))));
+    EXPECT_TRUE(lobby->isActivate());
+    EXPECT_TRUE(tables->getCells().empty());
+
+    EXPECT_TRUE(deliver(HallMsg::LeaveTable, {}, 32));
+    EXPECT_EQ(lastBoxText(), "系统繁忙，请联系客服!(32)");
+    EXPECT_EQ(settledCount(44001), 0);
+    dropAllBoxes();
+    EXPECT_TRUE(deliver(HallMsg::LeaveTable, {}));
+    EXPECT_TRUE(pump([&] { return server.count(44001) == 1; }));
 }
 
 TEST_F(ChooseTableLayerTest, TheListAsksAgainTenSecondsAfterEachListUntilItCloses) {

@@ -171,6 +171,45 @@ TEST_F(LobbyMessagesTest, EachMessageIsConsumedOrLeftToLaterDelegatesAsItsOwnerN
     EXPECT_EQ(ctr->getMaxRGMId(), 0);
 }
 
+// A refused reply shows the generic box with its code (or its owner's own answer) and a cut one
+// nothing; neither changes the lobby, and each is consumed or left to later delegates as its owner
+// needs.
+TEST_F(LobbyMessagesTest, RefusedAndCutRepliesShowTheirBoxAndChangeNothing) {
+    open();
+    Player* me = Player::currentPlayer();
+    const int group = lobby->getQianDaoGroup();
+    struct Case {
+        const char* what;
+        int id;
+        fake::Bytes body;
+        uint32_t status;
+        const char* box;
+        bool consumed;
+    };
+    const fake::Bytes none;
+    const Case cases[] = {
+        {"money refused", 45010, none, 21, "系统繁忙，请联系客服!(21)", true},
+        {"sign-in refused", 44107, none, 22, "系统繁忙，请联系客服!(22)", false},
+        {"sign-in cut", 44107, fake::Bytes(2, 1), 0, "", false},
+        {"share state refused", 44112, none, 23, "系统繁忙，请联系客服!(23)", true},
+        {"share state cut", 44112, fake::Bytes(5, 1), 0, "", true},
+        {"review reward refused", 44071, none, 24, "系统繁忙，请联系客服!(24)", true},
+        {"review reward cut", 44071, fake::Bytes(4, 1), 0, "", true},
+        {"a quiet code", 45010, none, 100101, "", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(deliver(c.id, c.body, c.status), c.consumed);
+        EXPECT_EQ(lastBoxText(), c.box);
+        EXPECT_EQ(me->getGameGold(), 50000);
+        EXPECT_EQ(me->getIsHaoPing(), 0);
+        EXPECT_EQ(lobby->getQianDaoGroup(), group);
+        EXPECT_FALSE(ctr->isLayerActive(UILK_QiHangQianDaoPanel));
+        EXPECT_FALSE(lobby->buttons().getIsSharePending());
+        dropAllBoxes();
+    }
+}
+
 TEST_F(LobbyMessagesTest, TheRewardStatesAddUpOnTheFreeGoldBadge) {
     open();
     Player* me = Player::currentPlayer();

@@ -258,6 +258,7 @@ TEST_F(UICtrPushesTest, TheTreasureLotteryProgressSetsTheCountersAndTheCondition
         {"the sand reaches its need too", progress(1, 10, 5000), 0, true, 10, 5000, true, true},
         {"at a table", progress(1, 1, 1), UILK_GameFishingLayer, false, 10, 5000, true, true},
         {"over the lucky draw", progress(1, 1, 1), UILK_LuckyDrawPanel, false, 10, 5000, true, true},
+        {"cut short", fake::Frame(44078).user(kMe).u8(1).u16(99).build(), 0, true, 10, 5000, true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -281,6 +282,16 @@ TEST_F(UICtrPushesTest, TheTreasureLotteryProgressSetsTheCountersAndTheCondition
     EXPECT_EQ(shownText(), "");
     EXPECT_TRUE(deliverFrame(fake::Frame(44078).user(kMe), 5001));
     EXPECT_EQ(shownText(), "系统繁忙，请联系客服!(5001)");
+    // At a table a refusal is still the controller's, and so is an empty progress, which closes
+    // the spinner.
+    PlainScreen* table = addScreen(UILK_GameFishingLayer, true);
+    EXPECT_TRUE(deliverFrame(fake::Frame(44078).user(kMe), 5002));
+    LoadingCircleLayer* spinner = ctr->getLoadingCircleLayer();
+    spinner->activate();
+    EXPECT_TRUE(deliverFrame(fake::Frame(44078).user(kMe)));
+    EXPECT_FALSE(spinner->isActivate());
+    EXPECT_EQ(me->getJinxingFishNum(), 10);
+    table->deactivate();
 }
 
 TEST_F(UICtrPushesTest, GiftPackStatusesOfFourBytesAreKeptAndTheLaunchPackButtonFollowsItsState) {

@@ -63,6 +63,12 @@ class Sprite;
 } // namespace eng
 class TableItemButton;
 struct NetCmd_MatchState;
+struct NetCmd_PlayerSitDown;
+struct NetCmd_PlayerLeave;
+struct NetCmd_OtherShot;
+struct NetCmd_OtherCatch;
+struct NetCmd_AddFish;
+struct NetCmd_SwitchScene;
 class LoadingCircleLayer;
 
 class BulletSprite;
@@ -526,11 +532,14 @@ protected:
 
     // --- message handlers (GameFishingLayerMessages.cpp); each consumes its message ----------------
     void onShotReply(MsgParam& param);
-    void onPlayerSitDown(MsgParam& param);
-    void onPlayerLeave(MsgParam& param);
-    void onOtherShot(MsgParam& param);
+    void onPlayerSitDown(const NetCmd_PlayerSitDown& rec);
+    void onPlayerLeave(const NetCmd_PlayerLeave& rec);
+    void onOtherShot(const NetCmd_OtherShot& rec);
     void onHitFishReply(MsgParam& param);
-    void onOtherCatch(MsgParam& param);
+    void onOtherCatch(const NetCmd_OtherCatch& rec);
+    // A refusal of the other seats' shots and catches or of a fish push shows nothing while the
+    // table is hidden.
+    bool quietWhileHidden(uint32_t status) const;
     // 45012: the server sends this table's players back to the hall.
     void onForceLeaveTable(MsgParam& param);
     // The match messages (TableMatchMessages.cpp). A join is read by the match panel that sent
@@ -557,8 +566,8 @@ private:
     void openRenewalPanel(CannonSprite* mine);
 
     // --- fish helpers (GameFishingLayerFish.cpp) ---------------------------------------------------
-    void onAddFish(MsgParam& param);
-    void onSwitchScene(MsgParam& param);
+    void onAddFish(const NetCmd_AddFish& msg);
+    void onSwitchScene(const NetCmd_SwitchScene& msg);
     void placeSceneFish(int elapsedMs, const uint8_t* alive, size_t aliveLen, bool filter);
     // WaterWaveS, or a hidden stand-in wave when the table was built without one.
     eng::Sprite* ensureWaterWave();

@@ -21,7 +21,6 @@
 #include "net/msg/MiniGameMsgs.h"
 #include "net/msg/RoomMsgs.h"
 #include "net/msg/TableMsgs.h"
-#include "shell/TipPanel.h"
 #include "shell/UICtr.h"
 
 #include <cmath>
@@ -338,15 +337,8 @@ void GameFishingLayer::resetSceneAnim() {
 
 // --- 45006 and 45007 -----------------------------------------------------------------------------
 
-void GameFishingLayer::onAddFish(MsgParam& param) {
+void GameFishingLayer::onAddFish(const NetCmd_AddFish& msg) {
     if (!isVisible()) return;
-    if (param.status != 0) {
-        TipPanel::showTPWithErrNo(static_cast<int>(param.status), nullptr, nullptr, static_cast<TipPanelType>(0));
-        return;
-    }
-    if (param.payloadLen <= 0) return;
-    NetCmd_AddFish msg;
-    if (!readMessage(param, msg)) return;
     int refused = 0;
     for (const NetCmd_AddFish::Fish& f : msg.fish) {
         if (!hasRoomForFish(static_cast<int>(f.fishId))) {
@@ -365,14 +357,7 @@ void GameFishingLayer::onAddFish(MsgParam& param) {
     noteRefusedFish(refused, "spawn push");
 }
 
-void GameFishingLayer::onSwitchScene(MsgParam& param) {
-    if (param.status != 0) {
-        TipPanel::showTPWithErrNo(static_cast<int>(param.status), nullptr, nullptr, static_cast<TipPanelType>(0));
-        return;
-    }
-    if (param.payloadLen <= 0) return;
-    NetCmd_SwitchScene msg;
-    if (!readMessage(param, msg)) return;
+void GameFishingLayer::onSwitchScene(const NetCmd_SwitchScene& msg) {
     m_SceneID = msg.sceneId;
     showSceneAnim();
 }

@@ -17,47 +17,52 @@
 #include "net/msg/MiniGameMsgs.h"
 #include "net/msg/TableMsgs.h"
 #include "shell/LevelUpScreen.h"
+#include "shell/ReplyRoute.h"
 #include "shell/TipPanel.h"
 #include "shell/UICtr.h"
 #include "shell/UILayerKey.h"
 
 #include <algorithm>
 
-namespace {
-
-void showErrorBox(uint32_t status) {
-    TipPanel::showTPWithErrNo(static_cast<int>(status), nullptr, nullptr, static_cast<TipPanelType>(0));
-}
-
-} // namespace
-
 // The ids the table owns, in the order they are compared. Those without a handler belong to the
 // table's shows that are not built yet: they are consumed, so that no later delegate acts on them,
 // except the match messages that the screens opened over the table read too. The money push, the
 // item replies and (while the lucky draw is open) the treasure progress are left to them as well.
+// A refusal of a reply route shows the generic error box; the other seats' shots and catches and
+// the fish pushes show nothing while the table is hidden.
 bool GameFishingLayer::onMessage(int id, MsgParam& param) {
     using T = GameFishingLayer;
-    using Route = MessageRoute<T>;
+    using Route = ScreenRoute<T>;
     static const Route kRoutes[] = {
         {HallMsg::Shot, &T::onShotReply},
-        {HallMsg::PlayerSitDown, &T::onPlayerSitDown},
-        {HallMsg::PlayerLeave, &T::onPlayerLeave},
-        {HallMsg::OtherShot, &T::onOtherShot},
+        Route::reply<&T::onPlayerSitDown>(HallMsg::PlayerSitDown),
+        Route::reply<&T::onPlayerLeave>(HallMsg::PlayerLeave),
+        Route::reply<&T::onOtherShot, &T::quietWhileHidden>(HallMsg::OtherShot),
         {HallMsg::HitFish, &T::onHitFishReply},
-        {HallMsg::OtherCatch, &T::onOtherCatch},
-        {HallMsg::AddFish, &T::onAddFish},
-        {HallMsg::OtherCannonLevel, Route::inPart<&T::seatItems_, &TableSeatItems::onOtherCannonLevel>},
-        {HallMsg::SwitchScene, &T::onSwitchScene},
-        {HallMsg::ChangeCannonLevel, Route::inPart<&T::seatItems_, &TableSeatItems::onChangeCannonLevel>},
-        Route::deciding(HallMsg::MoneyRefresh, Route::inPart<&T::wealth_, &TableWealth::onWealthUpdate>),
-        {HallMsg::TableChat, Route::inPart<&T::chat_, &TableChat::onTableChat>},
+        Route::reply<&T::onOtherCatch, &T::quietWhileHidden>(HallMsg::OtherCatch),
+        Route::reply<&T::onAddFish, &T::quietWhileHidden>(HallMsg::AddFish),
+        Route::replyIn<&T::seatItems_, &TableSeatItems::onOtherCannonLevel>(HallMsg::OtherCannonLevel),
+        Route::reply<&T::onSwitchScene>(HallMsg::SwitchScene),
+        Route::replyIn<&T::seatItems_, &TableSeatItems::onChangeCannonLevel, &TableSeatItems::stopMyFiring>(
+            HallMsg::ChangeCannonLevel),
+        Route::replyIn<&T::wealth_, &TableWealth::onWealthUpdate>(HallMsg::MoneyRefresh, Route::kPassOn),
+        Route::replyIn<&T::chat_, &TableChat::onTableChat>(HallMsg::TableChat),
         {HallMsg::GlobalMsgList, Route::inPart<&T::news_, &TableNewsBanner::onBroadcasts>},
         {HallMsg::ForceLeaveTable, &T::onForceLeaveTable},
         {HallMsg::ChangeCannonType, Route::inPart<&T::seatItems_, &TableSeatItems::onChangeCannonType>},
         {HallMsg::OtherCannonType, Route::inPart<&T::seatItems_, &TableSeatItems::onOtherCannonChange>},
         {HallMsg::ReliefGold, Route::inPart<&T::wealth_, &TableWealth::onReliefGold>},
         {HallMsg::SceneFishData, nullptr},
-        Route::deciding(HallMsg::UseItem, Route::inPart<&T::seatItems_, &TableSeatItems::onUseItem>),
+        // The backpack over the table handles its own item uses; the item panels over the table
+        // read the reply too, and only the refusal that shows nothing (9104) stops here.
+        Route::deciding(
+            HallMsg::UseItem,
+            [](T& table, MsgParam& p) {
+                if (UICtr::shareUICtr()->isLayerActive(UILK_PlayBackpackPanel)) return false;
+                ScreenReplyKit::answer<TableSeatItems, &TableSeatItems::onUseItem, &TableSeatItems::refusesItemUse>(
+                    table.seatItems_, p);
+                return p.status == TableSeatItems::kQuietItemRefusal;
+            }),
         Route::deciding(HallMsg::TreasureProgress, Route::inPart<&T::wealth_, &TableWealth::onTreasureProgress>),
         {HallMsg::CheckBulletNum, Route::inPart<&T::wealth_, &TableWealth::onCheckBulletNum>},
         {HallMsg::JoinMatch, nullptr, Route::kPassOn},
@@ -137,14 +142,9 @@ void GameFishingLayer::openRenewalPanel(CannonSprite* mine) {
 
 // --- 45003 and 45004 -----------------------------------------------------------------------------
 
-void GameFishingLayer::onPlayerSitDown(MsgParam& param) {
-    if (param.status != 0) {
-        showErrorBox(param.status);
-        return;
-    }
-    if (param.payloadLen <= 0) return;
-    NetCmd_PlayerSitDown rec;
-    if (!readMessage(param, rec)) return;
+bool GameFishingLayer::quietWhileHidden(uint32_t) const { return !isVisible(); }
+
+void GameFishingLayer::onPlayerSitDown(const NetCmd_PlayerSitDown& rec) {
     Player* player = Player::create();
     player->setUserId(static_cast<int>(rec.userId));
     player->setSexByNew(rec.sexCode);
@@ -162,14 +162,7 @@ void GameFishingLayer::onPlayerSitDown(MsgParam& param) {
     }
 }
 
-void GameFishingLayer::onPlayerLeave(MsgParam& param) {
-    if (param.status != 0) {
-        showErrorBox(param.status);
-        return;
-    }
-    if (param.payloadLen <= 0) return;
-    NetCmd_PlayerLeave rec;
-    if (!readMessage(param, rec)) return;
+void GameFishingLayer::onPlayerLeave(const NetCmd_PlayerLeave& rec) {
     const int screenSeat = getGamePosByServerPos(rec.seat);
     CannonSprite* c = getCannonByPos(screenSeat);
     if (!c) return;
@@ -182,16 +175,8 @@ void GameFishingLayer::onPlayerLeave(MsgParam& param) {
 
 // --- 45001 ---------------------------------------------------------------------------------------
 
-void GameFishingLayer::onOtherShot(MsgParam& param) {
-    if (!isVisible()) return;
-    if (param.status != 0) {
-        showErrorBox(param.status);
-        return;
-    }
-    if (param.payloadLen <= 0) return;
-    NetCmd_OtherShot rec;
-    if (!readMessage(param, rec)) return;
-    if (rec.seat == serverSeat_) return;
+void GameFishingLayer::onOtherShot(const NetCmd_OtherShot& rec) {
+    if (!isVisible() || rec.seat == serverSeat_) return;
     CannonSprite* c = getCannonByPos(getGamePosByServerPos(rec.seat));
     if (!c || !c->isHavePlayer()) return;
     const float tx = static_cast<float>(rec.target / 10000);
@@ -248,16 +233,8 @@ void GameFishingLayer::onHitFishReply(MsgParam& param) {
     if (CannonSprite* c = getMyCannon()) runCatch(true, c, rec);
 }
 
-void GameFishingLayer::onOtherCatch(MsgParam& param) {
-    if (!isVisible()) return;
-    if (param.status != 0) {
-        showErrorBox(param.status);
-        return;
-    }
-    if (param.payloadLen <= 0) return;
-    NetCmd_OtherCatch rec;
-    if (!readMessage(param, rec)) return;
-    if (rec.seat == serverSeat_) return;
+void GameFishingLayer::onOtherCatch(const NetCmd_OtherCatch& rec) {
+    if (!isVisible() || rec.seat == serverSeat_) return;
     CannonSprite* c = getCannonByPos(getGamePosByServerPos(rec.seat));
     if (c && c->isHavePlayer()) runCatch(false, c, rec);
 }

@@ -9,7 +9,6 @@
 #include "fishing/cannon/CannonArt.h"
 #include "net/msg/TableMsgs.h"
 #include "shell/ScreenArt.h"
-#include "shell/TipPanel.h"
 #include "shell/UICtr.h"
 
 #include <cstdlib>
@@ -104,13 +103,7 @@ eng::Scale9Sprite* TableChat::showFaceTip(int screenSeat, int face) {
     return bubble;
 }
 
-void TableChat::onTableChat(MsgParam& param) {
-    if (param.status != 0) {
-        TipPanel::showTPWithErrNo(static_cast<int>(param.status), nullptr, nullptr, static_cast<TipPanelType>(0));
-        return;
-    }
-    NetCmd_TableChatPush push;
-    if (!readMessage(param, push)) return;
+void TableChat::onTableChat(const NetCmd_TableChatPush& push) {
     const int seat = table_.getGamePosByServerPos(push.seat);
     std::string line = CUtility::cutAtCharacter(push.textToZero(), kMaxLineBytes);
     if (push.kind == NetCmd_TableChat::kKindText) {

@@ -11,7 +11,7 @@ namespace eng {
 class Node;
 class Scale9Sprite;
 }
-struct MsgParam;
+struct NetCmd_TableChatPush;
 
 // What the table chat uses of the table.
 class TableChatHost {
@@ -40,8 +40,9 @@ public:
     eng::Scale9Sprite* showFontTip(int screenSeat, const std::string& text);
     // An emoticon bubble at a screen seat, after the emoticon's sound; nothing for a face above 15.
     eng::Scale9Sprite* showFaceTip(int screenSeat, int face);
-    // 45009: a seat's chat line. Consumed; an error status shows the generic error box.
-    void onTableChat(MsgParam& param);
+    // 45009: a seat's chat line (the table's reply route shows the generic error box for a
+    // refusal). Consumed.
+    void onTableChat(const NetCmd_TableChatPush& push);
 
 private:
     // The bubble of a seat's edge (seats 1 and 2 at the top), on the table for 3 s.

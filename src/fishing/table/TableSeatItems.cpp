@@ -26,20 +26,6 @@
 
 namespace {
 
-void showErrorBox(uint32_t status) {
-    TipPanel::showTPWithErrNo(static_cast<int>(status), nullptr, nullptr, static_cast<TipPanelType>(0));
-}
-
-// The table's rules before a record is read: a refusal shows the error box and an empty payload
-// does nothing (both consumed). Whether the handler goes on.
-bool readable(const MsgParam& param) {
-    if (param.status != 0) {
-        showErrorBox(param.status);
-        return false;
-    }
-    return param.payloadLen > 0;
-}
-
 void showBox(const char* text) { TipPanel::showTipPanel(text, nullptr, nullptr, static_cast<TipPanelType>(0)); }
 
 void refresh(TableItemButton* button) {
@@ -95,21 +81,19 @@ ItemUse useOf(int itemId) {
 
 // --- 45005 and 44006 -----------------------------------------------------------------------------
 
-void TableSeatItems::onOtherCannonLevel(MsgParam& param) {
-    NetCmd_OtherCannonLevel rec;
-    if (!readable(param) || !readMessage(param, rec)) return;
+void TableSeatItems::onOtherCannonLevel(const NetCmd_OtherCannonLevel& rec) {
     if (CannonSprite* c = table_.getCannonByPos(table_.getGamePosByServerPos(rec.seat))) {
         c->setLevel(static_cast<int>(rec.level));
     }
 }
 
-void TableSeatItems::onChangeCannonLevel(MsgParam& param) {
-    // Whatever the answer, my firing stops with the level it was started with.
-    CannonSprite* mine = table_.getMyCannon();
-    if (mine) mine->endShot();
+void TableSeatItems::stopMyFiring() {
+    if (CannonSprite* mine = table_.getMyCannon()) mine->endShot();
     table_.closeTuoguan();
-    NetCmd_ChangeCannonLevel rec;
-    if (!readable(param) || !readMessage(param, rec)) return;
+}
+
+void TableSeatItems::onChangeCannonLevel(const NetCmd_ChangeCannonLevel& rec) {
+    CannonSprite* mine = table_.getMyCannon();
     if (!mine) return;
     const int level = static_cast<int>(rec.level);
     if (mine->getLevel() != level) UICtr::MyLog("NetCmd_ChangeCannonLevel level error");
@@ -179,21 +163,12 @@ bool TableSeatItems::throwConch(CannonSprite* cannon, int screenSeat, const uint
 
 // --- 44073 ---------------------------------------------------------------------------------------
 
-bool TableSeatItems::onUseItem(MsgParam& param) {
-    // The backpack over the table handles its own item uses.
-    if (UICtr::shareUICtr()->isLayerActive(UILK_PlayBackpackPanel)) return false;
-    if (param.status == 9104) return true;
-    if (param.status == 9144) {
-        showBox("道具使用异常！");
-        return false;
-    }
-    if (param.status != 0) {
-        showErrorBox(param.status);
-        return false;
-    }
-    if (param.payloadLen <= 0) return false;
-    NetCmd_UseItemReply rec;
-    if (!readMessage(param, rec)) return false;
+bool TableSeatItems::refusesItemUse(uint32_t status) {
+    if (status == kWrongItemUse) showBox("道具使用异常！");
+    return status == kQuietItemRefusal || status == kWrongItemUse;
+}
+
+void TableSeatItems::onUseItem(const NetCmd_UseItemReply& rec) {
     const int itemId = static_cast<int>(rec.itemId);
     Player* me = Player::currentPlayer();
     me->deleteBackpackNewsFromItemsID(itemId, 1);
@@ -258,7 +233,6 @@ bool TableSeatItems::onUseItem(MsgParam& param) {
     }
     case ItemUse::NOTHING: break;
     }
-    return false;
 }
 
 // --- the freeze bomb -----------------------------------------------------------------------------

@@ -14,6 +14,9 @@ class Node;
 }
 class FishSprite;
 class TableItemButton;
+struct NetCmd_OtherCannonLevel;
+struct NetCmd_ChangeCannonLevel;
+struct NetCmd_UseItemReply;
 
 // What the seat items use of the table.
 class TableSeatItemsHost {
@@ -47,14 +50,22 @@ class TableSeatItems {
 public:
     explicit TableSeatItems(TableSeatItemsHost& table) : table_(table) {}
 
-    // Each consumes its message.
-    void onOtherCannonLevel(MsgParam& param);
-    void onChangeCannonLevel(MsgParam& param);
+    // The item use refused without a word, and refused with its own text.
+    static constexpr uint32_t kQuietItemRefusal = 9104;
+    static constexpr uint32_t kWrongItemUse = 9144;
+
+    // Each consumes its message. The table's reply routes hand the first two their records and
+    // show the generic error box for a refusal.
+    void onOtherCannonLevel(const NetCmd_OtherCannonLevel& rec);
+    void onChangeCannonLevel(const NetCmd_ChangeCannonLevel& rec);
     void onChangeCannonType(MsgParam& param);
     void onOtherCannonChange(MsgParam& param);
-    // Consumes only the refusal that shows nothing (status 9104): the item panels over the table
-    // read the reply too.
-    bool onUseItem(MsgParam& param);
+    // Whatever the answer to my level change, my firing stops with the level it was started with.
+    void stopMyFiring();
+    // 44073, my item used (the table consumes only the refusal that shows nothing, 9104: the item
+    // panels over the table read the reply too); the refusals with texts of their own.
+    void onUseItem(const NetCmd_UseItemReply& rec);
+    bool refusesItemUse(uint32_t status);
 
     // The freeze bomb used from a screen seat: the seat's banner, every fish frozen for the global
     // parameter "dingpingzhadanTime" (ms), the bomb and its lock marks over the screen.

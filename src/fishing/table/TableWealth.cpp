@@ -54,13 +54,7 @@ const Chest* chestReached(int64_t fish, int64_t gold) {
 
 } // namespace
 
-bool TableWealth::onWealthUpdate(MsgParam& param) {
-    if (param.status != 0) {
-        TipPanel::showTPWithErrNo(static_cast<int>(param.status), nullptr, nullptr, static_cast<TipPanelType>(0));
-        return false;
-    }
-    NetCmd_WealthUpdate money;
-    if (!readMessage(param, money)) return false;
+void TableWealth::onWealthUpdate(const NetCmd_WealthUpdate& money) {
     Player* me = Player::currentPlayer();
     me->setWealth(money.gold, money.rechargeFen, money.diamonds);
     if (CannonSprite* mine = table_.getMyCannon()) {
@@ -68,7 +62,6 @@ bool TableWealth::onWealthUpdate(MsgParam& param) {
         mine->updateZS(me->getDimondNum());
     }
     table_.updateBcjbBtnVisible();
-    return false;
 }
 
 void TableWealth::onReliefGold(MsgParam& param) {

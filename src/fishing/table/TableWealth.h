@@ -10,6 +10,7 @@ class Scale9Sprite;
 }
 class CannonSprite;
 struct MsgParam;
+struct NetCmd_MoneyRefresh;
 
 // What the wealth shows use of the table.
 class TableWealthHost {
@@ -39,8 +40,8 @@ public:
     explicit TableWealth(TableWealthHost& table) : table_(table) {}
 
     // 45010: the player model and my seat's counters follow; the screens after the table read the
-    // push too (never consumed). An error status shows the generic error box and changes nothing.
-    bool onWealthUpdate(MsgParam& param);
+    // push too (never consumed). The table's reply route shows the generic error box for a refusal.
+    void onWealthUpdate(const NetCmd_MoneyRefresh& money);
     // 44015: the free gold granted (the refusal of a rich player has its own box). Consumed.
     void onReliefGold(MsgParam& param);
     // 44097: the shots left and allowed today; with none left the periodic check stops. Consumed.

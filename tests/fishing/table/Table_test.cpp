@@ -302,6 +302,39 @@ TEST_F(TableTest, EveryOwnedMessageCutShortIsConsumedAndSeatsNobody) {
     EXPECT_TRUE(table->getFishVector().empty());
 }
 
+// A refused seat, shot, catch, fish, level or chat message shows the generic box with its code and
+// changes nothing; the other seats' shots and catches and the fish pushes keep quiet while the table
+// is hidden.
+TEST_F(TableTest, RefusedMessagesShowTheGenericBoxUnlessTheTableIsHidden) {
+    openAt(3);
+    const int myLevel = table->getCannonByPos(3)->getLevel();
+    auto refuse = [&](auto rec, bool quietWhenHidden) {
+        using Record = decltype(rec);
+        fh_test::fill(rec);
+        for (bool hidden : {false, true}) {
+            SCOPED_TRACE(testing::Message() << Record::kId << (hidden ? ", table hidden" : ""));
+            table->setVisible(!hidden);
+            EXPECT_TRUE(deliver(rec, 9001));
+            EXPECT_EQ(lastBoxText(), hidden && quietWhenHidden ? "" : "系统繁忙，请联系客服!(9001)");
+            dropAllBoxes();
+        }
+        table->setVisible(true);
+    };
+    refuse(NetCmd_PlayerSitDown(), false);
+    refuse(NetCmd_PlayerLeave(), false);
+    refuse(NetCmd_OtherShot(), true);
+    refuse(NetCmd_OtherCatch(), true);
+    refuse(NetCmd_AddFish(), true);
+    refuse(NetCmd_SwitchScene(), false);
+    refuse(NetCmd_OtherCannonLevel(), false);
+    refuse(NetCmd_ChangeCannonLevel(), false);
+    refuse(NetCmd_TableChatPush(), false);
+    for (int seat : {1, 2, 4}) EXPECT_EQ(table->getCannonByPos(seat)->getPlayer(), nullptr) << seat;
+    EXPECT_TRUE(table->getFishVector().empty());
+    EXPECT_EQ(table->getCannonByPos(3)->getLevel(), myLevel);
+    EXPECT_EQ(table->getSceneID(), 0);
+}
+
 // --- my shot replies ---------------------------------------------------------------------------
 
 TEST_F(TableTest, ShotReplyPingThresholdsAndTheRing) {
