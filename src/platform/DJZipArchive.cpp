@@ -424,7 +424,17 @@ bool DJZipArchive::unzipToWritablePath(const std::string& path, bool usePassword
     }
     DJZipArchive archive;
     archive.setReplaceInPlace(redoneWhenKilled);
+    // Without a mark that redoes a killed unpack the pack is applied whole or not at all: its
+    // files wait beside their targets until every entry unpacked, then are moved in.
+    archive.setStageWhole(!redoneWhenKilled);
     bool ok = archive.unzipOpenFile(path.c_str(), usePassword) && archive.unzipFileToAndOverWrite(folder);
+    if (!redoneWhenKilled) {
+        if (ok) {
+            ok = archive.commitStaged();
+        } else {
+            archive.discardStaged();
+        }
+    }
     // Art the look-ups found missing may be among the files now written.
     eng::FileUtils::getInstance()->purgeCachedEntries();
     eng::log("unzip %s: %s", path.c_str(), ok ? "done" : "failed");

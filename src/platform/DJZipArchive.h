@@ -62,8 +62,10 @@ public:
     void discardStaged();
 
     // One extractor for one archive, extracted over the writable folder: what the UI controller's
-    // unZIPFile does. `redoneWhenKilled`: the caller keeps a mark that redoes a killed unpack (see
-    // setReplaceInPlace). The result is logged and returned.
+    // unZIPFile does. The archive is applied whole or not at all: its files are staged and moved
+    // in only once every entry unpacked, and a failed one leaves no file or folder of its own.
+    // `redoneWhenKilled`: the caller keeps a mark that redoes a killed unpack, and files are
+    // written in place instead (see setReplaceInPlace). The result is logged and returned.
     static bool unzipToWritablePath(const std::string& path, bool usePassword, bool redoneWhenKilled = false);
 
 private:
