@@ -251,7 +251,9 @@ bool DJZipArchive::extractCurrentFile(ZipEntryReader& entry, const std::string& 
     // already refuse it.
     if (!entry.close()) readOk = false;
     if (readOk && writeOk && stageWhole_) {
-        staged_.emplace_back(temp, target);
+        // A name the archive lists again was staged in the same temporary file, which now holds
+        // the later entry: it is moved in once.
+        if (stagedTargets_.insert(target).second) staged_.emplace_back(temp, target);
         return true;
     }
     // The old file is unlinked before the new one takes its name: renaming over it makes the file
@@ -279,6 +281,7 @@ bool DJZipArchive::commitStaged() {
         }
     }
     staged_.clear();
+    stagedTargets_.clear();
     createdFolders_.clear();
     return ok;
 }
@@ -286,6 +289,7 @@ bool DJZipArchive::commitStaged() {
 void DJZipArchive::discardStaged() {
     for (const auto& file : staged_) std::remove(file.first.c_str());
     staged_.clear();
+    stagedTargets_.clear();
     // Newest first, so that a folder goes after the folders inside it; one that is not empty stays.
     for (auto it = createdFolders_.rbegin(); it != createdFolders_.rend(); ++it) ::rmdir(it->c_str());
     createdFolders_.clear();
@@ -294,6 +298,7 @@ void DJZipArchive::discardStaged() {
 bool DJZipArchive::unzipFileToAndOverWrite(const std::string& directory) {
     refused_.clear();
     staged_.clear();
+    stagedTargets_.clear();
     createdFolders_.clear();
     if (!archive_) {
         eng::log("unzip: no archive is open");

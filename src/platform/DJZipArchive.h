@@ -78,6 +78,7 @@ private:
     bool stageWhole_ = false;
     // Staged files (temporary, target) and the folders the extraction created, in order.
     std::vector<std::pair<std::string, std::string>> staged_;
+    std::unordered_set<std::string> stagedTargets_;
     std::vector<std::string> createdFolders_;
     std::unordered_set<std::string> madeFolders_;
 };

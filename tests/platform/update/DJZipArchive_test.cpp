@@ -294,6 +294,18 @@ TEST_F(ZipTest, UnpacksOverTheWritableFolder) {
     EXPECT_FALSE(DJZipArchive::unzipToWritablePath(tmp.file("h"), true)) << "no folder to unpack into";
 }
 
+// An archive that lists one name twice over the writable folder: the later entry wins, as with a
+// plain unzip, and the old file is replaced, not lost.
+TEST_F(ZipTest, ANameListedTwiceTakesTheLaterEntry) {
+    eng::FileUtils::getInstance()->setWritablePath(tmp.path());
+    tmp.write("ui/a.txt", "old");
+    TempDir download;
+    ASSERT_TRUE(ZipBuilder().file("ui/a.txt", "first").file("ui/a.txt", "second").write(download.file("pack.res")));
+    EXPECT_TRUE(DJZipArchive::unzipToWritablePath(download.file("pack.res"), false));
+    EXPECT_EQ(tmp.read("ui/a.txt"), "second");
+    EXPECT_FALSE(exists(tmp.file("ui/a.txt.part")));
+}
+
 // Without the setting an entry may inflate to 64 MB: one byte more fails the archive, and nothing
 // of it is written.
 TEST_F(ZipTest, AnEntryPastTheDefaultBoundFailsTheArchive) {
