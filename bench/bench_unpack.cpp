@@ -1,10 +1,11 @@
 // Unpacking a pack of 400 entries (20 folders of 20 files of 2 to 60 KB, deflated) into a fresh
 // folder and over the files of the same pack, against the system's `unzip -o -q` of the same
 // archive in the same run (started directly, with no shell between), each turn interleaved: the
-// resource pack's extraction (redone from its pack when killed), the default path of every other
-// archive (the UI controller's unZIPFile: over the writable folder), and a mini-game pack's
-// (through its staging folder, checked whole, then moved in). Goal: at most 0.9 times unzip's wall
-// time in every case. Without the `zip` and `unzip` tools nothing runs and nothing is judged.
+// extractor alone (each file through its temporary file), the path of the start archive and the
+// resource pack (the UI controller's unZIPFile: over the writable folder, staged whole, then moved
+// in), and a mini-game pack's (staged and checked whole, then moved in). Goal: at most 0.9 times
+// unzip's wall time in every case. Without the `zip` and `unzip` tools nothing runs and nothing is
+// judged.
 #include "bench/BenchSupport.h"
 #include <benchmark/benchmark.h>
 
@@ -123,7 +124,6 @@ void againstUnzip(benchmark::State& state, const char* what, Unpack unpack) {
 void BM_Unpack(benchmark::State& state) {
     againstUnzip(state, "unpack", [](const std::string& pack, const std::string& folder) {
         DJZipArchive archive;
-        archive.setReplaceInPlace(true);
         return archive.unzipOpenFile(pack.c_str(), false) && archive.unzipFileToAndOverWrite(folder);
     });
 }

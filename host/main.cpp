@@ -146,11 +146,11 @@ void runInput(const ScriptStep& step, AppDelegate& app) {
 
 // In a fast run the servers answer in real time while frames race ahead: before a frame, while a
 // connection waits for its server (to connect or to reply), an HTTP request is out, pictures
-// load in the background or a store is being written, frames of no
-// length run (the connections poll, game time stands) until the answer is in, at most
-// kFastWaitMs of real time for each wait; a wait given up on (a request no server answers) is
-// not waited for again and runs out on the game's clock. `answered` is told the wall time of each
-// such frame after which a wait had ended (it handled a reply), for the frame statistics.
+// load or stores are written in the background, frames of no length run (the connections poll,
+// game time stands) until the answer is in, at most kFastWaitMs of real time for each wait; a
+// wait given up on (a request no server answers) is not waited for again and runs out on the
+// game's clock. `answered` is told the wall time of each such frame after which a wait had ended
+// (it handled a reply), for the frame statistics.
 constexpr int kFastWaitMs = 2000;
 
 void letServersAnswer(eng::Director* director, const std::function<void(double ms)>& answered) {
@@ -164,10 +164,10 @@ void letServersAnswer(eng::Director* director, const std::function<void(double m
         const size_t http = eng::HttpClient::getInstance()->getPendingCount();
         if (http == 0) httpGivenUpAt = 0;
         waiting = waiting || (http > 0 && http != httpGivenUpAt);
-        // The background picture loads and the store writes end in real time too (a purchase's
-        // receipt goes out only once the purchase is on disk).
-        waiting = waiting || eng::TextureCache::getInstance()->getPendingAsyncCount() > 0;
-        waiting = waiting || eng::StoreWriter::getInstance()->pendingCount() > 0;
+        // The background picture loads and store writes end in real time too (a purchase's
+        // receipt waits for its write).
+        waiting = waiting || eng::TextureCache::getInstance()->getPendingAsyncCount() > 0 ||
+                  eng::StoreWriter::getInstance()->pendingCount() > 0;
         if (!waiting || g_stop) return;
         if (std::chrono::steady_clock::now() - start > std::chrono::milliseconds(kFastWaitMs)) {
             for (const CDrenakServer::Wait& w : waits) givenUp.insert({w.connection, w.since});

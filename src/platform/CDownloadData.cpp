@@ -291,10 +291,10 @@ void CDownloadData::onPackReply(eng::HttpClient*, eng::HttpResponse* response) {
 bool CDownloadData::unpackPack(const std::string& fileName) {
     eng::UserDefault* store = eng::UserDefault::getInstance();
     store->setStringForKey(kUnfinishedUnpackKey, fileName);
-    // The mark above redoes a killed unpack, so files may be replaced in place: it is on disk
-    // before the first file is.
+    // The mark above redoes an unpack killed while its files were moved in: it is on disk before
+    // the first file is.
     store->flushNow();
-    const bool whole = DJZipArchive::unzipToWritablePath(writablePath(fileName), true, true);
+    const bool whole = DJZipArchive::unzipToWritablePath(writablePath(fileName), true);
     // A pack that failed is not unpacked again: it would fail the same way at every start. Its
     // file goes, so that a bad pack does not keep its room on the device.
     if (!whole) std::remove(writablePath(fileName).c_str());

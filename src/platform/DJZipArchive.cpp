@@ -22,8 +22,7 @@
 
 namespace {
 
-// Entries are read in chunks of this size; an entry that fits is read whole before its file is
-// touched, and written with one call.
+// Entries are read and written in chunks of this size.
 constexpr size_t kChunkSize = 1 << 20;
 
 // Writes all of `n` bytes to `fd`.
@@ -225,44 +224,7 @@ bool DJZipArchive::makeFolders(const std::string& path) {
     return true;
 }
 
-bool DJZipArchive::extractCurrentFile(ZipEntryReader& entry, const std::string& target, uint64_t size,
-                                      std::vector<char>& buffer) {
-    // An entry that fits in the buffer is read and checked whole first. Where a killed unpack is
-    // redone from its pack, the checked bytes then go straight over the old file; a damaged entry
-    // never touches it.
-    if (replaceInPlace_ && !stageWhole_ && size <= buffer.size()) {
-        size_t got = 0;
-        bool readOk = true;
-        while (true) {
-            if (got == buffer.size()) {
-                // More bytes than the entry declared: the entry is damaged.
-                char extra;
-                if (entry.read(&extra, 1) != 0) readOk = false;
-                break;
-            }
-            const int n = entry.read(buffer.data() + got, static_cast<unsigned>(buffer.size() - got));
-            if (n < 0) readOk = false;
-            if (n <= 0) break;
-            got += static_cast<size_t>(n);
-        }
-        if (!entry.close()) readOk = false;
-        if (!readOk) {
-            eng::log("unzip: damaged entry for %s", target.c_str());
-            return false;
-        }
-        // The old file is unlinked and a new one made: truncating it, like renaming a new file
-        // over it, makes the file system write the new bytes out at once when it is closed (its
-        // guard for files replaced that way), which costs far more than the write itself.
-        if (::unlink(target.c_str()) != 0 && errno != ENOENT) {
-            eng::log("unzip: cannot write %s", target.c_str());
-            return false;
-        }
-        const int fd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, kFileMode);
-        bool writeOk = fd >= 0 && writeAll(fd, buffer.data(), got);
-        if (fd >= 0 && ::close(fd) != 0) writeOk = false;
-        if (!writeOk) eng::log("unzip: cannot write %s", target.c_str());
-        return writeOk;
-    }
+bool DJZipArchive::extractCurrentFile(ZipEntryReader& entry, const std::string& target, std::vector<char>& buffer) {
     const std::string temp = target + ".part";
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, kFileMode);
     if (fd < 0) {
@@ -289,7 +251,9 @@ bool DJZipArchive::extractCurrentFile(ZipEntryReader& entry, const std::string& 
     // already refuse it.
     if (!entry.close()) readOk = false;
     if (readOk && writeOk && stageWhole_) {
-        staged_.emplace_back(temp, target);
+        // A name the archive lists again was staged in the same temporary file, which now holds
+        // the later entry: it is moved in once.
+        if (stagedTargets_.insert(target).second) staged_.emplace_back(temp, target);
         return true;
     }
     // The old file is unlinked before the new one takes its name: renaming over it makes the file
@@ -317,6 +281,7 @@ bool DJZipArchive::commitStaged() {
         }
     }
     staged_.clear();
+    stagedTargets_.clear();
     createdFolders_.clear();
     return ok;
 }
@@ -324,6 +289,7 @@ bool DJZipArchive::commitStaged() {
 void DJZipArchive::discardStaged() {
     for (const auto& file : staged_) std::remove(file.first.c_str());
     staged_.clear();
+    stagedTargets_.clear();
     // Newest first, so that a folder goes after the folders inside it; one that is not empty stays.
     for (auto it = createdFolders_.rbegin(); it != createdFolders_.rend(); ++it) ::rmdir(it->c_str());
     createdFolders_.clear();
@@ -332,6 +298,7 @@ void DJZipArchive::discardStaged() {
 bool DJZipArchive::unzipFileToAndOverWrite(const std::string& directory) {
     refused_.clear();
     staged_.clear();
+    stagedTargets_.clear();
     createdFolders_.clear();
     if (!archive_) {
         eng::log("unzip: no archive is open");
@@ -403,7 +370,7 @@ bool DJZipArchive::unzipFileToAndOverWrite(const std::string& directory) {
             entry.close();
             eng::log("unzip: cannot create the folder for %s", target.c_str());
             result = false;
-        } else if (!extractCurrentFile(entry, target, info.uncompressed_size, buffer)) {
+        } else if (!extractCurrentFile(entry, target, buffer)) {
             result = false;
         }
     }
@@ -416,15 +383,22 @@ bool DJZipArchive::unzipFileToAndOverWrite(const std::string& directory) {
     return result;
 }
 
-bool DJZipArchive::unzipToWritablePath(const std::string& path, bool usePassword, bool redoneWhenKilled) {
+bool DJZipArchive::unzipToWritablePath(const std::string& path, bool usePassword) {
     const std::string folder = eng::FileUtils::getInstance()->getWritablePath();
     if (folder.empty()) {
         eng::log("unzip %s: no writable folder is set", path.c_str());
         return false;
     }
+    // The pack is applied whole or not at all: its files wait beside their targets until every
+    // entry unpacked, then are moved in.
     DJZipArchive archive;
-    archive.setReplaceInPlace(redoneWhenKilled);
+    archive.setStageWhole(true);
     bool ok = archive.unzipOpenFile(path.c_str(), usePassword) && archive.unzipFileToAndOverWrite(folder);
+    if (ok) {
+        ok = archive.commitStaged();
+    } else {
+        archive.discardStaged();
+    }
     // Art the look-ups found missing may be among the files now written.
     eng::FileUtils::getInstance()->purgeCachedEntries();
     eng::log("unzip %s: %s", path.c_str(), ok ? "done" : "failed");

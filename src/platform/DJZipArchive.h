@@ -8,12 +8,11 @@
 // backslashes or a drive letter are skipped and reported, and the rest of the archive unpacks as
 // if they were not there. An entry of a compression method other than stored or deflated, or
 // larger than the setting "update.maxPackBytes" (64 MB by default), fails the archive with its
-// reason. Files get 0644 and folders 0755, under the process's file-creation mask. Each file is streamed through one 1
-// MiB buffer into a temporary file beside its target, which replaces the target only when the entry read back whole and
-// its checksum held, so a wrong password or a damaged archive never leaves a half-written or garbled file over a good
-// one. Where the caller redoes a killed unpack from its pack (setReplaceInPlace), an entry that fits in the buffer is
-// read and checked whole and then written straight over its file: a kill half-way may leave a short file, which the
-// redone unpack replaces, and a damaged entry still keeps the old file. Each folder is created once.
+// reason. Files get 0644 and folders 0755, under the process's file-creation mask. Each file is
+// streamed through one 1 MiB buffer into a temporary file beside its target, which replaces the
+// target only when the entry read back whole and its checksum held, so a wrong password or a
+// damaged archive never leaves a half-written or garbled file over a good one. Each folder is
+// created once.
 //
 // Three choices differ on purpose from a plain copy of each entry, so that the result can be
 // trusted and no pack is left half-applied without being told:
@@ -49,10 +48,6 @@ public:
     // The entry names skipped by the last extraction because they would leave the target folder.
     const std::vector<std::string>& getRefusedEntries() const { return refused_; }
 
-    // Files that fit in the buffer are written over their old files in place of a temporary file
-    // and a rename; only for callers that unpack again from the pack when an unpack was killed.
-    void setReplaceInPlace(bool inPlace) { replaceInPlace_ = inPlace; }
-
     // Whole-archive staging: each extracted file stays in its temporary file beside its target
     // until commitStaged() moves them all in (each old file unlinked first, so that the move does
     // not make the file system write the new file out at once); discardStaged() removes them and
@@ -62,26 +57,28 @@ public:
     void discardStaged();
 
     // One extractor for one archive, extracted over the writable folder: what the UI controller's
-    // unZIPFile does. `redoneWhenKilled`: the caller keeps a mark that redoes a killed unpack (see
-    // setReplaceInPlace). The result is logged and returned.
-    static bool unzipToWritablePath(const std::string& path, bool usePassword, bool redoneWhenKilled = false);
+    // unZIPFile and the resource pack's download do. The archive is applied whole or not at all:
+    // its files are staged and moved in only once every entry unpacked, and a failed one leaves no
+    // file or folder of its own. A run killed while it moves them in may leave a mix, which the
+    // pack's download redoes from its pack at the next start. The result is logged and returned.
+    static bool unzipToWritablePath(const std::string& path, bool usePassword);
 
 private:
     void close();
     // Creates `path` and every missing folder above it, each folder once in one extraction.
     bool makeFolders(const std::string& path);
-    // Streams the open entry of `size` bytes into `target` and closes it; false when anything
+    // Streams the open entry into `target` and closes it; false when anything
     // failed, and the target is then left as it was.
-    bool extractCurrentFile(ZipEntryReader& entry, const std::string& target, uint64_t size, std::vector<char>& buffer);
+    bool extractCurrentFile(ZipEntryReader& entry, const std::string& target, std::vector<char>& buffer);
 
     void* archive_ = nullptr; // minizip's unzFile
     std::string password_;
     bool usePassword_ = true;
     std::vector<std::string> refused_;
-    bool replaceInPlace_ = false;
     bool stageWhole_ = false;
     // Staged files (temporary, target) and the folders the extraction created, in order.
     std::vector<std::pair<std::string, std::string>> staged_;
+    std::unordered_set<std::string> stagedTargets_;
     std::vector<std::string> createdFolders_;
     std::unordered_set<std::string> madeFolders_;
 };

@@ -25,7 +25,10 @@
 #include "fishing/table/GameFishingLayer.h"
 #include "lobby/ChooseRoomLayer.h"
 #include "lobby/RoomSprite.h"
+#include "minigames/station/StationRoadTest.h"
+#include "minigames/station/TolvaneYiZhanPanel.h"
 #include "net/CLoginServer.h"
+#include "net/COnlineServer.h"
 #include "net/msg/HallIds.h"
 #include "net/msg/LoginIds.h"
 #include "shell/AppDelegate.h"
@@ -38,6 +41,7 @@
 #include "support/DevServers.h"
 #include "support/FakeServer.h"
 #include "support/LaunchFixture.h"
+#include "support/ScreenTest.h"
 #include "support/TempDir.h"
 #include "support/Workers.h"
 #include "support/devservers/DevHttp.h"
@@ -318,6 +322,30 @@ TEST_F(HostileServerTest, ASteadyStreamOfUnknownIdsDuringARoomEntryEndsInTheTime
     EXPECT_NE(box.find("网络连接超时"), std::string::npos) << box << " / " << screen() << " asked at " << askedAt;
 }
 
+// A room entry the hall never answers while the backpack list sent with it is answered: that
+// taken frame ends the reply wait, and the lobby, which waits for nothing, shows no box and stays
+// as it was. A second tap on the room asks again, and this time the table opens.
+TEST_F(HostileServerTest, ASilentRoomEntryLeavesTheLobbyReadyForAnotherTap) {
+    fake::FakeServer& hall = servers->server(Side::Hall);
+    hall.on(HallMsg::EnterRoom).reply([this, asked = 0](const fake::Received& request) mutable {
+        return asked++ == 0 ? fake::Bytes() : fake::DevServers::answerTo(Side::Hall, *servers, request).bytes;
+    });
+    eng::Director::getInstance()->getEventDispatcher()->injectTap(1, eng::Vec2(640, 360));
+    ASSERT_TRUE(settleInTheLobby());
+    int i = 0;
+    for (; i < kBoundFrames && hall.count(HallMsg::EnterRoom) == 0; ++i) frame(Stage::kRoom);
+    ASSERT_EQ(hall.count(HallMsg::EnterRoom), 1) << "the road did not reach the room entry";
+    for (int k = 0; k < static_cast<int>(CDrenakServer::kReplyTimeoutMs / kFrameMs) + 50; ++k) frame(Stage::kRoom);
+    EXPECT_TRUE(boxesSeen.empty()) << boxesSeen.front();
+    EXPECT_TRUE(atRest()) << screen();
+    ASSERT_TRUE(lobby()->isActivate()) << screen();
+
+    cardTapped = false;
+    for (i = 0; i < kBoundFrames && !(table() && table()->isActivate()); ++i) frame(Stage::kRoom);
+    EXPECT_EQ(hall.count(HallMsg::EnterRoom), 2);
+    EXPECT_TRUE(table() && table()->isActivate()) << screen();
+}
+
 // A hall request left unanswered, then something more from the hall while the player waits: each
 // row names the request, what follows once it is out, and the message box the player must get
 // (its OK leads to the title screen). Further hostile sequences of this kind are rows of this table.
@@ -325,39 +353,182 @@ TEST_F(HostileServerTest, AnUnansweredRequestAndWhatFollowsEndInTheirBox) {
     struct Row {
         const char* name;
         uint16_t silent;
+        Stage stage;
         std::function<void(fake::FakeServer&)> then;
+        // The box the player gets, its OK leading to the title; null: no box, the hall reconnects
+        // and logs in again behind the spinner and the table goes on.
         const char* box;
     };
+    auto flood = [](fake::FakeServer& hall) { hall.send(unknownFrames(CDrenakServer::kMaxUntakenPerSecond + 500)); };
     const Row rows[] = {
         // More unknown frames than a connection takes in a second: the lobby's hall (no
         // auto-reconnect) is cut and the player told at once, long before the reply time-out.
-        {"flood after a silent room entry", HallMsg::EnterRoom,
-         [](fake::FakeServer& hall) { hall.send(unknownFrames(CDrenakServer::kMaxUntakenPerSecond + 500)); },
-         TipPanel::kDisconnectText},
+        {"flood after a silent room entry", HallMsg::EnterRoom, Stage::kRoom, flood, TipPanel::kDisconnectText},
+        // The same at the table, where the hall reconnects by itself.
+        {"flood after a silent shot", HallMsg::Shot, Stage::kTable, flood, nullptr},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         fake::FakeServer& hall = servers->server(Side::Hall);
-        hall.on(row.silent).reply([](const fake::Received&) { return fake::Bytes(); });
+        // The first request of the row goes unanswered, the later ones (of the rows after it) not.
+        hall.on(row.silent).reply([this, asked = 0](const fake::Received& request) mutable {
+            return asked++ == 0 ? fake::Bytes() : fake::DevServers::answerTo(Side::Hall, *servers, request).bytes;
+        });
+        cardTapped = touchHeld = false;
         eng::Director::getInstance()->getEventDispatcher()->injectTap(1, eng::Vec2(640, 360));
-        int askedAt = -1, boxAt = -1;
-        for (int i = 0; i < kBoundFrames && boxAt < 0; ++i) {
-            frame(Stage::kRoom);
+        int askedAt = -1, endAt = -1, logins = 0;
+        for (int i = 0; i < kBoundFrames && endAt < 0; ++i) {
+            frame(row.stage);
             if (askedAt < 0 && hall.count(row.silent) > 0) {
                 askedAt = i;
+                logins = hall.count(HallMsg::Login);
                 row.then(hall);
             }
-            if (askedAt >= 0 && !boxesSeen.empty()) boxAt = i;
+            if (askedAt < 0) continue;
+            if (!boxesSeen.empty() || (!row.box && hall.count(HallMsg::Login) > logins && sane())) endAt = i;
         }
         ASSERT_GE(askedAt, 0) << "the road did not reach the request";
-        ASSERT_GE(boxAt, 0) << screen();
-        EXPECT_EQ(boxesSeen.front(), row.box);
-        EXPECT_LT((boxAt - askedAt) * kFrameMs, 5000);
-        for (int i = 0; i < kSettledFrames; ++i) frame(Stage::kLogin);
-        EXPECT_TRUE(atTitle()) << screen();
+        ASSERT_GE(endAt, 0) << screen();
+        EXPECT_LT((endAt - askedAt) * kFrameMs, 5000);
+        if (row.box) {
+            ASSERT_FALSE(boxesSeen.empty());
+            EXPECT_EQ(boxesSeen.front(), row.box);
+            for (int i = 0; i < kSettledFrames; ++i) frame(Stage::kLogin);
+            EXPECT_TRUE(atTitle()) << screen();
+        } else {
+            EXPECT_TRUE(boxesSeen.empty()) << boxesSeen.front();
+            for (int i = 0; i < kSettledFrames; ++i) frame(row.stage);
+            EXPECT_EQ(screen(), "table ");
+            backToTitle();
+        }
         boxesSeen.clear();
     }
 }
+
+// A mini-game server that breaks its login or room-entry reply: the player on the road from the
+// station to the game's table gets, within the reply time-out, the time-out box (the connection's
+// or the room choice's spinner's), whose OK leads to the title; from there the same room is
+// tapped again, and with the server answering as ever the game's table opens. Further broken
+// mini-game replies are rows of this table.
+struct MiniGameBreak {
+    const char* name;
+    Side side;
+    uint16_t id;
+    // The broken frame in place of the server's real one.
+    fake::Bytes (*broken)(const fake::Bytes& real);
+    const char* installedKey;
+    TolvaneYiZhanPanel::Game tile;
+    int roomsKey;
+    const char* roomNode;
+    int tableKey;
+};
+
+constexpr size_t kHeadSize = NetCmdHead::kSize;
+// The first `size` bytes of the real reply as a whole frame, its length field saying so.
+fake::Bytes cutTo(const fake::Bytes& real, size_t size) {
+    if (real.size() < kHeadSize) return real;
+    fake::Bytes out(real.begin(), real.begin() + static_cast<std::ptrdiff_t>(size));
+    for (int i = 0; i < 4; ++i) out[static_cast<size_t>(i)] = static_cast<uint8_t>(size >> (8 * i));
+    return out;
+}
+// The header and half the body: the record comes short.
+fake::Bytes halfTheBody(const fake::Bytes& real) {
+    return cutTo(real, kHeadSize + (real.size() - std::min(real.size(), kHeadSize)) / 2);
+}
+// The header alone.
+fake::Bytes headerAlone(const fake::Bytes& real) { return cutTo(real, kHeadSize); }
+
+const MiniGameBreak kMiniGameBreaks[] = {
+    {"BlackJackLoginCut", Side::BlackJack, 44150, halfTheBody, "is_down_BlackJack", TolvaneYiZhanPanel::kBlackJack,
+     UILK_BJChooseRoomPanel, "bjRoom1", UILK_BlackJackGameLayer},
+    {"BirdsBeastsLoginCut", Side::BirdsBeasts, 44300, halfTheBody, "is_down_FQZS", TolvaneYiZhanPanel::kBirdsBeasts,
+     UILK_FQZSChooseRoomPanel, "room1", UILK_FQZSGameLayer},
+    {"BlackJackEntryCutToNothing", Side::BlackJack, 44151, headerAlone, "is_down_BlackJack",
+     TolvaneYiZhanPanel::kBlackJack, UILK_BJChooseRoomPanel, "bjRoom1", UILK_BlackJackGameLayer},
+};
+
+class HostileMiniGameServerTest : public StationRoadTest, public ::testing::WithParamInterface<size_t> {
+protected:
+    // Frames of a tenth of a second of game time, the servers and the workers in step.
+    bool play(const std::function<bool()>& done, int frames) {
+        return fake::runFrames(done, frames, [this] {
+            servers.poll(0);
+            finishBackgroundWork();
+            eng::Clock::advanceMillis(100);
+        });
+    }
+    // From the open lobby through the station to the row's room choice, and a tap on its room.
+    ::testing::AssertionResult tapTheRoom(const MiniGameBreak& row) {
+        tapNode(lobby()->getStationBtnSprite(), 7);
+        if (!play([] { return station() && station()->isActivate(); }, 100))
+            return ::testing::AssertionFailure() << "the station did not open";
+        tapNode(station()->getTile(row.tile));
+        if (!play([&row] { return ctr()->isLayerActive(row.roomsKey); }, 400))
+            return ::testing::AssertionFailure() << "the room choice did not open";
+        if (!play([] { return !station()->isActivate(); }, 100))
+            return ::testing::AssertionFailure() << "the station stayed open";
+        tapNode(find(row.roomNode));
+        return ::testing::AssertionSuccess();
+    }
+};
+
+TEST_P(HostileMiniGameServerTest, EndsInTheTimeOutBoxAndTheRoomCanBeTappedAgain) {
+    const MiniGameBreak& row = kMiniGameBreaks[GetParam()];
+    ASSERT_TRUE(launchToLobby());
+    markInstalled(row.installedKey);
+    for (int type = 1; type <= 4; ++type) {
+        auto* room = new FQZSRoomCfg();
+        room->RoomId = type;
+        room->RoomType = type;
+        room->RoomBtmLim = type == 1 ? 0 : 10000 * type;
+        room->RoomTopLim = -1;
+        room->UpperBets = 5000;
+        FQZSRoomList::getInstance()->adopt(room);
+    }
+    fake::FakeServer& game = servers.server(row.side);
+    // The first answer comes broken, the later ones whole.
+    game.on(row.id).reply([this, &row, answered = 0](const fake::Received& request) mutable {
+        const fake::Bytes real = fake::DevServers::answerTo(row.side, servers, request).bytes;
+        return answered++ == 0 ? row.broken(real) : real;
+    });
+    ASSERT_TRUE(tapTheRoom(row));
+    ASSERT_TRUE(play([&] { return game.count(row.id) == 1; }, 400)) << "the road did not reach the reply";
+
+    const int64_t brokenAt = eng::Clock::nowMillis();
+    auto timeOutBox = [] {
+        TipPanel* box = ScreenTest::openBox();
+        return box && (box->getText() == LoadingCircleLayer::kTimeOutText ||
+                       box->getText() == LoadingCircleLayer::kSpinnerTimeOutText);
+    };
+    ASSERT_TRUE(play(timeOutBox, static_cast<int>(CDrenakServer::kReplyTimeoutMs / 100 + 50)))
+        << (ScreenTest::openBox() ? ScreenTest::openBox()->getText() : "no box");
+    EXPECT_LE(eng::Clock::nowMillis() - brokenAt, CDrenakServer::kReplyTimeoutMs + 1000);
+    EXPECT_EQ(ctr()->getLayerByKey(row.tableKey), nullptr);
+    ScreenTest::openBox()->okTouched(nullptr);
+
+    // The box leads to the title or back to the hall's lobby; from there the same room is tapped
+    // again.
+    auto inTheLobby = [] {
+        return lobby()->isActivate() && COnlineServer::sharedOnlineServer()->isConnected() && !ScreenTest::openBox();
+    };
+    ASSERT_TRUE(play([&] { return ctr()->isLayerActive(UILK_TitleLayer) || inTheLobby(); }, 100));
+    if (ctr()->isLayerActive(UILK_TitleLayer)) {
+        play([] { return false; }, 10); // the title settles first
+        events()->injectTap(1, eng::Vec2(640, 360));
+        ASSERT_TRUE(play(inTheLobby, 600)) << (ScreenTest::openBox() ? ScreenTest::openBox()->getText() : "no box");
+    }
+    play([] { return false; }, 10);
+    ASSERT_TRUE(tapTheRoom(row));
+    EXPECT_TRUE(play([&] { return ctr()->isLayerActive(row.tableKey); }, 600))
+        << game.count(row.id) << " requests; " << (ScreenTest::openBox() ? ScreenTest::openBox()->getText() : "");
+    EXPECT_EQ(game.count(row.id), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(MiniGame, HostileMiniGameServerTest,
+                         ::testing::Range<size_t>(0, sizeof kMiniGameBreaks / sizeof kMiniGameBreaks[0]),
+                         [](const ::testing::TestParamInfo<size_t>& info) {
+                             return std::string(kMiniGameBreaks[info.param].name);
+                         });
 
 // A damaged pending-purchase store at launch: the game starts as ever, the store is kept aside and
 // every pending purchase still goes to the hall when the lobby opens.

@@ -67,6 +67,16 @@ protected:
         ASSERT_NE(shop, nullptr);
     }
 
+    // Frames until the fake hall has `n` frames of that id, the store writer kept in step with
+    // them: a receipt goes once its purchase is on disk, however long the disk takes.
+    bool waitFor(uint16_t id, int n) {
+        return fake::runFrames([&] { return server.count(id) >= n; }, 400,
+                               [this] {
+                                   eng::StoreWriter::getInstance()->finish();
+                                   if (hall) hall->updateOnlineEvent();
+                               });
+    }
+
     GiftPackStandIn* pack = nullptr;
 };
 

@@ -17,6 +17,7 @@
 #include "support/Workers.h"
 #include "support/ZipBuilder.h"
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -125,6 +126,15 @@ TEST_F(DownloadTest, EveryFailureStillStartsLoadingExactlyOnce) {
     // A pack whose one entry inflates past the bound set below.
     const std::vector<uint8_t> inflating =
         ZipBuilder().password(kPassword).file("ui/button.png", std::string(5000, 'z')).bytes();
+    // A pack whose files unpack but whose last entry is damaged.
+    const std::string last(300, 'z');
+    std::vector<uint8_t> damagedLast = ZipBuilder()
+                                           .password(kPassword)
+                                           .file("ui/button.png", "button picture")
+                                           .password("")
+                                           .file("last.txt", last, false)
+                                           .bytes();
+    std::search(damagedLast.begin(), damagedLast.end(), last.begin(), last.end())[100] ^= 0x5a;
     struct Case {
         const char* what;
         HttpReply config;
@@ -138,6 +148,7 @@ TEST_F(DownloadTest, EveryFailureStillStartsLoadingExactlyOnce) {
         {"pack connection dropped", HttpReply(200), HttpReply::drop(), false, 0},
         {"pack cut off mid-body", HttpReply(200), HttpReply(200, pack).cutAfter(200), false, 0},
         {"pack does not unpack", HttpReply(200), HttpReply(200, "not a zip archive"), false, 0},
+        {"pack damaged after its first file", HttpReply(200), HttpReply::bytes(damagedLast), false, 0},
         {"pack cannot be written", HttpReply(200), HttpReply(200, pack), true, 0},
         {"configuration query and pack both time out", HttpReply(200).after(3s), HttpReply(200, pack).after(3s), false,
          0},
@@ -173,9 +184,9 @@ TEST_F(DownloadTest, EveryFailureStillStartsLoadingExactlyOnce) {
     }
 }
 
-// A pack unpacked over the files of an older one, its extractor killed half-way (files are
-// written over the old ones in place): the next start unpacks it again before anything loads, and
-// every file is then the pack's, whole.
+// A pack unpacked over the files of an older one, its extractor killed half-way: the files staged
+// so far have replaced no old one, the next start unpacks the pack again before anything loads,
+// and every file is then the pack's, whole, with no staged copy left beside it.
 TEST_F(DownloadTest, AnUnpackKilledHalfWayOverOldFilesIsRedoneWhole) {
     constexpr int kEntries = 300;
     auto content = [](int i, char fill) { return std::string(32 * 1024 + static_cast<size_t>(i), fill); };
@@ -190,10 +201,10 @@ TEST_F(DownloadTest, AnUnpackKilledHalfWayOverOldFilesIsRedoneWhole) {
     dir->write("data_androidGP.res", std::string(bytes.begin(), bytes.end()));
     web->route("/cfginfo.php", HttpReply::drop());
     web->route("/rira/data_androidGP.res", HttpReply::drop());
-    const std::string watched = dir->file(name(20));
+    const std::string watched = dir->file(name(20) + ".part");
     const std::string watchedNew = content(20, static_cast<char>('a' + 20 % 20));
 
-    // This run is killed once the 21st file holds its new bytes, with most of the pack to go.
+    // This run is killed once the 21st file's new bytes are staged, with most of the pack to go.
     EXPECT_EXIT(
         {
             eng::UserDefault::getInstance()->setStringForKey(CDownloadData::kUnfinishedUnpackKey, "data_androidGP.res");
@@ -214,7 +225,7 @@ TEST_F(DownloadTest, AnUnpackKilledHalfWayOverOldFilesIsRedoneWhole) {
         ::testing::KilledBySignal(SIGKILL), "");
     int oldFiles = 0;
     for (int i = 0; i < kEntries; ++i) oldFiles += dir->read(name(i)) == content(i + 7, 'o') ? 1 : 0;
-    EXPECT_GT(oldFiles, 0) << "the kill came before the unpack ended";
+    EXPECT_EQ(oldFiles, kEntries) << "a staged file replaced its old one before the pack was whole";
 
     // The next start.
     eng::UserDefault::destroyInstance();
@@ -223,6 +234,7 @@ TEST_F(DownloadTest, AnUnpackKilledHalfWayOverOldFilesIsRedoneWhole) {
     CDownloadData::ShareCDownloadData()->CheckUpdate();
     for (int i = 0; i < kEntries; ++i) {
         ASSERT_EQ(dir->read(name(i)), content(i, static_cast<char>('a' + i % 20))) << name(i);
+        ASSERT_FALSE(eng::FileUtils::getInstance()->isFileExist(dir->file(name(i) + ".part"))) << name(i);
     }
     EXPECT_EQ(eng::UserDefault::getInstance()->getStringForKey(CDownloadData::kUnfinishedUnpackKey), "");
     ASSERT_TRUE(runUntil([this] { return starts > 0; }));

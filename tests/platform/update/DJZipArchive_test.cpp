@@ -11,6 +11,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <map>
 
 namespace {
@@ -287,8 +288,73 @@ TEST_F(ZipTest, UnpacksOverTheWritableFolder) {
     EXPECT_EQ(tmp.read("ui/one.png"), "1");
     EXPECT_FALSE(DJZipArchive::unzipToWritablePath(tmp.file("missing"), true));
 
+    EXPECT_FALSE(exists(tmp.file("ui/one.png.part")));
+
     eng::FileUtils::getInstance()->setWritablePath("");
     EXPECT_FALSE(DJZipArchive::unzipToWritablePath(tmp.file("h"), true)) << "no folder to unpack into";
+}
+
+// An archive that lists one name twice over the writable folder: the later entry wins, as with a
+// plain unzip, and the old file is replaced, not lost.
+TEST_F(ZipTest, ANameListedTwiceTakesTheLaterEntry) {
+    eng::FileUtils::getInstance()->setWritablePath(tmp.path());
+    tmp.write("ui/a.txt", "old");
+    TempDir download;
+    ASSERT_TRUE(ZipBuilder().file("ui/a.txt", "first").file("ui/a.txt", "second").write(download.file("pack.res")));
+    EXPECT_TRUE(DJZipArchive::unzipToWritablePath(download.file("pack.res"), false));
+    EXPECT_EQ(tmp.read("ui/a.txt"), "second");
+    EXPECT_FALSE(exists(tmp.file("ui/a.txt.part")));
+}
+
+// Without the setting an entry may inflate to 64 MB: one byte more fails the archive, and nothing
+// of it is written.
+TEST_F(ZipTest, AnEntryPastTheDefaultBoundFailsTheArchive) {
+    DJZipArchive archive;
+    EXPECT_FALSE(extract(tmp, ZipBuilder().file("huge.bin", std::string((64 << 20) + 1, '\0')), false, archive));
+    EXPECT_FALSE(exists(tmp.file("out/huge.bin")));
+    EXPECT_FALSE(exists(tmp.file("out/huge.bin.part")));
+}
+
+// A pack that fails at its last entry over the writable folder is applied not at all: the entries
+// before it do not replace the old files, and no file or folder of it stays.
+TEST_F(ZipTest, APackThatFailsPartWayOverTheWritableFolderLeavesNothingOfIt) {
+    const std::string last(300, 'z');
+    const struct {
+        const char* what;
+        bool damaged;
+        int bound;
+    } cases[] = {
+        {"the last entry damaged", true, 64 << 20},
+        {"the last entry past the bound", false, 200},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir device;
+        TempDir download;
+        eng::FileUtils::getInstance()->setWritablePath(device.path());
+        Settings::shared()->set("update.maxPackBytes", c.bound);
+        device.write("ui/old.png", "old picture");
+        std::vector<uint8_t> bytes = ZipBuilder()
+                                         .file("ui/old.png", "new picture")
+                                         .file("fresh/deep/a.png", "a")
+                                         .file("ui/new.png", "b")
+                                         .file("last.txt", last, false)
+                                         .bytes();
+        if (c.damaged) {
+            const auto at = std::search(bytes.begin(), bytes.end(), last.begin(), last.end());
+            ASSERT_NE(at, bytes.end());
+            at[100] ^= 0x5a;
+        }
+        const std::string pack = download.write("pack.res", std::string(bytes.begin(), bytes.end()));
+
+        EXPECT_FALSE(DJZipArchive::unzipToWritablePath(pack, false));
+        EXPECT_EQ(device.read("ui/old.png"), "old picture");
+        std::vector<std::string> left;
+        for (const auto& item : std::filesystem::recursive_directory_iterator(device.path()))
+            left.push_back(item.path().string().substr(device.path().size()));
+        std::sort(left.begin(), left.end());
+        EXPECT_EQ(left, (std::vector<std::string>{"ui", "ui/old.png"}));
+    }
 }
 
 } // namespace
