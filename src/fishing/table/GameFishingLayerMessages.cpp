@@ -15,6 +15,7 @@
 #include "net/COnlineServer.h"
 #include "net/MessageRoutes.h"
 #include "net/msg/MiniGameMsgs.h"
+#include "net/msg/PlayerMsgs.h"
 #include "net/msg/TableMsgs.h"
 #include "shell/LevelUpScreen.h"
 #include "shell/ReplyRoute.h"
