@@ -167,19 +167,23 @@ TEST_F(RankingsTest, AListIsAskedForAgainOnlyAfterFiveMinutesAndYesterdaysFirstV
     EXPECT_EQ(asked.back().tab, 4);
 }
 
-TEST_F(RankingsTest, ARefusedListEndsTheSpinnerWithTheRefusal) {
+TEST_F(RankingsTest, ARefusedOrEmptyListEndsTheSpinner) {
     RankLayer* ranks = openRanks();
     ASSERT_NE(ranks, nullptr);
     ASSERT_EQ(listRequests().size(), 1u);
-    EXPECT_TRUE(ranks->getSpinner()->isVisible());
-    EXPECT_TRUE(deliver(44087, fh_test::fake::Bytes{}, 9001));
-    EXPECT_FALSE(ranks->getSpinner()->isVisible());
-    EXPECT_FALSE(lastBoxText().empty());
-    dropAllBoxes();
-    // The spinner's time-out, which would take the player back to the title, never comes.
-    run(LoadingCircleLayer::kDefaultTimeOut + 1);
-    EXPECT_NE(lastBoxText(), LoadingCircleLayer::kTimeOutText);
-    EXPECT_TRUE(ranks->isActivate());
+    for (auto [status, shown] : {std::pair{9001u, "系统繁忙，请联系客服!(9001)"}, std::pair{0u, ""}}) {
+        SCOPED_TRACE(status);
+        if (status == 0) ranks->getSpinner()->activateWithTip("");
+        EXPECT_TRUE(ranks->getSpinner()->isVisible());
+        EXPECT_TRUE(deliver(44087, fh_test::fake::Bytes{}, status));
+        EXPECT_FALSE(ranks->getSpinner()->isVisible());
+        EXPECT_EQ(lastBoxText(), shown);
+        dropAllBoxes();
+        // The spinner's time-out, which would take the player back to the title, never comes.
+        run(LoadingCircleLayer::kDefaultTimeOut + 1);
+        EXPECT_NE(lastBoxText(), LoadingCircleLayer::kTimeOutText);
+        EXPECT_TRUE(ranks->isActivate());
+    }
 }
 
 TEST_F(RankingsTest, ALongListBuildsTenRowsThenTheRestAndAHiddenListFillsWithoutAsking) {
@@ -285,6 +289,14 @@ TEST_F(RankingsTest, ThePrizeSetsTheServersTotalAndTheOwnInfoPassesOn) {
     info.presentStatus = 10;
     EXPECT_FALSE(deliver(info));
     EXPECT_EQ(Player::currentPlayer()->getMeiliNum(), 88);
+    // A refused own info shows its code while the list is open, and passes on either way.
+    EXPECT_FALSE(deliver(44010, bodyOf(info), 9001));
+    EXPECT_EQ(lastBoxText(), "系统繁忙，请联系客服!(9001)");
+    dropAllBoxes();
+    ranks->deactivate();
+    run(0.5f);
+    EXPECT_FALSE(deliver(44010, bodyOf(info), 9001));
+    EXPECT_EQ(lastBoxText(), "");
 }
 
 // --- sharing and gift codes -----------------------------------------------------------------------

@@ -41,6 +41,7 @@
 #include <climits>
 #include <cstdint>
 #include <ctime>
+#include <tuple>
 
 namespace {
 
@@ -297,6 +298,18 @@ TEST_F(SocialTest, AFriendDeletedFromTheCardLeavesTheFriendsWindowAndThePushSets
     EXPECT_EQ(me->getDimondNum(), 40);
     EXPECT_EQ(me->getUserType(), 2);
     EXPECT_EQ(label("goldLabel"), "9000");
+    // A refused push shows its code and a short one nothing; both pass on and set no money.
+    auto shortPush = bodyOf(NetCmd_MoneyRefresh{1, 1, 1});
+    shortPush.resize(5);
+    for (auto [status, body, shown] :
+         {std::tuple{9001u, bodyOf(NetCmd_MoneyRefresh{1, 1, 1}), "系统繁忙，请联系客服!(9001)"},
+          std::tuple{0u, shortPush, ""}}) {
+        SCOPED_TRACE(status);
+        EXPECT_FALSE(deliver(45010, body, status));
+        EXPECT_EQ(me->getGameGold(), 9000);
+        EXPECT_EQ(lastBoxText(), shown);
+        dropAllBoxes();
+    }
 }
 
 TEST_F(SocialTest, TheOwnCardHidesTheFriendshipButtons) {
@@ -646,6 +659,47 @@ TEST_F(SocialTest, DeleteReadKeepsUnclaimedMailAndATotalOfNoneShowsOnePage) {
     EXPECT_EQ(box->pages().total, 2);
 }
 
+TEST_F(SocialTest, TheMailboxsRefusedAndShortRepliesEndTheWaitAndChangeNoMail) {
+    auto* box = ctr->openNewPanel<NewsLayer>(UILK_NewsLayer);
+    ASSERT_NE(box, nullptr);
+    deliverTo(box);
+    NetCmd_PrivateMessagesReply held;
+    held.total = 2;
+    held.messages = {mail(1, 2), mail(2, 1)};
+    ASSERT_TRUE(deliver(held));
+    NetCmd_PrivateMessagesReply more;
+    more.total = 3;
+    more.messages = {mail(3)};
+    const std::string refused = "系统繁忙，请联系客服!(9001)";
+    struct Case {
+        const char* what;
+        int id;
+        fh_test::fake::Bytes body;
+        uint32_t status;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"refused list", 44120, bodyOf(more), 9001, refused},
+        {"refused all read", 44035, {}, 9001, refused},
+        {"refused delete read", 44036, {}, 9001, refused},
+        {"refused read", 44048, bodyOf(NetCmd_PrivateMessageRead{2}), 9001, refused},
+        {"short list", 44120, {3, 0}, 0, ""},
+        {"empty read", 44048, {}, 0, ""},
+        {"short read", 44048, {2, 0}, 0, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        box->getLoadingLayer()->activateWithTip("");
+        EXPECT_TRUE(deliver(c.id, c.body, c.status));
+        EXPECT_FALSE(box->getLoadingLayer()->isActivate());
+        ASSERT_EQ(box->getMessages().size(), 2u);
+        EXPECT_EQ(box->getMessages()[0]->id, 1u);
+        EXPECT_EQ(box->getMessages()[1]->status, 1);
+        EXPECT_EQ(lastBoxText(), c.shown);
+        dropAllBoxes();
+    }
+}
+
 TEST_F(SocialTest, ReadingAMailLowersTheLobbyAndTheMatchPanelsBadges) {
     CountingLobby* lobby = CountingLobby::create();
     ctr->insertLayerToMap(UILK_ChooseRoomLayer, lobby);
@@ -885,6 +939,59 @@ TEST_F(SocialTest, TheOnlineTabFiltersBySexAndCityAndTheApplicationsAreAnsweredR
     EXPECT_FALSE(deliver(NetCmd_FriendApplyCount{0}));
     EXPECT_EQ(lobby->applies, 0);
     EXPECT_FALSE(find("applyBadge")->isVisible());
+}
+
+TEST_F(SocialTest, TheFriendsWindowsRefusedAndShortRepliesSayTheirTextAndKeepItsLists) {
+    auto* window = ctr->openNewPanel<FriendLayer>(UILK_FriendLayer);
+    ASSERT_NE(window, nullptr);
+    deliverTo(window);
+    NetCmd_FriendListReply friends;
+    friends.total = 2;
+    friends.friends = {friendRecord(1, kFriendId)};
+    ASSERT_TRUE(deliver(friends));
+    NetCmd_FriendApplyListReply applies;
+    applies.pending = 1;
+    applies.applies.resize(1);
+    applies.applies[0].userId = 50001;
+    ASSERT_TRUE(deliver(applies));
+    NetCmd_OnlinePlayersReply online;
+    online.players.resize(1);
+    ASSERT_TRUE(deliver(online));
+    const std::string refused = "系统繁忙，请联系客服!(9001)";
+    const auto answer = bodyOf(NetCmd_AnswerFriendApplyReply{50001});
+    struct Case {
+        const char* what;
+        int id;
+        fh_test::fake::Bytes body;
+        uint32_t status;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"refused friends", 44075, bodyOf(friends), 9001, refused},
+        {"short friends", 44075, {2, 0}, 0, ""},
+        {"refused applications", 44021, bodyOf(applies), 9001, refused},
+        {"short applications", 44021, {1}, 0, ""},
+        {"refused online players", 44091, bodyOf(online), 9001, ""},
+        {"short online players", 44091, {1}, 0, ""},
+        {"answer of nobody", 44019, answer, 5005, "您要添加的玩家不存在。"},
+        {"answer past the own limit", 44019, answer, 9116, "对不起，您的好友数量已经达到上限。"},
+        {"answer of no friend", 44019, answer, 9117, "对不起，对方不是您的好友。"},
+        {"answer past their limit", 44019, answer, 9118, "对不起，对方的好友数量已经达到上限。"},
+        {"answer refused", 44019, answer, 9001, refused},
+        {"short answer", 44019, {1, 0}, 0, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        window->getSpinner()->activateWithTip("");
+        EXPECT_TRUE(deliver(c.id, c.body, c.status));
+        EXPECT_EQ(window->getSpinner()->isActivate(), c.id == 44019) << "the lists end their wait";
+        EXPECT_EQ(window->getFriends().size(), 1u);
+        EXPECT_EQ(window->getApplies().size(), 1u);
+        EXPECT_EQ(window->getOnline().size(), 1u);
+        EXPECT_EQ(lastBoxText(), c.shown);
+        dropAllBoxes();
+        window->getSpinner()->deactivate();
+    }
 }
 
 TEST_F(SocialTest, GoldGiftsFollowTheDailyRulesAndTheAskWaitsForTheNextDay) {
