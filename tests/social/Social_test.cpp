@@ -637,6 +637,45 @@ TEST_F(SocialTest, AClaimAnsweredWithoutItemsEndsTheClaimAndKeepsTheMail) {
     EXPECT_EQ(Player::currentPlayer()->getMeiliNum(), charm);
 }
 
+TEST_F(SocialTest, AClaimRefusedOrShortSaysWhyAndRepairsOnlyWhatItsCodeNames) {
+    auto message = std::make_shared<FriendPrivateMessage>(mail(4, 2));
+    message->itemIds[0] = 301;
+    message->counts[0] = 2;
+    message->attachState = 1;
+    FriendPrivateMsgPanel* view = FriendPrivateMsgPanel::createWithFPMI(message);
+    ASSERT_NE(view, nullptr);
+    ctr->insertLayerToScene(UILK_FriendPrivateMsgPanel, view, 2);
+    view->activate();
+    deliverTo(view);
+    NetCmd_ClaimAttachmentReply got;
+    got.itemIds[0] = 301;
+    got.counts[0] = 2;
+    got.charm = 20;
+    auto shortBody = bodyOf(got);
+    shortBody.resize(10);
+    const int charm = Player::currentPlayer()->getMeiliNum();
+    struct Case {
+        fh_test::fake::Bytes body;
+        uint32_t status;
+        std::string shown;
+        uint16_t itemLeft;
+    };
+    const Case cases[] = {
+        {bodyOf(got), 9001, "系统繁忙，请联系客服!(9001)", 301},
+        {shortBody, 0, "", 301},
+        {{}, FriendPrivateMsgPanel::kNoAttachment, "该消息没有附件", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.status);
+        EXPECT_TRUE(deliver(44121, c.body, c.status));
+        EXPECT_EQ(lastBoxText(), c.shown);
+        EXPECT_EQ(message->itemIds[0], c.itemLeft);
+        EXPECT_EQ(message->attachState, 1);
+        EXPECT_EQ(Player::currentPlayer()->getMeiliNum(), charm);
+        dropAllBoxes();
+    }
+}
+
 TEST_F(SocialTest, DeleteReadKeepsUnclaimedMailAndATotalOfNoneShowsOnePage) {
     auto* box = ctr->openNewPanel<NewsLayer>(UILK_NewsLayer);
     ASSERT_NE(box, nullptr);
