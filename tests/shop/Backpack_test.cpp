@@ -600,6 +600,11 @@ TEST_F(PrizeFormTest, EachCheckStopsTheClaimWithItsTextAndAValidClaimFitsItsFiel
     EXPECT_TRUE(form->onMessage(44122, refusal));
     EXPECT_EQ(boxText(), "text11049");
     EXPECT_TRUE(form->isActivate());
+    MsgParam busy{kMe, 9001, nullptr, 0, hall};
+    EXPECT_TRUE(form->onMessage(44122, busy));
+    EXPECT_EQ(lastBoxText(), "系统繁忙，请联系客服!(9001)");
+    EXPECT_TRUE(form->isActivate());
+    dropAllBoxes();
     // Accepted: the voucher leaves the backpack and its row the list, and the form closes.
     MsgParam ok{kMe, 0, nullptr, 0, hall};
     EXPECT_TRUE(form->onMessage(44122, ok));

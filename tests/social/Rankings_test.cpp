@@ -26,6 +26,8 @@
 #include "support/JvmRunner.h"
 #include "support/Records.h"
 
+#include <tuple>
+
 namespace {
 
 using fh_test::bodyOf;
@@ -330,6 +332,20 @@ TEST_F(RankingsTest, TheShareRewardAndGiftCodesCreditThePlayer) {
     EXPECT_EQ(me->getJiangquanNum(), 25);
     EXPECT_TRUE(deliver(44123, {}, SendGift::kCodeKindTaken));
     EXPECT_EQ(boxText(), "已经兑换过这一类型奖励");
+    dropAllBoxes();
+    // The other refusals: the own code says so, any other shows its code; a body without its count
+    // credits nothing.
+    auto cut = bodyOf(got);
+    cut.resize(2);
+    for (auto [body, status, shown] :
+         {std::tuple{bodyOf(got), uint32_t{SendGift::kOwnCode}, "不能兑换自己的礼品码"},
+          std::tuple{bodyOf(got), 9001u, "系统繁忙，请联系客服!(9001)"}, std::tuple{cut, 0u, ""}}) {
+        SCOPED_TRACE(status);
+        EXPECT_TRUE(deliver(44123, body, status));
+        EXPECT_EQ(lastBoxText(), shown);
+        EXPECT_EQ(me->getGameGold(), 1700);
+        dropAllBoxes();
+    }
     // The share text is the switch's link and the number, the link never read as a format.
     EXPECT_EQ(SendGift::shareText("http://s.example/%s%n?c=", 42), "http://s.example/%s%n?c=42");
     EXPECT_EQ(SendGift::shareText(std::string(300, 'a'), 7).size(), SendGift::kShareTextLimit);

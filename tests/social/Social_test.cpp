@@ -473,14 +473,15 @@ TEST_F(SocialTest, TheComposersRefuseByVipLevelAndWordsAndTheRequestSaysEachRefu
     const Refusal refusals[] = {{5005, "您要添加的好友不存在。"},
                                 {9112, "该玩家已经是您的好友，无需添加。"},
                                 {9116, "对不起，您的好友数量已经达到上限。"},
-                                {9118, "对不起，对方的好友数量已经达到上限。"}};
+                                {9118, "对不起，对方的好友数量已经达到上限。"},
+                                {9001, "系统繁忙，请联系客服!(9001)"}};
     for (const Refusal& r : refusals) {
         SCOPED_TRACE(r.status);
         EXPECT_TRUE(deliver(44018, fh_test::fake::Bytes{}, r.status));
-        EXPECT_EQ(boxText(), r.text);
+        EXPECT_EQ(lastBoxText(), r.text);
         EXPECT_TRUE(request->isActivate());
         EXPECT_FALSE(request->getSendButton()->isEnabled());
-        dropMessageBox();
+        dropAllBoxes();
     }
     EXPECT_TRUE(deliver(44018, fh_test::fake::Bytes{}));
     EXPECT_EQ(boxText(), "好友申请已成功发送，请等待对方处理。");
@@ -785,7 +786,12 @@ TEST_F(SocialTest, APrivateMessageWithAGiftTakesItFromTheBackpackOnlyOnSuccess) 
     me->addBackpackNewsToVec(421, 3, 0, 0, 0);
     eng::RefPtr<Player> to(Player::create());
     to->setUserId(static_cast<int>(kFriendId));
-    for (uint32_t status : {9117u, 0u}) {
+    const std::pair<uint32_t, std::string> answers[] = {{9117, "对不起，对方不是您的好友。"},
+                                                        {9144, "发送失败，道具异常！"},
+                                                        {9001, "系统繁忙，请联系客服!(9001)"},
+                                                        {0, "私信发送成功。"}};
+    int messages = 0;
+    for (const auto& [status, text] : answers) {
         SCOPED_TRACE(status);
         SendFrdPriMsgPanel* composer = SendFrdPriMsgPanel::createWithPlayer(to.get());
         ASSERT_NE(composer, nullptr);
@@ -794,7 +800,7 @@ TEST_F(SocialTest, APrivateMessageWithAGiftTakesItFromTheBackpackOnlyOnSuccess) 
         composer->activate();
         composer->setDefaultItem(421, 1);
         tap("send");
-        ASSERT_TRUE(waitFor(44047, status == 0 ? 2 : 1));
+        ASSERT_TRUE(waitFor(44047, ++messages));
         const NetCmd_PrivateMessage sentMessage = sent<NetCmd_PrivateMessage>().back();
         EXPECT_EQ(sentMessage.toUserId, kFriendId);
         EXPECT_EQ(sentMessage.itemId, 421);
@@ -802,8 +808,8 @@ TEST_F(SocialTest, APrivateMessageWithAGiftTakesItFromTheBackpackOnlyOnSuccess) 
         deliverTo(composer);
         EXPECT_TRUE(deliver(44047, fh_test::fake::Bytes{}, status));
         EXPECT_EQ(me->getNumfromBackpackById(421), status == 0 ? 2 : 3);
-        EXPECT_EQ(boxText(), status == 0 ? "私信发送成功。" : "对不起，对方不是您的好友。");
-        dropMessageBox();
+        EXPECT_EQ(lastBoxText(), text);
+        dropAllBoxes();
         run(0.3f);
         EXPECT_FALSE(composer->isActivate());
     }
