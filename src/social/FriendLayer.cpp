@@ -360,12 +360,13 @@ bool FriendLayer::onMessage(int id, MsgParam& param) {
     using T = FriendLayer;
     using Route = ScreenRoute<T>;
     static const Route kRoutes[] = {
-        Route::deciding(HallMsg::FriendApplyCount, &T::onApplyCount),
+        // The lobby's badge reads the count too.
+        Route::reply<&T::onApplyCount, &T::refusesSilently>(HallMsg::FriendApplyCount, Route::kPassOn),
         Route::deciding(HallMsg::GetPlayerInfo, &T::onPlayerInfo),
         Route::reply<&T::onAnswer, &T::refusesAnswer>(),
         Route::reply<&T::onApplyList, &T::hideSpinner>(),
         Route::reply<&T::onFriendList, &T::hideSpinner>(),
-        Route::reply<&T::onOnlineList, &T::hideSpinner, &T::refusesOnlineList>(),
+        Route::reply<&T::onOnlineList, &T::hideSpinner, &T::refusesSilently>(),
     };
     return routeMessage(*this, kRoutes, id, param);
 }
@@ -389,21 +390,17 @@ void FriendLayer::onApplyList(const NetCmd_FriendApplyListReply& reply) {
     if (tab_ == kApplies) redraw();
 }
 
-// A refused online list shows no box: the tab keeps what it had.
-bool FriendLayer::refusesOnlineList(uint32_t) { return true; }
+// A refused online list or count push shows no box: the window keeps what it had.
+bool FriendLayer::refusesSilently(uint32_t) { return true; }
 
 void FriendLayer::onOnlineList(const NetCmd_OnlinePlayersReply& reply) {
     online_ = reply.players;
     if (tab_ == kOnline) redraw();
 }
 
-bool FriendLayer::onApplyCount(MsgParam& param) {
-    NetCmd_FriendApplyCount push;
-    if (param.status == 0 && param.payloadLen > 0 && readMessage(param, push)) {
-        updateApplyCount(static_cast<int>(std::min<uint32_t>(push.count, INT_MAX)));
-        if (tab_ == kApplies) redraw();
-    }
-    return false;
+void FriendLayer::onApplyCount(const NetCmd_FriendApplyCount& push) {
+    updateApplyCount(static_cast<int>(std::min<uint32_t>(push.count, INT_MAX)));
+    if (tab_ == kApplies) redraw();
 }
 
 bool FriendLayer::onPlayerInfo(MsgParam& param) {

@@ -81,12 +81,12 @@ private:
     void hideSpinner();
     void onFriendList(const NetCmd_FriendListReply& reply);
     void onApplyList(const NetCmd_FriendApplyListReply& reply);
-    bool refusesOnlineList(uint32_t status);
+    bool refusesSilently(uint32_t status);
     void onOnlineList(const NetCmd_OnlinePlayersReply& reply);
     bool onPlayerInfo(MsgParam& param);
     bool refusesAnswer(uint32_t status);
     void onAnswer(const NetCmd_AnswerFriendApplyReply& reply);
-    bool onApplyCount(MsgParam& param);
+    void onApplyCount(const NetCmd_FriendApplyCount& push);
     void busy();
 
     Tab tab_ = kFriends;

@@ -1025,6 +1025,10 @@ TEST_F(SocialTest, TheFriendsWindowsRefusedAndShortRepliesSayTheirTextAndKeepIts
         {"answer refused", 44019, answer, 9001, refused},
         {"short answer", 44019, {1, 0}, 0, ""},
     };
+    // A refused count push shows nothing, keeps the count and passes on.
+    EXPECT_FALSE(deliver(NetCmd_FriendApplyCount{5}, 9001));
+    EXPECT_EQ(window->getApplyCount(), 1);
+    EXPECT_EQ(lastBoxText(), "");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         window->getSpinner()->activateWithTip("");
@@ -1090,6 +1094,17 @@ TEST_F(SocialTest, GoldGiftsFollowTheDailyRulesAndTheAskWaitsForTheNextDay) {
     EXPECT_EQ(item->giftsToday, 11);
     EXPECT_EQ(lobby->flights.size(), 1u); // a refused gift flies nothing
     EXPECT_FALSE(find<eng::MenuItem>("giveGold", row)->isEnabled());
+    // Too few diamonds, or any other refusal: its text, and nothing is given.
+    for (auto [status, shown] : {std::pair{uint32_t{FriendCell::kNoDiamonds}, "对不起，您的钻石不足，无法赠送。"},
+                                 std::pair{9001u, "系统繁忙，请联系客服!(9001)"}}) {
+        SCOPED_TRACE(status);
+        row->sendOutGoldMsg();
+        EXPECT_TRUE(deliver(44026, fh_test::fake::Bytes{}, status));
+        EXPECT_EQ(lastBoxText(), shown);
+        EXPECT_EQ(item->giftsToday, 11);
+        EXPECT_EQ(lobby->flights.size(), 1u);
+        dropAllBoxes();
+    }
 
     // An ask hides the ask button for this friend until the date changes, in a new row too.
     EXPECT_TRUE(find("askGold", row)->isVisible());
