@@ -193,8 +193,3 @@ void AccountForm::shrinkAway() {
     contentNode_->runAction(eng::Sequence::create(eng::ScaleTo::create(0.1f, 0.01f),
                                                   eng::CallFunc::create([this] { afterScale(); }), nullptr));
 }
-
-bool AccountForm::onStatusNotice(const MsgParam& param) {
-    if (param.status != 0) TipPanel::showTPWithErrNo(static_cast<int>(param.status), nullptr, nullptr, TipPanelType_OK);
-    return false;
-}

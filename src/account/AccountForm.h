@@ -125,9 +125,9 @@ protected:
     // The forms' close: the window shrinks to 0.01 in 0.1 s, then afterScale().
     void shrinkAway();
 
-    // Shows a non-zero status of 202, which either server may send to the open forms; never
-    // consumed.
-    static bool onStatusNotice(const MsgParam& param);
+    // 202, which either server may send to the open forms: a non-zero status shows its box (the
+    // route's refusal), a zero one says nothing; never consumed.
+    void onStatusNotice() {}
 
     // The form's places among the hall's and the login connection's delegates (added in activate).
     SessionSubscription hallMessages_{this, &SessionSubscription::hall};

@@ -10,9 +10,9 @@
 #include "engine/graphics/TextureCache.h"
 #include "engine/services/FileUtils.h"
 #include "engine/services/ScreenCapture.h"
-#include "net/MessageRoutes.h"
 #include "net/msg/LoginIds.h"
 #include "platform/PlatformAPI.h"
+#include "shell/ReplyRoute.h"
 #include "shell/SceneZ.h"
 #include "shell/TipPanel.h"
 #include "shell/UICtr.h"
@@ -132,25 +132,27 @@ void AddRegisterPanel::send_AddRegisterMsg() {
 }
 
 bool AddRegisterPanel::onMessage(int id, MsgParam& param) {
-    using Route = MessageRoute<AddRegisterPanel>;
+    using T = AddRegisterPanel;
+    using Route = ScreenRoute<T>;
     static const Route kRoutes[] = {
-        Route::deciding(LoginMsg::StatusNotice, [](AddRegisterPanel&, MsgParam& p) { return onStatusNotice(p); }),
-        {HallMsg::SupplementRegister, &AddRegisterPanel::onRegisterReply},
+        Route::reply<&T::onStatusNotice>(LoginMsg::StatusNotice, Route::kPassOn),
+        Route::reply<&T::onRegistered, &T::endWait, &T::refusesRegister>(HallMsg::SupplementRegister),
     };
     return routeMessage(*this, kRoutes, id, param);
 }
 
-void AddRegisterPanel::onRegisterReply(const MsgParam& param) {
-    endWait();
-    switch (param.status) {
-    case 0: break;
-    case 9003: AccountKit::tip("该账号已被其它玩家注册，请重新输入一个账号"); return;
+bool AddRegisterPanel::refusesRegister(uint32_t status) {
+    switch (status) {
+    case 9003: AccountKit::tip("该账号已被其它玩家注册，请重新输入一个账号"); return true;
     case 9009:
         AccountKit::tip("您输入的账号不合法，请重新输入！");
         accountBox_->setText("");
-        return;
-    default: TipPanel::showTPWithErrNo(static_cast<int>(param.status), nullptr, nullptr, TipPanelType_OK); return;
+        return true;
+    default: return false;
     }
+}
+
+void AddRegisterPanel::onRegistered() {
     UICtr* ctr = UICtr::shareUICtr();
     if (auto* profile = ctr->find<MyInfoLayer>(UILK_MyInfoLayer))
         profile->onBuchongzhuceSuccess(accountBox_->getText());

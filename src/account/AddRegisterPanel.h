@@ -39,7 +39,8 @@ public:
     const char* typeName() const override { return "AddRegisterPanel"; }
 
 private:
-    void onRegisterReply(const MsgParam& param);
+    bool refusesRegister(uint32_t status);
+    void onRegistered();
     void closeTouched(eng::Ref* sender);
 
     eng::ui::EditBox* accountBox_ = nullptr;

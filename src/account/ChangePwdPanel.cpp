@@ -81,7 +81,7 @@ void ChangePwdPanel::confirmBtnTouched(eng::Ref*) {
 bool ChangePwdPanel::onMessage(int id, MsgParam& param) {
     using Route = ScreenRoute<ChangePwdPanel>;
     static const Route kRoutes[] = {
-        Route::deciding(LoginMsg::StatusNotice, [](ChangePwdPanel&, MsgParam& p) { return onStatusNotice(p); }),
+        Route::reply<&ChangePwdPanel::onStatusNotice>(LoginMsg::StatusNotice, Route::kPassOn),
         Route::reply<&ChangePwdPanel::onPasswordChanged, &ChangePwdPanel::endWait,
                      &ChangePwdPanel::refusesPasswordChange>(HallMsg::ChangePassword),
     };

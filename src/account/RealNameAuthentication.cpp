@@ -9,10 +9,9 @@
 #include "engine/graphics/Label.h"
 #include "engine/graphics/Scale9Sprite.h"
 #include "engine/menu/MenuItem.h"
-#include "net/MessageRoutes.h"
 #include "net/msg/LoginIds.h"
 #include "platform/PlatformAPI.h"
-#include "shell/TipPanel.h"
+#include "shell/ReplyRoute.h"
 #include "shell/UICtr.h"
 #include "shell/UILayerKey.h"
 
@@ -244,43 +243,43 @@ void RealNameAuthentication::submitMsgBtnTouched(eng::Ref*) {
 // --- the replies ---------------------------------------------------------------------------------
 
 bool RealNameAuthentication::onMessage(int id, MsgParam& param) {
-    using Route = MessageRoute<RealNameAuthentication>;
+    using T = RealNameAuthentication;
+    using Route = ScreenRoute<T>;
     static const Route kRoutes[] = {
-        Route::deciding(LoginMsg::StatusNotice, [](RealNameAuthentication&, MsgParam& p) { return onStatusNotice(p); }),
-        {HallMsg::RealNameCheck, &RealNameAuthentication::onCheckReply},
+        Route::reply<&T::onStatusNotice>(LoginMsg::StatusNotice, Route::kPassOn),
+        Route::reply<&T::onChecked, &T::endWait, &T::refusesCheck>(HallMsg::RealNameCheck),
     };
     return routeMessage(*this, kRoutes, id, param);
 }
 
-void RealNameAuthentication::onCheckReply(const MsgParam& param) {
-    endWait();
-    switch (param.status) {
-    case 0: {
-        AccountKit::tip("实名认证成功，敬请畅享游戏乐趣！");
-        Player::currentPlayer()->setIsRealNameCheak(1);
-        UICtr* ctr = UICtr::shareUICtr();
-        if (ctr->isLayerActive(UILK_MyInfoLayer)) {
-            if (auto* profile = ctr->find<MyInfoLayer>(UILK_MyInfoLayer)) profile->onSMRZSuccess();
-        }
-        deactivate();
-        return;
+void RealNameAuthentication::onChecked() {
+    AccountKit::tip("实名认证成功，敬请畅享游戏乐趣！");
+    Player::currentPlayer()->setIsRealNameCheak(1);
+    UICtr* ctr = UICtr::shareUICtr();
+    if (ctr->isLayerActive(UILK_MyInfoLayer)) {
+        if (auto* profile = ctr->find<MyInfoLayer>(UILK_MyInfoLayer)) profile->onSMRZSuccess();
     }
+    deactivate();
+}
+
+bool RealNameAuthentication::refusesCheck(uint32_t status) {
+    switch (status) {
     case 9151:
         AccountKit::tip("你输入的姓名不合法，请确认后再输入!");
         nameBox_->setText("");
         codeBox_->setText("");
         shuaXinYzm();
-        return;
+        return true;
     case 9152:
         AccountKit::tip("你输入的身份证号不合法，请确认后再输入!");
         idBox_->setText("");
         codeBox_->setText("");
         shuaXinYzm();
-        return;
+        return true;
     case 9153:
         AccountKit::tip("该游戏账号已被实名注册!");
         deactivate();
-        return;
-    default: TipPanel::showTPWithErrNo(static_cast<int>(param.status), nullptr, nullptr, TipPanelType_OK); return;
+        return true;
+    default: return false;
     }
 }

@@ -54,7 +54,8 @@ public:
 
 private:
     void drawCode(int boundA, int boundB, int boundC, int boundD);
-    void onCheckReply(const MsgParam& param);
+    void onChecked();
+    bool refusesCheck(uint32_t status);
     void closeTouched(eng::Ref* sender);
 
     eng::ui::EditBox* nameBox_ = nullptr;

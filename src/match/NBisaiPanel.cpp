@@ -230,7 +230,7 @@ bool NBisaiPanel::onMessage(int id, MsgParam& param) {
     using Route = ScreenRoute<T>;
     static const Route kRoutes[] = {
         Route::reply<&T::onMatchList, &T::hideSpinner, &T::refusesList>(HallMsg::MatchList),
-        {HallMsg::MatchEntryConditions, &T::onEntryConditions},
+        Route::reply<&T::onEntryConditions, &T::refusesEntryConditions>(),
         Route::deciding(HallMsg::ReserveMatch, &T::onReserveReply),
         Route::deciding(HallMsg::JoinMatch, &T::onJoinReply),
         Route::deciding(HallMsg::EnterMatching, &T::onEnterMatchingReply),
@@ -291,10 +291,10 @@ void NBisaiPanel::onMatchList(const NetCmd_MatchListReply& reply) {
     if (reply.listType == shownType_) drawRows();
 }
 
-void NBisaiPanel::onEntryConditions(MsgParam& param) {
-    if (param.status != 0 || param.payloadLen <= 0) return;
-    NetCmd_MatchEntryConditions push;
-    if (!readMessage(param, push)) return;
+// A refused push shows nothing: the rows keep their conditions.
+bool NBisaiPanel::refusesEntryConditions(uint32_t) { return true; }
+
+void NBisaiPanel::onEntryConditions(const NetCmd_MatchEntryConditions& push) {
     const int type = listTypeOf(push.matchId);
     if (type != 2 && type != 3 && type != 6) return;
     for (Row& row : rowsOfType(type)) {

@@ -87,7 +87,8 @@ private:
     void hideSpinner();
     bool refusesList(uint32_t status);
     void onMatchList(const NetCmd_MatchListReply& reply);
-    void onEntryConditions(MsgParam& param);
+    bool refusesEntryConditions(uint32_t status);
+    void onEntryConditions(const NetCmd_MatchEntryConditions& push);
     bool onReserveReply(MsgParam& param);
     bool onJoinReply(MsgParam& param);
     bool onEnterMatchingReply(MsgParam& param);

@@ -596,7 +596,7 @@ bool QMSaiShiDetailPanel::onMessage(int id, MsgParam& param) {
     using Route = ScreenRoute<T>;
     static const Route kRoutes[] = {
         Route::reply<&T::onDetail, &T::hideSpinner>(HallMsg::GetMatchDetail),
-        {HallMsg::ReserveMatch, &T::onReserveReply},
+        Route::reply<&T::onReserved>(),
         {HallMsg::JoinMatch, &T::onJoinReply},
         {HallMsg::EnterMatching, &T::onEnterMatchingReply},
         {HallMsg::MatchEntryConditions, &T::onEntryConditions},
@@ -612,15 +612,8 @@ void QMSaiShiDetailPanel::onDetail(const NetCmd_GetMatchDetailReply& detail) {
     refreshUI(matchId_, stateOfDetail(detail, leftSeconds_, matchState_), &detail, hallMode_, false, nullptr);
 }
 
-void QMSaiShiDetailPanel::onReserveReply(MsgParam& param) {
-    if (param.status != 0) {
-        TipPanel::showTPWithErrNo(static_cast<int>(param.status), nullptr, nullptr, TipPanelType_OK);
-        return;
-    }
-    if (param.payloadLen <= 0) {
-        UICtr::MyLog("param.bodyLength == 0");
-        return;
-    }
+// Any body means the reserve is made.
+void QMSaiShiDetailPanel::onReserved(const NetCmd_ReserveMatch&) {
     refreshMatchState(2, nullptr, nullptr);
     auto* menu = child<eng::Menu>(detailNode_, "detail_menu_container2");
     if (eng::Node* entry = child(menu, "option_menu_item")) entry->setVisible(true);

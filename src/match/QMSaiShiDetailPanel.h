@@ -72,7 +72,7 @@ private:
     void initStaticUIShow();
     void hideSpinner();
     void onDetail(const NetCmd_GetMatchDetailReply& detail);
-    void onReserveReply(MsgParam& param);
+    void onReserved(const NetCmd_ReserveMatch& reply);
     void onJoinReply(MsgParam& param);
     void onEnterMatchingReply(MsgParam& param);
     void onEntryConditions(MsgParam& param);

@@ -13,7 +13,6 @@
 #include "engine/services/FileUtils.h"
 #include "engine/ui/ScrollView.h"
 #include "net/COnlineServer.h"
-#include "net/MessageRoutes.h"
 #include "net/msg/PlayerMsgs.h"
 #include "net/msg/RewardMsgs.h"
 #include "rewards/DHJLPanel.h"
@@ -255,19 +254,16 @@ void DuihuanLayer::onTouchEnded(eng::Touch* touch, eng::Event*) {
 // --- messages -----------------------------------------------------------------------------------------
 
 bool DuihuanLayer::onMessage(int id, MsgParam& param) {
-    using Route = MessageRoute<DuihuanLayer>;
+    using Route = ScreenRoute<DuihuanLayer>;
     static const Route kRoutes[] = {
-        Route::deciding(HallMsg::ExchangeStock, &DuihuanLayer::onStock),
+        Route::reply<&DuihuanLayer::onStock>(HallMsg::ExchangeStock),
         Route::deciding(HallMsg::BackpackList, &DuihuanLayer::onBackpack),
     };
     return routeMessage(*this, kRoutes, id, param);
 }
 
-// The shop shows no stock counts: a good 44062 is read and consumed, a refusal says so.
-bool DuihuanLayer::onStock(MsgParam& param) {
-    if (param.status != 0) TipPanel::showTPWithErrNo(static_cast<int>(param.status), nullptr, nullptr, TipPanelType_OK);
-    return true;
-}
+// The shop shows no stock counts: a good 44062 changes nothing (a refusal shows its code).
+void DuihuanLayer::onStock() {}
 
 bool DuihuanLayer::onBackpack(MsgParam& param) {
     if (param.status != 0) return true;

@@ -62,7 +62,7 @@ public:
     const char* typeName() const override { return "DuihuanLayer"; }
 
 private:
-    bool onStock(MsgParam& param);
+    void onStock();
     bool onBackpack(MsgParam& param);
 
     eng::ui::ScrollView* scroll_ = nullptr;

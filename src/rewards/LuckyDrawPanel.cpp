@@ -26,7 +26,6 @@
 #include "fishing/cannon/CannonSprite.h"
 #include "fishing/fish/SwimFish.h"
 #include "net/COnlineServer.h"
-#include "net/MessageRoutes.h"
 #include "net/msg/RewardMsgs.h"
 #include "net/msg/TableMsgs.h"
 #include "platform/PlatformAPI.h"
@@ -601,10 +600,10 @@ void LuckyDrawPanel::unlock() {
 }
 
 bool LuckyDrawPanel::onMessage(int id, MsgParam& param) {
-    using Route = MessageRoute<LuckyDrawPanel>;
+    using Route = ScreenRoute<LuckyDrawPanel>;
     static const Route kRoutes[] = {
         Route::deciding(HallMsg::LuckyDraw, &LuckyDrawPanel::onDrawReply),
-        Route::deciding(HallMsg::TreasureProgress, &LuckyDrawPanel::onProgress),
+        Route::reply<&LuckyDrawPanel::onProgress, &LuckyDrawPanel::refusesProgress>(),
     };
     return routeMessage(*this, kRoutes, id, param);
 }
@@ -676,10 +675,10 @@ bool LuckyDrawPanel::onDrawReply(MsgParam& param) {
     return true;
 }
 
-bool LuckyDrawPanel::onProgress(MsgParam& param) {
-    if (param.status != 0 || param.payloadLen <= 0) return true;
-    NetCmd_TreasureProgress push;
-    if (!readMessage(param, push)) return true;
+// A refused progress shows nothing: the bars keep what they showed.
+bool LuckyDrawPanel::refusesProgress(uint32_t) { return true; }
+
+void LuckyDrawPanel::onProgress(const NetCmd_TreasureProgress& push) {
     Player* me = Player::currentPlayer();
     me->setJinxingFishNum(push.fish);
     me->setJinxingGoldNum(saturateToInt(static_cast<int64_t>(push.gold)));
@@ -692,7 +691,6 @@ bool LuckyDrawPanel::onProgress(MsgParam& param) {
         }
     }
     setJinxingProgressTimer();
-    return true;
 }
 
 // --- lock, unlock and reset -----------------------------------------------------------------------------

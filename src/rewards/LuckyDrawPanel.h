@@ -26,6 +26,7 @@ class ProgressTimer;
 class Sprite;
 } // namespace eng
 class LuchyBoxSprite;
+struct NetCmd_TreasureProgress;
 
 class LuckyDrawPanel : public BaseTouchPanel,
                        public CDrenakServerDelg,
@@ -93,7 +94,8 @@ public:
 
 private:
     bool onDrawReply(MsgParam& param);
-    bool onProgress(MsgParam& param);
+    bool refusesProgress(uint32_t status);
+    void onProgress(const NetCmd_TreasureProgress& push);
     void unlock();
     void setIndexBoxEnable();
     void setJinxingProgressTimer();

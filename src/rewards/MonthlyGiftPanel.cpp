@@ -20,7 +20,6 @@
 #include "engine/menu/Menu.h"
 #include "engine/menu/MenuItem.h"
 #include "net/COnlineServer.h"
-#include "net/MessageRoutes.h"
 #include "net/msg/GiftMsgs.h"
 #include "platform/PlatformAPI.h"
 #include "shell/CannonPreview.h"
@@ -28,6 +27,7 @@
 #include "shell/LobbyScreen.h"
 #include "shell/MediaKit.h"
 #include "shell/MyMenuItemSprite.h"
+#include "shell/ReplyRoute.h"
 #include "shell/SceneZ.h"
 #include "shell/ScreenArt.h"
 #include "shell/ShopScreen.h"
@@ -500,9 +500,9 @@ void MonthlyGiftPanel::LingQuLibao(int giftId) {
 }
 
 bool MonthlyGiftPanel::onMessage(int id, MsgParam& param) {
-    using Route = MessageRoute<MonthlyGiftPanel>;
+    using Route = ScreenRoute<MonthlyGiftPanel>;
     static const Route kRoutes[] = {
-        {HallMsg::MonthlyGift, &MonthlyGiftPanel::onGiftReply},
+        Route::reply<&MonthlyGiftPanel::onGiftReply, &MonthlyGiftPanel::refusesGift>(),
     };
     return routeMessage(*this, kRoutes, id, param);
 }
@@ -540,24 +540,22 @@ void MonthlyGiftPanel::advanceWalk() {
     if (queryIndex_ >= 0 && static_cast<size_t>(queryIndex_) < rows_.size()) askAbout(static_cast<size_t>(queryIndex_));
 }
 
-void MonthlyGiftPanel::onGiftReply(MsgParam& param) {
-    const bool atLastRow = giftId_ == rows_.back()->GiftID;
-    if (param.status == kNotOwned) {
-        // The answer to the walk's question: the pack asked about is not owned.
-        if (MonthlyGiftItem* tile = tileOf(giftId_)) tile->setItemStatus(GIFTREC_FOR_SALE, 0);
-        if (atLastRow && listChanged_) {
-            restartWalkIfChanged();
-            return;
-        }
-        advanceWalk();
-        return;
+bool MonthlyGiftPanel::atLastRow() const { return giftId_ == rows_.back()->GiftID; }
+
+// The answer to the walk's question that the pack asked about is not owned: the walk goes on.
+bool MonthlyGiftPanel::refusesGift(uint32_t status) {
+    if (status != kNotOwned) return false;
+    if (MonthlyGiftItem* tile = tileOf(giftId_)) tile->setItemStatus(GIFTREC_FOR_SALE, 0);
+    if (atLastRow() && listChanged_) {
+        restartWalkIfChanged();
+        return true;
     }
-    if (param.status != 0) {
-        TipPanel::showTPWithErrNo(static_cast<int>(param.status), nullptr, nullptr, TipPanelType_OK);
-        return;
-    }
-    NetCmd_MonthlyGiftReply reply;
-    if (!readMessage(param, reply)) return;
+    advanceWalk();
+    return true;
+}
+
+void MonthlyGiftPanel::onGiftReply(const NetCmd_MonthlyGiftReply& reply) {
+    const bool atLastRow = this->atLastRow();
     const int id = static_cast<int>(reply.giftId);
     if (reply.kind == 1) {
         // A claim: matched by the pack being claimed, apart from the walk.

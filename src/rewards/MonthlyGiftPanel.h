@@ -25,6 +25,7 @@ class Label;
 class MenuItem;
 }
 class GiftConfig;
+struct NetCmd_MonthlyGiftReply;
 
 // What a tile shows.
 enum GIFTREC_STATUS { GIFTREC_CLAIMABLE = 0, GIFTREC_FOR_SALE = 1, GIFTREC_CLAIMED = 2 };
@@ -142,7 +143,9 @@ public:
     const char* typeName() const override { return "MonthlyGiftPanel"; }
 
 private:
-    void onGiftReply(MsgParam& param);
+    bool atLastRow() const;
+    bool refusesGift(uint32_t status);
+    void onGiftReply(const NetCmd_MonthlyGiftReply& reply);
     void askAbout(size_t row);
     void restartWalkIfChanged();
     void advanceWalk();

@@ -17,7 +17,6 @@
 #include "engine/menu/Menu.h"
 #include "engine/services/UserDefault.h"
 #include "net/COnlineServer.h"
-#include "net/MessageRoutes.h"
 #include "net/msg/GiftMsgs.h"
 #include "net/msg/PlayerMsgs.h"
 #include "net/msg/RewardMsgs.h"
@@ -275,7 +274,7 @@ bool QiHangQianDaoPanel::onMessage(int id, MsgParam& param) {
     using Route = ScreenRoute<QiHangQianDaoPanel>;
     static const Route kRoutes[] = {
         Route::reply<&QiHangQianDaoPanel::onStateReply>(HallMsg::SignInState),
-        {HallMsg::SignIn, &QiHangQianDaoPanel::onSignReply},
+        Route::reply<&QiHangQianDaoPanel::onSignReply, &QiHangQianDaoPanel::refusesSignIn>(),
     };
     return routeMessage(*this, kRoutes, id, param);
 }
@@ -429,18 +428,20 @@ void QiHangQianDaoPanel::cellTouched(QianDaoItem* cell) {
     }
 }
 
-void QiHangQianDaoPanel::onSignReply(MsgParam& param) {
-    switch (param.status) {
-    case 0: break;
-    case kDayTaken: TipPanel::showTipPanel(UICtr::getMLWById(1080).c_str(), nullptr, nullptr, TipPanelType_OK); return;
+bool QiHangQianDaoPanel::refusesSignIn(uint32_t status) {
+    switch (status) {
+    case kDayTaken:
+        TipPanel::showTipPanel(UICtr::getMLWById(1080).c_str(), nullptr, nullptr, TipPanelType_OK);
+        return true;
     case kDayRefused:
         TipPanel::showTipPanel(UICtr::getMLWById(1081).c_str(), nullptr, nullptr, TipPanelType_OK);
-        return;
-    case kNoDiamonds: UICtr::shareUICtr()->tipDiamondNoEnough(nullptr); return;
-    default: TipPanel::showTPWithErrNo(static_cast<int>(param.status), nullptr, nullptr, TipPanelType_OK); return;
+        return true;
+    case kNoDiamonds: UICtr::shareUICtr()->tipDiamondNoEnough(nullptr); return true;
+    default: return false;
     }
-    NetCmd_SignInReply reply;
-    if (!readMessage(param, reply)) return;
+}
+
+void QiHangQianDaoPanel::onSignReply(const NetCmd_SignInReply& reply) {
     const int day = reply.day;
     std::vector<int> ids, counts, marks;
     QianDaoItem* cell = day >= 1 && day <= kDays ? getCell(day) : day == kPrizeDay ? cumulative_ : nullptr;

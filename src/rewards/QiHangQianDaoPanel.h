@@ -14,6 +14,7 @@
 #include "shell/BaseTouchPanel.h"
 #include "shell/SessionSubscription.h"
 
+struct NetCmd_SignInReply;
 struct NetCmd_SignInStateReply;
 
 namespace eng {
@@ -78,7 +79,8 @@ public:
 
 private:
     void onStateReply(const NetCmd_SignInStateReply& reply);
-    void onSignReply(MsgParam& param);
+    bool refusesSignIn(uint32_t status);
+    void onSignReply(const NetCmd_SignInReply& reply);
     void buildCells();
     void sendSignIn(int day);
 

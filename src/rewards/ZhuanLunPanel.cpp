@@ -19,7 +19,6 @@
 #include "engine/menu/Menu.h"
 #include "engine/menu/MenuItem.h"
 #include "net/COnlineServer.h"
-#include "net/MessageRoutes.h"
 #include "net/msg/GiftMsgs.h"
 #include "net/msg/RewardMsgs.h"
 #include "platform/PlatformAPI.h"
@@ -186,9 +185,9 @@ void ZhuanLunPanel::afterScale() {
 void ZhuanLunPanel::onTouchEnded(eng::Touch*, eng::Event*) { moved_ = false; }
 
 bool ZhuanLunPanel::onMessage(int id, MsgParam& param) {
-    using Route = MessageRoute<ZhuanLunPanel>;
+    using Route = ScreenRoute<ZhuanLunPanel>;
     static const Route kRoutes[] = {
-        {HallMsg::WheelState, &ZhuanLunPanel::onStateReply},
+        Route::reply<&ZhuanLunPanel::onStateReply, &ZhuanLunPanel::refusesState>(),
         {HallMsg::WheelSpin, &ZhuanLunPanel::onSpinReply},
     };
     return routeMessage(*this, kRoutes, id, param);
@@ -218,10 +217,10 @@ void ZhuanLunPanel::loadPrizes(const uint32_t (&itemIds)[8], const uint32_t (&co
     }
 }
 
-void ZhuanLunPanel::onStateReply(MsgParam& param) {
-    if (param.status != 0 || param.payloadLen <= 0) return;
-    NetCmd_WheelStateReply reply;
-    if (!readMessage(param, reply)) return;
+// A refused state shows nothing: the wheel keeps its prizes.
+bool ZhuanLunPanel::refusesState(uint32_t) { return true; }
+
+void ZhuanLunPanel::onStateReply(const NetCmd_WheelStateReply& reply) {
     spinsDone_ = reply.spinsDone;
     loadPrizes(reply.itemIds, reply.counts);
     if (reply.noSpinLeft()) {

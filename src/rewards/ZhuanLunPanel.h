@@ -18,6 +18,7 @@ class MenuItem;
 class Sprite;
 }
 class BackpackIcon;
+struct NetCmd_WheelStateReply;
 
 class ZhuanLunPanel : public BaseTouchPanel, public CDrenakServerDelg {
 public:
@@ -56,7 +57,8 @@ public:
     const char* typeName() const override { return "ZhuanLunPanel"; }
 
 private:
-    void onStateReply(MsgParam& param);
+    bool refusesState(uint32_t status);
+    void onStateReply(const NetCmd_WheelStateReply& reply);
     void onSpinReply(MsgParam& param);
     void spinDone();
     void spinRequested();

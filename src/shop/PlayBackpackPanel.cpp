@@ -542,7 +542,7 @@ bool PlayBackpackPanel::onMessage(int id, MsgParam& param) {
                             return true;
                         }),
         Route::reply<&T::onEquipReply, &T::refusesEquipReply>(HallMsg::EquipCannonLevel),
-        {HallMsg::UpgradeCannon, &T::onUpgradeReply},
+        Route::reply<&T::onUpgradeReply, &T::refusesUpgrade>(),
     };
     return routeMessage(*this, kRoutes, id, param);
 }
@@ -605,19 +605,15 @@ void PlayBackpackPanel::onEquipReply() {
     }
 }
 
-void PlayBackpackPanel::onUpgradeReply(MsgParam& param) {
+bool PlayBackpackPanel::refusesUpgrade(uint32_t status) {
+    if (status != 9124) return false;
+    TipPanel::showTipPanel(kDiamondShortText, UICtr::shareUICtr(), callfuncO_selector(&UICtr::tipDiamondNoEnough),
+                           TipPanelType_OKAtOnce);
+    return true;
+}
+
+void PlayBackpackPanel::onUpgradeReply(const NetCmd_UpgradeCannonReply& up) {
     UICtr* ctr = UICtr::shareUICtr();
-    if (param.status == 9124) {
-        TipPanel::showTipPanel(kDiamondShortText, ctr, callfuncO_selector(&UICtr::tipDiamondNoEnough),
-                               TipPanelType_OKAtOnce);
-        return;
-    }
-    if (param.status != 0) {
-        TipPanel::showTPWithErrNo(static_cast<int>(param.status), nullptr, nullptr, TipPanelType_OK);
-        return;
-    }
-    NetCmd_UpgradeCannonReply up;
-    if (!readMessage(param, up)) return;
     deactivate();
     // Only a cannon item (1..99) at a level of 2..10 has an item code.
     if (up.newLevel < 2 || up.newLevel > 10 || up.itemId < 1 || up.itemId > 99) {

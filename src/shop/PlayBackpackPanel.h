@@ -19,6 +19,7 @@
 #include "shell/SessionSubscription.h"
 
 struct NetCmd_UseItemReply;
+struct NetCmd_UpgradeCannonReply;
 
 namespace eng {
 class Label;
@@ -119,7 +120,8 @@ protected:
     void onItemUsed(const NetCmd_UseItemReply& used);
     void onEquipReply();
     bool refusesEquipReply(uint32_t status);
-    void onUpgradeReply(MsgParam& param);
+    bool refusesUpgrade(uint32_t status);
+    void onUpgradeReply(const NetCmd_UpgradeCannonReply& up);
 
     void topUpTouched(bool diamonds);
     void exchangeTouched(eng::Ref* sender);

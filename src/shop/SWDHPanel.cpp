@@ -7,10 +7,10 @@
 #include "engine/graphics/Scale9Sprite.h"
 #include "engine/menu/Menu.h"
 #include "net/COnlineServer.h"
-#include "net/MessageRoutes.h"
 #include "net/msg/MiniGameMsgs.h"
 #include "net/msg/ShopMsgs.h"
 #include "platform/PlatformAPI.h"
+#include "shell/ReplyRoute.h"
 #include "shell/ScreenArt.h"
 #include "shell/TipPanel.h"
 #include "shell/UICtr.h"
@@ -218,24 +218,22 @@ void SWDHPanel::confirmTouched(eng::Ref*) {
 }
 
 bool SWDHPanel::onMessage(int id, MsgParam& param) {
-    using Route = MessageRoute<SWDHPanel>;
+    using Route = ScreenRoute<SWDHPanel>;
     static const Route kRoutes[] = {
-        {HallMsg::RealPrizeClaim, &SWDHPanel::onPrizeClaimReply},
+        Route::reply<&SWDHPanel::onPrizeClaimed, &SWDHPanel::refusesPrizeClaim>(HallMsg::RealPrizeClaim),
     };
     return routeMessage(*this, kRoutes, id, param);
 }
 
-void SWDHPanel::onPrizeClaimReply(const MsgParam& param) {
-    if (param.status == 0) {
-        showTip(UICtr::getMLWById(11048));
-        Player::currentPlayer()->deleteBackpackNewsFromItemsID(itemId_, 1);
-        if (auto* pack = UICtr::shareUICtr()->find<PlayBackpackPanel>(UILK_PlayBackpackPanel)) {
-            pack->updateBackpackSV();
-        }
-        deactivate();
-    } else if (param.status == kRefused) {
-        showTip(UICtr::getMLWById(11049));
-    } else {
-        TipPanel::showTPWithErrNo(static_cast<int>(param.status), nullptr, nullptr, TipPanelType_OK);
-    }
+void SWDHPanel::onPrizeClaimed() {
+    showTip(UICtr::getMLWById(11048));
+    Player::currentPlayer()->deleteBackpackNewsFromItemsID(itemId_, 1);
+    if (auto* pack = UICtr::shareUICtr()->find<PlayBackpackPanel>(UILK_PlayBackpackPanel)) pack->updateBackpackSV();
+    deactivate();
+}
+
+bool SWDHPanel::refusesPrizeClaim(uint32_t status) {
+    if (status != kRefused) return false;
+    showTip(UICtr::getMLWById(11049));
+    return true;
 }

@@ -57,7 +57,8 @@ protected:
     SWDHPanel() = default;
     ~SWDHPanel() override;
     // The claim's answer: the prize leaves the backpack and the panel closes, or the refusal shows.
-    void onPrizeClaimReply(const MsgParam& param);
+    void onPrizeClaimed();
+    bool refusesPrizeClaim(uint32_t status);
 
     int itemId_ = 0;
     std::string lastName_;

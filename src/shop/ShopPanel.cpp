@@ -588,17 +588,9 @@ bool ShopPanel::onMessage(int id, MsgParam& param) {
         Route::reply<&T::onItemBought, &T::answerTableItems, &T::refusesItemBuy>(HallMsg::BuyItemByDiamond,
                                                                                  Route::kPassOn),
         Route::deciding(HallMsg::MoneyRefresh, &T::onMoneyRefresh),
-        {HallMsg::StoreNotice,
-         [](T& shop, MsgParam& p) {
-             if (p.status != 0) {
-                 shop.getRechargeFeedback(0);
-                 UICtr::shareUICtr()->TipRechargeFailed(nullptr);
-             } else if (p.payloadLen > 0) {
-                 shop.getLoadingCL()->getInfoL()->setString("正在连接苹果商店...");
-             }
-         }},
+        Route::reply<&T::onStoreNotice, &T::refusesPayment>(),
         {HallMsg::PreOrder, [](T& shop, MsgParam& p) { shop.purchases_.onPreOrderReply(p); }},
-        {HallMsg::VerifyReceipt, [](T& shop, MsgParam& p) { shop.purchases_.onReceiptReply(p); }},
+        Route::reply<&T::onReceipt, &T::refusesPayment>(),
     };
     return routeMessage(*this, kRoutes, id, param);
 }
@@ -660,6 +652,21 @@ void ShopPanel::onItemBought(const NetCmd_BuyItemByDiamondReply& reply) {
             PlatformAPI::talkingDataStatisticsEvent(name + "来源", "From_chooseRoom", static_cast<int>(reply.count));
     }
     reportByScreen("大厅确认买", "渔场确认买", "悬赏令确认买", name);
+}
+
+// A refused store notice or receipt check: the purchase failed.
+bool ShopPanel::refusesPayment(uint32_t) {
+    getRechargeFeedback(0);
+    UICtr::shareUICtr()->TipRechargeFailed(nullptr);
+    return true;
+}
+
+void ShopPanel::onStoreNotice(const NetCmd_StoreNotice&) {
+    getLoadingCL()->getInfoL()->setString("正在连接苹果商店...");
+}
+
+void ShopPanel::onReceipt(const NetCmd_VerifyReceiptReply& reply, const MsgParam& param) {
+    purchases_.onReceiptReply(reply, param);
 }
 
 bool ShopPanel::onMoneyRefresh(MsgParam& param) {

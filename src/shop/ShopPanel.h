@@ -21,6 +21,8 @@
 
 struct NetCmd_BuyItemByDiamondReply;
 struct NetCmd_MoneyRefresh;
+struct NetCmd_StoreNotice;
+struct NetCmd_VerifyReceiptReply;
 
 namespace eng {
 class Label;
@@ -165,6 +167,9 @@ protected:
     bool refusesItemBuy(uint32_t status);
     void onItemBought(const NetCmd_BuyItemByDiamondReply& reply);
     bool onMoneyRefresh(MsgParam& param);
+    bool refusesPayment(uint32_t status);
+    void onStoreNotice(const NetCmd_StoreNotice& notice);
+    void onReceipt(const NetCmd_VerifyReceiptReply& reply, const MsgParam& param);
 
     ShopPurchases purchases_{*this};
     LoadingCircleLayer* loadingCL_ = nullptr; // children of the panel

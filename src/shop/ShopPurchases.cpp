@@ -226,14 +226,7 @@ std::string ShopPurchases::receiptText(int result, uint32_t order) {
     return "(" + std::to_string(order) + ")" + text;
 }
 
-void ShopPurchases::onReceiptReply(MsgParam& param) {
-    if (param.status != 0) {
-        shop_.getRechargeFeedback(0);
-        UICtr::shareUICtr()->TipRechargeFailed(nullptr);
-        return;
-    }
-    NetCmd_VerifyReceiptReply reply;
-    if (!readMessage(param, reply)) return;
+void ShopPurchases::onReceiptReply(const NetCmd_VerifyReceiptReply& reply, const MsgParam& param) {
     if (LoadingCircleLayer* spinner = shop_.getLoadingCL()) spinner->deactivate();
     const uint32_t order = reply.orderNumber;
     const bool final = reply.result <= RECEIPT_INVALID;

@@ -32,6 +32,7 @@
 
 class OnlineSession;
 class ShopPanel;
+struct NetCmd_VerifyReceiptReply;
 
 class ShopPurchases {
 public:
@@ -67,9 +68,9 @@ public:
     uint32_t getOrderNumber() const { return order_; }
     uint32_t getProductId() const { return product_; }
 
-    // 44083 and 44084 replies.
+    // The 44083 reply, and the 44084 reply the shop read (its refusal is the shop's).
     void onPreOrderReply(MsgParam& param);
-    void onReceiptReply(MsgParam& param);
+    void onReceiptReply(const NetCmd_VerifyReceiptReply& reply, const MsgParam& param);
 
     // The store's purchase, kept (recordGooglePay) or kept and sent for checking
     // (onGooglePaySuccess).

@@ -7,13 +7,13 @@
 #include "engine/graphics/Sprite.h"
 #include "engine/menu/Menu.h"
 #include "net/COnlineServer.h"
-#include "net/MessageRoutes.h"
 #include "net/msg/SocialMsgs.h"
 #include "shell/BackpackScreen.h"
 #include "shell/DRInputFrame.h"
 #include "shell/LoadingCircleLayer.h"
 #include "shell/MyMenuItemSprite.h"
 #include "shell/PlayerHeadItem.h"
+#include "shell/ReplyRoute.h"
 #include "shell/ScreenArt.h"
 #include "shell/TipPanel.h"
 #include "shell/UICtr.h"
@@ -37,9 +37,6 @@ constexpr int kItemBroken = 9144;
 constexpr int kSocialRefused = 9166;
 
 void tip(const std::string& text) { TipPanel::showTipPanel(text.c_str(), nullptr, nullptr, TipPanelType_OK); }
-void errorTip(uint32_t status) {
-    TipPanel::showTPWithErrNo(static_cast<int>(status), nullptr, nullptr, TipPanelType_OK);
-}
 
 const std::string& switchValue(const char* name) {
     static const std::string none;
@@ -215,30 +212,30 @@ void AddFrdMsgPanel::onReplyTimeOut() {
 
 bool AddFrdMsgPanel::onMessage(int id, MsgParam& param) {
     if (!isActivate()) return false;
-    using Route = MessageRoute<AddFrdMsgPanel>;
+    using T = AddFrdMsgPanel;
+    using Route = ScreenRoute<T>;
     static const Route kRoutes[] = {
-        {HallMsg::FriendApply, &AddFrdMsgPanel::onApplyReply},
+        Route::reply<&T::onApplied, &T::replyCame, &T::refusesApply>(HallMsg::FriendApply),
         Route::deciding(HallMsg::PrivateMessage, &AddFrdMsgPanel::onGiftMessageReply),
     };
     return routeMessage(*this, kRoutes, id, param);
 }
 
-void AddFrdMsgPanel::onApplyReply(const MsgParam& param) {
-    replyCame();
-    switch (param.status) {
-    case 0:
-        tip("好友申请已成功发送，请等待对方处理。");
-        deactivate();
-        if (auto* card = UICtr::shareUICtr()->find<BaseTouchPanel>(UILK_PlayerInfoPanel_2);
-            card && card->isActivate()) {
-            card->deactivate();
-        }
-        break;
-    case kPeerMissing: tip("您要添加的好友不存在。"); break;
-    case kAlreadyFriends: tip("该玩家已经是您的好友，无需添加。"); break;
-    case kMyFriendsFull: tip("对不起，您的好友数量已经达到上限。"); break;
-    case kTheirFriendsFull: tip("对不起，对方的好友数量已经达到上限。"); break;
-    default: errorTip(param.status); break;
+void AddFrdMsgPanel::onApplied() {
+    tip("好友申请已成功发送，请等待对方处理。");
+    deactivate();
+    if (auto* card = UICtr::shareUICtr()->find<BaseTouchPanel>(UILK_PlayerInfoPanel_2); card && card->isActivate()) {
+        card->deactivate();
+    }
+}
+
+bool AddFrdMsgPanel::refusesApply(uint32_t status) {
+    switch (status) {
+    case kPeerMissing: tip("您要添加的好友不存在。"); return true;
+    case kAlreadyFriends: tip("该玩家已经是您的好友，无需添加。"); return true;
+    case kMyFriendsFull: tip("对不起，您的好友数量已经达到上限。"); return true;
+    case kTheirFriendsFull: tip("对不起，对方的好友数量已经达到上限。"); return true;
+    default: return false;
     }
 }
 
@@ -321,35 +318,35 @@ void SendFrdPriMsgPanel::onReplyTimeOut() {
 
 bool SendFrdPriMsgPanel::onMessage(int id, MsgParam& param) {
     if (!isActivate()) return false;
-    using Route = MessageRoute<SendFrdPriMsgPanel>;
+    using T = SendFrdPriMsgPanel;
+    using Route = ScreenRoute<T>;
     static const Route kRoutes[] = {
-        {HallMsg::PrivateMessage, &SendFrdPriMsgPanel::onMessageReply},
+        // The reply came: the composer closes, sent or refused.
+        Route::reply<&T::onMessageSent, &T::replyCame, &T::deactivate, &T::refusesMessage>(HallMsg::PrivateMessage),
     };
     return routeMessage(*this, kRoutes, id, param);
 }
 
-void SendFrdPriMsgPanel::onMessageReply(const MsgParam& param) {
-    replyCame();
-    deactivate();
-    switch (param.status) {
-    case 0: {
-        UICtr* ctr = UICtr::shareUICtr();
-        if (ctr->isLayerActive(UILK_FriendPrivateMsgPanel)) {
-            tip("私信回复成功。");
-            closeMessageView();
-        } else {
-            tip("私信发送成功。");
-        }
-        if (sentItem_ > 0) {
-            Player::currentPlayer()->deleteBackpackNewsFromItemsID(sentItem_, sentCount_);
-            sentItem_ = 0;
-            if (auto* pack = ctr->find<BackpackScreen>(UILK_PlayBackpackPanel)) pack->updateBackpackSV();
-        }
-        break;
+void SendFrdPriMsgPanel::onMessageSent() {
+    UICtr* ctr = UICtr::shareUICtr();
+    if (ctr->isLayerActive(UILK_FriendPrivateMsgPanel)) {
+        tip("私信回复成功。");
+        closeMessageView();
+    } else {
+        tip("私信发送成功。");
     }
-    case kNotAFriend: tip("对不起，对方不是您的好友。"); break;
-    case kItemBroken: tip("发送失败，道具异常！"); break;
-    case kSocialRefused: tip(UICtr::getMLWById(1502)); break;
-    default: errorTip(param.status); break;
+    if (sentItem_ > 0) {
+        Player::currentPlayer()->deleteBackpackNewsFromItemsID(sentItem_, sentCount_);
+        sentItem_ = 0;
+        if (auto* pack = ctr->find<BackpackScreen>(UILK_PlayBackpackPanel)) pack->updateBackpackSV();
+    }
+}
+
+bool SendFrdPriMsgPanel::refusesMessage(uint32_t status) {
+    switch (status) {
+    case kNotAFriend: tip("对不起，对方不是您的好友。"); return true;
+    case kItemBroken: tip("发送失败，道具异常！"); return true;
+    case kSocialRefused: tip(UICtr::getMLWById(1502)); return true;
+    default: return false;
     }
 }

@@ -62,7 +62,8 @@ protected:
     void onReplyTimeOut() override;
 
 private:
-    void onApplyReply(const MsgParam& param);
+    void onApplied();
+    bool refusesApply(uint32_t status);
     // The private message that carried a gift: taken only while this panel's own is unanswered.
     bool onGiftMessageReply(MsgParam& param);
     // The private message of this request went out and its answer has not come: a 44047 of the
@@ -91,7 +92,8 @@ protected:
     void onReplyTimeOut() override;
 
 private:
-    void onMessageReply(const MsgParam& param);
+    void onMessageSent();
+    bool refusesMessage(uint32_t status);
 
     SessionSubscription hall_{this, &SessionSubscription::hall};
 };

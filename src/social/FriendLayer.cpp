@@ -7,7 +7,6 @@
 #include "engine/menu/Menu.h"
 #include "engine/ui/ScrollView.h"
 #include "net/COnlineServer.h"
-#include "net/MessageRoutes.h"
 #include "net/msg/PlayerMsgs.h"
 #include "net/msg/ShopMsgs.h"
 #include "platform/PlatformAPI.h"
@@ -15,6 +14,7 @@
 #include "shell/LobbyScreen.h"
 #include "shell/MyMenuItemSprite.h"
 #include "shell/PlayerHeadItem.h"
+#include "shell/ReplyRoute.h"
 #include "shell/ScreenArt.h"
 #include "shell/TipPanel.h"
 #include "shell/UICtr.h"
@@ -357,63 +357,50 @@ void FriendLayer::drawOnline() {
 }
 
 bool FriendLayer::onMessage(int id, MsgParam& param) {
-    using Route = MessageRoute<FriendLayer>;
+    using T = FriendLayer;
+    using Route = ScreenRoute<T>;
     static const Route kRoutes[] = {
-        Route::deciding(HallMsg::FriendApplyCount, &FriendLayer::onApplyCount),
-        Route::deciding(HallMsg::GetPlayerInfo, &FriendLayer::onPlayerInfo),
-        {HallMsg::AnswerFriendApply, &FriendLayer::onAnswer},
-        {HallMsg::FriendApplyList, &FriendLayer::onApplyList},
-        {HallMsg::FriendList, &FriendLayer::onFriendList},
-        {HallMsg::OnlinePlayers, &FriendLayer::onOnlineList},
+        // The lobby's badge reads the count too.
+        Route::reply<&T::onApplyCount, &T::refusesSilently>(HallMsg::FriendApplyCount, Route::kPassOn),
+        Route::deciding(HallMsg::GetPlayerInfo, &T::onPlayerInfo),
+        Route::reply<&T::onAnswer, &T::refusesAnswer>(),
+        Route::reply<&T::onApplyList, &T::hideSpinner>(),
+        Route::reply<&T::onFriendList, &T::hideSpinner>(),
+        Route::reply<&T::onOnlineList, &T::hideSpinner, &T::refusesSilently>(),
     };
     return routeMessage(*this, kRoutes, id, param);
 }
 
-void FriendLayer::onFriendList(MsgParam& param) {
+void FriendLayer::hideSpinner() {
     if (spinner_) spinner_->deactivate();
-    if (param.status != 0) {
-        errorTip(param.status);
-        return;
-    }
-    NetCmd_FriendListReply reply;
-    if (param.payloadLen <= 0 || !readMessage(param, reply)) return;
+}
+
+void FriendLayer::onFriendList(const NetCmd_FriendListReply& reply) {
     friendPages_.total = static_cast<int>(std::min<uint32_t>(reply.total, INT_MAX));
-    for (FriendItem& f : reply.friends) friends_.push_back(std::make_shared<FriendItem>(std::move(f)));
+    for (const FriendItem& f : reply.friends) friends_.push_back(std::make_shared<FriendItem>(f));
     friendPages_.replied(friends_.size());
     if (tab_ == kFriends) redraw();
 }
 
-void FriendLayer::onApplyList(MsgParam& param) {
-    if (spinner_) spinner_->deactivate();
-    if (param.status != 0) {
-        errorTip(param.status);
-        return;
-    }
-    NetCmd_FriendApplyListReply reply;
-    if (param.payloadLen <= 0 || !readMessage(param, reply)) return;
+void FriendLayer::onApplyList(const NetCmd_FriendApplyListReply& reply) {
     updateApplyCount(static_cast<int>(std::min<uint32_t>(reply.pending, INT_MAX)));
-    for (FriendApplyItem& a : reply.applies) applies_.push_back(std::move(a));
+    applies_.insert(applies_.end(), reply.applies.begin(), reply.applies.end());
     applyPages_.total = applyCount_;
     applyPages_.replied(applies_.size());
     if (tab_ == kApplies) redraw();
 }
 
-void FriendLayer::onOnlineList(MsgParam& param) {
-    if (spinner_) spinner_->deactivate();
-    if (param.status != 0 || param.payloadLen <= 0) return;
-    NetCmd_OnlinePlayersReply reply;
-    if (!readMessage(param, reply)) return;
-    online_ = std::move(reply.players);
+// A refused online list or count push shows no box: the window keeps what it had.
+bool FriendLayer::refusesSilently(uint32_t) { return true; }
+
+void FriendLayer::onOnlineList(const NetCmd_OnlinePlayersReply& reply) {
+    online_ = reply.players;
     if (tab_ == kOnline) redraw();
 }
 
-bool FriendLayer::onApplyCount(MsgParam& param) {
-    NetCmd_FriendApplyCount push;
-    if (param.status == 0 && param.payloadLen > 0 && readMessage(param, push)) {
-        updateApplyCount(static_cast<int>(std::min<uint32_t>(push.count, INT_MAX)));
-        if (tab_ == kApplies) redraw();
-    }
-    return false;
+void FriendLayer::onApplyCount(const NetCmd_FriendApplyCount& push) {
+    updateApplyCount(static_cast<int>(std::min<uint32_t>(push.count, INT_MAX)));
+    if (tab_ == kApplies) redraw();
 }
 
 bool FriendLayer::onPlayerInfo(MsgParam& param) {
@@ -438,20 +425,28 @@ bool FriendLayer::onPlayerInfo(MsgParam& param) {
     return true;
 }
 
-void FriendLayer::onAnswer(MsgParam& param) {
-    switch (param.status) {
-    case 0: {
-        NetCmd_AnswerFriendApplyReply reply;
-        if (param.payloadLen > 0 && readMessage(param, reply)) onDeleteApply(static_cast<int>(reply.userId));
-        break;
+bool FriendLayer::refusesAnswer(uint32_t status) {
+    struct Refusal {
+        uint32_t status;
+        const char* text;
+    };
+    static const Refusal kRefusals[] = {
+        {5005, "您要添加的玩家不存在。"},
+        {9112, "该玩家已经是您的好友，无需添加。"},
+        {9116, "对不起，您的好友数量已经达到上限。"},
+        {9117, "对不起，对方不是您的好友。"},
+        {9118, "对不起，对方的好友数量已经达到上限。"},
+    };
+    for (const Refusal& r : kRefusals) {
+        if (r.status != status) continue;
+        tip(r.text);
+        return true;
     }
-    case 5005: tip("您要添加的玩家不存在。"); break;
-    case 9112: tip("该玩家已经是您的好友，无需添加。"); break;
-    case 9116: tip("对不起，您的好友数量已经达到上限。"); break;
-    case 9117: tip("对不起，对方不是您的好友。"); break;
-    case 9118: tip("对不起，对方的好友数量已经达到上限。"); break;
-    default: errorTip(param.status); break;
-    }
+    return false;
+}
+
+void FriendLayer::onAnswer(const NetCmd_AnswerFriendApplyReply& reply) {
+    onDeleteApply(static_cast<int>(reply.userId));
 }
 
 void FriendLayer::onDeleteFriend(int userId) {

@@ -78,12 +78,15 @@ private:
     void drawApplies();
     void drawOnline();
     void placeRows(eng::Node* region, size_t count, const std::function<eng::Node*(size_t)>& rowAt);
-    void onFriendList(MsgParam& param);
-    void onApplyList(MsgParam& param);
-    void onOnlineList(MsgParam& param);
+    void hideSpinner();
+    void onFriendList(const NetCmd_FriendListReply& reply);
+    void onApplyList(const NetCmd_FriendApplyListReply& reply);
+    bool refusesSilently(uint32_t status);
+    void onOnlineList(const NetCmd_OnlinePlayersReply& reply);
     bool onPlayerInfo(MsgParam& param);
-    void onAnswer(MsgParam& param);
-    bool onApplyCount(MsgParam& param);
+    bool refusesAnswer(uint32_t status);
+    void onAnswer(const NetCmd_AnswerFriendApplyReply& reply);
+    void onApplyCount(const NetCmd_FriendApplyCount& push);
     void busy();
 
     Tab tab_ = kFriends;

@@ -12,7 +12,6 @@
 #include "engine/menu/Menu.h"
 #include "fishing/fish/SwimFish.h"
 #include "net/COnlineServer.h"
-#include "net/MessageRoutes.h"
 #include "platform/PlatformAPI.h"
 #include "shell/ItemsReceived.h"
 #include "shell/MyMenuItemSprite.h"
@@ -313,10 +312,10 @@ void FriendPrivateMsgPanel::replyTouched() {
 }
 
 bool FriendPrivateMsgPanel::onMessage(int id, MsgParam& param) {
-    using Route = MessageRoute<FriendPrivateMsgPanel>;
+    using Route = ScreenRoute<FriendPrivateMsgPanel>;
     static const Route kRoutes[] = {
         {HallMsg::DeletePrivateMessage, &FriendPrivateMsgPanel::onDeleted},
-        {HallMsg::ClaimAttachment, &FriendPrivateMsgPanel::onClaimed},
+        Route::reply<&FriendPrivateMsgPanel::onClaimed, &FriendPrivateMsgPanel::refusesClaim>(),
     };
     if (!isActivate()) return false;
     return routeMessage(*this, kRoutes, id, param);
@@ -334,41 +333,49 @@ void FriendPrivateMsgPanel::onDeleted(MsgParam& param) {
     deactivate();
 }
 
-void FriendPrivateMsgPanel::onClaimed(MsgParam& param) {
-    if (param.status == kAlreadyClaimed) {
+// The claimed and the empty attachment say so and repair the record; any other refusal shows its
+// code.
+bool FriendPrivateMsgPanel::refusesClaim(uint32_t status) {
+    if (status == kAlreadyClaimed) {
         TipPanel::showTipPanel("已领取过附件", nullptr, nullptr, TipPanelType_OK);
         message_->attachState = 2;
-    } else if (param.status == kNoAttachment) {
+    } else if (status == kNoAttachment) {
         TipPanel::showTipPanel("该消息没有附件", nullptr, nullptr, TipPanelType_OK);
         for (uint16_t& item : message_->itemIds) item = 0;
-    } else if (param.status != 0) {
-        TipPanel::showTPWithErrNo(static_cast<int>(param.status), nullptr, nullptr, TipPanelType_OK);
-        return;
     } else {
-        NetCmd_ClaimAttachmentReply got;
-        if (param.payloadLen <= 0 || !readMessage(param, got)) return;
-        if (got.itemIds[0] == 0) {
-            // Answered without items: the claim is over (the delete button is back) and the record
-            // stays as it was.
-            if (claim_) claim_->setVisible(false);
-            delete_->setVisible(true);
-            if (NewsLayer* box = mailbox()) box->onGetAttachHYSX(static_cast<int>(message_->id));
-            return;
-        }
-        std::vector<int> ids;
-        std::vector<int> counts;
-        for (int slot = 0; slot < 3; ++slot) {
-            if (got.counts[slot] == 0) continue;
-            const ItemConfig* item = ItemList::getItemById(got.itemIds[slot]);
-            PlatformAPI::TDSDEvent("消息附件(" + (item ? item->ItemName : std::string()) + ")");
-            ids.push_back(got.itemIds[slot]);
-            counts.push_back(static_cast<int>(got.counts[slot]));
-        }
-        ItemsReceived::show(ids, counts);
-        Player* me = Player::currentPlayer();
-        me->setMeiliNum(saturateToInt(static_cast<int64_t>(me->getMeiliNum()) + got.charm));
-        message_->attachState = 2;
+        return false;
     }
+    showClaimed();
+    return true;
+}
+
+void FriendPrivateMsgPanel::onClaimed(const NetCmd_ClaimAttachmentReply& got) {
+    if (got.itemIds[0] == 0) {
+        // Answered without items: the claim is over (the delete button is back) and the record
+        // stays as it was.
+        if (claim_) claim_->setVisible(false);
+        delete_->setVisible(true);
+        if (NewsLayer* box = mailbox()) box->onGetAttachHYSX(static_cast<int>(message_->id));
+        return;
+    }
+    std::vector<int> ids;
+    std::vector<int> counts;
+    for (int slot = 0; slot < 3; ++slot) {
+        if (got.counts[slot] == 0) continue;
+        const ItemConfig* item = ItemList::getItemById(got.itemIds[slot]);
+        PlatformAPI::TDSDEvent("消息附件(" + (item ? item->ItemName : std::string()) + ")");
+        ids.push_back(got.itemIds[slot]);
+        counts.push_back(static_cast<int>(got.counts[slot]));
+    }
+    ItemsReceived::show(ids, counts);
+    Player* me = Player::currentPlayer();
+    me->setMeiliNum(saturateToInt(static_cast<int64_t>(me->getMeiliNum()) + got.charm));
+    message_->attachState = 2;
+    showClaimed();
+}
+
+// The view and the mailbox's row show the record as the claim left it.
+void FriendPrivateMsgPanel::showClaimed() {
     showAttachments();
     if (NewsLayer* box = mailbox()) box->onGetAttachHYSX(static_cast<int>(message_->id));
 }

@@ -42,7 +42,9 @@ private:
     bool initWithFPMI(std::shared_ptr<FriendPrivateMessage> message);
     void showAttachments();
     void onDeleted(MsgParam& param);
-    void onClaimed(MsgParam& param);
+    bool refusesClaim(uint32_t status);
+    void onClaimed(const NetCmd_ClaimAttachmentReply& got);
+    void showClaimed();
 
     std::shared_ptr<FriendPrivateMessage> message_;
     eng::RefPtr<Player> sender_;

@@ -12,11 +12,11 @@
 #include "engine/menu/MenuItem.h"
 #include "engine/services/UserDefault.h"
 #include "net/COnlineServer.h"
-#include "net/MessageRoutes.h"
 #include "platform/PlatformAPI.h"
 #include "shell/LobbyScreen.h"
 #include "shell/MyMenuItemSprite.h"
 #include "shell/PlayerHeadItem.h"
+#include "shell/ReplyRoute.h"
 #include "shell/SceneZ.h"
 #include "shell/ScreenArt.h"
 #include "shell/Selectors.h"
@@ -280,9 +280,14 @@ void FriendCell::askGoldBtnTouched() {
 }
 
 bool FriendCell::onMessage(int id, MsgParam& param) {
-    using Route = MessageRoute<FriendCell>;
+    using Route = ScreenRoute<FriendCell>;
     static const Route kRoutes[] = {
-        Route::deciding(HallMsg::GiveFriendGold, &ownAnswer<HallMsg::GiveFriendGold, &FriendCell::onGiveReply>),
+        Route::deciding(HallMsg::GiveFriendGold,
+                        [](FriendCell& row, MsgParam& p) {
+                            if (!row.takeAnswer(HallMsg::GiveFriendGold)) return false;
+                            ScreenReplyKit::answer<FriendCell, &FriendCell::onGiven, &FriendCell::refusesGive>(row, p);
+                            return true;
+                        }),
         Route::deciding(HallMsg::CollectFriendGold,
                         &ownAnswer<HallMsg::CollectFriendGold, &FriendCell::onCollectReply>),
         Route::deciding(HallMsg::AskFriendGold, &ownAnswer<HallMsg::AskFriendGold, &FriendCell::onAskReply>),
@@ -302,24 +307,25 @@ bool FriendCell::takeAnswer(uint16_t id) {
     return true;
 }
 
-void FriendCell::onGiveReply(const MsgParam& param) {
-    switch (param.status) {
-    case 0:
-        if (item_->askFlags >= 2) item_->askFlags = static_cast<uint8_t>(item_->askFlags - 2);
-        if (item_->giftsToday <= kDailyGifts) ++item_->giftsToday;
-        showGiveButton();
-        give_->stopAllActions();
-        give_->setScale(1);
-        flyGold();
-        break;
+void FriendCell::onGiven() {
+    if (item_->askFlags >= 2) item_->askFlags = static_cast<uint8_t>(item_->askFlags - 2);
+    if (item_->giftsToday <= kDailyGifts) ++item_->giftsToday;
+    showGiveButton();
+    give_->stopAllActions();
+    give_->setScale(1);
+    flyGold();
+}
+
+bool FriendCell::refusesGive(uint32_t status) {
+    switch (status) {
     case kLimitReached:
         if (item_->askFlags >= 2) item_->askFlags = static_cast<uint8_t>(item_->askFlags - 2);
         item_->giftsToday = kDailyGifts + 1;
         showGiveButton();
         tip(kLimitText);
-        break;
-    case kNoDiamonds: tip("对不起，您的钻石不足，无法赠送。"); break;
-    default: TipPanel::showTPWithErrNo(static_cast<int>(param.status), nullptr, nullptr, TipPanelType_OK); break;
+        return true;
+    case kNoDiamonds: tip("对不起，您的钻石不足，无法赠送。"); return true;
+    default: return false;
     }
 }
 

@@ -71,7 +71,8 @@ private:
     // Counts one answer of that id off the requests still to be answered; false when none is
     // awaited. The row listens while any answer is still to come.
     bool takeAnswer(uint16_t id);
-    void onGiveReply(const MsgParam& param);
+    void onGiven();
+    bool refusesGive(uint32_t status);
     void flyGold();
     void onCollectReply(const MsgParam& param);
     void onAskReply(const MsgParam& param);

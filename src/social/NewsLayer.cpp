@@ -6,12 +6,12 @@
 #include "engine/menu/Menu.h"
 #include "engine/ui/ScrollView.h"
 #include "net/COnlineServer.h"
-#include "net/MessageRoutes.h"
 #include "platform/PlatformAPI.h"
 #include "shell/LoadingCircleLayer.h"
 #include "shell/LobbyScreen.h"
 #include "shell/MailBadgeScreen.h"
 #include "shell/MyMenuItemSprite.h"
+#include "shell/ReplyRoute.h"
 #include "shell/SceneZ.h"
 #include "shell/ScreenArt.h"
 #include "shell/Selectors.h"
@@ -32,10 +32,6 @@ constexpr float kRowPitch = 80;
 constexpr float kViewHeight = 400;
 
 LobbyScreen* lobby() { return UICtr::shareUICtr()->find<LobbyScreen>(UILK_ChooseRoomLayer); }
-
-void errorTip(uint32_t status) {
-    TipPanel::showTPWithErrNo(static_cast<int>(status), nullptr, nullptr, TipPanelType_OK);
-}
 
 } // namespace
 
@@ -222,50 +218,37 @@ void NewsLayer::updateHYSXSV() {
 }
 
 bool NewsLayer::onMessage(int id, MsgParam& param) {
-    using Route = MessageRoute<NewsLayer>;
+    using T = NewsLayer;
+    using Route = ScreenRoute<T>;
     static const Route kRoutes[] = {
-        {HallMsg::PrivateMessages, &NewsLayer::onList},
-        {HallMsg::PrivateMessagesAllRead, &NewsLayer::onAllRead},
-        {HallMsg::PrivateMessagesDeleteRead, &NewsLayer::onDeleteRead},
-        {HallMsg::PrivateMessageRead, &NewsLayer::onRead},
+        Route::reply<&T::onList, &T::hideSpinner>(),
+        Route::reply<&T::onAllRead, &T::hideSpinner>(HallMsg::PrivateMessagesAllRead),
+        Route::reply<&T::onDeleteRead, &T::hideSpinner>(HallMsg::PrivateMessagesDeleteRead),
+        Route::reply<&T::onRead, &T::hideSpinner>(),
     };
     if (!isActivate()) return false;
     const bool handled = routeMessage(*this, kRoutes, id, param);
     return handled;
 }
 
-void NewsLayer::onList(MsgParam& param) {
+void NewsLayer::hideSpinner() {
     if (spinner_) spinner_->deactivate();
-    if (param.status != 0) {
-        errorTip(param.status);
-        return;
-    }
-    NetCmd_PrivateMessagesReply reply;
-    if (param.payloadLen <= 0 || !readMessage(param, reply)) return;
+}
+
+void NewsLayer::onList(const NetCmd_PrivateMessagesReply& reply) {
     pages_.total = std::max(0, reply.total);
-    for (FriendPrivateMessage& m : reply.messages)
-        messages_.push_back(std::make_shared<FriendPrivateMessage>(std::move(m)));
+    for (const FriendPrivateMessage& m : reply.messages) messages_.push_back(std::make_shared<FriendPrivateMessage>(m));
     pages_.replied(messages_.size());
     updateHYSXSV();
 }
 
-void NewsLayer::onAllRead(MsgParam& param) {
-    if (spinner_) spinner_->deactivate();
-    if (param.status != 0) {
-        errorTip(param.status);
-        return;
-    }
+void NewsLayer::onAllRead() {
     for (const Message& m : messages_) m->status = 2;
     updateHYSXSV();
     updateNewHYSXNum(0);
 }
 
-void NewsLayer::onDeleteRead(MsgParam& param) {
-    if (spinner_) spinner_->deactivate();
-    if (param.status != 0) {
-        errorTip(param.status);
-        return;
-    }
+void NewsLayer::onDeleteRead() {
     const size_t before = messages_.size();
     messages_.erase(std::remove_if(messages_.begin(), messages_.end(),
                                    [](const Message& m) { return m->status == 2 && !m->hasUnclaimedAttachment(); }),
@@ -274,14 +257,7 @@ void NewsLayer::onDeleteRead(MsgParam& param) {
     updateHYSXSV();
 }
 
-void NewsLayer::onRead(MsgParam& param) {
-    if (spinner_) spinner_->deactivate();
-    if (param.status != 0) {
-        errorTip(param.status);
-        return;
-    }
-    NetCmd_PrivateMessageRead reply;
-    if (param.payloadLen <= 0 || !readMessage(param, reply)) return;
+void NewsLayer::onRead(const NetCmd_PrivateMessageRead& reply) {
     // Only a message held and not yet read lowers the counts.
     for (const Message& m : messages_) {
         if (m->id != reply.messageId || m->status == 2) continue;

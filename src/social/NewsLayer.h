@@ -61,10 +61,11 @@ private:
     static void updateMatchBadges();
     void updateHYSXSV();
     void sendDeleteRead(eng::Ref*);
-    void onList(MsgParam& param);
-    void onAllRead(MsgParam& param);
-    void onDeleteRead(MsgParam& param);
-    void onRead(MsgParam& param);
+    void hideSpinner();
+    void onList(const NetCmd_PrivateMessagesReply& reply);
+    void onAllRead();
+    void onDeleteRead();
+    void onRead(const NetCmd_PrivateMessageRead& reply);
 
     std::vector<Message> messages_;
     social::PagedList pages_;

@@ -12,7 +12,6 @@
 #include "engine/menu/Menu.h"
 #include "engine/services/FileUtils.h"
 #include "engine/services/HttpClient.h"
-#include "net/MessageRoutes.h"
 #include "net/msg/PlayerMsgs.h"
 #include "net/msg/SocialMsgs.h"
 #include "shell/MyMenuItemSprite.h"
@@ -370,7 +369,7 @@ Player* PlayerInfoPanel_2::playerFromReply(const NetCmd_GetPlayerInfoReply& r) {
 }
 
 bool PlayerInfoPanel_2::onMessage(int id, MsgParam& param) {
-    using Route = MessageRoute<PlayerInfoPanel_2>;
+    using Route = ScreenRoute<PlayerInfoPanel_2>;
     static const Route kRoutes[] = {
         Route::deciding(HallMsg::GetPlayerInfo,
                         [](PlayerInfoPanel_2& card, MsgParam& p) {
@@ -390,7 +389,8 @@ bool PlayerInfoPanel_2::onMessage(int id, MsgParam& param) {
                             return true;
                         }),
         Route::deciding(HallMsg::DeleteFriend, &PlayerInfoPanel_2::onDeleteFriendReply),
-        Route::deciding(HallMsg::MoneyRefresh, &PlayerInfoPanel_2::onWealth),
+        // The lobby and the table read the pushed wealth too.
+        Route::reply<&PlayerInfoPanel_2::onWealth>(HallMsg::MoneyRefresh, Route::kPassOn),
     };
     return routeMessage(*this, kRoutes, id, param);
 }
@@ -425,18 +425,11 @@ bool PlayerInfoPanel_2::onDeleteFriendReply(MsgParam& param) {
     return true;
 }
 
-bool PlayerInfoPanel_2::onWealth(MsgParam& param) {
-    if (param.status != 0) {
-        TipPanel::showTPWithErrNo(static_cast<int>(param.status), nullptr, nullptr, TipPanelType_OK);
-        return false;
-    }
-    NetCmd_MoneyRefresh money;
-    if (!readMessage(param, money)) return false;
+void PlayerInfoPanel_2::onWealth(const NetCmd_MoneyRefresh& money) {
     Player* me = Player::currentPlayer();
     me->setWealth(money.gold, money.rechargeFen, money.diamonds);
     // The pushed gold is the local player's: only the own card shows it.
     if (player_ && player_->getUserId() == me->getUserId()) goldL_->setString(std::to_string(me->getGameGold()));
-    return false;
 }
 
 void PlayerInfoPanel_2::addFriendTouched() {

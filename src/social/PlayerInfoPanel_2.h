@@ -6,6 +6,7 @@
 // 44014 only when it describes the player it shows.
 #include "data/Player.h"
 #include "net/CDrenakServerDelg.h"
+#include "net/msg/PlayerMsgs.h"
 #include "shell/BaseTouchPanel.h"
 #include "shell/PlayerCardScreen.h"
 #include "shell/SessionSubscription.h"
@@ -65,7 +66,7 @@ public:
 private:
     void onPlayerInfo(MsgParam& param);
     bool onDeleteFriendReply(MsgParam& param);
-    bool onWealth(MsgParam& param);
+    void onWealth(const NetCmd_MoneyRefresh& money);
     void addFriendTouched();
     void deleteFriendTouched();
     void sendDelFriendMsg(eng::Ref*);

@@ -20,7 +20,6 @@
 #include "shell/PlayerHeadItem.h"
 #include "shell/ReplyRoute.h"
 #include "shell/ScreenArt.h"
-#include "shell/TipPanel.h"
 #include "shell/UICtr.h"
 #include "shell/UILayerKey.h"
 #include "social/RankGoldsCell.h"
@@ -92,10 +91,6 @@ const TabRow kTabRows[RankLayer::kTabs] = {
 };
 
 std::string switchText(const char* name) { return SCList::getConfigByName(name)->scValue; }
-
-void showError(const MsgParam& p) {
-    TipPanel::showTPWithErrNo(static_cast<int>(p.status), nullptr, nullptr, TipPanelType_OK);
-}
 
 int ownTag(int day, int tab) { return (day == RankLayer::kToday ? 10 : 20) + tab; }
 
@@ -462,27 +457,22 @@ void RankLayer::fillPass(int day, int tab) {
 bool RankLayer::onMessage(int id, MsgParam& param) {
     using Route = ScreenRoute<RankLayer>;
     static const Route kRoutes[] = {
-        {HallMsg::RankList, &RankLayer::onRankList},
+        Route::reply<&RankLayer::onRankList, &RankLayer::endListWait>(HallMsg::RankList),
         Route::reply<&RankLayer::onPrize>(HallMsg::RankPrize),
         // The profile and room entry read the own info too.
-        Route::deciding(HallMsg::GetMyInfo, &RankLayer::onMyInfo),
+        Route::reply<&RankLayer::onMyInfo, &RankLayer::quietWhenClosed>(HallMsg::GetMyInfo, Route::kPassOn),
     };
     return routeMessage(*this, kRoutes, id, param);
 }
 
-void RankLayer::onRankList(MsgParam& param) {
+// Any answer to the list asked for ends its wait, a refused or an empty one too: a spinner left up
+// would send the player back to the title when it times out.
+void RankLayer::endListWait() {
     enableShownDayButton();
-    if (param.status != 0) {
-        // The list asked for is refused: the spinner goes with the refusal, or its time-out would
-        // send the player back to the title.
-        spinner_->deactivate();
-        showError(param);
-        return;
-    }
-    if (param.payloadLen <= 0) return;
-    spinner_->deactivate();
-    NetCmd_RankListReply reply;
-    if (!readMessage(param, reply)) return;
+    if (spinner_) spinner_->deactivate();
+}
+
+void RankLayer::onRankList(const NetCmd_RankListReply& reply) {
     const int day = reply.day, tab = reply.tab;
     if ((day != kToday && day != kYesterday) || !validTab(tab)) return;
     Player* me = Player::currentPlayer();
@@ -539,17 +529,13 @@ void RankLayer::onPrize(const NetCmd_RankPrizeReply& reply) {
     Player::currentPlayer()->setGameGold(static_cast<int>(std::min<uint32_t>(reply.goldAfter, INT32_MAX)));
 }
 
-bool RankLayer::onMyInfo(MsgParam& param) {
-    if (!isActivate()) return false;
-    if (param.status != 0) {
-        showError(param);
-        return false;
-    }
-    NetCmd_GetMyInfoReply reply;
-    if (!readMessage(param, reply)) return false;
+// A closed list says nothing of a refused info.
+bool RankLayer::quietWhenClosed(uint32_t) { return !isActivate(); }
+
+void RankLayer::onMyInfo(const NetCmd_GetMyInfoReply& reply) {
+    if (!isActivate()) return;
     Player::currentPlayer()->setMeiliNum(reply.charm);
     Player::currentPlayer()->setPresentStatus(reply.presentStatus);
-    return false;
 }
 
 // --- touches and scrolling --------------------------------------------------------------------

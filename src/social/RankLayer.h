@@ -12,6 +12,7 @@
 
 #include "engine/ui/ScrollView.h"
 #include "net/CDrenakServerDelg.h"
+#include "net/msg/PlayerMsgs.h"
 #include "net/msg/SocialMsgs.h"
 #include "shell/BaseTouchPanel.h"
 #include "shell/SessionSubscription.h"
@@ -111,9 +112,11 @@ private:
     List& listOf(int day, int tab) { return lists_[day - 1][tab - 1]; }
     void showHolder(int day, int tab);
     void scrollToTop(List& l);
-    void onRankList(MsgParam& param);
+    void endListWait();
+    void onRankList(const NetCmd_RankListReply& reply);
     void onPrize(const NetCmd_RankPrizeReply& reply);
-    bool onMyInfo(MsgParam& param);
+    bool quietWhenClosed(uint32_t status);
+    void onMyInfo(const NetCmd_GetMyInfoReply& reply);
     void buildRow(List& l, int i);
     RankGoldsCell* placeOwnRow(List& l, int day, int tab, const PlayerItemInfo& own, int rank);
     void setOwnTodayState(int tab);

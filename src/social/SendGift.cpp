@@ -8,7 +8,6 @@
 #include "engine/menu/Menu.h"
 #include "engine/menu/MenuItem.h"
 #include "net/COnlineServer.h"
-#include "net/MessageRoutes.h"
 #include "net/msg/RewardMsgs.h"
 #include "net/msg/SocialMsgs.h"
 #include "platform/PlatformAPI.h"
@@ -33,10 +32,6 @@ constexpr int kTicketItem = 101;
 constexpr int kMaxCodeCharacters = 15;
 
 void tip(const std::string& text) { TipPanel::showTipPanel(text.c_str(), nullptr, nullptr, TipPanelType_OK); }
-
-void showError(const MsgParam& p) {
-    TipPanel::showTPWithErrNo(static_cast<int>(p.status), nullptr, nullptr, TipPanelType_OK);
-}
 
 int asInt(uint32_t v) { return static_cast<int>(std::min<uint32_t>(v, INT32_MAX)); }
 
@@ -224,7 +219,7 @@ bool SendGift::onMessage(int id, MsgParam& param) {
         Route::reply<&SendGift::onShareLink>(HallMsg::GetShareLink),
         {HallMsg::ShareDone, nullptr},
         Route::reply<&SendGift::onClaim, &SendGift::refusesClaim>(HallMsg::ClaimShareReward),
-        {HallMsg::RedeemGiftCode, &SendGift::onRedeem},
+        Route::reply<&SendGift::onRedeem, &SendGift::refusesRedeem>(),
     };
     return routeMessage(*this, kRoutes, id, param);
 }
@@ -250,17 +245,16 @@ void SendGift::onClaim(const NetCmd_ClaimShareRewardReply& reply) {
     refreshLobby();
 }
 
-void SendGift::onRedeem(MsgParam& param) {
-    switch (param.status) {
-    case 0: break;
-    case kCodeUnknown: tip(UICtr::getMLWById(7020)); return;
-    case kCodeKindTaken: tip("已经兑换过这一类型奖励"); return;
-    case kOwnCode: tip("不能兑换自己的礼品码"); return;
-    default: showError(param); return;
+bool SendGift::refusesRedeem(uint32_t status) {
+    switch (status) {
+    case kCodeUnknown: tip(UICtr::getMLWById(7020)); return true;
+    case kCodeKindTaken: tip("已经兑换过这一类型奖励"); return true;
+    case kOwnCode: tip("不能兑换自己的礼品码"); return true;
+    default: return false;
     }
-    if (param.payloadLen <= 0) return;
-    NetCmd_RedeemGiftCodeReply reply;
-    if (!readMessage(param, reply)) return;
+}
+
+void SendGift::onRedeem(const NetCmd_RedeemGiftCodeReply& reply) {
     std::vector<int> ids, counts;
     Player* me = Player::currentPlayer();
     for (const GiftCodeItem& item : reply.items) {

@@ -14,6 +14,7 @@
 
 struct NetCmd_ClaimShareRewardReply;
 struct NetCmd_GetShareLinkReply;
+struct NetCmd_RedeemGiftCodeReply;
 
 namespace eng {
 class Label;
@@ -55,7 +56,8 @@ private:
     void onShareLink(const NetCmd_GetShareLinkReply& reply);
     void onClaim(const NetCmd_ClaimShareRewardReply& reply);
     bool refusesClaim(uint32_t status);
-    void onRedeem(MsgParam& param);
+    bool refusesRedeem(uint32_t status);
+    void onRedeem(const NetCmd_RedeemGiftCodeReply& reply);
     void showCounter(int i, uint32_t value);
 
     SessionSubscription hall_{this, &SessionSubscription::hall};

@@ -108,6 +108,12 @@ TEST_F(AccountFormsTest, ARegistrationIsRefusedOrAcceptedAndTheReminderMasksTheP
         EXPECT_EQ(form->getPasswordBox()->getText(), "goodPass1");
         closeBox();
     }
+    // Any other refusal shows its code and keeps the form.
+    deliverTo(form);
+    EXPECT_TRUE(deliver(HallMsg::SupplementRegister, fake::Bytes{}, 9001));
+    EXPECT_EQ(lastBoxText(), "系统繁忙，请联系客服!(9001)");
+    EXPECT_TRUE(form->isActivate());
+    dropAllBoxes();
 
     // Accepted (the development hall's own answer again, which the refusals' scripts replaced):
     // the record, the form gone and the reminder.

@@ -10,6 +10,7 @@
 #include "data/Player.h"
 #include "net/COnlineServer.h"
 #include "net/msg/HallIds.h"
+#include "net/msg/LoginIds.h"
 #include "shell/LoadingCircleLayer.h"
 #include "support/LaunchFixture.h"
 
@@ -89,6 +90,37 @@ TEST_F(RealNameChecks, NameNumberAndCodeAreCheckedInOrder) {
     // The record cuts a typed code at a character boundary to its field of 10 bytes.
     form->getCodeBox()->setText("\xe4\xb8\x80\xe4\xb8\x80\xe4\xb8\x80\xe4\xb8\x80");
     EXPECT_EQ(form->realNameRecord().code, "\xe4\xb8\x80\xe4\xb8\x80\xe4\xb8\x80");
+}
+
+TEST_F(RealNameChecks, EachRefusalSaysItsTextAndTheNoticeShowsOnlyAnErrorCodeAndPassesOn) {
+    deliverTo(form);
+    const std::string busy = "系统繁忙，请联系客服!(9001)";
+    const struct {
+        int id;
+        uint32_t status;
+        std::string shown;
+        bool consumed;
+        const char* nameLeft;
+    } cases[] = {
+        {HallMsg::RealNameCheck, 9151, "你输入的姓名不合法，请确认后再输入!", true, ""},
+        {HallMsg::RealNameCheck, 9001, busy, true, "Zhang San"},
+        {LoginMsg::StatusNotice, 9001, busy, false, "Zhang San"},
+        {LoginMsg::StatusNotice, 0, "", false, "Zhang San"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.status);
+        form->getNameBox()->setText("Zhang San");
+        EXPECT_EQ(deliver(c.id, fake::Bytes{}, c.status), c.consumed);
+        EXPECT_EQ(lastBoxText(), c.shown);
+        EXPECT_EQ(form->getNameBox()->getText(), c.nameLeft);
+        EXPECT_TRUE(form->isActivate());
+        dropAllBoxes();
+    }
+    // A checked account says so and the form closes.
+    EXPECT_TRUE(deliver(HallMsg::RealNameCheck, fake::Bytes{}, 9153));
+    EXPECT_EQ(lastBoxText(), "该游戏账号已被实名注册!");
+    fake::stepFrames(10);
+    EXPECT_EQ(ctr()->getLayerByKey(UILK_RealNameAuthentication), nullptr);
 }
 
 TEST_F(RealNameFormTest, ACheckGoesToTheHallAndItsAnswersAreShown) {

@@ -212,6 +212,29 @@ TEST_F(MatchDetailTest, TheDetailReplyDrawsTheRowsTheEntryButtonAndDropsAHostile
     EXPECT_EQ(textOf(rows()[0], "player_score_text"), "900");
 }
 
+TEST_F(MatchDetailTest, AReserveReplyWithAnyBodyReservesAndARefusedOrEmptyOneChangesNothing) {
+    QMSaiShiDetailPanel* detail = openDetail(21, 1, 1);
+    ASSERT_TRUE(waitFor(HallMsg::GetMatchDetail, 1));
+    struct Case {
+        fake::Bytes body;
+        uint32_t status;
+        std::string shown;
+        int state;
+    };
+    const Case cases[] = {
+        {{21}, 9001, "系统繁忙，请联系客服!(9001)", 1},
+        {{}, 0, "", 1},
+        {{21}, 0, "", 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.status);
+        EXPECT_TRUE(deliver(HallMsg::ReserveMatch, c.body, c.status));
+        EXPECT_EQ(detail->getMatchState(), c.state);
+        EXPECT_EQ(lastBoxText(), c.shown);
+        dropAllBoxes();
+    }
+}
+
 TEST_F(MatchDetailTest, TheEntryButtonJoinsAndTheNextEntryPushOnlyClearsThePendingJoin) {
     QMSaiShiDetailPanel* detail = openDetail(21, 3, 1);
     ASSERT_TRUE(waitFor(HallMsg::GetMatchDetail, 1));

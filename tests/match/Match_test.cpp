@@ -333,6 +333,7 @@ TEST_F(HallRowTest, AnEntryConditionPushRedrawsItsMatchsRowsOnly) {
     push.matchId = 34;
     EXPECT_TRUE(deliver(NetCmd_MatchEntryConditions::kId, bodyOf(push), 9001));
     EXPECT_NE(button("btn_join_34"), nullptr);
+    EXPECT_EQ(lastBoxText(), "") << "a refused push shows nothing";
 }
 
 TEST_F(MatchTest, JoinSendsJoinThenBackpackAndTheReplySeatsTheTableOnce) {

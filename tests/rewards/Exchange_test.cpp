@@ -110,6 +110,9 @@ TEST_F(ExchangeTest, TheShopShowsPricedRowsByTheThresholdAndTypeTwoBySaleWithUnp
     EXPECT_EQ(Player::currentPlayer()->getJiangquanNum(), 345);
     EXPECT_EQ(shop->getTicketL()->getString(), "345");
     EXPECT_TRUE(deliver(HallMsg::ExchangeStock, fake::Bytes{1, 2, 3}));
+    EXPECT_EQ(lastBoxText(), "");
+    EXPECT_TRUE(deliver(HallMsg::ExchangeStock, fake::Bytes{}, 9001));
+    EXPECT_EQ(lastBoxText(), "系统繁忙，请联系客服!(9001)");
 }
 
 TEST_F(ExchangeTest, APrizeAboveTheTicketsSaysSoAndOneAtExactlyTheCountOpensItsForm) {

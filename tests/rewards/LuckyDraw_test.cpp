@@ -355,6 +355,10 @@ TEST_F(LuckyDrawTest, TheMaterialPushFillsTheBarsAndANeedOfZeroIsAFullBar) {
 
     EXPECT_TRUE(deliver(HallMsg::TreasureProgress, {9, 0})); // cut short: dropped
     EXPECT_EQ(me()->getJinxingFishNum(), 5);
+    push.fish = 9;
+    EXPECT_TRUE(deliver(push, 9001)); // refused: dropped without a box
+    EXPECT_EQ(me()->getJinxingFishNum(), 5);
+    EXPECT_EQ(lastBoxText(), "");
 }
 
 TEST_F(LuckyDrawTest, TheLookPanelClosesOnAReleaseOutsideButNotAtTheEndOfADrag) {

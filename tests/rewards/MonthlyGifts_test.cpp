@@ -12,6 +12,8 @@
 #include "net/msg/GiftMsgs.h"
 #include "rewards/MonthlyGiftPanel.h"
 
+#include <tuple>
+
 using namespace fh_test;
 
 namespace {
@@ -80,6 +82,23 @@ TEST_F(MonthlyGiftsTest, AnOwnedPackNotForSaleGetsATileAndTheWalkStartsOverOnce)
     EXPECT_EQ(panel->tiles().size(), 3u);
     // Three tiles at 138, 415 and 692.
     EXPECT_FLOAT_EQ(panel->tileOf(952)->getPositionX(), 415);
+}
+
+TEST_F(MonthlyGiftsTest, AnyOtherRefusalShowsItsCodeAndNeitherItNorAShortAnswerMovesTheWalk) {
+    MonthlyGiftPanel* panel = open();
+    ASSERT_NE(panel, nullptr);
+    const int shown = panel->tileOf(951)->getStatus();
+    fake::Bytes cut = bodyOf(answer(0, 951, 10, 0));
+    cut.resize(3);
+    for (auto [body, status, text] :
+         {std::tuple{bodyOf(answer(0, 951, 10, 0)), 9001u, "系统繁忙，请联系客服!(9001)"}, std::tuple{cut, 0u, ""}}) {
+        SCOPED_TRACE(status);
+        EXPECT_TRUE(deliver(44080, body, status));
+        EXPECT_EQ(lastBoxText(), text);
+        EXPECT_EQ(panel->tileOf(951)->getStatus(), shown);
+        EXPECT_EQ(asked(), std::vector<uint32_t>{951});
+        dropAllBoxes();
+    }
 }
 
 TEST_F(MonthlyGiftsTest, AClaimLowersTheBadgeAndAddsTheDiamondsOfThatPack) {

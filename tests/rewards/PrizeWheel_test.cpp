@@ -82,6 +82,20 @@ TEST_F(PrizeWheelTest, TheStateAnswerLoadsEightPrizesAndThePrice) {
     EXPECT_EQ(ctr->getLayerByKey(UILK_ZhuanLunPanel), nullptr);
 }
 
+TEST_F(PrizeWheelTest, ARefusedOrCutStateAnswerChangesNothingAndSaysNothing) {
+    ZhuanLunPanel* wheel = open();
+    ASSERT_NE(wheel, nullptr);
+    fake::Bytes cut = bodyOf(state(20));
+    cut.resize(cut.size() - 1);
+    for (auto [body, status] : {std::pair{bodyOf(state(20)), 9001u}, std::pair{cut, 0u}}) {
+        SCOPED_TRACE(status);
+        EXPECT_TRUE(deliver(44105, body, status));
+        EXPECT_EQ(wheel->getPrizeCount(), 0u);
+        EXPECT_EQ(wheel->getCostL()->getString(), "");
+        EXPECT_EQ(lastBoxText(), "");
+    }
+}
+
 TEST_F(PrizeWheelTest, ASpinStopsTheWheelWhereTheSlotSays) {
     struct Case {
         int k;

@@ -156,10 +156,16 @@ TEST_F(SignInCalendarTest, AVipSignAddsGoldAndABadDayMarksNoCell) {
     shown = Shown{};
     EXPECT_TRUE(deliver(done));
     EXPECT_TRUE(shown.ids.empty());
-    // Replies cut short are consumed and change nothing.
+    // Replies cut short are consumed and change nothing; a refusal without a text of its own shows
+    // its code.
     EXPECT_TRUE(deliver(44107, fake::Bytes{1, 2}));
     EXPECT_TRUE(deliver(44108, fake::Bytes{}));
     EXPECT_EQ(panel->getToday(), 4);
+    EXPECT_EQ(lastBoxText(), "");
+    done.day = 5;
+    EXPECT_TRUE(deliver(done, 9001));
+    EXPECT_EQ(lastBoxText(), "系统繁忙，请联系客服!(9001)");
+    EXPECT_TRUE(shown.ids.empty());
     EXPECT_FALSE(deliver(44105, fake::Bytes{}));
 }
 

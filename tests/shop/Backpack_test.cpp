@@ -6,6 +6,7 @@
 
 #include <cctype>
 #include <cstring>
+#include <tuple>
 
 #include "data/CannonTypes.h"
 #include "data/CannonUpgradeConfig.h"
@@ -420,6 +421,19 @@ TEST_F(BackpackTest, AnUpgradeReplyOutsideTheLevelsChangesNothingAndASuccessPays
     dropMessageBox();
     EXPECT_TRUE(deliverToPack(fake::Frame(44086).user(kMe), 9124));
     EXPECT_EQ(messageBox()->getTipPanelType(), TipPanelType_OKAtOnce);
+    dropAllBoxes();
+    // Any other refusal shows its code; a body too short for the reply is dropped.
+    fake::Bytes cut = upgrade(100, 3, 5);
+    cut.resize(cut.size() - 1);
+    for (auto [frame, status, shown] :
+         {std::tuple{upgrade(100, 3, 5), 9001u, "系统繁忙，请联系客服!(9001)"}, std::tuple{cut, 0u, ""}}) {
+        SCOPED_TRACE(status);
+        EXPECT_TRUE(deliverToPack(frame, status));
+        EXPECT_EQ(lastBoxText(), shown);
+        EXPECT_EQ(Player::currentPlayer()->getDimondNum(), 400);
+        EXPECT_EQ(pack->getUpgradedCode(), 304);
+        dropAllBoxes();
+    }
 }
 
 // At a table the upgrade shows the diamonds left on my seat and, for a cannon the backpack holds
@@ -586,6 +600,11 @@ TEST_F(PrizeFormTest, EachCheckStopsTheClaimWithItsTextAndAValidClaimFitsItsFiel
     EXPECT_TRUE(form->onMessage(44122, refusal));
     EXPECT_EQ(boxText(), "text11049");
     EXPECT_TRUE(form->isActivate());
+    MsgParam busy{kMe, 9001, nullptr, 0, hall};
+    EXPECT_TRUE(form->onMessage(44122, busy));
+    EXPECT_EQ(lastBoxText(), "系统繁忙，请联系客服!(9001)");
+    EXPECT_TRUE(form->isActivate());
+    dropAllBoxes();
     // Accepted: the voucher leaves the backpack and its row the list, and the form closes.
     MsgParam ok{kMe, 0, nullptr, 0, hall};
     EXPECT_TRUE(form->onMessage(44122, ok));

@@ -366,6 +366,8 @@ TEST_F(ShopPanelTest, TheStoreNoticeAndThePurchaseTimeOutEndTheWait) {
     openShop();
     preOrdered(77);
     shop->getLoadingCL()->activateWithTip("正在准备购买...");
+    EXPECT_TRUE(deliverFrame(fake::Frame(44007).user(kMe)));
+    EXPECT_EQ(shop->getLoadingCL()->getInfoL()->getString(), "正在准备购买...") << "no body, no news";
     EXPECT_TRUE(deliverFrame(fake::Frame(44007).user(kMe).u32(1)));
     EXPECT_EQ(shop->getLoadingCL()->getInfoL()->getString(), "正在连接苹果商店...");
     EXPECT_TRUE(shop->getLoadingCL()->isActivate());

@@ -223,6 +223,16 @@ TEST_F(StorePurchaseTest, EachReceiptResultSettlesThePendingPurchaseTheCreditAnd
     EXPECT_TRUE(deliver(receiptReply(1, 999)));
     EXPECT_EQ(storeOnDisk().size(), 4u); // the results 4, 9, unknown and the refusal
     EXPECT_EQ(::testing::internal::GetCapturedStderr().find("tok-SECRET"), std::string::npos);
+    // A reply too short for its record settles nothing and says nothing.
+    preOrdered(++order, 101);
+    shop->onGooglePlaySuccess(purchaseOf(order, "tok"), "sig");
+    fake::Bytes cut = bodyOf(receiptReply(0, order));
+    cut.resize(4);
+    dropMessageBox();
+    EXPECT_TRUE(deliver(44084, cut));
+    EXPECT_TRUE(pending(order));
+    EXPECT_EQ(pack->credits, 0);
+    EXPECT_EQ(messageBox(), nullptr);
 }
 
 TEST_F(StorePurchaseTest, OnePurchaseAtATimeAndOnlyTheAwaitedPreOrderReplyStartsTheStore) {

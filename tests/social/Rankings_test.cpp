@@ -27,6 +27,8 @@
 #include "support/JvmRunner.h"
 #include "support/Records.h"
 
+#include <tuple>
+
 namespace {
 
 using fh_test::bodyOf;
@@ -168,19 +170,23 @@ TEST_F(RankingsTest, AListIsAskedForAgainOnlyAfterFiveMinutesAndYesterdaysFirstV
     EXPECT_EQ(asked.back().tab, 4);
 }
 
-TEST_F(RankingsTest, ARefusedListEndsTheSpinnerWithTheRefusal) {
+TEST_F(RankingsTest, ARefusedOrEmptyListEndsTheSpinner) {
     RankLayer* ranks = openRanks();
     ASSERT_NE(ranks, nullptr);
     ASSERT_EQ(listRequests().size(), 1u);
-    EXPECT_TRUE(ranks->getSpinner()->isVisible());
-    EXPECT_TRUE(deliver(44087, fh_test::fake::Bytes{}, 9001));
-    EXPECT_FALSE(ranks->getSpinner()->isVisible());
-    EXPECT_FALSE(lastBoxText().empty());
-    dropAllBoxes();
-    // The spinner's time-out, which would take the player back to the title, never comes.
-    run(LoadingCircleLayer::kDefaultTimeOut + 1);
-    EXPECT_NE(lastBoxText(), LoadingCircleLayer::kTimeOutText);
-    EXPECT_TRUE(ranks->isActivate());
+    for (auto [status, shown] : {std::pair{9001u, "系统繁忙，请联系客服!(9001)"}, std::pair{0u, ""}}) {
+        SCOPED_TRACE(status);
+        if (status == 0) ranks->getSpinner()->activateWithTip("");
+        EXPECT_TRUE(ranks->getSpinner()->isVisible());
+        EXPECT_TRUE(deliver(44087, fh_test::fake::Bytes{}, status));
+        EXPECT_FALSE(ranks->getSpinner()->isVisible());
+        EXPECT_EQ(lastBoxText(), shown);
+        dropAllBoxes();
+        // The spinner's time-out, which would take the player back to the title, never comes.
+        run(LoadingCircleLayer::kDefaultTimeOut + 1);
+        EXPECT_NE(lastBoxText(), LoadingCircleLayer::kTimeOutText);
+        EXPECT_TRUE(ranks->isActivate());
+    }
 }
 
 TEST_F(RankingsTest, ALongListBuildsTenRowsThenTheRestAndAHiddenListFillsWithoutAsking) {
@@ -286,6 +292,14 @@ TEST_F(RankingsTest, ThePrizeSetsTheServersTotalAndTheOwnInfoPassesOn) {
     info.presentStatus = 10;
     EXPECT_FALSE(deliver(info));
     EXPECT_EQ(Player::currentPlayer()->getMeiliNum(), 88);
+    // A refused own info shows its code while the list is open, and passes on either way.
+    EXPECT_FALSE(deliver(44010, bodyOf(info), 9001));
+    EXPECT_EQ(lastBoxText(), "系统繁忙，请联系客服!(9001)");
+    dropAllBoxes();
+    ranks->deactivate();
+    run(0.5f);
+    EXPECT_FALSE(deliver(44010, bodyOf(info), 9001));
+    EXPECT_EQ(lastBoxText(), "");
 }
 
 // --- sharing and gift codes -----------------------------------------------------------------------
@@ -319,6 +333,20 @@ TEST_F(RankingsTest, TheShareRewardAndGiftCodesCreditThePlayer) {
     EXPECT_EQ(me->getJiangquanNum(), 25);
     EXPECT_TRUE(deliver(44123, {}, SendGift::kCodeKindTaken));
     EXPECT_EQ(boxText(), "已经兑换过这一类型奖励");
+    dropAllBoxes();
+    // The other refusals: the own code says so, any other shows its code; a body without its count
+    // credits nothing.
+    auto cut = bodyOf(got);
+    cut.resize(2);
+    for (auto [body, status, shown] :
+         {std::tuple{bodyOf(got), uint32_t{SendGift::kOwnCode}, "不能兑换自己的礼品码"},
+          std::tuple{bodyOf(got), 9001u, "系统繁忙，请联系客服!(9001)"}, std::tuple{cut, 0u, ""}}) {
+        SCOPED_TRACE(status);
+        EXPECT_TRUE(deliver(44123, body, status));
+        EXPECT_EQ(lastBoxText(), shown);
+        EXPECT_EQ(me->getGameGold(), 1700);
+        dropAllBoxes();
+    }
     // The share text is the switch's link and the number, the link never read as a format.
     EXPECT_EQ(SendGift::shareText("http://s.example/%s%n?c=", 42), "http://s.example/%s%n?c=42");
     EXPECT_EQ(SendGift::shareText(std::string(300, 'a'), 7).size(), SendGift::kShareTextLimit);

@@ -41,6 +41,7 @@
 #include <climits>
 #include <cstdint>
 #include <ctime>
+#include <tuple>
 
 namespace {
 
@@ -297,6 +298,18 @@ TEST_F(SocialTest, AFriendDeletedFromTheCardLeavesTheFriendsWindowAndThePushSets
     EXPECT_EQ(me->getDimondNum(), 40);
     EXPECT_EQ(me->getUserType(), 2);
     EXPECT_EQ(label("goldLabel"), "9000");
+    // A refused push shows its code and a short one nothing; both pass on and set no money.
+    auto shortPush = bodyOf(NetCmd_MoneyRefresh{1, 1, 1});
+    shortPush.resize(5);
+    for (auto [status, body, shown] :
+         {std::tuple{9001u, bodyOf(NetCmd_MoneyRefresh{1, 1, 1}), "系统繁忙，请联系客服!(9001)"},
+          std::tuple{0u, shortPush, ""}}) {
+        SCOPED_TRACE(status);
+        EXPECT_FALSE(deliver(45010, body, status));
+        EXPECT_EQ(me->getGameGold(), 9000);
+        EXPECT_EQ(lastBoxText(), shown);
+        dropAllBoxes();
+    }
 }
 
 TEST_F(SocialTest, TheOwnCardHidesTheFriendshipButtons) {
@@ -460,14 +473,15 @@ TEST_F(SocialTest, TheComposersRefuseByVipLevelAndWordsAndTheRequestSaysEachRefu
     const Refusal refusals[] = {{5005, "您要添加的好友不存在。"},
                                 {9112, "该玩家已经是您的好友，无需添加。"},
                                 {9116, "对不起，您的好友数量已经达到上限。"},
-                                {9118, "对不起，对方的好友数量已经达到上限。"}};
+                                {9118, "对不起，对方的好友数量已经达到上限。"},
+                                {9001, "系统繁忙，请联系客服!(9001)"}};
     for (const Refusal& r : refusals) {
         SCOPED_TRACE(r.status);
         EXPECT_TRUE(deliver(44018, fh_test::fake::Bytes{}, r.status));
-        EXPECT_EQ(boxText(), r.text);
+        EXPECT_EQ(lastBoxText(), r.text);
         EXPECT_TRUE(request->isActivate());
         EXPECT_FALSE(request->getSendButton()->isEnabled());
-        dropMessageBox();
+        dropAllBoxes();
     }
     EXPECT_TRUE(deliver(44018, fh_test::fake::Bytes{}));
     EXPECT_EQ(boxText(), "好友申请已成功发送，请等待对方处理。");
@@ -624,6 +638,45 @@ TEST_F(SocialTest, AClaimAnsweredWithoutItemsEndsTheClaimAndKeepsTheMail) {
     EXPECT_EQ(Player::currentPlayer()->getMeiliNum(), charm);
 }
 
+TEST_F(SocialTest, AClaimRefusedOrShortSaysWhyAndRepairsOnlyWhatItsCodeNames) {
+    auto message = std::make_shared<FriendPrivateMessage>(mail(4, 2));
+    message->itemIds[0] = 301;
+    message->counts[0] = 2;
+    message->attachState = 1;
+    FriendPrivateMsgPanel* view = FriendPrivateMsgPanel::createWithFPMI(message);
+    ASSERT_NE(view, nullptr);
+    ctr->insertLayerToScene(UILK_FriendPrivateMsgPanel, view, 2);
+    view->activate();
+    deliverTo(view);
+    NetCmd_ClaimAttachmentReply got;
+    got.itemIds[0] = 301;
+    got.counts[0] = 2;
+    got.charm = 20;
+    auto shortBody = bodyOf(got);
+    shortBody.resize(10);
+    const int charm = Player::currentPlayer()->getMeiliNum();
+    struct Case {
+        fh_test::fake::Bytes body;
+        uint32_t status;
+        std::string shown;
+        uint16_t itemLeft;
+    };
+    const Case cases[] = {
+        {bodyOf(got), 9001, "系统繁忙，请联系客服!(9001)", 301},
+        {shortBody, 0, "", 301},
+        {{}, FriendPrivateMsgPanel::kNoAttachment, "该消息没有附件", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.status);
+        EXPECT_TRUE(deliver(44121, c.body, c.status));
+        EXPECT_EQ(lastBoxText(), c.shown);
+        EXPECT_EQ(message->itemIds[0], c.itemLeft);
+        EXPECT_EQ(message->attachState, 1);
+        EXPECT_EQ(Player::currentPlayer()->getMeiliNum(), charm);
+        dropAllBoxes();
+    }
+}
+
 TEST_F(SocialTest, DeleteReadKeepsUnclaimedMailAndATotalOfNoneShowsOnePage) {
     auto* box = ctr->openNewPanel<NewsLayer>(UILK_NewsLayer);
     ASSERT_NE(box, nullptr);
@@ -644,6 +697,47 @@ TEST_F(SocialTest, DeleteReadKeepsUnclaimedMailAndATotalOfNoneShowsOnePage) {
     ASSERT_EQ(box->getMessages().size(), 2u);
     EXPECT_EQ(box->getMessages()[0]->id, 2u);
     EXPECT_EQ(box->pages().total, 2);
+}
+
+TEST_F(SocialTest, TheMailboxsRefusedAndShortRepliesEndTheWaitAndChangeNoMail) {
+    auto* box = ctr->openNewPanel<NewsLayer>(UILK_NewsLayer);
+    ASSERT_NE(box, nullptr);
+    deliverTo(box);
+    NetCmd_PrivateMessagesReply held;
+    held.total = 2;
+    held.messages = {mail(1, 2), mail(2, 1)};
+    ASSERT_TRUE(deliver(held));
+    NetCmd_PrivateMessagesReply more;
+    more.total = 3;
+    more.messages = {mail(3)};
+    const std::string refused = "系统繁忙，请联系客服!(9001)";
+    struct Case {
+        const char* what;
+        int id;
+        fh_test::fake::Bytes body;
+        uint32_t status;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"refused list", 44120, bodyOf(more), 9001, refused},
+        {"refused all read", 44035, {}, 9001, refused},
+        {"refused delete read", 44036, {}, 9001, refused},
+        {"refused read", 44048, bodyOf(NetCmd_PrivateMessageRead{2}), 9001, refused},
+        {"short list", 44120, {3, 0}, 0, ""},
+        {"empty read", 44048, {}, 0, ""},
+        {"short read", 44048, {2, 0}, 0, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        box->getLoadingLayer()->activateWithTip("");
+        EXPECT_TRUE(deliver(c.id, c.body, c.status));
+        EXPECT_FALSE(box->getLoadingLayer()->isActivate());
+        ASSERT_EQ(box->getMessages().size(), 2u);
+        EXPECT_EQ(box->getMessages()[0]->id, 1u);
+        EXPECT_EQ(box->getMessages()[1]->status, 1);
+        EXPECT_EQ(lastBoxText(), c.shown);
+        dropAllBoxes();
+    }
 }
 
 TEST_F(SocialTest, ReadingAMailLowersTheLobbyAndTheMatchPanelsBadges) {
@@ -692,7 +786,12 @@ TEST_F(SocialTest, APrivateMessageWithAGiftTakesItFromTheBackpackOnlyOnSuccess) 
     me->addBackpackNewsToVec(421, 3, 0, 0, 0);
     eng::RefPtr<Player> to(Player::create());
     to->setUserId(static_cast<int>(kFriendId));
-    for (uint32_t status : {9117u, 0u}) {
+    const std::pair<uint32_t, std::string> answers[] = {{9117, "对不起，对方不是您的好友。"},
+                                                        {9144, "发送失败，道具异常！"},
+                                                        {9001, "系统繁忙，请联系客服!(9001)"},
+                                                        {0, "私信发送成功。"}};
+    int messages = 0;
+    for (const auto& [status, text] : answers) {
         SCOPED_TRACE(status);
         SendFrdPriMsgPanel* composer = SendFrdPriMsgPanel::createWithPlayer(to.get());
         ASSERT_NE(composer, nullptr);
@@ -701,7 +800,7 @@ TEST_F(SocialTest, APrivateMessageWithAGiftTakesItFromTheBackpackOnlyOnSuccess) 
         composer->activate();
         composer->setDefaultItem(421, 1);
         tap("send");
-        ASSERT_TRUE(waitFor(44047, status == 0 ? 2 : 1));
+        ASSERT_TRUE(waitFor(44047, ++messages));
         const NetCmd_PrivateMessage sentMessage = sent<NetCmd_PrivateMessage>().back();
         EXPECT_EQ(sentMessage.toUserId, kFriendId);
         EXPECT_EQ(sentMessage.itemId, 421);
@@ -709,8 +808,8 @@ TEST_F(SocialTest, APrivateMessageWithAGiftTakesItFromTheBackpackOnlyOnSuccess) 
         deliverTo(composer);
         EXPECT_TRUE(deliver(44047, fh_test::fake::Bytes{}, status));
         EXPECT_EQ(me->getNumfromBackpackById(421), status == 0 ? 2 : 3);
-        EXPECT_EQ(boxText(), status == 0 ? "私信发送成功。" : "对不起，对方不是您的好友。");
-        dropMessageBox();
+        EXPECT_EQ(lastBoxText(), text);
+        dropAllBoxes();
         run(0.3f);
         EXPECT_FALSE(composer->isActivate());
     }
@@ -887,6 +986,63 @@ TEST_F(SocialTest, TheOnlineTabFiltersBySexAndCityAndTheApplicationsAreAnsweredR
     EXPECT_FALSE(find("applyBadge")->isVisible());
 }
 
+TEST_F(SocialTest, TheFriendsWindowsRefusedAndShortRepliesSayTheirTextAndKeepItsLists) {
+    auto* window = ctr->openNewPanel<FriendLayer>(UILK_FriendLayer);
+    ASSERT_NE(window, nullptr);
+    deliverTo(window);
+    NetCmd_FriendListReply friends;
+    friends.total = 2;
+    friends.friends = {friendRecord(1, kFriendId)};
+    ASSERT_TRUE(deliver(friends));
+    NetCmd_FriendApplyListReply applies;
+    applies.pending = 1;
+    applies.applies.resize(1);
+    applies.applies[0].userId = 50001;
+    ASSERT_TRUE(deliver(applies));
+    NetCmd_OnlinePlayersReply online;
+    online.players.resize(1);
+    ASSERT_TRUE(deliver(online));
+    const std::string refused = "系统繁忙，请联系客服!(9001)";
+    const auto answer = bodyOf(NetCmd_AnswerFriendApplyReply{50001});
+    struct Case {
+        const char* what;
+        int id;
+        fh_test::fake::Bytes body;
+        uint32_t status;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"refused friends", 44075, bodyOf(friends), 9001, refused},
+        {"short friends", 44075, {2, 0}, 0, ""},
+        {"refused applications", 44021, bodyOf(applies), 9001, refused},
+        {"short applications", 44021, {1}, 0, ""},
+        {"refused online players", 44091, bodyOf(online), 9001, ""},
+        {"short online players", 44091, {1}, 0, ""},
+        {"answer of nobody", 44019, answer, 5005, "您要添加的玩家不存在。"},
+        {"answer past the own limit", 44019, answer, 9116, "对不起，您的好友数量已经达到上限。"},
+        {"answer of no friend", 44019, answer, 9117, "对不起，对方不是您的好友。"},
+        {"answer past their limit", 44019, answer, 9118, "对不起，对方的好友数量已经达到上限。"},
+        {"answer refused", 44019, answer, 9001, refused},
+        {"short answer", 44019, {1, 0}, 0, ""},
+    };
+    // A refused count push shows nothing, keeps the count and passes on.
+    EXPECT_FALSE(deliver(NetCmd_FriendApplyCount{5}, 9001));
+    EXPECT_EQ(window->getApplyCount(), 1);
+    EXPECT_EQ(lastBoxText(), "");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        window->getSpinner()->activateWithTip("");
+        EXPECT_TRUE(deliver(c.id, c.body, c.status));
+        EXPECT_EQ(window->getSpinner()->isActivate(), c.id == 44019) << "the lists end their wait";
+        EXPECT_EQ(window->getFriends().size(), 1u);
+        EXPECT_EQ(window->getApplies().size(), 1u);
+        EXPECT_EQ(window->getOnline().size(), 1u);
+        EXPECT_EQ(lastBoxText(), c.shown);
+        dropAllBoxes();
+        window->getSpinner()->deactivate();
+    }
+}
+
 TEST_F(SocialTest, GoldGiftsFollowTheDailyRulesAndTheAskWaitsForTheNextDay) {
     eng::Clock::setMillis(int64_t{1767225600} * 1000); // a fixed day
     Player* me = Player::currentPlayer();
@@ -938,6 +1094,17 @@ TEST_F(SocialTest, GoldGiftsFollowTheDailyRulesAndTheAskWaitsForTheNextDay) {
     EXPECT_EQ(item->giftsToday, 11);
     EXPECT_EQ(lobby->flights.size(), 1u); // a refused gift flies nothing
     EXPECT_FALSE(find<eng::MenuItem>("giveGold", row)->isEnabled());
+    // Too few diamonds, or any other refusal: its text, and nothing is given.
+    for (auto [status, shown] : {std::pair{uint32_t{FriendCell::kNoDiamonds}, "对不起，您的钻石不足，无法赠送。"},
+                                 std::pair{9001u, "系统繁忙，请联系客服!(9001)"}}) {
+        SCOPED_TRACE(status);
+        row->sendOutGoldMsg();
+        EXPECT_TRUE(deliver(44026, fh_test::fake::Bytes{}, status));
+        EXPECT_EQ(lastBoxText(), shown);
+        EXPECT_EQ(item->giftsToday, 11);
+        EXPECT_EQ(lobby->flights.size(), 1u);
+        dropAllBoxes();
+    }
 
     // An ask hides the ask button for this friend until the date changes, in a new row too.
     EXPECT_TRUE(find("askGold", row)->isVisible());
