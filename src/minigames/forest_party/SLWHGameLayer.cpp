@@ -415,9 +415,9 @@ PlayerFrame* SLWHGameLayer::makeFrame(int seat) {
 }
 
 bool SLWHGameLayer::onGameMessage(int id, MsgParam& param) {
-    using Route = MessageRoute<SLWHGameLayer>;
+    using Route = ScreenRoute<SLWHGameLayer>;
     static const Route kRoutes[] = {
-        {SLWHMsg::EnterRoom, &SLWHGameLayer::onEnterReply},
+        Route::reply<&SLWHGameLayer::onEnterReply, &SLWHGameLayer::refusesEntry>(),
         {SLWHMsg::RoundState, &SLWHGameLayer::onRoundState},
     };
     return routeMessage(*this, kRoutes, id, param);
@@ -615,21 +615,20 @@ void SLWHGameLayer::hideSeatsTouched() {
 
 // --- messages ---------------------------------------------------------------------------------------
 
-void SLWHGameLayer::onEnterReply(MsgParam& param) {
-    if (param.status != 0) {
-        if (param.status == kGoldShort) {
-            tipGoldNoEnough();
-        } else if (param.status == kRoomUnusable) {
-            roomUnusable();
-        } else {
-            TipPanel::showTPWithErrNo(static_cast<int>(param.status), nullptr, nullptr, TipPanelType_OK);
-        }
-        return;
+bool SLWHGameLayer::refusesEntry(uint32_t status) {
+    if (status == kGoldShort) {
+        tipGoldNoEnough();
+        return true;
     }
-    if (param.payloadLen <= 0) return;
-    NetCmd_SLWHEnterReply reply;
+    if (status == kRoomUnusable) {
+        roomUnusable();
+        return true;
+    }
+    return false;
+}
+
+void SLWHGameLayer::onEnterReply(const NetCmd_SLWHEnterReply& reply) {
     std::vector<SLWHSeat> seats;
-    if (!readMessage(param, reply)) return;
     if (!validIndex(reply.currentFigure) || !validIndex(reply.pointerArrow) || !slwhSplitSeats(reply, seats)) {
         eng::log("forest party: a snapshot with a ring index or seat rows outside the ring or the body, dropped");
         return;

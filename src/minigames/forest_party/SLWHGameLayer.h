@@ -146,7 +146,9 @@ private:
     static void effect(const char* sound);
     eng::MenuItemSprite* menuButton(const char* icon, const eng::MenuItem::Callback& callback, bool withDisabled);
 
-    void onEnterReply(MsgParam& param);
+    // 9113 and 9114 refuse the entry with their own answers; other refusals get the message box.
+    bool refusesEntry(uint32_t status);
+    void onEnterReply(const NetCmd_SLWHEnterReply& reply);
     void onRoundState(MsgParam& param);
     void onBettingBegins(const NetCmd_SLWHRoundState& state, const SLWHBettingState& betting, uint32_t status);
     void onResult(const NetCmd_SLWHRoundState& state, const SLWHResult& result);

@@ -509,6 +509,24 @@ TEST_F(ForestTableTest, UnsignedAmountsAtTheEdgesNeverShowNegative) {
     }
 }
 
+TEST_F(ForestTableTest, ARefusedEntryAnswersByItsStatusAndReadsNoSnapshot) {
+    deliverTo(table);
+    const fake::Bytes whole = wire::frameOf(snapshot(0, 7, 3), kUser);
+    const fake::Bytes body(whole.begin() + 14, whole.end());
+    // 9113: the gold tip; another status: its box. The snapshot beside either is not read.
+    EXPECT_TRUE(deliver(SLWHMsg::EnterRoom, body, 9113, session));
+    EXPECT_EQ(boxText(), UICtr::getMLWById(1003));
+    closeOpenBoxes();
+    EXPECT_TRUE(deliver(SLWHMsg::EnterRoom, body, 9001, session));
+    EXPECT_NE(openBox(), nullptr);
+    closeOpenBoxes();
+    EXPECT_TRUE(table->getFigures().empty());
+    // 9114: the table is left for the room choice.
+    EXPECT_TRUE(deliver(SLWHMsg::EnterRoom, body, 9114, session));
+    EXPECT_FALSE(table->isActivate());
+    EXPECT_EQ(lastBoxText(), UICtr::getMLWById(1013) + "\n" + UICtr::getMLWById(1014));
+}
+
 TEST_F(ForestTableTest, WhatLiesOutsideTheRingOrTheBodyChangesNothing) {
     push(wire::frameOf(snapshot(0, 4, 9), kUser));
     const float pointer = table->getPointer()->getRotation();
