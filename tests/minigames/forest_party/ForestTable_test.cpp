@@ -4,6 +4,7 @@
 // and what the server sends outside the ring or the body changes nothing.
 #include "support/ScreenTest.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "data/MiniGameRoomCfg.h"
@@ -392,12 +393,19 @@ TEST_F(ForestTableTest, TheBoardsChipsOddsAndMoves) {
     EXPECT_FALSE(board->getIsPanelUp());
     EXPECT_EQ(board->getEarLabel()->getString(), UICtr::getMLWById(3004));
 
-    // Without gold for one chip the first step shows the gold tip and bets nothing.
+    // Without gold for one chip the first step shows the gold tip and bets nothing; the hold ends
+    // there, so no repeat half a second later sounds the error again.
     Player::currentPlayer()->setGameGold(5);
+    audio()->clearCalls();
     board->cellAt(12)->beHold();
     EXPECT_EQ(board->cellAt(12)->getMyYaZhuNum(), 0);
     EXPECT_EQ(boxText(), UICtr::getMLWById(1003));
     EXPECT_FALSE(board->cellAt(12)->isSelected());
+    wait(0.7f);
+    const std::vector<std::string> sounds = effects();
+    EXPECT_EQ(std::count_if(sounds.begin(), sounds.end(),
+                            [](const std::string& e) { return e.find("slwh_error") != std::string::npos; }),
+              1);
 }
 
 // A result the table does not run still ends the round: the board goes down, the seats' gold is
