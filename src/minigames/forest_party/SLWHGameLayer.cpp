@@ -50,14 +50,9 @@ namespace {
 constexpr uint32_t kGoldShort = 9113;
 constexpr uint32_t kRoomUnusable = 9114;
 constexpr float kLayoutHeight = 720;
-const eng::Color3B kLightColours[3] = {{240, 0, 5}, {90, 210, 5}, {250, 175, 3}};
 const char* const kSideWords[3] = {"slwh_font_zhuang.png", "slwh_font_xian.png", "slwh_font_he.png"};
 const char* const kAnimalNames[4] = {"rabbit", "monkey", "panda", "lion"};
 const char* const kColourLetters[3] = {"r", "g", "y"};
-
-eng::Color3B lightColour(int colour) {
-    return colour >= 0 && colour <= 2 ? kLightColours[colour] : eng::Color3B(255, 255, 255);
-}
 
 eng::CallFunc* call(std::function<void()> f) { return eng::CallFunc::create(std::move(f)); }
 
@@ -129,7 +124,7 @@ void SLWHGameLayer::build() {
     chatBar_->setName("slwhChatBar");
     addChild(chatBar_, 4);
 
-    buildDish();
+    wheel_.build(*this);
     buildBoards();
     buildMenu();
     // The seats, the grey overlay and the chat line of the table frame, on the screen's size.
@@ -174,78 +169,6 @@ void SLWHGameLayer::build() {
     wait->setName("slwhWaitBanner");
     waitBanner_ = wait;
     addChild(waitBanner_, 5);
-}
-
-void SLWHGameLayer::buildDish() {
-    const eng::Size size = getContentSize();
-    dish_ = ScreenArt::sprite("slwh_glDiPan.png");
-    dish_->setAnchorPoint(eng::Vec2(1, 0.5f));
-    dish_->setPosition(size.width / 2, size.height / 2);
-    addChild(dish_, 2);
-    eng::Sprite* mirror = ScreenArt::sprite("slwh_glDiPan.png");
-    mirror->setFlippedX(true);
-    mirror->setAnchorPoint(eng::Vec2(0, 0.5f));
-    mirror->setPosition(dish_->getContentSize().width, dish_->getContentSize().height / 2);
-    dish_->addChild(mirror);
-    const eng::Vec2 c = ringCentre();
-
-    const eng::Vec2 lamps[kLampCount] = {{408, 591}, {325, 470}, {305, 350}, {325, 230}, {407, 112},
-                                         {232, 591}, {315, 470}, {335, 350}, {315, 230}, {233, 112}};
-    for (int i = 0; i < kLampCount; ++i) {
-        DengPaoSprite* lamp = DengPaoSprite::createWithColor(AC_Grey);
-        if (!lamp) continue;
-        lamp->setPosition(lamps[i]);
-        (i < 5 ? dish_ : mirror)->addChild(lamp);
-        lamps_.pushBack(lamp);
-    }
-    whiteCircle_ = ScreenArt::sprite("slwh_whiteCircle.png");
-    whiteCircle_->setPosition(c);
-    whiteCircle_->setOpacity(0);
-    whiteCircle_->setTag(0);
-    dish_->addChild(whiteCircle_);
-    for (int i = 0; i < 2; ++i) {
-        eng::Sprite* light = ScreenArt::sprite("slwh_whiteLight.png");
-        light->setAnchorPoint(eng::Vec2(i == 0 ? 1.0f : 0.0f, 0.5f));
-        light->setFlippedX(i == 1);
-        light->setPosition(i == 0 ? 303.0f : 977.0f, 350);
-        light->setOpacity(0);
-        dish_->addChild(light);
-        whiteLights_[static_cast<size_t>(i)] = light;
-    }
-    for (int p = 0; p < kRingSize; ++p) {
-        ColorArrowSprite* arrow = ColorArrowSprite::createWithColor(AC_Grey);
-        if (!arrow) continue;
-        arrow->setAnchorPoint(eng::Vec2(0.5f, 0));
-        arrow->setRotation(arrowRotation(p));
-        arrow->setPosition(arrowPlace(c, p));
-        dish_->addChild(arrow);
-        arrows_.pushBack(arrow);
-    }
-    eng::Sprite* track = ScreenArt::sprite("slwh_animalCircle.png");
-    track->setAnchorPoint(eng::Vec2(1, 0.5f));
-    track->setPosition(c);
-    dish_->addChild(track);
-    eng::Sprite* trackMirror = ScreenArt::sprite("slwh_animalCircle.png");
-    trackMirror->setFlippedX(true);
-    trackMirror->setAnchorPoint(eng::Vec2(0, 0.5f));
-    trackMirror->setPosition(track->getContentSize().width, track->getContentSize().height / 2);
-    track->addChild(trackMirror);
-    blueCircle_ = ScreenArt::sprite("slwh_blueCircle.png");
-    blueCircle_->setPosition(c);
-    dish_->addChild(blueCircle_);
-    for (const char* name : {"slwh_centerBlueCircle.png", "blueRectCircleLight.png"}) {
-        eng::Sprite* s = ScreenArt::sprite(name);
-        s->setPosition(c);
-        dish_->addChild(s);
-    }
-    darkRing_ = ScreenArt::sprite("blueRectCircleDark.png");
-    darkRing_->setPosition(c);
-    dish_->addChild(darkRing_);
-    pointer_ = ScreenArt::sprite("slwh_centerArrow.png");
-    pointer_->setAnchorPoint(eng::Vec2(0.5f, 0.28f));
-    pointer_->setPosition(c);
-    pointer_->setName("slwhPointer");
-    dish_->addChild(pointer_, 1);
 }
 
 void SLWHGameLayer::buildBoards() {
@@ -343,7 +266,14 @@ void SLWHGameLayer::buildMenu() {
     tableMenu_ = menu_;
 }
 
-eng::Vec2 SLWHGameLayer::ringCentre() const { return eng::Vec2(dish_ ? dish_->getContentSize().width : 0, 350); }
+eng::Vec2 SLWHGameLayer::ringCentre() const { return wheel_.ringCentre(); }
+
+// --- what the wheel asks of the table -----------------------------------------------------------------
+
+eng::Node& SLWHGameLayer::wheelTable() { return *this; }
+void SLWHGameLayer::onSpinEnd() { onRunEnd(); }
+void SLWHGameLayer::onRingSettles() { playModelEffect(); }
+void SLWHGameLayer::onPointerStops() { stopBoundBoardMove(); }
 
 // --- life cycle -------------------------------------------------------------------------------------
 
@@ -492,59 +422,7 @@ void SLWHGameLayer::meteorFlight(float) {
     }
 }
 
-void SLWHGameLayer::showArrowColor(float) {
-    const int s = revealStep_;
-    if (s < kRingSize) {
-        if (ColorArrowSprite* a = arrows_.size() == kRingSize ? arrows_.at(static_cast<size_t>(23 - s)) : nullptr)
-            a->showColor(AC_Grey);
-    } else if (s < 2 * kRingSize) {
-        if (ColorArrowSprite* a = arrows_.size() == kRingSize ? arrows_.at(static_cast<size_t>(s - kRingSize))
-                                                              : nullptr)
-            a->showColor(static_cast<AnimalColor>(arrowColours_[static_cast<size_t>(s - kRingSize)]));
-    }
-    ++revealStep_;
-    if (revealStep_ >= 2 * kRingSize) unschedule(&SLWHGameLayer::showArrowColor);
-}
-
-AnimalColor SLWHGameLayer::arrowColourOf(int arrow) const {
-    return validIndex(arrow) ? static_cast<AnimalColor>(arrowColours_[static_cast<size_t>(arrow)]) : AC_Grey;
-}
-
-void SLWHGameLayer::setArrowColours(const uint8_t* colours) {
-    std::copy(colours, colours + kRingSize, arrowColours_.begin());
-    revealStep_ = 0;
-    unschedule(&SLWHGameLayer::showArrowColor);
-    schedule(&SLWHGameLayer::showArrowColor, 0.03f, 47, 0.1f);
-}
-
 // --- the ring and the history -------------------------------------------------------------------------
-
-void SLWHGameLayer::initAnimalArray(float offset) {
-    for (AnimalSprite* f : figures_) f->removeFromParent();
-    figures_.clear();
-    const eng::Vec2 c = ringCentre();
-    for (int k = 0; k < kRingSize; ++k) {
-        AnimalSprite* figure = AnimalSprite::createWithType(kRingAnimals[k]);
-        if (!figure) continue;
-        figure->setAnchorPoint(eng::Vec2(0.5f, 0.35f));
-        figure->setPosition(figurePlace(c, k, offset));
-        figure->showFace(AnimalSprite::FaceNormal, -1);
-        figure->setName("slwhFigure" + std::to_string(k));
-        figures_.pushBack(figure);
-        dish_->addChild(figure, 2);
-    }
-}
-
-void SLWHGameLayer::setRing(int current, int pointerArrow) {
-    currentFigure_ = current;
-    initAnimalArray(ringOffset(pointerArrow, current));
-    pointer_->stopAllActions();
-    pointer_->setRotation(restingPointer(pointerArrow));
-}
-
-AnimalSprite* SLWHGameLayer::ringFigure(int index) const {
-    return validIndex(index) && figures_.size() == kRingSize ? figures_.at(static_cast<size_t>(index)) : nullptr;
-}
 
 void SLWHGameLayer::addKJRecord(AnimalSprite* figure) {
     if (!figure) return;
@@ -678,8 +556,8 @@ void SLWHGameLayer::onEnterReply(const NetCmd_SLWHEnterReply& reply) {
         record->showZhuangHeXian(static_cast<ZHUANGHEXIAN>(e.side));
         addKJRecord(record);
     }
-    setRing(reply.currentFigure, reply.pointerArrow);
-    setArrowColours(reply.arrowColours);
+    wheel_.setRing(reply.currentFigure, reply.pointerArrow);
+    wheel_.setArrowColours(reply.arrowColours);
     for (const SLWHSeat& seat : seats) {
         PlayerFrame* frame = getPFByPos(seat.row.seat);
         if (!frame) continue;
@@ -750,8 +628,8 @@ void SLWHGameLayer::onBettingBegins(const NetCmd_SLWHRoundState& state, const SL
     countdownLabel_->setVisible(true);
     UICtr::shareUICtr()->playBackgroundMusic(
         (eng::FileUtils::getInstance()->getWritablePath() + "slwh_wait.mp3").c_str(), true);
-    setRing(betting.currentFigure, betting.pointerArrow);
-    setArrowColours(betting.arrowColours);
+    wheel_.setRing(betting.currentFigure, betting.pointerArrow);
+    wheel_.setArrowColours(betting.arrowColours);
     clearRound();
     board_->resetData();
     board_->setPanelUp(true);
@@ -782,10 +660,7 @@ void SLWHGameLayer::clearRound() {
         sideMarker_->removeFromParent();
         sideMarker_ = nullptr;
     }
-    for (AnimalSprite* f : figures_) {
-        f->stopActionByTag(kRunTag);
-        f->stopActionByTag(kHighlightTag);
-    }
+    wheel_.clear(kHighlightTag);
     banner_->stopAllActions();
     banner_->setScale(0);
     for (auto show : {&SLWHGameLayer::runCircle, &SLWHGameLayer::showShanDian, &SLWHGameLayer::showDaSanYuan,
@@ -809,15 +684,6 @@ void SLWHGameLayer::clearRound() {
     removeChildByTag(kCounterTag);
     clearSDResultAnimA();
     specialOverlay_->setVisible(false);
-    for (DengPaoSprite* lamp : lamps_) {
-        lamp->stopAllActions();
-        lamp->showColor(AC_Grey);
-    }
-    for (eng::Sprite* light : {whiteCircle_, whiteLights_[0], whiteLights_[1]}) {
-        light->stopAllActions();
-        light->setOpacity(0);
-        light->setColor(eng::Color3B::WHITE);
-    }
     if (board_ && roomStatus_ != RS_Betting) board_->resetData();
 }
 
@@ -1172,72 +1038,17 @@ void SLWHGameLayer::runCircle(float) {
         ctr->playBackgroundMusic((dir + "slwh_bp_bg_s32.mp3").c_str(), true);
     }
 
-    const int d = lampRunStep_;
-    const SLWHResultEntry& entry = res.entries[static_cast<size_t>(d)];
-    const int f = entry.figure;
-    lampRunStep_ = d + 1;
-    const SpinPlan plan = planSpin(pointer_->getRotation(), entry.arrow, currentFigure_, f);
-    currentFigure_ = f;
-
-    blueCircle_->stopAllActions();
-    blueCircle_->runAction(eng::RepeatForever::create(eng::RotateBy::create(6.0f, -360)));
-    darkRing_->stopAllActions();
-    darkRing_->runAction(eng::RepeatForever::create(
-        eng::Sequence::create(eng::FadeIn::create(1.5f), eng::DelayTime::create(0.5f), eng::FadeOut::create(1.5f),
-                              eng::DelayTime::create(0.5f), nullptr)));
-
-    const eng::Vec2 centre = ringCentre();
-    for (int i = 0; i < static_cast<int>(figures_.size()); ++i) {
-        AnimalSprite* figure = figures_.at(static_cast<size_t>(i));
-        figure->stopActionByTag(kRunTag);
-        eng::FiniteTimeAction* beat = eng::DelayTime::create(1.0f);
-        if (i == kRingSize - 1 && (kind == SK_ThreeColours || kind == SK_FourAnimals))
-            beat = eng::Sequence::create(eng::DelayTime::create(1.0f), call([this] { playModelEffect(); }), nullptr);
-        eng::FiniteTimeAction* pulse = nullptr;
-        if (i == f) {
-            pulse = eng::Sequence::create(eng::ScaleTo::create(0.15f, 2), eng::ScaleTo::create(0.15f, 1),
-                                          eng::ScaleTo::create(0.15f, 2), eng::ScaleTo::create(0.15f, 1),
-                                          call([] { effect("slwh_poniter.mp3"); }), nullptr);
-        }
-        eng::FiniteTimeAction* settle =
-            pulse ? static_cast<eng::FiniteTimeAction*>(
-                        eng::Spawn::create(eng::DelayTime::create(plan.settleSeconds()), beat, pulse, nullptr))
-                  : eng::Spawn::create(eng::DelayTime::create(plan.settleSeconds()), beat, nullptr);
-        eng::ActionInterval* run = ScreenArt::sequence(
-            {eng::EaseQuadraticActionIn::create(CircleMove::create(3.0f, centre, 0, -360)),
-             CircleMove::create(plan.ringTurnSeconds(), centre, 0, plan.ringTurn()),
-             eng::EaseCubicActionOut::create(CircleMove::create(5.0f, centre, 0, -360)), settle,
-             i == kRingSize - 1 ? call([this] { onRunEnd(); }) : nullptr});
-        run->setTag(kRunTag);
-        figure->runAction(run);
-    }
-
-    if (!(kind == SK_LampRun && lampRunStep_ > 1)) {
-        for (eng::Sprite* light : {whiteCircle_, whiteLights_[0], whiteLights_[1]}) {
-            light->setOpacity(255);
-            light->stopAllActions();
-        }
-        whiteCircle_->runAction(eng::RepeatForever::create(eng::Sequence::create(
-            call([this] { lightYQRunColor(); }), eng::DelayTime::create(kind == SK_None ? 0.6f : 0.5f), nullptr)));
-    }
-
-    pointer_->stopAllActions();
-    pointer_->runAction(ScreenArt::sequence({eng::EaseQuadraticActionIn::create(eng::RotateBy::create(2.5f, -360)),
-                                             eng::RotateBy::create(plan.pointerTurnSeconds(), plan.pointerTurn()),
-                                             eng::EaseCubicActionOut::create(eng::RotateBy::create(4.0f, -360)),
-                                             kind == SK_Jackpot ? call([this] { stopBoundBoardMove(); }) : nullptr}));
-
-    if (kind == SK_ThreeColours || (kind == SK_LampRun && lampRunStep_ == 1)) {
-        for (DengPaoSprite* lamp : lamps_) lamp->runColorAnim();
-    }
-}
-
-void SLWHGameLayer::lightYQRunColor() {
-    lightTag_ = (lightTag_ + 1) % 3;
-    whiteCircle_->setTag(lightTag_);
-    const eng::Color3B colour = lightTag_ == 1 ? kLightColours[1]
-                                               : (lightTag_ == 2 ? kLightColours[2] : kLightColours[0]);
-    for (eng::Sprite* light : {whiteCircle_, whiteLights_[0], whiteLights_[1]}) light->setColor(colour);
+    const SLWHResultEntry& entry = res.entries[static_cast<size_t>(lampRunStep_)];
+    ++lampRunStep_;
+    ForestWheel::Spin spin;
+    spin.figure = entry.figure;
+    spin.arrow = entry.arrow;
+    spin.lightsStart = !(kind == SK_LampRun && lampRunStep_ > 1);
+    spin.lightStep = kind == SK_None ? 0.6f : 0.5f;
+    spin.lampsRun = kind == SK_ThreeColours || (kind == SK_LampRun && lampRunStep_ == 1);
+    spin.settleVoice = kind == SK_ThreeColours || kind == SK_FourAnimals;
+    spin.pointerStopCall = kind == SK_Jackpot;
+    wheel_.spin(spin);
 }
 
 void SLWHGameLayer::stopBoundBoardMove() {
@@ -1267,12 +1078,12 @@ void SLWHGameLayer::highlight(eng::Node* node, float wait, eng::FiniteTimeAction
 }
 
 void SLWHGameLayer::walkWinners(const SLWHResultEntry& winner, bool byColour) {
-    AnimalSprite* w = ringFigure(currentFigure_);
+    AnimalSprite* w = wheel_.ringFigure(wheel_.currentFigure());
     if (!w) return;
     int n = 1;
     for (int j = 1; j < kRingSize; ++j) {
-        AnimalSprite* other = ringFigure((currentFigure_ + j) % kRingSize);
-        const AnimalColor arrowColour = arrowColourOf((winner.arrow + j) % kRingSize);
+        AnimalSprite* other = wheel_.ringFigure((wheel_.currentFigure() + j) % kRingSize);
+        const AnimalColor arrowColour = wheel_.arrowColourOf((winner.arrow + j) % kRingSize);
         const bool matches = byColour ? (arrowColour == winner.colour && other->getType() >= AT_Rabbit &&
                                          other->getType() <= AT_Lion)
                                       : other->getType() == w->getType();
@@ -1293,14 +1104,13 @@ void SLWHGameLayer::onRunEnd() {
     const SLWHResult& res = lastResult_;
     const int kind = res.kind;
     const int c = static_cast<int>(res.entries.size());
-    blueCircle_->stopAllActions();
-    darkRing_->stopAllActions();
+    wheel_.stopCentre();
     // A newer result that does not run replaced this spin's before it ended (its steps start again
     // at 0): nothing of this spin is left to show.
     if (lampRunStep_ < 1 || lampRunStep_ > c) return;
     if (!(kind == SK_LampRun && lampRunStep_ != c)) UICtr::stopBackgroundMusic();
     const SLWHResultEntry& first = res.entries.front();
-    AnimalSprite* w = ringFigure(currentFigure_);
+    AnimalSprite* w = wheel_.ringFigure(wheel_.currentFigure());
     const eng::Vec2 centre = ringCentre();
     int colourRun = first.colour;
     if (kind == SK_ThreeColours) {
@@ -1310,7 +1120,7 @@ void SLWHGameLayer::onRunEnd() {
     } else if (kind == SK_LampRun) {
         const SLWHResultEntry& e = res.entries[static_cast<size_t>(lampRunStep_ - 1)];
         colourRun = e.colour;
-        if (AnimalSprite* figure = ringFigure(e.figure)) {
+        if (AnimalSprite* figure = wheel_.ringFigure(e.figure)) {
             figure->setDiZhuo(static_cast<AnimalColor>(e.colour));
             figure->setAnimalColor(static_cast<AnimalColor>(e.colour));
             eng::ActionInterval* s = eng::Sequence::create(
@@ -1353,10 +1163,10 @@ void SLWHGameLayer::onRunEnd() {
             showCongratulation(nullptr);
         }
     } else if (w) {
-        dish_->stopAllActions();
-        dish_->runAction(eng::Sequence::create(eng::DelayTime::create(0.3f), eng::ScaleTo::create(2.0f, 1.5f),
-                                               eng::DelayTime::create(2.0f), eng::ScaleTo::create(2.0f, 1.0f),
-                                               nullptr));
+        wheel_.dish()->stopAllActions();
+        wheel_.dish()->runAction(eng::Sequence::create(eng::DelayTime::create(0.3f), eng::ScaleTo::create(2.0f, 1.5f),
+                                                       eng::DelayTime::create(2.0f), eng::ScaleTo::create(2.0f, 1.0f),
+                                                       nullptr));
         w->showFace(AnimalSprite::FaceHappy, -1);
         w->setAnimalColor(static_cast<AnimalColor>(first.colour));
         const eng::Vec2 place = w->getPosition();
@@ -1373,24 +1183,9 @@ void SLWHGameLayer::onRunEnd() {
             bonusLabel_->setString(std::to_string(res.jackpot));
         }
     }
-    lightsTake(colourRun, kind == SK_None);
+    wheel_.lightsTake(colourRun, kind == SK_None, lastResult_.kind == SK_ThreeColours);
     if (kind == SK_None || kind == SK_Lightning || kind == SK_FourAnimals || kind == SK_LampRun) {
-        for (DengPaoSprite* lamp : lamps_) {
-            lamp->stopAllActions();
-            lamp->showColor(static_cast<AnimalColor>(first.colour));
-        }
-    }
-}
-
-void SLWHGameLayer::lightsTake(int colour, bool plain) {
-    const float in = plain ? 0.25f : 0.2f;
-    for (eng::Sprite* light : {whiteCircle_, whiteLights_[0], whiteLights_[1]}) {
-        if (lastResult_.kind != SK_ThreeColours) {
-            light->stopAllActions();
-            light->setColor(lightColour(colour));
-        }
-        light->runAction(eng::RepeatForever::create(eng::Sequence::create(
-            eng::FadeIn::create(in), eng::DelayTime::create(0.1f), eng::FadeOut::create(in), nullptr)));
+        wheel_.showLamps(static_cast<AnimalColor>(first.colour));
     }
 }
 
@@ -1591,7 +1386,7 @@ void SLWHGameLayer::onResultAnimalMoveEnd(eng::Node* node) {
     }
     if (kind == SK_LampRun) {
         for (const SLWHResultEntry& e : lastResult_.entries) {
-            if (AnimalSprite* f = ringFigure(e.figure)) f->setDiZhuo(AnimalColor(100));
+            if (AnimalSprite* f = wheel_.ringFigure(e.figure)) f->setDiZhuo(AnimalColor(100));
         }
     }
 }

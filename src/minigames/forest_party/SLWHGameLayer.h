@@ -19,6 +19,7 @@
 #include "engine/scene/Layer.h"
 #include "minigames/betting/BettingTable.h"
 #include "minigames/betting/PlayerFrame.h"
+#include "minigames/forest_party/ForestWheel.h"
 #include "minigames/forest_party/SLWHSprites.h"
 #include "minigames/forest_party/SLWHTypes.h"
 #include "minigames/forest_party/SLWHWheel.h"
@@ -46,9 +47,9 @@ using betting::PlayerFrame;
 // The table frame of the three betting games (seats, the shared messages, the countdown, the bet
 // sending, leaving) is betting::GameLayer's; this class adds the forest party's dish, board, rounds
 // and shows.
-class SLWHGameLayer : public betting::GameLayer {
+class SLWHGameLayer : public betting::GameLayer, private ForestWheelHost {
 public:
-    SLWHGameLayer() : betting::GameLayer(betting::forestParty()) {}
+    SLWHGameLayer() : betting::GameLayer(betting::forestParty()), wheel_(*this) {}
 
     // Tags: the lamp-run counter and icon, the bonus board's bobbing, a result figure's label, the
     // result badge, the highlight and run actions of the figures, the leave confirmation.
@@ -58,7 +59,7 @@ public:
     static constexpr int kLabelTag = 884;
     static constexpr int kBadgeTag = 885;
     static constexpr int kHighlightTag = 886;
-    static constexpr int kRunTag = 887;
+    static constexpr int kRunTag = ForestWheel::kRunTag;
     static constexpr int kLeaveConfirmTag = 881;
     static constexpr float kHistoryClosedY = -288;
 
@@ -78,11 +79,8 @@ public:
 
     // --- timers -------------------------------------------------------------------------------
     void meteorFlight(float dt);
-    void showArrowColor(float dt);
 
     // --- the ring and the history -------------------------------------------------------------
-    // Places the 24 figures with the current figure at the arrow under the pointer.
-    void initAnimalArray(float offset);
     void addKJRecord(AnimalSprite* figure);
     void clearKJRecord();
 
@@ -100,7 +98,6 @@ public:
     void rstAnimStartMove(eng::Node* node);
     void onResultAnimalMoveEnd(eng::Node* node);
     void removeResultZHX();
-    void lightYQRunColor();
     void setAnimalBeSelected(eng::Node* node);
     void setAnimalNormal(eng::Node* node);
     void setCaiDengRandomValue(float dt);
@@ -109,13 +106,13 @@ public:
     void clearSDResultAnimA();
 
     // --- what the table shows -------------------------------------------------------------------
-    const eng::Vector<AnimalSprite*>& getFigures() const { return figures_; }
-    const eng::Vector<ColorArrowSprite*>& getArrows() const { return arrows_; }
-    const eng::Vector<DengPaoSprite*>& getLamps() const { return lamps_; }
+    const eng::Vector<AnimalSprite*>& getFigures() const { return wheel_.figures(); }
+    const eng::Vector<ColorArrowSprite*>& getArrows() const { return wheel_.arrows(); }
+    const eng::Vector<DengPaoSprite*>& getLamps() const { return wheel_.lamps(); }
     const eng::Vector<AnimalSprite*>& getHistory() const { return history_; }
     const eng::Vector<AnimalSprite*>& getLampRunFigures() const { return lampRunFigures_; }
-    eng::Sprite* getPointer() const { return pointer_; }
-    eng::Sprite* getDish() const { return dish_; }
+    eng::Sprite* getPointer() const { return wheel_.pointer(); }
+    eng::Sprite* getDish() const { return wheel_.dish(); }
     eng::Vec2 ringCentre() const;
     eng::Label* getCountdownLabel() const { return countdownLabel_; }
     eng::Label* getBonusLabel() const { return bonusLabel_; }
@@ -126,12 +123,12 @@ public:
     eng::MenuItemSprite* getHideSeatsBtn() const { return hideSeatsBtn_; }
     eng::Menu* getMenu() const { return menu_; }
     SLWHXiaZhuPanel* getBoard() const { return board_; }
-    int getCurrentFigure() const { return currentFigure_; }
+    int getCurrentFigure() const { return wheel_.currentFigure(); }
     int getLampRunStep() const { return lampRunStep_; }
-    int getRevealStep() const { return revealStep_; }
+    int getRevealStep() const { return wheel_.revealStep(); }
     bool getSeatsHidden() const { return seatsHidden_; }
     void hideSeatsTouched();
-    AnimalColor arrowColourOf(int arrow) const;
+    AnimalColor arrowColourOf(int arrow) const { return wheel_.arrowColourOf(arrow); }
     // The last result of status 2 (kind -1 before the first).
     const SLWHResult& getLastResult() const { return lastResult_; }
     int lastSpecialKind() const { return hasResult_ ? lastResult_.kind : 0; }
@@ -140,7 +137,6 @@ public:
 
 private:
     void build();
-    void buildDish();
     void buildBoards();
     void buildMenu();
     static void effect(const char* sound);
@@ -155,13 +151,10 @@ private:
     // Cancels whatever a result left running: the shows, the marker, the banner, the tagged actions,
     // the lamp-run pieces; resets the lights, lamps and bonus board.
     void clearRound();
-    void setRing(int current, int pointerArrow);
-    void setArrowColours(const uint8_t* colours);
     void enableOwnButtons(bool betting);
 
     void prelude(void (SLWHGameLayer::*show)(float));
     void parkIcon(eng::Node* icon, float scale, eng::FiniteTimeAction* entry);
-    AnimalSprite* ringFigure(int index) const;
     AnimalSprite* resultFigure(int kind, int colour, bool withOdds);
     // A node of the round's show, removed when the next round begins.
     void addShowNode(eng::Node* node, int z);
@@ -171,12 +164,17 @@ private:
     void addPreludeTitle(eng::Node* icon, const char* picture, float wait, float drop, float scale, float time);
     void highlight(eng::Node* node, float wait, eng::FiniteTimeAction* after);
     void walkWinners(const SLWHResultEntry& winner, bool byColour);
-    void lightsTake(int colour, bool fast);
     void playResultAnimalEffect(eng::Node* node);
     void playAnimalWinEffect(eng::Node* node);
     void playModelEffect();
 
     bool onTableTouches(const std::vector<eng::Touch*>& touches, bool began);
+
+    // --- ForestWheelHost ------------------------------------------------------------------------------
+    eng::Node& wheelTable() override;
+    void onSpinEnd() override;
+    void onRingSettles() override;
+    void onPointerStops() override;
 
     // --- the table frame's hooks ------------------------------------------------------------------
     PlayerFrame* makeFrame(int seat) override;
@@ -192,29 +190,17 @@ private:
     eng::Vec2 lastTalkPos() const override;
     void scheduleBets(bool on);
 
-    int currentFigure_ = 0;
+    ForestWheel wheel_;
     int lampRunStep_ = 0;
-    int revealStep_ = 0;
     bool seatsHidden_ = false;
     bool hasResult_ = false;
     SLWHResult lastResult_;
-    std::array<uint8_t, kRingSize> arrowColours_{};
-    int lightTag_ = 0;
 
-    eng::Vector<AnimalSprite*> figures_;
-    eng::Vector<ColorArrowSprite*> arrows_;
-    eng::Vector<DengPaoSprite*> lamps_;
     eng::Vector<AnimalSprite*> history_;
     eng::Vector<AnimalSprite*> lampRunFigures_;
 
     eng::Sprite* background_ = nullptr;
     eng::Sprite* specialOverlay_ = nullptr;
-    eng::Sprite* dish_ = nullptr;
-    eng::Sprite* pointer_ = nullptr;
-    eng::Sprite* blueCircle_ = nullptr;
-    eng::Sprite* darkRing_ = nullptr;
-    eng::Sprite* whiteCircle_ = nullptr;
-    std::array<eng::Sprite*, 2> whiteLights_{};
     eng::Sprite* bonusBoard_ = nullptr;
     eng::Label* bonusLabel_ = nullptr;
     eng::Sprite* sideBoard_ = nullptr;
