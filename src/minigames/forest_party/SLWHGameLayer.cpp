@@ -252,7 +252,7 @@ void SLWHGameLayer::buildMenu() {
     ScreenArt::runIf(glow, ScreenArt::loopedFrames("shop_gq_%d.png", 1, 10, 0.1f));
     hideSeatsBtn_ = menuButton(
         "slwh_pingbiOff.png", [this](eng::Ref*) { hideSeatsTouched(); }, false);
-    hideSeatsIcon_ = hideSeatsBtn_->getChildByName<eng::Sprite*>("icon");
+    seats_.setHideIcon(hideSeatsBtn_->getChildByName<eng::Sprite*>("icon"));
     hideSeatsBtn_->setPosition(w - 230, 635);
     hideSeatsBtn_->setName("slwhHideSeats");
     eng::MenuItemSprite* back = menuButton(
@@ -320,29 +320,11 @@ void SLWHGameLayer::scheduleBets(bool on) {
     }
 }
 
-PlayerFrame* SLWHGameLayer::makeFrame(int seat) {
-    static const PlayerFrame::Look kLook{"slwh_playerFrameWhite.png",
-                                         "slwh_playerFrameYellow.png",
-                                         eng::Vec2(40, 160),
-                                         eng::Vec2(102, 157),
-                                         eng::Vec2(0, 0),
-                                         0.6f,
-                                         eng::Vec2(30, 32),
-                                         0.65f,
-                                         eng::Vec2(45, 32),
-                                         "slwh_cm_chg.mp3",
-                                         7,
-                                         1.5f,
-                                         2};
-    PlayerFrame* frame = PlayerFrame::createWithPos(game(), kLook, seat);
-    if (!frame) return nullptr;
-    const float w = getContentSize().width;
-    const float seatY[3] = {471, 283, 95};
-    frame->setAnchorPoint(eng::Vec2(seat <= 3 ? 0.0f : 1.0f, 0.5f));
-    frame->setPosition(seat <= 3 ? 0 : w, seatY[(seat - 1) % 3]);
-    addChild(frame, 3);
-    return frame;
-}
+PlayerFrame* SLWHGameLayer::makeFrame(int seat) { return seats_.makeFrame(*this, game(), seat); }
+
+PlayerFrame* SLWHGameLayer::seatFrame(int seat) const { return getPFByPos(seat); }
+
+int SLWHGameLayer::ownSeat() const { return myPos_; }
 
 bool SLWHGameLayer::onGameMessage(int id, MsgParam& param) {
     using Route = ScreenRoute<SLWHGameLayer>;
@@ -375,28 +357,15 @@ void SLWHGameLayer::effect(const char* sound) { UICtr::playEffectAtWritePath(sou
 
 // --- the own seat -----------------------------------------------------------------------------------
 
-void SLWHGameLayer::ownSeatGolds(int gold) {
-    if (PlayerFrame* frame = getPFByPos(myPos_)) frame->updateGolds(gold);
-}
+void SLWHGameLayer::ownSeatGolds(int gold) { seats_.ownGolds(gold); }
 
-void SLWHGameLayer::ownSeatBet(int gold, int bet, int index) {
-    if (PlayerFrame* frame = getPFByPos(myPos_)) {
-        frame->updateGolds(gold);
-        frame->updateYaFenByIndex(bet, index);
-    }
-}
+void SLWHGameLayer::ownSeatBet(int gold, int bet, int index) { seats_.ownBet(gold, bet, index); }
 
-void SLWHGameLayer::ownSeatBetEntry(int bet, int index) {
-    if (PlayerFrame* frame = getPFByPos(myPos_)) frame->updateYaFenByIndex(bet, index);
-}
+void SLWHGameLayer::ownSeatBetEntry(int bet, int index) { seats_.ownBetEntry(bet, index); }
 
-void SLWHGameLayer::ownSeatRepeat() {
-    if (PlayerFrame* frame = getPFByPos(myPos_)) frame->xuya();
-}
+void SLWHGameLayer::ownSeatRepeat() { seats_.ownRepeat(); }
 
-void SLWHGameLayer::ownSeatClear() {
-    if (PlayerFrame* frame = getPFByPos(myPos_)) frame->qingling();
-}
+void SLWHGameLayer::ownSeatClear() { seats_.ownClear(); }
 
 void SLWHGameLayer::enableOwnButtons(bool betting) {
     PlayerFrame* mine = getPFByPos(myPos_);
@@ -473,25 +442,7 @@ bool SLWHGameLayer::onTableTouches(const std::vector<eng::Touch*>& touches, bool
     return true;
 }
 
-void SLWHGameLayer::hideSeatsTouched() {
-    effect("slwh_button.mp3");
-    seatsHidden_ = !seatsHidden_;
-    if (hideSeatsIcon_) {
-        if (eng::SpriteFrame* f = MediaKit::getSpriteFrameByName(seatsHidden_ ? "slwh_pingbiOn.png"
-                                                                              : "slwh_pingbiOff.png"))
-            hideSeatsIcon_->setSpriteFrame(f);
-    }
-    const float w = getContentSize().width;
-    for (int pos = 1; pos <= 6; ++pos) {
-        PlayerFrame* frame = getPFByPos(pos);
-        if (!frame) continue;
-        frame->stopAllActions();
-        const float x = pos <= 3 ? (seatsHidden_ ? -200.0f : 0.0f) : (seatsHidden_ ? w + 200 : w);
-        frame->runAction(eng::MoveTo::create(0.2f, eng::Vec2(x, frame->getPositionY())));
-    }
-}
-
-// --- messages ---------------------------------------------------------------------------------------
+void SLWHGameLayer::hideSeatsTouched() { seats_.toggleHidden(getContentSize().width); }
 
 bool SLWHGameLayer::refusesEntry(uint32_t status) {
     if (status == kGoldShort) {
@@ -558,31 +509,7 @@ void SLWHGameLayer::onEnterReply(const NetCmd_SLWHEnterReply& reply) {
     }
     wheel_.setRing(reply.currentFigure, reply.pointerArrow);
     wheel_.setArrowColours(reply.arrowColours);
-    for (const SLWHSeat& seat : seats) {
-        PlayerFrame* frame = getPFByPos(seat.row.seat);
-        if (!frame) continue;
-        // The own row keeps the local player in the own frame, so that bets and wins change its gold.
-        Player* me = Player::currentPlayer();
-        if (static_cast<int>(seat.row.userId) == me->getUserId()) {
-            me->setGameGold(saturateToInt(seat.row.gold));
-            if (frame->getPlayer() != me) frame->updatePlayer(me);
-            if (roomStatus_ == RS_Betting && seat.hasBets)
-                frame->updateYaFenVec(std::vector<uint32_t>(seat.bets.begin(), seat.bets.end()));
-            continue;
-        }
-        Player* p = Player::create();
-        p->setUserId(static_cast<int>(seat.row.userId));
-        p->setSex(seat.row.sex);
-        p->setIsSetHeadIcon(seat.row.headPicture);
-        p->setGameGold(saturateToInt(seat.row.gold));
-        p->setUserType(seat.row.vipLevel);
-        p->setLevel(seat.row.level);
-        p->setLevelRatio(seat.row.levelRatio);
-        p->setNickName(seat.row.nickName);
-        frame->updatePlayer(p);
-        if (roomStatus_ == RS_Betting && seat.hasBets)
-            frame->updateYaFenVec(std::vector<uint32_t>(seat.bets.begin(), seat.bets.end()));
-    }
+    seats_.fill(seats, roomStatus_ == RS_Betting);
     enableOwnButtons(roomStatus_ == RS_Betting);
 }
 
@@ -669,9 +596,7 @@ void SLWHGameLayer::clearRound() {
         unschedule(show);
     }
     removeChildByTag(kBadgeTag);
-    for (int pos = 1; pos <= 6; ++pos) {
-        if (PlayerFrame* f = getPFByPos(pos)) f->setLocalZOrder(3);
-    }
+    seats_.lower();
     bonusBoard_->stopAllActions();
     bonusBoard_->setLocalZOrder(3);
     bonusBoard_->setPosition(0, 682);
@@ -1396,24 +1321,7 @@ void SLWHGameLayer::removeResultZHX() {
     if (!history_.empty()) history_.front()->showZhuangHeXian(static_cast<ZHUANGHEXIAN>(sideMarker_->getTag()));
     sideMarker_->removeFromParent();
     sideMarker_ = nullptr;
-    const float w = getContentSize().width;
-    bool shown = false;
-    for (const SLWHSettleRow& row : lastResult_.settlements) {
-        if (row.seat == myPos_) {
-            if (row.win > 0) effect("slwh_win.mp3");
-            if (row.win < 0) effect("slwh_lose.mp3");
-        }
-        PlayerFrame* frame = getPFByPos(row.seat);
-        if (!frame || !frame->getPlayer() || frame->getPlayer()->getUserId() != static_cast<int>(row.userId)) continue;
-        frame->setLocalZOrder(7);
-        frame->showWinInfo(row.win, row.tickets, row.experience);
-        frame->updateGolds(frame->getPlayer()->getGameGold());
-        if (seatsHidden_) {
-            frame->stopAllActions();
-            frame->setPositionX(row.seat <= 3 ? 0 : w);
-        }
-        shown = true;
-    }
+    const bool shown = seats_.showSettlement(lastResult_, getContentSize().width);
     if (shown) {
         hideSeatsBtn_->setEnabled(false);
         scheduleOnce([this](float dt) { hideJieSuanAnim(dt); }, 7.0f, "hideJieSuanAnim");
@@ -1437,11 +1345,7 @@ void SLWHGameLayer::removeResultZHX() {
 void SLWHGameLayer::restoreResultShow() {
     hideSeatsBtn_->setEnabled(true);
     historyBox_->setLocalZOrder(7);
-    const float w = getContentSize().width;
-    for (int pos = 1; pos <= 6; ++pos) {
-        PlayerFrame* frame = getPFByPos(pos);
-        if (frame && seatsHidden_) frame->setPositionX(pos <= 3 ? -200 : w + 200);
-    }
+    seats_.afterSettlement(getContentSize().width);
     banner_->setScale(0);
 }
 

@@ -19,6 +19,7 @@
 #include "engine/scene/Layer.h"
 #include "minigames/betting/BettingTable.h"
 #include "minigames/betting/PlayerFrame.h"
+#include "minigames/forest_party/ForestSeats.h"
 #include "minigames/forest_party/ForestWheel.h"
 #include "minigames/forest_party/SLWHSprites.h"
 #include "minigames/forest_party/SLWHTypes.h"
@@ -47,9 +48,9 @@ using betting::PlayerFrame;
 // The table frame of the three betting games (seats, the shared messages, the countdown, the bet
 // sending, leaving) is betting::GameLayer's; this class adds the forest party's dish, board, rounds
 // and shows.
-class SLWHGameLayer : public betting::GameLayer, private ForestWheelHost {
+class SLWHGameLayer : public betting::GameLayer, private ForestWheelHost, private ForestSeatsHost {
 public:
-    SLWHGameLayer() : betting::GameLayer(betting::forestParty()), wheel_(*this) {}
+    SLWHGameLayer() : betting::GameLayer(betting::forestParty()), wheel_(*this), seats_(*this) {}
 
     // Tags: the lamp-run counter and icon, the bonus board's bobbing, a result figure's label, the
     // result badge, the highlight and run actions of the figures, the leave confirmation.
@@ -126,7 +127,7 @@ public:
     int getCurrentFigure() const { return wheel_.currentFigure(); }
     int getLampRunStep() const { return lampRunStep_; }
     int getRevealStep() const { return wheel_.revealStep(); }
-    bool getSeatsHidden() const { return seatsHidden_; }
+    bool getSeatsHidden() const { return seats_.hidden(); }
     void hideSeatsTouched();
     AnimalColor arrowColourOf(int arrow) const { return wheel_.arrowColourOf(arrow); }
     // The last result of status 2 (kind -1 before the first).
@@ -175,6 +176,9 @@ private:
     void onSpinEnd() override;
     void onRingSettles() override;
     void onPointerStops() override;
+    // --- ForestSeatsHost ------------------------------------------------------------------------------
+    PlayerFrame* seatFrame(int seat) const override;
+    int ownSeat() const override;
 
     // --- the table frame's hooks ------------------------------------------------------------------
     PlayerFrame* makeFrame(int seat) override;
@@ -191,8 +195,8 @@ private:
     void scheduleBets(bool on);
 
     ForestWheel wheel_;
+    ForestSeats seats_;
     int lampRunStep_ = 0;
-    bool seatsHidden_ = false;
     bool hasResult_ = false;
     SLWHResult lastResult_;
 
@@ -208,7 +212,6 @@ private:
     eng::Label* countdownLabel_ = nullptr;
     eng::Menu* menu_ = nullptr;
     eng::MenuItemSprite* hideSeatsBtn_ = nullptr;
-    eng::Sprite* hideSeatsIcon_ = nullptr;
     SLWHXiaZhuPanel* board_ = nullptr;
     eng::Node* historyBox_ = nullptr;
     eng::Sprite* banner_ = nullptr;
