@@ -15,18 +15,13 @@
 #include "engine/events/Touch.h"
 #include "engine/graphics/Animate.h"
 #include "engine/graphics/Animation.h"
-#include "engine/graphics/ClippingNode.h"
-#include "engine/graphics/DrawNode.h"
 #include "engine/graphics/Label.h"
 #include "engine/graphics/ParticleSystem.h"
 #include "engine/graphics/Scale9Sprite.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/menu/Menu.h"
 #include "engine/services/FileUtils.h"
-#include "engine/ui/RichText.h"
-#include "fishing/fish/CircleMove.h"
 #include "minigames/forest_party/SLWHXiaZhuPanel.h"
-#include "minigames/station/FaceIcon.h"
 #include "net/MessageRoutes.h"
 #include "net/SLWHOnline.h"
 #include "platform/PlatformAPI.h"
@@ -50,7 +45,6 @@ namespace {
 constexpr uint32_t kGoldShort = 9113;
 constexpr uint32_t kRoomUnusable = 9114;
 constexpr float kLayoutHeight = 720;
-const char* const kSideWords[3] = {"slwh_font_zhuang.png", "slwh_font_xian.png", "slwh_font_he.png"};
 const char* const kAnimalNames[4] = {"rabbit", "monkey", "panda", "lion"};
 const char* const kColourLetters[3] = {"r", "g", "y"};
 
@@ -172,7 +166,6 @@ void SLWHGameLayer::build() {
 }
 
 void SLWHGameLayer::buildBoards() {
-    const float w = getContentSize().width;
     bonusBoard_ = ScreenArt::sprite("bonusYellow.png");
     bonusBoard_->setAnchorPoint(eng::Vec2(0, 1));
     bonusBoard_->setPosition(0, 682);
@@ -182,39 +175,8 @@ void SLWHGameLayer::buildBoards() {
     bonusLabel_->setPosition(bonusBoard_->getContentSize().width / 2, 40);
     bonusBoard_->addChild(bonusLabel_);
 
-    sideBoard_ = ScreenArt::sprite("zhuangHeXianBg.png");
-    sideBoard_->setAnchorPoint(eng::Vec2(0.5f, 1));
-    sideBoard_->setPosition(w / 2, 682);
-    addChild(sideBoard_, 3);
-    const float bw = sideBoard_->getContentSize().width;
-    for (int i = 0; i < 2; ++i) {
-        eng::Sprite* lamps = ScreenArt::sprite("caideng_1.png");
-        lamps->setFlippedX(i == 1);
-        lamps->setPosition(i == 0 ? 75 : bw - 75, 38);
-        sideBoard_->addChild(lamps);
-        ScreenArt::runIf(lamps, ScreenArt::loopedFrames("caideng_%d.png", 1, 4, 0.2f));
-    }
-    eng::DrawNode* stencil = eng::DrawNode::create();
-    stencil->drawSolidRect(eng::Vec2(0, 0), eng::Vec2(165, 44), eng::Color4F(1, 1, 1, 1));
-    eng::ClippingNode* window = eng::ClippingNode::create(stencil);
-    window->setContentSize(eng::Size(165, 44));
-    window->setAnchorPoint(eng::Vec2(0.5f, 0));
-    window->setPosition(bw / 2, 18);
-    sideBoard_->addChild(window);
-    const float ys[3] = {22, 122, 72};
-    for (int i = 0; i < 3; ++i) {
-        eng::Sprite* word = ScreenArt::sprite(kSideWords[i]);
-        word->setPosition(82.5f, ys[i]);
-        word->setVisible(false);
-        window->addChild(word);
-        sideWords_[static_cast<size_t>(i)] = word;
-    }
-    countdownLabel_ = ScreenArt::digits("num_daojishi.png", 45, 65, "");
-    countdownLabel_->setScale(0.65f);
-    countdownLabel_->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
-    countdownLabel_->setPosition(bw / 2, 39);
-    countdownLabel_->setName("slwhCountdown");
-    sideBoard_->addChild(countdownLabel_, 1);
+    reel_.build(*this);
+    countdownLabel_ = reel_.countdown();
 }
 
 eng::MenuItemSprite* SLWHGameLayer::menuButton(const char* icon, const eng::MenuItem::Callback& callback,
@@ -571,10 +533,7 @@ void SLWHGameLayer::onBettingBegins(const NetCmd_SLWHRoundState& state, const SL
 }
 
 void SLWHGameLayer::clearRound() {
-    for (eng::Sprite* word : sideWords_) {
-        word->stopAllActions();
-        word->setVisible(false);
-    }
+    reel_.clear();
     waitBanner_->stopAllActions();
     grayLayer_->setVisible(false);
     menu_->setEnabled(true);
@@ -676,47 +635,7 @@ void SLWHGameLayer::prelude(void (SLWHGameLayer::*show)(float)) {
 
 // --- the side-result reel ---------------------------------------------------------------------------
 
-void SLWHGameLayer::runZHXAnimate(int side, int delay) {
-    countdownLabel_->setString("");
-    for (eng::Sprite* w : sideWords_) w->stopAllActions();
-    auto reset = [](eng::Sprite* w) { return call([w] { w->setPositionY(142); }); };
-    auto down = [](float t) { return eng::MoveTo::create(t, eng::Vec2(82.5f, -38)); };
-    auto cycle = [&](eng::Sprite* w) {
-        eng::Vector<eng::FiniteTimeAction*> steps;
-        for (int i = 0; i < 4; ++i) {
-            steps.pushBack(reset(w));
-            steps.pushBack(down(1.5f));
-        }
-        return eng::Sequence::create(steps);
-    };
-    auto last = [side]() -> eng::FiniteTimeAction* {
-        if (side == ZHX_Player) return eng::MoveBy::create(1.0f, eng::Vec2(0, -120));
-        if (side == ZHX_Tie) return eng::MoveBy::create(0.5f, eng::Vec2(0, -60));
-        return eng::MoveBy::create(0, eng::Vec2(0, 0));
-    };
-    const float wait = static_cast<float>(delay);
-    eng::Sprite* banker = sideWords_[0];
-    eng::Sprite* player = sideWords_[1];
-    eng::Sprite* tie = sideWords_[2];
-    banker->setPosition(82.5f, 22);
-    banker->setVisible(true);
-    banker->runAction(eng::Sequence::create(eng::DelayTime::create(wait), down(0.5f), cycle(banker), reset(banker),
-                                            eng::MoveTo::create(1.0f, eng::Vec2(82.5f, 22)), last(), call([side] {
-                                                if (side >= 0 && side <= 2)
-                                                    effect(side == 0   ? "slwh_zhuang.mp3"
-                                                           : side == 1 ? "slwh_xian.mp3"
-                                                                       : "slwh_he.mp3");
-                                            }),
-                                            nullptr));
-    tie->setPosition(82.5f, 82);
-    tie->setVisible(true);
-    tie->runAction(eng::Sequence::create(eng::DelayTime::create(wait), down(1.0f), cycle(tie), reset(tie),
-                                         eng::MoveTo::create(0.5f, eng::Vec2(82.5f, 82)), last(), nullptr));
-    player->setPosition(82.5f, 142);
-    player->setVisible(true);
-    player->runAction(eng::Sequence::create(eng::DelayTime::create(wait), down(1.5f), reset(player), cycle(player),
-                                            reset(player), last(), nullptr));
-}
+void SLWHGameLayer::runZHXAnimate(int side, int delay) { reel_.run(side, delay); }
 
 // --- the preludes -------------------------------------------------------------------------------------
 
@@ -1145,7 +1064,7 @@ void SLWHGameLayer::showCongratulation(eng::Node* node) {
     }
     const int side = lastResult_.side;
     if (side >= 0 && side <= 2) {
-        sideMarker_ = ScreenArt::sprite(kSideWords[side]);
+        sideMarker_ = ScreenArt::sprite(ForestSideReel::kWords[side]);
         sideMarker_->setTag(side);
         sideMarker_->setPosition(banner_->getContentSize().width / 2, 83);
         sideMarker_->setScale(1.5f);
@@ -1339,7 +1258,7 @@ void SLWHGameLayer::removeResultZHX() {
         schedule([this](float dt) { setBonusRandomValue(dt); }, 1.0f, "setBonusRandomValue");
     }
     countdownLabel_->setVisible(true);
-    for (eng::Sprite* word : sideWords_) word->setVisible(false);
+    reel_.hideWords();
 }
 
 void SLWHGameLayer::restoreResultShow() {

@@ -20,6 +20,7 @@
 #include "minigames/betting/BettingTable.h"
 #include "minigames/betting/PlayerFrame.h"
 #include "minigames/forest_party/ForestSeats.h"
+#include "minigames/forest_party/ForestSideReel.h"
 #include "minigames/forest_party/ForestWheel.h"
 #include "minigames/forest_party/SLWHSprites.h"
 #include "minigames/forest_party/SLWHTypes.h"
@@ -196,6 +197,7 @@ private:
 
     ForestWheel wheel_;
     ForestSeats seats_;
+    ForestSideReel reel_;
     int lampRunStep_ = 0;
     bool hasResult_ = false;
     SLWHResult lastResult_;
@@ -207,8 +209,6 @@ private:
     eng::Sprite* specialOverlay_ = nullptr;
     eng::Sprite* bonusBoard_ = nullptr;
     eng::Label* bonusLabel_ = nullptr;
-    eng::Sprite* sideBoard_ = nullptr;
-    std::array<eng::Sprite*, 3> sideWords_{}; // banker, player, tie
     eng::Label* countdownLabel_ = nullptr;
     eng::Menu* menu_ = nullptr;
     eng::MenuItemSprite* hideSeatsBtn_ = nullptr;
