@@ -133,12 +133,8 @@ void SLWHGameLayer::build() {
     UICtr::shareUICtr()->insertLayerToMap(UILK_SLWHXiaZhuPanel, board_);
     board_->activate();
 
-    eng::Scale9Sprite* box = ScreenArt::nine("s9_slwh_kjjl.png", eng::Rect(23, 23, 62, 48), eng::Size(720, 380));
-    box->setAnchorPoint(eng::Vec2(0.5f, 0));
-    box->setPosition(w / 2, kHistoryClosedY);
-    box->setName("slwhHistoryBox");
-    historyBox_ = box;
-    addChild(historyBox_, 7);
+    history_.build(*this);
+    historyBox_ = history_.box();
 
     banner_ = ScreenArt::sprite("slwh_congratulation.png");
     banner_->setScale(0);
@@ -355,36 +351,16 @@ void SLWHGameLayer::meteorFlight(float) {
 
 // --- the ring and the history -------------------------------------------------------------------------
 
-void SLWHGameLayer::addKJRecord(AnimalSprite* figure) {
-    if (!figure) return;
-    while (history_.size() >= static_cast<size_t>(kHistoryCap)) {
-        history_.back()->removeFromParent();
-        history_.popBack();
-    }
-    history_.insert(0, figure);
-    if (figure->getParent() != historyBox_) historyBox_->addChild(figure, 2);
-    for (size_t i = 0; i < history_.size(); ++i) {
-        history_.at(i)->setPosition(static_cast<float>(i % 8) * 85.5f + 56.5f,
-                                    340.0f - static_cast<float>(i / 8) * 90.0f);
-    }
-}
+void SLWHGameLayer::addKJRecord(AnimalSprite* figure) { history_.add(figure); }
 
-void SLWHGameLayer::clearKJRecord() {
-    for (AnimalSprite* f : history_) f->removeFromParent();
-    history_.clear();
-}
+void SLWHGameLayer::clearKJRecord() { history_.clear(); }
 
 bool SLWHGameLayer::onKJJLFTouchBegan(eng::Touch* touch, eng::Event*) {
     if (!isVisibleInTree()) return false;
     if (auto* chat = UICtr::shareUICtr()->find<DRBasePanelDelegate>(UILK_SLWHTalkPanel)) {
         if (chat->isActivate()) return false;
     }
-    const eng::Vec2 at = convertToNodeSpace(touch->getLocation());
-    if (!historyBox_->getBoundingBox().containsPoint(at)) return false;
-    historyBox_->stopAllActions();
-    const float y = historyBox_->getPositionY() >= -148 ? kHistoryClosedY : -8.0f;
-    historyBox_->runAction(eng::MoveTo::create(0.1f, eng::Vec2(historyBox_->getPositionX(), y)));
-    return true;
+    return history_.touched(convertToNodeSpace(touch->getLocation()));
 }
 
 bool SLWHGameLayer::onTableTouches(const std::vector<eng::Touch*>& touches, bool began) {
@@ -449,26 +425,7 @@ void SLWHGameLayer::onEnterReply(const NetCmd_SLWHEnterReply& reply) {
     lampRunStep_ = 0;
     board_->initBeiLv(reply.odds.data());
     clearKJRecord();
-    for (const SLWHHistoryEntry& e : reply.history) {
-        int kind = e.animal;
-        if (e.kind == SK_ThreeColours) kind = e.animal + 8;
-        if (e.kind == SK_FourAnimals) kind = e.colour + 12;
-        if (e.kind == SK_LampRun) kind = AT_LampRun;
-        AnimalSprite* record = AnimalSprite::createWithType(static_cast<AnimalType>(kind));
-        if (!record) continue;
-        if (e.kind == SK_Lightning) record->addShanDian();
-        if (e.kind == SK_Jackpot) record->addCaiJin();
-        if (kind == AT_LampRun) {
-            record->setScale(0.65f);
-            eng::Label* count = bigDigits(std::to_string(static_cast<int>(e.lampCount) - 1));
-            count->setScale(1.5f);
-            count->setPosition(ScreenArt::middleOf(record));
-            record->addChild(count);
-        }
-        record->setDiZhuo(static_cast<AnimalColor>(e.colour));
-        record->showZhuangHeXian(static_cast<ZHUANGHEXIAN>(e.side));
-        addKJRecord(record);
-    }
+    history_.fill(reply.history);
     wheel_.setRing(reply.currentFigure, reply.pointerArrow);
     wheel_.setArrowColours(reply.arrowColours);
     seats_.fill(seats, roomStatus_ == RS_Betting);
@@ -1237,7 +1194,8 @@ void SLWHGameLayer::onResultAnimalMoveEnd(eng::Node* node) {
 
 void SLWHGameLayer::removeResultZHX() {
     if (!sideMarker_) return;
-    if (!history_.empty()) history_.front()->showZhuangHeXian(static_cast<ZHUANGHEXIAN>(sideMarker_->getTag()));
+    if (!history_.records().empty())
+        history_.records().front()->showZhuangHeXian(static_cast<ZHUANGHEXIAN>(sideMarker_->getTag()));
     sideMarker_->removeFromParent();
     sideMarker_ = nullptr;
     const bool shown = seats_.showSettlement(lastResult_, getContentSize().width);

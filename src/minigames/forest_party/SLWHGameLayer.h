@@ -19,6 +19,7 @@
 #include "engine/scene/Layer.h"
 #include "minigames/betting/BettingTable.h"
 #include "minigames/betting/PlayerFrame.h"
+#include "minigames/forest_party/ForestHistory.h"
 #include "minigames/forest_party/ForestSeats.h"
 #include "minigames/forest_party/ForestSideReel.h"
 #include "minigames/forest_party/ForestWheel.h"
@@ -63,7 +64,7 @@ public:
     static constexpr int kHighlightTag = 886;
     static constexpr int kRunTag = ForestWheel::kRunTag;
     static constexpr int kLeaveConfirmTag = 881;
-    static constexpr float kHistoryClosedY = -288;
+    static constexpr float kHistoryClosedY = ForestHistory::kClosedY;
 
     static SLWHGameLayer* create();
     bool init() override;
@@ -111,7 +112,7 @@ public:
     const eng::Vector<AnimalSprite*>& getFigures() const { return wheel_.figures(); }
     const eng::Vector<ColorArrowSprite*>& getArrows() const { return wheel_.arrows(); }
     const eng::Vector<DengPaoSprite*>& getLamps() const { return wheel_.lamps(); }
-    const eng::Vector<AnimalSprite*>& getHistory() const { return history_; }
+    const eng::Vector<AnimalSprite*>& getHistory() const { return history_.records(); }
     const eng::Vector<AnimalSprite*>& getLampRunFigures() const { return lampRunFigures_; }
     eng::Sprite* getPointer() const { return wheel_.pointer(); }
     eng::Sprite* getDish() const { return wheel_.dish(); }
@@ -198,11 +199,11 @@ private:
     ForestWheel wheel_;
     ForestSeats seats_;
     ForestSideReel reel_;
+    ForestHistory history_;
     int lampRunStep_ = 0;
     bool hasResult_ = false;
     SLWHResult lastResult_;
 
-    eng::Vector<AnimalSprite*> history_;
     eng::Vector<AnimalSprite*> lampRunFigures_;
 
     eng::Sprite* background_ = nullptr;
