@@ -13,10 +13,7 @@
 #include "engine/base/Log.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/Touch.h"
-#include "engine/graphics/Animate.h"
-#include "engine/graphics/Animation.h"
 #include "engine/graphics/Label.h"
-#include "engine/graphics/ParticleSystem.h"
 #include "engine/graphics/Scale9Sprite.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/menu/Menu.h"
@@ -42,6 +39,7 @@ int tableSpecialKind() {
 
 namespace {
 
+constexpr const char* kPreludeKey = "slwhPrelude";
 constexpr uint32_t kGoldShort = 9113;
 constexpr uint32_t kRoomUnusable = 9114;
 constexpr float kLayoutHeight = 720;
@@ -495,10 +493,7 @@ void SLWHGameLayer::clearRound() {
     grayLayer_->setVisible(false);
     menu_->setEnabled(true);
     backBtn_->setEnabled(true);
-    if (specialIcon_) {
-        specialIcon_->removeFromParent();
-        specialIcon_ = nullptr;
-    }
+    preludes_.dropIcon();
     if (sideMarker_) {
         sideMarker_->removeFromParent();
         sideMarker_ = nullptr;
@@ -506,9 +501,9 @@ void SLWHGameLayer::clearRound() {
     wheel_.clear(kHighlightTag);
     banner_->stopAllActions();
     banner_->setScale(0);
-    for (auto show : {&SLWHGameLayer::runCircle, &SLWHGameLayer::showShanDian, &SLWHGameLayer::showDaSanYuan,
-                      &SLWHGameLayer::showSongDeng, &SLWHGameLayer::showDaSiXi, &SLWHGameLayer::showCaiJin,
-                      &SLWHGameLayer::setCaiDengRandomValue, &SLWHGameLayer::showCaiDengFinalValue}) {
+    unschedule(kPreludeKey);
+    for (auto show :
+         {&SLWHGameLayer::runCircle, &SLWHGameLayer::setCaiDengRandomValue, &SLWHGameLayer::showCaiDengFinalValue}) {
         unschedule(show);
     }
     removeChildByTag(kBadgeTag);
@@ -562,13 +557,7 @@ void SLWHGameLayer::onResult(const NetCmd_SLWHRoundState& state, const SLWHResul
         runZHXAnimate(result.side, 0);
         runCircle(0);
     } else if (knownKind) {
-        static void (SLWHGameLayer::*const kShows[6])(float) = {nullptr,
-                                                                &SLWHGameLayer::showShanDian,
-                                                                &SLWHGameLayer::showDaSanYuan,
-                                                                &SLWHGameLayer::showDaSiXi,
-                                                                &SLWHGameLayer::showCaiJin,
-                                                                &SLWHGameLayer::showSongDeng};
-        prelude(kShows[kind]);
+        prelude(kind);
         runZHXAnimate(result.side, 8);
     }
     board_->setPanelUp(false);
@@ -583,10 +572,11 @@ void SLWHGameLayer::onResult(const NetCmd_SLWHRoundState& state, const SLWHResul
     backBtn_->setEnabled(mine ? mine->isCanBack() : true);
 }
 
-void SLWHGameLayer::prelude(void (SLWHGameLayer::*show)(float)) {
+void SLWHGameLayer::prelude(int kind) {
     specialOverlay_->setVisible(true);
     effect("slwh_bp_pdt.mp3");
-    scheduleOnce(show, 3.5f);
+    const int colour = lastResult_.entries.empty() ? 0 : lastResult_.entries[0].colour;
+    scheduleOnce([this, kind, colour](float) { preludes_.show(kind, colour); }, 3.5f, kPreludeKey);
     scheduleOnce(&SLWHGameLayer::runCircle, 8.5f);
 }
 
@@ -594,36 +584,13 @@ void SLWHGameLayer::prelude(void (SLWHGameLayer::*show)(float)) {
 
 void SLWHGameLayer::runZHXAnimate(int side, int delay) { reel_.run(side, delay); }
 
-// --- the preludes -------------------------------------------------------------------------------------
+// --- what the preludes ask of the table ------------------------------------------------------------
 
-void SLWHGameLayer::parkIcon(eng::Node* icon, float scale, eng::FiniteTimeAction* entry) {
-    const float w = getContentSize().width;
-    icon->setPosition(w / 2, 350);
-    addChild(icon, 5);
-    icon->runAction(ScreenArt::sequence({entry, eng::Spawn::create(eng::MoveTo::create(0.3f, eng::Vec2(270, 635)),
-                                                                   eng::ScaleTo::create(0.3f, scale), nullptr)}));
-}
+eng::Node& SLWHGameLayer::showTable() { return *this; }
 
-void SLWHGameLayer::addPreludeTitle(eng::Node* icon, const char* picture, float wait, float drop, float scale,
-                                    float time) {
-    eng::Sprite* title = ScreenArt::sprite(picture);
-    title->setName("preludeTitle");
-    title->setPosition(icon->getContentSize().width / 2, 60);
-    title->setScale(0);
-    icon->addChild(title, 1);
-    title->runAction(eng::Sequence::create(eng::DelayTime::create(wait),
-                                           eng::Spawn::create(eng::MoveBy::create(time, eng::Vec2(0, -drop)),
-                                                              eng::ScaleTo::create(time, scale), nullptr),
-                                           nullptr));
-}
-
-void SLWHGameLayer::burst(const char* plist, const eng::Vec2& at) {
-    eng::ParticleSystemQuad* p = eng::ParticleSystemQuad::create(eng::FileUtils::getInstance()->getWritablePath() +
-                                                                 plist);
-    if (!p) return;
-    p->setAutoRemoveOnFinish(true);
-    p->setPosition(at);
-    addChild(p, 5);
+void SLWHGameLayer::dimTable() {
+    grayLayer_->setVisible(true);
+    menu_->setEnabled(false);
 }
 
 void SLWHGameLayer::addShowNode(eng::Node* node, int z) {
@@ -631,178 +598,9 @@ void SLWHGameLayer::addShowNode(eng::Node* node, int z) {
     addEffect(node);
 }
 
-void SLWHGameLayer::showShanDian(float) {
-    grayLayer_->setVisible(true);
-    menu_->setEnabled(false);
-    const float w = getContentSize().width;
-    effect("slwh_lighting.mp3");
-    eng::Sprite* bolt = ScreenArt::sprite("shandian_0.png");
-    bolt->setPosition(w / 2, 390);
-    addShowNode(bolt, 5);
-    bolt->runAction(ScreenArt::sequence(
-        {ScreenArt::once(ScreenArt::frames("shandian_%d.png", 0, 9, 0.1f)), ScreenArt::hideIt(),
-         eng::DelayTime::create(0.5f), call([this] {
-             if (specialIcon_) specialIcon_->removeFromParent();
-             effect("slwh_gxz_double.mp3");
-             eng::Sprite* icon = ScreenArt::sprite("slwh_shandianIcon.png");
-             icon->setScale(0);
-             specialIcon_ = icon;
-             addPreludeTitle(icon, "slwh_font_sandian.png", 0.3f, 70, 0.4f, 0.3f);
-             parkIcon(icon, 0.8f,
-                      eng::Sequence::create(eng::EaseBackOut::create(eng::ScaleTo::create(0.3f, 1.5f)),
-                                            eng::DelayTime::create(1.5f), nullptr));
-         }),
-         ScreenArt::removeIt()}));
-}
+eng::Sprite* SLWHGameLayer::bonusBoard() { return bonusBoard_; }
 
-void SLWHGameLayer::showDaSanYuan(float) {
-    grayLayer_->setVisible(true);
-    menu_->setEnabled(false);
-    const float w = getContentSize().width;
-    effect("slwh_threecircles.mp3");
-    const struct {
-        const char* name;
-        eng::Vec2 at;
-    } circles[3] = {{"redCirle.png", {w / 2 - 200, 550}},
-                    {"greenCirle.png", {w / 2 + 200, 550}},
-                    {"yellowCirle.png", {w / 2, 150}}};
-    for (int i = 0; i < 3; ++i) {
-        eng::Sprite* circle = ScreenArt::sprite(circles[i].name);
-        circle->setPosition(circles[i].at);
-        addShowNode(circle, 5);
-        eng::FiniteTimeAction* after = i == 0 ? call([this, w] {
-            effect("slwh_stars.mp3");
-            burst("dsy_guanghuan3.plist", eng::Vec2(w / 2, 350));
-            scheduleOnce(
-                [this](float) {
-                    if (specialIcon_) specialIcon_->removeFromParent();
-                    eng::Sprite* icon = ScreenArt::sprite("slwh_dasanyuan_0.png");
-                    icon->setScale(2);
-                    specialIcon_ = icon;
-                    addPreludeTitle(icon, "slwh_font_dasanyuan.png", 0, 70, 0.4f, 0.3f);
-                    eng::ActionInterval* turns = ScreenArt::once(
-                        ScreenArt::frames("slwh_dasanyuan_%d.png", 0, 6, 0.1f));
-                    parkIcon(icon, 0.7f,
-                             ScreenArt::sequence(
-                                 {eng::DelayTime::create(1.5f), turns ? eng::Repeat::create(turns, 3) : nullptr}));
-                },
-                1.0f, "slwhThreeColourIcon");
-        })
-                                              : nullptr;
-        circle->runAction(ScreenArt::sequence({eng::Spawn::create(eng::MoveTo::create(0.5f, eng::Vec2(w / 2, 350)),
-                                                                  eng::ScaleTo::create(0.5f, 0.4f), nullptr),
-                                               after, ScreenArt::removeIt()}));
-    }
-}
-
-void SLWHGameLayer::showDaSiXi(float) {
-    grayLayer_->setVisible(true);
-    menu_->setEnabled(false);
-    effect("slwh_fourhappiness.mp3");
-    if (specialIcon_) specialIcon_->removeFromParent();
-    eng::Node* group = eng::Node::create();
-    group->setContentSize(eng::Size(120, 120));
-    group->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
-    const struct {
-        AnimalType kind;
-        eng::Vec2 at;
-        float turn, wait;
-    } four[4] = {{AT_Monkey, {30, 90}, -15, 0.6f},
-                 {AT_Rabbit, {90, 90}, 15, 0.4f},
-                 {AT_Panda, {90, 40}, 15, 0.2f},
-                 {AT_Lion, {30, 30}, -15, 0}};
-    for (const auto& a : four) {
-        AnimalSprite* f = AnimalSprite::createWithType(a.kind);
-        if (!f) continue;
-        f->setPosition(a.at);
-        f->setRotation(a.turn);
-        f->setScale(0);
-        f->showFace(AnimalSprite::FaceHappy, -1);
-        group->addChild(f);
-        f->runAction(eng::Sequence::create(eng::DelayTime::create(a.wait), eng::ScaleTo::create(0.2f, 1),
-                                           call([] { effect("slwh_fouranimals.mp3"); }), nullptr));
-    }
-    specialIcon_ = group;
-    addPreludeTitle(group, "slwh_font_dasixi.png", 1.0f, 80, 0.4f, 0.2f);
-    parkIcon(group, 0.7f,
-             eng::Sequence::create(eng::ScaleTo::create(0.3f, 1.5f), eng::DelayTime::create(1.5f), nullptr));
-    group->runAction(eng::Sequence::create(
-        eng::DelayTime::create(2.1f), call([this, group] {
-            if (specialIcon_ != group) return;
-            group->removeFromParent();
-            const int colour = lastResult_.entries.empty() ? 0 : lastResult_.entries[0].colour;
-            AnimalSprite* icon = AnimalSprite::createWithType(static_cast<AnimalType>(12 + colour));
-            specialIcon_ = icon;
-            if (!icon) return;
-            icon->setPosition(270, 635);
-            addChild(icon, 5);
-            eng::Sprite* title = ScreenArt::sprite("slwh_font_dasixi.png");
-            title->setName("preludeTitle");
-            title->setPosition(icon->getContentSize().width / 2, -5);
-            title->setScale(0.3f);
-            icon->addChild(title, 1);
-        }),
-        nullptr));
-}
-
-void SLWHGameLayer::showCaiJin(float) {
-    grayLayer_->setVisible(true);
-    menu_->setEnabled(false);
-    const float w = getContentSize().width;
-    bonusBoard_->stopAllActions();
-    bonusBoard_->setLocalZOrder(6);
-    bonusBoard_->setPosition(0, 682);
-    effect("slwh_gxz_bonus.mp3");
-    eng::Animation* blink = MediaKit::animationOf({"bonusYellow.png", "bonusGreen.png"}, 0.3f);
-    if (blink && !blink->getFrames().empty())
-        bonusBoard_->runAction(eng::RepeatForever::create(eng::Animate::create(blink)));
-    eng::Action* bob = eng::RepeatForever::create(eng::Sequence::create(
-        eng::MoveBy::create(0.5f, eng::Vec2(0, 8)), eng::MoveBy::create(0.5f, eng::Vec2(0, -8)), nullptr));
-    bob->setTag(kBobTag);
-    bonusBoard_->runAction(bob);
-    const unsigned spread = static_cast<unsigned>(std::max(1.0f, (w - 200) / 30));
-    for (int i = 0; i < 5; ++i) {
-        effect("slwh_firework.mp3");
-        eng::Node* trail = eng::Node::create();
-        trail->setPosition(100 + 30 * static_cast<float>(ScreenArt::rnd(spread)), 0);
-        addShowNode(trail, 5);
-        trail->runAction(eng::Sequence::create(eng::DelayTime::create(0.1f * static_cast<float>(i)),
-                                               eng::MoveBy::create(1.0f, eng::Vec2(0, 500)),
-                                               call([this, trail] { burst("slwh_lihua.plist", trail->getPosition()); }),
-                                               eng::RemoveSelf::create(), nullptr));
-    }
-    if (specialIcon_) specialIcon_->removeFromParent();
-    eng::Sprite* icon = ScreenArt::sprite("slwh_caijinIcon.png");
-    icon->setScale(0);
-    specialIcon_ = icon;
-    addPreludeTitle(icon, "slwh_fontCaiJin.png", 0.3f, 70, 0.4f, 0.3f);
-    parkIcon(icon, 0.8f,
-             eng::Sequence::create(eng::EaseBackOut::create(eng::ScaleTo::create(0.3f, 1.5f)),
-                                   eng::DelayTime::create(1.5f), nullptr));
-}
-
-void SLWHGameLayer::showSongDeng(float) {
-    grayLayer_->setVisible(true);
-    menu_->setEnabled(false);
-    const float w = getContentSize().width;
-    effect("slwh_bonuslights.mp3");
-    if (specialIcon_) specialIcon_->removeFromParent();
-    AnimalSprite* icon = AnimalSprite::createWithType(AT_LampRun);
-    if (!icon) return;
-    icon->setScale(0);
-    specialIcon_ = icon;
-    addPreludeTitle(icon, "slwh_font_caideng.png", 0.3f, 80, 0.6f, 0.3f);
-    parkIcon(icon, 0.51f,
-             eng::Sequence::create(eng::DelayTime::create(1.5f), call([this, w] {
-                                       effect("slwh_gxz_light.mp3");
-                                       effect("slwh_stars.mp3");
-                                       burst("baozha.plist", eng::Vec2(w / 2, 350));
-                                       burst("slwh_songdeng_point_con.plist", eng::Vec2(w / 2, 350));
-                                   }),
-                                   eng::EaseBackOut::create(eng::ScaleTo::create(0.3f, 1)),
-                                   eng::DelayTime::create(1.5f), nullptr));
-    burst("slwh_songdeng_luoxuanxian.plist", eng::Vec2(w / 2, 350));
-}
+void SLWHGameLayer::burst(const char* plist, const eng::Vec2& at) { preludes_.burst(plist, at); }
 
 // --- the spin -----------------------------------------------------------------------------------------
 
@@ -812,7 +610,7 @@ void SLWHGameLayer::runCircle(float) {
     const int c = static_cast<int>(res.entries.size());
     if (lampRunStep_ >= c) return;
     const float w = getContentSize().width;
-    if (specialIcon_) specialIcon_->setLocalZOrder(3);
+    if (preludes_.icon()) preludes_.icon()->setLocalZOrder(3);
     grayLayer_->setVisible(false);
     menu_->setEnabled(true);
     bonusBoard_->setLocalZOrder(3);
@@ -853,7 +651,7 @@ void SLWHGameLayer::runCircle(float) {
 }
 
 void SLWHGameLayer::stopBoundBoardMove() {
-    bonusBoard_->stopActionByTag(kBobTag);
+    bonusBoard_->stopActionByTag(ForestPreludes::kBobTag);
     bonusBoard_->setPosition(0, 682);
 }
 
@@ -948,11 +746,11 @@ void SLWHGameLayer::onRunEnd() {
             s->setTag(kHighlightTag);
             figure->runAction(s);
         }
-        if (specialIcon_) {
+        if (preludes_.icon()) {
             if (auto* counter = getChildByTag<eng::Label*>(kCounterTag))
                 counter->setString(std::to_string(c - lampRunStep_));
             if (lampRunStep_ == c) {
-                eng::Node* icon = specialIcon_;
+                eng::Node* icon = preludes_.icon();
                 icon->runAction(eng::Sequence::create(eng::DelayTime::create(3.0f), eng::ScaleTo::create(0.2f, 0),
                                                       call([this, icon] { showCongratulation(icon); }), nullptr));
             } else {
@@ -1003,9 +801,7 @@ void SLWHGameLayer::showCongratulation(eng::Node* node) {
     effect("slwh_congratulation.mp3");
     grayLayer_->setVisible(true);
     menu_->setEnabled(false);
-    if (specialIcon_ && specialIcon_ != node) specialIcon_->removeFromParent();
-    if (specialIcon_ == node && node) node->setVisible(false);
-    specialIcon_ = nullptr;
+    preludes_.releaseIcon(node);
     if (lastResult_.kind == SK_LampRun) {
         removeChildByTag(kLampRunIconTag);
         removeChildByTag(kCounterTag);
@@ -1228,7 +1024,7 @@ void SLWHGameLayer::restoreResultShow() {
 
 void SLWHGameLayer::setCaiDengRandomValue(float) {
     auto* counter = getChildByTag<eng::Label*>(kCounterTag);
-    if (lastResult_.kind != SK_LampRun || !specialIcon_ || !counter) {
+    if (lastResult_.kind != SK_LampRun || !preludes_.icon() || !counter) {
         unschedule(&SLWHGameLayer::setCaiDengRandomValue);
         return;
     }
@@ -1238,7 +1034,7 @@ void SLWHGameLayer::setCaiDengRandomValue(float) {
 void SLWHGameLayer::showCaiDengFinalValue(float) {
     unschedule(&SLWHGameLayer::setCaiDengRandomValue);
     auto* counter = getChildByTag<eng::Label*>(kCounterTag);
-    if (lastResult_.kind == SK_LampRun && specialIcon_ && counter)
+    if (lastResult_.kind == SK_LampRun && preludes_.icon() && counter)
         counter->setString(std::to_string(static_cast<int>(lastResult_.entries.size()) - lampRunStep_));
 }
 

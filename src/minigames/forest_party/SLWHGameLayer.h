@@ -20,6 +20,7 @@
 #include "minigames/betting/BettingTable.h"
 #include "minigames/betting/PlayerFrame.h"
 #include "minigames/forest_party/ForestHistory.h"
+#include "minigames/forest_party/ForestPreludes.h"
 #include "minigames/forest_party/ForestSeats.h"
 #include "minigames/forest_party/ForestSideReel.h"
 #include "minigames/forest_party/ForestWheel.h"
@@ -50,15 +51,18 @@ using betting::PlayerFrame;
 // The table frame of the three betting games (seats, the shared messages, the countdown, the bet
 // sending, leaving) is betting::GameLayer's; this class adds the forest party's dish, board, rounds
 // and shows.
-class SLWHGameLayer : public betting::GameLayer, private ForestWheelHost, private ForestSeatsHost {
+class SLWHGameLayer : public betting::GameLayer,
+                      private ForestWheelHost,
+                      private ForestSeatsHost,
+                      private ForestPreludesHost {
 public:
-    SLWHGameLayer() : betting::GameLayer(betting::forestParty()), wheel_(*this), seats_(*this) {}
+    SLWHGameLayer() : betting::GameLayer(betting::forestParty()), wheel_(*this), seats_(*this), preludes_(*this) {}
 
     // Tags: the lamp-run counter and icon, the bonus board's bobbing, a result figure's label, the
     // result badge, the highlight and run actions of the figures, the leave confirmation.
     static constexpr int kCounterTag = 881;
     static constexpr int kLampRunIconTag = 882;
-    static constexpr int kBobTag = 883;
+    static constexpr int kBobTag = ForestPreludes::kBobTag;
     static constexpr int kLabelTag = 884;
     static constexpr int kBadgeTag = 885;
     static constexpr int kHighlightTag = 886;
@@ -89,11 +93,6 @@ public:
 
     // --- the result: the run and the shows ------------------------------------------------------
     void runZHXAnimate(int side, int delay);
-    void showShanDian(float dt);
-    void showDaSanYuan(float dt);
-    void showDaSiXi(float dt);
-    void showCaiJin(float dt);
-    void showSongDeng(float dt);
     void runCircle(float dt);
     void onRunEnd();
     void showCongratulation(eng::Node* node);
@@ -121,7 +120,7 @@ public:
     eng::Label* getBonusLabel() const { return bonusLabel_; }
     eng::Node* getHistoryBox() const { return historyBox_; }
     eng::Sprite* getBanner() const { return banner_; }
-    eng::Node* getSpecialIcon() const { return specialIcon_; }
+    eng::Node* getSpecialIcon() const { return preludes_.icon(); }
     eng::Sprite* getSpecialOverlay() const { return specialOverlay_; }
     eng::MenuItemSprite* getHideSeatsBtn() const { return hideSeatsBtn_; }
     eng::Menu* getMenu() const { return menu_; }
@@ -156,15 +155,10 @@ private:
     void clearRound();
     void enableOwnButtons(bool betting);
 
-    void prelude(void (SLWHGameLayer::*show)(float));
-    void parkIcon(eng::Node* icon, float scale, eng::FiniteTimeAction* entry);
+    // The special kind's prelude 3.5 s after its result, and the spin 5 s after that.
+    void prelude(int kind);
     AnimalSprite* resultFigure(int kind, int colour, bool withOdds);
-    // A node of the round's show, removed when the next round begins.
-    void addShowNode(eng::Node* node, int z);
     void burst(const char* plist, const eng::Vec2& at);
-    // The prelude's title on its icon: at (icon width / 2, 60) from scale 0, after `wait` it drops by
-    // `drop` while growing to `scale` in `time`.
-    void addPreludeTitle(eng::Node* icon, const char* picture, float wait, float drop, float scale, float time);
     void highlight(eng::Node* node, float wait, eng::FiniteTimeAction* after);
     void walkWinners(const SLWHResultEntry& winner, bool byColour);
     void playResultAnimalEffect(eng::Node* node);
@@ -181,6 +175,11 @@ private:
     // --- ForestSeatsHost ------------------------------------------------------------------------------
     PlayerFrame* seatFrame(int seat) const override;
     int ownSeat() const override;
+    // --- ForestPreludesHost ---------------------------------------------------------------------------
+    eng::Node& showTable() override;
+    void dimTable() override;
+    void addShowNode(eng::Node* node, int z) override;
+    eng::Sprite* bonusBoard() override;
 
     // --- the table frame's hooks ------------------------------------------------------------------
     PlayerFrame* makeFrame(int seat) override;
@@ -200,6 +199,7 @@ private:
     ForestSeats seats_;
     ForestSideReel reel_;
     ForestHistory history_;
+    ForestPreludes preludes_;
     int lampRunStep_ = 0;
     bool hasResult_ = false;
     SLWHResult lastResult_;
@@ -217,7 +217,6 @@ private:
     eng::Node* historyBox_ = nullptr;
     eng::Sprite* banner_ = nullptr;
     eng::Node* chatBar_ = nullptr;
-    eng::Node* specialIcon_ = nullptr;
     eng::Sprite* sideMarker_ = nullptr;
 
     eng::RefPtr<eng::EventListenerTouchAllAtOnce> tableListener_;
