@@ -125,11 +125,7 @@ void SLWHGameLayer::build() {
     grayLayer_->setContentSize(size);
     grayLayer_->setOpacity(188);
 
-    board_ = SLWHXiaZhuPanel::create();
-    board_->setPosition(w / 2, SLWHXiaZhuPanel::kLoweredY);
-    addChild(board_, 4);
-    UICtr::shareUICtr()->insertLayerToMap(UILK_SLWHXiaZhuPanel, board_);
-    board_->activate();
+    board_ = betting_.build(*this);
 
     history_.build(*this);
     historyBox_ = history_.box();
@@ -323,12 +319,7 @@ void SLWHGameLayer::ownSeatRepeat() { seats_.ownRepeat(); }
 
 void SLWHGameLayer::ownSeatClear() { seats_.ownClear(); }
 
-void SLWHGameLayer::enableOwnButtons(bool betting) {
-    PlayerFrame* mine = getPFByPos(myPos_);
-    if (!board_) return;
-    board_->getXuyaBtn()->setEnabled(betting && mine && mine->isCanXuYa());
-    board_->getQinglingBtn()->setEnabled(betting && mine && mine->isCanQingLing());
-}
+void SLWHGameLayer::enableOwnButtons(bool betting) { betting_.enableOwnButtons(betting, getPFByPos(myPos_)); }
 
 // --- timers -----------------------------------------------------------------------------------------
 
@@ -362,20 +353,7 @@ bool SLWHGameLayer::onKJJLFTouchBegan(eng::Touch* touch, eng::Event*) {
 }
 
 bool SLWHGameLayer::onTableTouches(const std::vector<eng::Touch*>& touches, bool began) {
-    if (!isVisibleInTree() || !board_) return false;
-    for (eng::Touch* touch : touches) {
-        const eng::Vec2 at = convertToNodeSpace(touch->getLocation());
-        if (!board_->getBoundingBox().containsPoint(at)) continue;
-        const eng::Vec2 inMenu = board_->getYfBoardMenu()->convertToNodeSpace(touch->getLocation());
-        for (YaZhuMenuItem* cell : board_->getCells()) {
-            if (!began) {
-                cell->beNormal();
-            } else if (cell->getBoundingBox().containsPoint(inMenu)) {
-                cell->beHold();
-            }
-        }
-    }
-    return true;
+    return betting_.touches(*this, touches, began);
 }
 
 void SLWHGameLayer::hideSeatsTouched() { seats_.toggleHidden(getContentSize().width); }

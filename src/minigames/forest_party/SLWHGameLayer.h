@@ -19,6 +19,7 @@
 #include "engine/scene/Layer.h"
 #include "minigames/betting/BettingTable.h"
 #include "minigames/betting/PlayerFrame.h"
+#include "minigames/forest_party/ForestBetting.h"
 #include "minigames/forest_party/ForestHistory.h"
 #include "minigames/forest_party/ForestPreludes.h"
 #include "minigames/forest_party/ForestSeats.h"
@@ -200,6 +201,7 @@ private:
     ForestSideReel reel_;
     ForestHistory history_;
     ForestPreludes preludes_;
+    ForestBetting betting_;
     int lampRunStep_ = 0;
     bool hasResult_ = false;
     SLWHResult lastResult_;
