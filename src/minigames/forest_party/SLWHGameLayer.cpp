@@ -130,10 +130,7 @@ void SLWHGameLayer::build() {
     history_.build(*this);
     historyBox_ = history_.box();
 
-    banner_ = ScreenArt::sprite("slwh_congratulation.png");
-    banner_->setScale(0);
-    banner_->setPosition(w / 2, 400);
-    addChild(banner_, 5);
+    show_.build(*this);
 
     eng::Sprite* wait = ScreenArt::sprite("slwhTipPanelBg.png");
     wait->setAnchorPoint(eng::Vec2(1, 0.5f));
@@ -472,13 +469,8 @@ void SLWHGameLayer::clearRound() {
     menu_->setEnabled(true);
     backBtn_->setEnabled(true);
     preludes_.dropIcon();
-    if (sideMarker_) {
-        sideMarker_->removeFromParent();
-        sideMarker_ = nullptr;
-    }
     wheel_.clear(kHighlightTag);
-    banner_->stopAllActions();
-    banner_->setScale(0);
+    show_.clear();
     unschedule(kPreludeKey);
     for (auto show :
          {&SLWHGameLayer::runCircle, &SLWHGameLayer::setCaiDengRandomValue, &SLWHGameLayer::showCaiDengFinalValue}) {
@@ -773,212 +765,55 @@ void SLWHGameLayer::clearSDResultAnimA() {
     lampRunFigures_.clear();
 }
 
-void SLWHGameLayer::showCongratulation(eng::Node* node) {
-    const float w = getContentSize().width;
+void SLWHGameLayer::showCongratulation(eng::Node* node) { show_.congratulate(node); }
+
+// --- what the result show asks of the table ---------------------------------------------------------
+
+eng::Node& SLWHGameLayer::resultTable() { return *this; }
+
+const SLWHResult& SLWHGameLayer::shownResult() const { return lastResult_; }
+
+void SLWHGameLayer::onCongratulation(eng::Node* winner) {
     clearSDResultAnimA();
     effect("slwh_congratulation.mp3");
     grayLayer_->setVisible(true);
     menu_->setEnabled(false);
-    preludes_.releaseIcon(node);
+    preludes_.releaseIcon(winner);
     if (lastResult_.kind == SK_LampRun) {
         removeChildByTag(kLampRunIconTag);
         removeChildByTag(kCounterTag);
     }
-    setAnimalNormal(node);
-    burst("baozha.plist", eng::Vec2(w / 2, 350));
-    banner_->stopAllActions();
-    banner_->setPosition(w / 2, 400);
-    banner_->setScale(0);
-    if (sideMarker_) {
-        sideMarker_->removeFromParent();
-        sideMarker_ = nullptr;
-    }
-    const int side = lastResult_.side;
-    if (side >= 0 && side <= 2) {
-        sideMarker_ = ScreenArt::sprite(ForestSideReel::kWords[side]);
-        sideMarker_->setTag(side);
-        sideMarker_->setPosition(banner_->getContentSize().width / 2, 83);
-        sideMarker_->setScale(1.5f);
-        banner_->addChild(sideMarker_);
-    }
-    banner_->runAction(eng::Sequence::create(
-        eng::DelayTime::create(1.0f), eng::EaseBackOut::create(eng::ScaleTo::create(0.3f, 1)), call([this, w] {
-            effect("slwh_stars.mp3");
-            burst("point_con.plist", eng::Vec2(w / 2, 350));
-            burst("star_con.plist", eng::Vec2(w / 2, 350));
-        }),
-        eng::DelayTime::create(3.0f),
-        eng::Spawn::create(eng::EaseBackIn::create(eng::ScaleTo::create(0.5f, 0.5f)),
-                           eng::MoveTo::create(0.5f, eng::Vec2(w / 2, 580)), nullptr),
-        eng::DelayTime::create(0.5f), call([this] {
-            eng::Sprite* words = ScreenArt::sprite("congratulation_00001.png");
-            words->setPosition(banner_->getContentSize().width / 2, 190);
-            words->setScale(1.65f);
-            banner_->addChild(words);
-            words->runAction(ScreenArt::sequence(
-                {ScreenArt::once(ScreenArt::frames("congratulation_%05d.png", 1, 7, 0.1f)), ScreenArt::removeIt()}));
-        }),
-        eng::DelayTime::create(1.0f), call([this] { showResultAnimal(); }), nullptr));
+    setAnimalNormal(winner);
+    burst("baozha.plist", eng::Vec2(getContentSize().width / 2, 350));
 }
 
-AnimalSprite* SLWHGameLayer::resultFigure(int kind, int colour, bool withOdds) {
-    AnimalSprite* f = AnimalSprite::createWithType(static_cast<AnimalType>(kind));
-    if (!f) return nullptr;
-    f->setDiZhuo(static_cast<AnimalColor>(colour));
-    f->setAnimalColor(static_cast<AnimalColor>(colour));
-    addShowNode(f, 5);
-    burst("showAnimal.plist", eng::Vec2(f->getContentSize().width / 2, 0.3f * f->getContentSize().height));
-    if (withOdds && board_) {
-        eng::Label* odds = bigDigits(":" + std::to_string(board_->getBeiLvByTypeAndColor(
-                                               static_cast<AnimalType>(kind), static_cast<AnimalColor>(colour))));
-        odds->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
-        odds->setPosition(f->getContentSize().width / 2, -20);
-        f->addChild(odds, 1, kLabelTag);
-    }
-    return f;
+int SLWHGameLayer::oddsOf(int kind, int colour) const {
+    return board_ ? board_->getBeiLvByTypeAndColor(static_cast<AnimalType>(kind), static_cast<AnimalColor>(colour))
+                  : -1;
 }
 
-void SLWHGameLayer::showResultAnimal() {
-    // A newer result that does not run (one without entries) may have replaced the one this show
-    // was for: there is no figure to bring out.
-    if (lastResult_.entries.empty()) return;
-    effect("slwh_matchOver.mp3");
-    const float w = getContentSize().width;
-    const SLWHResult& res = lastResult_;
-    const int kind = res.kind;
-    const SLWHResultEntry& first = res.entries.front();
-    auto side = [](AnimalSprite* f, const eng::Vec2& at) {
-        if (!f) return;
-        f->setPosition(at);
-        f->setScale(0);
-        f->runAction(eng::Sequence::create(eng::ScaleTo::create(0.1f, 1.2f), eng::DelayTime::create(5.0f),
-                                           eng::RemoveSelf::create(), nullptr));
-    };
-    AnimalSprite* main = nullptr;
-    float mainScale = 1;
-    float wait = 4;
-    if (kind == SK_LampRun) {
-        const int c = static_cast<int>(res.entries.size());
-        for (int i = 0; i < c; ++i) {
-            const SLWHResultEntry& e = res.entries[static_cast<size_t>(i)];
-            const float x =
-                i < 8 ? w / 2 + 140.0f * static_cast<float>(i) - 70.0f * static_cast<float>(std::min(c, 8)) + 70
-                      : w / 2 + 140.0f * static_cast<float>(i - 8) - (70.0f * static_cast<float>(c) - 560) + 70;
-            const float y = i < 8 ? (c > 8 ? 335.0f : 300.0f) : 205.0f;
-            side(resultFigure(e.animal, e.colour, true), eng::Vec2(x, y));
-        }
-        main = resultFigure(AT_LampRun, 3, false);
-        if (main) {
-            main->setPosition(w / 2, 430);
-            main->setScale(0);
-            eng::Label* count = bigDigits(std::to_string(c - 1));
-            count->setScale(1.5f);
-            count->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
-            count->setPosition(ScreenArt::middleOf(main));
-            main->addChild(count);
-        }
-        mainScale = 0.65f;
-        wait = 4.5f;
-        if (main) main->runAction(eng::ScaleTo::create(0.2f, 0.8f));
-    } else if (kind == SK_ThreeColours) {
-        main = resultFigure(first.animal + 8, first.colour, false);
-        if (main) main->setPosition(w / 2, 430);
-        for (int k = 0; k < 3; ++k)
-            side(resultFigure(first.animal, k, true),
-                 eng::Vec2(w / 2 + 140.0f * static_cast<float>(k) - 210 + 70, 300));
-    } else if (kind == SK_FourAnimals) {
-        main = resultFigure(AT_FourAnimals, first.colour, false);
-        if (main) main->setPosition(w / 2, 430);
-        for (int k = 0; k < 4; ++k)
-            side(resultFigure(k, first.colour, true),
-                 eng::Vec2(w / 2 + 140.0f * static_cast<float>(k) - 280 + 70, 300));
-    } else {
-        main = resultFigure(first.animal, first.colour, true);
-        if (main) main->setPosition(w / 2, kind == SK_None ? 400.0f : 270.0f);
-        if (kind == SK_Lightning || kind == SK_Jackpot) {
-            eng::Sprite* badge = ScreenArt::sprite(kind == SK_Lightning ? "slwh_shandianIcon.png"
-                                                                        : "slwh_caijinIcon.png");
-            badge->setPosition(w / 2, 430);
-            badge->setScale(1.2f);
-            eng::Label* value = bigDigits(kind == SK_Lightning ? ":2" : std::to_string(res.jackpot));
-            value->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
-            value->setPosition(badge->getContentSize().width / 2, -25);
-            badge->addChild(value, 1, kLabelTag);
-            addChild(badge, 5, kBadgeTag);
-        }
-    }
-    if (!main) return;
-    if (kind != SK_LampRun) main->setScale(1.2f);
-    main->runAction(eng::Sequence::create(eng::DelayTime::create(wait), call([this, main] { rstAnimStartMove(main); }),
-                                          eng::Spawn::create(eng::MoveTo::create(0.5f, eng::Vec2(56.5f, 340)),
-                                                             eng::ScaleTo::create(0.5f, mainScale), nullptr),
-                                          call([this, main] { onResultAnimalMoveEnd(main); }), nullptr));
+void SLWHGameLayer::toHistory(AnimalSprite* figure) { addKJRecord(figure); }
+
+eng::Node* SLWHGameLayer::historyBox() { return historyBox_; }
+
+AnimalSprite* SLWHGameLayer::newestRecord() {
+    return history_.records().empty() ? nullptr : history_.records().front();
 }
 
-void SLWHGameLayer::rstAnimStartMove(eng::Node* node) {
-    auto* figure = dynamic_cast<AnimalSprite*>(node);
-    if (!figure) return;
-    const eng::Vec2 world = figure->getParent() ? figure->getParent()->convertToWorldSpace(figure->getPosition())
-                                                : eng::Vec2();
-    eng::RefPtr<AnimalSprite> keep(figure);
-
-    figure->removeFromParentAndCleanup(false);
-    figure->removeChildByTag(kLabelTag);
-    addKJRecord(figure);
-    figure->setPosition(historyBox_->convertToNodeSpace(world));
-    if (sideMarker_) {
-        const eng::Vec2 markerWorld = banner_->convertToWorldSpace(sideMarker_->getPosition());
-        eng::RefPtr<eng::Sprite> marker(sideMarker_);
-        sideMarker_->removeFromParentAndCleanup(false);
-        historyBox_->addChild(sideMarker_, 3);
-        sideMarker_->setScale(0.75f);
-        sideMarker_->setPosition(historyBox_->convertToNodeSpace(markerWorld));
+void SLWHGameLayer::markLampRun() {
+    for (const SLWHResultEntry& e : lastResult_.entries) {
+        if (AnimalSprite* f = wheel_.ringFigure(e.figure)) f->setDiZhuo(AnimalColor(100));
     }
 }
 
-void SLWHGameLayer::onResultAnimalMoveEnd(eng::Node* node) {
-    if (!node) return;
-    const int kind = lastResult_.kind;
-    if (sideMarker_) {
-        const float x = 56.5f + 0.38f * node->getContentSize().width * node->getScaleX();
-        const float y = 340.0f - node->getScale() * (node->getContentSize().height * node->getAnchorPoint().y - 15) -
-                        (kind == SK_LampRun ? 5.0f : 0.0f);
-        sideMarker_->runAction(
-            eng::Sequence::create(eng::DelayTime::create(1.0f), eng::MoveTo::create(0.3f, eng::Vec2(x, y)),
-                                  eng::DelayTime::create(0.2f), call([this] { removeResultZHX(); }), nullptr));
-    }
-    if (kind == SK_Lightning || kind == SK_Jackpot) {
-        if (eng::Node* badge = getChildByTag(kBadgeTag)) {
-            badge->removeChildByTag(kLabelTag);
-            const eng::Vec2 world = convertToWorldSpace(badge->getPosition());
-            eng::RefPtr<eng::Node> keep(badge);
-            badge->removeFromParentAndCleanup(false);
-            node->addChild(badge, 3);
-            badge->setPosition(node->convertToNodeSpace(world));
-            badge->runAction(eng::Spawn::create(eng::MoveTo::create(0.2f, eng::Vec2(20, 60)),
-                                                eng::ScaleTo::create(0.2f, 0.5f), nullptr));
-        }
-    }
-    if (kind == SK_LampRun) {
-        for (const SLWHResultEntry& e : lastResult_.entries) {
-            if (AnimalSprite* f = wheel_.ringFigure(e.figure)) f->setDiZhuo(AnimalColor(100));
-        }
-    }
-}
-
-void SLWHGameLayer::removeResultZHX() {
-    if (!sideMarker_) return;
-    if (!history_.records().empty())
-        history_.records().front()->showZhuangHeXian(static_cast<ZHUANGHEXIAN>(sideMarker_->getTag()));
-    sideMarker_->removeFromParent();
-    sideMarker_ = nullptr;
+void SLWHGameLayer::onShowEnd() {
     const bool shown = seats_.showSettlement(lastResult_, getContentSize().width);
     if (shown) {
         hideSeatsBtn_->setEnabled(false);
         scheduleOnce([this](float dt) { hideJieSuanAnim(dt); }, 7.0f, "hideJieSuanAnim");
         historyBox_->setLocalZOrder(4);
     } else {
-        banner_->setScale(0);
+        show_.hideBanner();
         grayLayer_->setVisible(false);
         menu_->setEnabled(true);
     }
@@ -997,7 +832,7 @@ void SLWHGameLayer::restoreResultShow() {
     hideSeatsBtn_->setEnabled(true);
     historyBox_->setLocalZOrder(7);
     seats_.afterSettlement(getContentSize().width);
-    banner_->setScale(0);
+    show_.hideBanner();
 }
 
 void SLWHGameLayer::setCaiDengRandomValue(float) {

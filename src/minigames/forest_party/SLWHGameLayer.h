@@ -22,6 +22,7 @@
 #include "minigames/forest_party/ForestBetting.h"
 #include "minigames/forest_party/ForestHistory.h"
 #include "minigames/forest_party/ForestPreludes.h"
+#include "minigames/forest_party/ForestResultShow.h"
 #include "minigames/forest_party/ForestSeats.h"
 #include "minigames/forest_party/ForestSideReel.h"
 #include "minigames/forest_party/ForestWheel.h"
@@ -55,17 +56,19 @@ using betting::PlayerFrame;
 class SLWHGameLayer : public betting::GameLayer,
                       private ForestWheelHost,
                       private ForestSeatsHost,
-                      private ForestPreludesHost {
+                      private ForestPreludesHost,
+                      private ForestResultShowHost {
 public:
-    SLWHGameLayer() : betting::GameLayer(betting::forestParty()), wheel_(*this), seats_(*this), preludes_(*this) {}
+    SLWHGameLayer()
+        : betting::GameLayer(betting::forestParty()), wheel_(*this), seats_(*this), preludes_(*this), show_(*this) {}
 
     // Tags: the lamp-run counter and icon, the bonus board's bobbing, a result figure's label, the
     // result badge, the highlight and run actions of the figures, the leave confirmation.
     static constexpr int kCounterTag = 881;
     static constexpr int kLampRunIconTag = 882;
     static constexpr int kBobTag = ForestPreludes::kBobTag;
-    static constexpr int kLabelTag = 884;
-    static constexpr int kBadgeTag = 885;
+    static constexpr int kLabelTag = ForestResultShow::kLabelTag;
+    static constexpr int kBadgeTag = ForestResultShow::kBadgeTag;
     static constexpr int kHighlightTag = 886;
     static constexpr int kRunTag = ForestWheel::kRunTag;
     static constexpr int kLeaveConfirmTag = 881;
@@ -97,10 +100,6 @@ public:
     void runCircle(float dt);
     void onRunEnd();
     void showCongratulation(eng::Node* node);
-    void showResultAnimal();
-    void rstAnimStartMove(eng::Node* node);
-    void onResultAnimalMoveEnd(eng::Node* node);
-    void removeResultZHX();
     void setAnimalBeSelected(eng::Node* node);
     void setAnimalNormal(eng::Node* node);
     void setCaiDengRandomValue(float dt);
@@ -120,7 +119,7 @@ public:
     eng::Label* getCountdownLabel() const { return countdownLabel_; }
     eng::Label* getBonusLabel() const { return bonusLabel_; }
     eng::Node* getHistoryBox() const { return historyBox_; }
-    eng::Sprite* getBanner() const { return banner_; }
+    eng::Sprite* getBanner() const { return show_.banner(); }
     eng::Node* getSpecialIcon() const { return preludes_.icon(); }
     eng::Sprite* getSpecialOverlay() const { return specialOverlay_; }
     eng::MenuItemSprite* getHideSeatsBtn() const { return hideSeatsBtn_; }
@@ -158,8 +157,6 @@ private:
 
     // The special kind's prelude 3.5 s after its result, and the spin 5 s after that.
     void prelude(int kind);
-    AnimalSprite* resultFigure(int kind, int colour, bool withOdds);
-    void burst(const char* plist, const eng::Vec2& at);
     void highlight(eng::Node* node, float wait, eng::FiniteTimeAction* after);
     void walkWinners(const SLWHResultEntry& winner, bool byColour);
     void playResultAnimalEffect(eng::Node* node);
@@ -181,6 +178,17 @@ private:
     void dimTable() override;
     void addShowNode(eng::Node* node, int z) override;
     eng::Sprite* bonusBoard() override;
+    // --- ForestResultShowHost -------------------------------------------------------------------------
+    eng::Node& resultTable() override;
+    const SLWHResult& shownResult() const override;
+    void onCongratulation(eng::Node* winner) override;
+    void burst(const char* plist, const eng::Vec2& at) override;
+    int oddsOf(int kind, int colour) const override;
+    void toHistory(AnimalSprite* figure) override;
+    eng::Node* historyBox() override;
+    AnimalSprite* newestRecord() override;
+    void markLampRun() override;
+    void onShowEnd() override;
 
     // --- the table frame's hooks ------------------------------------------------------------------
     PlayerFrame* makeFrame(int seat) override;
@@ -202,6 +210,7 @@ private:
     ForestHistory history_;
     ForestPreludes preludes_;
     ForestBetting betting_;
+    ForestResultShow show_;
     int lampRunStep_ = 0;
     bool hasResult_ = false;
     SLWHResult lastResult_;
@@ -217,9 +226,7 @@ private:
     eng::MenuItemSprite* hideSeatsBtn_ = nullptr;
     SLWHXiaZhuPanel* board_ = nullptr;
     eng::Node* historyBox_ = nullptr;
-    eng::Sprite* banner_ = nullptr;
     eng::Node* chatBar_ = nullptr;
-    eng::Sprite* sideMarker_ = nullptr;
 
     eng::RefPtr<eng::EventListenerTouchAllAtOnce> tableListener_;
     eng::RefPtr<eng::EventListenerTouchOneByOne> historyListener_;
