@@ -43,12 +43,6 @@ constexpr const char* kPreludeKey = "slwhPrelude";
 constexpr uint32_t kGoldShort = 9113;
 constexpr uint32_t kRoomUnusable = 9114;
 constexpr float kLayoutHeight = 720;
-const char* const kAnimalNames[4] = {"rabbit", "monkey", "panda", "lion"};
-const char* const kColourLetters[3] = {"r", "g", "y"};
-
-eng::CallFunc* call(std::function<void()> f) { return eng::CallFunc::create(std::move(f)); }
-
-eng::Label* bigDigits(const std::string& text) { return ScreenArt::digits("goldNumInSL.png", 27, 47, text); }
 
 bool validIndex(int i) { return i >= 0 && i < kRingSize; }
 
@@ -221,7 +215,7 @@ eng::Vec2 SLWHGameLayer::ringCentre() const { return wheel_.ringCentre(); }
 
 eng::Node& SLWHGameLayer::wheelTable() { return *this; }
 void SLWHGameLayer::onSpinEnd() { onRunEnd(); }
-void SLWHGameLayer::onRingSettles() { playModelEffect(); }
+void SLWHGameLayer::onRingSettles() { run_.playModelEffect(); }
 void SLWHGameLayer::onPointerStops() { stopBoundBoardMove(); }
 
 // --- life cycle -------------------------------------------------------------------------------------
@@ -395,7 +389,7 @@ void SLWHGameLayer::onEnterReply(const NetCmd_SLWHEnterReply& reply) {
         board_->getEarBtn()->setEnabled(false);
         board_->setPanelUp(false);
     }
-    lampRunStep_ = 0;
+    run_.reset();
     board_->initBeiLv(reply.odds.data());
     clearKJRecord();
     history_.fill(reply.history);
@@ -456,7 +450,7 @@ void SLWHGameLayer::onBettingBegins(const NetCmd_SLWHRoundState& state, const SL
     beginBettingRound();
     enableOwnButtons(true);
     scheduleBets(true);
-    lampRunStep_ = 0;
+    run_.reset();
     if (status == kGoldShort) {
         tipGoldNoEnough();
     }
@@ -472,10 +466,7 @@ void SLWHGameLayer::clearRound() {
     wheel_.clear(kHighlightTag);
     show_.clear();
     unschedule(kPreludeKey);
-    for (auto show :
-         {&SLWHGameLayer::runCircle, &SLWHGameLayer::setCaiDengRandomValue, &SLWHGameLayer::showCaiDengFinalValue}) {
-        unschedule(show);
-    }
+    run_.stopTimers();
     removeChildByTag(kBadgeTag);
     seats_.lower();
     bonusBoard_->stopAllActions();
@@ -510,7 +501,7 @@ void SLWHGameLayer::onResult(const NetCmd_SLWHRoundState& state, const SLWHResul
     UICtr::stopBackgroundMusic();
     startCountdown(state.remainMs);
     countdownLabel_->setVisible(false);
-    lampRunStep_ = 0;
+    run_.reset();
 
     // Kinds 0, 1 and 4 need exactly one result, or the push stops here; every other kind ends the
     // round below. A show runs only with results whose figures and arrows lie in the ring.
@@ -525,7 +516,7 @@ void SLWHGameLayer::onResult(const NetCmd_SLWHRoundState& state, const SLWHResul
         eng::log("forest party: a result without results in the ring runs no show");
     } else if (kind == SK_None) {
         runZHXAnimate(result.side, 0);
-        runCircle(0);
+        run_.spinNext();
     } else if (knownKind) {
         prelude(kind);
         runZHXAnimate(result.side, 8);
@@ -547,7 +538,7 @@ void SLWHGameLayer::prelude(int kind) {
     effect("slwh_bp_pdt.mp3");
     const int colour = lastResult_.entries.empty() ? 0 : lastResult_.entries[0].colour;
     scheduleOnce([this, kind, colour](float) { preludes_.show(kind, colour); }, 3.5f, kPreludeKey);
-    scheduleOnce(&SLWHGameLayer::runCircle, 8.5f);
+    run_.scheduleNext(8.5f);
 }
 
 // --- the side-result reel ---------------------------------------------------------------------------
@@ -572,198 +563,46 @@ eng::Sprite* SLWHGameLayer::bonusBoard() { return bonusBoard_; }
 
 void SLWHGameLayer::burst(const char* plist, const eng::Vec2& at) { preludes_.burst(plist, at); }
 
-// --- the spin -----------------------------------------------------------------------------------------
+// --- the run ----------------------------------------------------------------------------------------
 
-void SLWHGameLayer::runCircle(float) {
-    const SLWHResult& res = lastResult_;
-    const int kind = res.kind;
-    const int c = static_cast<int>(res.entries.size());
-    if (lampRunStep_ >= c) return;
-    const float w = getContentSize().width;
-    if (preludes_.icon()) preludes_.icon()->setLocalZOrder(3);
-    grayLayer_->setVisible(false);
-    menu_->setEnabled(true);
-    bonusBoard_->setLocalZOrder(3);
-    UICtr* ctr = UICtr::shareUICtr();
-    const std::string dir = eng::FileUtils::getInstance()->getWritablePath();
-    if (kind == SK_None) {
-        ctr->playBackgroundMusic((dir + "slwh_rotate_Loop.mp3").c_str(), true);
-    } else if (kind >= SK_Lightning && kind <= SK_FourAnimals) {
-        ctr->playBackgroundMusic((dir + "slwh_bp_bg_s14.mp3").c_str(), true);
-    } else if (kind == SK_Jackpot) {
-        ctr->playBackgroundMusic((dir + "slwh_bp_bg_s32.mp3").c_str(), true);
-    } else if (kind == SK_LampRun && lampRunStep_ == 0) {
-        if (AnimalSprite* icon = AnimalSprite::createWithType(AT_LampRun)) {
-            icon->setPosition(w / 2, 350);
-            addChild(icon, 3, kLampRunIconTag);
-        }
-        eng::Label* counter = bigDigits("");
-        counter->setPosition(w / 2, 350);
-        counter->setScale(1.5f);
-        counter->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
-        addChild(counter, 3, kCounterTag);
-        schedule(&SLWHGameLayer::setCaiDengRandomValue, 0.5f);
-        scheduleOnce(&SLWHGameLayer::showCaiDengFinalValue, 15.0f);
-        ctr->playBackgroundMusic((dir + "slwh_bp_bg_s32.mp3").c_str(), true);
-    }
+void SLWHGameLayer::runCircle(float) { run_.spinNext(); }
 
-    const SLWHResultEntry& entry = res.entries[static_cast<size_t>(lampRunStep_)];
-    ++lampRunStep_;
-    ForestWheel::Spin spin;
-    spin.figure = entry.figure;
-    spin.arrow = entry.arrow;
-    spin.lightsStart = !(kind == SK_LampRun && lampRunStep_ > 1);
-    spin.lightStep = kind == SK_None ? 0.6f : 0.5f;
-    spin.lampsRun = kind == SK_ThreeColours || (kind == SK_LampRun && lampRunStep_ == 1);
-    spin.settleVoice = kind == SK_ThreeColours || kind == SK_FourAnimals;
-    spin.pointerStopCall = kind == SK_Jackpot;
-    wheel_.spin(spin);
-}
+void SLWHGameLayer::onRunEnd() { run_.onSpinEnd(); }
 
 void SLWHGameLayer::stopBoundBoardMove() {
     bonusBoard_->stopActionByTag(ForestPreludes::kBobTag);
     bonusBoard_->setPosition(0, 682);
 }
 
-void SLWHGameLayer::setAnimalBeSelected(eng::Node* node) {
-    if (auto* f = dynamic_cast<AnimalSprite*>(node)) f->showFace(AnimalSprite::FaceHappy, -1);
+void SLWHGameLayer::setAnimalBeSelected(eng::Node* node) { ForestRun::setAnimalBeSelected(node); }
+
+void SLWHGameLayer::setAnimalNormal(eng::Node* node) { ForestRun::setAnimalNormal(node); }
+
+eng::Node& SLWHGameLayer::runTable() { return *this; }
+
+const SLWHResult& SLWHGameLayer::runResult() const { return lastResult_; }
+
+ForestWheel& SLWHGameLayer::runWheel() { return wheel_; }
+
+eng::Node* SLWHGameLayer::preludeIcon() { return preludes_.icon(); }
+
+void SLWHGameLayer::onSpinStarts() {
+    if (preludes_.icon()) preludes_.icon()->setLocalZOrder(3);
+    grayLayer_->setVisible(false);
+    menu_->setEnabled(true);
+    bonusBoard_->setLocalZOrder(3);
 }
 
-void SLWHGameLayer::setAnimalNormal(eng::Node* node) {
-    if (auto* f = dynamic_cast<AnimalSprite*>(node)) {
-        f->showFace(AnimalSprite::FaceNormal, -1);
-        f->setScale(1);
-    }
-}
+void SLWHGameLayer::showWinner(eng::Node* winner) { showCongratulation(winner); }
 
-void SLWHGameLayer::highlight(eng::Node* node, float wait, eng::FiniteTimeAction* after) {
-    eng::ActionInterval* s = ScreenArt::sequence(
-        {wait > 0 ? eng::DelayTime::create(wait) : nullptr, call([this, node] { setAnimalBeSelected(node); }),
-         eng::ScaleTo::create(0.2f, 1.3f), call([this, node] { playResultAnimalEffect(node); }),
-         eng::DelayTime::create(0.5f), eng::ScaleTo::create(0.2f, 1), call([this, node] { setAnimalNormal(node); }),
-         after});
-    s->setTag(kHighlightTag);
-    node->runAction(s);
-}
-
-void SLWHGameLayer::walkWinners(const SLWHResultEntry& winner, bool byColour) {
-    AnimalSprite* w = wheel_.ringFigure(wheel_.currentFigure());
-    if (!w) return;
-    int n = 1;
-    for (int j = 1; j < kRingSize; ++j) {
-        AnimalSprite* other = wheel_.ringFigure((wheel_.currentFigure() + j) % kRingSize);
-        const AnimalColor arrowColour = wheel_.arrowColourOf((winner.arrow + j) % kRingSize);
-        const bool matches = byColour ? (arrowColour == winner.colour && other->getType() >= AT_Rabbit &&
-                                         other->getType() <= AT_Lion)
-                                      : other->getType() == w->getType();
-        if (!matches) continue;
-        other->setDiZhuo(arrowColour);
-        other->setAnimalColor(arrowColour);
-        n = n == 1 ? 2 : n + 1;
-        highlight(other, static_cast<float>(n), nullptr);
-    }
-    w->setDiZhuo(static_cast<AnimalColor>(winner.colour));
-    w->setAnimalColor(static_cast<AnimalColor>(winner.colour));
-    highlight(w, 1.0f,
-              eng::Sequence::create(eng::DelayTime::create(static_cast<float>(n)),
-                                    call([this, w] { showCongratulation(w); }), nullptr));
-}
-
-void SLWHGameLayer::onRunEnd() {
-    const SLWHResult& res = lastResult_;
-    const int kind = res.kind;
-    const int c = static_cast<int>(res.entries.size());
-    wheel_.stopCentre();
-    // A newer result that does not run replaced this spin's before it ended (its steps start again
-    // at 0): nothing of this spin is left to show.
-    if (lampRunStep_ < 1 || lampRunStep_ > c) return;
-    if (!(kind == SK_LampRun && lampRunStep_ != c)) UICtr::stopBackgroundMusic();
-    const SLWHResultEntry& first = res.entries.front();
-    AnimalSprite* w = wheel_.ringFigure(wheel_.currentFigure());
-    const eng::Vec2 centre = ringCentre();
-    int colourRun = first.colour;
-    if (kind == SK_ThreeColours) {
-        walkWinners(first, false);
-    } else if (kind == SK_FourAnimals) {
-        walkWinners(first, true);
-    } else if (kind == SK_LampRun) {
-        const SLWHResultEntry& e = res.entries[static_cast<size_t>(lampRunStep_ - 1)];
-        colourRun = e.colour;
-        if (AnimalSprite* figure = wheel_.ringFigure(e.figure)) {
-            figure->setDiZhuo(static_cast<AnimalColor>(e.colour));
-            figure->setAnimalColor(static_cast<AnimalColor>(e.colour));
-            eng::ActionInterval* s = eng::Sequence::create(
-                eng::DelayTime::create(1.0f), call([this, figure] { playResultAnimalEffect(figure); }),
-                call([this, figure] { setAnimalBeSelected(figure); }), call([this] {
-                    // The figure of this result joins those collected at the sides (unless a newer
-                    // result replaced it meanwhile).
-                    if (lampRunStep_ < 1 || static_cast<size_t>(lampRunStep_) > lastResult_.entries.size()) return;
-                    const SLWHResultEntry& cur = lastResult_.entries[static_cast<size_t>(lampRunStep_ - 1)];
-                    AnimalSprite* collected = AnimalSprite::createWithType(static_cast<AnimalType>(cur.animal));
-                    if (!collected) return;
-                    collected->setDiZhuo(static_cast<AnimalColor>(cur.colour));
-                    const float half = getContentSize().width / 2;
-                    const int step = lampRunStep_;
-                    collected->setPosition(step <= 5
-                                               ? eng::Vec2(half + 325, 635.0f - 85.0f * static_cast<float>(step))
-                                               : eng::Vec2(half - 325, 1060.0f - 85.0f * static_cast<float>(step)));
-                    addChild(collected, 3);
-                    lampRunFigures_.pushBack(collected);
-                }),
-                eng::ScaleTo::create(0.2f, 1.3f), call([this, figure] { playAnimalWinEffect(figure); }),
-                eng::DelayTime::create(2.0f), eng::ScaleTo::create(0.2f, 1),
-                call([this, figure] { setAnimalNormal(figure); }), nullptr);
-            s->setTag(kHighlightTag);
-            figure->runAction(s);
-        }
-        if (preludes_.icon()) {
-            if (auto* counter = getChildByTag<eng::Label*>(kCounterTag))
-                counter->setString(std::to_string(c - lampRunStep_));
-            if (lampRunStep_ == c) {
-                eng::Node* icon = preludes_.icon();
-                icon->runAction(eng::Sequence::create(eng::DelayTime::create(3.0f), eng::ScaleTo::create(0.2f, 0),
-                                                      call([this, icon] { showCongratulation(icon); }), nullptr));
-            } else {
-                scheduleOnce(&SLWHGameLayer::runCircle, 3.0f);
-            }
-        } else if (lampRunStep_ != c) {
-            scheduleOnce(&SLWHGameLayer::runCircle, 3.0f);
-        } else {
-            showCongratulation(nullptr);
-        }
-    } else if (w) {
-        wheel_.dish()->stopAllActions();
-        wheel_.dish()->runAction(eng::Sequence::create(eng::DelayTime::create(0.3f), eng::ScaleTo::create(2.0f, 1.5f),
-                                                       eng::DelayTime::create(2.0f), eng::ScaleTo::create(2.0f, 1.0f),
-                                                       nullptr));
-        w->showFace(AnimalSprite::FaceHappy, -1);
-        w->setAnimalColor(static_cast<AnimalColor>(first.colour));
-        const eng::Vec2 place = w->getPosition();
-        eng::ActionInterval* s =
-            eng::Sequence::create(call([this, w] { playResultAnimalEffect(w); }), eng::ScaleTo::create(0.2f, 1.3f),
-                                  eng::DelayTime::create(0.7f), eng::MoveTo::create(2.0f, centre),
-                                  call([this, w] { playAnimalWinEffect(w); }), eng::DelayTime::create(2.0f),
-                                  call([this, w] { showCongratulation(w); }), eng::MoveTo::create(2.0f, place),
-                                  eng::DelayTime::create(1.0f), nullptr);
-        s->setTag(kHighlightTag);
-        w->runAction(s);
-        if (kind == SK_Jackpot) {
-            unschedule("setBonusRandomValue");
-            bonusLabel_->setString(std::to_string(res.jackpot));
-        }
-    }
-    wheel_.lightsTake(colourRun, kind == SK_None, lastResult_.kind == SK_ThreeColours);
-    if (kind == SK_None || kind == SK_Lightning || kind == SK_FourAnimals || kind == SK_LampRun) {
-        wheel_.showLamps(static_cast<AnimalColor>(first.colour));
-    }
+void SLWHGameLayer::onJackpotShown(int jackpot) {
+    unschedule("setBonusRandomValue");
+    bonusLabel_->setString(std::to_string(jackpot));
 }
 
 // --- the congratulation and the result display --------------------------------------------------------
 
-void SLWHGameLayer::clearSDResultAnimA() {
-    for (AnimalSprite* f : lampRunFigures_) f->removeFromParent();
-    lampRunFigures_.clear();
-}
+void SLWHGameLayer::clearSDResultAnimA() { run_.clearCollected(); }
 
 void SLWHGameLayer::showCongratulation(eng::Node* node) { show_.congratulate(node); }
 
@@ -833,51 +672,6 @@ void SLWHGameLayer::restoreResultShow() {
     historyBox_->setLocalZOrder(7);
     seats_.afterSettlement(getContentSize().width);
     show_.hideBanner();
-}
-
-void SLWHGameLayer::setCaiDengRandomValue(float) {
-    auto* counter = getChildByTag<eng::Label*>(kCounterTag);
-    if (lastResult_.kind != SK_LampRun || !preludes_.icon() || !counter) {
-        unschedule(&SLWHGameLayer::setCaiDengRandomValue);
-        return;
-    }
-    counter->setString(std::to_string(1 + ScreenArt::rnd(9)));
-}
-
-void SLWHGameLayer::showCaiDengFinalValue(float) {
-    unschedule(&SLWHGameLayer::setCaiDengRandomValue);
-    auto* counter = getChildByTag<eng::Label*>(kCounterTag);
-    if (lastResult_.kind == SK_LampRun && preludes_.icon() && counter)
-        counter->setString(std::to_string(static_cast<int>(lastResult_.entries.size()) - lampRunStep_));
-}
-
-// --- sounds -------------------------------------------------------------------------------------------
-
-void SLWHGameLayer::playResultAnimalEffect(eng::Node* node) {
-    auto* f = dynamic_cast<AnimalSprite*>(node);
-    if (!f) return;
-    const int animal = plainAnimal(f->getType());
-    const int colour = f->getAnimalColor();
-    if (animal < 0 || colour < 0 || colour > 2) return;
-    effect((std::string("slwh_") + kColourLetters[colour] + "_" + kAnimalNames[animal] + ".mp3").c_str());
-}
-
-void SLWHGameLayer::playAnimalWinEffect(eng::Node* node) {
-    auto* f = dynamic_cast<AnimalSprite*>(node);
-    if (!f || f->getType() < AT_Rabbit || f->getType() > AT_Lion) return;
-    effect((std::string("slwh_") + kAnimalNames[f->getType()] + ".mp3").c_str());
-}
-
-void SLWHGameLayer::playModelEffect() {
-    if (lastResult_.entries.empty()) return;
-    const SLWHResultEntry& e = lastResult_.entries.front();
-    if (lastResult_.kind == SK_ThreeColours && e.animal <= 3) {
-        effect((std::string("slwh_gxz_") + kAnimalNames[e.animal] + ".mp3").c_str());
-    } else if (lastResult_.kind == SK_FourAnimals && e.colour <= 2) {
-        const char* const names[3] = {"slwh_gxz_color_red.mp3", "slwh_gxz_color_green.mp3",
-                                      "slwh_gxz_color_yellow.mp3"};
-        effect(names[e.colour]);
-    }
 }
 
 } // namespace slwh

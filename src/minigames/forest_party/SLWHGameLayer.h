@@ -23,6 +23,7 @@
 #include "minigames/forest_party/ForestHistory.h"
 #include "minigames/forest_party/ForestPreludes.h"
 #include "minigames/forest_party/ForestResultShow.h"
+#include "minigames/forest_party/ForestRun.h"
 #include "minigames/forest_party/ForestSeats.h"
 #include "minigames/forest_party/ForestSideReel.h"
 #include "minigames/forest_party/ForestWheel.h"
@@ -57,19 +58,25 @@ class SLWHGameLayer : public betting::GameLayer,
                       private ForestWheelHost,
                       private ForestSeatsHost,
                       private ForestPreludesHost,
-                      private ForestResultShowHost {
+                      private ForestResultShowHost,
+                      private ForestRunHost {
 public:
     SLWHGameLayer()
-        : betting::GameLayer(betting::forestParty()), wheel_(*this), seats_(*this), preludes_(*this), show_(*this) {}
+        : betting::GameLayer(betting::forestParty()),
+          wheel_(*this),
+          seats_(*this),
+          preludes_(*this),
+          show_(*this),
+          run_(*this) {}
 
     // Tags: the lamp-run counter and icon, the bonus board's bobbing, a result figure's label, the
     // result badge, the highlight and run actions of the figures, the leave confirmation.
-    static constexpr int kCounterTag = 881;
-    static constexpr int kLampRunIconTag = 882;
+    static constexpr int kCounterTag = ForestRun::kCounterTag;
+    static constexpr int kLampRunIconTag = ForestRun::kLampRunIconTag;
     static constexpr int kBobTag = ForestPreludes::kBobTag;
     static constexpr int kLabelTag = ForestResultShow::kLabelTag;
     static constexpr int kBadgeTag = ForestResultShow::kBadgeTag;
-    static constexpr int kHighlightTag = 886;
+    static constexpr int kHighlightTag = ForestRun::kHighlightTag;
     static constexpr int kRunTag = ForestWheel::kRunTag;
     static constexpr int kLeaveConfirmTag = 881;
     static constexpr float kHistoryClosedY = ForestHistory::kClosedY;
@@ -102,8 +109,6 @@ public:
     void showCongratulation(eng::Node* node);
     void setAnimalBeSelected(eng::Node* node);
     void setAnimalNormal(eng::Node* node);
-    void setCaiDengRandomValue(float dt);
-    void showCaiDengFinalValue(float dt);
     void stopBoundBoardMove();
     void clearSDResultAnimA();
 
@@ -112,7 +117,7 @@ public:
     const eng::Vector<ColorArrowSprite*>& getArrows() const { return wheel_.arrows(); }
     const eng::Vector<DengPaoSprite*>& getLamps() const { return wheel_.lamps(); }
     const eng::Vector<AnimalSprite*>& getHistory() const { return history_.records(); }
-    const eng::Vector<AnimalSprite*>& getLampRunFigures() const { return lampRunFigures_; }
+    const eng::Vector<AnimalSprite*>& getLampRunFigures() const { return run_.collected(); }
     eng::Sprite* getPointer() const { return wheel_.pointer(); }
     eng::Sprite* getDish() const { return wheel_.dish(); }
     eng::Vec2 ringCentre() const;
@@ -126,7 +131,7 @@ public:
     eng::Menu* getMenu() const { return menu_; }
     SLWHXiaZhuPanel* getBoard() const { return board_; }
     int getCurrentFigure() const { return wheel_.currentFigure(); }
-    int getLampRunStep() const { return lampRunStep_; }
+    int getLampRunStep() const { return run_.step(); }
     int getRevealStep() const { return wheel_.revealStep(); }
     bool getSeatsHidden() const { return seats_.hidden(); }
     void hideSeatsTouched();
@@ -157,11 +162,6 @@ private:
 
     // The special kind's prelude 3.5 s after its result, and the spin 5 s after that.
     void prelude(int kind);
-    void highlight(eng::Node* node, float wait, eng::FiniteTimeAction* after);
-    void walkWinners(const SLWHResultEntry& winner, bool byColour);
-    void playResultAnimalEffect(eng::Node* node);
-    void playAnimalWinEffect(eng::Node* node);
-    void playModelEffect();
 
     bool onTableTouches(const std::vector<eng::Touch*>& touches, bool began);
 
@@ -189,6 +189,14 @@ private:
     AnimalSprite* newestRecord() override;
     void markLampRun() override;
     void onShowEnd() override;
+    // --- ForestRunHost --------------------------------------------------------------------------------
+    eng::Node& runTable() override;
+    const SLWHResult& runResult() const override;
+    ForestWheel& runWheel() override;
+    eng::Node* preludeIcon() override;
+    void onSpinStarts() override;
+    void showWinner(eng::Node* winner) override;
+    void onJackpotShown(int jackpot) override;
 
     // --- the table frame's hooks ------------------------------------------------------------------
     PlayerFrame* makeFrame(int seat) override;
@@ -211,11 +219,9 @@ private:
     ForestPreludes preludes_;
     ForestBetting betting_;
     ForestResultShow show_;
-    int lampRunStep_ = 0;
+    ForestRun run_;
     bool hasResult_ = false;
     SLWHResult lastResult_;
-
-    eng::Vector<AnimalSprite*> lampRunFigures_;
 
     eng::Sprite* background_ = nullptr;
     eng::Sprite* specialOverlay_ = nullptr;
