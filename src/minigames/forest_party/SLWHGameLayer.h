@@ -52,8 +52,11 @@ class SLWHXiaZhuPanel;
 using betting::PlayerFrame;
 
 // The table frame of the three betting games (seats, the shared messages, the countdown, the bet
-// sending, leaving) is betting::GameLayer's; this class adds the forest party's dish, board, rounds
-// and shows.
+// sending, leaving) is betting::GameLayer's. This class builds the forest party's table, reads its
+// round messages and hands the round to its parts, each in its own file with a small interface of
+// what it needs of the table: the wheel (ForestWheel), the wheel run (ForestRun), the preludes
+// (ForestPreludes), the result show (ForestResultShow), the side board (ForestSideReel), the
+// history (ForestHistory), the seats (ForestSeats) and the bet board's side (ForestBetting).
 class SLWHGameLayer : public betting::GameLayer,
                       private ForestWheelHost,
                       private ForestSeatsHost,
