@@ -34,6 +34,7 @@
 #include "shell/DRBasePanelDelegate.h"
 #include "shell/LoadingCircleLayer.h"
 #include "shell/PlayerCardScreen.h"
+#include "shell/ReplyRoute.h"
 #include "shell/ScreenArt.h"
 #include "shell/Selectors.h"
 #include "shell/SettingsScreen.h"
@@ -198,28 +199,23 @@ bool GameLayer::onMessage(int id, MsgParam& param) {
 }
 
 bool GameLayer::onSharedMessage(int id, MsgParam& param, bool& consumed) {
+    // The shared replies of fixed ids; the balance passes on to later listeners.
+    using Route = ScreenRoute<GameLayer>;
+    static const Route kReplies[] = {
+        Route::reply<&GameLayer::onMoneyRefresh>(HallMsg::MoneyRefresh, Route::kPassOn),
+        Route::reply<&GameLayer::onGoodReviewReward, &GameLayer::refusesGoodReview>(HallMsg::GoodReviewReward),
+        Route::reply<&GameLayer::onChatReply, &GameLayer::refusesChat>(BettingMsg::Chat),
+        Route::reply<&GameLayer::onChatPush, &GameLayer::quietRefusal>(BettingMsg::ChatPush),
+    };
+    for (const Route& route : kReplies) {
+        if (route.id != id) continue;
+        consumed = route.dispatch(*this, param);
+        return true;
+    }
+
     const GameValues& g = *game_;
     consumed = true;
     const int status = static_cast<int>(param.status);
-    auto errorTip = [&] { TipPanel::showTPWithErrNo(status, nullptr, nullptr, TipPanelType_OK); };
-    if (id == HallMsg::MoneyRefresh) {
-        // Later listeners see the balance too.
-        consumed = false;
-        if (status != 0) {
-            errorTip();
-            return true;
-        }
-        NetCmd_MoneyRefresh money;
-        if (param.payloadLen <= 0 || !readMessage(param, money)) return true;
-        Player* me = Player::currentPlayer();
-        me->setGameGold(saturateToInt(money.gold));
-        me->setRechargeCom(saturateToInt(money.rechargeFen));
-        me->setDimondNum(saturateToInt(money.diamonds));
-        me->setUserType(VipLevel::fromRecharge(money.rechargeFen, me->getUserType()));
-        if (PlayerFrame* mine = myFrame()) mine->updateGolds(saturateToInt(money.gold));
-        if (roomStatus_ == kBetting) sendYaFenVec();
-        return true;
-    }
     if (id == g.ownBets) {
         onOwnBetsReply(param);
         return true;
@@ -234,23 +230,11 @@ bool GameLayer::onSharedMessage(int id, MsgParam& param, bool& consumed) {
         frame->updateGolds(saturateToInt(bets.gold));
         return true;
     }
-    const bool shared = id == g.leave || id == g.seatSits || id == g.seatLeaves || (g.countdown && id == g.countdown) ||
-                        id == HallMsg::GoodReviewReward || id == BettingMsg::Chat || id == BettingMsg::ChatPush;
+    // The game's own ids of the shared messages: their records take their sizes from the game.
+    const bool shared = id == g.leave || id == g.seatSits || id == g.seatLeaves || (g.countdown && id == g.countdown);
     if (!shared) return false;
-
-    if (id == BettingMsg::Chat && status == 9155) {
-        TipPanel::showTipPanel(UICtr::getMLWById(2004).c_str(), UICtr::shareUICtr(),
-                               callfuncO_selector(&UICtr::tipGoldNoEnough), TipPanelType_OKCancel);
-        return true;
-    }
-    if (id == HallMsg::GoodReviewReward && status == 9132) {
-        Player::currentPlayer()->setIsHaoPing(1);
-        TipPanel::showTipPanel("抱歉，您已领取过好评奖励！", nullptr, nullptr, TipPanelType_OK);
-        return true;
-    }
-    if (id == BettingMsg::ChatPush && status != 0) return true;
     if (status != 0) {
-        errorTip();
+        TipPanel::showTPWithErrNo(status, nullptr, nullptr, TipPanelType_OK);
         return true;
     }
     if (param.payloadLen <= 0) return true;
@@ -284,24 +268,50 @@ bool GameLayer::onSharedMessage(int id, MsgParam& param, bool& consumed) {
         BettingCountdown sync;
         if (!readMessage(param, sync, id)) return true;
         if (sync.status == roomStatus_) countdown_ = static_cast<int>(sync.milliseconds / 1000);
-    } else if (id == HallMsg::GoodReviewReward) {
-        NetCmd_GoodReviewRewardReply reward;
-        if (!readMessage(param, reward)) return true;
-        Player::currentPlayer()->setGameGold(saturateToInt(reward.goldAfter));
-        if (PlayerFrame* mine = myFrame()) mine->updateGolds(saturateToInt(reward.goldAfter));
-        Player::currentPlayer()->setIsHaoPing(1);
-    } else if (id == BettingMsg::Chat) {
-        NetCmd_BettingChatReply reply;
-        if (!readMessage(param, reply) || reply.kind != NetCmd_BettingChat::kKind) return true;
-        std::string text;
-        if (chatText(reply.length, reply.rest, text)) takeChatLine(myPos_, text);
-    } else if (id == BettingMsg::ChatPush) {
-        NetCmd_BettingChatPush push;
-        if (!readMessage(param, push) || !validSeat(push.seat)) return true;
-        std::string text;
-        if (chatText(push.length, push.rest, text)) takeChatLine(push.seat, text);
     }
     return true;
+}
+
+void GameLayer::onMoneyRefresh(const NetCmd_MoneyRefresh& money) {
+    Player* me = Player::currentPlayer();
+    me->setGameGold(saturateToInt(money.gold));
+    me->setRechargeCom(saturateToInt(money.rechargeFen));
+    me->setDimondNum(saturateToInt(money.diamonds));
+    me->setUserType(VipLevel::fromRecharge(money.rechargeFen, me->getUserType()));
+    if (PlayerFrame* mine = myFrame()) mine->updateGolds(saturateToInt(money.gold));
+    if (roomStatus_ == kBetting) sendYaFenVec();
+}
+
+bool GameLayer::refusesGoodReview(uint32_t status) {
+    if (status != 9132) return false;
+    Player::currentPlayer()->setIsHaoPing(1);
+    TipPanel::showTipPanel("抱歉，您已领取过好评奖励！", nullptr, nullptr, TipPanelType_OK);
+    return true;
+}
+
+void GameLayer::onGoodReviewReward(const NetCmd_GoodReviewRewardReply& reward) {
+    Player::currentPlayer()->setGameGold(saturateToInt(reward.goldAfter));
+    if (PlayerFrame* mine = myFrame()) mine->updateGolds(saturateToInt(reward.goldAfter));
+    Player::currentPlayer()->setIsHaoPing(1);
+}
+
+bool GameLayer::refusesChat(uint32_t status) {
+    if (status != 9155) return false;
+    TipPanel::showTipPanel(UICtr::getMLWById(2004).c_str(), UICtr::shareUICtr(),
+                           callfuncO_selector(&UICtr::tipGoldNoEnough), TipPanelType_OKCancel);
+    return true;
+}
+
+void GameLayer::onChatReply(const NetCmd_BettingChatReply& reply) {
+    if (reply.kind != NetCmd_BettingChat::kKind) return;
+    std::string text;
+    if (chatText(reply.length, reply.rest, text)) takeChatLine(myPos_, text);
+}
+
+void GameLayer::onChatPush(const NetCmd_BettingChatPush& push) {
+    if (!validSeat(push.seat)) return;
+    std::string text;
+    if (chatText(push.length, push.rest, text)) takeChatLine(push.seat, text);
 }
 
 void GameLayer::onOwnBetsReply(MsgParam& param) {

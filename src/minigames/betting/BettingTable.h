@@ -43,6 +43,10 @@ class RichText;
 } // namespace eng
 
 struct MsgParam;
+struct NetCmd_BettingChatPush;
+struct NetCmd_BettingChatReply;
+struct NetCmd_GoodReviewRewardReply;
+struct NetCmd_MoneyRefresh;
 class Player;
 
 namespace betting {
@@ -169,6 +173,16 @@ protected:
 
 private:
     bool onSharedMessage(int id, MsgParam& param, bool& consumed);
+    void onMoneyRefresh(const NetCmd_MoneyRefresh& money);
+    // 9132: the reward was claimed before.
+    bool refusesGoodReview(uint32_t status);
+    void onGoodReviewReward(const NetCmd_GoodReviewRewardReply& reward);
+    // 9155: the chat costs more gold than the player has.
+    bool refusesChat(uint32_t status);
+    void onChatReply(const NetCmd_BettingChatReply& reply);
+    // Refused pushes are the server's business.
+    bool quietRefusal(uint32_t) { return true; }
+    void onChatPush(const NetCmd_BettingChatPush& push);
     void onOwnBetsReply(MsgParam& param);
     void onTouchEnded(eng::Touch* touch);
     void addListeners();

@@ -1,11 +1,13 @@
 #include "minigames/betting/ChooseRoomPanel.h"
 
+#include "data/ItemConfig.h"
 #include "data/MiniGameRoomCfg.h"
 #include "data/Player.h"
 #include "data/SCConfig.h"
 #include "data/Saturate.h"
 #include "data/VipLevel.h"
 #include "engine/events/EventDispatcher.h"
+#include "engine/graphics/Label.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/menu/Menu.h"
 #include "engine/services/FileUtils.h"
@@ -50,6 +52,71 @@ void RoomSprite::addTicketIcon(const eng::Vec2& at, float rotation) {
     ticket->setRotation(rotation);
     addChild(ticket);
     ticket_ = ticket;
+}
+
+eng::Node* RoomSprite::iconPicture(const char* icon, const eng::Size& size, const eng::Vec2& at, float scale) {
+    eng::Node* picture = eng::Node::create();
+    picture->setContentSize(size);
+    eng::Sprite* s = ScreenArt::sprite(icon);
+    s->setAnchorPoint(eng::Vec2(0, 0));
+    if (scale != 1) s->setScale(scale);
+    s->setPosition(at);
+    picture->addChild(s);
+    return picture;
+}
+
+bool RoomSprite::initFrame(const GameValues& game, int roomType, eng::Node* normal, eng::Node* selected) {
+    const BettingRoomCfg* room = game.room(roomType);
+    if (roomType < 1 || roomType > 4 || !room) return false;
+    if (!initWithNormalSprite(normal, selected, nullptr, nullptr)) return false;
+    game_ = &game;
+    room_ = room;
+    roomType_ = roomType;
+    return true;
+}
+
+eng::Label* RoomSprite::addBonusLabel(eng::Node* parent, float fontSize, const eng::Vec2& at) {
+    const std::string text = UICtr::getMLWById(3008) + "X " + std::to_string(room_ ? room_->BonusRate : 0);
+    eng::Label* bonus = ScreenArt::ttf(text, fontSize);
+    bonus->setName("roomBonus");
+    bonus->setTextColor(eng::Color4B(255, 238, 71, 255));
+    bonus->setPosition(at);
+    parent->addChild(bonus);
+    return bonus;
+}
+
+eng::Label* RoomSprite::limitLabel(float fontSize, const std::string& noLimit) const {
+    const int bottom = room_ ? room_->RoomBtmLim : 0;
+    eng::Label* limit = ScreenArt::label(bottom > 0 ? "≥ " + std::to_string(bottom) : noLimit, fontSize);
+    limit->setName("roomLimit");
+    limit->setTextColor(eng::Color4B(146, 255, 255, 255));
+    limit->setAnchorPoint(eng::Vec2(0, 0.5f));
+    return limit;
+}
+
+void RoomSprite::addLimitWithGoldIcon(eng::Node* parent, float fontSize, const std::string& noLimit,
+                                      const eng::Vec2& centre) {
+    eng::Label* limit = limitLabel(fontSize, noLimit);
+    const ItemConfig* gold = ItemList::getItemById(102);
+    eng::Sprite* goldIcon = ScreenArt::sprite(gold ? gold->ResName.c_str() : "");
+    goldIcon->setScale(0.7f);
+    const float x = centre.x - 26 - limit->getContentSize().width / 2;
+    goldIcon->setPosition(x, centre.y);
+    limit->setPosition(x + 20, centre.y);
+    parent->addChild(goldIcon);
+    parent->addChild(limit);
+}
+
+void RoomSprite::finishFrame(const Marks& marks) {
+    bao_ = ScreenArt::sprite(marks.bao);
+    bao_->setPosition(marks.at);
+    addChild(bao_);
+    lock_ = ScreenArt::sprite(marks.lock);
+    lock_->setScale(0.7272727f);
+    lock_->setPosition(marks.at);
+    addChild(lock_);
+    addTicketIcon(marks.ticketAt, marks.ticketRotation);
+    updateBaoOrLock();
 }
 
 ChooseRoomPanel::ChooseRoomPanel(const GameValues& game, const Look& look)

@@ -8,6 +8,7 @@
 // the shared helper) and marks each tile locked, open or over the limit. Each game gives its
 // tiles and looks (Look, makeTile).
 #include <array>
+#include <string>
 
 #include "engine/base/Types.h"
 #include "engine/menu/MenuItem.h"
@@ -17,14 +18,29 @@
 #include "shell/MiniGameRoomsScreen.h"
 #include "shell/SessionSubscription.h"
 
+struct BettingRoomCfg;
 class LoadingCircleLayer;
+namespace eng {
+class Label;
+}
 struct NetCmd_MoneyRefresh;
 
 namespace betting {
 
-// One room tile: its marks follow the player's gold.
+// One room tile: its marks follow the player's gold. The frame every game's tile shares: the
+// tile's room row, its bonus rate and lower limit, the over-the-limit and lock marks and the
+// lottery-ticket icon; each game lays its own pictures and places into it.
 class RoomSprite : public eng::MenuItemSprite {
 public:
+    // Where the marks and the ticket icon of a game's tiles stand.
+    struct Marks {
+        const char* bao;  // over the limit
+        const char* lock; // below it, shown at 8/11 of its size at the same place
+        eng::Vec2 at;
+        eng::Vec2 ticketAt;
+        float ticketRotation;
+    };
+
     int getRoomType() const { return roomType_; }
     // Over the limit, open or locked, by the player's gold against the room's row.
     virtual void updateBaoOrLock();
@@ -35,11 +51,27 @@ public:
     // The lottery-ticket icon of rooms 2 to 4 (null when the tile has none).
     eng::Node* getTicketIcon() const { return ticket_; }
 
+    // A tile picture: `icon` anchored at its lower left at `at` on a node of `size`, at `scale`
+    // (the pressed picture is the icon 1.2 times as big).
+    static eng::Node* iconPicture(const char* icon, const eng::Size& size, const eng::Vec2& at, float scale);
+
 protected:
+    // The menu item of the game's room `roomType` (1..4) with its pictures; false without the
+    // room's row or for another type.
+    bool initFrame(const GameValues& game, int roomType, eng::Node* normal, eng::Node* selected);
+    // "<text 3008>X <bonus rate>" in yellow on `parent` at `at`.
+    eng::Label* addBonusLabel(eng::Node* parent, float fontSize, const eng::Vec2& at);
+    // The lower limit as "≥ n", or `noLimit` for a room without one, anchored at its left.
+    eng::Label* limitLabel(float fontSize, const std::string& noLimit) const;
+    // The limit with the gold item's icon before it, both centred round `centre` of `parent`.
+    void addLimitWithGoldIcon(eng::Node* parent, float fontSize, const std::string& noLimit, const eng::Vec2& centre);
+    // The marks and the ticket icon above the game's content, set by the player's gold.
+    void finishFrame(const Marks& marks);
     // Rooms 2 to 4 show the ticket icon at `at` when the switch "isOpenDuiHuan" is "1".
     void addTicketIcon(const eng::Vec2& at, float rotation);
 
     const GameValues* game_ = nullptr;
+    const BettingRoomCfg* room_ = nullptr;
     int roomType_ = 0;
     eng::Node* bao_ = nullptr;
     eng::Node* lock_ = nullptr;

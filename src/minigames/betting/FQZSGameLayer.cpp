@@ -24,6 +24,7 @@
 #include "net/OnlineSession.h"
 #include "shell/DRBasePanelDelegate.h"
 #include "shell/LoadingCircleLayer.h"
+#include "shell/ReplyRoute.h"
 #include "shell/ScreenArt.h"
 #include "shell/TipPanel.h"
 #include "shell/UICtr.h"
@@ -288,30 +289,27 @@ std::vector<std::pair<uint32_t, int>> FQZSGameLayer::roundWins() const {
 // --- messages ------------------------------------------------------------------------------------
 
 bool FQZSGameLayer::onGameMessage(int id, MsgParam& param) {
+    using Route = ScreenRoute<FQZSGameLayer>;
+    static const Route kRoutes[] = {
+        Route::reply<&FQZSGameLayer::onEnterReply>(),
+        {FQZSMsg::State, &FQZSGameLayer::onStateMessage},
+    };
+    return routeMessage(*this, kRoutes, id, param);
+}
+
+// 9113 (gold short) still carries the state: the round goes on and the gold tip follows.
+void FQZSGameLayer::onStateMessage(MsgParam& param) {
     const int status = static_cast<int>(param.status);
-    if (id == FQZSMsg::EnterRoom) {
-        if (status != 0) {
-            TipPanel::showTPWithErrNo(status, nullptr, nullptr, TipPanelType_OK);
-            return true;
-        }
-        NetCmd_FQZSEnterReply snapshot;
-        if (param.payloadLen > 0 && readMessage(param, snapshot)) onEnterReply(snapshot);
-        return true;
+    if (status == 9114) {
+        roomUnusable();
+        return;
     }
-    if (id == FQZSMsg::State) {
-        if (status == 9114) {
-            roomUnusable();
-            return true;
-        }
-        if (status != 0 && status != 9113) {
-            TipPanel::showTPWithErrNo(status, nullptr, nullptr, TipPanelType_OK);
-            return true;
-        }
-        NetCmd_FQZSState state;
-        if (param.payloadLen > 0 && readMessage(param, state)) onState(state, status);
-        return true;
+    if (status != 0 && status != 9113) {
+        TipPanel::showTPWithErrNo(status, nullptr, nullptr, TipPanelType_OK);
+        return;
     }
-    return false;
+    NetCmd_FQZSState state;
+    if (param.payloadLen > 0 && readMessage(param, state)) onState(state, status);
 }
 
 void FQZSGameLayer::centreBack() {

@@ -88,6 +88,7 @@ protected:
 
 private:
     void onEnterReply(const NetCmd_FQZSEnterReply& snapshot);
+    void onStateMessage(MsgParam& param);
     void onState(const NetCmd_FQZSState& state, int status);
     void startBettingTimers();
     void playGameMusic();

@@ -1,6 +1,5 @@
 #include "minigames/betting/FQZSPanels.h"
 
-#include "data/ItemConfig.h"
 #include "data/MiniGameRoomCfg.h"
 #include "engine/graphics/Label.h"
 #include "engine/graphics/ParticleSystem.h"
@@ -9,8 +8,6 @@
 #include "engine/services/FileUtils.h"
 #include "shell/ScreenArt.h"
 #include "shell/UICtr.h"
-
-#include <cstdio>
 
 namespace fqzs {
 
@@ -95,26 +92,13 @@ FQZSRoomSprite* FQZSRoomSprite::createWithInfo(int roomType) {
 }
 
 bool FQZSRoomSprite::initWithInfo(int roomType) {
-    const BettingRoomCfg* room = FQZSRoomList::getConfigByType(roomType);
-    if (roomType < 1 || roomType > 4 || !room) return false;
+    if (roomType < 1 || roomType > 4) return false;
     const RoomLook& look = kRooms[roomType - 1];
-    eng::Node* normal = eng::Node::create();
-    normal->setContentSize(eng::Size(200, 418));
-    eng::Sprite* icon = ScreenArt::sprite(look.icon);
-    icon->setAnchorPoint(eng::Vec2(0, 0));
-    icon->setPosition(-30, 125);
-    normal->addChild(icon);
-    eng::Node* selected = eng::Node::create();
-    selected->setContentSize(eng::Size(200, 418));
-    eng::Sprite* big = ScreenArt::sprite(look.icon);
-    big->setAnchorPoint(eng::Vec2(0, 0));
-    big->setScale(1.2f);
-    big->setPosition(-56, 125);
-    selected->addChild(big);
-    if (!initWithNormalSprite(normal, selected, nullptr, nullptr)) return false;
-    game_ = &betting::birdsAndBeasts();
-    roomType_ = roomType;
-    const float w = 200;
+    const eng::Size size(200, 418);
+    if (!initFrame(betting::birdsAndBeasts(), roomType, iconPicture(look.icon, size, eng::Vec2(-30, 125), 1),
+                   iconPicture(look.icon, size, eng::Vec2(-56, 125), 1.2f)))
+        return false;
+    const float w = size.width;
     eng::Sprite* plate = ScreenArt::sprite("fqzs_roomTypeNameBg.png");
     plate->setPosition(w / 2, 378);
     eng::Sprite* name = ScreenArt::sprite(look.name);
@@ -127,35 +111,8 @@ bool FQZSRoomSprite::initWithInfo(int roomType) {
     eng::Sprite* info = ScreenArt::sprite(look.info);
     info->setPosition(post->getContentSize().width / 2 - 3, 77);
     post->addChild(info);
-    char bonus[64];
-    std::snprintf(bonus, sizeof bonus, "%sX %d", UICtr::getMLWById(3008).c_str(), room->BonusRate);
-    eng::Label* bonusL = ScreenArt::ttf(bonus, 28);
-    bonusL->setName("roomBonus");
-    bonusL->setTextColor(eng::Color4B(255, 238, 71, 255));
-    bonusL->enableOutline(eng::Color4B(85, 17, 14, 255), 2);
-    bonusL->setPosition(w / 2 - 24, 55);
-    info->addChild(bonusL);
-    const std::string limit = room->RoomBtmLim > 0 ? "≥ " + std::to_string(room->RoomBtmLim) : "无限制";
-    eng::Label* limitL = ScreenArt::label(limit, 25);
-    limitL->setName("roomLimit");
-    limitL->setTextColor(eng::Color4B(146, 255, 255, 255));
-    limitL->setAnchorPoint(eng::Vec2(0, 0.5f));
-    const ItemConfig* gold = ItemList::getItemById(102);
-    eng::Sprite* goldIcon = ScreenArt::sprite(gold ? gold->ResName.c_str() : "");
-    goldIcon->setScale(0.7f);
-    const float x = w / 2 - 26 - limitL->getContentSize().width / 2;
-    goldIcon->setPosition(x, 20);
-    limitL->setPosition(x + 20, 20);
-    info->addChild(goldIcon);
-    info->addChild(limitL);
-    bao_ = ScreenArt::sprite("fqzs_rsBao.png");
-    bao_->setPosition(15, 400);
-    addChild(bao_);
-    lock_ = ScreenArt::sprite("fqzs_rsSuo.png");
-    lock_->setScale(0.7272727f);
-    lock_->setPosition(15, 400);
-    addChild(lock_);
-    addTicketIcon(eng::Vec2(w - 30, 410), 0);
+    addBonusLabel(info, 28, eng::Vec2(w / 2 - 24, 55))->enableOutline(eng::Color4B(85, 17, 14, 255), 2);
+    addLimitWithGoldIcon(info, 25, "无限制", eng::Vec2(w / 2, 20));
     open_ = eng::Node::create();
     open_->setName("roomOpen");
     eng::Node* light = particles("fqzs_fenqu_guangxian.plist");
@@ -167,7 +124,7 @@ bool FQZSRoomSprite::initWithInfo(int roomType) {
     spray->setPosition(w / 2, 142);
     open_->addChild(spray);
     addChild(open_, -1);
-    updateBaoOrLock();
+    finishFrame({"fqzs_rsBao.png", "fqzs_rsSuo.png", eng::Vec2(15, 400), eng::Vec2(w - 30, 410), 0});
     return true;
 }
 

@@ -21,7 +21,6 @@
 #include "shell/ChouMaSprite.h"
 #include "shell/ScreenArt.h"
 #include "shell/Selectors.h"
-#include "shell/TipPanel.h"
 #include "shell/UICtr.h"
 #include "shell/UILayerKey.h"
 
@@ -66,26 +65,34 @@ const eng::Color4B kOutline(85, 17, 14, 255);
 FQZSGameLayer* table() { return UICtr::shareUICtr()->find<FQZSGameLayer>(UILK_FQZSGameLayer); }
 FQZSXiaZhuPanel* board() { return UICtr::shareUICtr()->find<FQZSXiaZhuPanel>(UILK_FQZSXiaZhuPanel); }
 
-eng::Label* captioned(eng::Node* parent, int text, const eng::Vec2& at) {
-    eng::Label* l = ScreenArt::ttf(UICtr::getMLWById(text), 25);
-    l->enableOutline(kOutline, 2);
-    l->setPosition(at);
-    parent->addChild(l);
-    return l;
-}
+// What an item's bet asks of the open board (key 202) and the table (key 201).
+class BirdsCells : public betting::BetCellGame {
+public:
+    bool betState(State& out) const override {
+        FQZSXiaZhuPanel* b = board();
+        FQZSGameLayer* t = table();
+        if (!b || !b->isActivate() || !t) return false;
+        out.betting = t->getRoomStatus() == betting::GameLayer::kBetting;
+        const BettingRoomCfg* room = FQZSRoomList::getConfigByType(t->getRoomType());
+        out.capped = room != nullptr;
+        out.cap = room ? room->UpperBets : 0;
+        out.chip = b->getAddYaZhuNum();
+        return true;
+    }
+    void betPlaced(betting::BetCell& cell, int amount, int myBet, int goldLeft) const override {
+        FQZSXiaZhuPanel* b = board();
+        FQZSGameLayer* t = table();
+        if (!b || !t) return;
+        if (b->getQinglingBtn()) b->getQinglingBtn()->setEnabled(true);
+        b->throwChoumaByValue(t->getMyPos(), amount, cell.getIndex());
+        if (betting::PlayerFrame* mine = t->myFrame()) {
+            mine->updateGolds(goldLeft);
+            mine->updateYaFenByIndex(myBet, cell.getIndex());
+        }
+    }
+};
 
-eng::Label* numberBox(eng::Node* parent, const Family& f, float y, float size, const eng::Size* box) {
-    eng::Scale9Sprite* frame = box ? ScreenArt::nine(f.box, kBoxInsets, *box) : ScreenArt::nine(f.box, kBoxInsets, {});
-    if (!box) frame->setPreferredSize(frame->getOriginalSize());
-    frame->setAnchorPoint(eng::Vec2(1, 0.5f));
-    frame->setPosition(162, y);
-    parent->addChild(frame);
-    eng::Label* number = ScreenArt::ttf("0", size);
-    number->setAnchorPoint(eng::Vec2(1, 0.5f));
-    number->setPosition(frame->getPreferredSize().width - 5, frame->getPreferredSize().height / 2);
-    frame->addChild(number);
-    return number;
-}
+const BirdsCells kBirdsCells;
 
 } // namespace
 
@@ -102,98 +109,48 @@ YaZhuMenuItem* YaZhuMenuItem::createWithInfo(int index) {
 bool YaZhuMenuItem::initWithInfo(int index) {
     if (index < 0 || index >= FQZSXiaZhuPanel::kItems) return false;
     const Slot& slot = kSlots[index];
-    if (!initWithNormalSprite(ScreenArt::sprite(slot.family->bg), ScreenArt::sprite(slot.family->pressed), nullptr,
-                              nullptr)) {
-        return false;
-    }
-    index_ = index;
-    beiLv_ = slot.odds;
-    if (getContentSize().width < kMinItem.width) setContentSize(kMinItem);
-    setName("betItem" + std::to_string(index));
-    eng::Sprite* iconBg = ScreenArt::sprite(slot.family->iconBg);
+    const Family& family = *slot.family;
+    Look look;
+    look.normal = ScreenArt::sprite(family.bg);
+    look.selected = ScreenArt::sprite(family.pressed);
+    look.minSize = kMinItem;
+    eng::Sprite* iconBg = ScreenArt::sprite(family.iconBg);
     iconBg->setPosition(47, 115);
-    addChild(iconBg);
-    picture_ = ScreenArt::sprite(lookOf(static_cast<AnimalType>(index)).picture);
-    picture_->setPosition(ScreenArt::middleOf(iconBg));
-    iconBg->addChild(picture_);
-    captioned(this, 3001, eng::Vec2(162, 135));
-    captioned(this, 3002, eng::Vec2(45, 63));
-    captioned(this, 3007, eng::Vec2(45, 29));
-    const eng::Size box(110, 35);
-    beiLvL_ = numberBox(this, *slot.family, 100, 20, nullptr);
-    myL_ = numberBox(this, *slot.family, 63, 25, &box);
-    totalL_ = numberBox(this, *slot.family, 29, 25, &box);
-    beiLvL_->setString(index == GoldShark ? "" : std::to_string(beiLv_));
+    eng::Sprite* picture = ScreenArt::sprite(lookOf(static_cast<AnimalType>(index)).picture);
+    picture->setPosition(ScreenArt::middleOf(iconBg));
+    iconBg->addChild(picture);
+    look.figure = picture;
+    look.figureHolder = iconBg;
+    look.captionsFirst = true;
+    const struct {
+        Number* number;
+        int caption;
+        eng::Vec2 captionAt;
+        float y, fontSize;
+        eng::Size box;
+    } numbers[3] = {{&look.odds, 3001, eng::Vec2(162, 135), 100, 20, eng::Size()},
+                    {&look.mine, 3002, eng::Vec2(45, 63), 63, 25, eng::Size(110, 35)},
+                    {&look.total, 3007, eng::Vec2(45, 29), 29, 25, eng::Size(110, 35)}};
+    for (const auto& n : numbers) {
+        n.number->caption = n.caption;
+        n.number->captionAt = n.captionAt;
+        n.number->box = family.box;
+        n.number->nine = true;
+        n.number->insets = kBoxInsets;
+        n.number->size = n.box;
+        n.number->at = eng::Vec2(162, n.y);
+        n.number->boxAnchor = eng::Vec2(1, 0.5f);
+        n.number->fontSize = n.fontSize;
+        n.number->rightInBox = true;
+    }
+    // The gold shark shows no odds until the table passes the server's.
+    look.odds.start = index == GoldShark ? "" : std::to_string(slot.odds);
+    look.game = &kBirdsCells;
+    look.errorSound = "fqzs_errorEffect.mp3";
+    look.pressSound = "fqzs_yafenItem.mp3";
+    if (!initWithLook(look, index, slot.odds)) return false;
+    setName("betItem" + std::to_string(index));
     return true;
-}
-
-void YaZhuMenuItem::setBeiLv(int odds) {
-    beiLv_ = odds;
-    beiLvL_->setString(std::to_string(odds));
-}
-
-void YaZhuMenuItem::setMyYaZhu(int bet) {
-    mine_ = bet;
-    myL_->setString(std::to_string(bet));
-}
-
-void YaZhuMenuItem::setTotalYaZhu(int bet) {
-    total_ = bet;
-    totalL_->setString(std::to_string(bet));
-}
-
-void YaZhuMenuItem::beHold() {
-    selected();
-    held_ = true;
-    beTouched(0);
-    if (!held_) return;
-    schedule([this](float dt) { beTouched(dt); }, kRepeat, 10000, kFirstRepeat, "beTouched");
-}
-
-void YaZhuMenuItem::beNormal() {
-    unselected();
-    held_ = false;
-    unschedule("beTouched");
-}
-
-void YaZhuMenuItem::beTouched(float) {
-    FQZSXiaZhuPanel* b = board();
-    FQZSGameLayer* t = table();
-    if (!b || !b->isActivate() || !t) return;
-    const BettingRoomCfg* room = FQZSRoomList::getConfigByType(t->getRoomType());
-    const long long cap = room ? room->UpperBets : 0;
-    const long long gold = Player::currentPlayer()->getGameGold();
-    const long long chip = b->getAddYaZhuNum();
-    if (t->getRoomStatus() != betting::GameLayer::kBetting || mine_ >= cap) {
-        beNormal();
-        UICtr::playEffectAtWritePath("fqzs_errorEffect.mp3", false, false);
-        return;
-    }
-    if (gold < chip || chip <= 0) {
-        UICtr::playEffectAtWritePath("fqzs_errorEffect.mp3", false, false);
-        beNormal();
-        TipPanel::showTipPanel(UICtr::getMLWById(1003).c_str(), UICtr::shareUICtr(),
-                               callfuncO_selector(&UICtr::tipGoldNoEnough), TipPanelType_OKAtOnce);
-        return;
-    }
-    UICtr::playEffectAtWritePath("fqzs_yafenItem.mp3", false, false);
-    const long long amount = std::min({chip, cap - mine_, gold});
-    setMyYaZhu(saturateToInt(static_cast<int64_t>(mine_ + amount)));
-    setTotalYaZhu(saturateToInt(static_cast<int64_t>(total_ + amount)));
-    showTouchAnim();
-    if (b->getQinglingBtn()) b->getQinglingBtn()->setEnabled(true);
-    b->throwChoumaByValue(t->getMyPos(), static_cast<int>(amount), index_);
-    if (betting::PlayerFrame* mine = t->myFrame()) {
-        mine->updateGolds(static_cast<int>(gold - amount));
-        mine->updateYaFenByIndex(mine_, index_);
-    }
-}
-
-void YaZhuMenuItem::showTouchAnim() {
-    UICtr::playEffectAtWritePath("slwh_place_coin.mp3", false, false);
-    picture_->stopAllActions();
-    picture_->runAction(eng::Sequence::create(eng::ScaleTo::create(0.15f, 1.3f), eng::DelayTime::create(0.1f),
-                                              eng::ScaleTo::create(0.15f, 1.0f), nullptr));
 }
 
 // --- the board -----------------------------------------------------------------------------------

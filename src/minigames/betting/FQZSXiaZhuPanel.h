@@ -12,6 +12,7 @@
 #include "engine/menu/MenuItem.h"
 #include "engine/scene/Layer.h"
 #include "minigames/betting/BetBoard.h"
+#include "minigames/betting/BetCell.h"
 #include "minigames/betting/FQZSAnimal.h"
 #include "shell/DRBasePanelDelegate.h"
 
@@ -26,46 +27,15 @@ namespace fqzs {
 
 class FQZSXiaZhuPanel;
 
-class YaZhuMenuItem : public eng::MenuItemSprite {
+// A bet item of the board: the betting games' bet cell with the birds-and-beasts look. A refused
+// bet returns it to normal; a bet plays "fqzs_yafenItem.mp3" and pulses the slot picture.
+class YaZhuMenuItem : public betting::BetCell {
 public:
-    static constexpr float kFirstRepeat = 0.5f;
-    static constexpr float kRepeat = 0.1f;
-
     // The item of slot `index` (0..11); null for another index.
     static YaZhuMenuItem* createWithInfo(int index);
     bool initWithInfo(int index);
 
-    virtual int getBeiLvNum() const { return beiLv_; }
-    virtual void setBeiLvNum(int odds) { beiLv_ = odds; }
-    virtual int getMyYaZhuNum() const { return mine_; }
-    virtual void setMyYaZhuNum(int bet) { mine_ = bet; }
-    virtual int getTotalYaZhuNum() const { return total_; }
-    virtual void setTotalYaZhuNum(int bet) { total_ = bet; }
-    virtual int getIndex() const { return index_; }
-    virtual void setIndex(int index) { index_ = index; }
-
-    void setBeiLv(int odds);
-    void setMyYaZhu(int bet);
-    void setTotalYaZhu(int bet);
-    void beHold();
-    void beNormal();
-    void beTouched(float dt);
-    void showTouchAnim();
-    bool isHeld() const { return held_; }
-
-    eng::Label* getBeiLvL() const { return beiLvL_; }
-    eng::Label* getMyL() const { return myL_; }
-    eng::Label* getTotalL() const { return totalL_; }
-
     const char* typeName() const override { return "fqzs::YaZhuMenuItem"; }
-
-private:
-    int beiLv_ = 0, mine_ = 0, total_ = 0, index_ = 0;
-    bool held_ = false;
-    eng::Label* beiLvL_ = nullptr;
-    eng::Label* myL_ = nullptr;
-    eng::Label* totalL_ = nullptr;
-    eng::Sprite* picture_ = nullptr;
 };
 
 class FQZSXiaZhuPanel : public eng::LayerColor, public DRBasePanelDelegate, public betting::BetBoard {

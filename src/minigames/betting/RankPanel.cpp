@@ -431,17 +431,11 @@ bool RankPanel::onMessage(int id, MsgParam& param) {
     if (param.server != COnlineServer::sharedOnlineServer()) return false;
     using Route = ScreenRoute<RankPanel>;
     static const Route kRoutes[] = {
-        {HallMsg::SGRankList, &RankPanel::onListReply},
+        Route::reply<&RankPanel::onList, &RankPanel::quietRefusal>(HallMsg::SGRankList),
         Route::reply<&RankPanel::onPrize>(HallMsg::SGRankPrize),
-        {HallMsg::SGRankCountdown, &RankPanel::onCountdown},
+        Route::reply<&RankPanel::onCountdown, &RankPanel::quietRefusal>(HallMsg::SGRankCountdown),
     };
     return routeMessage(*this, kRoutes, id, param);
-}
-
-void RankPanel::onListReply(const MsgParam& param) {
-    if (param.status != 0 || param.payloadLen <= 0) return;
-    NetCmd_SGRankListReply reply;
-    if (readMessage(param, reply)) onList(reply);
 }
 
 void RankPanel::onPrize(const NetCmd_SGRankPrizeReply& reply) {
@@ -451,10 +445,8 @@ void RankPanel::onPrize(const NetCmd_SGRankPrizeReply& reply) {
     claim_->setEnabled(false);
 }
 
-void RankPanel::onCountdown(const MsgParam& param) {
-    if (param.status != 0 || param.payloadLen <= 0) return;
-    NetCmd_SGRankCountdownReply reply;
-    if (readMessage(param, reply) && reply.tab == tab_) countdown_ = reply.seconds;
+void RankPanel::onCountdown(const NetCmd_SGRankCountdownReply& reply) {
+    if (reply.tab == tab_) countdown_ = reply.seconds;
 }
 
 void RankPanel::onList(const NetCmd_SGRankListReply& reply) {

@@ -122,10 +122,11 @@ protected:
     RankPanel() : session_(this, &SessionSubscription::hall) {}
 
 private:
-    void onListReply(const MsgParam& param);
+    // The list and the countdown are refused silently: the panel keeps what it shows.
+    bool quietRefusal(uint32_t) { return true; }
     void onList(const NetCmd_SGRankListReply& reply);
     void onPrize(const NetCmd_SGRankPrizeReply& reply);
-    void onCountdown(const MsgParam& param);
+    void onCountdown(const NetCmd_SGRankCountdownReply& reply);
     void showOwnRank(int rank);
 
     const GameValues* game_ = nullptr;

@@ -13,20 +13,12 @@
 #include "engine/base/Log.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/Touch.h"
-#include "engine/graphics/Animate.h"
-#include "engine/graphics/Animation.h"
-#include "engine/graphics/ClippingNode.h"
-#include "engine/graphics/DrawNode.h"
 #include "engine/graphics/Label.h"
-#include "engine/graphics/ParticleSystem.h"
 #include "engine/graphics/Scale9Sprite.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/menu/Menu.h"
 #include "engine/services/FileUtils.h"
-#include "engine/ui/RichText.h"
-#include "fishing/fish/CircleMove.h"
 #include "minigames/forest_party/SLWHXiaZhuPanel.h"
-#include "minigames/station/FaceIcon.h"
 #include "net/MessageRoutes.h"
 #include "net/SLWHOnline.h"
 #include "platform/PlatformAPI.h"
@@ -47,21 +39,10 @@ int tableSpecialKind() {
 
 namespace {
 
+constexpr const char* kPreludeKey = "slwhPrelude";
 constexpr uint32_t kGoldShort = 9113;
 constexpr uint32_t kRoomUnusable = 9114;
 constexpr float kLayoutHeight = 720;
-const eng::Color3B kLightColours[3] = {{240, 0, 5}, {90, 210, 5}, {250, 175, 3}};
-const char* const kSideWords[3] = {"slwh_font_zhuang.png", "slwh_font_xian.png", "slwh_font_he.png"};
-const char* const kAnimalNames[4] = {"rabbit", "monkey", "panda", "lion"};
-const char* const kColourLetters[3] = {"r", "g", "y"};
-
-eng::Color3B lightColour(int colour) {
-    return colour >= 0 && colour <= 2 ? kLightColours[colour] : eng::Color3B(255, 255, 255);
-}
-
-eng::CallFunc* call(std::function<void()> f) { return eng::CallFunc::create(std::move(f)); }
-
-eng::Label* bigDigits(const std::string& text) { return ScreenArt::digits("goldNumInSL.png", 27, 47, text); }
 
 bool validIndex(int i) { return i >= 0 && i < kRingSize; }
 
@@ -129,7 +110,7 @@ void SLWHGameLayer::build() {
     chatBar_->setName("slwhChatBar");
     addChild(chatBar_, 4);
 
-    buildDish();
+    wheel_.build(*this);
     buildBoards();
     buildMenu();
     // The seats, the grey overlay and the chat line of the table frame, on the screen's size.
@@ -138,23 +119,12 @@ void SLWHGameLayer::build() {
     grayLayer_->setContentSize(size);
     grayLayer_->setOpacity(188);
 
-    board_ = SLWHXiaZhuPanel::create();
-    board_->setPosition(w / 2, SLWHXiaZhuPanel::kLoweredY);
-    addChild(board_, 4);
-    UICtr::shareUICtr()->insertLayerToMap(UILK_SLWHXiaZhuPanel, board_);
-    board_->activate();
+    board_ = betting_.build(*this);
 
-    eng::Scale9Sprite* box = ScreenArt::nine("s9_slwh_kjjl.png", eng::Rect(23, 23, 62, 48), eng::Size(720, 380));
-    box->setAnchorPoint(eng::Vec2(0.5f, 0));
-    box->setPosition(w / 2, kHistoryClosedY);
-    box->setName("slwhHistoryBox");
-    historyBox_ = box;
-    addChild(historyBox_, 7);
+    history_.build(*this);
+    historyBox_ = history_.box();
 
-    banner_ = ScreenArt::sprite("slwh_congratulation.png");
-    banner_->setScale(0);
-    banner_->setPosition(w / 2, 400);
-    addChild(banner_, 5);
+    show_.build(*this);
 
     eng::Sprite* wait = ScreenArt::sprite("slwhTipPanelBg.png");
     wait->setAnchorPoint(eng::Vec2(1, 0.5f));
@@ -176,80 +146,7 @@ void SLWHGameLayer::build() {
     addChild(waitBanner_, 5);
 }
 
-void SLWHGameLayer::buildDish() {
-    const eng::Size size = getContentSize();
-    dish_ = ScreenArt::sprite("slwh_glDiPan.png");
-    dish_->setAnchorPoint(eng::Vec2(1, 0.5f));
-    dish_->setPosition(size.width / 2, size.height / 2);
-    addChild(dish_, 2);
-    eng::Sprite* mirror = ScreenArt::sprite("slwh_glDiPan.png");
-    mirror->setFlippedX(true);
-    mirror->setAnchorPoint(eng::Vec2(0, 0.5f));
-    mirror->setPosition(dish_->getContentSize().width, dish_->getContentSize().height / 2);
-    dish_->addChild(mirror);
-    const eng::Vec2 c = ringCentre();
-
-    const eng::Vec2 lamps[kLampCount] = {{408, 591}, {325, 470}, {305, 350}, {325, 230}, {407, 112},
-                                         {232, 591}, {315, 470}, {335, 350}, {315, 230}, {233, 112}};
-    for (int i = 0; i < kLampCount; ++i) {
-        DengPaoSprite* lamp = DengPaoSprite::createWithColor(AC_Grey);
-        if (!lamp) continue;
-        lamp->setPosition(lamps[i]);
-        (i < 5 ? dish_ : mirror)->addChild(lamp);
-        lamps_.pushBack(lamp);
-    }
-    whiteCircle_ = ScreenArt::sprite("slwh_whiteCircle.png");
-    whiteCircle_->setPosition(c);
-    whiteCircle_->setOpacity(0);
-    whiteCircle_->setTag(0);
-    dish_->addChild(whiteCircle_);
-    for (int i = 0; i < 2; ++i) {
-        eng::Sprite* light = ScreenArt::sprite("slwh_whiteLight.png");
-        light->setAnchorPoint(eng::Vec2(i == 0 ? 1.0f : 0.0f, 0.5f));
-        light->setFlippedX(i == 1);
-        light->setPosition(i == 0 ? 303.0f : 977.0f, 350);
-        light->setOpacity(0);
-        dish_->addChild(light);
-        whiteLights_[static_cast<size_t>(i)] = light;
-    }
-    for (int p = 0; p < kRingSize; ++p) {
-        ColorArrowSprite* arrow = ColorArrowSprite::createWithColor(AC_Grey);
-        if (!arrow) continue;
-        arrow->setAnchorPoint(eng::Vec2(0.5f, 0));
-        arrow->setRotation(arrowRotation(p));
-        arrow->setPosition(arrowPlace(c, p));
-        dish_->addChild(arrow);
-        arrows_.pushBack(arrow);
-    }
-    eng::Sprite* track = ScreenArt::sprite("slwh_animalCircle.png");
-    track->setAnchorPoint(eng::Vec2(1, 0.5f));
-    track->setPosition(c);
-    dish_->addChild(track);
-    eng::Sprite* trackMirror = ScreenArt::sprite("slwh_animalCircle.png");
-    trackMirror->setFlippedX(true);
-    trackMirror->setAnchorPoint(eng::Vec2(0, 0.5f));
-    trackMirror->setPosition(track->getContentSize().width, track->getContentSize().height / 2);
-    track->addChild(trackMirror);
-    blueCircle_ = ScreenArt::sprite("slwh_blueCircle.png");
-    blueCircle_->setPosition(c);
-    dish_->addChild(blueCircle_);
-    for (const char* name : {"slwh_centerBlueCircle.png", "blueRectCircleLight.png"}) {
-        eng::Sprite* s = ScreenArt::sprite(name);
-        s->setPosition(c);
-        dish_->addChild(s);
-    }
-    darkRing_ = ScreenArt::sprite("blueRectCircleDark.png");
-    darkRing_->setPosition(c);
-    dish_->addChild(darkRing_);
-    pointer_ = ScreenArt::sprite("slwh_centerArrow.png");
-    pointer_->setAnchorPoint(eng::Vec2(0.5f, 0.28f));
-    pointer_->setPosition(c);
-    pointer_->setName("slwhPointer");
-    dish_->addChild(pointer_, 1);
-}
-
 void SLWHGameLayer::buildBoards() {
-    const float w = getContentSize().width;
     bonusBoard_ = ScreenArt::sprite("bonusYellow.png");
     bonusBoard_->setAnchorPoint(eng::Vec2(0, 1));
     bonusBoard_->setPosition(0, 682);
@@ -259,39 +156,8 @@ void SLWHGameLayer::buildBoards() {
     bonusLabel_->setPosition(bonusBoard_->getContentSize().width / 2, 40);
     bonusBoard_->addChild(bonusLabel_);
 
-    sideBoard_ = ScreenArt::sprite("zhuangHeXianBg.png");
-    sideBoard_->setAnchorPoint(eng::Vec2(0.5f, 1));
-    sideBoard_->setPosition(w / 2, 682);
-    addChild(sideBoard_, 3);
-    const float bw = sideBoard_->getContentSize().width;
-    for (int i = 0; i < 2; ++i) {
-        eng::Sprite* lamps = ScreenArt::sprite("caideng_1.png");
-        lamps->setFlippedX(i == 1);
-        lamps->setPosition(i == 0 ? 75 : bw - 75, 38);
-        sideBoard_->addChild(lamps);
-        ScreenArt::runIf(lamps, ScreenArt::loopedFrames("caideng_%d.png", 1, 4, 0.2f));
-    }
-    eng::DrawNode* stencil = eng::DrawNode::create();
-    stencil->drawSolidRect(eng::Vec2(0, 0), eng::Vec2(165, 44), eng::Color4F(1, 1, 1, 1));
-    eng::ClippingNode* window = eng::ClippingNode::create(stencil);
-    window->setContentSize(eng::Size(165, 44));
-    window->setAnchorPoint(eng::Vec2(0.5f, 0));
-    window->setPosition(bw / 2, 18);
-    sideBoard_->addChild(window);
-    const float ys[3] = {22, 122, 72};
-    for (int i = 0; i < 3; ++i) {
-        eng::Sprite* word = ScreenArt::sprite(kSideWords[i]);
-        word->setPosition(82.5f, ys[i]);
-        word->setVisible(false);
-        window->addChild(word);
-        sideWords_[static_cast<size_t>(i)] = word;
-    }
-    countdownLabel_ = ScreenArt::digits("num_daojishi.png", 45, 65, "");
-    countdownLabel_->setScale(0.65f);
-    countdownLabel_->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
-    countdownLabel_->setPosition(bw / 2, 39);
-    countdownLabel_->setName("slwhCountdown");
-    sideBoard_->addChild(countdownLabel_, 1);
+    reel_.build(*this);
+    countdownLabel_ = reel_.countdown();
 }
 
 eng::MenuItemSprite* SLWHGameLayer::menuButton(const char* icon, const eng::MenuItem::Callback& callback,
@@ -329,7 +195,7 @@ void SLWHGameLayer::buildMenu() {
     ScreenArt::runIf(glow, ScreenArt::loopedFrames("shop_gq_%d.png", 1, 10, 0.1f));
     hideSeatsBtn_ = menuButton(
         "slwh_pingbiOff.png", [this](eng::Ref*) { hideSeatsTouched(); }, false);
-    hideSeatsIcon_ = hideSeatsBtn_->getChildByName<eng::Sprite*>("icon");
+    seats_.setHideIcon(hideSeatsBtn_->getChildByName<eng::Sprite*>("icon"));
     hideSeatsBtn_->setPosition(w - 230, 635);
     hideSeatsBtn_->setName("slwhHideSeats");
     eng::MenuItemSprite* back = menuButton(
@@ -343,7 +209,14 @@ void SLWHGameLayer::buildMenu() {
     tableMenu_ = menu_;
 }
 
-eng::Vec2 SLWHGameLayer::ringCentre() const { return eng::Vec2(dish_ ? dish_->getContentSize().width : 0, 350); }
+eng::Vec2 SLWHGameLayer::ringCentre() const { return wheel_.ringCentre(); }
+
+// --- what the wheel asks of the table -----------------------------------------------------------------
+
+eng::Node& SLWHGameLayer::wheelTable() { return *this; }
+void SLWHGameLayer::onSpinEnd() { onRunEnd(); }
+void SLWHGameLayer::onRingSettles() { run_.playModelEffect(); }
+void SLWHGameLayer::onPointerStops() { stopBoundBoardMove(); }
 
 // --- life cycle -------------------------------------------------------------------------------------
 
@@ -390,34 +263,16 @@ void SLWHGameLayer::scheduleBets(bool on) {
     }
 }
 
-PlayerFrame* SLWHGameLayer::makeFrame(int seat) {
-    static const PlayerFrame::Look kLook{"slwh_playerFrameWhite.png",
-                                         "slwh_playerFrameYellow.png",
-                                         eng::Vec2(40, 160),
-                                         eng::Vec2(102, 157),
-                                         eng::Vec2(0, 0),
-                                         0.6f,
-                                         eng::Vec2(30, 32),
-                                         0.65f,
-                                         eng::Vec2(45, 32),
-                                         "slwh_cm_chg.mp3",
-                                         7,
-                                         1.5f,
-                                         2};
-    PlayerFrame* frame = PlayerFrame::createWithPos(game(), kLook, seat);
-    if (!frame) return nullptr;
-    const float w = getContentSize().width;
-    const float seatY[3] = {471, 283, 95};
-    frame->setAnchorPoint(eng::Vec2(seat <= 3 ? 0.0f : 1.0f, 0.5f));
-    frame->setPosition(seat <= 3 ? 0 : w, seatY[(seat - 1) % 3]);
-    addChild(frame, 3);
-    return frame;
-}
+PlayerFrame* SLWHGameLayer::makeFrame(int seat) { return seats_.makeFrame(*this, game(), seat); }
+
+PlayerFrame* SLWHGameLayer::seatFrame(int seat) const { return getPFByPos(seat); }
+
+int SLWHGameLayer::ownSeat() const { return myPos_; }
 
 bool SLWHGameLayer::onGameMessage(int id, MsgParam& param) {
-    using Route = MessageRoute<SLWHGameLayer>;
+    using Route = ScreenRoute<SLWHGameLayer>;
     static const Route kRoutes[] = {
-        {SLWHMsg::EnterRoom, &SLWHGameLayer::onEnterReply},
+        Route::reply<&SLWHGameLayer::onEnterReply, &SLWHGameLayer::refusesEntry>(),
         {SLWHMsg::RoundState, &SLWHGameLayer::onRoundState},
     };
     return routeMessage(*this, kRoutes, id, param);
@@ -445,35 +300,17 @@ void SLWHGameLayer::effect(const char* sound) { UICtr::playEffectAtWritePath(sou
 
 // --- the own seat -----------------------------------------------------------------------------------
 
-void SLWHGameLayer::ownSeatGolds(int gold) {
-    if (PlayerFrame* frame = getPFByPos(myPos_)) frame->updateGolds(gold);
-}
+void SLWHGameLayer::ownSeatGolds(int gold) { seats_.ownGolds(gold); }
 
-void SLWHGameLayer::ownSeatBet(int gold, int bet, int index) {
-    if (PlayerFrame* frame = getPFByPos(myPos_)) {
-        frame->updateGolds(gold);
-        frame->updateYaFenByIndex(bet, index);
-    }
-}
+void SLWHGameLayer::ownSeatBet(int gold, int bet, int index) { seats_.ownBet(gold, bet, index); }
 
-void SLWHGameLayer::ownSeatBetEntry(int bet, int index) {
-    if (PlayerFrame* frame = getPFByPos(myPos_)) frame->updateYaFenByIndex(bet, index);
-}
+void SLWHGameLayer::ownSeatBetEntry(int bet, int index) { seats_.ownBetEntry(bet, index); }
 
-void SLWHGameLayer::ownSeatRepeat() {
-    if (PlayerFrame* frame = getPFByPos(myPos_)) frame->xuya();
-}
+void SLWHGameLayer::ownSeatRepeat() { seats_.ownRepeat(); }
 
-void SLWHGameLayer::ownSeatClear() {
-    if (PlayerFrame* frame = getPFByPos(myPos_)) frame->qingling();
-}
+void SLWHGameLayer::ownSeatClear() { seats_.ownClear(); }
 
-void SLWHGameLayer::enableOwnButtons(bool betting) {
-    PlayerFrame* mine = getPFByPos(myPos_);
-    if (!board_) return;
-    board_->getXuyaBtn()->setEnabled(betting && mine && mine->isCanXuYa());
-    board_->getQinglingBtn()->setEnabled(betting && mine && mine->isCanQingLing());
-}
+void SLWHGameLayer::enableOwnButtons(bool betting) { betting_.enableOwnButtons(betting, getPFByPos(myPos_)); }
 
 // --- timers -----------------------------------------------------------------------------------------
 
@@ -492,144 +329,40 @@ void SLWHGameLayer::meteorFlight(float) {
     }
 }
 
-void SLWHGameLayer::showArrowColor(float) {
-    const int s = revealStep_;
-    if (s < kRingSize) {
-        if (ColorArrowSprite* a = arrows_.size() == kRingSize ? arrows_.at(static_cast<size_t>(23 - s)) : nullptr)
-            a->showColor(AC_Grey);
-    } else if (s < 2 * kRingSize) {
-        if (ColorArrowSprite* a = arrows_.size() == kRingSize ? arrows_.at(static_cast<size_t>(s - kRingSize))
-                                                              : nullptr)
-            a->showColor(static_cast<AnimalColor>(arrowColours_[static_cast<size_t>(s - kRingSize)]));
-    }
-    ++revealStep_;
-    if (revealStep_ >= 2 * kRingSize) unschedule(&SLWHGameLayer::showArrowColor);
-}
-
-AnimalColor SLWHGameLayer::arrowColourOf(int arrow) const {
-    return validIndex(arrow) ? static_cast<AnimalColor>(arrowColours_[static_cast<size_t>(arrow)]) : AC_Grey;
-}
-
-void SLWHGameLayer::setArrowColours(const uint8_t* colours) {
-    std::copy(colours, colours + kRingSize, arrowColours_.begin());
-    revealStep_ = 0;
-    unschedule(&SLWHGameLayer::showArrowColor);
-    schedule(&SLWHGameLayer::showArrowColor, 0.03f, 47, 0.1f);
-}
-
 // --- the ring and the history -------------------------------------------------------------------------
 
-void SLWHGameLayer::initAnimalArray(float offset) {
-    for (AnimalSprite* f : figures_) f->removeFromParent();
-    figures_.clear();
-    const eng::Vec2 c = ringCentre();
-    for (int k = 0; k < kRingSize; ++k) {
-        AnimalSprite* figure = AnimalSprite::createWithType(kRingAnimals[k]);
-        if (!figure) continue;
-        figure->setAnchorPoint(eng::Vec2(0.5f, 0.35f));
-        figure->setPosition(figurePlace(c, k, offset));
-        figure->showFace(AnimalSprite::FaceNormal, -1);
-        figure->setName("slwhFigure" + std::to_string(k));
-        figures_.pushBack(figure);
-        dish_->addChild(figure, 2);
-    }
-}
+void SLWHGameLayer::addKJRecord(AnimalSprite* figure) { history_.add(figure); }
 
-void SLWHGameLayer::setRing(int current, int pointerArrow) {
-    currentFigure_ = current;
-    initAnimalArray(ringOffset(pointerArrow, current));
-    pointer_->stopAllActions();
-    pointer_->setRotation(restingPointer(pointerArrow));
-}
-
-AnimalSprite* SLWHGameLayer::ringFigure(int index) const {
-    return validIndex(index) && figures_.size() == kRingSize ? figures_.at(static_cast<size_t>(index)) : nullptr;
-}
-
-void SLWHGameLayer::addKJRecord(AnimalSprite* figure) {
-    if (!figure) return;
-    while (history_.size() >= static_cast<size_t>(kHistoryCap)) {
-        history_.back()->removeFromParent();
-        history_.popBack();
-    }
-    history_.insert(0, figure);
-    if (figure->getParent() != historyBox_) historyBox_->addChild(figure, 2);
-    for (size_t i = 0; i < history_.size(); ++i) {
-        history_.at(i)->setPosition(static_cast<float>(i % 8) * 85.5f + 56.5f,
-                                    340.0f - static_cast<float>(i / 8) * 90.0f);
-    }
-}
-
-void SLWHGameLayer::clearKJRecord() {
-    for (AnimalSprite* f : history_) f->removeFromParent();
-    history_.clear();
-}
+void SLWHGameLayer::clearKJRecord() { history_.clear(); }
 
 bool SLWHGameLayer::onKJJLFTouchBegan(eng::Touch* touch, eng::Event*) {
     if (!isVisibleInTree()) return false;
     if (auto* chat = UICtr::shareUICtr()->find<DRBasePanelDelegate>(UILK_SLWHTalkPanel)) {
         if (chat->isActivate()) return false;
     }
-    const eng::Vec2 at = convertToNodeSpace(touch->getLocation());
-    if (!historyBox_->getBoundingBox().containsPoint(at)) return false;
-    historyBox_->stopAllActions();
-    const float y = historyBox_->getPositionY() >= -148 ? kHistoryClosedY : -8.0f;
-    historyBox_->runAction(eng::MoveTo::create(0.1f, eng::Vec2(historyBox_->getPositionX(), y)));
-    return true;
+    return history_.touched(convertToNodeSpace(touch->getLocation()));
 }
 
 bool SLWHGameLayer::onTableTouches(const std::vector<eng::Touch*>& touches, bool began) {
-    if (!isVisibleInTree() || !board_) return false;
-    for (eng::Touch* touch : touches) {
-        const eng::Vec2 at = convertToNodeSpace(touch->getLocation());
-        if (!board_->getBoundingBox().containsPoint(at)) continue;
-        const eng::Vec2 inMenu = board_->getYfBoardMenu()->convertToNodeSpace(touch->getLocation());
-        for (YaZhuMenuItem* cell : board_->getCells()) {
-            if (!began) {
-                cell->beNormal();
-            } else if (cell->getBoundingBox().containsPoint(inMenu)) {
-                cell->beHold();
-            }
-        }
-    }
-    return true;
+    return betting_.touches(*this, touches, began);
 }
 
-void SLWHGameLayer::hideSeatsTouched() {
-    effect("slwh_button.mp3");
-    seatsHidden_ = !seatsHidden_;
-    if (hideSeatsIcon_) {
-        if (eng::SpriteFrame* f = MediaKit::getSpriteFrameByName(seatsHidden_ ? "slwh_pingbiOn.png"
-                                                                              : "slwh_pingbiOff.png"))
-            hideSeatsIcon_->setSpriteFrame(f);
+void SLWHGameLayer::hideSeatsTouched() { seats_.toggleHidden(getContentSize().width); }
+
+bool SLWHGameLayer::refusesEntry(uint32_t status) {
+    if (status == kGoldShort) {
+        tipGoldNoEnough();
+        return true;
     }
-    const float w = getContentSize().width;
-    for (int pos = 1; pos <= 6; ++pos) {
-        PlayerFrame* frame = getPFByPos(pos);
-        if (!frame) continue;
-        frame->stopAllActions();
-        const float x = pos <= 3 ? (seatsHidden_ ? -200.0f : 0.0f) : (seatsHidden_ ? w + 200 : w);
-        frame->runAction(eng::MoveTo::create(0.2f, eng::Vec2(x, frame->getPositionY())));
+    if (status == kRoomUnusable) {
+        roomUnusable();
+        return true;
     }
+    return false;
 }
 
-// --- messages ---------------------------------------------------------------------------------------
-
-void SLWHGameLayer::onEnterReply(MsgParam& param) {
-    if (param.status != 0) {
-        if (param.status == kGoldShort) {
-            tipGoldNoEnough();
-        } else if (param.status == kRoomUnusable) {
-            roomUnusable();
-        } else {
-            TipPanel::showTPWithErrNo(static_cast<int>(param.status), nullptr, nullptr, TipPanelType_OK);
-        }
-        return;
-    }
-    if (param.payloadLen <= 0) return;
-    NetCmd_SLWHEnterReply reply;
+void SLWHGameLayer::onEnterReply(const NetCmd_SLWHEnterReply& reply) {
     std::vector<SLWHSeat> seats;
-    if (!readMessage(param, reply)) return;
     if (!validIndex(reply.currentFigure) || !validIndex(reply.pointerArrow) || !slwhSplitSeats(reply, seats)) {
         eng::log("forest party: a snapshot with a ring index or seat rows outside the ring or the body, dropped");
         return;
@@ -656,56 +389,13 @@ void SLWHGameLayer::onEnterReply(MsgParam& param) {
         board_->getEarBtn()->setEnabled(false);
         board_->setPanelUp(false);
     }
-    lampRunStep_ = 0;
+    run_.reset();
     board_->initBeiLv(reply.odds.data());
     clearKJRecord();
-    for (const SLWHHistoryEntry& e : reply.history) {
-        int kind = e.animal;
-        if (e.kind == SK_ThreeColours) kind = e.animal + 8;
-        if (e.kind == SK_FourAnimals) kind = e.colour + 12;
-        if (e.kind == SK_LampRun) kind = AT_LampRun;
-        AnimalSprite* record = AnimalSprite::createWithType(static_cast<AnimalType>(kind));
-        if (!record) continue;
-        if (e.kind == SK_Lightning) record->addShanDian();
-        if (e.kind == SK_Jackpot) record->addCaiJin();
-        if (kind == AT_LampRun) {
-            record->setScale(0.65f);
-            eng::Label* count = bigDigits(std::to_string(static_cast<int>(e.lampCount) - 1));
-            count->setScale(1.5f);
-            count->setPosition(ScreenArt::middleOf(record));
-            record->addChild(count);
-        }
-        record->setDiZhuo(static_cast<AnimalColor>(e.colour));
-        record->showZhuangHeXian(static_cast<ZHUANGHEXIAN>(e.side));
-        addKJRecord(record);
-    }
-    setRing(reply.currentFigure, reply.pointerArrow);
-    setArrowColours(reply.arrowColours);
-    for (const SLWHSeat& seat : seats) {
-        PlayerFrame* frame = getPFByPos(seat.row.seat);
-        if (!frame) continue;
-        // The own row keeps the local player in the own frame, so that bets and wins change its gold.
-        Player* me = Player::currentPlayer();
-        if (static_cast<int>(seat.row.userId) == me->getUserId()) {
-            me->setGameGold(saturateToInt(seat.row.gold));
-            if (frame->getPlayer() != me) frame->updatePlayer(me);
-            if (roomStatus_ == RS_Betting && seat.hasBets)
-                frame->updateYaFenVec(std::vector<uint32_t>(seat.bets.begin(), seat.bets.end()));
-            continue;
-        }
-        Player* p = Player::create();
-        p->setUserId(static_cast<int>(seat.row.userId));
-        p->setSex(seat.row.sex);
-        p->setIsSetHeadIcon(seat.row.headPicture);
-        p->setGameGold(saturateToInt(seat.row.gold));
-        p->setUserType(seat.row.vipLevel);
-        p->setLevel(seat.row.level);
-        p->setLevelRatio(seat.row.levelRatio);
-        p->setNickName(seat.row.nickName);
-        frame->updatePlayer(p);
-        if (roomStatus_ == RS_Betting && seat.hasBets)
-            frame->updateYaFenVec(std::vector<uint32_t>(seat.bets.begin(), seat.bets.end()));
-    }
+    history_.fill(reply.history);
+    wheel_.setRing(reply.currentFigure, reply.pointerArrow);
+    wheel_.setArrowColours(reply.arrowColours);
+    seats_.fill(seats, roomStatus_ == RS_Betting);
     enableOwnButtons(roomStatus_ == RS_Betting);
 }
 
@@ -751,8 +441,8 @@ void SLWHGameLayer::onBettingBegins(const NetCmd_SLWHRoundState& state, const SL
     countdownLabel_->setVisible(true);
     UICtr::shareUICtr()->playBackgroundMusic(
         (eng::FileUtils::getInstance()->getWritablePath() + "slwh_wait.mp3").c_str(), true);
-    setRing(betting.currentFigure, betting.pointerArrow);
-    setArrowColours(betting.arrowColours);
+    wheel_.setRing(betting.currentFigure, betting.pointerArrow);
+    wheel_.setArrowColours(betting.arrowColours);
     clearRound();
     board_->resetData();
     board_->setPanelUp(true);
@@ -760,44 +450,25 @@ void SLWHGameLayer::onBettingBegins(const NetCmd_SLWHRoundState& state, const SL
     beginBettingRound();
     enableOwnButtons(true);
     scheduleBets(true);
-    lampRunStep_ = 0;
+    run_.reset();
     if (status == kGoldShort) {
         tipGoldNoEnough();
     }
 }
 
 void SLWHGameLayer::clearRound() {
-    for (eng::Sprite* word : sideWords_) {
-        word->stopAllActions();
-        word->setVisible(false);
-    }
+    reel_.clear();
     waitBanner_->stopAllActions();
     grayLayer_->setVisible(false);
     menu_->setEnabled(true);
     backBtn_->setEnabled(true);
-    if (specialIcon_) {
-        specialIcon_->removeFromParent();
-        specialIcon_ = nullptr;
-    }
-    if (sideMarker_) {
-        sideMarker_->removeFromParent();
-        sideMarker_ = nullptr;
-    }
-    for (AnimalSprite* f : figures_) {
-        f->stopActionByTag(kRunTag);
-        f->stopActionByTag(kHighlightTag);
-    }
-    banner_->stopAllActions();
-    banner_->setScale(0);
-    for (auto show : {&SLWHGameLayer::runCircle, &SLWHGameLayer::showShanDian, &SLWHGameLayer::showDaSanYuan,
-                      &SLWHGameLayer::showSongDeng, &SLWHGameLayer::showDaSiXi, &SLWHGameLayer::showCaiJin,
-                      &SLWHGameLayer::setCaiDengRandomValue, &SLWHGameLayer::showCaiDengFinalValue}) {
-        unschedule(show);
-    }
+    preludes_.dropIcon();
+    wheel_.clear(kHighlightTag);
+    show_.clear();
+    unschedule(kPreludeKey);
+    run_.stopTimers();
     removeChildByTag(kBadgeTag);
-    for (int pos = 1; pos <= 6; ++pos) {
-        if (PlayerFrame* f = getPFByPos(pos)) f->setLocalZOrder(3);
-    }
+    seats_.lower();
     bonusBoard_->stopAllActions();
     bonusBoard_->setLocalZOrder(3);
     bonusBoard_->setPosition(0, 682);
@@ -810,15 +481,6 @@ void SLWHGameLayer::clearRound() {
     removeChildByTag(kCounterTag);
     clearSDResultAnimA();
     specialOverlay_->setVisible(false);
-    for (DengPaoSprite* lamp : lamps_) {
-        lamp->stopAllActions();
-        lamp->showColor(AC_Grey);
-    }
-    for (eng::Sprite* light : {whiteCircle_, whiteLights_[0], whiteLights_[1]}) {
-        light->stopAllActions();
-        light->setOpacity(0);
-        light->setColor(eng::Color3B::WHITE);
-    }
     if (board_ && roomStatus_ != RS_Betting) board_->resetData();
 }
 
@@ -839,7 +501,7 @@ void SLWHGameLayer::onResult(const NetCmd_SLWHRoundState& state, const SLWHResul
     UICtr::stopBackgroundMusic();
     startCountdown(state.remainMs);
     countdownLabel_->setVisible(false);
-    lampRunStep_ = 0;
+    run_.reset();
 
     // Kinds 0, 1 and 4 need exactly one result, or the push stops here; every other kind ends the
     // round below. A show runs only with results whose figures and arrows lie in the ring.
@@ -854,15 +516,9 @@ void SLWHGameLayer::onResult(const NetCmd_SLWHRoundState& state, const SLWHResul
         eng::log("forest party: a result without results in the ring runs no show");
     } else if (kind == SK_None) {
         runZHXAnimate(result.side, 0);
-        runCircle(0);
+        run_.spinNext();
     } else if (knownKind) {
-        static void (SLWHGameLayer::*const kShows[6])(float) = {nullptr,
-                                                                &SLWHGameLayer::showShanDian,
-                                                                &SLWHGameLayer::showDaSanYuan,
-                                                                &SLWHGameLayer::showDaSiXi,
-                                                                &SLWHGameLayer::showCaiJin,
-                                                                &SLWHGameLayer::showSongDeng};
-        prelude(kShows[kind]);
+        prelude(kind);
         runZHXAnimate(result.side, 8);
     }
     board_->setPanelUp(false);
@@ -877,87 +533,25 @@ void SLWHGameLayer::onResult(const NetCmd_SLWHRoundState& state, const SLWHResul
     backBtn_->setEnabled(mine ? mine->isCanBack() : true);
 }
 
-void SLWHGameLayer::prelude(void (SLWHGameLayer::*show)(float)) {
+void SLWHGameLayer::prelude(int kind) {
     specialOverlay_->setVisible(true);
     effect("slwh_bp_pdt.mp3");
-    scheduleOnce(show, 3.5f);
-    scheduleOnce(&SLWHGameLayer::runCircle, 8.5f);
+    const int colour = lastResult_.entries.empty() ? 0 : lastResult_.entries[0].colour;
+    scheduleOnce([this, kind, colour](float) { preludes_.show(kind, colour); }, 3.5f, kPreludeKey);
+    run_.scheduleNext(8.5f);
 }
 
 // --- the side-result reel ---------------------------------------------------------------------------
 
-void SLWHGameLayer::runZHXAnimate(int side, int delay) {
-    countdownLabel_->setString("");
-    for (eng::Sprite* w : sideWords_) w->stopAllActions();
-    auto reset = [](eng::Sprite* w) { return call([w] { w->setPositionY(142); }); };
-    auto down = [](float t) { return eng::MoveTo::create(t, eng::Vec2(82.5f, -38)); };
-    auto cycle = [&](eng::Sprite* w) {
-        eng::Vector<eng::FiniteTimeAction*> steps;
-        for (int i = 0; i < 4; ++i) {
-            steps.pushBack(reset(w));
-            steps.pushBack(down(1.5f));
-        }
-        return eng::Sequence::create(steps);
-    };
-    auto last = [side]() -> eng::FiniteTimeAction* {
-        if (side == ZHX_Player) return eng::MoveBy::create(1.0f, eng::Vec2(0, -120));
-        if (side == ZHX_Tie) return eng::MoveBy::create(0.5f, eng::Vec2(0, -60));
-        return eng::MoveBy::create(0, eng::Vec2(0, 0));
-    };
-    const float wait = static_cast<float>(delay);
-    eng::Sprite* banker = sideWords_[0];
-    eng::Sprite* player = sideWords_[1];
-    eng::Sprite* tie = sideWords_[2];
-    banker->setPosition(82.5f, 22);
-    banker->setVisible(true);
-    banker->runAction(eng::Sequence::create(eng::DelayTime::create(wait), down(0.5f), cycle(banker), reset(banker),
-                                            eng::MoveTo::create(1.0f, eng::Vec2(82.5f, 22)), last(), call([side] {
-                                                if (side >= 0 && side <= 2)
-                                                    effect(side == 0   ? "slwh_zhuang.mp3"
-                                                           : side == 1 ? "slwh_xian.mp3"
-                                                                       : "slwh_he.mp3");
-                                            }),
-                                            nullptr));
-    tie->setPosition(82.5f, 82);
-    tie->setVisible(true);
-    tie->runAction(eng::Sequence::create(eng::DelayTime::create(wait), down(1.0f), cycle(tie), reset(tie),
-                                         eng::MoveTo::create(0.5f, eng::Vec2(82.5f, 82)), last(), nullptr));
-    player->setPosition(82.5f, 142);
-    player->setVisible(true);
-    player->runAction(eng::Sequence::create(eng::DelayTime::create(wait), down(1.5f), reset(player), cycle(player),
-                                            reset(player), last(), nullptr));
-}
+void SLWHGameLayer::runZHXAnimate(int side, int delay) { reel_.run(side, delay); }
 
-// --- the preludes -------------------------------------------------------------------------------------
+// --- what the preludes ask of the table ------------------------------------------------------------
 
-void SLWHGameLayer::parkIcon(eng::Node* icon, float scale, eng::FiniteTimeAction* entry) {
-    const float w = getContentSize().width;
-    icon->setPosition(w / 2, 350);
-    addChild(icon, 5);
-    icon->runAction(ScreenArt::sequence({entry, eng::Spawn::create(eng::MoveTo::create(0.3f, eng::Vec2(270, 635)),
-                                                                   eng::ScaleTo::create(0.3f, scale), nullptr)}));
-}
+eng::Node& SLWHGameLayer::showTable() { return *this; }
 
-void SLWHGameLayer::addPreludeTitle(eng::Node* icon, const char* picture, float wait, float drop, float scale,
-                                    float time) {
-    eng::Sprite* title = ScreenArt::sprite(picture);
-    title->setName("preludeTitle");
-    title->setPosition(icon->getContentSize().width / 2, 60);
-    title->setScale(0);
-    icon->addChild(title, 1);
-    title->runAction(eng::Sequence::create(eng::DelayTime::create(wait),
-                                           eng::Spawn::create(eng::MoveBy::create(time, eng::Vec2(0, -drop)),
-                                                              eng::ScaleTo::create(time, scale), nullptr),
-                                           nullptr));
-}
-
-void SLWHGameLayer::burst(const char* plist, const eng::Vec2& at) {
-    eng::ParticleSystemQuad* p = eng::ParticleSystemQuad::create(eng::FileUtils::getInstance()->getWritablePath() +
-                                                                 plist);
-    if (!p) return;
-    p->setAutoRemoveOnFinish(true);
-    p->setPosition(at);
-    addChild(p, 5);
+void SLWHGameLayer::dimTable() {
+    grayLayer_->setVisible(true);
+    menu_->setEnabled(false);
 }
 
 void SLWHGameLayer::addShowNode(eng::Node* node, int z) {
@@ -965,667 +559,100 @@ void SLWHGameLayer::addShowNode(eng::Node* node, int z) {
     addEffect(node);
 }
 
-void SLWHGameLayer::showShanDian(float) {
-    grayLayer_->setVisible(true);
-    menu_->setEnabled(false);
-    const float w = getContentSize().width;
-    effect("slwh_lighting.mp3");
-    eng::Sprite* bolt = ScreenArt::sprite("shandian_0.png");
-    bolt->setPosition(w / 2, 390);
-    addShowNode(bolt, 5);
-    bolt->runAction(ScreenArt::sequence(
-        {ScreenArt::once(ScreenArt::frames("shandian_%d.png", 0, 9, 0.1f)), ScreenArt::hideIt(),
-         eng::DelayTime::create(0.5f), call([this] {
-             if (specialIcon_) specialIcon_->removeFromParent();
-             effect("slwh_gxz_double.mp3");
-             eng::Sprite* icon = ScreenArt::sprite("slwh_shandianIcon.png");
-             icon->setScale(0);
-             specialIcon_ = icon;
-             addPreludeTitle(icon, "slwh_font_sandian.png", 0.3f, 70, 0.4f, 0.3f);
-             parkIcon(icon, 0.8f,
-                      eng::Sequence::create(eng::EaseBackOut::create(eng::ScaleTo::create(0.3f, 1.5f)),
-                                            eng::DelayTime::create(1.5f), nullptr));
-         }),
-         ScreenArt::removeIt()}));
-}
+eng::Sprite* SLWHGameLayer::bonusBoard() { return bonusBoard_; }
 
-void SLWHGameLayer::showDaSanYuan(float) {
-    grayLayer_->setVisible(true);
-    menu_->setEnabled(false);
-    const float w = getContentSize().width;
-    effect("slwh_threecircles.mp3");
-    const struct {
-        const char* name;
-        eng::Vec2 at;
-    } circles[3] = {{"redCirle.png", {w / 2 - 200, 550}},
-                    {"greenCirle.png", {w / 2 + 200, 550}},
-                    {"yellowCirle.png", {w / 2, 150}}};
-    for (int i = 0; i < 3; ++i) {
-        eng::Sprite* circle = ScreenArt::sprite(circles[i].name);
-        circle->setPosition(circles[i].at);
-        addShowNode(circle, 5);
-        eng::FiniteTimeAction* after = i == 0 ? call([this, w] {
-            effect("slwh_stars.mp3");
-            burst("dsy_guanghuan3.plist", eng::Vec2(w / 2, 350));
-            scheduleOnce(
-                [this](float) {
-                    if (specialIcon_) specialIcon_->removeFromParent();
-                    eng::Sprite* icon = ScreenArt::sprite("slwh_dasanyuan_0.png");
-                    icon->setScale(2);
-                    specialIcon_ = icon;
-                    addPreludeTitle(icon, "slwh_font_dasanyuan.png", 0, 70, 0.4f, 0.3f);
-                    eng::ActionInterval* turns = ScreenArt::once(
-                        ScreenArt::frames("slwh_dasanyuan_%d.png", 0, 6, 0.1f));
-                    parkIcon(icon, 0.7f,
-                             ScreenArt::sequence(
-                                 {eng::DelayTime::create(1.5f), turns ? eng::Repeat::create(turns, 3) : nullptr}));
-                },
-                1.0f, "slwhThreeColourIcon");
-        })
-                                              : nullptr;
-        circle->runAction(ScreenArt::sequence({eng::Spawn::create(eng::MoveTo::create(0.5f, eng::Vec2(w / 2, 350)),
-                                                                  eng::ScaleTo::create(0.5f, 0.4f), nullptr),
-                                               after, ScreenArt::removeIt()}));
-    }
-}
+void SLWHGameLayer::burst(const char* plist, const eng::Vec2& at) { preludes_.burst(plist, at); }
 
-void SLWHGameLayer::showDaSiXi(float) {
-    grayLayer_->setVisible(true);
-    menu_->setEnabled(false);
-    effect("slwh_fourhappiness.mp3");
-    if (specialIcon_) specialIcon_->removeFromParent();
-    eng::Node* group = eng::Node::create();
-    group->setContentSize(eng::Size(120, 120));
-    group->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
-    const struct {
-        AnimalType kind;
-        eng::Vec2 at;
-        float turn, wait;
-    } four[4] = {{AT_Monkey, {30, 90}, -15, 0.6f},
-                 {AT_Rabbit, {90, 90}, 15, 0.4f},
-                 {AT_Panda, {90, 40}, 15, 0.2f},
-                 {AT_Lion, {30, 30}, -15, 0}};
-    for (const auto& a : four) {
-        AnimalSprite* f = AnimalSprite::createWithType(a.kind);
-        if (!f) continue;
-        f->setPosition(a.at);
-        f->setRotation(a.turn);
-        f->setScale(0);
-        f->showFace(AnimalSprite::FaceHappy, -1);
-        group->addChild(f);
-        f->runAction(eng::Sequence::create(eng::DelayTime::create(a.wait), eng::ScaleTo::create(0.2f, 1),
-                                           call([] { effect("slwh_fouranimals.mp3"); }), nullptr));
-    }
-    specialIcon_ = group;
-    addPreludeTitle(group, "slwh_font_dasixi.png", 1.0f, 80, 0.4f, 0.2f);
-    parkIcon(group, 0.7f,
-             eng::Sequence::create(eng::ScaleTo::create(0.3f, 1.5f), eng::DelayTime::create(1.5f), nullptr));
-    group->runAction(eng::Sequence::create(
-        eng::DelayTime::create(2.1f), call([this, group] {
-            if (specialIcon_ != group) return;
-            group->removeFromParent();
-            const int colour = lastResult_.entries.empty() ? 0 : lastResult_.entries[0].colour;
-            AnimalSprite* icon = AnimalSprite::createWithType(static_cast<AnimalType>(12 + colour));
-            specialIcon_ = icon;
-            if (!icon) return;
-            icon->setPosition(270, 635);
-            addChild(icon, 5);
-            eng::Sprite* title = ScreenArt::sprite("slwh_font_dasixi.png");
-            title->setName("preludeTitle");
-            title->setPosition(icon->getContentSize().width / 2, -5);
-            title->setScale(0.3f);
-            icon->addChild(title, 1);
-        }),
-        nullptr));
-}
+// --- the run ----------------------------------------------------------------------------------------
 
-void SLWHGameLayer::showCaiJin(float) {
-    grayLayer_->setVisible(true);
-    menu_->setEnabled(false);
-    const float w = getContentSize().width;
-    bonusBoard_->stopAllActions();
-    bonusBoard_->setLocalZOrder(6);
+void SLWHGameLayer::runCircle(float) { run_.spinNext(); }
+
+void SLWHGameLayer::onRunEnd() { run_.onSpinEnd(); }
+
+void SLWHGameLayer::stopBoundBoardMove() {
+    bonusBoard_->stopActionByTag(ForestPreludes::kBobTag);
     bonusBoard_->setPosition(0, 682);
-    effect("slwh_gxz_bonus.mp3");
-    eng::Animation* blink = MediaKit::animationOf({"bonusYellow.png", "bonusGreen.png"}, 0.3f);
-    if (blink && !blink->getFrames().empty())
-        bonusBoard_->runAction(eng::RepeatForever::create(eng::Animate::create(blink)));
-    eng::Action* bob = eng::RepeatForever::create(eng::Sequence::create(
-        eng::MoveBy::create(0.5f, eng::Vec2(0, 8)), eng::MoveBy::create(0.5f, eng::Vec2(0, -8)), nullptr));
-    bob->setTag(kBobTag);
-    bonusBoard_->runAction(bob);
-    const unsigned spread = static_cast<unsigned>(std::max(1.0f, (w - 200) / 30));
-    for (int i = 0; i < 5; ++i) {
-        effect("slwh_firework.mp3");
-        eng::Node* trail = eng::Node::create();
-        trail->setPosition(100 + 30 * static_cast<float>(ScreenArt::rnd(spread)), 0);
-        addShowNode(trail, 5);
-        trail->runAction(eng::Sequence::create(eng::DelayTime::create(0.1f * static_cast<float>(i)),
-                                               eng::MoveBy::create(1.0f, eng::Vec2(0, 500)),
-                                               call([this, trail] { burst("slwh_lihua.plist", trail->getPosition()); }),
-                                               eng::RemoveSelf::create(), nullptr));
-    }
-    if (specialIcon_) specialIcon_->removeFromParent();
-    eng::Sprite* icon = ScreenArt::sprite("slwh_caijinIcon.png");
-    icon->setScale(0);
-    specialIcon_ = icon;
-    addPreludeTitle(icon, "slwh_fontCaiJin.png", 0.3f, 70, 0.4f, 0.3f);
-    parkIcon(icon, 0.8f,
-             eng::Sequence::create(eng::EaseBackOut::create(eng::ScaleTo::create(0.3f, 1.5f)),
-                                   eng::DelayTime::create(1.5f), nullptr));
 }
 
-void SLWHGameLayer::showSongDeng(float) {
-    grayLayer_->setVisible(true);
-    menu_->setEnabled(false);
-    const float w = getContentSize().width;
-    effect("slwh_bonuslights.mp3");
-    if (specialIcon_) specialIcon_->removeFromParent();
-    AnimalSprite* icon = AnimalSprite::createWithType(AT_LampRun);
-    if (!icon) return;
-    icon->setScale(0);
-    specialIcon_ = icon;
-    addPreludeTitle(icon, "slwh_font_caideng.png", 0.3f, 80, 0.6f, 0.3f);
-    parkIcon(icon, 0.51f,
-             eng::Sequence::create(eng::DelayTime::create(1.5f), call([this, w] {
-                                       effect("slwh_gxz_light.mp3");
-                                       effect("slwh_stars.mp3");
-                                       burst("baozha.plist", eng::Vec2(w / 2, 350));
-                                       burst("slwh_songdeng_point_con.plist", eng::Vec2(w / 2, 350));
-                                   }),
-                                   eng::EaseBackOut::create(eng::ScaleTo::create(0.3f, 1)),
-                                   eng::DelayTime::create(1.5f), nullptr));
-    burst("slwh_songdeng_luoxuanxian.plist", eng::Vec2(w / 2, 350));
-}
+void SLWHGameLayer::setAnimalBeSelected(eng::Node* node) { ForestRun::setAnimalBeSelected(node); }
 
-// --- the spin -----------------------------------------------------------------------------------------
+void SLWHGameLayer::setAnimalNormal(eng::Node* node) { ForestRun::setAnimalNormal(node); }
 
-void SLWHGameLayer::runCircle(float) {
-    const SLWHResult& res = lastResult_;
-    const int kind = res.kind;
-    const int c = static_cast<int>(res.entries.size());
-    if (lampRunStep_ >= c) return;
-    const float w = getContentSize().width;
-    if (specialIcon_) specialIcon_->setLocalZOrder(3);
+eng::Node& SLWHGameLayer::runTable() { return *this; }
+
+const SLWHResult& SLWHGameLayer::runResult() const { return lastResult_; }
+
+ForestWheel& SLWHGameLayer::runWheel() { return wheel_; }
+
+eng::Node* SLWHGameLayer::preludeIcon() { return preludes_.icon(); }
+
+void SLWHGameLayer::onSpinStarts() {
+    if (preludes_.icon()) preludes_.icon()->setLocalZOrder(3);
     grayLayer_->setVisible(false);
     menu_->setEnabled(true);
     bonusBoard_->setLocalZOrder(3);
-    UICtr* ctr = UICtr::shareUICtr();
-    const std::string dir = eng::FileUtils::getInstance()->getWritablePath();
-    if (kind == SK_None) {
-        ctr->playBackgroundMusic((dir + "slwh_rotate_Loop.mp3").c_str(), true);
-    } else if (kind >= SK_Lightning && kind <= SK_FourAnimals) {
-        ctr->playBackgroundMusic((dir + "slwh_bp_bg_s14.mp3").c_str(), true);
-    } else if (kind == SK_Jackpot) {
-        ctr->playBackgroundMusic((dir + "slwh_bp_bg_s32.mp3").c_str(), true);
-    } else if (kind == SK_LampRun && lampRunStep_ == 0) {
-        if (AnimalSprite* icon = AnimalSprite::createWithType(AT_LampRun)) {
-            icon->setPosition(w / 2, 350);
-            addChild(icon, 3, kLampRunIconTag);
-        }
-        eng::Label* counter = bigDigits("");
-        counter->setPosition(w / 2, 350);
-        counter->setScale(1.5f);
-        counter->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
-        addChild(counter, 3, kCounterTag);
-        schedule(&SLWHGameLayer::setCaiDengRandomValue, 0.5f);
-        scheduleOnce(&SLWHGameLayer::showCaiDengFinalValue, 15.0f);
-        ctr->playBackgroundMusic((dir + "slwh_bp_bg_s32.mp3").c_str(), true);
-    }
-
-    const int d = lampRunStep_;
-    const SLWHResultEntry& entry = res.entries[static_cast<size_t>(d)];
-    const int f = entry.figure;
-    lampRunStep_ = d + 1;
-    const SpinPlan plan = planSpin(pointer_->getRotation(), entry.arrow, currentFigure_, f);
-    currentFigure_ = f;
-
-    blueCircle_->stopAllActions();
-    blueCircle_->runAction(eng::RepeatForever::create(eng::RotateBy::create(6.0f, -360)));
-    darkRing_->stopAllActions();
-    darkRing_->runAction(eng::RepeatForever::create(
-        eng::Sequence::create(eng::FadeIn::create(1.5f), eng::DelayTime::create(0.5f), eng::FadeOut::create(1.5f),
-                              eng::DelayTime::create(0.5f), nullptr)));
-
-    const eng::Vec2 centre = ringCentre();
-    for (int i = 0; i < static_cast<int>(figures_.size()); ++i) {
-        AnimalSprite* figure = figures_.at(static_cast<size_t>(i));
-        figure->stopActionByTag(kRunTag);
-        eng::FiniteTimeAction* beat = eng::DelayTime::create(1.0f);
-        if (i == kRingSize - 1 && (kind == SK_ThreeColours || kind == SK_FourAnimals))
-            beat = eng::Sequence::create(eng::DelayTime::create(1.0f), call([this] { playModelEffect(); }), nullptr);
-        eng::FiniteTimeAction* pulse = nullptr;
-        if (i == f) {
-            pulse = eng::Sequence::create(eng::ScaleTo::create(0.15f, 2), eng::ScaleTo::create(0.15f, 1),
-                                          eng::ScaleTo::create(0.15f, 2), eng::ScaleTo::create(0.15f, 1),
-                                          call([] { effect("slwh_poniter.mp3"); }), nullptr);
-        }
-        eng::FiniteTimeAction* settle =
-            pulse ? static_cast<eng::FiniteTimeAction*>(
-                        eng::Spawn::create(eng::DelayTime::create(plan.settleSeconds()), beat, pulse, nullptr))
-                  : eng::Spawn::create(eng::DelayTime::create(plan.settleSeconds()), beat, nullptr);
-        eng::ActionInterval* run = ScreenArt::sequence(
-            {eng::EaseQuadraticActionIn::create(CircleMove::create(3.0f, centre, 0, -360)),
-             CircleMove::create(plan.ringTurnSeconds(), centre, 0, plan.ringTurn()),
-             eng::EaseCubicActionOut::create(CircleMove::create(5.0f, centre, 0, -360)), settle,
-             i == kRingSize - 1 ? call([this] { onRunEnd(); }) : nullptr});
-        run->setTag(kRunTag);
-        figure->runAction(run);
-    }
-
-    if (!(kind == SK_LampRun && lampRunStep_ > 1)) {
-        for (eng::Sprite* light : {whiteCircle_, whiteLights_[0], whiteLights_[1]}) {
-            light->setOpacity(255);
-            light->stopAllActions();
-        }
-        whiteCircle_->runAction(eng::RepeatForever::create(eng::Sequence::create(
-            call([this] { lightYQRunColor(); }), eng::DelayTime::create(kind == SK_None ? 0.6f : 0.5f), nullptr)));
-    }
-
-    pointer_->stopAllActions();
-    pointer_->runAction(ScreenArt::sequence({eng::EaseQuadraticActionIn::create(eng::RotateBy::create(2.5f, -360)),
-                                             eng::RotateBy::create(plan.pointerTurnSeconds(), plan.pointerTurn()),
-                                             eng::EaseCubicActionOut::create(eng::RotateBy::create(4.0f, -360)),
-                                             kind == SK_Jackpot ? call([this] { stopBoundBoardMove(); }) : nullptr}));
-
-    if (kind == SK_ThreeColours || (kind == SK_LampRun && lampRunStep_ == 1)) {
-        for (DengPaoSprite* lamp : lamps_) lamp->runColorAnim();
-    }
 }
 
-void SLWHGameLayer::lightYQRunColor() {
-    lightTag_ = (lightTag_ + 1) % 3;
-    whiteCircle_->setTag(lightTag_);
-    const eng::Color3B colour = lightTag_ == 1 ? kLightColours[1]
-                                               : (lightTag_ == 2 ? kLightColours[2] : kLightColours[0]);
-    for (eng::Sprite* light : {whiteCircle_, whiteLights_[0], whiteLights_[1]}) light->setColor(colour);
-}
+void SLWHGameLayer::showWinner(eng::Node* winner) { showCongratulation(winner); }
 
-void SLWHGameLayer::stopBoundBoardMove() {
-    bonusBoard_->stopActionByTag(kBobTag);
-    bonusBoard_->setPosition(0, 682);
-}
-
-void SLWHGameLayer::setAnimalBeSelected(eng::Node* node) {
-    if (auto* f = dynamic_cast<AnimalSprite*>(node)) f->showFace(AnimalSprite::FaceHappy, -1);
-}
-
-void SLWHGameLayer::setAnimalNormal(eng::Node* node) {
-    if (auto* f = dynamic_cast<AnimalSprite*>(node)) {
-        f->showFace(AnimalSprite::FaceNormal, -1);
-        f->setScale(1);
-    }
-}
-
-void SLWHGameLayer::highlight(eng::Node* node, float wait, eng::FiniteTimeAction* after) {
-    eng::ActionInterval* s = ScreenArt::sequence(
-        {wait > 0 ? eng::DelayTime::create(wait) : nullptr, call([this, node] { setAnimalBeSelected(node); }),
-         eng::ScaleTo::create(0.2f, 1.3f), call([this, node] { playResultAnimalEffect(node); }),
-         eng::DelayTime::create(0.5f), eng::ScaleTo::create(0.2f, 1), call([this, node] { setAnimalNormal(node); }),
-         after});
-    s->setTag(kHighlightTag);
-    node->runAction(s);
-}
-
-void SLWHGameLayer::walkWinners(const SLWHResultEntry& winner, bool byColour) {
-    AnimalSprite* w = ringFigure(currentFigure_);
-    if (!w) return;
-    int n = 1;
-    for (int j = 1; j < kRingSize; ++j) {
-        AnimalSprite* other = ringFigure((currentFigure_ + j) % kRingSize);
-        const AnimalColor arrowColour = arrowColourOf((winner.arrow + j) % kRingSize);
-        const bool matches = byColour ? (arrowColour == winner.colour && other->getType() >= AT_Rabbit &&
-                                         other->getType() <= AT_Lion)
-                                      : other->getType() == w->getType();
-        if (!matches) continue;
-        other->setDiZhuo(arrowColour);
-        other->setAnimalColor(arrowColour);
-        n = n == 1 ? 2 : n + 1;
-        highlight(other, static_cast<float>(n), nullptr);
-    }
-    w->setDiZhuo(static_cast<AnimalColor>(winner.colour));
-    w->setAnimalColor(static_cast<AnimalColor>(winner.colour));
-    highlight(w, 1.0f,
-              eng::Sequence::create(eng::DelayTime::create(static_cast<float>(n)),
-                                    call([this, w] { showCongratulation(w); }), nullptr));
-}
-
-void SLWHGameLayer::onRunEnd() {
-    const SLWHResult& res = lastResult_;
-    const int kind = res.kind;
-    const int c = static_cast<int>(res.entries.size());
-    blueCircle_->stopAllActions();
-    darkRing_->stopAllActions();
-    // A newer result that does not run replaced this spin's before it ended (its steps start again
-    // at 0): nothing of this spin is left to show.
-    if (lampRunStep_ < 1 || lampRunStep_ > c) return;
-    if (!(kind == SK_LampRun && lampRunStep_ != c)) UICtr::stopBackgroundMusic();
-    const SLWHResultEntry& first = res.entries.front();
-    AnimalSprite* w = ringFigure(currentFigure_);
-    const eng::Vec2 centre = ringCentre();
-    int colourRun = first.colour;
-    if (kind == SK_ThreeColours) {
-        walkWinners(first, false);
-    } else if (kind == SK_FourAnimals) {
-        walkWinners(first, true);
-    } else if (kind == SK_LampRun) {
-        const SLWHResultEntry& e = res.entries[static_cast<size_t>(lampRunStep_ - 1)];
-        colourRun = e.colour;
-        if (AnimalSprite* figure = ringFigure(e.figure)) {
-            figure->setDiZhuo(static_cast<AnimalColor>(e.colour));
-            figure->setAnimalColor(static_cast<AnimalColor>(e.colour));
-            eng::ActionInterval* s = eng::Sequence::create(
-                eng::DelayTime::create(1.0f), call([this, figure] { playResultAnimalEffect(figure); }),
-                call([this, figure] { setAnimalBeSelected(figure); }), call([this] {
-                    // The figure of this result joins those collected at the sides (unless a newer
-                    // result replaced it meanwhile).
-                    if (lampRunStep_ < 1 || static_cast<size_t>(lampRunStep_) > lastResult_.entries.size()) return;
-                    const SLWHResultEntry& cur = lastResult_.entries[static_cast<size_t>(lampRunStep_ - 1)];
-                    AnimalSprite* collected = AnimalSprite::createWithType(static_cast<AnimalType>(cur.animal));
-                    if (!collected) return;
-                    collected->setDiZhuo(static_cast<AnimalColor>(cur.colour));
-                    const float half = getContentSize().width / 2;
-                    const int step = lampRunStep_;
-                    collected->setPosition(step <= 5
-                                               ? eng::Vec2(half + 325, 635.0f - 85.0f * static_cast<float>(step))
-                                               : eng::Vec2(half - 325, 1060.0f - 85.0f * static_cast<float>(step)));
-                    addChild(collected, 3);
-                    lampRunFigures_.pushBack(collected);
-                }),
-                eng::ScaleTo::create(0.2f, 1.3f), call([this, figure] { playAnimalWinEffect(figure); }),
-                eng::DelayTime::create(2.0f), eng::ScaleTo::create(0.2f, 1),
-                call([this, figure] { setAnimalNormal(figure); }), nullptr);
-            s->setTag(kHighlightTag);
-            figure->runAction(s);
-        }
-        if (specialIcon_) {
-            if (auto* counter = getChildByTag<eng::Label*>(kCounterTag))
-                counter->setString(std::to_string(c - lampRunStep_));
-            if (lampRunStep_ == c) {
-                eng::Node* icon = specialIcon_;
-                icon->runAction(eng::Sequence::create(eng::DelayTime::create(3.0f), eng::ScaleTo::create(0.2f, 0),
-                                                      call([this, icon] { showCongratulation(icon); }), nullptr));
-            } else {
-                scheduleOnce(&SLWHGameLayer::runCircle, 3.0f);
-            }
-        } else if (lampRunStep_ != c) {
-            scheduleOnce(&SLWHGameLayer::runCircle, 3.0f);
-        } else {
-            showCongratulation(nullptr);
-        }
-    } else if (w) {
-        dish_->stopAllActions();
-        dish_->runAction(eng::Sequence::create(eng::DelayTime::create(0.3f), eng::ScaleTo::create(2.0f, 1.5f),
-                                               eng::DelayTime::create(2.0f), eng::ScaleTo::create(2.0f, 1.0f),
-                                               nullptr));
-        w->showFace(AnimalSprite::FaceHappy, -1);
-        w->setAnimalColor(static_cast<AnimalColor>(first.colour));
-        const eng::Vec2 place = w->getPosition();
-        eng::ActionInterval* s =
-            eng::Sequence::create(call([this, w] { playResultAnimalEffect(w); }), eng::ScaleTo::create(0.2f, 1.3f),
-                                  eng::DelayTime::create(0.7f), eng::MoveTo::create(2.0f, centre),
-                                  call([this, w] { playAnimalWinEffect(w); }), eng::DelayTime::create(2.0f),
-                                  call([this, w] { showCongratulation(w); }), eng::MoveTo::create(2.0f, place),
-                                  eng::DelayTime::create(1.0f), nullptr);
-        s->setTag(kHighlightTag);
-        w->runAction(s);
-        if (kind == SK_Jackpot) {
-            unschedule("setBonusRandomValue");
-            bonusLabel_->setString(std::to_string(res.jackpot));
-        }
-    }
-    lightsTake(colourRun, kind == SK_None);
-    if (kind == SK_None || kind == SK_Lightning || kind == SK_FourAnimals || kind == SK_LampRun) {
-        for (DengPaoSprite* lamp : lamps_) {
-            lamp->stopAllActions();
-            lamp->showColor(static_cast<AnimalColor>(first.colour));
-        }
-    }
-}
-
-void SLWHGameLayer::lightsTake(int colour, bool plain) {
-    const float in = plain ? 0.25f : 0.2f;
-    for (eng::Sprite* light : {whiteCircle_, whiteLights_[0], whiteLights_[1]}) {
-        if (lastResult_.kind != SK_ThreeColours) {
-            light->stopAllActions();
-            light->setColor(lightColour(colour));
-        }
-        light->runAction(eng::RepeatForever::create(eng::Sequence::create(
-            eng::FadeIn::create(in), eng::DelayTime::create(0.1f), eng::FadeOut::create(in), nullptr)));
-    }
+void SLWHGameLayer::onJackpotShown(int jackpot) {
+    unschedule("setBonusRandomValue");
+    bonusLabel_->setString(std::to_string(jackpot));
 }
 
 // --- the congratulation and the result display --------------------------------------------------------
 
-void SLWHGameLayer::clearSDResultAnimA() {
-    for (AnimalSprite* f : lampRunFigures_) f->removeFromParent();
-    lampRunFigures_.clear();
-}
+void SLWHGameLayer::clearSDResultAnimA() { run_.clearCollected(); }
 
-void SLWHGameLayer::showCongratulation(eng::Node* node) {
-    const float w = getContentSize().width;
+void SLWHGameLayer::showCongratulation(eng::Node* node) { show_.congratulate(node); }
+
+// --- what the result show asks of the table ---------------------------------------------------------
+
+eng::Node& SLWHGameLayer::resultTable() { return *this; }
+
+const SLWHResult& SLWHGameLayer::shownResult() const { return lastResult_; }
+
+void SLWHGameLayer::onCongratulation(eng::Node* winner) {
     clearSDResultAnimA();
     effect("slwh_congratulation.mp3");
     grayLayer_->setVisible(true);
     menu_->setEnabled(false);
-    if (specialIcon_ && specialIcon_ != node) specialIcon_->removeFromParent();
-    if (specialIcon_ == node && node) node->setVisible(false);
-    specialIcon_ = nullptr;
+    preludes_.releaseIcon(winner);
     if (lastResult_.kind == SK_LampRun) {
         removeChildByTag(kLampRunIconTag);
         removeChildByTag(kCounterTag);
     }
-    setAnimalNormal(node);
-    burst("baozha.plist", eng::Vec2(w / 2, 350));
-    banner_->stopAllActions();
-    banner_->setPosition(w / 2, 400);
-    banner_->setScale(0);
-    if (sideMarker_) {
-        sideMarker_->removeFromParent();
-        sideMarker_ = nullptr;
-    }
-    const int side = lastResult_.side;
-    if (side >= 0 && side <= 2) {
-        sideMarker_ = ScreenArt::sprite(kSideWords[side]);
-        sideMarker_->setTag(side);
-        sideMarker_->setPosition(banner_->getContentSize().width / 2, 83);
-        sideMarker_->setScale(1.5f);
-        banner_->addChild(sideMarker_);
-    }
-    banner_->runAction(eng::Sequence::create(
-        eng::DelayTime::create(1.0f), eng::EaseBackOut::create(eng::ScaleTo::create(0.3f, 1)), call([this, w] {
-            effect("slwh_stars.mp3");
-            burst("point_con.plist", eng::Vec2(w / 2, 350));
-            burst("star_con.plist", eng::Vec2(w / 2, 350));
-        }),
-        eng::DelayTime::create(3.0f),
-        eng::Spawn::create(eng::EaseBackIn::create(eng::ScaleTo::create(0.5f, 0.5f)),
-                           eng::MoveTo::create(0.5f, eng::Vec2(w / 2, 580)), nullptr),
-        eng::DelayTime::create(0.5f), call([this] {
-            eng::Sprite* words = ScreenArt::sprite("congratulation_00001.png");
-            words->setPosition(banner_->getContentSize().width / 2, 190);
-            words->setScale(1.65f);
-            banner_->addChild(words);
-            words->runAction(ScreenArt::sequence(
-                {ScreenArt::once(ScreenArt::frames("congratulation_%05d.png", 1, 7, 0.1f)), ScreenArt::removeIt()}));
-        }),
-        eng::DelayTime::create(1.0f), call([this] { showResultAnimal(); }), nullptr));
+    setAnimalNormal(winner);
+    burst("baozha.plist", eng::Vec2(getContentSize().width / 2, 350));
 }
 
-AnimalSprite* SLWHGameLayer::resultFigure(int kind, int colour, bool withOdds) {
-    AnimalSprite* f = AnimalSprite::createWithType(static_cast<AnimalType>(kind));
-    if (!f) return nullptr;
-    f->setDiZhuo(static_cast<AnimalColor>(colour));
-    f->setAnimalColor(static_cast<AnimalColor>(colour));
-    addShowNode(f, 5);
-    burst("showAnimal.plist", eng::Vec2(f->getContentSize().width / 2, 0.3f * f->getContentSize().height));
-    if (withOdds && board_) {
-        eng::Label* odds = bigDigits(":" + std::to_string(board_->getBeiLvByTypeAndColor(
-                                               static_cast<AnimalType>(kind), static_cast<AnimalColor>(colour))));
-        odds->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
-        odds->setPosition(f->getContentSize().width / 2, -20);
-        f->addChild(odds, 1, kLabelTag);
-    }
-    return f;
+int SLWHGameLayer::oddsOf(int kind, int colour) const {
+    return board_ ? board_->getBeiLvByTypeAndColor(static_cast<AnimalType>(kind), static_cast<AnimalColor>(colour))
+                  : -1;
 }
 
-void SLWHGameLayer::showResultAnimal() {
-    // A newer result that does not run (one without entries) may have replaced the one this show
-    // was for: there is no figure to bring out.
-    if (lastResult_.entries.empty()) return;
-    effect("slwh_matchOver.mp3");
-    const float w = getContentSize().width;
-    const SLWHResult& res = lastResult_;
-    const int kind = res.kind;
-    const SLWHResultEntry& first = res.entries.front();
-    auto side = [](AnimalSprite* f, const eng::Vec2& at) {
-        if (!f) return;
-        f->setPosition(at);
-        f->setScale(0);
-        f->runAction(eng::Sequence::create(eng::ScaleTo::create(0.1f, 1.2f), eng::DelayTime::create(5.0f),
-                                           eng::RemoveSelf::create(), nullptr));
-    };
-    AnimalSprite* main = nullptr;
-    float mainScale = 1;
-    float wait = 4;
-    if (kind == SK_LampRun) {
-        const int c = static_cast<int>(res.entries.size());
-        for (int i = 0; i < c; ++i) {
-            const SLWHResultEntry& e = res.entries[static_cast<size_t>(i)];
-            const float x =
-                i < 8 ? w / 2 + 140.0f * static_cast<float>(i) - 70.0f * static_cast<float>(std::min(c, 8)) + 70
-                      : w / 2 + 140.0f * static_cast<float>(i - 8) - (70.0f * static_cast<float>(c) - 560) + 70;
-            const float y = i < 8 ? (c > 8 ? 335.0f : 300.0f) : 205.0f;
-            side(resultFigure(e.animal, e.colour, true), eng::Vec2(x, y));
-        }
-        main = resultFigure(AT_LampRun, 3, false);
-        if (main) {
-            main->setPosition(w / 2, 430);
-            main->setScale(0);
-            eng::Label* count = bigDigits(std::to_string(c - 1));
-            count->setScale(1.5f);
-            count->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
-            count->setPosition(ScreenArt::middleOf(main));
-            main->addChild(count);
-        }
-        mainScale = 0.65f;
-        wait = 4.5f;
-        if (main) main->runAction(eng::ScaleTo::create(0.2f, 0.8f));
-    } else if (kind == SK_ThreeColours) {
-        main = resultFigure(first.animal + 8, first.colour, false);
-        if (main) main->setPosition(w / 2, 430);
-        for (int k = 0; k < 3; ++k)
-            side(resultFigure(first.animal, k, true),
-                 eng::Vec2(w / 2 + 140.0f * static_cast<float>(k) - 210 + 70, 300));
-    } else if (kind == SK_FourAnimals) {
-        main = resultFigure(AT_FourAnimals, first.colour, false);
-        if (main) main->setPosition(w / 2, 430);
-        for (int k = 0; k < 4; ++k)
-            side(resultFigure(k, first.colour, true),
-                 eng::Vec2(w / 2 + 140.0f * static_cast<float>(k) - 280 + 70, 300));
-    } else {
-        main = resultFigure(first.animal, first.colour, true);
-        if (main) main->setPosition(w / 2, kind == SK_None ? 400.0f : 270.0f);
-        if (kind == SK_Lightning || kind == SK_Jackpot) {
-            eng::Sprite* badge = ScreenArt::sprite(kind == SK_Lightning ? "slwh_shandianIcon.png"
-                                                                        : "slwh_caijinIcon.png");
-            badge->setPosition(w / 2, 430);
-            badge->setScale(1.2f);
-            eng::Label* value = bigDigits(kind == SK_Lightning ? ":2" : std::to_string(res.jackpot));
-            value->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
-            value->setPosition(badge->getContentSize().width / 2, -25);
-            badge->addChild(value, 1, kLabelTag);
-            addChild(badge, 5, kBadgeTag);
-        }
-    }
-    if (!main) return;
-    if (kind != SK_LampRun) main->setScale(1.2f);
-    main->runAction(eng::Sequence::create(eng::DelayTime::create(wait), call([this, main] { rstAnimStartMove(main); }),
-                                          eng::Spawn::create(eng::MoveTo::create(0.5f, eng::Vec2(56.5f, 340)),
-                                                             eng::ScaleTo::create(0.5f, mainScale), nullptr),
-                                          call([this, main] { onResultAnimalMoveEnd(main); }), nullptr));
+void SLWHGameLayer::toHistory(AnimalSprite* figure) { addKJRecord(figure); }
+
+eng::Node* SLWHGameLayer::historyBox() { return historyBox_; }
+
+AnimalSprite* SLWHGameLayer::newestRecord() {
+    return history_.records().empty() ? nullptr : history_.records().front();
 }
 
-void SLWHGameLayer::rstAnimStartMove(eng::Node* node) {
-    auto* figure = dynamic_cast<AnimalSprite*>(node);
-    if (!figure) return;
-    const eng::Vec2 world = figure->getParent() ? figure->getParent()->convertToWorldSpace(figure->getPosition())
-                                                : eng::Vec2();
-    eng::RefPtr<AnimalSprite> keep(figure);
-
-    figure->removeFromParentAndCleanup(false);
-    figure->removeChildByTag(kLabelTag);
-    addKJRecord(figure);
-    figure->setPosition(historyBox_->convertToNodeSpace(world));
-    if (sideMarker_) {
-        const eng::Vec2 markerWorld = banner_->convertToWorldSpace(sideMarker_->getPosition());
-        eng::RefPtr<eng::Sprite> marker(sideMarker_);
-        sideMarker_->removeFromParentAndCleanup(false);
-        historyBox_->addChild(sideMarker_, 3);
-        sideMarker_->setScale(0.75f);
-        sideMarker_->setPosition(historyBox_->convertToNodeSpace(markerWorld));
+void SLWHGameLayer::markLampRun() {
+    for (const SLWHResultEntry& e : lastResult_.entries) {
+        if (AnimalSprite* f = wheel_.ringFigure(e.figure)) f->setDiZhuo(AnimalColor(100));
     }
 }
 
-void SLWHGameLayer::onResultAnimalMoveEnd(eng::Node* node) {
-    if (!node) return;
-    const int kind = lastResult_.kind;
-    if (sideMarker_) {
-        const float x = 56.5f + 0.38f * node->getContentSize().width * node->getScaleX();
-        const float y = 340.0f - node->getScale() * (node->getContentSize().height * node->getAnchorPoint().y - 15) -
-                        (kind == SK_LampRun ? 5.0f : 0.0f);
-        sideMarker_->runAction(
-            eng::Sequence::create(eng::DelayTime::create(1.0f), eng::MoveTo::create(0.3f, eng::Vec2(x, y)),
-                                  eng::DelayTime::create(0.2f), call([this] { removeResultZHX(); }), nullptr));
-    }
-    if (kind == SK_Lightning || kind == SK_Jackpot) {
-        if (eng::Node* badge = getChildByTag(kBadgeTag)) {
-            badge->removeChildByTag(kLabelTag);
-            const eng::Vec2 world = convertToWorldSpace(badge->getPosition());
-            eng::RefPtr<eng::Node> keep(badge);
-            badge->removeFromParentAndCleanup(false);
-            node->addChild(badge, 3);
-            badge->setPosition(node->convertToNodeSpace(world));
-            badge->runAction(eng::Spawn::create(eng::MoveTo::create(0.2f, eng::Vec2(20, 60)),
-                                                eng::ScaleTo::create(0.2f, 0.5f), nullptr));
-        }
-    }
-    if (kind == SK_LampRun) {
-        for (const SLWHResultEntry& e : lastResult_.entries) {
-            if (AnimalSprite* f = ringFigure(e.figure)) f->setDiZhuo(AnimalColor(100));
-        }
-    }
-}
-
-void SLWHGameLayer::removeResultZHX() {
-    if (!sideMarker_) return;
-    if (!history_.empty()) history_.front()->showZhuangHeXian(static_cast<ZHUANGHEXIAN>(sideMarker_->getTag()));
-    sideMarker_->removeFromParent();
-    sideMarker_ = nullptr;
-    const float w = getContentSize().width;
-    bool shown = false;
-    for (const SLWHSettleRow& row : lastResult_.settlements) {
-        if (row.seat == myPos_) {
-            if (row.win > 0) effect("slwh_win.mp3");
-            if (row.win < 0) effect("slwh_lose.mp3");
-        }
-        PlayerFrame* frame = getPFByPos(row.seat);
-        if (!frame || !frame->getPlayer() || frame->getPlayer()->getUserId() != static_cast<int>(row.userId)) continue;
-        frame->setLocalZOrder(7);
-        frame->showWinInfo(row.win, row.tickets, row.experience);
-        frame->updateGolds(frame->getPlayer()->getGameGold());
-        if (seatsHidden_) {
-            frame->stopAllActions();
-            frame->setPositionX(row.seat <= 3 ? 0 : w);
-        }
-        shown = true;
-    }
+void SLWHGameLayer::onShowEnd() {
+    const bool shown = seats_.showSettlement(lastResult_, getContentSize().width);
     if (shown) {
         hideSeatsBtn_->setEnabled(false);
         scheduleOnce([this](float dt) { hideJieSuanAnim(dt); }, 7.0f, "hideJieSuanAnim");
         historyBox_->setLocalZOrder(4);
     } else {
-        banner_->setScale(0);
+        show_.hideBanner();
         grayLayer_->setVisible(false);
         menu_->setEnabled(true);
     }
@@ -1637,63 +664,14 @@ void SLWHGameLayer::removeResultZHX() {
         schedule([this](float dt) { setBonusRandomValue(dt); }, 1.0f, "setBonusRandomValue");
     }
     countdownLabel_->setVisible(true);
-    for (eng::Sprite* word : sideWords_) word->setVisible(false);
+    reel_.hideWords();
 }
 
 void SLWHGameLayer::restoreResultShow() {
     hideSeatsBtn_->setEnabled(true);
     historyBox_->setLocalZOrder(7);
-    const float w = getContentSize().width;
-    for (int pos = 1; pos <= 6; ++pos) {
-        PlayerFrame* frame = getPFByPos(pos);
-        if (frame && seatsHidden_) frame->setPositionX(pos <= 3 ? -200 : w + 200);
-    }
-    banner_->setScale(0);
-}
-
-void SLWHGameLayer::setCaiDengRandomValue(float) {
-    auto* counter = getChildByTag<eng::Label*>(kCounterTag);
-    if (lastResult_.kind != SK_LampRun || !specialIcon_ || !counter) {
-        unschedule(&SLWHGameLayer::setCaiDengRandomValue);
-        return;
-    }
-    counter->setString(std::to_string(1 + ScreenArt::rnd(9)));
-}
-
-void SLWHGameLayer::showCaiDengFinalValue(float) {
-    unschedule(&SLWHGameLayer::setCaiDengRandomValue);
-    auto* counter = getChildByTag<eng::Label*>(kCounterTag);
-    if (lastResult_.kind == SK_LampRun && specialIcon_ && counter)
-        counter->setString(std::to_string(static_cast<int>(lastResult_.entries.size()) - lampRunStep_));
-}
-
-// --- sounds -------------------------------------------------------------------------------------------
-
-void SLWHGameLayer::playResultAnimalEffect(eng::Node* node) {
-    auto* f = dynamic_cast<AnimalSprite*>(node);
-    if (!f) return;
-    const int animal = plainAnimal(f->getType());
-    const int colour = f->getAnimalColor();
-    if (animal < 0 || colour < 0 || colour > 2) return;
-    effect((std::string("slwh_") + kColourLetters[colour] + "_" + kAnimalNames[animal] + ".mp3").c_str());
-}
-
-void SLWHGameLayer::playAnimalWinEffect(eng::Node* node) {
-    auto* f = dynamic_cast<AnimalSprite*>(node);
-    if (!f || f->getType() < AT_Rabbit || f->getType() > AT_Lion) return;
-    effect((std::string("slwh_") + kAnimalNames[f->getType()] + ".mp3").c_str());
-}
-
-void SLWHGameLayer::playModelEffect() {
-    if (lastResult_.entries.empty()) return;
-    const SLWHResultEntry& e = lastResult_.entries.front();
-    if (lastResult_.kind == SK_ThreeColours && e.animal <= 3) {
-        effect((std::string("slwh_gxz_") + kAnimalNames[e.animal] + ".mp3").c_str());
-    } else if (lastResult_.kind == SK_FourAnimals && e.colour <= 2) {
-        const char* const names[3] = {"slwh_gxz_color_red.mp3", "slwh_gxz_color_green.mp3",
-                                      "slwh_gxz_color_yellow.mp3"};
-        effect(names[e.colour]);
-    }
+    seats_.afterSettlement(getContentSize().width);
+    show_.hideBanner();
 }
 
 } // namespace slwh

@@ -19,6 +19,14 @@
 #include "engine/scene/Layer.h"
 #include "minigames/betting/BettingTable.h"
 #include "minigames/betting/PlayerFrame.h"
+#include "minigames/forest_party/ForestBetting.h"
+#include "minigames/forest_party/ForestHistory.h"
+#include "minigames/forest_party/ForestPreludes.h"
+#include "minigames/forest_party/ForestResultShow.h"
+#include "minigames/forest_party/ForestRun.h"
+#include "minigames/forest_party/ForestSeats.h"
+#include "minigames/forest_party/ForestSideReel.h"
+#include "minigames/forest_party/ForestWheel.h"
 #include "minigames/forest_party/SLWHSprites.h"
 #include "minigames/forest_party/SLWHTypes.h"
 #include "minigames/forest_party/SLWHWheel.h"
@@ -44,23 +52,37 @@ class SLWHXiaZhuPanel;
 using betting::PlayerFrame;
 
 // The table frame of the three betting games (seats, the shared messages, the countdown, the bet
-// sending, leaving) is betting::GameLayer's; this class adds the forest party's dish, board, rounds
-// and shows.
-class SLWHGameLayer : public betting::GameLayer {
+// sending, leaving) is betting::GameLayer's. This class builds the forest party's table, reads its
+// round messages and hands the round to its parts, each in its own file with a small interface of
+// what it needs of the table: the wheel (ForestWheel), the wheel run (ForestRun), the preludes
+// (ForestPreludes), the result show (ForestResultShow), the side board (ForestSideReel), the
+// history (ForestHistory), the seats (ForestSeats) and the bet board's side (ForestBetting).
+class SLWHGameLayer : public betting::GameLayer,
+                      private ForestWheelHost,
+                      private ForestSeatsHost,
+                      private ForestPreludesHost,
+                      private ForestResultShowHost,
+                      private ForestRunHost {
 public:
-    SLWHGameLayer() : betting::GameLayer(betting::forestParty()) {}
+    SLWHGameLayer()
+        : betting::GameLayer(betting::forestParty()),
+          wheel_(*this),
+          seats_(*this),
+          preludes_(*this),
+          show_(*this),
+          run_(*this) {}
 
     // Tags: the lamp-run counter and icon, the bonus board's bobbing, a result figure's label, the
     // result badge, the highlight and run actions of the figures, the leave confirmation.
-    static constexpr int kCounterTag = 881;
-    static constexpr int kLampRunIconTag = 882;
-    static constexpr int kBobTag = 883;
-    static constexpr int kLabelTag = 884;
-    static constexpr int kBadgeTag = 885;
-    static constexpr int kHighlightTag = 886;
-    static constexpr int kRunTag = 887;
+    static constexpr int kCounterTag = ForestRun::kCounterTag;
+    static constexpr int kLampRunIconTag = ForestRun::kLampRunIconTag;
+    static constexpr int kBobTag = ForestPreludes::kBobTag;
+    static constexpr int kLabelTag = ForestResultShow::kLabelTag;
+    static constexpr int kBadgeTag = ForestResultShow::kBadgeTag;
+    static constexpr int kHighlightTag = ForestRun::kHighlightTag;
+    static constexpr int kRunTag = ForestWheel::kRunTag;
     static constexpr int kLeaveConfirmTag = 881;
-    static constexpr float kHistoryClosedY = -288;
+    static constexpr float kHistoryClosedY = ForestHistory::kClosedY;
 
     static SLWHGameLayer* create();
     bool init() override;
@@ -78,60 +100,45 @@ public:
 
     // --- timers -------------------------------------------------------------------------------
     void meteorFlight(float dt);
-    void showArrowColor(float dt);
 
     // --- the ring and the history -------------------------------------------------------------
-    // Places the 24 figures with the current figure at the arrow under the pointer.
-    void initAnimalArray(float offset);
     void addKJRecord(AnimalSprite* figure);
     void clearKJRecord();
 
     // --- the result: the run and the shows ------------------------------------------------------
     void runZHXAnimate(int side, int delay);
-    void showShanDian(float dt);
-    void showDaSanYuan(float dt);
-    void showDaSiXi(float dt);
-    void showCaiJin(float dt);
-    void showSongDeng(float dt);
     void runCircle(float dt);
     void onRunEnd();
     void showCongratulation(eng::Node* node);
-    void showResultAnimal();
-    void rstAnimStartMove(eng::Node* node);
-    void onResultAnimalMoveEnd(eng::Node* node);
-    void removeResultZHX();
-    void lightYQRunColor();
     void setAnimalBeSelected(eng::Node* node);
     void setAnimalNormal(eng::Node* node);
-    void setCaiDengRandomValue(float dt);
-    void showCaiDengFinalValue(float dt);
     void stopBoundBoardMove();
     void clearSDResultAnimA();
 
     // --- what the table shows -------------------------------------------------------------------
-    const eng::Vector<AnimalSprite*>& getFigures() const { return figures_; }
-    const eng::Vector<ColorArrowSprite*>& getArrows() const { return arrows_; }
-    const eng::Vector<DengPaoSprite*>& getLamps() const { return lamps_; }
-    const eng::Vector<AnimalSprite*>& getHistory() const { return history_; }
-    const eng::Vector<AnimalSprite*>& getLampRunFigures() const { return lampRunFigures_; }
-    eng::Sprite* getPointer() const { return pointer_; }
-    eng::Sprite* getDish() const { return dish_; }
+    const eng::Vector<AnimalSprite*>& getFigures() const { return wheel_.figures(); }
+    const eng::Vector<ColorArrowSprite*>& getArrows() const { return wheel_.arrows(); }
+    const eng::Vector<DengPaoSprite*>& getLamps() const { return wheel_.lamps(); }
+    const eng::Vector<AnimalSprite*>& getHistory() const { return history_.records(); }
+    const eng::Vector<AnimalSprite*>& getLampRunFigures() const { return run_.collected(); }
+    eng::Sprite* getPointer() const { return wheel_.pointer(); }
+    eng::Sprite* getDish() const { return wheel_.dish(); }
     eng::Vec2 ringCentre() const;
     eng::Label* getCountdownLabel() const { return countdownLabel_; }
     eng::Label* getBonusLabel() const { return bonusLabel_; }
     eng::Node* getHistoryBox() const { return historyBox_; }
-    eng::Sprite* getBanner() const { return banner_; }
-    eng::Node* getSpecialIcon() const { return specialIcon_; }
+    eng::Sprite* getBanner() const { return show_.banner(); }
+    eng::Node* getSpecialIcon() const { return preludes_.icon(); }
     eng::Sprite* getSpecialOverlay() const { return specialOverlay_; }
     eng::MenuItemSprite* getHideSeatsBtn() const { return hideSeatsBtn_; }
     eng::Menu* getMenu() const { return menu_; }
     SLWHXiaZhuPanel* getBoard() const { return board_; }
-    int getCurrentFigure() const { return currentFigure_; }
-    int getLampRunStep() const { return lampRunStep_; }
-    int getRevealStep() const { return revealStep_; }
-    bool getSeatsHidden() const { return seatsHidden_; }
+    int getCurrentFigure() const { return wheel_.currentFigure(); }
+    int getLampRunStep() const { return run_.step(); }
+    int getRevealStep() const { return wheel_.revealStep(); }
+    bool getSeatsHidden() const { return seats_.hidden(); }
     void hideSeatsTouched();
-    AnimalColor arrowColourOf(int arrow) const;
+    AnimalColor arrowColourOf(int arrow) const { return wheel_.arrowColourOf(arrow); }
     // The last result of status 2 (kind -1 before the first).
     const SLWHResult& getLastResult() const { return lastResult_; }
     int lastSpecialKind() const { return hasResult_ ? lastResult_.kind : 0; }
@@ -140,41 +147,59 @@ public:
 
 private:
     void build();
-    void buildDish();
     void buildBoards();
     void buildMenu();
     static void effect(const char* sound);
     eng::MenuItemSprite* menuButton(const char* icon, const eng::MenuItem::Callback& callback, bool withDisabled);
 
-    void onEnterReply(MsgParam& param);
+    // 9113 and 9114 refuse the entry with their own answers; other refusals get the message box.
+    bool refusesEntry(uint32_t status);
+    void onEnterReply(const NetCmd_SLWHEnterReply& reply);
     void onRoundState(MsgParam& param);
     void onBettingBegins(const NetCmd_SLWHRoundState& state, const SLWHBettingState& betting, uint32_t status);
     void onResult(const NetCmd_SLWHRoundState& state, const SLWHResult& result);
     // Cancels whatever a result left running: the shows, the marker, the banner, the tagged actions,
     // the lamp-run pieces; resets the lights, lamps and bonus board.
     void clearRound();
-    void setRing(int current, int pointerArrow);
-    void setArrowColours(const uint8_t* colours);
     void enableOwnButtons(bool betting);
 
-    void prelude(void (SLWHGameLayer::*show)(float));
-    void parkIcon(eng::Node* icon, float scale, eng::FiniteTimeAction* entry);
-    AnimalSprite* ringFigure(int index) const;
-    AnimalSprite* resultFigure(int kind, int colour, bool withOdds);
-    // A node of the round's show, removed when the next round begins.
-    void addShowNode(eng::Node* node, int z);
-    void burst(const char* plist, const eng::Vec2& at);
-    // The prelude's title on its icon: at (icon width / 2, 60) from scale 0, after `wait` it drops by
-    // `drop` while growing to `scale` in `time`.
-    void addPreludeTitle(eng::Node* icon, const char* picture, float wait, float drop, float scale, float time);
-    void highlight(eng::Node* node, float wait, eng::FiniteTimeAction* after);
-    void walkWinners(const SLWHResultEntry& winner, bool byColour);
-    void lightsTake(int colour, bool fast);
-    void playResultAnimalEffect(eng::Node* node);
-    void playAnimalWinEffect(eng::Node* node);
-    void playModelEffect();
+    // The special kind's prelude 3.5 s after its result, and the spin 5 s after that.
+    void prelude(int kind);
 
     bool onTableTouches(const std::vector<eng::Touch*>& touches, bool began);
+
+    // --- ForestWheelHost ------------------------------------------------------------------------------
+    eng::Node& wheelTable() override;
+    void onSpinEnd() override;
+    void onRingSettles() override;
+    void onPointerStops() override;
+    // --- ForestSeatsHost ------------------------------------------------------------------------------
+    PlayerFrame* seatFrame(int seat) const override;
+    int ownSeat() const override;
+    // --- ForestPreludesHost ---------------------------------------------------------------------------
+    eng::Node& showTable() override;
+    void dimTable() override;
+    void addShowNode(eng::Node* node, int z) override;
+    eng::Sprite* bonusBoard() override;
+    // --- ForestResultShowHost -------------------------------------------------------------------------
+    eng::Node& resultTable() override;
+    const SLWHResult& shownResult() const override;
+    void onCongratulation(eng::Node* winner) override;
+    void burst(const char* plist, const eng::Vec2& at) override;
+    int oddsOf(int kind, int colour) const override;
+    void toHistory(AnimalSprite* figure) override;
+    eng::Node* historyBox() override;
+    AnimalSprite* newestRecord() override;
+    void markLampRun() override;
+    void onShowEnd() override;
+    // --- ForestRunHost --------------------------------------------------------------------------------
+    eng::Node& runTable() override;
+    const SLWHResult& runResult() const override;
+    ForestWheel& runWheel() override;
+    eng::Node* preludeIcon() override;
+    void onSpinStarts() override;
+    void showWinner(eng::Node* winner) override;
+    void onJackpotShown(int jackpot) override;
 
     // --- the table frame's hooks ------------------------------------------------------------------
     PlayerFrame* makeFrame(int seat) override;
@@ -190,43 +215,27 @@ private:
     eng::Vec2 lastTalkPos() const override;
     void scheduleBets(bool on);
 
-    int currentFigure_ = 0;
-    int lampRunStep_ = 0;
-    int revealStep_ = 0;
-    bool seatsHidden_ = false;
+    ForestWheel wheel_;
+    ForestSeats seats_;
+    ForestSideReel reel_;
+    ForestHistory history_;
+    ForestPreludes preludes_;
+    ForestBetting betting_;
+    ForestResultShow show_;
+    ForestRun run_;
     bool hasResult_ = false;
     SLWHResult lastResult_;
-    std::array<uint8_t, kRingSize> arrowColours_{};
-    int lightTag_ = 0;
-
-    eng::Vector<AnimalSprite*> figures_;
-    eng::Vector<ColorArrowSprite*> arrows_;
-    eng::Vector<DengPaoSprite*> lamps_;
-    eng::Vector<AnimalSprite*> history_;
-    eng::Vector<AnimalSprite*> lampRunFigures_;
 
     eng::Sprite* background_ = nullptr;
     eng::Sprite* specialOverlay_ = nullptr;
-    eng::Sprite* dish_ = nullptr;
-    eng::Sprite* pointer_ = nullptr;
-    eng::Sprite* blueCircle_ = nullptr;
-    eng::Sprite* darkRing_ = nullptr;
-    eng::Sprite* whiteCircle_ = nullptr;
-    std::array<eng::Sprite*, 2> whiteLights_{};
     eng::Sprite* bonusBoard_ = nullptr;
     eng::Label* bonusLabel_ = nullptr;
-    eng::Sprite* sideBoard_ = nullptr;
-    std::array<eng::Sprite*, 3> sideWords_{}; // banker, player, tie
     eng::Label* countdownLabel_ = nullptr;
     eng::Menu* menu_ = nullptr;
     eng::MenuItemSprite* hideSeatsBtn_ = nullptr;
-    eng::Sprite* hideSeatsIcon_ = nullptr;
     SLWHXiaZhuPanel* board_ = nullptr;
     eng::Node* historyBox_ = nullptr;
-    eng::Sprite* banner_ = nullptr;
     eng::Node* chatBar_ = nullptr;
-    eng::Node* specialIcon_ = nullptr;
-    eng::Sprite* sideMarker_ = nullptr;
 
     eng::RefPtr<eng::EventListenerTouchAllAtOnce> tableListener_;
     eng::RefPtr<eng::EventListenerTouchOneByOne> historyListener_;

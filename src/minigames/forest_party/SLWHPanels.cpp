@@ -1,6 +1,5 @@
 #include "minigames/forest_party/SLWHPanels.h"
 
-#include <cstdio>
 #include <string>
 
 #include "data/MiniGameRoomCfg.h"
@@ -73,13 +72,9 @@ SLWHRoomSprite* SLWHRoomSprite::createWithInfo(int roomType) {
 }
 
 bool SLWHRoomSprite::initWithInfo(int roomType) {
-    const BettingRoomCfg* room = SLWHRoomList::getConfigByType(roomType);
-    if (roomType < 1 || roomType > 4 || !room) return false;
-    if (!initWithNormalSprite(ScreenArt::sprite("slwh_rsBtn_n.png"), ScreenArt::sprite("slwh_rsBtn_s.png"), nullptr,
-                              nullptr))
+    if (!initFrame(betting::forestParty(), roomType, ScreenArt::sprite("slwh_rsBtn_n.png"),
+                   ScreenArt::sprite("slwh_rsBtn_s.png")))
         return false;
-    game_ = &betting::forestParty();
-    roomType_ = roomType;
     const eng::Size size = getContentSize();
     const std::string n = std::to_string(roomType);
     eng::Sprite* name = ScreenArt::sprite(("slwh_roomName_" + n + ".png").c_str());
@@ -95,21 +90,11 @@ bool SLWHRoomSprite::initWithInfo(int roomType) {
         animal->runAction(eng::RepeatForever::create(eng::Sequence::create(
             eng::Repeat::create(ScreenArt::once(frames), 2), eng::DelayTime::create(rest), nullptr)));
     }
-    char bonus[64];
-    std::snprintf(bonus, sizeof bonus, "%sX %d", UICtr::getMLWById(3008).c_str(), room->BonusRate);
-    eng::Label* bonusL = ScreenArt::ttf(bonus, 30);
-    bonusL->setName("roomBonus");
-    bonusL->setTextColor(eng::Color4B(255, 238, 71, 255));
-    bonusL->setPosition(size.width / 2, -30);
-    addChild(bonusL);
+    addBonusLabel(this, 30, eng::Vec2(size.width / 2, -30));
     eng::Sprite* gold = ScreenArt::sprite("jb.png");
     gold->setPosition(45, -75);
     addChild(gold);
-    const std::string limit = room->RoomBtmLim > 0 ? "≥ " + std::to_string(room->RoomBtmLim) : UICtr::getMLWById(4004);
-    eng::Label* limitL = ScreenArt::label(limit, 30);
-    limitL->setName("roomLimit");
-    limitL->setTextColor(eng::Color4B(146, 255, 255, 255));
-    limitL->setAnchorPoint(eng::Vec2(0, 0.5f));
+    eng::Label* limitL = limitLabel(30, UICtr::getMLWById(4004));
     limitL->setPosition(80, -75);
     addChild(limitL);
     eng::Sprite* open = ScreenArt::sprite("slwh_roomSpriteAni_0.png");
@@ -118,15 +103,7 @@ bool SLWHRoomSprite::initWithInfo(int roomType) {
     ScreenArt::runIf(open, ScreenArt::loopedFrames("slwh_roomSpriteAni_%d.png", 0, 17, 0.083f));
     addChild(open, -1);
     open_ = open;
-    bao_ = ScreenArt::sprite("slwh_roomBao.png");
-    bao_->setPosition(175, 210);
-    addChild(bao_);
-    lock_ = ScreenArt::sprite("slwh_roomLock.png");
-    lock_->setScale(0.7272727f);
-    lock_->setPosition(175, 210);
-    addChild(lock_);
-    addTicketIcon(eng::Vec2(190, 290), 0);
-    updateBaoOrLock();
+    finishFrame({"slwh_roomBao.png", "slwh_roomLock.png", eng::Vec2(175, 210), eng::Vec2(190, 290), 0});
     return true;
 }
 

@@ -8,7 +8,6 @@
 #include "data/Saturate.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Director.h"
-#include "engine/base/Log.h"
 #include "engine/graphics/Label.h"
 #include "engine/graphics/Scale9Sprite.h"
 #include "engine/graphics/Sprite.h"
@@ -18,7 +17,6 @@
 #include "minigames/forest_party/SLWHSprites.h"
 #include "net/SLWHOnline.h"
 #include "shell/ScreenArt.h"
-#include "shell/TipPanel.h"
 #include "shell/UICtr.h"
 #include "shell/UILayerKey.h"
 
@@ -27,7 +25,6 @@ namespace slwh {
 namespace {
 
 constexpr int kCellCount = 15;
-constexpr int kGoldShortText = 1003;
 constexpr float kBoardW = 752;
 constexpr float kBoardH = 535;
 
@@ -69,6 +66,36 @@ SLWHXiaZhuPanel* openBoard() {
 
 // --- a cell -----------------------------------------------------------------------------------------
 
+namespace {
+
+// What a cell's bet asks of the open board (key 102) and the table (key 101).
+class ForestCells : public betting::BetCellGame {
+public:
+    bool betState(State& out) const override {
+        SLWHXiaZhuPanel* board = openBoard();
+        SLWHGameLayer* table = UICtr::shareUICtr()->find<SLWHGameLayer>(UILK_SLWHGameLayer);
+        if (!board || !table) return false;
+        out.betting = table->getRoomStatus() == RS_Betting;
+        const SLWHRoomCfg* room = SLWHRoomList::getConfigByType(table->getRoomType());
+        out.capped = room != nullptr;
+        out.cap = room ? room->UpperBets : 0;
+        out.chip = board->getAddYaZhuNum();
+        return true;
+    }
+    void betPlaced(betting::BetCell& cell, int amount, int myBet, int goldLeft) const override {
+        SLWHXiaZhuPanel* board = openBoard();
+        SLWHGameLayer* table = UICtr::shareUICtr()->find<SLWHGameLayer>(UILK_SLWHGameLayer);
+        if (!board || !table) return;
+        if (board->getQinglingBtn()) board->getQinglingBtn()->setEnabled(true);
+        board->throwChoumaByValue(table->getMyPos(), amount, cell.getIndex());
+        table->ownSeatBet(goldLeft, myBet, cell.getIndex());
+    }
+};
+
+const ForestCells kForestCells;
+
+} // namespace
+
 YaZhuMenuItem* YaZhuMenuItem::createWithInfo(int colourRow, int kind, int index) {
     auto* cell = new YaZhuMenuItem();
     if (!cell->initWithInfo(colourRow, kind, index)) {
@@ -82,123 +109,49 @@ YaZhuMenuItem* YaZhuMenuItem::createWithInfo(int colourRow, int kind, int index)
 bool YaZhuMenuItem::initWithInfo(int colourRow, int kind, int index) {
     if (colourRow < 1 || colourRow > 4 || kind < 0 || kind > 6) return false;
     const char* const* boards = kRowBoards[colourRow - 1];
-    if (!initWithNormalSprite(ScreenArt::sprite(boards[0]), ScreenArt::sprite(boards[1]), nullptr,
-                              [this](eng::Ref*) { beTouched(0); }))
-        return false;
-    colourRow_ = colourRow;
-    kind_ = kind;
-    index_ = index;
-    if (kind <= AT_Lion) {
-        figure_ = AnimalSprite::createWithType(static_cast<AnimalType>(kind));
-        if (figure_) figure_->setPosition(40, 105);
-    } else {
-        figure_ = ScreenArt::sprite(kSideWords[kind - 4]);
-        figure_->setPosition(40, 90);
-    }
-    if (figure_) addChild(figure_, 2);
-
-    eng::Label* oddsCaption = caption(UICtr::getMLWById(3001), 25);
-    oddsCaption->setAnchorPoint(eng::Vec2(1, 0.5f));
-    oddsCaption->setPosition(132, 104);
-    oddsCaption->setOpacity(160);
-    addChild(oddsCaption);
     const char* rect = kRowRects[colourRow - 1];
-    eng::Sprite* oddsBox = ScreenArt::sprite(rect);
-    oddsBox->setAnchorPoint(eng::Vec2(1, 0.5f));
-    oddsBox->setPosition(130, 76);
-    addChild(oddsBox);
-    beiLvLabel_ = ScreenArt::ttf("", 20);
-    beiLvLabel_->setAnchorPoint(eng::Vec2(1, 0.5f));
-    beiLvLabel_->setPosition(oddsBox->getContentSize().width - 5, oddsBox->getContentSize().height / 2);
-    oddsBox->addChild(beiLvLabel_);
-
-    auto numberBox = [&](int text, float y, eng::Label*& label) {
-        eng::Label* c = caption(UICtr::getMLWById(text), 25);
-        c->setPosition(40, y);
-        c->setOpacity(160);
-        addChild(c);
-        eng::Scale9Sprite* box = ScreenArt::nine(rect, eng::Rect(7, 7, 35, 12), eng::Size(90, 26));
-        box->setPosition(130, y);
-        addChild(box);
-        label = ScreenArt::ttf("0", 25);
-        label->setPosition(45, 13);
-        box->addChild(label);
-    };
-    numberBox(3002, 47, myLabel_);
-    numberBox(3007, 19, totalLabel_);
-    return true;
-}
-
-void YaZhuMenuItem::setBeiLv(int odds) {
-    beiLv_ = odds;
-    if (beiLvLabel_) beiLvLabel_->setString(std::to_string(odds));
-}
-
-void YaZhuMenuItem::setMyYaZhu(int bet) {
-    mine_ = bet;
-    if (myLabel_) myLabel_->setString(std::to_string(bet));
-}
-
-void YaZhuMenuItem::setTotalYaZhu(int bet) {
-    total_ = bet;
-    if (totalLabel_) totalLabel_->setString(std::to_string(bet));
-}
-
-void YaZhuMenuItem::beHold() {
-    selected();
-    beTouched(0);
-    schedule(&YaZhuMenuItem::beTouched, 0.1f, 10000, 0.5f);
-}
-
-void YaZhuMenuItem::beNormal() {
-    unselected();
-    unschedule(&YaZhuMenuItem::beTouched);
-}
-
-void YaZhuMenuItem::beTouched(float) {
-    SLWHXiaZhuPanel* board = openBoard();
-    SLWHGameLayer* table = UICtr::shareUICtr()->find<SLWHGameLayer>(UILK_SLWHGameLayer);
-    if (!board || !table) return;
-    if (table->getRoomStatus() != RS_Betting) {
-        beNormal();
-        effect("slwh_error.mp3");
-        return;
+    Look look;
+    look.normal = ScreenArt::sprite(boards[0]);
+    look.selected = ScreenArt::sprite(boards[1]);
+    if (kind <= AT_Lion) {
+        look.figure = AnimalSprite::createWithType(static_cast<AnimalType>(kind));
+        if (look.figure) look.figure->setPosition(40, 105);
+    } else {
+        look.figure = ScreenArt::sprite(kSideWords[kind - 4]);
+        look.figure->setPosition(40, 90);
     }
-    const SLWHRoomCfg* room = SLWHRoomList::getConfigByType(table->getRoomType());
-    if (!room) eng::log("forest party: no room row %d, the bet has no cap", table->getRoomType());
-    if (room && mine_ >= room->UpperBets) {
-        beNormal();
-        effect("slwh_error.mp3");
-        return;
+    look.figureHolder = look.figure;
+    look.figureZ = 2;
+    look.odds.caption = 3001;
+    look.odds.captionAt = eng::Vec2(132, 104);
+    look.odds.captionAnchor = eng::Vec2(1, 0.5f);
+    look.odds.captionOpacity = 160;
+    look.odds.box = rect;
+    look.odds.at = eng::Vec2(130, 76);
+    look.odds.boxAnchor = eng::Vec2(1, 0.5f);
+    look.odds.fontSize = 20;
+    look.odds.rightInBox = true;
+    look.odds.start = "";
+    for (Number* n : {&look.mine, &look.total}) {
+        n->captionOpacity = 160;
+        n->box = rect;
+        n->nine = true;
+        n->insets = eng::Rect(7, 7, 35, 12);
+        n->size = eng::Size(90, 26);
     }
-    const int gold = Player::currentPlayer()->getGameGold();
-    const int chip = board->getAddYaZhuNum();
-    if (gold < chip || chip <= 0) {
-        effect("slwh_error.mp3");
-        beNormal();
-        TipPanel::showTipPanel(UICtr::getMLWById(kGoldShortText).c_str(), UICtr::shareUICtr(),
-                               callfuncO_selector(&UICtr::tipGoldNoEnough), TipPanelType_OKAtOnce);
-        return;
-    }
-    int amount = chip;
-    if (room) amount = std::min(amount, saturateToInt(int64_t{room->UpperBets} - mine_));
-    amount = std::min(amount, gold);
-    setMyYaZhu(saturateToInt(int64_t{mine_} + amount));
-    setTotalYaZhu(saturateToInt(int64_t{total_} + amount));
-    showTouchAnim();
-    if (board->getQinglingBtn()) board->getQinglingBtn()->setEnabled(true);
-    board->throwChoumaByValue(table->getMyPos(), amount, index_);
-    table->ownSeatBet(saturateToInt(int64_t{gold} - amount), mine_, index_);
+    look.mine.caption = 3002;
+    look.mine.captionAt = eng::Vec2(40, 47);
+    look.mine.at = eng::Vec2(130, 47);
+    look.total.caption = 3007;
+    look.total.captionAt = eng::Vec2(40, 19);
+    look.total.at = eng::Vec2(130, 19);
+    look.game = &kForestCells;
+    look.errorSound = "slwh_error.mp3";
+    return initWithLook(look, index, 0);
 }
 
-void YaZhuMenuItem::showTouchAnim() {
-    effect("slwh_place_coin.mp3");
-    if (!figure_) return;
-    figure_->stopAllActions();
-    figure_->setScale(1);
-    figure_->runAction(eng::Sequence::create(eng::ScaleTo::create(0.15f, 1.3f), eng::DelayTime::create(0.1f),
-                                             eng::ScaleTo::create(0.15f, 1.0f), nullptr));
-    if (auto* animal = dynamic_cast<AnimalSprite*>(figure_)) animal->showFace(AnimalSprite::FaceHappy, 2);
+void YaZhuMenuItem::onPulse() {
+    if (auto* animal = dynamic_cast<AnimalSprite*>(getFigure())) animal->showFace(AnimalSprite::FaceHappy, 2);
 }
 
 // --- the board --------------------------------------------------------------------------------------

@@ -11,6 +11,7 @@
 #include "engine/menu/MenuItem.h"
 #include "engine/scene/Layer.h"
 #include "minigames/betting/BetBoard.h"
+#include "minigames/betting/BetCell.h"
 #include "minigames/forest_party/SLWHTypes.h"
 #include "net/CDrenakServerDelg.h"
 #include "shell/ChouMaSprite.h"
@@ -27,51 +28,19 @@ namespace slwh {
 
 class SLWHGameLayer;
 
-class YaZhuMenuItem : public eng::MenuItemSprite {
+// A cell of the board: the betting games' bet cell with the forest party's look. A refused bet
+// returns it to normal; a bet pulses its figure (an animal also smiles), with no press sound.
+class YaZhuMenuItem : public betting::BetCell {
 public:
     // Colour rows 1 red, 2 green, 3 yellow, 4 blue; kinds 0..3 the animals, 4 banker, 5 player,
     // 6 tie. Null for other values.
     static YaZhuMenuItem* createWithInfo(int colourRow, int kind, int index);
     bool initWithInfo(int colourRow, int kind, int index);
 
-    virtual int getBeiLvNum() const { return beiLv_; }
-    virtual void setBeiLvNum(int odds) { beiLv_ = odds; }
-    virtual int getMyYaZhuNum() const { return mine_; }
-    virtual void setMyYaZhuNum(int bet) { mine_ = bet; }
-    virtual int getTotalYaZhuNum() const { return total_; }
-    virtual void setTotalYaZhuNum(int bet) { total_ = bet; }
-    virtual int getIndex() const { return index_; }
-    virtual void setIndex(int index) { index_ = index; }
-
-    // Store the number and show it.
-    void setBeiLv(int odds);
-    void setMyYaZhu(int bet);
-    void setTotalYaZhu(int bet);
-    // The hold: pressed look, one bet at once, then one every 0.1 s after 0.5 s; back to normal
-    // stops it.
-    void beHold();
-    void beNormal();
-    void beTouched(float dt);
-    void showTouchAnim();
-
-    eng::Node* getFigure() const { return figure_; }
-    eng::Label* getBeiLvLabel() const { return beiLvLabel_; }
-    eng::Label* getMyLabel() const { return myLabel_; }
-    eng::Label* getTotalLabel() const { return totalLabel_; }
-
     const char* typeName() const override { return "slwh::YaZhuMenuItem"; }
 
 private:
-    int colourRow_ = 1;
-    int kind_ = 0;
-    int beiLv_ = 0;
-    int mine_ = 0;
-    int total_ = 0;
-    int index_ = 0;
-    eng::Node* figure_ = nullptr;
-    eng::Label* beiLvLabel_ = nullptr;
-    eng::Label* myLabel_ = nullptr;
-    eng::Label* totalLabel_ = nullptr;
+    void onPulse() override;
 };
 
 class SLWHXiaZhuPanel : public eng::Layer,

@@ -4,6 +4,7 @@
 // and what the server sends outside the ring or the body changes nothing.
 #include "support/ScreenTest.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "data/MiniGameRoomCfg.h"
@@ -392,12 +393,19 @@ TEST_F(ForestTableTest, TheBoardsChipsOddsAndMoves) {
     EXPECT_FALSE(board->getIsPanelUp());
     EXPECT_EQ(board->getEarLabel()->getString(), UICtr::getMLWById(3004));
 
-    // Without gold for one chip the first step shows the gold tip and bets nothing.
+    // Without gold for one chip the first step shows the gold tip and bets nothing; the hold ends
+    // there, so no repeat half a second later sounds the error again.
     Player::currentPlayer()->setGameGold(5);
+    audio()->clearCalls();
     board->cellAt(12)->beHold();
     EXPECT_EQ(board->cellAt(12)->getMyYaZhuNum(), 0);
     EXPECT_EQ(boxText(), UICtr::getMLWById(1003));
     EXPECT_FALSE(board->cellAt(12)->isSelected());
+    wait(0.7f);
+    const std::vector<std::string> sounds = effects();
+    EXPECT_EQ(std::count_if(sounds.begin(), sounds.end(),
+                            [](const std::string& e) { return e.find("slwh_error") != std::string::npos; }),
+              1);
 }
 
 // A result the table does not run still ends the round: the board goes down, the seats' gold is
@@ -507,6 +515,24 @@ TEST_F(ForestTableTest, UnsignedAmountsAtTheEdgesNeverShowNegative) {
         EXPECT_EQ(Player::currentPlayer()->getGameGold(), shown);
         EXPECT_EQ(table->getBoard()->cellAt(8)->getTotalYaZhuNum(), shown);
     }
+}
+
+TEST_F(ForestTableTest, ARefusedEntryAnswersByItsStatusAndReadsNoSnapshot) {
+    deliverTo(table);
+    const fake::Bytes whole = wire::frameOf(snapshot(0, 7, 3), kUser);
+    const fake::Bytes body(whole.begin() + 14, whole.end());
+    // 9113: the gold tip; another status: its box. The snapshot beside either is not read.
+    EXPECT_TRUE(deliver(SLWHMsg::EnterRoom, body, 9113, session));
+    EXPECT_EQ(boxText(), UICtr::getMLWById(1003));
+    closeOpenBoxes();
+    EXPECT_TRUE(deliver(SLWHMsg::EnterRoom, body, 9001, session));
+    EXPECT_NE(openBox(), nullptr);
+    closeOpenBoxes();
+    EXPECT_TRUE(table->getFigures().empty());
+    // 9114: the table is left for the room choice.
+    EXPECT_TRUE(deliver(SLWHMsg::EnterRoom, body, 9114, session));
+    EXPECT_FALSE(table->isActivate());
+    EXPECT_EQ(lastBoxText(), UICtr::getMLWById(1013) + "\n" + UICtr::getMLWById(1014));
 }
 
 TEST_F(ForestTableTest, WhatLiesOutsideTheRingOrTheBodyChangesNothing) {
