@@ -6,7 +6,10 @@
 // double-up. A guess of big wins (the number 10 is drawn): the stake doubles.
 #include "support/DevScript.h"
 
+#include "net/msg/BettingMsgs.h"
 #include "net/msg/SGJMsgs.h"
+
+#include <algorithm>
 
 #include <string>
 
@@ -76,15 +79,16 @@ DevServers::Outcome enter(DevServers& s, const Received& r) {
 }
 
 DevServers::Outcome bets(DevServers& s, const Received& r) {
-    const auto req = readRequest<NetCmd_SGJBets>(r);
-    round().bets = req.bets;
+    BettingOwnBets req(sgj::kBetCount);
+    wire::readBody(r.payload.data(), r.payload.size(), req);
+    std::copy(req.bets.begin(), req.bets.end(), round().bets.begin());
     uint32_t total = 0;
     for (uint32_t b : req.bets) total += b;
-    NetCmd_SGJBetsReply reply;
+    BettingOwnBetsReply reply(sgj::kBetCount);
     reply.flag = 0;
-    reply.bets = req.bets;
+    reply.bets.bets = req.bets;
     reply.gold = s.player().gold - total;
-    return {wire::frameOf(reply, r.userId), "44403 bets of " + std::to_string(total)};
+    return {wire::frameOf(SGJMsg::OwnBets, reply, r.userId), "44403 bets of " + std::to_string(total)};
 }
 
 DevServers::Outcome doubleUp(DevServers&, const Received& r) {
@@ -179,7 +183,8 @@ namespace dev {
 DevServers::Script fruitScript() {
     return {{
                 DevServers::answer<NetCmd_SGJEnterRoom>(Side::FruitMachine, "fruit room entry", &enter),
-                DevServers::answer<NetCmd_SGJBets>(Side::FruitMachine, "fruit bets", &bets),
+                {Side::FruitMachine, SGJMsg::OwnBets,
+                 NetCmdHead::kSize + wire::bodySize(BettingOwnBets(sgj::kBetCount)), "fruit bets", &bets},
                 DevServers::answer<NetCmd_SGJDoubleUp>(Side::FruitMachine, "fruit double-up", &doubleUp),
             },
             {
