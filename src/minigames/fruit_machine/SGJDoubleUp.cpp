@@ -139,10 +139,7 @@ void SGJGameLayer::doubleUpResult(int number, int winnings) {
     if (mine) mine->showAddWinGolds(d);
 }
 
-void SGJGameLayer::onSeatDoubleUp(MsgParam& param) {
-    if (param.status != 0 || param.payloadLen <= 0) return;
-    NetCmd_SGJSeatDoubleUp msg;
-    if (!readMessage(param, msg)) return;
+void SGJGameLayer::onSeatDoubleUp(const NetCmd_SGJSeatDoubleUp& msg) {
     SGJPlayerFrame* f = getPFByPos(msg.seat);
     Player* p = f ? f->getPlayer() : nullptr;
     if (!p || static_cast<uint32_t>(p->getUserId()) != msg.userId) return;

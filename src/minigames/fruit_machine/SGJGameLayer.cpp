@@ -617,13 +617,17 @@ std::vector<int> SGJGameLayer::historyPictures() const {
 
 bool SGJGameLayer::onGameMessage(int id, MsgParam& param) {
     eng::RefPtr<SGJGameLayer> keep(this);
-    switch (id) {
-    case SGJMsg::EnterRoom: onSnapshot(param); return true;
-    case SGJMsg::State: onRoomStatus(param); return true;
-    case SGJMsg::DoubleUp: onDoubleUpReply(param); return true;
-    case SGJMsg::SeatDoubleUp: onSeatDoubleUp(param); return true;
-    default: return false;
-    }
+    using T = SGJGameLayer;
+    using Route = ScreenRoute<T>;
+    // The status push goes on with a refused status (9113) and a refused guess still shows the
+    // reply's winnings: both read their status themselves.
+    static const Route kRoutes[] = {
+        Route::reply<&T::onSnapshot>(),
+        {SGJMsg::State, &T::onRoomStatus},
+        {SGJMsg::DoubleUp, &T::onDoubleUpReply},
+        Route::reply<&T::onSeatDoubleUp, &T::ignoresRefusal>(),
+    };
+    return routeMessage(*this, kRoutes, id, param);
 }
 
 void SGJGameLayer::onSeatTaken(betting::PlayerFrame* frame) {
@@ -660,14 +664,7 @@ void SGJGameLayer::stopDraw() {
     unschedule(&SGJGameLayer::runCircle);
 }
 
-void SGJGameLayer::onSnapshot(MsgParam& param) {
-    if (param.status != 0) {
-        TipPanel::showTPWithErrNo(static_cast<int>(param.status), nullptr, nullptr, TipPanelType_OK);
-        return;
-    }
-    if (param.payloadLen <= 0) return;
-    NetCmd_SGJEnterReply snap;
-    if (!readMessage(param, snap)) return;
+void SGJGameLayer::onSnapshot(const NetCmd_SGJEnterReply& snap) {
     UICtr* ctr = UICtr::shareUICtr();
     if (LoadingCircleLayer* spinner = ctr->getLoadingCircleLayer()) spinner->deactivate();
     stopDraw();

@@ -173,14 +173,16 @@ private:
     void onTouchesCancelled(const std::vector<eng::Touch*>& touches, eng::Event* event);
 
     // Message handlers.
-    void onSnapshot(MsgParam& param);
+    void onSnapshot(const NetCmd_SGJEnterReply& snap);
     void onRoomStatus(MsgParam& param);
     void onBetting(const NetCmd_SGJRoomStatus& msg, uint32_t code);
     void onDraw(const NetCmd_SGJRoomStatus& msg, const SGJDrawResult& draw);
     void onDoubleUpStart(const NetCmd_SGJRoomStatus& msg, const SGJDoubleUpStart& start);
     void onSettlement(const NetCmd_SGJRoomStatus& msg, const std::vector<SGJSettleEntry>& entries);
     void onDoubleUpReply(MsgParam& param);
-    void onSeatDoubleUp(MsgParam& param);
+    void onSeatDoubleUp(const NetCmd_SGJSeatDoubleUp& msg);
+    // A refused seat push (45405) is dropped without a word.
+    bool ignoresRefusal(uint32_t) { return true; }
 
     void startCountDown(uint32_t millis, const char* title);
     void enableBetButtons();

@@ -305,6 +305,34 @@ TEST_F(FruitDrawTest, TheDoubleUpKeepsTheStakeAsAnIntegerAndShowsTheServersAnswe
     EXPECT_EQ(winLabel(2), "0");
 }
 
+// A refused snapshot shows the error box and keeps the table as it was; a refused or empty seat
+// double-up push is dropped without a box.
+TEST_F(FruitDrawTest, RefusedSnapshotsShowTheirCodeAndRefusedSeatPushesAreQuiet) {
+    NetCmd_SGJEnterReply snap;
+    snap.mySeat = 3;
+    push(snap, 5);
+    frames(3);
+    EXPECT_EQ(lastBoxText(), "系统繁忙，请联系客服!(5)");
+    EXPECT_EQ(table->getMyPos(), 1);
+    EXPECT_NE(table->getPFByPos(2)->getPlayer(), nullptr);
+    for (TipPanel* box : boxesInScene()) box->removeFromParent();
+    frames(3);
+
+    const std::string shown = winLabel(2);
+    NetCmd_SGJSeatDoubleUp seat2;
+    seat2.userId = 20002;
+    seat2.seat = 2;
+    seat2.winnings = 300;
+    push(seat2, 5);
+    fruit().send(wire::frameOf(SGJMsg::SeatDoubleUp, wire::Empty(), kMe));
+    frames(3);
+    EXPECT_EQ(lastBoxText(), "");
+    EXPECT_EQ(winLabel(2), shown);
+    push(seat2);
+    frames(3);
+    EXPECT_EQ(winLabel(2), "300");
+}
+
 TEST_F(FruitDrawTest, MessagesOutsideTheirStatusOrSeatChangeNothing) {
     // 45403 of another status leaves the countdown alone; of the current one it resets it.
     const int left = table->getCountDown();
