@@ -35,29 +35,28 @@ FruitRound& round() {
     return r;
 }
 
-SGJSeatPlayer seatOf(const DevPlayer& p, uint8_t seat) {
-    SGJSeatPlayer s;
-    s.seat = seat;
-    s.userId = p.userId;
-    s.sex = 1;
-    s.gold = p.gold;
-    s.level = p.level;
-    s.levelRatio = p.levelRatio;
-    s.nickName = p.nickName;
-    return s;
+BettingPlayerBlock playerOf(const DevPlayer& p) {
+    BettingPlayerBlock b;
+    b.userId = p.userId;
+    b.sex = 1;
+    b.gold = p.gold;
+    b.level = p.level;
+    b.levelRatio = p.levelRatio;
+    b.nickName = p.nickName;
+    return b;
 }
 
 // The neighbour at seat 2, who bets on the orange.
-SGJSeatPlayer neighbour() {
-    SGJSeatPlayer s;
-    s.seat = 2;
-    s.userId = 20002;
-    s.sex = 2;
-    s.gold = 80000;
-    s.userType = 3;
-    s.level = 9;
-    s.nickName = "dev20002";
-    return s;
+constexpr uint8_t kNeighbourSeat = 2;
+BettingPlayerBlock neighbour() {
+    BettingPlayerBlock b;
+    b.userId = 20002;
+    b.sex = 2;
+    b.gold = 80000;
+    b.vipLevel = 3;
+    b.level = 9;
+    b.nickName = "dev20002";
+    return b;
 }
 
 DevServers::Outcome enter(DevServers& s, const Received& r) {
@@ -71,8 +70,10 @@ DevServers::Outcome enter(DevServers& s, const Received& r) {
     snap.litCell = 0;
     snap.history = {1, 12, 29, 22};
     SGJSeatRecord me;
-    me.player = seatOf(s.player(), kMySeat);
+    me.seat = kMySeat;
+    me.player = playerOf(s.player());
     SGJSeatRecord other;
+    other.seat = kNeighbourSeat;
     other.player = neighbour();
     snap.seats = {me, other};
     return {wire::frameOf(snap, r.userId), "44401 room " + std::to_string(ask.roomType) + ": seat 1, round ends"};

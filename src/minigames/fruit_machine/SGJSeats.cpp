@@ -34,13 +34,13 @@ SGJPlayerFrame* SGJSeats::makeFrame(int seat, eng::Node* table) {
     return frame;
 }
 
-Player* SGJSeats::playerOf(const SGJSeatPlayer& rec) {
+Player* SGJSeats::playerOf(const BettingPlayerBlock& rec) {
     Player* p = Player::create();
     p->setUserId(static_cast<int>(rec.userId));
     p->setSex(rec.sex);
     p->setIsSetHeadIcon(rec.hasHeadPicture);
     p->setGameGold(saturateToInt(rec.gold));
-    p->setUserType(rec.userType);
+    p->setUserType(rec.vipLevel);
     p->setLevel(rec.level);
     p->setLevelRatio(rec.levelRatio);
     p->setNickName(rec.nickName);
@@ -67,13 +67,13 @@ void SGJSeats::seatMe() {
 void SGJSeats::seatSnapshot(const std::vector<SGJSeatRecord>& seats, bool betting) {
     const int mine = host_.mySeat();
     for (const SGJSeatRecord& seat : seats) {
-        SGJPlayerFrame* f = host_.seatFrame(seat.player.seat);
+        SGJPlayerFrame* f = host_.seatFrame(seat.seat);
         if (!f) continue; // a seat the table has no frame for
         f->updatePlayer(static_cast<int>(seat.player.userId) == Player::currentPlayer()->getUserId() &&
-                                seat.player.seat == mine
+                                seat.seat == mine
                             ? Player::currentPlayer()
                             : playerOf(seat.player));
-        if (seat.player.seat == mine) f->updateGolds(saturateToInt(seat.player.gold));
+        if (seat.seat == mine) f->updateGolds(saturateToInt(seat.player.gold));
         if (betting) f->updateYaFenVec(seat.bets);
     }
 }

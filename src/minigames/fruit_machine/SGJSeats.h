@@ -67,7 +67,7 @@ public:
     std::vector<std::pair<uint32_t, int>> roundWins(const SeatIds& userIds) const;
 
 private:
-    static Player* playerOf(const SGJSeatPlayer& rec);
+    static Player* playerOf(const BettingPlayerBlock& rec);
     // Whether the frame `f` holds the player `userId`.
     bool holds(SGJPlayerFrame* f, uint32_t userId) const;
 

@@ -6,6 +6,7 @@
 // a seat left (45401), the countdown (45403) and another seat's bets (45404) are the shared betting
 // records (BettingMsgs.h) under this game's ids, which the table frame reads. Seats (1..6) and ring
 // cells (0..23) are read as they come; the table checks them before it uses them.
+#include "net/msg/BettingMsgs.h"
 #include "net/msg/MiniGameMsgs.h"
 #include "net/msg/SGJIds.h"
 
@@ -29,41 +30,17 @@ constexpr size_t kSeatCount = 6;
 using BetVector = std::array<uint32_t, kBetCount>;
 } // namespace sgj
 
-// A seated player up to the nickname (48 bytes): the seat, the user id, sex, whether a head
-// picture is set, gold, user type (VIP level), level, level progress and the 32-byte nickname.
-struct SGJSeatPlayer {
-    uint8_t seat = 0;
-    uint32_t userId = 0;
-    uint8_t sex = 0;
-    uint8_t hasHeadPicture = 0;
-    uint32_t gold = 0;
-    uint8_t userType = 0;
-    uint16_t level = 0;
-    uint16_t levelRatio = 0;
-    std::string nickName;
-
-    template <class V>
-    void fields(V& v) {
-        v.u8(seat);
-        v.u32(userId);
-        v.u8(sex);
-        v.u8(hasHeadPicture);
-        v.u32(gold);
-        v.u8(userType);
-        v.u16(level);
-        v.u16(levelRatio);
-        v.text(nickName, 32);
-    }
-};
-
-// A seat of the entry snapshot: the player and that seat's bets of the running round (80 bytes;
-// the snapshot gives the record size, the rest of a longer record is skipped).
+// A seat of the entry snapshot: the seat, its player (the shared betting player block, as a seat
+// taken reads it) and that seat's bets of the running round (80 bytes; the snapshot gives the
+// record size, the rest of a longer record is skipped).
 struct SGJSeatRecord {
-    SGJSeatPlayer player;
+    uint8_t seat = 0;
+    BettingPlayerBlock player;
     sgj::BetVector bets{};
 
     template <class V>
     void fields(V& v) {
+        v.u8(seat);
         v.record(player);
         for (uint32_t& b : bets) v.u32(b);
     }
@@ -279,7 +256,7 @@ struct NetCmd_SGJSeatDoubleUp {
 };
 
 namespace wire {
-using SGJRecords = Records<NetCmd_SGJLogin, NetCmd_SGJLoginReply, SGJSeatPlayer, SGJSeatRecord, NetCmd_SGJEnterReply,
+using SGJRecords = Records<NetCmd_SGJLogin, NetCmd_SGJLoginReply, SGJSeatRecord, NetCmd_SGJEnterReply,
                            NetCmd_SGJDoubleUp, NetCmd_SGJDoubleUpReply, NetCmd_SGJRoomStatus, SGJBettingStart, SGJLamp,
                            SGJDrawResult, SGJDoubleUpStart, SGJSettleEntry, SGJSettlement, NetCmd_SGJSeatDoubleUp>;
 } // namespace wire

@@ -96,10 +96,10 @@ protected:
         snap.remainMillis = 15000;
         snap.litCell = litCell;
         SGJSeatRecord me, other;
-        me.player.seat = 1;
+        me.seat = 1;
         me.player.userId = kMe;
         me.player.gold = 100000;
-        other.player.seat = 2;
+        other.seat = 2;
         other.player.userId = 20002;
         other.player.gold = 80000;
         snap.seats = {me, other};
