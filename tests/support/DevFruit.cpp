@@ -6,7 +6,10 @@
 // double-up. A guess of big wins (the number 10 is drawn): the stake doubles.
 #include "support/DevScript.h"
 
+#include "net/msg/BettingMsgs.h"
 #include "net/msg/SGJMsgs.h"
+
+#include <algorithm>
 
 #include <string>
 
@@ -32,29 +35,28 @@ FruitRound& round() {
     return r;
 }
 
-SGJSeatPlayer seatOf(const DevPlayer& p, uint8_t seat) {
-    SGJSeatPlayer s;
-    s.seat = seat;
-    s.userId = p.userId;
-    s.sex = 1;
-    s.gold = p.gold;
-    s.level = p.level;
-    s.levelRatio = p.levelRatio;
-    s.nickName = p.nickName;
-    return s;
+BettingPlayerBlock playerOf(const DevPlayer& p) {
+    BettingPlayerBlock b;
+    b.userId = p.userId;
+    b.sex = 1;
+    b.gold = p.gold;
+    b.level = p.level;
+    b.levelRatio = p.levelRatio;
+    b.nickName = p.nickName;
+    return b;
 }
 
 // The neighbour at seat 2, who bets on the orange.
-SGJSeatPlayer neighbour() {
-    SGJSeatPlayer s;
-    s.seat = 2;
-    s.userId = 20002;
-    s.sex = 2;
-    s.gold = 80000;
-    s.userType = 3;
-    s.level = 9;
-    s.nickName = "dev20002";
-    return s;
+constexpr uint8_t kNeighbourSeat = 2;
+BettingPlayerBlock neighbour() {
+    BettingPlayerBlock b;
+    b.userId = 20002;
+    b.sex = 2;
+    b.gold = 80000;
+    b.vipLevel = 3;
+    b.level = 9;
+    b.nickName = "dev20002";
+    return b;
 }
 
 DevServers::Outcome enter(DevServers& s, const Received& r) {
@@ -68,23 +70,26 @@ DevServers::Outcome enter(DevServers& s, const Received& r) {
     snap.litCell = 0;
     snap.history = {1, 12, 29, 22};
     SGJSeatRecord me;
-    me.player = seatOf(s.player(), kMySeat);
+    me.seat = kMySeat;
+    me.player = playerOf(s.player());
     SGJSeatRecord other;
+    other.seat = kNeighbourSeat;
     other.player = neighbour();
     snap.seats = {me, other};
     return {wire::frameOf(snap, r.userId), "44401 room " + std::to_string(ask.roomType) + ": seat 1, round ends"};
 }
 
 DevServers::Outcome bets(DevServers& s, const Received& r) {
-    const auto req = readRequest<NetCmd_SGJBets>(r);
-    round().bets = req.bets;
+    BettingOwnBets req(sgj::kBetCount);
+    wire::readBody(r.payload.data(), r.payload.size(), req);
+    std::copy(req.bets.begin(), req.bets.end(), round().bets.begin());
     uint32_t total = 0;
     for (uint32_t b : req.bets) total += b;
-    NetCmd_SGJBetsReply reply;
+    BettingOwnBetsReply reply(sgj::kBetCount);
     reply.flag = 0;
-    reply.bets = req.bets;
+    reply.bets.bets = req.bets;
     reply.gold = s.player().gold - total;
-    return {wire::frameOf(reply, r.userId), "44403 bets of " + std::to_string(total)};
+    return {wire::frameOf(SGJMsg::OwnBets, reply, r.userId), "44403 bets of " + std::to_string(total)};
 }
 
 DevServers::Outcome doubleUp(DevServers&, const Received& r) {
@@ -179,7 +184,8 @@ namespace dev {
 DevServers::Script fruitScript() {
     return {{
                 DevServers::answer<NetCmd_SGJEnterRoom>(Side::FruitMachine, "fruit room entry", &enter),
-                DevServers::answer<NetCmd_SGJBets>(Side::FruitMachine, "fruit bets", &bets),
+                {Side::FruitMachine, SGJMsg::OwnBets,
+                 NetCmdHead::kSize + wire::bodySize(BettingOwnBets(sgj::kBetCount)), "fruit bets", &bets},
                 DevServers::answer<NetCmd_SGJDoubleUp>(Side::FruitMachine, "fruit double-up", &doubleUp),
             },
             {

@@ -1,9 +1,12 @@
 #pragma once
 // The records of the fruit-machine server: its session's login (44400) and the login's reply, in the form
-// the four mini-game sessions share (MiniGameMsgs.h); the table's snapshot at entry (44401), my bets
-// (44403), the double-up guess (44404) and the table's pushes 45400..45405. The leave push (44402) and
-// a seat left (45401) are the shared betting records (BettingMsgs.h) the table frame reads. Seats
-// (1..6) and ring cells (0..23) are read as they come; the table checks them before it uses them.
+// the four mini-game sessions share (MiniGameMsgs.h); the table's snapshot at entry (44401), the
+// double-up guess (44404), the round's status (45402) and a seat's double-up winnings (45405). The
+// leave push (44402), my bets and their reply (44403, kBetCount bets), a player sitting down (45400),
+// a seat left (45401), the countdown (45403) and another seat's bets (45404) are the shared betting
+// records (BettingMsgs.h) under this game's ids, which the table frame reads. Seats (1..6) and ring
+// cells (0..23) are read as they come; the table checks them before it uses them.
+#include "net/msg/BettingMsgs.h"
 #include "net/msg/MiniGameMsgs.h"
 #include "net/msg/SGJIds.h"
 
@@ -27,41 +30,17 @@ constexpr size_t kSeatCount = 6;
 using BetVector = std::array<uint32_t, kBetCount>;
 } // namespace sgj
 
-// A seated player up to the nickname (48 bytes): the seat, the user id, sex, whether a head
-// picture is set, gold, user type (VIP level), level, level progress and the 32-byte nickname.
-struct SGJSeatPlayer {
-    uint8_t seat = 0;
-    uint32_t userId = 0;
-    uint8_t sex = 0;
-    uint8_t hasHeadPicture = 0;
-    uint32_t gold = 0;
-    uint8_t userType = 0;
-    uint16_t level = 0;
-    uint16_t levelRatio = 0;
-    std::string nickName;
-
-    template <class V>
-    void fields(V& v) {
-        v.u8(seat);
-        v.u32(userId);
-        v.u8(sex);
-        v.u8(hasHeadPicture);
-        v.u32(gold);
-        v.u8(userType);
-        v.u16(level);
-        v.u16(levelRatio);
-        v.text(nickName, 32);
-    }
-};
-
-// A seat of the entry snapshot: the player and that seat's bets of the running round (80 bytes;
-// the snapshot gives the record size, the rest of a longer record is skipped).
+// A seat of the entry snapshot: the seat, its player (the shared betting player block, as a seat
+// taken reads it) and that seat's bets of the running round (80 bytes; the snapshot gives the
+// record size, the rest of a longer record is skipped).
 struct SGJSeatRecord {
-    SGJSeatPlayer player;
+    uint8_t seat = 0;
+    BettingPlayerBlock player;
     sgj::BetVector bets{};
 
     template <class V>
     void fields(V& v) {
+        v.u8(seat);
         v.record(player);
         for (uint32_t& b : bets) v.u32(b);
     }
@@ -93,32 +72,6 @@ struct NetCmd_SGJEnterReply {
     }
 };
 
-// 44403 request, 46 bytes: my bets by bet button.
-struct NetCmd_SGJBets {
-    static constexpr uint16_t kId = SGJMsg::OwnBets;
-    sgj::BetVector bets{};
-
-    template <class V>
-    void fields(V& v) {
-        for (uint32_t& b : bets) v.u32(b);
-    }
-};
-
-// Its reply: a flag, the server's view of my bets and my gold.
-struct NetCmd_SGJBetsReply {
-    static constexpr uint16_t kId = SGJMsg::OwnBets;
-    uint8_t flag = 0;
-    sgj::BetVector bets{};
-    uint32_t gold = 0;
-
-    template <class V>
-    void fields(V& v) {
-        v.u8(flag);
-        for (uint32_t& b : bets) v.u32(b);
-        v.u32(gold);
-    }
-};
-
 // 44404 request, 19 bytes: the guess (0 small "1~6", 1 big "8~13") and the stake.
 struct NetCmd_SGJDoubleUp {
     static constexpr uint16_t kId = SGJMsg::DoubleUp;
@@ -144,17 +97,6 @@ struct NetCmd_SGJDoubleUpReply {
     void fields(V& v) {
         v.u8(number);
         v.i32(winnings);
-    }
-};
-
-// 45400: a player sits down.
-struct NetCmd_SGJSitDown {
-    static constexpr uint16_t kId = SGJMsg::SeatSits;
-    SGJSeatPlayer player;
-
-    template <class V>
-    void fields(V& v) {
-        v.record(player);
     }
 };
 
@@ -298,35 +240,6 @@ struct SGJSettlement {
     }
 };
 
-// 45403: the countdown of a status, set again.
-struct NetCmd_SGJCountDown {
-    static constexpr uint16_t kId = SGJMsg::Countdown;
-    uint8_t status = 0;
-    uint32_t remainMillis = 0;
-
-    template <class V>
-    void fields(V& v) {
-        v.u8(status);
-        v.u32(remainMillis);
-    }
-};
-
-// 45404: another seat's bets and gold (the first u32 is not read).
-struct NetCmd_SGJSeatBets {
-    static constexpr uint16_t kId = SGJMsg::OtherBets;
-    uint8_t seat = 0;
-    sgj::BetVector bets{};
-    uint32_t gold = 0;
-
-    template <class V>
-    void fields(V& v) {
-        v.skip(4);
-        v.u8(seat);
-        for (uint32_t& b : bets) v.u32(b);
-        v.u32(gold);
-    }
-};
-
 // 45405: a seat's new winnings after its double-up guess.
 struct NetCmd_SGJSeatDoubleUp {
     static constexpr uint16_t kId = SGJMsg::SeatDoubleUp;
@@ -343,9 +256,7 @@ struct NetCmd_SGJSeatDoubleUp {
 };
 
 namespace wire {
-using SGJRecords =
-    Records<NetCmd_SGJLogin, NetCmd_SGJLoginReply, SGJSeatPlayer, SGJSeatRecord, NetCmd_SGJEnterReply, NetCmd_SGJBets,
-            NetCmd_SGJBetsReply, NetCmd_SGJDoubleUp, NetCmd_SGJDoubleUpReply, NetCmd_SGJSitDown, NetCmd_SGJRoomStatus,
-            SGJBettingStart, SGJLamp, SGJDrawResult, SGJDoubleUpStart, SGJSettleEntry, SGJSettlement,
-            NetCmd_SGJCountDown, NetCmd_SGJSeatBets, NetCmd_SGJSeatDoubleUp>;
+using SGJRecords = Records<NetCmd_SGJLogin, NetCmd_SGJLoginReply, SGJSeatRecord, NetCmd_SGJEnterReply,
+                           NetCmd_SGJDoubleUp, NetCmd_SGJDoubleUpReply, NetCmd_SGJRoomStatus, SGJBettingStart, SGJLamp,
+                           SGJDrawResult, SGJDoubleUpStart, SGJSettleEntry, SGJSettlement, NetCmd_SGJSeatDoubleUp>;
 } // namespace wire

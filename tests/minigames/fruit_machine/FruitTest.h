@@ -13,12 +13,14 @@
 #include "minigames/fruit_machine/SGJGameLayer.h"
 #include "minigames/fruit_machine/SGJPlayerFrame.h"
 #include "net/SGJOnline.h"
+#include "net/msg/BettingMsgs.h"
 #include "net/msg/SGJMsgs.h"
 #include "support/DevServers.h"
 #include "support/ScreenTest.h"
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace fh_test {
 
@@ -94,10 +96,10 @@ protected:
         snap.remainMillis = 15000;
         snap.litCell = litCell;
         SGJSeatRecord me, other;
-        me.player.seat = 1;
+        me.seat = 1;
         me.player.userId = kMe;
         me.player.gold = 100000;
-        other.player.seat = 2;
+        other.seat = 2;
         other.player.userId = 20002;
         other.player.gold = 80000;
         snap.seats = {me, other};
@@ -109,6 +111,36 @@ protected:
     template <class Record>
     void push(const Record& rec, uint32_t status = 0) {
         fruit().send(wire::frameOf(rec, kMe, status));
+    }
+    // A shared betting record the server pushes now under the fruit machine's `id`.
+    template <class Record>
+    void push(uint16_t id, const Record& rec, uint32_t status = 0) {
+        fruit().send(wire::frameOf(id, rec, kMe, status));
+    }
+    // Another seat's bets (45404): `bets` by bet button and the seat's gold.
+    void pushSeatBets(uint8_t seat, const sgj::BetVector& bets, uint32_t gold = 0) {
+        BettingOtherBets msg(sgj::kBetCount);
+        msg.seat = seat;
+        msg.bets.bets.assign(bets.begin(), bets.end());
+        msg.gold = gold;
+        push(SGJMsg::OtherBets, msg);
+    }
+    // A player sits down at `seat` (45400).
+    void pushSitDown(uint8_t seat, uint32_t userId, uint32_t gold) {
+        BettingSeatSits sits;
+        sits.seat = seat;
+        sits.player.userId = userId;
+        sits.player.gold = gold;
+        push(SGJMsg::SeatSits, sits);
+    }
+    // The last bet vector the server received (44403), which must read whole as the shared record.
+    std::vector<uint32_t> sentBets() const {
+        const fake::Received r = dev.server(fake::DevServers::Side::FruitMachine).last(SGJMsg::OwnBets);
+        BettingOwnBets bets(sgj::kBetCount);
+        EXPECT_EQ(r.id, SGJMsg::OwnBets);
+        EXPECT_TRUE(wire::readBody(r.payload.data(), r.payload.size(), bets) &&
+                    wire::bodySize(bets) == r.payload.size());
+        return bets.bets;
     }
     void pushStatus(uint16_t status, uint32_t millis, const std::vector<uint8_t>& rest, uint32_t code = 0) {
         NetCmd_SGJRoomStatus msg;

@@ -36,9 +36,8 @@ TEST_F(FruitTest, TheServersRoundRunsBettingDrawDoubleUpSettlementAndBettingAgai
     table->getBetButton(0)->beTouched(0);
     EXPECT_EQ(table->getBetButton(0)->getMyYaZhuNum(), 20);
     ASSERT_TRUE(until([&] { return received(SGJMsg::OwnBets) >= 1; }, 80));
-    const auto sent = requestOf<NetCmd_SGJBets>(fruit().last(SGJMsg::OwnBets));
     EXPECT_EQ(fruit().last(SGJMsg::OwnBets).length, 46u);
-    EXPECT_EQ(sent.bets[0], 20u);
+    EXPECT_EQ(sentBets()[0], 20u);
 
     // The draw lands on the server's cell 7 from the lit cell 7: five whole rounds, 120 steps.
     ASSERT_TRUE(until([&] { return table->getRoomStatus() == 2; }));
@@ -204,7 +203,6 @@ TEST_F(FruitDrawTest, AStatusChangeStopsTheDrawAndABrokenDrawIsDropped) {
 // A draw whose first lamp is outside the ring runs no lamp, but the round still leaves betting and
 // settles the seats' bets: the next betting phase's first bet vector holds only the new bet.
 TEST_F(FruitDrawTest, ADrawWithoutALampInTheRingLeavesNoBetsForTheNextRound) {
-    auto sentBets = [&] { return requestOf<NetCmd_SGJBets>(fruit().last(SGJMsg::OwnBets)).bets; };
     table->getBetButton(0)->beTouched(0);
     ASSERT_TRUE(until([&] { return received(SGJMsg::OwnBets) >= 1; }, 80));
     EXPECT_EQ(sentBets()[0], 10u);
@@ -229,10 +227,7 @@ TEST_F(FruitDrawTest, ADrawWithoutALampInTheRingLeavesNoBetsForTheNextRound) {
 TEST_F(FruitDrawTest, EveryBettingStartBeginsFromNoBets) {
     table->getBetButton(0)->beTouched(0);
     ASSERT_TRUE(until([&] { return received(SGJMsg::OwnBets) >= 1; }, 80));
-    NetCmd_SGJSeatBets seat2;
-    seat2.seat = 2;
-    seat2.bets[3] = 500;
-    push(seat2);
+    pushSeatBets(2, {0, 0, 0, 500, 0, 0, 0, 0});
     frames(3);
     pushBetting(7);
     frames(3);
@@ -241,7 +236,7 @@ TEST_F(FruitDrawTest, EveryBettingStartBeginsFromNoBets) {
     const int sent = received(SGJMsg::OwnBets);
     table->getBetButton(0)->beTouched(0);
     ASSERT_TRUE(until([&] { return received(SGJMsg::OwnBets) > sent; }, 80));
-    EXPECT_EQ(requestOf<NetCmd_SGJBets>(fruit().last(SGJMsg::OwnBets)).bets[0], 10u);
+    EXPECT_EQ(sentBets()[0], 10u);
 }
 
 TEST_F(FruitDrawTest, TheDoubleUpKeepsTheStakeAsAnIntegerAndShowsTheServersAnswer) {
@@ -310,38 +305,59 @@ TEST_F(FruitDrawTest, TheDoubleUpKeepsTheStakeAsAnIntegerAndShowsTheServersAnswe
     EXPECT_EQ(winLabel(2), "0");
 }
 
+// A refused snapshot shows the error box and keeps the table as it was; a refused or empty seat
+// double-up push is dropped without a box.
+TEST_F(FruitDrawTest, RefusedSnapshotsShowTheirCodeAndRefusedSeatPushesAreQuiet) {
+    NetCmd_SGJEnterReply snap;
+    snap.mySeat = 3;
+    push(snap, 5);
+    frames(3);
+    EXPECT_EQ(lastBoxText(), "系统繁忙，请联系客服!(5)");
+    EXPECT_EQ(table->getMyPos(), 1);
+    EXPECT_NE(table->getPFByPos(2)->getPlayer(), nullptr);
+    for (TipPanel* box : boxesInScene()) box->removeFromParent();
+    frames(3);
+
+    const std::string shown = winLabel(2);
+    NetCmd_SGJSeatDoubleUp seat2;
+    seat2.userId = 20002;
+    seat2.seat = 2;
+    seat2.winnings = 300;
+    push(seat2, 5);
+    fruit().send(wire::frameOf(SGJMsg::SeatDoubleUp, wire::Empty(), kMe));
+    frames(3);
+    EXPECT_EQ(lastBoxText(), "");
+    EXPECT_EQ(winLabel(2), shown);
+    push(seat2);
+    frames(3);
+    EXPECT_EQ(winLabel(2), "300");
+}
+
 TEST_F(FruitDrawTest, MessagesOutsideTheirStatusOrSeatChangeNothing) {
     // 45403 of another status leaves the countdown alone; of the current one it resets it.
     const int left = table->getCountDown();
-    NetCmd_SGJCountDown other;
+    BettingCountdown other;
     other.status = 2;
-    other.remainMillis = 3000;
-    push(other);
+    other.milliseconds = 3000;
+    push(SGJMsg::Countdown, other);
     frames(2);
     EXPECT_EQ(table->getCountDown(), left);
     other.status = 0;
-    push(other);
+    push(SGJMsg::Countdown, other);
     frames(2);
     EXPECT_EQ(table->getCountDown(), 3);
     // A bets reply while betting is ignored.
-    NetCmd_SGJBetsReply reply;
+    BettingOwnBetsReply reply(sgj::kBetCount);
     reply.flag = 1;
-    reply.bets = {500, 0, 0, 0, 0, 0, 0, 0};
-    push(reply);
+    reply.bets.bets[0] = 500;
+    push(SGJMsg::OwnBets, reply);
     // A seat outside 1..6 is ignored.
-    NetCmd_SGJSeatBets bad;
-    bad.seat = 7;
-    bad.bets = {100, 0, 0, 0, 0, 0, 0, 0};
-    push(bad);
+    pushSeatBets(7, {100, 0, 0, 0, 0, 0, 0, 0});
     frames(5);
     EXPECT_EQ(table->getBetButton(0)->getMyYaZhuNum(), 0);
     EXPECT_EQ(table->getBetButton(0)->getTotalYaZhuNum(), 0);
     // Another seat's bets while betting add to the totals.
-    NetCmd_SGJSeatBets seat2;
-    seat2.seat = 2;
-    seat2.bets = {0, 300, 0, 0, 0, 0, 0, 0};
-    seat2.gold = 79700;
-    push(seat2);
+    pushSeatBets(2, {0, 300, 0, 0, 0, 0, 0, 0}, 79700);
     frames(5);
     EXPECT_EQ(table->getBetButton(1)->getTotalYaZhuNum(), 300);
     // The countdown never shows 0: used up, it keeps "1".
@@ -353,8 +369,7 @@ TEST_F(FruitDrawTest, ARefusalTakesTheBetsBackWhileBettingAndALateSeatSitsTheRou
     table->getBetButton(0)->beTouched(0);
     ASSERT_EQ(table->getBetButton(0)->getMyYaZhuNum(), 10);
     // The gold is short (9113): the bets leave the buttons at once, though the room still bets.
-    NetCmd_SGJBetsReply refused;
-    push(refused, 9113);
+    push(SGJMsg::OwnBets, BettingOwnBetsReply(sgj::kBetCount), 9113);
     frames(3);
     EXPECT_EQ(table->getBetButton(0)->getMyYaZhuNum(), 0);
     EXPECT_EQ(table->getBetButton(0)->getTotalYaZhuNum(), 0);
@@ -362,19 +377,13 @@ TEST_F(FruitDrawTest, ARefusalTakesTheBetsBackWhileBettingAndALateSeatSitsTheRou
     EXPECT_EQ(boxText(), UICtr::getMLWById(1003));
 
     // Sitting down while betting joins the round; after it, the seat is dimmed until the next.
-    NetCmd_SGJSitDown sits;
-    sits.player.seat = 3;
-    sits.player.userId = 30003;
-    sits.player.gold = 5000;
-    push(sits);
+    pushSitDown(3, 30003, 5000);
     frames(3);
     ASSERT_NE(table->getPFByPos(3)->getPlayer(), nullptr);
     EXPECT_FALSE(table->getPFByPos(3)->getBlackMask()->isVisible());
     pushDraw(0, {7}, {0});
     frames(3);
-    sits.player.seat = 4;
-    sits.player.userId = 40004;
-    push(sits);
+    pushSitDown(4, 40004, 5000);
     frames(3);
     ASSERT_NE(table->getPFByPos(4)->getPlayer(), nullptr);
     EXPECT_EQ(table->getPFByPos(4)->getGoldLabel()->getString(), "5000");
@@ -416,13 +425,12 @@ TEST_F(FruitDrawTest, AChatLineReachesTheChatPanelTheSeatAndTheTicker) {
 // Bets and winnings near the end of an int from a server are held to what an int keeps, and a
 // huge bet throws a bounded number of chips.
 TEST_F(FruitDrawTest, HugeServerValuesStayWithinAnInt) {
-    NetCmd_SGJSeatBets seat2;
-    seat2.seat = 2;
-    seat2.bets.fill(0xFFFFFFF0u);
-    push(seat2);
+    sgj::BetVector huge;
+    huge.fill(0xFFFFFFF0u);
+    pushSeatBets(2, huge);
     frames(2);
-    seat2.bets.fill(0x7FFFFFF0u);
-    push(seat2);
+    huge.fill(0x7FFFFFF0u);
+    pushSeatBets(2, huge);
     frames(2);
     size_t chips = 0;
     for (eng::Node* n : table->getChildren()) chips += n->getName() == "thrownChip";
@@ -468,16 +476,8 @@ TEST_F(FruitDrawTest, UnsignedAmountsAtTheEdgesNeverShowNegative) {
         EXPECT_EQ(Player::currentPlayer()->getGameGold(), shown);
         EXPECT_EQ(Player::currentPlayer()->getDimondNum(), shown);
 
-        NetCmd_SGJSitDown sits;
-        sits.player.seat = 3;
-        sits.player.userId = 30003;
-        sits.player.gold = amount;
-        push(sits);
-        NetCmd_SGJSeatBets bets;
-        bets.seat = 3;
-        bets.bets[2] = amount;
-        bets.gold = amount;
-        push(bets);
+        pushSitDown(3, 30003, amount);
+        pushSeatBets(3, {0, 0, amount, 0, 0, 0, 0, 0}, amount);
         frames(3);
         EXPECT_EQ(table->getPFByPos(3)->getGoldLabel()->getString(), text);
         EXPECT_EQ(table->getBetButton(2)->getTotalYaZhuNum(), shown);

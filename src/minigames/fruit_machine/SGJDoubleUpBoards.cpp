@@ -1,7 +1,5 @@
-// The double-up of the fruit machine: after the draw a player who won may stake the winnings on
-// small ("1~6") or big ("8~13"). The stake is kept as an integer (the score label shows it);
-// halving and doubling alternate, a guess sends 44404 and the reply shows a short dice roll, the
-// drawn number and the new winnings. Every seat's new winnings arrive with 45405.
+#include "minigames/fruit_machine/SGJDoubleUpBoards.h"
+
 #include <cstdlib>
 #include <string>
 
@@ -11,7 +9,6 @@
 #include "engine/graphics/Label.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/menu/Menu.h"
-#include "minigames/fruit_machine/SGJGameLayer.h"
 #include "minigames/fruit_machine/SGJPlayerFrame.h"
 #include "net/SGJOnline.h"
 #include "shell/ScreenArt.h"
@@ -24,16 +21,96 @@ namespace {
 
 constexpr uint32_t kGoldShort = 9105;
 constexpr int kRollTag = 51;
+const eng::Color4B kOutline(85, 17, 14, 255);
 
 void effect(const char* name) { UICtr::playEffectAtWritePath(name, false, false); }
 
 } // namespace
 
-int SGJGameLayer::scoreValue() const { return std::atoi(scoreL_->getString().c_str()); }
+void SGJDoubleUpBoards::build(eng::Node* table) {
+    scoreBoard_ = ScreenArt::sprite("sgj_defenBg.png");
+    scoreBoard_->setPosition(503, 540);
+    scoreBoard_->setScale(0);
+    scoreBoard_->setName("scoreBoard");
+    table->addChild(scoreBoard_, 7);
+    const float sw = scoreBoard_->getContentSize().width;
+    eng::Sprite* scoreTitle = ScreenArt::sprite("sgj_fontDefen.png");
+    scoreTitle->setPosition(sw / 2, 86);
+    scoreBoard_->addChild(scoreTitle);
+    scoreL_ = ScreenArt::digits("sgj_defenNum.png", 28, 48, "000001235");
+    if (!scoreL_) scoreL_ = ScreenArt::label("000001235", 40);
+    scoreL_->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
+    scoreL_->setPosition(sw / 2, 35);
+    scoreL_->setName("score");
+    scoreBoard_->addChild(scoreL_);
 
-void SGJGameLayer::setScore(int value) { scoreL_->setString(std::to_string(value)); }
+    doubleUpBoard_ = ScreenArt::sprite("sgj_bibeiBg.png");
+    doubleUpBoard_->setPosition(503, 360);
+    doubleUpBoard_->setScale(0);
+    doubleUpBoard_->setName("doubleUpBoard");
+    table->addChild(doubleUpBoard_, 7);
+    const float dw = doubleUpBoard_->getContentSize().width;
+    eng::Sprite* title = ScreenArt::sprite("sgj_font_bibei.png");
+    title->setPosition(dw / 2, 170);
+    doubleUpBoard_->addChild(title);
+    eng::Sprite* frame = ScreenArt::sprite("sgj_bbFrame.png");
+    frame->setPosition(dw / 2, 10);
+    doubleUpBoard_->addChild(frame);
+    diceL_ = ScreenArt::digits("sgj_bibeiNum.png", 28, 45, "");
+    if (!diceL_) diceL_ = ScreenArt::label("", 40);
+    diceL_->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
+    diceL_->setPosition(52.5f, 37);
+    diceL_->setName("dice");
+    frame->addChild(diceL_);
 
-void SGJGameLayer::offerDoubleUp(int stake) {
+    auto arrow = [](bool flipped, const eng::MenuItem::Callback& onTap) {
+        eng::Sprite* images[3] = {ScreenArt::sprite("sgj_bbJiantou_n.png"), ScreenArt::sprite("sgj_bbJiantou_s.png"),
+                                  ScreenArt::sprite("sgj_bbJiantou_d.png")};
+        for (eng::Sprite* s : images) s->setFlippedX(flipped);
+        return eng::MenuItemSprite::create(images[0], images[1], images[2], onTap);
+    };
+    halveArrow_ = arrow(false, [this](eng::Ref* s) { halveTouched(s); });
+    halveArrow_->setPosition(60, 92);
+    halveArrow_->setName("halveArrow");
+    doubleArrow_ = arrow(true, [this](eng::Ref* s) { doubleTouched(s); });
+    doubleArrow_->setPosition(170, 92);
+    doubleArrow_->setName("doubleArrow");
+    auto guess = [](const char* caption, const eng::MenuItem::Callback& onTap) {
+        eng::MenuItemSprite* b = eng::MenuItemSprite::create(ScreenArt::sprite("sgj_bdxBtn_n.png"),
+                                                             ScreenArt::sprite("sgj_bdxBtn_s.png"),
+                                                             ScreenArt::sprite("sgj_bdxBtn_d.png"), onTap);
+        eng::Label* l = ScreenArt::ttf(caption, 28);
+        l->setTextColor(eng::Color4B(255, 0, 0, 255));
+        l->enableOutline(kOutline, 2);
+        l->setPosition(55, 45);
+        b->addChild(l, 5);
+        return b;
+    };
+    smallBtn_ = guess("1~6", [this](eng::Ref*) { guessTouched(NetCmd_SGJDoubleUp::kSmall); });
+    smallBtn_->setPosition(290, 92);
+    smallBtn_->setName("smallBtn");
+    bigBtn_ = guess("8~13", [this](eng::Ref*) { guessTouched(NetCmd_SGJDoubleUp::kBig); });
+    bigBtn_->setPosition(400, 92);
+    bigBtn_->setName("bigBtn");
+    doubleUpMenu_ = eng::Menu::create();
+    doubleUpMenu_->setPosition(0, 0);
+    doubleUpMenu_->setName("doubleUpMenu");
+    for (eng::MenuItemSprite* item : {halveArrow_, doubleArrow_, smallBtn_, bigBtn_}) doubleUpMenu_->addChild(item);
+    doubleUpBoard_->addChild(doubleUpMenu_);
+}
+
+void SGJDoubleUpBoards::hideBoards() {
+    scoreBoard_->stopAllActions();
+    scoreBoard_->setScale(0);
+    doubleUpBoard_->stopAllActions();
+    doubleUpBoard_->setScale(0);
+}
+
+int SGJDoubleUpBoards::scoreValue() const { return std::atoi(scoreL_->getString().c_str()); }
+
+void SGJDoubleUpBoards::setScore(int value) { scoreL_->setString(std::to_string(value)); }
+
+void SGJDoubleUpBoards::offerDoubleUp(int stake) {
     scoreBoard_->stopAllActions();
     scoreBoard_->setPosition(503, 350);
     scoreBoard_->setScale(0);
@@ -44,7 +121,7 @@ void SGJGameLayer::offerDoubleUp(int stake) {
                                                  eng::CallFunc::create([this] { showBiBeiBoard(); }), nullptr));
 }
 
-void SGJGameLayer::showBiBeiBoard() {
+void SGJDoubleUpBoards::showBiBeiBoard() {
     doubleUpMenu_->setEnabled(true);
     halveArrow_->setEnabled(false);
     doubleArrow_->setEnabled(true);
@@ -56,13 +133,13 @@ void SGJGameLayer::showBiBeiBoard() {
     scoreBoard_->runAction(eng::MoveBy::create(0.2f, eng::Vec2(0, 190)));
 }
 
-void SGJGameLayer::halveTouched(eng::Ref*) {
+void SGJDoubleUpBoards::halveTouched(eng::Ref*) {
     halveArrow_->setEnabled(false);
     doubleArrow_->setEnabled(true);
     setScore(scoreValue() / 2);
 }
 
-void SGJGameLayer::doubleTouched(eng::Ref*) {
+void SGJDoubleUpBoards::doubleTouched(eng::Ref*) {
     const int stake = scoreValue();
     if (Player::currentPlayer()->getGameGold() < stake) {
         TipPanel::showTipPanel(UICtr::getMLWById(1003).c_str(), UICtr::shareUICtr(),
@@ -74,9 +151,9 @@ void SGJGameLayer::doubleTouched(eng::Ref*) {
     setScore(saturateToInt(int64_t{stake} * 2));
 }
 
-void SGJGameLayer::guessTouched(uint8_t choice) {
+void SGJDoubleUpBoards::guessTouched(uint8_t choice) {
     const int stake = scoreValue();
-    if (roomStatus_ != NetCmd_SGJRoomStatus::kDoubleUp || stake == 0) return;
+    if (host_.roomStatus() != NetCmd_SGJRoomStatus::kDoubleUp || stake == 0) return;
     doubleUpMenu_->setEnabled(false);
     NetCmd_SGJDoubleUp guess;
     guess.choice = choice;
@@ -84,7 +161,7 @@ void SGJGameLayer::guessTouched(uint8_t choice) {
     SGJOnline::getInstance()->sendOnlineRecord(guess);
 }
 
-void SGJGameLayer::onDoubleUpReply(MsgParam& param) {
+void SGJDoubleUpBoards::onDoubleUpReply(MsgParam& param) {
     doubleUpMenu_->setEnabled(true);
     NetCmd_SGJDoubleUpReply reply;
     const bool whole = param.payloadLen > 0 && readMessage(param, reply);
@@ -121,11 +198,11 @@ void SGJGameLayer::onDoubleUpReply(MsgParam& param) {
     diceL_->runAction(run);
 }
 
-void SGJGameLayer::doubleUpResult(int number, int winnings) {
+void SGJDoubleUpBoards::doubleUpResult(int number, int winnings) {
     diceL_->setString(std::to_string(number));
     effect("sgj_reward_type.mp3");
     doubleUpMenu_->setEnabled(true);
-    SGJPlayerFrame* mine = getPFByPos(myPos_);
+    SGJPlayerFrame* mine = host_.seatFrame(host_.mySeat());
     const int d = saturateToInt(int64_t{winnings} - (mine ? mine->winLabelValue() : 0));
     if (d > 0) effect("sgj_contrast_win.mp3");
     if (d < 0) {
@@ -139,11 +216,8 @@ void SGJGameLayer::doubleUpResult(int number, int winnings) {
     if (mine) mine->showAddWinGolds(d);
 }
 
-void SGJGameLayer::onSeatDoubleUp(MsgParam& param) {
-    if (param.status != 0 || param.payloadLen <= 0) return;
-    NetCmd_SGJSeatDoubleUp msg;
-    if (!readMessage(param, msg)) return;
-    SGJPlayerFrame* f = getPFByPos(msg.seat);
+void SGJDoubleUpBoards::onSeatDoubleUp(const NetCmd_SGJSeatDoubleUp& msg) {
+    SGJPlayerFrame* f = host_.seatFrame(msg.seat);
     Player* p = f ? f->getPlayer() : nullptr;
     if (!p || static_cast<uint32_t>(p->getUserId()) != msg.userId) return;
     const int d = saturateToInt(int64_t{msg.winnings} - f->winLabelValue());
