@@ -13,7 +13,6 @@
 #include "engine/base/Clock.h"
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
-#include "engine/events/EventDispatcher.h"
 #include "engine/events/Touch.h"
 #include "engine/graphics/Animate.h"
 #include "engine/graphics/Animation.h"
@@ -177,12 +176,10 @@ TableScreen* fishingTable() { return UICtr::shareUICtr()->find<TableScreen>(UILK
 
 CatchCrabLayer* CatchCrabLayer::create() { return eng::createNode<CatchCrabLayer>(); }
 
-CatchCrabLayer::~CatchCrabLayer() {
-    if (touchListener_) eng::Director::getInstance()->getEventDispatcher()->removeEventListener(touchListener_.get());
-}
+CatchCrabLayer::~CatchCrabLayer() = default;
 
 bool CatchCrabLayer::init() {
-    if (!eng::Layer::init()) return false;
+    if (!TouchLayer::init()) return false;
     const eng::Size screen = UICtr::shareUICtr()->getMyScreenSize();
     setIgnoreAnchorPointForPosition(false);
     setAnchorPoint(eng::Vec2(0.5f, 0.5f));
@@ -968,16 +965,7 @@ void CatchCrabLayer::activate() {
     UICtr* ctr = UICtr::shareUICtr();
     hall_.add();
     ctr->playBackgroundMusic("music_catchCrabs.mp3", true);
-    if (!touchListener_) {
-        touchListener_ = eng::EventListenerTouchOneByOne::create();
-        touchListener_->setSwallowTouches(true);
-        touchListener_->onTouchBegan = [this](eng::Touch* t, eng::Event* e) { return onTouchBegan(t, e); };
-        touchListener_->onTouchMoved = [this](eng::Touch* t, eng::Event* e) { onTouchMoved(t, e); };
-        touchListener_->onTouchEnded = [this](eng::Touch* t, eng::Event* e) { onTouchEnded(t, e); };
-        touchListener_->onTouchCancelled = [this](eng::Touch* t, eng::Event* e) { onTouchCancelled(t, e); };
-        eng::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(touchListener_.get(),
-                                                                                                   this);
-    }
+    listenTouches();
     stopLeaveChecks(true);
     updateDiamondL(Player::currentPlayer()->getDimondNum());
     chainOut_ = false;
@@ -1011,10 +999,7 @@ void CatchCrabLayer::deactivate() {
         hooked_->removeFromParent();
         hooked_.reset();
     }
-    if (touchListener_) {
-        eng::Director::getInstance()->getEventDispatcher()->removeEventListener(touchListener_.get());
-        touchListener_.reset();
-    }
+    stopTouches();
     if (TableScreen* table = fishingTable()) {
         stopLeaveChecks(false);
         if (CannonSprite* mine = table->getMyCannon()) mine->updateZS(Player::currentPlayer()->getDimondNum());

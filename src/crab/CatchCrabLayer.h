@@ -10,13 +10,12 @@
 #include "crab/CatchCrabItem.h"
 #include "crab/CrabItem.h"
 #include "engine/base/Vector.h"
-#include "engine/events/EventListener.h"
-#include "engine/scene/Layer.h"
 #include "net/CDrenakServerDelg.h"
 #include "shell/CrabScreen.h"
 #include "shell/DRBasePanelDelegate.h"
 #include "shell/RoomScreen.h"
 #include "shell/SessionSubscription.h"
+#include "shell/TouchLayer.h"
 
 namespace eng {
 class Event;
@@ -31,7 +30,7 @@ class ListView;
 }
 } // namespace eng
 
-class CatchCrabLayer : public eng::Layer,
+class CatchCrabLayer : public TouchLayer,
                        public DRBasePanelDelegate,
                        public CDrenakServerDelg,
                        public RoomScreen,
@@ -50,10 +49,10 @@ public:
     static CatchCrabLayer* create();
     bool init() override;
 
-    virtual bool onTouchBegan(eng::Touch* touch, eng::Event* event);
-    virtual void onTouchMoved(eng::Touch* touch, eng::Event* event);
-    virtual void onTouchEnded(eng::Touch* touch, eng::Event* event);
-    virtual void onTouchCancelled(eng::Touch* touch, eng::Event* event);
+    bool onTouchBegan(eng::Touch* touch, eng::Event* event) override;
+    void onTouchMoved(eng::Touch* touch, eng::Event* event) override;
+    void onTouchEnded(eng::Touch* touch, eng::Event* event) override;
+    void onTouchCancelled(eng::Touch* touch, eng::Event* event) override;
 
     void activate() override;
     void deactivate() override;
@@ -145,7 +144,6 @@ private:
     eng::Vector<CatchCrabItem*> tiles_;
     eng::Vector<CatchCrabItem*> offered_;
     eng::Vector<CrabItem*> crabs_;
-    eng::RefPtr<eng::EventListenerTouchOneByOne> touchListener_;
     eng::RefPtr<CrabItem> hooked_;
     eng::Label* diamondLabel_ = nullptr;
     eng::Label* ropeCountLabel_ = nullptr;

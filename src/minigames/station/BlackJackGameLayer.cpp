@@ -8,7 +8,6 @@
 #include "data/Saturate.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Director.h"
-#include "engine/events/EventDispatcher.h"
 #include "engine/events/Touch.h"
 #include "engine/graphics/ClippingNode.h"
 #include "engine/graphics/DrawNode.h"
@@ -90,12 +89,10 @@ eng::MenuItemSprite* ballButton(const char* icon, const eng::Vec2& at, const eng
 
 BlackJackGameLayer* BlackJackGameLayer::create() { return eng::createNode<BlackJackGameLayer>(); }
 
-BlackJackGameLayer::~BlackJackGameLayer() {
-    if (touchListener_) eng::Director::getInstance()->getEventDispatcher()->removeEventListener(touchListener_.get());
-}
+BlackJackGameLayer::~BlackJackGameLayer() = default;
 
 bool BlackJackGameLayer::init() {
-    if (!eng::Layer::init()) return false;
+    if (!TouchLayer::init()) return false;
     setIgnoreAnchorPointForPosition(false);
     setAnchorPoint(eng::Vec2(0.5f, 0.5f));
     setContentSize(eng::Size(1280, 720));
@@ -262,15 +259,7 @@ void BlackJackGameLayer::activate() {
     active_ = true;
     setVisible(true);
     session_.add();
-    if (!touchListener_) {
-        touchListener_ = eng::EventListenerTouchOneByOne::create();
-        touchListener_->setSwallowTouches(true);
-        touchListener_->onTouchBegan = [this](eng::Touch* t, eng::Event* e) { return onTouchBegan(t, e); };
-        touchListener_->onTouchMoved = [this](eng::Touch* t, eng::Event* e) { onTouchMoved(t, e); };
-        touchListener_->onTouchEnded = [this](eng::Touch* t, eng::Event* e) { onTouchEnded(t, e); };
-        eng::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(touchListener_.get(),
-                                                                                                   this);
-    }
+    listenTouches();
     const std::string music = std::string("bj_bgm") + (ScreenArt::rnd(2) ? "2" : "1") + ".mp3";
     UICtr::shareUICtr()->playBackgroundMusic((eng::FileUtils::getInstance()->getWritablePath() + music).c_str(), true);
     cleanTable();
@@ -282,10 +271,7 @@ void BlackJackGameLayer::deactivate() {
     autorelease();
     active_ = false;
     setVisible(false);
-    if (touchListener_) {
-        eng::Director::getInstance()->getEventDispatcher()->removeEventListener(touchListener_.get());
-        touchListener_.reset();
-    }
+    stopTouches();
     UICtr* ctr = UICtr::shareUICtr();
     if (ctr->getLayerByKey(UILK_BlackJackGameLayer) == this) ctr->deleteLayerFromMapByKey(UILK_BlackJackGameLayer);
     session_.remove();

@@ -11,8 +11,6 @@
 #include <vector>
 
 #include "engine/base/Vector.h"
-#include "engine/events/EventListener.h"
-#include "engine/scene/Layer.h"
 #include "minigames/station/BlackJackTypes.h"
 #include "minigames/station/PlayerInfoFrame.h"
 #include "minigames/station/PokerSprite.h"
@@ -21,6 +19,7 @@
 #include "shell/DRBasePanelDelegate.h"
 #include "shell/RoomScreen.h"
 #include "shell/SessionSubscription.h"
+#include "shell/TouchLayer.h"
 
 struct BJ_UserInfo;
 struct NetCmd_BJRoomStatus;
@@ -36,7 +35,7 @@ class RichText;
 }
 } // namespace eng
 
-class BlackJackGameLayer : public eng::Layer, public DRBasePanelDelegate, public CDrenakServerDelg, public RoomScreen {
+class BlackJackGameLayer : public TouchLayer, public DRBasePanelDelegate, public CDrenakServerDelg, public RoomScreen {
 public:
     // The name of the round's settlement panel in the scene (closed when the table goes).
     static constexpr const char* kSettlementName = "bjSettlement";
@@ -106,9 +105,10 @@ public:
     // The chat panel: the registered one shown again, or a new one.
     void talkBtnCB(eng::Ref* sender);
 
-    virtual bool onTouchBegan(eng::Touch* touch, eng::Event* event);
-    virtual void onTouchMoved(eng::Touch* touch, eng::Event* event);
-    virtual void onTouchEnded(eng::Touch* touch, eng::Event* event);
+    // A tap on a seated player's frame opens the player's card and asks for the player's details.
+    bool onTouchBegan(eng::Touch* touch, eng::Event* event) override;
+    void onTouchMoved(eng::Touch* touch, eng::Event* event) override;
+    void onTouchEnded(eng::Touch* touch, eng::Event* event) override;
 
     // What the table shows, for its tests.
     eng::Menu* getMenu(MenuKind kind) const { return menus_[kind]; }
@@ -177,7 +177,6 @@ private:
     int roomType_ = 1;
     int roomStatus_ = BJRS_Waiting;
     PlayerInfoFrame* seats_[BJ::kSeats] = {};
-    eng::RefPtr<eng::EventListenerTouchOneByOne> touchListener_;
     eng::Sprite* bankerMark_ = nullptr;
     // The banners of the phases 0, 5, 6 and 1.
     eng::Sprite* banners_[4] = {};
