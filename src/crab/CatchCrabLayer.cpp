@@ -28,10 +28,10 @@
 #include "fishing/cannon/CannonSprite.h"
 #include "fishing/fish/UniformAcceMT.h"
 #include "net/COnlineServer.h"
-#include "net/MessageRoutes.h"
 #include "net/msg/CrabMsgs.h"
 #include "net/msg/PlayerMsgs.h"
 #include "platform/PlatformAPI.h"
+#include "shell/ReplyRoute.h"
 #include "shell/ScreenArt.h"
 #include "shell/ShopScreen.h"
 #include "shell/TableScreen.h"
@@ -805,54 +805,40 @@ void CatchCrabLayer::showRuselt(float) {
 
 // --- messages --------------------------------------------------------------------------------------
 
+// Later listeners read both messages too, except a body-less one, which goes no further.
 bool CatchCrabLayer::onMessage(int id, MsgParam& param) {
     if (param.server != COnlineServer::sharedOnlineServer()) return false;
-    using Route = MessageRoute<CatchCrabLayer>;
+    using Route = ScreenRoute<CatchCrabLayer>;
     static const Route kRoutes[] = {
-        Route::deciding(HallMsg::MoneyRefresh, &CatchCrabLayer::onMoneyRefresh),
-        Route::deciding(HallMsg::CatchCrab, &CatchCrabLayer::onCatch),
+        Route::reply<&CatchCrabLayer::onMoneyRefresh>(HallMsg::MoneyRefresh, Route::kPassOn).consumingEmpty(),
+        Route::reply<&CatchCrabLayer::onCatchReply, &CatchCrabLayer::refusesCatch>(HallMsg::CatchCrab, Route::kPassOn)
+            .consumingEmpty(),
     };
     return routeMessage(*this, kRoutes, id, param);
 }
 
-// Later listeners read the money push too.
-bool CatchCrabLayer::onMoneyRefresh(MsgParam& param) {
-    if (param.status != 0) {
-        TipPanel::showTPWithErrNo(static_cast<int>(param.status), nullptr, nullptr, TipPanelType_OK);
-        return false;
-    }
-    if (param.payloadLen <= 0) return true;
-    NetCmd_MoneyRefresh money;
-    if (!readMessage(param, money)) return false;
+void CatchCrabLayer::onMoneyRefresh(const NetCmd_MoneyRefresh& money) {
     Player* me = Player::currentPlayer();
     me->setWealth(money.gold, money.rechargeFen, money.diamonds);
     updateDiamondL(me->getDimondNum());
-    return false;
 }
 
-bool CatchCrabLayer::onCatch(MsgParam& param) {
-    if (param.status == 0 && param.payloadLen <= 0) return true;
-    onCatchReply(param);
-    return false;
-}
-
-void CatchCrabLayer::onCatchReply(MsgParam& param) {
+// A refused report counts as an escape for the show, the buttons put back at once; the diamond
+// shortage asks for a top-up, any other status gets the error box.
+bool CatchCrabLayer::refusesCatch(uint32_t status) {
     eng::RefPtr<CrabItem> crab(hooked_.get());
-    if (param.status != 0) {
-        progressBg_->setVisible(false);
-        idleButtons();
-        chain_->stopAllActions();
-        showEscape(crab.get(), false);
-        if (param.status == kDiamondShortage) {
-            TipPanel::showTPNew(
-                kShortageText, [](eng::Ref* s) { UICtr::shareUICtr()->tipDiamondNoEnough(s); }, TipPanelType_OKAtOnce);
-        } else {
-            TipPanel::showTPWithErrNo(static_cast<int>(param.status), nullptr, nullptr, TipPanelType_OK);
-        }
-        return;
-    }
-    NetCmd_CatchCrabReply reply;
-    if (!readMessage(param, reply)) return;
+    progressBg_->setVisible(false);
+    idleButtons();
+    chain_->stopAllActions();
+    showEscape(crab.get(), false);
+    if (status != kDiamondShortage) return false;
+    TipPanel::showTPNew(
+        kShortageText, [](eng::Ref* s) { UICtr::shareUICtr()->tipDiamondNoEnough(s); }, TipPanelType_OKAtOnce);
+    return true;
+}
+
+void CatchCrabLayer::onCatchReply(const NetCmd_CatchCrabReply& reply) {
+    eng::RefPtr<CrabItem> crab(hooked_.get());
     progressBg_->setVisible(false);
     if (crab) {
         if (reply.result == NetCmd_CatchCrabReply::kCaught) {

@@ -17,6 +17,8 @@
 #include "shell/SessionSubscription.h"
 #include "shell/TouchLayer.h"
 
+struct NetCmd_CatchCrabReply;
+struct NetCmd_MoneyRefresh;
 namespace eng {
 class Event;
 class Label;
@@ -130,9 +132,9 @@ private:
     void idleButtons();
     void stopMoving();
     void emptyReturn();
-    bool onMoneyRefresh(MsgParam& param);
-    bool onCatch(MsgParam& param);
-    void onCatchReply(MsgParam& param);
+    void onMoneyRefresh(const NetCmd_MoneyRefresh& money);
+    bool refusesCatch(uint32_t status);
+    void onCatchReply(const NetCmd_CatchCrabReply& reply);
     void showCaught(CrabItem* crab);
     // The escape show; `escaped` runs the crab off and brings the next wave.
     void showEscape(CrabItem* crab, bool afterReply);
