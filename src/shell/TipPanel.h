@@ -4,7 +4,7 @@
 // other panel; an open box is reused for the next message where the layouts allow.
 //
 // A game with art of its own gives the box a look (its window, title, text place and buttons) and
-// keeps the box's behaviour: blackjack's box is one (minigames/station/BJTipPanel.h).
+// keeps the box's behaviour (the blackjack box is one).
 #include <cstddef>
 #include <string>
 
