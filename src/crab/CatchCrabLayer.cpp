@@ -13,7 +13,6 @@
 #include "engine/base/Clock.h"
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
-#include "engine/events/EventDispatcher.h"
 #include "engine/events/Touch.h"
 #include "engine/graphics/Animate.h"
 #include "engine/graphics/Animation.h"
@@ -29,10 +28,10 @@
 #include "fishing/cannon/CannonSprite.h"
 #include "fishing/fish/UniformAcceMT.h"
 #include "net/COnlineServer.h"
-#include "net/MessageRoutes.h"
 #include "net/msg/CrabMsgs.h"
 #include "net/msg/PlayerMsgs.h"
 #include "platform/PlatformAPI.h"
+#include "shell/ReplyRoute.h"
 #include "shell/ScreenArt.h"
 #include "shell/ShopScreen.h"
 #include "shell/TableScreen.h"
@@ -177,12 +176,10 @@ TableScreen* fishingTable() { return UICtr::shareUICtr()->find<TableScreen>(UILK
 
 CatchCrabLayer* CatchCrabLayer::create() { return eng::createNode<CatchCrabLayer>(); }
 
-CatchCrabLayer::~CatchCrabLayer() {
-    if (touchListener_) eng::Director::getInstance()->getEventDispatcher()->removeEventListener(touchListener_.get());
-}
+CatchCrabLayer::~CatchCrabLayer() = default;
 
 bool CatchCrabLayer::init() {
-    if (!eng::Layer::init()) return false;
+    if (!TouchLayer::init()) return false;
     const eng::Size screen = UICtr::shareUICtr()->getMyScreenSize();
     setIgnoreAnchorPointForPosition(false);
     setAnchorPoint(eng::Vec2(0.5f, 0.5f));
@@ -808,54 +805,40 @@ void CatchCrabLayer::showRuselt(float) {
 
 // --- messages --------------------------------------------------------------------------------------
 
+// Later listeners read both messages too, except a body-less one, which goes no further.
 bool CatchCrabLayer::onMessage(int id, MsgParam& param) {
     if (param.server != COnlineServer::sharedOnlineServer()) return false;
-    using Route = MessageRoute<CatchCrabLayer>;
+    using Route = ScreenRoute<CatchCrabLayer>;
     static const Route kRoutes[] = {
-        Route::deciding(HallMsg::MoneyRefresh, &CatchCrabLayer::onMoneyRefresh),
-        Route::deciding(HallMsg::CatchCrab, &CatchCrabLayer::onCatch),
+        Route::reply<&CatchCrabLayer::onMoneyRefresh>(HallMsg::MoneyRefresh, Route::kPassOn).consumingEmpty(),
+        Route::reply<&CatchCrabLayer::onCatchReply, &CatchCrabLayer::refusesCatch>(HallMsg::CatchCrab, Route::kPassOn)
+            .consumingEmpty(),
     };
     return routeMessage(*this, kRoutes, id, param);
 }
 
-// Later listeners read the money push too.
-bool CatchCrabLayer::onMoneyRefresh(MsgParam& param) {
-    if (param.status != 0) {
-        TipPanel::showTPWithErrNo(static_cast<int>(param.status), nullptr, nullptr, TipPanelType_OK);
-        return false;
-    }
-    if (param.payloadLen <= 0) return true;
-    NetCmd_MoneyRefresh money;
-    if (!readMessage(param, money)) return false;
+void CatchCrabLayer::onMoneyRefresh(const NetCmd_MoneyRefresh& money) {
     Player* me = Player::currentPlayer();
     me->setWealth(money.gold, money.rechargeFen, money.diamonds);
     updateDiamondL(me->getDimondNum());
-    return false;
 }
 
-bool CatchCrabLayer::onCatch(MsgParam& param) {
-    if (param.status == 0 && param.payloadLen <= 0) return true;
-    onCatchReply(param);
-    return false;
-}
-
-void CatchCrabLayer::onCatchReply(MsgParam& param) {
+// A refused report counts as an escape for the show, the buttons put back at once; the diamond
+// shortage asks for a top-up, any other status gets the error box.
+bool CatchCrabLayer::refusesCatch(uint32_t status) {
     eng::RefPtr<CrabItem> crab(hooked_.get());
-    if (param.status != 0) {
-        progressBg_->setVisible(false);
-        idleButtons();
-        chain_->stopAllActions();
-        showEscape(crab.get(), false);
-        if (param.status == kDiamondShortage) {
-            TipPanel::showTPNew(
-                kShortageText, [](eng::Ref* s) { UICtr::shareUICtr()->tipDiamondNoEnough(s); }, TipPanelType_OKAtOnce);
-        } else {
-            TipPanel::showTPWithErrNo(static_cast<int>(param.status), nullptr, nullptr, TipPanelType_OK);
-        }
-        return;
-    }
-    NetCmd_CatchCrabReply reply;
-    if (!readMessage(param, reply)) return;
+    progressBg_->setVisible(false);
+    idleButtons();
+    chain_->stopAllActions();
+    showEscape(crab.get(), false);
+    if (status != kDiamondShortage) return false;
+    TipPanel::showTPNew(
+        kShortageText, [](eng::Ref* s) { UICtr::shareUICtr()->tipDiamondNoEnough(s); }, TipPanelType_OKAtOnce);
+    return true;
+}
+
+void CatchCrabLayer::onCatchReply(const NetCmd_CatchCrabReply& reply) {
+    eng::RefPtr<CrabItem> crab(hooked_.get());
     progressBg_->setVisible(false);
     if (crab) {
         if (reply.result == NetCmd_CatchCrabReply::kCaught) {
@@ -968,16 +951,7 @@ void CatchCrabLayer::activate() {
     UICtr* ctr = UICtr::shareUICtr();
     hall_.add();
     ctr->playBackgroundMusic("music_catchCrabs.mp3", true);
-    if (!touchListener_) {
-        touchListener_ = eng::EventListenerTouchOneByOne::create();
-        touchListener_->setSwallowTouches(true);
-        touchListener_->onTouchBegan = [this](eng::Touch* t, eng::Event* e) { return onTouchBegan(t, e); };
-        touchListener_->onTouchMoved = [this](eng::Touch* t, eng::Event* e) { onTouchMoved(t, e); };
-        touchListener_->onTouchEnded = [this](eng::Touch* t, eng::Event* e) { onTouchEnded(t, e); };
-        touchListener_->onTouchCancelled = [this](eng::Touch* t, eng::Event* e) { onTouchCancelled(t, e); };
-        eng::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(touchListener_.get(),
-                                                                                                   this);
-    }
+    listenTouches();
     stopLeaveChecks(true);
     updateDiamondL(Player::currentPlayer()->getDimondNum());
     chainOut_ = false;
@@ -1011,10 +985,7 @@ void CatchCrabLayer::deactivate() {
         hooked_->removeFromParent();
         hooked_.reset();
     }
-    if (touchListener_) {
-        eng::Director::getInstance()->getEventDispatcher()->removeEventListener(touchListener_.get());
-        touchListener_.reset();
-    }
+    stopTouches();
     if (TableScreen* table = fishingTable()) {
         stopLeaveChecks(false);
         if (CannonSprite* mine = table->getMyCannon()) mine->updateZS(Player::currentPlayer()->getDimondNum());

@@ -10,14 +10,15 @@
 #include "crab/CatchCrabItem.h"
 #include "crab/CrabItem.h"
 #include "engine/base/Vector.h"
-#include "engine/events/EventListener.h"
-#include "engine/scene/Layer.h"
 #include "net/CDrenakServerDelg.h"
 #include "shell/CrabScreen.h"
 #include "shell/DRBasePanelDelegate.h"
 #include "shell/RoomScreen.h"
 #include "shell/SessionSubscription.h"
+#include "shell/TouchLayer.h"
 
+struct NetCmd_CatchCrabReply;
+struct NetCmd_MoneyRefresh;
 namespace eng {
 class Event;
 class Label;
@@ -31,7 +32,7 @@ class ListView;
 }
 } // namespace eng
 
-class CatchCrabLayer : public eng::Layer,
+class CatchCrabLayer : public TouchLayer,
                        public DRBasePanelDelegate,
                        public CDrenakServerDelg,
                        public RoomScreen,
@@ -50,10 +51,10 @@ public:
     static CatchCrabLayer* create();
     bool init() override;
 
-    virtual bool onTouchBegan(eng::Touch* touch, eng::Event* event);
-    virtual void onTouchMoved(eng::Touch* touch, eng::Event* event);
-    virtual void onTouchEnded(eng::Touch* touch, eng::Event* event);
-    virtual void onTouchCancelled(eng::Touch* touch, eng::Event* event);
+    bool onTouchBegan(eng::Touch* touch, eng::Event* event) override;
+    void onTouchMoved(eng::Touch* touch, eng::Event* event) override;
+    void onTouchEnded(eng::Touch* touch, eng::Event* event) override;
+    void onTouchCancelled(eng::Touch* touch, eng::Event* event) override;
 
     void activate() override;
     void deactivate() override;
@@ -131,9 +132,9 @@ private:
     void idleButtons();
     void stopMoving();
     void emptyReturn();
-    bool onMoneyRefresh(MsgParam& param);
-    bool onCatch(MsgParam& param);
-    void onCatchReply(MsgParam& param);
+    void onMoneyRefresh(const NetCmd_MoneyRefresh& money);
+    bool refusesCatch(uint32_t status);
+    void onCatchReply(const NetCmd_CatchCrabReply& reply);
     void showCaught(CrabItem* crab);
     // The escape show; `escaped` runs the crab off and brings the next wave.
     void showEscape(CrabItem* crab, bool afterReply);
@@ -145,7 +146,6 @@ private:
     eng::Vector<CatchCrabItem*> tiles_;
     eng::Vector<CatchCrabItem*> offered_;
     eng::Vector<CrabItem*> crabs_;
-    eng::RefPtr<eng::EventListenerTouchOneByOne> touchListener_;
     eng::RefPtr<CrabItem> hooked_;
     eng::Label* diamondLabel_ = nullptr;
     eng::Label* ropeCountLabel_ = nullptr;

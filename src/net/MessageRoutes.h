@@ -27,6 +27,7 @@
 //         Route::reply<&DHJLPanel::onRecords>(),               // void onRecords(const Record&)
 //         Route::reply<&MyInfoLayer::onHeadIconSaved>(HallMsg::HeadIcon),  // void onHeadIconSaved()
 //         Route::replyIn<&T::chat_, &TableChat::onTableChat>(HallMsg::TableChat),  // in a part
+//         Route::reply<&BlackJackGameLayer::onLeaveRoom>(BlackJackMsg::LeaveRoom),  // (const MsgParam&)
 #include "net/MsgParam.h"
 
 #include <cstddef>
@@ -51,6 +52,12 @@ template <class O>
 struct ReplyHandlerOf<void (O::*)()> {
     using Record = void;
     static constexpr bool kTakesParam = false;
+};
+// A handler that reads the reply itself (a body that may be empty, say).
+template <class O>
+struct ReplyHandlerOf<void (O::*)(const MsgParam&)> {
+    using Record = void;
+    static constexpr bool kTakesParam = true;
 };
 
 // The route table of a dispatcher without reply routes.
@@ -114,6 +121,14 @@ struct MessageRoute {
         return r;
     }
 
+    // The same route, but a message of status 0 without a body is consumed and handed to no one:
+    // the form of a route that passes its messages on except the empty ones.
+    constexpr MessageRoute consumingEmpty() const {
+        MessageRoute r = *this;
+        r.consumesEmpty = true;
+        return r;
+    }
+
     // The handler `Handle` of the part the owner keeps as its member `Part`, as a plain function
     // (deciding when the handler returns bool).
     template <auto Part, auto Handle>
@@ -129,6 +144,7 @@ struct MessageRoute {
 
     // Runs the route; whether the message was consumed.
     bool dispatch(Owner& owner, MsgParam& param) const {
+        if (consumesEmpty && param.status == 0 && param.payloadLen <= 0) return true;
         if (decide) return (owner.*decide)(param);
         if (decideFunction) return decideFunction(owner, param);
         if (handle) (owner.*handle)(param);
@@ -144,6 +160,7 @@ struct MessageRoute {
     Decider decide = nullptr;
     Function handleFunction = nullptr;
     DecidingFunction decideFunction = nullptr;
+    bool consumesEmpty = false;
 };
 
 // Runs the first route of `id`; false when none has it.

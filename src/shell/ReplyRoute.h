@@ -35,7 +35,9 @@ struct ScreenReplyKit {
         }
         using Of = ReplyHandlerOf<decltype(Handle)>;
         using Record = typename Of::Record;
-        if constexpr (std::is_void_v<Record>) {
+        if constexpr (std::is_void_v<Record> && Of::kTakesParam) {
+            (owner.*Handle)(param);
+        } else if constexpr (std::is_void_v<Record>) {
             (owner.*Handle)();
         } else {
             Record record;

@@ -1,6 +1,7 @@
 #include "shell/TipPanel.h"
 
 #include <cstdio>
+#include <iterator>
 
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/InstantActions.h"
@@ -12,6 +13,7 @@
 #include "engine/scene/Scene.h"
 #include "shell/LuckyDrawScreen.h"
 #include "shell/MyMenuItemSprite.h"
+#include "shell/ScreenArt.h"
 #include "shell/TableScreen.h"
 #include "shell/UICtr.h"
 #include "shell/UILayerKey.h"
@@ -24,7 +26,39 @@ int g_disconnectBoxes = 0;
 
 const eng::Size kWindowSize(600, 380);
 
+// A common button of the kit's looks.
+TipPanel::Button common(int layout, void (TipPanel::*action)(eng::Ref*), const eng::Vec2& at, MMISType look,
+                        const char* title) {
+    return {layout, action, at, look, title, nullptr, nullptr, nullptr, nullptr};
+}
+
+const TipPanel::Button kButtons[] = {
+    common(TipPanelType_OK, &TipPanel::okTouched, {300, 60}, MMIS_GREEN, "确定"),
+    common(TipPanelType_OKCancel, &TipPanel::okTouched, {160, 60}, MMIS_GREEN, "确定"),
+    common(TipPanelType_OKCancel, &TipPanel::cancelTouched, {440, 60}, MMIS_RED, "取消"),
+    common(TipPanelType_OKConfirmed, &TipPanel::okTouched, {300, 60}, MMIS_GREEN, "确定"),
+    common(TipPanelType_OKAtOnce, &TipPanel::okTouched, {300, 85}, MMIS_GREEN, "确定"),
+    common(TipPanelType_Register, &TipPanel::registerTouched, {300, 75}, MMIS_LARGE_GREEN, "注册账号"),
+    common(TipPanelType_GotIt, &TipPanel::gotItTouched, {300, 75}, MMIS_LARGE_GREEN, "我知道了"),
+    common(TipPanelType_RealName, &TipPanel::realNameTouched, {300, 75}, MMIS_LARGE_RED, "实名认证"),
+    common(TipPanel::Button::kEveryLayout, &TipPanel::closeTouched, {563, 348}, MMIS_CLOSE, nullptr),
+};
+
 } // namespace
+
+const TipPanel::Look TipPanel::kLook = {
+    nullptr,                    // no picture of its own to load
+    "backp_tishi.png",          // the window
+    eng::Rect(25, 72, 115, 50), //
+    "font_tishi.png",           // the title, on the window's background
+    eng::Vec2(300, 335),        //
+    true,                       //
+    eng::Vec2(300, 200),        // the text
+    nullptr,                    //
+    0,                          // the buttons' menu
+    kButtons,                   //
+    std::size(kButtons),        //
+};
 
 TipPanel* TipPanel::createByType(TipPanelType type) {
     return eng::initNode(new TipPanel(), [&](TipPanel* box) { return box->initByType(type); });
@@ -34,7 +68,9 @@ TipPanel::~TipPanel() { leaveDisconnectCount(); }
 
 int TipPanel::getDisconnectBoxCount() { return g_disconnectBoxes; }
 
-bool TipPanel::initByType(TipPanelType type) {
+bool TipPanel::initByType(TipPanelType type) { return initWithLook(type, kLook); }
+
+bool TipPanel::initWithLook(TipPanelType type, const Look& look) {
     if (!BaseTouchPanel::init()) return false;
     setShowSize(kWindowSize);
     target_ = nullptr;
@@ -45,17 +81,21 @@ bool TipPanel::initByType(TipPanelType type) {
     tipPanelType_ = type;
 
     UICtr* ctr = UICtr::shareUICtr();
-    if (eng::SpriteFrame* frame = ctr->getSpriteFrameByName("backp_tishi.png")) {
-        eng::Scale9Sprite* background = eng::Scale9Sprite::createWithSpriteFrame(frame, eng::Rect(25, 72, 115, 50));
-        if (background) {
-            background->setAnchorPoint(eng::Vec2::ZERO);
-            background->setPreferredSize(kWindowSize);
-            contentNode_->addChild(background);
-            if (eng::Sprite* title = ctr->createSpriteByName("font_tishi.png")) {
-                const eng::Size bg = background->getContentSize();
-                title->setPosition(bg.width / 2, bg.height - 45);
-                background->addChild(title, 2);
-            }
+    if (look.texture) ctr->loadSingleTexture(look.texture);
+    eng::Scale9Sprite* background = nullptr;
+    if (eng::SpriteFrame* frame = ctr->getSpriteFrameByName(look.background)) {
+        background = eng::Scale9Sprite::createWithSpriteFrame(frame, look.insets);
+    }
+    if (background) {
+        background->setAnchorPoint(eng::Vec2::ZERO);
+        background->setPreferredSize(kWindowSize);
+        contentNode_->addChild(background);
+    }
+    eng::Node* titleOn = look.titleOnBackground ? background : contentNode_;
+    if (titleOn) {
+        if (eng::Sprite* title = ctr->createSpriteByName(look.title)) {
+            title->setPosition(look.titleAt);
+            titleOn->addChild(title, 2);
         }
     }
 
@@ -65,47 +105,43 @@ bool TipPanel::initByType(TipPanelType type) {
                                                   eng::TextVAlignment::CENTER);
     textLabel_->enableShadow(eng::Color4B(0, 0, 0, 150), eng::Size(2, -2), 0);
     textLabel_->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
-    textLabel_->setPosition(300, 200);
+    textLabel_->setPosition(look.textAt);
+    if (look.textName) textLabel_->setName(look.textName);
     contentNode_->addChild(textLabel_);
 
-    addButtons();
+    addButtons(look);
     return true;
 }
 
-void TipPanel::addButtons() {
-    struct Button {
-        TipPanelType type;
-        MMISType look;
-        const char* title;
-        float x, y;
-        void (TipPanel::*action)(eng::Ref*);
-    };
-    static const Button kButtons[] = {
-        {TipPanelType_OK, MMIS_GREEN, "确定", 300, 60, &TipPanel::okTouched},
-        {TipPanelType_OKCancel, MMIS_GREEN, "确定", 160, 60, &TipPanel::okTouched},
-        {TipPanelType_OKCancel, MMIS_RED, "取消", 440, 60, &TipPanel::cancelTouched},
-        {TipPanelType_OKConfirmed, MMIS_GREEN, "确定", 300, 60, &TipPanel::okTouched},
-        {TipPanelType_OKAtOnce, MMIS_GREEN, "确定", 300, 85, &TipPanel::okTouched},
-        {TipPanelType_Register, MMIS_LARGE_GREEN, "注册账号", 300, 75, &TipPanel::registerTouched},
-        {TipPanelType_GotIt, MMIS_LARGE_GREEN, "我知道了", 300, 75, &TipPanel::gotItTouched},
-        {TipPanelType_RealName, MMIS_LARGE_RED, "实名认证", 300, 75, &TipPanel::realNameTouched},
-    };
+void TipPanel::addButtons(const Look& look) {
     if (tipPanelType_ < TipPanelType_OK || tipPanelType_ > TipPanelType_RealName) return; // no buttons
 
     menu_ = eng::Menu::create();
     menu_->setPosition(eng::Vec2::ZERO);
-    contentNode_->addChild(menu_);
-    auto add = [this](MMISType look, const char* title, float x, float y, void (TipPanel::*action)(eng::Ref*)) {
-        MyMenuItemSprite* item = MyMenuItemSprite::createByType(look, title, nullptr, [this, action](eng::Ref* sender) {
-            (this->*action)(sender);
-        });
-        if (!item) return;
-        item->setPosition(x, y);
+    contentNode_->addChild(menu_, look.menuZ);
+    for (size_t i = 0; i < look.buttonCount; ++i) {
+        const Button& b = look.buttons[i];
+        if (b.layout != Button::kEveryLayout && b.layout != tipPanelType_) continue;
+        const auto action = b.action;
+        const eng::MenuItem::Callback onTap = [this, action](eng::Ref* sender) { (this->*action)(sender); };
+        eng::MenuItem* item = nullptr;
+        if (b.normal) {
+            auto* pictured = eng::MenuItemSprite::create(ScreenArt::sprite(b.normal), ScreenArt::sprite(b.pressed),
+                                                         onTap);
+            if (b.caption) {
+                eng::Sprite* caption = ScreenArt::sprite(b.caption);
+                caption->setPosition(ScreenArt::middleOf(pictured) + eng::Vec2(0, 2));
+                pictured->addChild(caption);
+            }
+            item = pictured;
+        } else {
+            item = MyMenuItemSprite::createByType(b.common, b.title, nullptr, onTap);
+        }
+        if (!item) continue;
+        if (b.name) item->setName(b.name);
+        item->setPosition(b.at);
         menu_->addChild(item);
-    };
-    for (const Button& b : kButtons)
-        if (b.type == tipPanelType_) add(b.look, b.title, b.x, b.y, b.action);
-    add(MMIS_CLOSE, nullptr, 563, 348, &TipPanel::closeTouched);
+    }
 }
 
 // --- showing -------------------------------------------------------------------------------------

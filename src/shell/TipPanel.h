@@ -2,9 +2,14 @@
 // The shared message box: a 600x380 window with a title picture, a centred text and one of seven
 // button layouts. It is registered under layer key 41 and stands at scene z order 5, above every
 // other panel; an open box is reused for the next message where the layouts allow.
+//
+// A game with art of its own gives the box a look (its window, title, text place and buttons) and
+// keeps the box's behaviour (the blackjack box is one).
+#include <cstddef>
 #include <string>
 
 #include "shell/BaseTouchPanel.h"
+#include "shell/MyMenuItemSprite.h"
 #include "shell/SceneZ.h"
 #include "shell/Selectors.h"
 
@@ -32,6 +37,43 @@ public:
     // At most this many boxes show the disconnect message at a time.
     static constexpr int kMaxDisconnectBoxes = 4;
     static constexpr int kZOrder = SceneZ::kMessageBox;
+
+    // One button of a look: the layout it belongs to (kEveryLayout: each of the seven), the box's
+    // action it runs, where it stands in the window, and how it is made: from the look's own
+    // pictures when `normal` is set (normal, pressed, and a caption picture 2 points above the
+    // middle when one is given), else as the common button `common` titled `title`. `name`, when
+    // set, names the button's node.
+    struct Button {
+        static constexpr int kEveryLayout = -1;
+        int layout;
+        void (TipPanel::*action)(eng::Ref*);
+        eng::Vec2 at;
+        MMISType common;
+        const char* title;
+        const char* normal;
+        const char* pressed;
+        const char* caption;
+        const char* name;
+    };
+    // How a box looks. The window: the nine-slice sprite frame `background` (after loading the
+    // single picture `texture` when one is given) at 600x380, and the title picture at z 2, placed
+    // on the background (so none without it) or on the window itself. The text stands centred at
+    // `textAt`; the buttons are gathered in one menu at z `menuZ`.
+    struct Look {
+        const char* texture;
+        const char* background;
+        eng::Rect insets;
+        const char* title;
+        eng::Vec2 titleAt;
+        bool titleOnBackground;
+        eng::Vec2 textAt;
+        const char* textName;
+        int menuZ;
+        const Button* buttons;
+        size_t buttonCount;
+    };
+    // The box's own look.
+    static const Look kLook;
 
     static TipPanel* createByType(TipPanelType type);
     virtual bool initByType(TipPanelType type);
@@ -85,6 +127,8 @@ protected:
     TipPanel() = default;
     ~TipPanel() override;
 
+    // The box of `type` in `look`: what initByType does with the look of the box's kind.
+    bool initWithLook(TipPanelType type, const Look& look);
     void setText(const char* text);
     // Counts this box among those showing the disconnect message while its text is that message.
     void updateDisconnectCount();
@@ -93,7 +137,7 @@ protected:
     void runConfirm();
     // The shrink of the register, "got it" and real-name buttons: closes without deactivate().
     void shrinkAndClose();
-    void addButtons();
+    void addButtons(const Look& look);
 
     eng::Ref* target_ = nullptr; // not retained
     SEL_CallFuncO selector_ = nullptr;

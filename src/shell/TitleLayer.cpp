@@ -84,7 +84,6 @@ TitleLayer* TitleLayer::create() { return eng::createNode<TitleLayer>(); }
 
 TitleLayer::~TitleLayer() {
     eng::EventDispatcher* events = eng::Director::getInstance()->getEventDispatcher();
-    if (touchListener_) events->removeEventListener(touchListener_.get());
     if (keyListener_) events->removeEventListener(keyListener_.get());
     if (hiNetwork_) hiNetwork_->closeConnect();
 }
@@ -216,15 +215,7 @@ void TitleLayer::activate() {
     setVisible(true);
     UICtr* ctr = UICtr::shareUICtr();
     ctr->playBackgroundMusic("music_login.mp3", true);
-    if (!touchListener_) {
-        touchListener_ = eng::EventListenerTouchOneByOne::create();
-        touchListener_->setSwallowTouches(true);
-        touchListener_->onTouchBegan = [this](eng::Touch* t, eng::Event* e) { return onTouchBegan(t, e); };
-        touchListener_->onTouchMoved = [this](eng::Touch* t, eng::Event* e) { onTouchMoved(t, e); };
-        touchListener_->onTouchEnded = [this](eng::Touch* t, eng::Event* e) { onTouchEnded(t, e); };
-        eng::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(touchListener_.get(),
-                                                                                                   this);
-    }
+    listenTouches();
     movePaopaoMaker(0);
     schedule([this](float dt) { movePaopaoMaker(dt); }, 8, kBubbleMoveKey);
     addRandomFish(0);
@@ -259,8 +250,7 @@ void TitleLayer::deactivate() {
     unschedule(kBubbleMoveKey);
     unschedule(kBubbleTimerKey);
     unschedule(kFishTimerKey);
-    if (touchListener_) eng::Director::getInstance()->getEventDispatcher()->removeEventListener(touchListener_.get());
-    touchListener_.reset();
+    stopTouches();
 }
 
 void TitleLayer::update(float) {

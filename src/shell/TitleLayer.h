@@ -10,9 +10,9 @@
 #include "engine/base/Ref.h"
 #include "engine/events/Event.h"
 #include "engine/events/EventListener.h"
-#include "engine/scene/Layer.h"
 #include "net/msg/LoginMsgs.h"
 #include "shell/DRBasePanelDelegate.h"
+#include "shell/TouchLayer.h"
 
 namespace eng {
 class ActionInterval;
@@ -23,7 +23,7 @@ class Touch;
 
 class CDrenakServer;
 
-class TitleLayer : public eng::Layer, public DRBasePanelDelegate {
+class TitleLayer : public TouchLayer, public DRBasePanelDelegate {
 public:
     // The device name goes into the quick login cut to this many bytes.
     static constexpr size_t kDeviceNameLimit = 15;
@@ -40,9 +40,9 @@ public:
     // the current and the connecting game advance.
     void update(float dt) override;
 
-    bool onTouchBegan(eng::Touch* touch, eng::Event* event);
-    void onTouchMoved(eng::Touch* touch, eng::Event* event);
-    void onTouchEnded(eng::Touch* touch, eng::Event* event);
+    bool onTouchBegan(eng::Touch* touch, eng::Event* event) override;
+    void onTouchMoved(eng::Touch* touch, eng::Event* event) override;
+    void onTouchEnded(eng::Touch* touch, eng::Event* event) override;
     // The back-key router: only the back key is handled.
     void onKeyReleased(eng::EventKeyboard::KeyCode code, eng::Event* event);
 
@@ -100,7 +100,6 @@ public:
     std::string describe() const override { return active_ ? "open" : "closed"; }
 
 private:
-    eng::RefPtr<eng::EventListenerTouchOneByOne> touchListener_;
     eng::RefPtr<eng::EventListenerKeyboard> keyListener_;
     std::unique_ptr<CDrenakServer> hiNetwork_;
     eng::MenuItem* accountButton_ = nullptr;

@@ -179,6 +179,37 @@ TEST_F(CatchCrabLayerTest, AnEscapedCrabRunsOffAndARefusalShowsItsTextWithoutCha
     EXPECT_EQ(Player::currentPlayer()->getDimondNum(), 490);
 }
 
+TEST_F(CatchCrabLayerTest, OnlyABodilessMoneyPushOrReplyStopsAtTheScreen) {
+    openCrab();
+    NetCmd_MoneyRefresh money;
+    money.diamonds = 321;
+    const fake::Bytes moneyBody = bodyOf(money);
+    struct Case {
+        int id;
+        uint32_t status;
+        bool withBody;
+        bool consumed;
+        bool errorBox;
+    } cases[] = {
+        {HallMsg::MoneyRefresh, 0, false, true, false}, // empty: consumed, nothing changes
+        {HallMsg::MoneyRefresh, 0, true, false, false}, // read, and later listeners read it too
+        {HallMsg::MoneyRefresh, 5, false, false, true},
+        {HallMsg::CatchCrab, 0, false, true, false},
+        {HallMsg::CatchCrab, 5, false, false, true},
+        {HallMsg::CatchCrabRecords, 0, true, false, false}, // not the screen's
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.id) + " status " + std::to_string(c.status));
+        closeMessageBoxes();
+        Player::currentPlayer()->setDimondNum(500);
+        MsgParam param{kMe, c.status, moneyBody.data(), c.withBody ? static_cast<int>(moneyBody.size()) : 0, hall};
+        EXPECT_EQ(crab->onMessage(c.id, param), c.consumed);
+        EXPECT_EQ(!boxesInScene().empty(), c.errorBox);
+        const bool read = c.id == HallMsg::MoneyRefresh && c.withBody;
+        EXPECT_EQ(Player::currentPlayer()->getDimondNum(), read ? 321 : 500);
+    }
+}
+
 TEST_F(CatchCrabLayerTest, LeavingDuringThePullSendsNothingAndRemovesTheCrab) {
     openCrab();
     CrabItem* c = standingCrab(640, 285);

@@ -1,107 +1,74 @@
 #include "minigames/station/BJTipPanel.h"
 
+#include <iterator>
 #include <string>
 
-#include "engine/events/Touch.h"
-#include "engine/graphics/Label.h"
-#include "engine/graphics/Scale9Sprite.h"
-#include "engine/graphics/Sprite.h"
-#include "engine/menu/Menu.h"
-#include "engine/menu/MenuItem.h"
 #include "engine/scene/Scene.h"
-#include "shell/ScreenArt.h"
 #include "shell/UICtr.h"
 
 namespace {
 
-const eng::Size kShow(600, 380);
-
 // The first of the three codes that are never shown.
 constexpr int kFirstSilentCode = 100100;
 
+// The buttons in the pack's pictures: confirm and cancel with their caption pictures, and the
+// close button of every layout but type 4, which has no buttons at all.
+TipPanel::Button pictured(int layout, void (TipPanel::*action)(eng::Ref*), const eng::Vec2& at, const char* normal,
+                          const char* pressed, const char* caption, const char* name) {
+    return {layout, action, at, MMIS_GREEN, nullptr, normal, pressed, caption, name};
+}
+TipPanel::Button confirmButton(int layout, const eng::Vec2& at) {
+    return pictured(layout, &TipPanel::okTouched, at, "btn_2_green_n.png", "btn_2_green_s.png", "font_bj_queding.png",
+                    "bjTipOk");
+}
+TipPanel::Button cancelButton(int layout, const eng::Vec2& at) {
+    return pictured(layout, &TipPanel::cancelTouched, at, "btn_2_red_n.png", "btn_2_red_s.png", "font_bj_quxiao.png",
+                    "bjTipCancel");
+}
+TipPanel::Button closeButton(int layout) {
+    return pictured(layout, &TipPanel::closeTouched, eng::Vec2(595, 375), "sg_closeBtn_n.png", "sg_closeBtn_s.png",
+                    nullptr, "bjTipClose");
+}
+
+const TipPanel::Button kButtons[] = {
+    confirmButton(TipPanelType_OK, {300, 60}),
+    closeButton(TipPanelType_OK),
+    confirmButton(TipPanelType_OKCancel, {160, 60}),
+    cancelButton(TipPanelType_OKCancel, {440, 60}),
+    closeButton(TipPanelType_OKCancel),
+    confirmButton(TipPanelType_OKConfirmed, {300, 60}),
+    closeButton(TipPanelType_OKConfirmed),
+    confirmButton(TipPanelType_OKAtOnce, {300, 85}),
+    closeButton(TipPanelType_OKAtOnce),
+};
+
 } // namespace
+
+const TipPanel::Look BJTipPanel::kBlackJackLook = {
+    "s9_bjPanelBg.png",         // the pack's window picture, loaded first
+    "s9_bjPanelBg.png",         //
+    eng::Rect(85, 85, 70, 190), //
+    "font_bj_tishi.png",        // the title, at the window's top centre
+    eng::Vec2(300, 380),        //
+    false,                      //
+    eng::Vec2(300, 215),        // the text
+    "bjTipText",                //
+    3,                          // the buttons' menu
+    kButtons,                   //
+    std::size(kButtons),        //
+};
 
 BJTipPanel* BJTipPanel::createByType(TipPanelType type) {
     return eng::initNode(new BJTipPanel(), [&](BJTipPanel* box) { return box->initByType(type); });
 }
 
-bool BJTipPanel::initByType(TipPanelType type) {
-    if (!BaseTouchPanel::init()) return false;
-    setShowSize(kShow);
-    type_ = type;
-    UICtr::shareUICtr()->loadSingleTexture("s9_bjPanelBg.png");
-    eng::Scale9Sprite* bg = ScreenArt::nine("s9_bjPanelBg.png", eng::Rect(85, 85, 70, 190), kShow);
-    bg->setAnchorPoint(eng::Vec2::ZERO);
-    contentNode_->addChild(bg);
-    eng::Sprite* title = ScreenArt::sprite("font_bj_tishi.png");
-    title->setPosition(300, 380);
-    contentNode_->addChild(title, 2);
-
-    const bool noButtons = type == TipPanelType_Register;
-    text_ = eng::Label::createWithSystemFont("", "Helvetica", noButtons ? 33.f : 35.f, eng::Size(550, 190),
-                                             noButtons ? eng::TextHAlignment::LEFT : eng::TextHAlignment::CENTER,
-                                             eng::TextVAlignment::CENTER);
-    text_->enableShadow(eng::Color4B(0, 0, 0, 150), eng::Size(2, -2), 0);
-    text_->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
-    text_->setPosition(300, 215);
-    text_->setName("bjTipText");
-    contentNode_->addChild(text_);
-    if (noButtons) {
-        // The box without buttons does not close by a touch outside it either.
-        setIsCloseTouchInOutsize(false);
-        return true;
-    }
-
-    eng::Menu* menu = eng::Menu::create();
-    menu->setPosition(0, 0);
-    contentNode_->addChild(menu, 3);
-    auto button = [menu](const char* normal, const char* pressed, const char* label, const eng::Vec2& at,
-                         const eng::MenuItem::Callback& onTap, const char* name) {
-        auto* item = eng::MenuItemSprite::create(ScreenArt::sprite(normal), ScreenArt::sprite(pressed), onTap);
-        item->setName(name);
-        item->setPosition(at);
-        if (label) {
-            eng::Sprite* font = ScreenArt::sprite(label);
-            font->setPosition(ScreenArt::middleOf(item) + eng::Vec2(0, 2));
-            item->addChild(font);
-        }
-        menu->addChild(item);
-    };
-    const auto confirm = [this](eng::Ref*) { confirmTouched(); };
-    const auto cancel = [this](eng::Ref*) { cancelTouched(); };
-    switch (type) {
-    case TipPanelType_OKCancel:
-        button("btn_2_green_n.png", "btn_2_green_s.png", "font_bj_queding.png", eng::Vec2(160, 60), confirm, "bjTipOk");
-        button("btn_2_red_n.png", "btn_2_red_s.png", "font_bj_quxiao.png", eng::Vec2(440, 60), cancel, "bjTipCancel");
-        break;
-    case TipPanelType_OKAtOnce:
-        button("btn_2_green_n.png", "btn_2_green_s.png", "font_bj_queding.png", eng::Vec2(300, 85), confirm, "bjTipOk");
-        break;
-    default:
-        button("btn_2_green_n.png", "btn_2_green_s.png", "font_bj_queding.png", eng::Vec2(300, 60), confirm, "bjTipOk");
-        break;
-    }
-    button(
-        "sg_closeBtn_n.png", "sg_closeBtn_s.png", nullptr, eng::Vec2(595, 375), [this](eng::Ref*) { closeBox(); },
-        "bjTipClose");
-    return true;
-}
-
-std::string BJTipPanel::getText() const { return text_ ? text_->getString() : std::string(); }
-
-void BJTipPanel::activateWithMethod(const char* text, eng::Ref* target, SEL_CallFuncO selector) {
-    text_->setString(text ? text : "");
-    if (target && selector) {
-        target_ = target;
-        selector_ = selector;
-    }
-    activate();
-}
+bool BJTipPanel::initByType(TipPanelType type) { return initWithLook(type, kBlackJackLook); }
 
 BJTipPanel* BJTipPanel::showTipPanel(const char* text, eng::Ref* target, SEL_CallFuncO selector, TipPanelType type) {
     BJTipPanel* box = createByType(type);
     if (!box) return nullptr;
     UICtr::shareUICtr()->getUIScene()->addChild(box, kZOrder);
+    if (target && selector) box->heldTarget_ = target;
     box->activateWithMethod(text, target, selector);
     return box;
 }
@@ -112,47 +79,10 @@ BJTipPanel* BJTipPanel::showTPWithErrNo(int code, eng::Ref*, SEL_CallFuncO, TipP
     return showTipPanel(text.c_str(), nullptr, nullptr, type);
 }
 
-void BJTipPanel::confirmTouched() {
-    UICtr::playEffect("close_wnd.mp3", false, false);
-    okPressed_ = true;
-    // Types 1 and 3 confirm at once; the others when the box has closed.
-    if (type_ == TipPanelType_OKCancel || type_ == TipPanelType_OKAtOnce) {
-        eng::RefPtr<eng::Ref> target = target_;
-        const SEL_CallFuncO selector = selector_;
-        target_ = nullptr;
-        selector_ = nullptr;
-        if (target && selector) (target.get()->*selector)(this);
-    }
-    closeBox();
-}
-
-void BJTipPanel::cancelTouched() {
-    target_ = nullptr;
-    selector_ = nullptr;
-    closeBox();
-}
-
-void BJTipPanel::closeBox() {
-    if (closing_) return;
-    closing_ = true;
-    deactivate();
-}
-
-void BJTipPanel::onTouchEnded(eng::Touch* touch, eng::Event*) {
-    if (isOutsideContent(touch) && closeOnOutsideTouch_ && !closing_) {
-        UICtr::playEffect("close_wnd.mp3", false, false);
-        closeBox();
-    }
-    moved_ = false;
-}
+void BJTipPanel::deactivate() { BaseTouchPanel::deactivate(); }
 
 void BJTipPanel::afterScale() {
-    eng::RefPtr<BJTipPanel> keep(this);
-    const bool callsBack = type_ == TipPanelType_OK || (type_ == TipPanelType_OKConfirmed && okPressed_);
-    eng::RefPtr<eng::Ref> target = target_;
-    const SEL_CallFuncO selector = selector_;
-    target_ = nullptr;
-    selector_ = nullptr;
-    BaseTouchPanel::afterScale();
-    if (callsBack && target && selector) (target.get()->*selector)(this);
+    // The target goes once its callback (in the box's closing) has run.
+    eng::RefPtr<eng::Ref> held = std::move(heldTarget_);
+    TipPanel::afterScale();
 }

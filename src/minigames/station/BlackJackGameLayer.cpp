@@ -8,7 +8,6 @@
 #include "data/Saturate.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Director.h"
-#include "engine/events/EventDispatcher.h"
 #include "engine/events/Touch.h"
 #include "engine/graphics/ClippingNode.h"
 #include "engine/graphics/DrawNode.h"
@@ -23,14 +22,13 @@
 #include "minigames/station/JieSuanPanel.h"
 #include "minigames/station/XuanzhuangPanel.h"
 #include "net/BlackJackOnline.h"
-#include "net/MessageRoutes.h"
 #include "net/msg/BlackJackMsgs.h"
 #include "shell/CountDownClock.h"
 #include "shell/PlayerCardScreen.h"
 #include "shell/ReplyRoute.h"
+#include "shell/SceneZ.h"
 #include "shell/ScreenArt.h"
 #include "shell/SettingsScreen.h"
-#include "shell/TipPanel.h"
 #include "shell/UICtr.h"
 #include "shell/UILayerKey.h"
 
@@ -44,18 +42,6 @@ BlackJackOnline* session() { return BlackJackOnline::getInstance(); }
 const eng::Vec2 kSeatAt[BJ::kSeats] = {{470, 610}, {810, 610}, {1090, 350}, {190, 105}, {190, 350}};
 // The chips' denominations, largest first.
 const int kDenominations[] = {100000, 50000, 20000, 10000, 5000, 2000, 1000, 500, 200, 100, 50};
-
-// Reads a message the table handles: a refusal shows the error box, an empty body does nothing and
-// a body too short for its record is dropped; true when `rec` holds the message.
-template <class Record>
-bool readTableMessage(const MsgParam& p, Record& rec) {
-    if (p.status != 0) {
-        TipPanel::showTPWithErrNo(static_cast<int>(p.status), nullptr, nullptr, TipPanelType_OK);
-        return false;
-    }
-    if (p.payloadLen <= 0) return false;
-    return readMessage(p, rec);
-}
 
 void play(const char* name) { UICtr::playEffectAtWritePath(name, false, false); }
 
@@ -90,12 +76,10 @@ eng::MenuItemSprite* ballButton(const char* icon, const eng::Vec2& at, const eng
 
 BlackJackGameLayer* BlackJackGameLayer::create() { return eng::createNode<BlackJackGameLayer>(); }
 
-BlackJackGameLayer::~BlackJackGameLayer() {
-    if (touchListener_) eng::Director::getInstance()->getEventDispatcher()->removeEventListener(touchListener_.get());
-}
+BlackJackGameLayer::~BlackJackGameLayer() = default;
 
 bool BlackJackGameLayer::init() {
-    if (!eng::Layer::init()) return false;
+    if (!TouchLayer::init()) return false;
     setIgnoreAnchorPointForPosition(false);
     setAnchorPoint(eng::Vec2(0.5f, 0.5f));
     setContentSize(eng::Size(1280, 720));
@@ -262,15 +246,7 @@ void BlackJackGameLayer::activate() {
     active_ = true;
     setVisible(true);
     session_.add();
-    if (!touchListener_) {
-        touchListener_ = eng::EventListenerTouchOneByOne::create();
-        touchListener_->setSwallowTouches(true);
-        touchListener_->onTouchBegan = [this](eng::Touch* t, eng::Event* e) { return onTouchBegan(t, e); };
-        touchListener_->onTouchMoved = [this](eng::Touch* t, eng::Event* e) { onTouchMoved(t, e); };
-        touchListener_->onTouchEnded = [this](eng::Touch* t, eng::Event* e) { onTouchEnded(t, e); };
-        eng::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(touchListener_.get(),
-                                                                                                   this);
-    }
+    listenTouches();
     const std::string music = std::string("bj_bgm") + (ScreenArt::rnd(2) ? "2" : "1") + ".mp3";
     UICtr::shareUICtr()->playBackgroundMusic((eng::FileUtils::getInstance()->getWritablePath() + music).c_str(), true);
     cleanTable();
@@ -282,10 +258,7 @@ void BlackJackGameLayer::deactivate() {
     autorelease();
     active_ = false;
     setVisible(false);
-    if (touchListener_) {
-        eng::Director::getInstance()->getEventDispatcher()->removeEventListener(touchListener_.get());
-        touchListener_.reset();
-    }
+    stopTouches();
     UICtr* ctr = UICtr::shareUICtr();
     if (ctr->getLayerByKey(UILK_BlackJackGameLayer) == this) ctr->deleteLayerFromMapByKey(UILK_BlackJackGameLayer);
     session_.remove();
@@ -722,31 +695,22 @@ void BlackJackGameLayer::dealing(const NetCmd_BJRoomStatus& st) {
 // --- messages -----------------------------------------------------------------------------------------
 
 bool BlackJackGameLayer::onMessage(int id, MsgParam& param) {
-    using Route = MessageRoute<BlackJackGameLayer>;
+    using Route = ScreenRoute<BlackJackGameLayer>;
+    using T = BlackJackGameLayer;
     static const Route kRoutes[] = {
-        {BlackJackMsg::EnterRoom, &BlackJackGameLayer::onEnterRoom},
-        {BlackJackMsg::LeaveRoom, &BlackJackGameLayer::onLeaveRoom},
-        {BlackJackMsg::Bid, &BlackJackGameLayer::onBid},
-        {BlackJackMsg::Split, &BlackJackGameLayer::onSplit},
-        {BlackJackMsg::Double, &BlackJackGameLayer::onDouble},
-        {BlackJackMsg::Hit, &BlackJackGameLayer::onHit},
-        {BlackJackMsg::Stand, &BlackJackGameLayer::onStand},
-        {BlackJackMsg::SeatPlayer, &BlackJackGameLayer::onSeatPlayer},
-        {BlackJackMsg::SeatLeft, &BlackJackGameLayer::onSeatLeft},
-        {BlackJackMsg::RoomStatus, &BlackJackGameLayer::onRoomStatus},
-        {BlackJackMsg::Clock, &BlackJackGameLayer::onClock},
-        {BlackJackMsg::SeatSplit, &BlackJackGameLayer::onSeatSplit},
-        {BlackJackMsg::SeatDouble, &BlackJackGameLayer::onSeatDouble},
-        {BlackJackMsg::SeatHit, &BlackJackGameLayer::onSeatHit},
-        {BlackJackMsg::SeatStand, &BlackJackGameLayer::onSeatStand},
-        {BlackJackMsg::SeatBid, &BlackJackGameLayer::onSeatBid},
+        Route::reply<&T::onEnterRoom>(),  Route::reply<&T::onLeaveRoom>(BlackJackMsg::LeaveRoom),
+        Route::reply<&T::onBid>(),        Route::reply<&T::onSplit>(),
+        Route::reply<&T::onDouble>(),     Route::reply<&T::onHit>(),
+        Route::reply<&T::onStand>(),      Route::reply<&T::onSeatPlayer>(),
+        Route::reply<&T::onSeatLeft>(),   Route::reply<&T::onRoomStatus>(),
+        Route::reply<&T::onClock>(),      Route::reply<&T::onSeatSplit>(),
+        Route::reply<&T::onSeatDouble>(), Route::reply<&T::onSeatHit>(),
+        Route::reply<&T::onSeatStand>(),  Route::reply<&T::onSeatBid>(),
     };
     return routeMessage(*this, kRoutes, id, param);
 }
 
-void BlackJackGameLayer::onEnterRoom(MsgParam& p) {
-    NetCmd_BJEnterRoomReply r;
-    if (!readTableMessage(p, r)) return;
+void BlackJackGameLayer::onEnterRoom(const NetCmd_BJEnterRoomReply& r) {
     baseStakeL_->setString("底注: " + std::to_string(r.baseStake));
     baseStake_ = r.baseStake;
     roomType_ = r.roomType;
@@ -789,11 +753,8 @@ void BlackJackGameLayer::onEnterRoom(MsgParam& p) {
     }
 }
 
-void BlackJackGameLayer::onLeaveRoom(MsgParam& p) {
-    if (p.status != 0) {
-        TipPanel::showTPWithErrNo(static_cast<int>(p.status), nullptr, nullptr, TipPanelType_OK);
-        return;
-    }
+// The table is left with or without a body; the own gold comes when the body holds it.
+void BlackJackGameLayer::onLeaveRoom(const MsgParam& p) {
     NetCmd_BJLeaveRoomReply r;
     if (p.payloadLen > 0 && readMessage(p, r) && r.hasGold) {
         Player::currentPlayer()->setGameGold(saturateToInt(r.gold));
@@ -802,18 +763,14 @@ void BlackJackGameLayer::onLeaveRoom(MsgParam& p) {
     UICtr::shareUICtr()->connectGameOnline(GAME_ID_HALL);
 }
 
-void BlackJackGameLayer::onBid(MsgParam& p) {
-    NetCmd_BJBidReply r;
-    if (!readTableMessage(p, r)) return;
+void BlackJackGameLayer::onBid(const NetCmd_BJBidReply& r) {
     hideAllMenu();
     mySeatFrame()->showInfo(r.choice == NetCmd_BJBid::kGrab   ? "qiangzhuang"
                             : r.choice == NetCmd_BJBid::kPass ? "buqiang"
                                                               : "");
 }
 
-void BlackJackGameLayer::onSplit(MsgParam& p) {
-    NetCmd_BJSplitReply r;
-    if (!readTableMessage(p, r)) return;
+void BlackJackGameLayer::onSplit(const NetCmd_BJSplitReply& r) {
     hideAllMenu();
     PlayerInfoFrame* me = mySeatFrame();
     me->createHandPokers(r.firstCards, r.secondCards);
@@ -825,9 +782,7 @@ void BlackJackGameLayer::onSplit(MsgParam& p) {
     if (me->getPokersValue("right") <= kOfferLimit) showMenu(RightHandMenu);
 }
 
-void BlackJackGameLayer::onDouble(MsgParam& p) {
-    NetCmd_BJDoubleReply r;
-    if (!readTableMessage(p, r)) return;
+void BlackJackGameLayer::onDouble(const NetCmd_BJDoubleReply& r) {
     hideAllMenu();
     PlayerInfoFrame* me = mySeatFrame();
     me->createHandPokers(r.firstCards, r.secondCards);
@@ -836,9 +791,7 @@ void BlackJackGameLayer::onDouble(MsgParam& p) {
     me->showPokerResult("mid", -1, 0);
 }
 
-void BlackJackGameLayer::onHit(MsgParam& p) {
-    NetCmd_BJHitReply r;
-    if (!readTableMessage(p, r)) return;
+void BlackJackGameLayer::onHit(const NetCmd_BJHitReply& r) {
     hideAllMenu();
     PlayerInfoFrame* me = mySeatFrame();
     me->createHandPokers(r.firstCards, r.secondCards);
@@ -854,36 +807,21 @@ void BlackJackGameLayer::onHit(MsgParam& p) {
     }
 }
 
-void BlackJackGameLayer::onStand(MsgParam& p) {
-    if (p.status != 0) {
-        TipPanel::showTPWithErrNo(static_cast<int>(p.status), nullptr, nullptr, TipPanelType_OK);
-        return;
-    }
-    if (p.payloadLen <= 0) return;
-    hideAllMenu();
-}
+void BlackJackGameLayer::onStand(const NetCmd_BJStandReply&) { hideAllMenu(); }
 
-void BlackJackGameLayer::onSeatPlayer(MsgParam& p) {
-    NetCmd_BJSeatPlayer r;
-    if (!readTableMessage(p, r)) return;
+void BlackJackGameLayer::onSeatPlayer(const NetCmd_BJSeatPlayer& r) {
     seatPlayer(r.seat, r.userId, r.gold, r.nickName, r.sex, r.ownAvatar, r.userType, r.level, r.levelRatio);
 }
 
-void BlackJackGameLayer::onSeatLeft(MsgParam& p) {
-    NetCmd_BJSeatLeft r;
-    if (!readTableMessage(p, r)) return;
+void BlackJackGameLayer::onSeatLeft(const NetCmd_BJSeatLeft& r) {
     if (PlayerInfoFrame* seat = seatOfServer(r.seat)) seat->updatePlayer(nullptr);
 }
 
-void BlackJackGameLayer::onClock(MsgParam& p) {
-    NetCmd_BJClock r;
-    if (!readTableMessage(p, r)) return;
+void BlackJackGameLayer::onClock(const NetCmd_BJClock& r) {
     if (r.status == roomStatus_) clock_->countDownTime(static_cast<int>(r.msLeft / 1000));
 }
 
-void BlackJackGameLayer::onSeatSplit(MsgParam& p) {
-    NetCmd_BJSeatSplit r;
-    if (!readTableMessage(p, r)) return;
+void BlackJackGameLayer::onSeatSplit(const NetCmd_BJSeatSplit& r) {
     PlayerInfoFrame* seat = seatOfServer(r.seat);
     if (!seat) return;
     seat->createHandPokers(r.firstCards, r.secondCards);
@@ -893,9 +831,7 @@ void BlackJackGameLayer::onSeatSplit(MsgParam& p) {
     seat->updatePlayerGold(r.gold);
 }
 
-void BlackJackGameLayer::onSeatDouble(MsgParam& p) {
-    NetCmd_BJSeatDouble r;
-    if (!readTableMessage(p, r)) return;
+void BlackJackGameLayer::onSeatDouble(const NetCmd_BJSeatDouble& r) {
     PlayerInfoFrame* seat = seatOfServer(r.seat);
     if (!seat) return;
     const uint8_t none[5] = {};
@@ -905,9 +841,7 @@ void BlackJackGameLayer::onSeatDouble(MsgParam& p) {
     seat->showPokerResult("mid", -1, 0);
 }
 
-void BlackJackGameLayer::onSeatHit(MsgParam& p) {
-    NetCmd_BJSeatHit r;
-    if (!readTableMessage(p, r)) return;
+void BlackJackGameLayer::onSeatHit(const NetCmd_BJSeatHit& r) {
     PlayerInfoFrame* seat = seatOfServer(r.seat);
     if (!seat) return;
     seat->createHandPokers(r.firstCards, r.secondCards);
@@ -915,9 +849,7 @@ void BlackJackGameLayer::onSeatHit(MsgParam& p) {
     seat->updatePlayerGold(r.gold);
 }
 
-void BlackJackGameLayer::onSeatStand(MsgParam& p) {
-    NetCmd_BJSeatStand r;
-    if (!readTableMessage(p, r)) return;
+void BlackJackGameLayer::onSeatStand(const NetCmd_BJSeatStand& r) {
     hideAllMenu();
     PlayerInfoFrame* seat = seatOfServer(r.seat);
     if (!seat) return;
@@ -930,9 +862,7 @@ void BlackJackGameLayer::onSeatStand(MsgParam& p) {
     seat->updatePlayerGold(r.gold);
 }
 
-void BlackJackGameLayer::onSeatBid(MsgParam& p) {
-    NetCmd_BJSeatBid r;
-    if (!readTableMessage(p, r)) return;
+void BlackJackGameLayer::onSeatBid(const NetCmd_BJSeatBid& r) {
     if (PlayerInfoFrame* seat = seatOfServer(r.seat)) {
         seat->showInfo(r.choice == NetCmd_BJBid::kGrab   ? "qiangzhuang"
                        : r.choice == NetCmd_BJBid::kPass ? "buqiang"
@@ -940,9 +870,7 @@ void BlackJackGameLayer::onSeatBid(MsgParam& p) {
     }
 }
 
-void BlackJackGameLayer::onRoomStatus(MsgParam& p) {
-    NetCmd_BJRoomStatus st;
-    if (!readTableMessage(p, st)) return;
+void BlackJackGameLayer::onRoomStatus(const NetCmd_BJRoomStatus& st) {
     roomStatus_ = st.status;
     const int seconds = static_cast<int>(st.msLeft / 1000);
     switch (st.status) {

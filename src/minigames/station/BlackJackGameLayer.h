@@ -11,8 +11,6 @@
 #include <vector>
 
 #include "engine/base/Vector.h"
-#include "engine/events/EventListener.h"
-#include "engine/scene/Layer.h"
 #include "minigames/station/BlackJackTypes.h"
 #include "minigames/station/PlayerInfoFrame.h"
 #include "minigames/station/PokerSprite.h"
@@ -21,9 +19,24 @@
 #include "shell/DRBasePanelDelegate.h"
 #include "shell/RoomScreen.h"
 #include "shell/SessionSubscription.h"
+#include "shell/TouchLayer.h"
 
 struct BJ_UserInfo;
+struct NetCmd_BJBidReply;
+struct NetCmd_BJClock;
+struct NetCmd_BJDoubleReply;
+struct NetCmd_BJEnterRoomReply;
+struct NetCmd_BJHitReply;
 struct NetCmd_BJRoomStatus;
+struct NetCmd_BJSeatBid;
+struct NetCmd_BJSeatDouble;
+struct NetCmd_BJSeatHit;
+struct NetCmd_BJSeatLeft;
+struct NetCmd_BJSeatPlayer;
+struct NetCmd_BJSeatSplit;
+struct NetCmd_BJSeatStand;
+struct NetCmd_BJSplitReply;
+struct NetCmd_BJStandReply;
 class CountDownClock;
 namespace eng {
 class Event;
@@ -36,7 +49,7 @@ class RichText;
 }
 } // namespace eng
 
-class BlackJackGameLayer : public eng::Layer, public DRBasePanelDelegate, public CDrenakServerDelg, public RoomScreen {
+class BlackJackGameLayer : public TouchLayer, public DRBasePanelDelegate, public CDrenakServerDelg, public RoomScreen {
 public:
     // The name of the round's settlement panel in the scene (closed when the table goes).
     static constexpr const char* kSettlementName = "bjSettlement";
@@ -106,9 +119,10 @@ public:
     // The chat panel: the registered one shown again, or a new one.
     void talkBtnCB(eng::Ref* sender);
 
-    virtual bool onTouchBegan(eng::Touch* touch, eng::Event* event);
-    virtual void onTouchMoved(eng::Touch* touch, eng::Event* event);
-    virtual void onTouchEnded(eng::Touch* touch, eng::Event* event);
+    // A tap on a seated player's frame opens the player's card and asks for the player's details.
+    bool onTouchBegan(eng::Touch* touch, eng::Event* event) override;
+    void onTouchMoved(eng::Touch* touch, eng::Event* event) override;
+    void onTouchEnded(eng::Touch* touch, eng::Event* event) override;
 
     // What the table shows, for its tests.
     eng::Menu* getMenu(MenuKind kind) const { return menus_[kind]; }
@@ -148,22 +162,24 @@ private:
     PlayerInfoFrame* seatPlayer(int serverSeat, uint32_t userId, int gold, const std::string& nick, int sex,
                                 int ownAvatar, int userType, int level, int levelRatio);
 
-    void onEnterRoom(MsgParam& p);
-    void onLeaveRoom(MsgParam& p);
-    void onBid(MsgParam& p);
-    void onSplit(MsgParam& p);
-    void onDouble(MsgParam& p);
-    void onHit(MsgParam& p);
-    void onStand(MsgParam& p);
-    void onSeatPlayer(MsgParam& p);
-    void onSeatLeft(MsgParam& p);
-    void onRoomStatus(MsgParam& p);
-    void onClock(MsgParam& p);
-    void onSeatSplit(MsgParam& p);
-    void onSeatDouble(MsgParam& p);
-    void onSeatHit(MsgParam& p);
-    void onSeatStand(MsgParam& p);
-    void onSeatBid(MsgParam& p);
+    // The replies and pushes, read through the reply routes: a refusal shows the error box, and a
+    // body too short for its record is dropped.
+    void onEnterRoom(const NetCmd_BJEnterRoomReply& r);
+    void onLeaveRoom(const MsgParam& p);
+    void onBid(const NetCmd_BJBidReply& r);
+    void onSplit(const NetCmd_BJSplitReply& r);
+    void onDouble(const NetCmd_BJDoubleReply& r);
+    void onHit(const NetCmd_BJHitReply& r);
+    void onStand(const NetCmd_BJStandReply& r);
+    void onSeatPlayer(const NetCmd_BJSeatPlayer& r);
+    void onSeatLeft(const NetCmd_BJSeatLeft& r);
+    void onRoomStatus(const NetCmd_BJRoomStatus& st);
+    void onClock(const NetCmd_BJClock& r);
+    void onSeatSplit(const NetCmd_BJSeatSplit& r);
+    void onSeatDouble(const NetCmd_BJSeatDouble& r);
+    void onSeatHit(const NetCmd_BJSeatHit& r);
+    void onSeatStand(const NetCmd_BJSeatStand& r);
+    void onSeatBid(const NetCmd_BJSeatBid& r);
     void bankerDecided(const NetCmd_BJRoomStatus& st);
     void dealing(const NetCmd_BJRoomStatus& st);
     void settlement(const NetCmd_BJRoomStatus& st);
@@ -177,7 +193,6 @@ private:
     int roomType_ = 1;
     int roomStatus_ = BJRS_Waiting;
     PlayerInfoFrame* seats_[BJ::kSeats] = {};
-    eng::RefPtr<eng::EventListenerTouchOneByOne> touchListener_;
     eng::Sprite* bankerMark_ = nullptr;
     // The banners of the phases 0, 5, 6 and 1.
     eng::Sprite* banners_[4] = {};

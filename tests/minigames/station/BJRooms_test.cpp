@@ -4,11 +4,14 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "data/MiniGameRoomCfg.h"
 #include "data/Settings.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/graphics/Label.h"
+#include "engine/menu/Menu.h"
 #include "engine/scene/Layer.h"
 #include "minigames/station/BJChooseRoomPanel.h"
 #include "minigames/station/BJTipPanel.h"
@@ -109,6 +112,53 @@ TEST_F(BJRoomsTest, AConfirmBoxCallsBackHoweverItClosesAndThreeErrorCodesAreSile
     BJTipPanel* error = BJTipPanel::showTPWithErrNo(100103, nullptr, nullptr, TipPanelType_OK);
     ASSERT_NE(error, nullptr);
     EXPECT_EQ(error->getText(), "(100103)"); // no language table here: text 2001 is empty
+}
+
+TEST_F(BJRoomsTest, TheBoxLaysOutTheBlackJackLookByTypeAndLeavesTheRegisteredBoxAlone) {
+    struct Case {
+        TipPanelType type;
+        std::vector<std::pair<std::string, eng::Vec2>> buttons;
+    };
+    const eng::Vec2 close(595, 375);
+    const Case cases[] = {
+        {TipPanelType_OK, {{"bjTipOk", {300, 60}}, {"bjTipClose", close}}},
+        {TipPanelType_OKCancel, {{"bjTipOk", {160, 60}}, {"bjTipCancel", {440, 60}}, {"bjTipClose", close}}},
+        {TipPanelType_OKAtOnce, {{"bjTipOk", {300, 85}}, {"bjTipClose", close}}},
+        {TipPanelType_Register, {}}, // no buttons at all
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        BJTipPanel* box = BJTipPanel::createByType(c.type);
+        ASSERT_NE(box, nullptr);
+        auto* text = find<eng::Label>("bjTipText", box);
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->getPosition(), eng::Vec2(300, 215));
+        size_t items = 0;
+        if (eng::Menu* menu = box->getButtonMenu()) items = menu->getChildrenCount();
+        EXPECT_EQ(items, c.buttons.size());
+        for (const auto& [name, at] : c.buttons) {
+            eng::Node* button = find(name, box);
+            ASSERT_NE(button, nullptr) << name;
+            EXPECT_EQ(button->getPosition(), at) << name;
+        }
+    }
+
+    // A blackjack box over the kit's registered box: its closing leaves that box open and registered.
+    TipPanel::showTipPanel("kit", nullptr, nullptr, TipPanelType_OK);
+    eng::RefPtr<BJTipPanel> box(BJTipPanel::showTipPanel("blackjack", nullptr, nullptr, TipPanelType_OK));
+    run(0.5f);
+    EXPECT_EQ(lastBoxText(), "blackjack");
+    tap("bjTipOk");
+    run(0.5f);
+    EXPECT_FALSE(inScene(box.get()));
+    EXPECT_EQ(boxText(), "kit");
+
+    // Type 4 stays open on a touch outside it.
+    BJTipPanel* bare = BJTipPanel::showTipPanel("bare", nullptr, nullptr, TipPanelType_Register);
+    run(0.5f);
+    tap(10, 10);
+    run(0.5f);
+    EXPECT_TRUE(bare->isActivate());
 }
 
 } // namespace
