@@ -9,6 +9,7 @@
 #include "engine/menu/MenuItem.h"
 #include "engine/ui/ListView.h"
 #include "fishing/table/GameFishingLayer.h"
+#include "net/msg/PlayerMsgs.h"
 
 namespace fh_test {
 namespace {
