@@ -18,7 +18,7 @@
 #include "shell/MiniGameRoomsScreen.h"
 #include "shell/SessionSubscription.h"
 
-struct BettingRoomCfg;
+class BettingRoomCfg;
 class LoadingCircleLayer;
 namespace eng {
 class Label;

@@ -101,10 +101,9 @@ void ForestRun::setAnimalNormal(eng::Node* node) {
 
 void ForestRun::highlight(eng::Node* node, float wait, eng::FiniteTimeAction* after) {
     eng::ActionInterval* s = ScreenArt::sequence(
-        {wait > 0 ? eng::DelayTime::create(wait) : nullptr, call([this, node] { setAnimalBeSelected(node); }),
-         eng::ScaleTo::create(0.2f, 1.3f), call([this, node] { playResultAnimalEffect(node); }),
-         eng::DelayTime::create(0.5f), eng::ScaleTo::create(0.2f, 1), call([this, node] { setAnimalNormal(node); }),
-         after});
+        {wait > 0 ? eng::DelayTime::create(wait) : nullptr, call([node] { setAnimalBeSelected(node); }),
+         eng::ScaleTo::create(0.2f, 1.3f), call([node] { playResultAnimalEffect(node); }), eng::DelayTime::create(0.5f),
+         eng::ScaleTo::create(0.2f, 1), call([node] { setAnimalNormal(node); }), after});
     s->setTag(kHighlightTag);
     node->runAction(s);
 }
@@ -158,8 +157,8 @@ void ForestRun::onSpinEnd() {
             figure->setDiZhuo(static_cast<AnimalColor>(e.colour));
             figure->setAnimalColor(static_cast<AnimalColor>(e.colour));
             eng::ActionInterval* s = eng::Sequence::create(
-                eng::DelayTime::create(1.0f), call([this, figure] { playResultAnimalEffect(figure); }),
-                call([this, figure] { setAnimalBeSelected(figure); }), call([this] {
+                eng::DelayTime::create(1.0f), call([figure] { playResultAnimalEffect(figure); }),
+                call([figure] { setAnimalBeSelected(figure); }), call([this] {
                     // The figure of this result joins those collected at the sides (unless a newer
                     // result replaced it meanwhile).
                     if (lampRunStep_ < 1 || static_cast<size_t>(lampRunStep_) > host_.runResult().entries.size())
@@ -176,9 +175,9 @@ void ForestRun::onSpinEnd() {
                     host_.runTable().addChild(collected, 3);
                     lampRunFigures_.pushBack(collected);
                 }),
-                eng::ScaleTo::create(0.2f, 1.3f), call([this, figure] { playAnimalWinEffect(figure); }),
+                eng::ScaleTo::create(0.2f, 1.3f), call([figure] { playAnimalWinEffect(figure); }),
                 eng::DelayTime::create(2.0f), eng::ScaleTo::create(0.2f, 1),
-                call([this, figure] { setAnimalNormal(figure); }), nullptr);
+                call([figure] { setAnimalNormal(figure); }), nullptr);
             s->setTag(kHighlightTag);
             figure->runAction(s);
         }
@@ -205,12 +204,11 @@ void ForestRun::onSpinEnd() {
         w->showFace(AnimalSprite::FaceHappy, -1);
         w->setAnimalColor(static_cast<AnimalColor>(first.colour));
         const eng::Vec2 place = w->getPosition();
-        eng::ActionInterval* s =
-            eng::Sequence::create(call([this, w] { playResultAnimalEffect(w); }), eng::ScaleTo::create(0.2f, 1.3f),
-                                  eng::DelayTime::create(0.7f), eng::MoveTo::create(2.0f, centre),
-                                  call([this, w] { playAnimalWinEffect(w); }), eng::DelayTime::create(2.0f),
-                                  call([this, w] { host_.showWinner(w); }), eng::MoveTo::create(2.0f, place),
-                                  eng::DelayTime::create(1.0f), nullptr);
+        eng::ActionInterval* s = eng::Sequence::create(
+            call([w] { playResultAnimalEffect(w); }), eng::ScaleTo::create(0.2f, 1.3f), eng::DelayTime::create(0.7f),
+            eng::MoveTo::create(2.0f, centre), call([w] { playAnimalWinEffect(w); }), eng::DelayTime::create(2.0f),
+            call([this, w] { host_.showWinner(w); }), eng::MoveTo::create(2.0f, place), eng::DelayTime::create(1.0f),
+            nullptr);
         s->setTag(kHighlightTag);
         w->runAction(s);
         if (kind == SK_Jackpot) {
