@@ -186,9 +186,21 @@ void Node::removeFromParentAndCleanup(bool cleanup) {
 
 void Node::reorderChild(Node* child, int localZOrder) {
     if (!child || child->parent_ != this) return;
+    if (holes_ > 16 && holes_ * 2 > children_.size()) compactChildren();
     child->localZOrder_ = localZOrder;
     child->orderOfArrival_ = ++g_orderOfArrival;
     reorderChildDirty_ = true;
+    // The child's slot moves to the end, where a child added now would be: the next sort keeps
+    // the ordered front and puts only the moved and added children in place, however many
+    // children there are. Its old slot is left empty, as a removal leaves it.
+    auto& raw = children_.rawForReorder();
+    const size_t index = child->indexInParent_;
+    if (index + 1 < raw.size() && raw[index] == child) {
+        raw[index] = nullptr;
+        ++holes_;
+        child->indexInParent_ = raw.size();
+        raw.push_back(child);
+    }
 }
 
 void Node::setLocalZOrder(int z) {
