@@ -14,6 +14,7 @@ namespace eng {
 
 namespace {
 uint32_t g_orderOfArrival = 0;
+uint64_t g_nodesMade = 0;
 
 // The children of a node as they were when a walk over them began, each kept alive for the
 // walk: a child's onEnter, onExit or cleanup may add or remove its siblings. Most nodes have few
@@ -59,7 +60,10 @@ Node::Node() {
     actionManager_ = director->getActionManager();
     eventDispatcher_ = director->getEventDispatcher();
     orderOfArrival_ = ++g_orderOfArrival;
+    ++g_nodesMade;
 }
+
+uint64_t Node::madeSoFar() { return g_nodesMade; }
 
 Node::~Node() {
     if (userObject_) userObject_->release();
