@@ -5,8 +5,39 @@
 
 void FrameStats::beginStep(const std::string& step) { steps_.push_back(step); }
 
-void FrameStats::add(long frame, double ms, bool answered) {
-    samples_.push_back({frame, ms, steps_.size() - 1, answered});
+void FrameStats::add(long frame, double ms, bool answered, unsigned long nodesMade) {
+    samples_.push_back({frame, ms, steps_.size() - 1, answered, nodesMade});
+}
+
+void FrameStats::name(long frame, const std::string& what) { named_.push_back({frame, what}); }
+
+std::string FrameStats::namesOf(long frame) const {
+    std::string names;
+    for (const Named& n : named_) {
+        if (n.frame != frame) continue;
+        if (!names.empty()) names += "; ";
+        names += n.what;
+    }
+    return names;
+}
+
+void FrameStats::printSlow(std::FILE* out) const {
+    std::vector<const Sample*> slow;
+    for (const Sample& sample : samples_)
+        if (sample.ms > kSlowMs) slow.push_back(&sample);
+    if (slow.empty()) return;
+    std::stable_sort(slow.begin(), slow.end(), [](const Sample* a, const Sample* b) { return a->ms > b->ms; });
+    const size_t listed = std::min(slow.size(), kSlowListed);
+    std::fprintf(out, "frame stats: %zu frames over %.1f ms%s\n", slow.size(), kSlowMs,
+                 listed < slow.size() ? ", the slowest listed" : "");
+    for (size_t i = 0; i < listed; ++i) {
+        const Sample& sample = *slow[i];
+        const std::string names = namesOf(sample.frame);
+        std::fprintf(out, "frame stats: over %.1f ms: frame %ld%s, %.3f ms, step %s, %lu nodes made%s%s\n", kSlowMs,
+                     sample.frame, sample.answered ? " (a reply while the fast run waited)" : "", sample.ms,
+                     steps_[sample.step].c_str(), sample.nodesMade, names.empty() || sample.answered ? "" : ": ",
+                     sample.answered ? "" : names.c_str());
+    }
 }
 
 FrameStats::Summary FrameStats::summary(int step) const {
@@ -42,10 +73,19 @@ void FrameStats::print(std::FILE* out) const {
     std::string worstStep;
     for (const Sample& sample : samples_)
         if (sample.frame == all.worstFrame) worstStep = steps_[sample.step];
+    const std::string worstNames = namesOf(all.worstFrame);
+    if (!worstNames.empty()) worstStep += ", " + worstNames;
     std::fprintf(out,
                  "frame stats: %zu frames (%zu of them handled replies while the fast run waited), mean %.3f ms, "
                  "p99 %.3f ms, worst %.3f ms at frame %ld (step %s)\n",
                  all.frames, all.answered, all.mean, all.p99, all.worst, all.worstFrame, worstStep.c_str());
+    for (const Named& n : named_) {
+        for (const Sample& sample : samples_) {
+            if (sample.frame != n.frame || sample.answered) continue;
+            std::fprintf(out, "frame stats: frame %ld (%.3f ms, step %s) was %s\n", sample.frame, sample.ms,
+                         steps_[sample.step].c_str(), n.what.c_str());
+        }
+    }
     if (heapPeak_ > 0) {
         std::fprintf(out,
                      "frame stats: heap peak %.1f MB (malloc: the game and the JVM's native code; the JVM's own "
@@ -58,4 +98,5 @@ void FrameStats::print(std::FILE* out) const {
         std::fprintf(out, "frame stats: step %s: %zu frames, mean %.3f ms, p99 %.3f ms, worst %.3f ms at frame %ld\n",
                      steps_[i].c_str(), s.frames, s.mean, s.p99, s.worst, s.worstFrame);
     }
+    printSlow(out);
 }
