@@ -23,8 +23,8 @@ public:
     // `answered`: a frame of no length, run while a fast run waited, that handled a reply.
     // `nodesMade`: the nodes the frame made.
     void add(long frame, double ms, bool answered = false, unsigned long nodesMade = 0);
-    // What else ran in the frame `frame` (the last one added, or an earlier one), shown with it.
-    void name(long frame, const std::string& what);
+    // What else ran in the frame added last, shown with it.
+    void name(const std::string& what);
     // The bytes malloc holds now; the peak is kept.
     void noteHeap(size_t bytes) { heapPeak_ = bytes > heapPeak_ ? bytes : heapPeak_; }
     size_t heapPeak() const { return heapPeak_; }
@@ -50,11 +50,13 @@ private:
         unsigned long nodesMade;
     };
     struct Named {
-        long frame;
+        size_t sample;
         std::string what;
     };
-    // The names given to `frame`, joined.
-    std::string namesOf(long frame) const;
+    // The names given to the sample at `sample`, joined.
+    std::string namesOf(size_t sample) const;
+    // ", 3.000 ms, step NAME", told of a reply handled while the fast run waited.
+    std::string describe(const Sample& sample) const;
     void printSlow(std::FILE* out) const;
 
     std::vector<std::string> steps_{"start"};

@@ -328,6 +328,14 @@ int main(int argc, char** argv) {
     auto next = start;
     long frames = 0;
     FrameStats stats;
+    // The first call loads the stand-in store's classes into the JVM: the frame that made it is
+    // named, since the JVM's work, not the game's, makes it long.
+    bool storeCallNamed = false;
+    auto nameFirstStoreCall = [&] {
+        if (storeCallNamed || HostJava::storeCalls() == 0) return;
+        storeCallNamed = true;
+        stats.name("the JVM's first store call");
+    };
     while (!g_stop && !director->isEnded() && (options.frames < 0 || frames < options.frames)) {
         // Input due by this frame's game time reaches the game before the frame runs.
         while (nextInput < inputs.size() && inputs[nextInput].input.seconds <= frames * dt) {
@@ -340,11 +348,12 @@ int main(int argc, char** argv) {
         if (gameClock.isOpen()) waitForServerPushes(gameClock);
         if (options.fast) {
             letServersAnswer(director, [&](double ms, unsigned long nodesMade) {
-                if (options.frameStats) stats.add(frames, ms, true, nodesMade);
+                if (!options.frameStats) return;
+                stats.add(frames, ms, true, nodesMade);
+                nameFirstStoreCall();
             });
         }
         if (director->isAnimating()) {
-            const long storeCallsBefore = HostJava::storeCalls();
             const uint64_t nodesBefore = eng::Node::madeSoFar();
             const auto f0 = std::chrono::steady_clock::now();
             director->mainLoop(dt);
@@ -353,10 +362,7 @@ int main(int argc, char** argv) {
                           std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - f0).count(),
                           false, static_cast<unsigned long>(eng::Node::madeSoFar() - nodesBefore));
                 stats.noteHeap(mallinfo2().uordblks);
-                // The first call loads the stand-in store's classes into the JVM: its frame is
-                // named, since the JVM's work, not the game's, makes it long.
-                if (storeCallsBefore == 0 && HostJava::storeCalls() > 0)
-                    stats.name(frames, "the JVM's first store call");
+                nameFirstStoreCall();
             }
         }
         if (options.fast) eng::Clock::advanceMillis(static_cast<int64_t>(dt * 1000 + 0.5f));

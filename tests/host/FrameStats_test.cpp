@@ -58,9 +58,11 @@ TEST(FrameStats, ListsTheSlowFramesWithWhatRanInThem) {
     for (long f = 1; f < 50; ++f) stats.add(f, 0.2, false, 1);
     stats.beginStep("tap 485,364@19.5");
     stats.add(50, 2.5, false, 3); // at the bound: not over it
-    stats.add(51, 40.0, false, 2);
-    stats.name(51, "the JVM's first store call");
-    stats.add(52, 3.0, true, 0);
+    // The store's first call, in a reply handled while the fast run waited before frame 51.
+    stats.add(51, 40.0, true, 2);
+    stats.name("the JVM's first store call");
+    stats.add(51, 0.3, false, 0);
+    stats.add(52, 3.0, false, 0);
 
     char text[2048] = {};
     std::FILE* out = fmemopen(text, sizeof text - 1, "w");
@@ -71,22 +73,21 @@ TEST(FrameStats, ListsTheSlowFramesWithWhatRanInThem) {
     auto at = [&printed](const char* line) { return printed.find(line); };
     EXPECT_NE(at("worst 40.000 ms at frame 51 (step tap 485,364@19.5, the JVM's first store call)"), std::string::npos)
         << printed;
-    EXPECT_NE(at("frame stats: frame 51 (40.000 ms, step tap 485,364@19.5) was the JVM's first store call"),
+    EXPECT_NE(at("frame stats: frame 51 (a reply while the fast run waited), 40.000 ms, step tap 485,364@19.5 was "
+                 "the JVM's first store call\n"),
               std::string::npos)
         << printed;
     EXPECT_NE(at("frame stats: 3 frames over 2.5 ms\n"), std::string::npos) << printed;
     const size_t store = at(
-        "over 2.5 ms: frame 51, 40.000 ms, step tap 485,364@19.5, 2 nodes made: the JVM's first "
-        "store call\n");
+        "over 2.5 ms: frame 51 (a reply while the fast run waited), 40.000 ms, step tap 485,364@19.5, 2 nodes made: "
+        "the JVM's first store call\n");
     const size_t launch = at("over 2.5 ms: frame 0, 30.000 ms, step start, 900 nodes made\n");
-    const size_t reply = at(
-        "over 2.5 ms: frame 52 (a reply while the fast run waited), 3.000 ms, step tap 485,364@19.5, 0 nodes "
-        "made\n");
+    const size_t next = at("over 2.5 ms: frame 52, 3.000 ms, step tap 485,364@19.5, 0 nodes made\n");
     ASSERT_NE(store, std::string::npos) << printed;
     ASSERT_NE(launch, std::string::npos) << printed;
-    ASSERT_NE(reply, std::string::npos) << printed;
+    ASSERT_NE(next, std::string::npos) << printed;
     EXPECT_LT(store, launch);
-    EXPECT_LT(launch, reply);
+    EXPECT_LT(launch, next);
     EXPECT_EQ(at("frame 50,"), std::string::npos) << printed;
 }
 
