@@ -1,9 +1,9 @@
 // A full fishing-table frame: 200 fish on mixed paths (three-point swims, straight turns and
 // ellipses), 160 bullets of the four seats in flight, the table's 0.02 s bullet update and its
-// 0.05 s collision check, stepped at 0.02 s a frame. Goals: 0.3 ms per frame and 200 heap
+// 0.05 s collision check, stepped at 0.02 s a frame. Goals: 0.15 ms per frame and 200 heap
 // allocations (the counter allocs_per_frame, which the load of a shared machine cannot blur).
 // Its counters give the time per frame and the collision check's share of it. The same frame with the table
-// full (its cap of fish, as a server flooding it with spawn pushes leaves it): 0.7 ms.
+// full (its cap of fish, as a server flooding it with spawn pushes leaves it): 0.3 ms.
 //
 // The catch spike: 50 fish caught in one hit reply, with item drops, a chain fish that strikes
 // the plain fish of its kind and the death shows of small, spinning and mid-size fish, handled
@@ -219,7 +219,7 @@ void BM_TableFrame(benchmark::State& state) {
                              : 0;
     const double allocsPerFrame = ran ? static_cast<double>(allocations) / static_cast<double>(frames) : 0;
     const bool full = table->getFishVector().size() >= GameFishingLayer::kMaxFish;
-    const double goalMs = full ? 0.7 : 0.3;
+    const double goalMs = full ? 0.3 : 0.15;
     const std::string figure = std::to_string(table->getFishVector().size()) + " fish" +
                                (full ? " (the table full)" : "") + ", " + std::to_string(kBullets) + " bullets";
     bench::reportGoal("table frame", (figure + ", frame").c_str(), ran, ms, goalMs, true, "ms");

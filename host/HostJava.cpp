@@ -25,6 +25,8 @@ const char* const kJavaLayer = "fishhall/host/JavaLayer";
 const char* const kDownloads = "fishhall/host/JavaLayer$Downloads";
 
 JavaVM* g_vm = nullptr;
+// Calls of the game into the stand-in's store so far.
+long g_storeCalls = 0;
 // Game time not yet handed to the stand-in, below one millisecond.
 double g_pendingMillis = 0;
 
@@ -84,6 +86,8 @@ void JNICALL fetchPack(JNIEnv* env, jclass, jstring url, jstring folder, jstring
     eng::HttpClient::getInstance()->send(request);
 }
 
+void JNICALL storeCalled(JNIEnv*, jclass) { ++g_storeCalls; }
+
 bool bindHostNatives(JNIEnv* env) {
     jclass layer = env->FindClass(kJavaLayer);
     if (!layer) {
@@ -93,8 +97,9 @@ bool bindHostNatives(JNIEnv* env) {
     JNINativeMethod natives[] = {
         {const_cast<char*>("fetch"), const_cast<char*>("(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V"),
          reinterpret_cast<void*>(&fetchPack)},
+        {const_cast<char*>("storeCalled"), const_cast<char*>("()V"), reinterpret_cast<void*>(&storeCalled)},
     };
-    const bool bound = env->RegisterNatives(layer, natives, 1) == JNI_OK;
+    const bool bound = env->RegisterNatives(layer, natives, sizeof natives / sizeof natives[0]) == JNI_OK;
     if (!bound && env->ExceptionCheck()) env->ExceptionClear();
     env->DeleteLocalRef(layer);
     return bound;
@@ -149,6 +154,8 @@ bool HostJava::start(const std::string& classPath, const std::string& storeAnswe
 }
 
 bool HostJava::isStarted() { return g_vm != nullptr; }
+
+long HostJava::storeCalls() { return g_storeCalls; }
 
 void HostJava::advance(float seconds) {
     if (!g_vm) return;

@@ -16,6 +16,8 @@ public:
     // started (the game then runs without a Java layer and takes its defaults).
     static bool start(const std::string& classPath, const std::string& storeAnswer);
     static bool isStarted();
+    // How many times the game has called the store so far.
+    static long storeCalls();
     // The frame's game time: the stand-in's answers due by now reach the game.
     static void advance(float seconds);
     // One callback of the Java layer by name ("setHeadIcon", "payCancel", "onGetDateInfo", ...)

@@ -28,6 +28,7 @@
 #include "engine/graphics/SpriteFrameCache.h"
 #include "engine/graphics/TextureCache.h"
 #include "engine/render/FrameCapture.h"
+#include "engine/scene/Node.h"
 #include "engine/scene/NodeDump.h"
 #include "engine/scene/Scene.h"
 #include "engine/services/FileUtils.h"
@@ -153,7 +154,8 @@ void runInput(const ScriptStep& step, AppDelegate& app) {
 // (it handled a reply), for the frame statistics.
 constexpr int kFastWaitMs = 2000;
 
-void letServersAnswer(eng::Director* director, const std::function<void(double ms)>& answered) {
+void letServersAnswer(eng::Director* director,
+                      const std::function<void(double ms, unsigned long nodesMade)>& answered) {
     static std::set<std::pair<const CDrenakServer*, int64_t>> givenUp;
     static size_t httpGivenUpAt = 0;
     const auto start = std::chrono::steady_clock::now();
@@ -175,13 +177,15 @@ void letServersAnswer(eng::Director* director, const std::function<void(double m
             return;
         }
         if (director->isAnimating()) {
+            const uint64_t nodesBefore = eng::Node::madeSoFar();
             const auto f0 = std::chrono::steady_clock::now();
             director->mainLoop(0);
             const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - f0).count();
+            const auto nodesMade = static_cast<unsigned long>(eng::Node::madeSoFar() - nodesBefore);
             // A wait that ended in this frame: its reply was handled here.
             const bool ended = CDrenakServer::openWaits().size() < waits.size() ||
                                eng::HttpClient::getInstance()->getPendingCount() < http;
-            if (ended && answered) answered(ms);
+            if (ended && answered) answered(ms, nodesMade);
         }
         std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
@@ -327,6 +331,14 @@ int main(int argc, char** argv) {
     auto next = start;
     long frames = 0;
     FrameStats stats;
+    // The first call loads the stand-in store's classes into the JVM: the frame that made it is
+    // named, since the JVM's work, not the game's, makes it long.
+    bool storeCallNamed = false;
+    auto nameFirstStoreCall = [&] {
+        if (storeCallNamed || HostJava::storeCalls() == 0) return;
+        storeCallNamed = true;
+        stats.name("the JVM's first store call");
+    };
     while (!g_stop && !director->isEnded() && (options.frames < 0 || frames < options.frames)) {
         // Input due by this frame's game time reaches the game before the frame runs.
         while (nextInput < inputs.size() && inputs[nextInput].input.seconds <= frames * dt) {
@@ -338,17 +350,22 @@ int main(int argc, char** argv) {
         HostJava::advance(dt);
         if (gameClock.isOpen()) waitForServerPushes(gameClock);
         if (options.fast) {
-            letServersAnswer(director, [&](double ms) {
-                if (options.frameStats) stats.add(frames, ms, true);
+            letServersAnswer(director, [&](double ms, unsigned long nodesMade) {
+                if (!options.frameStats) return;
+                stats.add(frames, ms, true, nodesMade);
+                nameFirstStoreCall();
             });
         }
         if (director->isAnimating()) {
+            const uint64_t nodesBefore = eng::Node::madeSoFar();
             const auto f0 = std::chrono::steady_clock::now();
             director->mainLoop(dt);
             if (options.frameStats) {
                 stats.add(frames,
-                          std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - f0).count());
+                          std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - f0).count(),
+                          false, static_cast<unsigned long>(eng::Node::madeSoFar() - nodesBefore));
                 stats.noteHeap(mallinfo2().uordblks);
+                nameFirstStoreCall();
             }
         }
         if (options.fast) eng::Clock::advanceMillis(static_cast<int64_t>(dt * 1000 + 0.5f));

@@ -1,5 +1,6 @@
 #pragma once
 // Intrusive reference counting and the autorelease pool drained at the end of every frame.
+#include <cassert>
 #include <cstddef>
 #include <vector>
 
@@ -7,9 +8,17 @@ namespace eng {
 
 class Ref {
 public:
-    void retain();
+    // Inline: every container, pointer and action step retains and releases, thousands of times
+    // a frame.
+    void retain() {
+        assert(referenceCount_ > 0 && "retain of a released object");
+        ++referenceCount_;
+    }
     // Drops one reference; the object deletes itself when none is left.
-    void release();
+    void release() {
+        assert(referenceCount_ > 0 && "release of a released object");
+        if (--referenceCount_ == 0) delete this;
+    }
     // Hands one reference to the current autorelease pool, which releases it at frame end.
     Ref* autorelease();
     unsigned getReferenceCount() const { return referenceCount_; }

@@ -6,6 +6,7 @@
 #include "engine/graphics/Animation.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/SpriteFrame.h"
+#include "engine/scene/Node.h"
 
 namespace eng {
 
@@ -66,7 +67,12 @@ void Animate::releaseOriginal() {
 
 void Animate::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
-    sprite_ = dynamic_cast<Sprite*>(target);
+    if (target && target == stoppedOn_ && Node::madeSoFar() == stoppedAtMade_) {
+        sprite_ = stoppedSprite_;
+    } else {
+        sprite_ = dynamic_cast<Sprite*>(target);
+    }
+    stoppedOn_ = nullptr;
     releaseOriginal();
     if (sprite_ && animation_->getRestoreOriginalFrame()) {
         originalFrame_ = sprite_->getSpriteFrame();
@@ -111,6 +117,9 @@ void Animate::update(float t) {
 void Animate::stop() {
     if (sprite_ && originalFrame_ && animation_->getRestoreOriginalFrame()) sprite_->setSpriteFrame(originalFrame_);
     releaseOriginal();
+    stoppedOn_ = target_;
+    stoppedSprite_ = sprite_;
+    stoppedAtMade_ = Node::madeSoFar();
     sprite_ = nullptr;
     ActionInterval::stop();
 }

@@ -3,6 +3,7 @@
 // over all the animation's loops. The sprite keeps the last frame at the end; it gets back the
 // frame it had before, when the action stops, only if the animation's restoreOriginalFrame flag
 // is set.
+#include <cstdint>
 #include <vector>
 
 #include "engine/actions/Action.h"
@@ -41,6 +42,12 @@ private:
     // The starts never go down (no frame has a negative delay): the frame shown is found by halving.
     bool splitsRise_ = true;
     Sprite* sprite_ = nullptr;
+    // The node the action last stopped on and what it was as a sprite, while no node has been
+    // made since (so no other node can have taken its place): a repeat that starts the action
+    // again at once on the same node needs no new look at its type.
+    const Node* stoppedOn_ = nullptr;
+    Sprite* stoppedSprite_ = nullptr;
+    uint64_t stoppedAtMade_ = 0;
     SpriteFrame* originalFrame_ = nullptr;
     int currentIndex_ = -1;
     long currentLoop_ = -1;

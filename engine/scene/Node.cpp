@@ -14,6 +14,7 @@ namespace eng {
 
 namespace {
 uint32_t g_orderOfArrival = 0;
+uint64_t g_nodesMade = 0;
 
 // The children of a node as they were when a walk over them began, each kept alive for the
 // walk: a child's onEnter, onExit or cleanup may add or remove its siblings. Most nodes have few
@@ -59,7 +60,10 @@ Node::Node() {
     actionManager_ = director->getActionManager();
     eventDispatcher_ = director->getEventDispatcher();
     orderOfArrival_ = ++g_orderOfArrival;
+    ++g_nodesMade;
 }
+
+uint64_t Node::madeSoFar() { return g_nodesMade; }
 
 Node::~Node() {
     if (userObject_) userObject_->release();
@@ -186,9 +190,21 @@ void Node::removeFromParentAndCleanup(bool cleanup) {
 
 void Node::reorderChild(Node* child, int localZOrder) {
     if (!child || child->parent_ != this) return;
+    if (holes_ > 16 && holes_ * 2 > children_.size()) compactChildren();
     child->localZOrder_ = localZOrder;
     child->orderOfArrival_ = ++g_orderOfArrival;
     reorderChildDirty_ = true;
+    // The child's slot moves to the end, where a child added now would be: the next sort keeps
+    // the ordered front and puts only the moved and added children in place, however many
+    // children there are. Its old slot is left empty, as a removal leaves it.
+    auto& raw = children_.rawForReorder();
+    const size_t index = child->indexInParent_;
+    if (index + 1 < raw.size() && raw[index] == child) {
+        raw[index] = nullptr;
+        ++holes_;
+        child->indexInParent_ = raw.size();
+        raw.push_back(child);
+    }
 }
 
 void Node::setLocalZOrder(int z) {

@@ -229,6 +229,10 @@ public:
     ActionManager* getActionManager() const { return actionManager_; }
     EventDispatcher* getEventDispatcher() const { return eventDispatcher_; }
 
+    // How many nodes were made since the program started (a frame that builds a screen makes
+    // hundreds; frame statistics show it).
+    static uint64_t madeSoFar();
+
     // --- description -------------------------------------------------------------------------
     // Type name for node-tree dumps.
     virtual const char* typeName() const { return "Node"; }

@@ -1,5 +1,5 @@
 // Frame statistics of a host run: mean, nearest-rank p99 and worst, overall and by road step,
-// with the frame of the worst; a run without frames reports that.
+// with the frame of the worst, and the slow frames one by one; a run without frames reports that.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -48,6 +48,47 @@ TEST(FrameStats, SummarisesTheRunAndEachStep) {
     EXPECT_NE(std::string(text).find("worst 20.000 ms at frame 100 (step tap 640,490@10)"), std::string::npos) << text;
     EXPECT_NE(std::string(text).find("1 of them handled replies"), std::string::npos) << text;
     EXPECT_NE(std::string(text).find("heap peak 5.0 MB"), std::string::npos) << text;
+}
+
+// Every frame over 2.5 ms is listed, slowest first, with its step, the nodes it made and what
+// the host named in it; the worst frame's line carries its name too.
+TEST(FrameStats, ListsTheSlowFramesWithWhatRanInThem) {
+    FrameStats stats;
+    stats.add(0, 30.0, false, 900); // the launch
+    for (long f = 1; f < 50; ++f) stats.add(f, 0.2, false, 1);
+    stats.beginStep("tap 485,364@19.5");
+    stats.add(50, 2.5, false, 3); // at the bound: not over it
+    // The store's first call, in a reply handled while the fast run waited before frame 51.
+    stats.add(51, 40.0, true, 2);
+    stats.name("the JVM's first store call");
+    stats.add(51, 0.3, false, 0);
+    stats.add(52, 3.0, false, 0);
+
+    char text[2048] = {};
+    std::FILE* out = fmemopen(text, sizeof text - 1, "w");
+    ASSERT_NE(out, nullptr);
+    stats.print(out);
+    std::fclose(out);
+    const std::string printed(text);
+    auto at = [&printed](const char* line) { return printed.find(line); };
+    EXPECT_NE(at("worst 40.000 ms at frame 51 (step tap 485,364@19.5, the JVM's first store call)"), std::string::npos)
+        << printed;
+    EXPECT_NE(at("frame stats: frame 51 (a reply while the fast run waited), 40.000 ms, step tap 485,364@19.5 was "
+                 "the JVM's first store call\n"),
+              std::string::npos)
+        << printed;
+    EXPECT_NE(at("frame stats: 3 frames over 2.5 ms\n"), std::string::npos) << printed;
+    const size_t store = at(
+        "over 2.5 ms: frame 51 (a reply while the fast run waited), 40.000 ms, step tap 485,364@19.5, 2 nodes made: "
+        "the JVM's first store call\n");
+    const size_t launch = at("over 2.5 ms: frame 0, 30.000 ms, step start, 900 nodes made\n");
+    const size_t next = at("over 2.5 ms: frame 52, 3.000 ms, step tap 485,364@19.5, 0 nodes made\n");
+    ASSERT_NE(store, std::string::npos) << printed;
+    ASSERT_NE(launch, std::string::npos) << printed;
+    ASSERT_NE(next, std::string::npos) << printed;
+    EXPECT_LT(store, launch);
+    EXPECT_LT(launch, next);
+    EXPECT_EQ(at("frame 50,"), std::string::npos) << printed;
 }
 
 TEST(FrameStats, ARunWithoutFramesSaysSo) {

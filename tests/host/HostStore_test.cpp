@@ -85,10 +85,13 @@ TEST_F(HostStoreTest, TheStoreAnswersWithAPurchaseACancelOrAnError) {
     const int64_t goldBefore = servers.player().gold;
 
     // A purchase: pre-order 5001, the store's wait, the purchase on disk, its receipt, the credit.
+    // The host counts the game's calls into the store (its frame statistics name the first).
+    const long storeCalls = HostJava::storeCalls();
     tapGoldTile("4");
     ASSERT_TRUE(frames([&] { return servers.hall().count(44083) == 1; }));
     EXPECT_TRUE(shop->getLoadingCL()->isActivate());
     ASSERT_TRUE(frames([&] { return shop->purchases().getOrderNumber() == 5001; }));
+    ASSERT_TRUE(frames([&] { return HostJava::storeCalls() == storeCalls + 1; }));
     // The store waits 1.5 s before it answers: nothing is kept or sent before.
     fake::stepFrames(50, [&] {
         servers.poll(0);

@@ -151,7 +151,7 @@ void BulletSprite::showNet(float) {
     const NetArt* art = look ? &netArt(parent, *look, m_CannonLevel) : nullptr;
     // A look whose pictures are all missing shows nothing.
     TableNet* net = art && (art->first || !art->list.empty())
-                        ? TableNet::take(art->first ? art->first.get() : art->list.front())
+                        ? TableNet::take(parent, 6, art->first ? art->first.get() : art->list.front())
                         : nullptr;
     if (net) {
         const float rot = getRotation();
@@ -160,7 +160,6 @@ void BulletSprite::showNet(float) {
         const float dx = h * std::cos(a), dy = h * std::sin(a);
         net->setRotation(rot + 90);
         if (look->netScale != 1) net->setScale(look->netScale);
-        parent->addChild(net, 6);
         net->setPosition(m_BarrelNum == BARREL_BOMB ? getPosition() : getPosition() + eng::Vec2(dx / 2, dy / 2));
         switch (m_BarrelNum) {
         case BARREL_ELECTRO:
@@ -177,11 +176,10 @@ void BulletSprite::showNet(float) {
                                         eng::Vec2(50 * std::cos(a + 60), 50 * std::sin(a + 60))};
                 const int extra = m_CannonLevel == 2 ? 1 : 2;
                 for (int i = 0; i < extra; ++i) {
-                    TableNet* more = TableNet::take(art->first.get());
+                    TableNet* more = TableNet::take(parent, 6, art->first.get());
                     if (!more) continue;
                     more->setRotation(net->getRotation());
                     more->setPosition(at + offsets[i]);
-                    parent->addChild(more, 6);
                     more->playFrames(art->list, look->netDelay);
                 }
             }
@@ -212,16 +210,14 @@ void BulletSprite::showNormalNets(eng::Node* parent, eng::Sprite* firstNet, floa
     size_t count = 1;
     first->setPosition(getPosition() - eng::Vec2(dx / 2, dy / 2));
     const eng::Vec2 at = first->getPosition();
-    if (TableNet* second = TableNet::take(netFrame)) {
+    if (TableNet* second = TableNet::take(parent, 6, netFrame)) {
         second->setRotation(getRotation());
         second->setPosition(at + eng::Vec2(50 * std::sin(a), -50 * std::cos(a)));
-        parent->addChild(second, 6);
         nets[count++] = second;
     }
     if (m_BarrelNum == BARREL_THREE) {
-        if (TableNet* third = TableNet::take(netFrame)) {
+        if (TableNet* third = TableNet::take(parent, 6, netFrame)) {
             third->setPosition(at + eng::Vec2(50 * std::cos(a + 60), 50 * std::sin(a + 60)));
-            parent->addChild(third, 6);
             nets[count++] = third;
         }
     }

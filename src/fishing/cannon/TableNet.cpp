@@ -30,10 +30,11 @@ constexpr float kFlashSeconds = 0.15f;
 
 // --- nets ------------------------------------------------------------------------------------------
 
-size_t TableNet::pooled() { return eng::NodePool<TableNet>::size(); }
+size_t TableNet::pooled() { return eng::ParkedPool<TableNet>::size(); }
 
-TableNet* TableNet::take(eng::SpriteFrame* first) {
-    TableNet* net = eng::NodePool<TableNet>::take();
+TableNet* TableNet::take(eng::Node* table, int localZOrder, eng::SpriteFrame* first) {
+    if (!table) return nullptr;
+    TableNet* net = eng::ParkedPool<TableNet>::take(table, localZOrder);
     if (!net) {
         net = new TableNet();
         if (!net->init()) {
@@ -42,11 +43,12 @@ TableNet* TableNet::take(eng::SpriteFrame* first) {
         }
         net->autorelease();
         net->show_ = eng::DriveAction::create(net);
+        table->addChild(net, localZOrder);
     }
-    if (first) net->setSpriteFrame(first);
+    // A net's picture changes only here and in its frames: one that shows `first` already keeps it.
+    if (first && net->getSpriteFrame() != first) net->setSpriteFrame(first);
     net->setRotation(0);
     net->setScale(1);
-    net->setVisible(true);
     if (net->ring_) net->ring_->setVisible(false);
     if (net->flash_) net->flash_->setVisible(false);
     return net;
@@ -70,7 +72,7 @@ eng::Sprite* TableNet::partOf(eng::Sprite*& part, eng::SpriteFrame* frame) {
     if (!part) {
         part = eng::Sprite::createWithSpriteFrame(frame);
         addChild(part);
-    } else {
+    } else if (part->getSpriteFrame() != frame) {
         part->setSpriteFrame(frame);
     }
     part->setVisible(true);
@@ -122,7 +124,7 @@ void TableNet::finish() {
     }
     if (beating_) setScale(1.02f);
     beating_ = false;
-    eng::NodePool<TableNet>::giveBack(this);
+    eng::ParkedPool<TableNet>::park(this);
 }
 
 // --- bursts ----------------------------------------------------------------------------------------

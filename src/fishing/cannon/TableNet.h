@@ -1,8 +1,10 @@
 #pragma once
 // The nets and bubble bursts a hit leaves on the table. Each is one node driven by one action from
-// its first picture to its end; the normal net's ring and flash are children of its net. A show
-// that ends goes back to its pool (eng::NodePool) and the next hit takes it from there, so a busy
-// table makes no new nodes or actions for its nets.
+// its first picture to its end; the normal net's ring and flash are children of its net. A net
+// whose show ends waits hidden on its table (eng::ParkedPool) and the next hit there shows it
+// again, so a busy table makes no new nodes or actions for its nets and none of them leaves or
+// enters the table between hits. A burst that ends goes back to its pool off the table
+// (eng::NodePool).
 #include "engine/actions/DriveAction.h"
 #include "engine/graphics/ParticleSystem.h"
 #include "engine/graphics/Sprite.h"
@@ -20,9 +22,10 @@ public:
     // its first half.
     static constexpr float kBeatSeconds = 0.3f;
 
-    // A net from the pool (or a new one), autoreleased, in no parent, showing `first` (or nothing
-    // new when it is null), unturned, at scale 1.
-    static TableNet* take(eng::SpriteFrame* first);
+    // A net on `table` at `localZOrder`, drawn above the table's other children of that z (a
+    // waiting one or a new one; null when none can be made), showing `first` (or nothing new
+    // when it is null), unturned, at scale 1.
+    static TableNet* take(eng::Node* table, int localZOrder, eng::SpriteFrame* first);
 
     // Plays `frames` (`delay` seconds each; they are retained while the net shows) and goes; no
     // frames: it goes at the next step.
@@ -31,7 +34,7 @@ public:
     // The ring and the flash turn by `ringTurn` and `flashTurn`.
     void beat(eng::SpriteFrame* ring, eng::SpriteFrame* flash, float ringTurn, float flashTurn);
 
-    // How many nets wait in the pool.
+    // How many nets wait hidden for the next hit.
     static size_t pooled();
 
 private:

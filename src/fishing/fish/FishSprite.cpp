@@ -8,6 +8,7 @@
 #include "fishing/fish/FishTableDelegate.h"
 #include "fishing/fish/SwimFish.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -151,12 +152,33 @@ bool FishSprite::isIntersectCrashRect(const eng::Vec2& point, const eng::Vec2& c
     if (crashRect_.size.width == 0 && crashRect_.size.height == 0) return false;
     eng::Vec2 r[4];
     getCrashCorners(r);
+    return isIntersectCrashRect(r, point, c1, c2, c3, c4);
+}
+
+bool FishSprite::isIntersectCrashRect(const eng::Vec2 r[4], const eng::Vec2& point, const eng::Vec2& c1,
+                                      const eng::Vec2& c2, const eng::Vec2& c3, const eng::Vec2& c4) const {
+    if (crashRect_.size.width == 0 && crashRect_.size.height == 0) return false;
     const eng::Vec2 centre = getPosition();
     bool crosses = false;
     for (int i = 0; i < 4 && !crosses; ++i) {
         crosses = eng::Vec2::isSegmentIntersect(centre, point, r[i], r[(i + 1) % 4]);
     }
     if (!crosses) return true;
+
+    // Edges can only cross when the boxes around the two shapes meet; boxes apart by more than
+    // the rounding of the crossing test spare its sixteen edge pairs.
+    constexpr float kApart = 0.01f;
+    const float rMinX = std::min(std::min(r[0].x, r[1].x), std::min(r[2].x, r[3].x));
+    const float rMaxX = std::max(std::max(r[0].x, r[1].x), std::max(r[2].x, r[3].x));
+    const float rMinY = std::min(std::min(r[0].y, r[1].y), std::min(r[2].y, r[3].y));
+    const float rMaxY = std::max(std::max(r[0].y, r[1].y), std::max(r[2].y, r[3].y));
+    const float qMinX = std::min(std::min(c1.x, c2.x), std::min(c3.x, c4.x));
+    const float qMaxX = std::max(std::max(c1.x, c2.x), std::max(c3.x, c4.x));
+    const float qMinY = std::min(std::min(c1.y, c2.y), std::min(c3.y, c4.y));
+    const float qMaxY = std::max(std::max(c1.y, c2.y), std::max(c3.y, c4.y));
+    if (qMaxX < rMinX - kApart || qMinX > rMaxX + kApart || qMaxY < rMinY - kApart || qMinY > rMaxY + kApart) {
+        return false;
+    }
 
     const eng::Vec2 q[4] = {c1, c2, c3, c4};
     for (int i = 0; i < 4; ++i) {

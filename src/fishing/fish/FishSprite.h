@@ -87,6 +87,10 @@ public:
     // edge of the quadrilateral c1-c2-c3-c4.
     bool isIntersectCrashRect(const eng::Vec2& point, const eng::Vec2& c1, const eng::Vec2& c2, const eng::Vec2& c3,
                               const eng::Vec2& c4) const;
+    // The same test on the corners getCrashCorners gave, for a check that tests one fish against
+    // many bullets while nothing moves it.
+    bool isIntersectCrashRect(const eng::Vec2 corners[4], const eng::Vec2& point, const eng::Vec2& c1,
+                              const eng::Vec2& c2, const eng::Vec2& c3, const eng::Vec2& c4) const;
     // The point nearer to the fish than half the diagonal of its unscaled crash rectangle.
     bool isContainsPoint(const eng::Vec2& point) const;
     // The corners A, B, C, D of the turned crash rectangle, in order around it.

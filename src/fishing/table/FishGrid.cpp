@@ -62,29 +62,31 @@ void FishGrid::build(const std::vector<eng::Rect>& boxes, const std::vector<bool
     columns_ = any ? clampedCell(maxX, minX, cell_, kMaxCellsPerSide) + 1 : 1;
     rows_ = any ? clampedCell(maxY, minY, cell_, kMaxCellsPerSide) + 1 : 1;
 
-    // Two passes (count, then fill) keep each cell's boxes in one run, ascending by index.
+    // Two passes (count, then fill) keep each cell's boxes in one run, ascending by index. The
+    // first keeps each box's cells for the second.
     cellStart_.assign(static_cast<size_t>(columns_ * rows_) + 1, 0);
-    for (int pass = 0; pass < 2; ++pass) {
-        std::vector<int> fill;
-        if (pass == 1) {
-            for (size_t c = 1; c < cellStart_.size(); ++c) cellStart_[c] += cellStart_[c - 1];
-            cellItems_.resize(static_cast<size_t>(cellStart_.back()));
-            fill.assign(cellStart_.begin(), cellStart_.end() - 1);
+    spans_.resize(boxes_.size());
+    for (size_t i = 0; i < boxes_.size(); ++i) {
+        const eng::Rect& b = boxes_[i];
+        Span& span = spans_[i];
+        if (skip_[i] || !finiteBox(b)) {
+            span.x0 = -1;
+            continue;
         }
-        for (size_t i = 0; i < boxes_.size(); ++i) {
-            const eng::Rect& b = boxes_[i];
-            if (skip_[i] || !finiteBox(b)) continue;
-            const int x0 = cellX(b.getMinX()), x1 = cellX(b.getMaxX());
-            const int y0 = cellY(b.getMinY()), y1 = cellY(b.getMaxY());
-            for (int y = y0; y <= y1; ++y) {
-                for (int x = x0; x <= x1; ++x) {
-                    const int c = y * columns_ + x;
-                    if (pass == 0) {
-                        ++cellStart_[static_cast<size_t>(c) + 1];
-                    } else {
-                        cellItems_[static_cast<size_t>(fill[static_cast<size_t>(c)]++)] = static_cast<int>(i);
-                    }
-                }
+        span = {cellX(b.getMinX()), cellX(b.getMaxX()), cellY(b.getMinY()), cellY(b.getMaxY())};
+        for (int y = span.y0; y <= span.y1; ++y)
+            for (int x = span.x0; x <= span.x1; ++x) ++cellStart_[static_cast<size_t>(y * columns_ + x) + 1];
+    }
+    for (size_t c = 1; c < cellStart_.size(); ++c) cellStart_[c] += cellStart_[c - 1];
+    cellItems_.resize(static_cast<size_t>(cellStart_.back()));
+    fill_.assign(cellStart_.begin(), cellStart_.end() - 1);
+    for (size_t i = 0; i < boxes_.size(); ++i) {
+        const Span& span = spans_[i];
+        if (span.x0 < 0) continue;
+        for (int y = span.y0; y <= span.y1; ++y) {
+            for (int x = span.x0; x <= span.x1; ++x) {
+                int& next = fill_[static_cast<size_t>(y * columns_ + x)];
+                cellItems_[static_cast<size_t>(next++)] = static_cast<int>(i);
             }
         }
     }

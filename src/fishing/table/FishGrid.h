@@ -30,6 +30,13 @@ private:
     // Cells in rows; cellStart_[c]..cellStart_[c + 1] index cellItems_ (box indices, ascending).
     std::vector<int> cellStart_;
     std::vector<int> cellItems_;
+    // Each box's cells (x0 < 0: the box is in none) and the next free place of each cell, kept
+    // between builds.
+    struct Span {
+        int x0, x1, y0, y1;
+    };
+    std::vector<Span> spans_;
+    std::vector<int> fill_;
     std::vector<bool> skip_;
     // The query that last listed a box, to list it once when it spans several cells.
     std::vector<uint32_t> seen_;

@@ -10,6 +10,7 @@
 #include "fishing/fish/FishSprite.h"
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 namespace {
@@ -103,6 +104,17 @@ void GameFishingLayer::checkCrash(float) {
     crashGrid.build(boxes, hidden);
     Scratch<int, 0> nearList;
     std::vector<int>& near = nearList.items;
+    // Each fish's crash corners, taken at its first test of the run and kept for the others.
+    Scratch<std::array<eng::Vec2, 4>, 0> cornerList;
+    Scratch<bool, 1> cornersTakenList;
+    std::vector<std::array<eng::Vec2, 4>>& corners = cornerList.items;
+    std::vector<bool>& cornersTaken = cornersTakenList.items;
+    corners.resize(fishCount);
+    cornersTaken.assign(fishCount, false);
+    // Whether a fish is in the hit list already (the list keeps the order of the first hits).
+    Scratch<bool, 2> inHitList;
+    std::vector<bool>& listed = inHitList.items;
+    listed.assign(fishCount, false);
 
     for (int seat = 1; seat <= 4; ++seat) {
         CannonSprite* cannon = seatCannons[seat - 1];
@@ -117,8 +129,13 @@ void GameFishingLayer::checkCrash(float) {
             crashGrid.query(square, near);
             bool netListed = false;
             for (int i : near) {
-                FishSprite* fish = fishVector.at(static_cast<size_t>(i));
-                if (!fish->isIntersectCrashRect(p, p + eng::Vec2(-20, 20), p + eng::Vec2(20, 20),
+                const size_t at = static_cast<size_t>(i);
+                FishSprite* fish = fishVector.at(at);
+                if (!cornersTaken[at]) {
+                    fish->getCrashCorners(corners[at].data());
+                    cornersTaken[at] = true;
+                }
+                if (!fish->isIntersectCrashRect(corners[at].data(), p, p + eng::Vec2(-20, 20), p + eng::Vec2(20, 20),
                                                 p + eng::Vec2(20, -20), p + eng::Vec2(-20, -20))) {
                     continue;
                 }
@@ -137,7 +154,8 @@ void GameFishingLayer::checkCrash(float) {
                     chainSearch(bullet, fish, chain, candidates);
                     for (FishSprite* c : chain) report(c);
                 }
-                if (!has(hitFish, fish)) {
+                if (!listed[at]) {
+                    listed[at] = true;
                     fish->setKillBulletType(bullet->getBarrelNum());
                     fish->setKillBulletTypeLevel(bullet->getCannonLevel());
                     fish->setKillBulletRotation(bullet->getRotation());

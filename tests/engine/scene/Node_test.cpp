@@ -174,6 +174,38 @@ TEST_F(NodeTest, ChildrenKeepTheirOrderThroughRemovals) {
     EXPECT_EQ(kids[4]->getParent(), nullptr);
 }
 
+// Re-ordered children (as pooled shows come back, many a frame with no read between) go after
+// their z's others like new arrivals; counts, look-ups and removals see each child once.
+TEST_F(NodeTest, ReorderedChildrenComeLastAmongTheirZ) {
+    Node* root = Node::create();
+    scene->addChild(root);
+    std::vector<Node*> kids;
+    for (int i = 0; i < 50; ++i) {
+        kids.push_back(Node::create());
+        kids.back()->setTag(i);
+        root->addChild(kids.back(), i % 2);
+    }
+    root->sortAllChildren();
+    const std::vector<int> moved = {10, 3, 41, 10, 27, 49, 0};
+    for (int i : moved) root->reorderChild(kids[static_cast<size_t>(i)], 1);
+    EXPECT_EQ(root->getChildrenCount(), 50u);
+    EXPECT_EQ(root->getChildByTag(41), kids[41]);
+    root->removeChild(kids[27]);
+
+    std::vector<Node*> expected;
+    for (int z : {0, 1})
+        for (int i = 0; i < 50; ++i)
+            if (i % 2 == z && std::find(moved.begin(), moved.end(), i) == moved.end())
+                expected.push_back(kids[static_cast<size_t>(i)]);
+    for (int i : {3, 41, 10, 49, 0}) expected.push_back(kids[static_cast<size_t>(i)]); // by their last re-order
+    root->sortAllChildren();
+    EXPECT_EQ(std::vector<Node*>(root->getChildren().begin(), root->getChildren().end()), expected);
+    EXPECT_EQ(root->getChildrenCount(), 49u);
+    root->removeChild(kids[41]);
+    EXPECT_EQ(root->getChildrenCount(), 48u);
+    EXPECT_EQ(root->getChildByTag(41), nullptr);
+}
+
 TEST_F(NodeTest, OpacityAndColourCascadeOnlyWhenEnabled) {
     Node* parent = Node::create();
     Node* child = Node::create();

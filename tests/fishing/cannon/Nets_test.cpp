@@ -19,11 +19,13 @@ protected:
         table->addChild(b, 5);
         return b;
     }
+    // The nets that show on the table, in draw order (the ended ones wait there hidden).
     std::vector<eng::Sprite*> nets() const {
         std::vector<eng::Sprite*> out;
+        table->sortAllChildren();
         for (eng::Node* n : table->getChildren()) {
             auto* s = dynamic_cast<eng::Sprite*>(n);
-            if (s && !dynamic_cast<BulletSprite*>(n) && n->getLocalZOrder() == 6) out.push_back(s);
+            if (s && !dynamic_cast<BulletSprite*>(n) && n->getLocalZOrder() == 6 && n->isVisible()) out.push_back(s);
         }
         return out;
     }
@@ -59,8 +61,9 @@ TEST_F(NetsTest, NormalNetsOnePerBarrelThenGone) {
     EXPECT_EQ(nets().size(), 2u);
 }
 
-// The nets of a hit that ended wait in their pool; the next hit takes them again, each starting
-// its beat afresh with its ring and flash, and leaves the table as empty when it ends.
+// The nets of a hit that ended wait hidden on the table; the next hit shows them again, each
+// starting its beat afresh with its ring and flash and drawn above what came to the table in
+// between, and no net leaves or enters the table on the way.
 TEST_F(NetsTest, EndedNetsAreTakenAgainByTheNextHit) {
     fh_test::addPlaceholderFrame("putong_net.png", 80, 80);
     fh_test::addPlaceholderFrame("putong_netTx_1.png", 40, 40);
@@ -76,16 +79,23 @@ TEST_F(NetsTest, EndedNetsAreTakenAgainByTheNextHit) {
     }
     run(0.4f); // past the nets' 0.3 s and the bubble burst's 0.5 s
     EXPECT_TRUE(nets().empty());
+    for (eng::Sprite* n : first) EXPECT_EQ(n->getParent(), table) << "an ended net waits on the table";
     const size_t pooled = TableNet::pooled();
     EXPECT_GE(pooled, 3u);
+    // Something else of the nets' z comes to the table before the next hit.
+    eng::Sprite* between = eng::Sprite::create();
+    table->addChild(between, 6);
     const size_t before = table->getChildrenCount();
 
     onTable(4, BARREL_THREE)->showNet(0);
-    const std::vector<eng::Sprite*> again = nets();
-    ASSERT_EQ(again.size(), 3u);
+    EXPECT_EQ(table->getChildrenCount(), before) << "the bullet went, the nets were there already";
+    std::vector<eng::Sprite*> again = nets();
+    ASSERT_EQ(again.size(), 4u);
+    EXPECT_EQ(again.front(), between) << "the nets shown again draw above it, as new nets would";
+    again.erase(again.begin());
     EXPECT_EQ(TableNet::pooled(), pooled - 3);
     for (eng::Sprite* n : again) {
-        EXPECT_NE(std::find(first.begin(), first.end(), n), first.end()) << "a pooled net";
+        EXPECT_NE(std::find(first.begin(), first.end(), n), first.end()) << "a waiting net";
         EXPECT_FLOAT_EQ(n->getScale(), 0.78f);
         ASSERT_EQ(n->getChildrenCount(), 2u);
         EXPECT_TRUE(n->getChildren().at(1)->isVisible());
@@ -93,7 +103,7 @@ TEST_F(NetsTest, EndedNetsAreTakenAgainByTheNextHit) {
         EXPECT_FLOAT_EQ(n->getChildren().at(1)->getScale(), 0.0f);
     }
     run(0.6f); // the nets and the bubble burst
-    EXPECT_TRUE(nets().empty());
+    EXPECT_EQ(nets(), std::vector<eng::Sprite*>{between});
     EXPECT_EQ(table->getChildrenCount(), before);
 }
 

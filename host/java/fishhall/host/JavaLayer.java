@@ -134,6 +134,9 @@ public final class JavaLayer {
     // The host's download of one address into folder + name (the engine's HTTP client); it calls
     // Downloads.progress and Downloads.done.
     static native void fetch(String url, String folder, String name);
+    // Tells the host that the game called the store (its frame statistics name the frame of the
+    // first call, which loads the store's classes into the JVM).
+    static native void storeCalled();
 
     // The store: the game hands it "order,product,user,name,price,nickname,0" and it answers 1.5 s
     // later. A purchase is kept by the game (recordGooglePay) and then handed over for the
@@ -150,6 +153,7 @@ public final class JavaLayer {
         }
 
         public void buy(String params) {
+            storeCalled();
             String[] fields = params.split(",", -1);
             if (fields.length < 2 || !fields[0].matches("[0-9]{1,10}") || !fields[1].matches("[0-9]{1,10}")) {
                 log("store: a purchase without its order and product; refused");
