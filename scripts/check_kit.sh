@@ -15,7 +15,9 @@
 #     never through a copy of its helpers;
 #   - a reply handler leaves a refusal to its reply route (shell/ReplyRoute.h), never answers it by
 #     hand with a `status != 0` test followed by the message box's showTPWithErrNo (directly or
-#     through a helper of its file that calls it).
+#     through a helper of its file that calls it). A handler the route form cannot express (its
+#     refusal reads the reply's body, its consumption hangs on a wait it keeps, an empty body has
+#     a meaning of its own) says so on the line above its test: `// refusal by hand: WHY`.
 #
 # Each line that breaks a rule is named with the rule it breaks.
 set -euo pipefail
@@ -25,7 +27,7 @@ cd "$(dirname "$0")/.."
 screens="src/account src/lobby src/shop src/rewards src/social src/match src/minigames src/crab"
 # Paths (patterns) whose reply handlers other branches are moving to reply routes: the refusal rule
 # passes over them until those branches land, and then this list is emptied.
-refusals_moving_elsewhere="src/social/* src/match/* src/shop/* src/rewards/* src/account/* src/minigames/* src/crab/* src/shell/!(PlayerPushes.*)"
+refusals_moving_elsewhere=""
 bad=0
 say() {
     # path:line:text, then what is wrong
@@ -132,7 +134,10 @@ say "answers a refusal by hand; give it a reply route" < <(
                 if ((opened && depth <= 0) || (!opened && line ~ /;/)) watching = 0
                 next
             }
+            said = prev ~ /\/\/ refusal by hand: [^ ]/
+            prev = $0
             if (line !~ /status *!= *0([^0-9A-Za-z_.]|$)/) next
+            if (said) next
             rest = line; sub(/.*status *!= *0/, "", rest)
             if (showsError(rest)) { print FILENAME ":" FNR ":" $0; next }
             n = gsub(/\{/, "{", rest); m = gsub(/\}/, "}", rest)
