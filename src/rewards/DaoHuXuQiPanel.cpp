@@ -18,7 +18,7 @@
 #include "net/MessageRoutes.h"
 #include "net/msg/ShopMsgs.h"
 #include "platform/PlatformAPI.h"
-#include "rewards/CannonPanelSteps.h"
+#include "rewards/CannonDelegatePanel.h"
 #include "rewards/XuQiTipPanel.h"
 #include "shell/CannonPreview.h"
 #include "shell/MyMenuItemSprite.h"

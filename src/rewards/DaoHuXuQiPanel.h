@@ -7,7 +7,7 @@
 // list it asks for when it opens and the answer to its order; every other message passes on.
 // A touch outside never closes it.
 #include "engine/scene/Node.h"
-#include "rewards/CannonPanelSteps.h"
+#include "rewards/CannonDelegatePanel.h"
 #include "shell/RenewalScreen.h"
 
 namespace eng {

@@ -18,7 +18,7 @@
 #include "net/COnlineServer.h"
 #include "net/MessageRoutes.h"
 #include "net/msg/ShopMsgs.h"
-#include "rewards/CannonPanelSteps.h"
+#include "rewards/CannonDelegatePanel.h"
 #include "rewards/DaoHuXuQiPanel.h"
 #include "shell/CannonPreview.h"
 #include "shell/MyMenuItemSprite.h"

@@ -7,7 +7,7 @@
 // The panel is a message delegate of the hall session while open and consumes only 44086; a
 // backpack opened before it stands earlier in the list and answers the reply itself with the
 // same show. A touch outside never closes the panel.
-#include "rewards/CannonPanelSteps.h"
+#include "rewards/CannonDelegatePanel.h"
 #include "shell/BaseTouchPanel.h"
 #include "shell/UpgradeScreen.h"
 #include "shell/UpgradeShowScreen.h"

@@ -29,7 +29,7 @@
 #include "net/msg/RewardMsgs.h"
 #include "net/msg/TableMsgs.h"
 #include "platform/PlatformAPI.h"
-#include "rewards/CannonPanelSteps.h"
+#include "rewards/CannonDelegatePanel.h"
 #include "rewards/LuchyBoxSprite.h"
 #include "shell/LobbyScreen.h"
 #include "shell/MediaKit.h"

@@ -8,7 +8,7 @@
 #include "engine/graphics/Scale9Sprite.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/menu/Menu.h"
-#include "rewards/CannonPanelSteps.h"
+#include "rewards/CannonDelegatePanel.h"
 #include "shell/MyMenuItemSprite.h"
 #include "shell/ScreenArt.h"
 #include "shell/UICtr.h"

@@ -16,7 +16,7 @@
 #include "net/MessageRoutes.h"
 #include "net/msg/PlayerMsgs.h"
 #include "net/msg/ShopMsgs.h"
-#include "rewards/CannonPanelSteps.h"
+#include "rewards/CannonDelegatePanel.h"
 #include "shell/BackpackScreen.h"
 #include "shell/MyMenuItemSprite.h"
 #include "shell/ScreenArt.h"

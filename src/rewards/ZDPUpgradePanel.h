@@ -3,7 +3,7 @@
 // bomb cannon, and a button that turns them in (44115). On success the backpack opens on the bomb
 // cannon with a fresh item list. A message delegate of the hall session while open that consumes
 // only 44115; a touch outside never closes it.
-#include "rewards/CannonPanelSteps.h"
+#include "rewards/CannonDelegatePanel.h"
 
 namespace eng {
 class Label;

@@ -6,7 +6,7 @@
 #include <array>
 #include <vector>
 
-#include "minigames/betting/BettingTable.h"
+#include "minigames/betting/BettingGameLayer.h"
 #include "minigames/betting/FQZSAnimal.h"
 #include "net/msg/FQZSMsgs.h"
 

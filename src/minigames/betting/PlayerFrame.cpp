@@ -15,7 +15,7 @@
 #include "engine/graphics/Sprite.h"
 #include "engine/ui/RichText.h"
 #include "minigames/betting/BetBoard.h"
-#include "minigames/betting/BettingTable.h"
+#include "minigames/betting/BettingGameLayer.h"
 #include "minigames/station/ChatText.h"
 #include "minigames/station/FaceIcon.h"
 #include "minigames/station/FaceSprite.h"

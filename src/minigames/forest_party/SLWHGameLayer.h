@@ -17,7 +17,7 @@
 #include "engine/events/EventListener.h"
 #include "engine/menu/MenuItem.h"
 #include "engine/scene/Layer.h"
-#include "minigames/betting/BettingTable.h"
+#include "minigames/betting/BettingGameLayer.h"
 #include "minigames/betting/PlayerFrame.h"
 #include "minigames/forest_party/ForestBetting.h"
 #include "minigames/forest_party/ForestHistory.h"

@@ -17,7 +17,7 @@
 #include "engine/base/Vector.h"
 #include "engine/events/EventListener.h"
 #include "minigames/betting/BetBoard.h"
-#include "minigames/betting/BettingTable.h"
+#include "minigames/betting/BettingGameLayer.h"
 #include "minigames/fruit_machine/SGJBetting.h"
 #include "minigames/fruit_machine/SGJBoard.h"
 #include "minigames/fruit_machine/SGJDoubleUpBoards.h"

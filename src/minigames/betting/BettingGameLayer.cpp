@@ -1,4 +1,4 @@
-#include "minigames/betting/BettingTable.h"
+#include "minigames/betting/BettingGameLayer.h"
 
 #include "data/CUtility.h"
 #include "data/MiniGameRoomCfg.h"

@@ -1,4 +1,4 @@
-#include "rewards/CannonPanelSteps.h"
+#include "rewards/CannonDelegatePanel.h"
 
 #include <string>
 
