@@ -78,26 +78,12 @@ SGJRoomSprite* SGJRoomSprite::createWithInfo(int roomType) {
 }
 
 bool SGJRoomSprite::initWithInfo(int roomType) {
-    const BettingRoomCfg* room = SGJRoomList::getConfigByType(roomType);
-    if (roomType < 1 || roomType > 4 || !room) return false;
+    if (roomType < 1 || roomType > 4) return false;
     const RoomLook& look = kRooms[roomType - 1];
     const eng::Size size(206, 320);
-    eng::Node* normal = eng::Node::create();
-    normal->setContentSize(size);
-    eng::Sprite* fruit = ScreenArt::sprite(look.fruit);
-    fruit->setAnchorPoint(eng::Vec2(0, 0));
-    fruit->setPosition(15.5f, 94);
-    normal->addChild(fruit);
-    eng::Node* selected = eng::Node::create();
-    selected->setContentSize(size);
-    eng::Sprite* big = ScreenArt::sprite(look.fruit);
-    big->setAnchorPoint(eng::Vec2(0, 0));
-    big->setScale(1.2f);
-    big->setPosition(-2, 80);
-    selected->addChild(big);
-    if (!initWithNormalSprite(normal, selected, nullptr, nullptr)) return false;
-    game_ = &betting::fruitMachine();
-    roomType_ = roomType;
+    if (!initFrame(betting::fruitMachine(), roomType, iconPicture(look.fruit, size, eng::Vec2(15.5f, 94), 1),
+                   iconPicture(look.fruit, size, eng::Vec2(-2, 80), 1.2f)))
+        return false;
     eng::Sprite* plate = ScreenArt::sprite("sgj_roomSpriteBg.png");
     plate->setPosition(size.width / 2, size.height / 2);
     addChild(plate, -1);
@@ -113,28 +99,10 @@ bool SGJRoomSprite::initWithInfo(int roomType) {
     limitPlate->setAnchorPoint(eng::Vec2(0.5f, 0));
     limitPlate->setPosition(size.width / 2, 10);
     addChild(limitPlate);
-    const std::string limit = room->RoomBtmLim > 0 ? "≥ " + std::to_string(room->RoomBtmLim) : UICtr::getMLWById(4004);
-    eng::Label* limitL = ScreenArt::label(limit, 25);
-    limitL->setName("roomLimit");
-    limitL->setTextColor(eng::Color4B(146, 255, 255, 255));
-    limitL->setAnchorPoint(eng::Vec2(0, 0.5f));
-    const ItemConfig* gold = ItemList::getItemById(102);
-    eng::Sprite* goldIcon = ScreenArt::sprite(gold ? gold->ResName.c_str() : "");
-    goldIcon->setScale(0.7f);
-    const float y = limitPlate->getContentSize().height / 2;
-    const float x = limitPlate->getContentSize().width / 2 - 26 - limitL->getContentSize().width / 2;
-    goldIcon->setPosition(x, y);
-    limitL->setPosition(x + 20, y);
-    limitPlate->addChild(goldIcon);
-    limitPlate->addChild(limitL);
-    bao_ = ScreenArt::sprite("sgj_bao.png");
-    bao_->setPosition(35, 85);
-    addChild(bao_);
-    lock_ = ScreenArt::sprite("sgj_suo.png");
-    lock_->setScale(0.7272727f);
-    lock_->setPosition(35, 85);
-    addChild(lock_);
-    addTicketIcon(eng::Vec2(size.width / 2 + 50, 80), -30);
+    addLimitWithGoldIcon(limitPlate, 25, UICtr::getMLWById(4004),
+                         eng::Vec2(limitPlate->getContentSize().width / 2, limitPlate->getContentSize().height / 2));
+    finishFrame({"sgj_bao.png", "sgj_suo.png", eng::Vec2(35, 85), eng::Vec2(size.width / 2 + 50, 80), -30});
+    // The open-room decoration comes after the marks; the marks are set again to show it.
     open_ = eng::Node::create();
     open_->setName("roomOpen");
     eng::Node* stars = particles("sgj_xingguangshan2.plist");
