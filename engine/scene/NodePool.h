@@ -15,31 +15,11 @@
 
 namespace eng {
 
-template <class T>
-class NodePool {
+// The retained nodes of one pool, one list per kind and pool for the run, let go when a fresh
+// engine starts.
+template <class T, class Pool>
+class PoolStorage {
 public:
-    // Enough for a busy screen; more go when they end.
-    static constexpr size_t kMax = 1024;
-
-    // A pooled node, autoreleased and in no parent; null when the pool is empty.
-    static T* take() {
-        std::vector<T*>& pool = nodes();
-        if (pool.empty()) return nullptr;
-        T* node = pool.back();
-        pool.pop_back();
-        node->autorelease();
-        return node;
-    }
-    // Takes the node off its parent and keeps it (or lets it go when the pool is full).
-    static void giveBack(T* node) {
-        RefPtr<T> keep(node);
-        node->removeFromParent();
-        std::vector<T*>& pool = nodes();
-        if (pool.size() < kMax) {
-            node->retain();
-            pool.push_back(node);
-        }
-    }
     static size_t size() { return nodes().size(); }
     static std::vector<T*>& nodes() {
         static std::vector<T*>* pool = [] {
@@ -55,12 +35,39 @@ public:
     }
 };
 
+template <class T>
+class NodePool : public PoolStorage<T, NodePool<T>> {
+public:
+    // Enough for a busy screen; more go when they end.
+    static constexpr size_t kMax = 1024;
+
+    // A pooled node, autoreleased and in no parent; null when the pool is empty.
+    static T* take() {
+        std::vector<T*>& pool = PoolStorage<T, NodePool<T>>::nodes();
+        if (pool.empty()) return nullptr;
+        T* node = pool.back();
+        pool.pop_back();
+        node->autorelease();
+        return node;
+    }
+    // Takes the node off its parent and keeps it (or lets it go when the pool is full).
+    static void giveBack(T* node) {
+        RefPtr<T> keep(node);
+        node->removeFromParent();
+        std::vector<T*>& pool = PoolStorage<T, NodePool<T>>::nodes();
+        if (pool.size() < kMax) {
+            node->retain();
+            pool.push_back(node);
+        }
+    }
+};
+
 // Nodes parked hidden in their parents. A parked node has nothing of its own running (its show
 // ended); it stays a child, counted and listed with its siblings, and draws nothing while hidden.
 // The pool retains what it holds, so a parent that goes away leaves its parked nodes here, out of
 // any parent, for the next show anywhere.
 template <class T>
-class ParkedPool {
+class ParkedPool : public PoolStorage<T, ParkedPool<T>> {
 public:
     static constexpr size_t kMax = 1024;
 
@@ -68,7 +75,7 @@ public:
     // `parent` comes back with a new order of arrival (it draws above its siblings of that z, as
     // a child added now would), one parked out of any parent is added. Null when none waits.
     static T* take(Node* parent, int localZOrder) {
-        std::vector<T*>& pool = nodes();
+        std::vector<T*>& pool = PoolStorage<T, ParkedPool<T>>::nodes();
         for (size_t i = pool.size(); i-- > 0;) {
             T* node = pool[i];
             Node* at = node->getParent();
@@ -89,7 +96,7 @@ public:
     // Hides the node and keeps it in its parent for the next show (off its parent when the pool
     // is full).
     static void park(T* node) {
-        std::vector<T*>& pool = nodes();
+        std::vector<T*>& pool = PoolStorage<T, ParkedPool<T>>::nodes();
         if (pool.size() >= kMax) {
             node->removeFromParent();
             return;
@@ -97,19 +104,6 @@ public:
         node->setVisible(false);
         node->retain();
         pool.push_back(node);
-    }
-    static size_t size() { return nodes().size(); }
-    static std::vector<T*>& nodes() {
-        static std::vector<T*>* pool = [] {
-            auto* p = new std::vector<T*>();
-            Director::addResetHook([p] {
-                std::vector<T*> old;
-                old.swap(*p);
-                for (T* node : old) node->release();
-            });
-            return p;
-        }();
-        return *pool;
     }
 };
 

@@ -10,6 +10,7 @@
 #include "engine/menu/Menu.h"
 #include "net/COnlineServer.h"
 #include "shell/MyMenuItemSprite.h"
+#include "shell/TouchLayer.h"
 #include "shell/UICtr.h"
 
 BaseTouchPanel::~BaseTouchPanel() {
@@ -58,14 +59,7 @@ void BaseTouchPanel::activate() {
     }
     // A listener that a cleanup of the panel dropped is made anew.
     if (!touchListener_ || !touchListener_->isRegistered()) {
-        eng::EventListenerTouchOneByOne* listener = eng::EventListenerTouchOneByOne::create();
-        listener->setSwallowTouches(true);
-        listener->onTouchBegan = [this](eng::Touch* t, eng::Event* e) { return onTouchBegan(t, e); };
-        listener->onTouchMoved = [this](eng::Touch* t, eng::Event* e) { onTouchMoved(t, e); };
-        listener->onTouchEnded = [this](eng::Touch* t, eng::Event* e) { onTouchEnded(t, e); };
-        listener->onTouchCancelled = [this](eng::Touch* t, eng::Event* e) { onTouchCancelled(t, e); };
-        getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
-        touchListener_ = listener;
+        touchListener_ = listenSwallowingTouches(this);
     }
 }
 

@@ -16,14 +16,7 @@ void TouchLayer::onExit() {
 
 void TouchLayer::listenTouches() {
     if (touchListener_ && touchListener_->isRegistered()) return;
-    eng::EventListenerTouchOneByOne* listener = eng::EventListenerTouchOneByOne::create();
-    listener->setSwallowTouches(true);
-    listener->onTouchBegan = [this](eng::Touch* t, eng::Event* e) { return onTouchBegan(t, e); };
-    listener->onTouchMoved = [this](eng::Touch* t, eng::Event* e) { onTouchMoved(t, e); };
-    listener->onTouchEnded = [this](eng::Touch* t, eng::Event* e) { onTouchEnded(t, e); };
-    listener->onTouchCancelled = [this](eng::Touch* t, eng::Event* e) { onTouchCancelled(t, e); };
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
-    touchListener_ = listener;
+    touchListener_ = listenSwallowingTouches(this);
 }
 
 void TouchLayer::stopTouches() {

@@ -8,6 +8,7 @@
 // goes when the layer leaves the scene or is freed, and a listener that a cleanup of the layer
 // dropped is made anew by the next listenTouches().
 #include "engine/base/Ref.h"
+#include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListener.h"
 #include "engine/scene/Layer.h"
 
@@ -15,6 +16,20 @@ namespace eng {
 class Event;
 class Touch;
 } // namespace eng
+
+// A single-touch listener that swallows what `owner` claims, bound to its four touch handlers at
+// its scene-graph priority: the listener of the full-screen layers and of the panel bases.
+template <class Owner>
+eng::EventListenerTouchOneByOne* listenSwallowingTouches(Owner* owner) {
+    eng::EventListenerTouchOneByOne* listener = eng::EventListenerTouchOneByOne::create();
+    listener->setSwallowTouches(true);
+    listener->onTouchBegan = [owner](eng::Touch* t, eng::Event* e) { return owner->onTouchBegan(t, e); };
+    listener->onTouchMoved = [owner](eng::Touch* t, eng::Event* e) { owner->onTouchMoved(t, e); };
+    listener->onTouchEnded = [owner](eng::Touch* t, eng::Event* e) { owner->onTouchEnded(t, e); };
+    listener->onTouchCancelled = [owner](eng::Touch* t, eng::Event* e) { owner->onTouchCancelled(t, e); };
+    owner->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, owner);
+    return listener;
+}
 
 class TouchLayer : public eng::Layer {
 public:
