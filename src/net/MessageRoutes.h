@@ -28,7 +28,7 @@
 //         Route::reply<&MyInfoLayer::onHeadIconSaved>(HallMsg::HeadIcon),  // void onHeadIconSaved()
 //         Route::replyIn<&T::chat_, &TableChat::onTableChat>(HallMsg::TableChat),  // in a part
 //         Route::reply<&BlackJackGameLayer::onLeaveRoom>(BlackJackMsg::LeaveRoom),  // (const MsgParam&)
-//         Route::reply<&NBisaiPanel::onReserved>(HallMsg::ReserveMatch).when(&NBisaiPanel::waitsForReserve),
+//         Route::reply<&NBisaiPanel::onReserveReply>(HallMsg::ReserveMatch).when(&NBisaiPanel::waitsForReserve),
 #include "net/MsgParam.h"
 
 #include <cstddef>
