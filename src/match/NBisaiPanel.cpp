@@ -231,7 +231,7 @@ bool NBisaiPanel::onMessage(int id, MsgParam& param) {
     static const Route kRoutes[] = {
         Route::reply<&T::onMatchList, &T::hideSpinner, &T::refusesList>(HallMsg::MatchList),
         Route::reply<&T::onEntryConditions, &T::refusesEntryConditions>(),
-        Route::deciding(HallMsg::ReserveMatch, &T::onReserveReply),
+        Route::reply<&T::onReserveReply, &T::endsReserveWait>(HallMsg::ReserveMatch).when(&T::waitsForReserve),
         Route::deciding(HallMsg::JoinMatch, &T::onJoinReply),
         Route::deciding(HallMsg::EnterMatching, &T::onEnterMatchingReply),
     };
@@ -636,15 +636,16 @@ void NBisaiPanel::joinRow(int matchId) {
     PlatformAPI::TDSDEvent(event);
 }
 
-bool NBisaiPanel::onReserveReply(MsgParam& param) {
-    if (waitingReserve_ == 0) return false;
+// A refused reservation ends the wait; its box is the generic one.
+bool NBisaiPanel::endsReserveWait(uint32_t) {
+    waitingReserve_ = 0;
+    return false;
+}
+
+void NBisaiPanel::onReserveReply(const MsgParam& param) {
     const int id = waitingReserve_;
     waitingReserve_ = 0;
-    if (param.status != 0) {
-        TipPanel::showTPWithErrNo(static_cast<int>(param.status), nullptr, nullptr, TipPanelType_OK);
-        return true;
-    }
-    if (param.payloadLen <= 0) return true;
+    if (param.payloadLen <= 0) return;
     if (Row* row = rowById(id)) {
         row->record.reserved = 1;
         row->matchState = kReserved;
@@ -653,7 +654,6 @@ bool NBisaiPanel::onReserveReply(MsgParam& param) {
         if (ahead > 0) PlatformAPI::addLocalNoti(UICtr::getMLWById(11009), ahead);
         if (listTypeOf(id) == shownType_) drawRows();
     }
-    return true;
 }
 
 bool NBisaiPanel::onJoinReply(MsgParam& param) {

@@ -89,7 +89,10 @@ private:
     void onMatchList(const NetCmd_MatchListReply& reply);
     bool refusesEntryConditions(uint32_t status);
     void onEntryConditions(const NetCmd_MatchEntryConditions& push);
-    bool onReserveReply(MsgParam& param);
+    // The reply to this panel's own reservation; one while nothing waits is another screen's.
+    bool waitsForReserve() const { return waitingReserve_ != 0; }
+    bool endsReserveWait(uint32_t status);
+    void onReserveReply(const MsgParam& param);
     bool onJoinReply(MsgParam& param);
     bool onEnterMatchingReply(MsgParam& param);
     void drawRows();

@@ -691,6 +691,7 @@ void QMSaiShiDetailPanel::onEntryConditions(MsgParam& param) {
         return;
     }
     if (fromTable_) return;
+    // refusal by hand: a pending join swallows the reply first
     if (param.status != 0) {
         TipPanel::showTPWithErrNo(static_cast<int>(param.status), nullptr, nullptr, TipPanelType_OK);
         return;

@@ -28,6 +28,7 @@
 //         Route::reply<&MyInfoLayer::onHeadIconSaved>(HallMsg::HeadIcon),  // void onHeadIconSaved()
 //         Route::replyIn<&T::chat_, &TableChat::onTableChat>(HallMsg::TableChat),  // in a part
 //         Route::reply<&BlackJackGameLayer::onLeaveRoom>(BlackJackMsg::LeaveRoom),  // (const MsgParam&)
+//         Route::reply<&NBisaiPanel::onReserveReply>(HallMsg::ReserveMatch).when(&NBisaiPanel::waitsForReserve),
 #include "net/MsgParam.h"
 
 #include <cstddef>
@@ -98,7 +99,9 @@ struct MessageRoute {
     // and hands the handler the record. `Steps` are the owner's optional members, by their form:
     //   void ()               runs first for every reply of the id (hides a spinner, say);
     //   bool (uint32_t status) answers a refusal itself when it returns true (its own texts),
-    //                          otherwise the refusal box shows.
+    //                          otherwise the refusal box shows;
+    //   bool (uint32_t status, const MsgParam&)  the same for a refusal that still carries a body
+    //                          the step reads (winnings, a round's state).
     template <auto Handle, auto... Steps>
     static constexpr MessageRoute reply(uint16_t messageId, bool passOn = false) {
         static_assert(!std::is_same_v<ReplyKit, NoReplyKit>, "reply routes need a route table with a reply kit");
@@ -129,6 +132,16 @@ struct MessageRoute {
         return r;
     }
 
+    // The same route, asked first whether the owner waits for the message: when `waits` answers
+    // false the message passes on to later delegates untouched (the reply to a request that
+    // another screen sent, say).
+    using Guard = bool (Owner::*)() const;
+    constexpr MessageRoute when(Guard waits) const {
+        MessageRoute r = *this;
+        r.guard = waits;
+        return r;
+    }
+
     // The handler `Handle` of the part the owner keeps as its member `Part`, as a plain function
     // (deciding when the handler returns bool).
     template <auto Part, auto Handle>
@@ -144,6 +157,7 @@ struct MessageRoute {
 
     // Runs the route; whether the message was consumed.
     bool dispatch(Owner& owner, MsgParam& param) const {
+        if (guard && !(owner.*guard)()) return false;
         if (consumesEmpty && param.status == 0 && param.payloadLen <= 0) return true;
         if (decide) return (owner.*decide)(param);
         if (decideFunction) return decideFunction(owner, param);
@@ -161,6 +175,7 @@ struct MessageRoute {
     Function handleFunction = nullptr;
     DecidingFunction decideFunction = nullptr;
     bool consumesEmpty = false;
+    Guard guard = nullptr;
 };
 
 // Runs the first route of `id`; false when none has it.

@@ -350,6 +350,7 @@ void DJXQLayer::onOrderReply(MsgParam& param, bool& consumed) {
                                nullptr, TipPanelType_OK);
         return;
     }
+    // refusal by hand: an unlisted exchange passes on after reading
     if (param.status != 0) {
         TipPanel::showTPWithErrNo(static_cast<int>(param.status), nullptr, nullptr, TipPanelType_OK);
         return;

@@ -134,6 +134,7 @@ void DailyLoginItem::onClaimReply(MsgParam& param) {
         if (button_) button_->setVisible(false);
         return;
     }
+    // refusal by hand: the panel hands the tile the whole reply
     if (param.status != 0) {
         TipPanel::showTPWithErrNo(static_cast<int>(param.status), nullptr, nullptr, TipPanelType_OK);
         return;

@@ -622,9 +622,10 @@ bool FreeGoldPanel::onDailyLogin(MsgParam& param) {
     }
     if (param.status == kAlreadyClaimed) {
         box("领取失败，登录奖励已领取。");
-    } else if (param.status != 0) {
-        refusal(param.status);
+        return true;
     }
+    // refusal by hand: the claimable tile answers it first
+    if (param.status != 0) refusal(param.status);
     return true;
 }
 

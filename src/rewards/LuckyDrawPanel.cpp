@@ -602,30 +602,35 @@ void LuckyDrawPanel::unlock() {
 bool LuckyDrawPanel::onMessage(int id, MsgParam& param) {
     using Route = ScreenRoute<LuckyDrawPanel>;
     static const Route kRoutes[] = {
-        Route::deciding(HallMsg::LuckyDraw, &LuckyDrawPanel::onDrawReply),
+        Route::reply<&LuckyDrawPanel::onDrawReply, &LuckyDrawPanel::endDrawWait, &LuckyDrawPanel::refusesDraw>(
+            HallMsg::LuckyDraw),
         Route::reply<&LuckyDrawPanel::onProgress, &LuckyDrawPanel::refusesProgress>(),
     };
     return routeMessage(*this, kRoutes, id, param);
 }
 
-bool LuckyDrawPanel::onDrawReply(MsgParam& param) {
+void LuckyDrawPanel::endDrawWait() {
     unschedule("drawReply");
     drawing_ = false;
-    if (param.status == kNotQualified) {
+}
+
+// The unqualified player is told why; a status the box keeps quiet about gives the controls back.
+bool LuckyDrawPanel::refusesDraw(uint32_t status) {
+    if (status == kNotQualified) {
         TipPanel::showTipPanel(kNotQualifiedText, nullptr, nullptr, TipPanelType_OK);
         unlock();
         return true;
     }
-    if (param.status != 0) {
-        TipPanel::showTPWithErrNo(static_cast<int>(param.status), nullptr, nullptr, TipPanelType_OK);
-        if (silentStatus(param.status)) unlock();
-        return true;
-    }
+    if (silentStatus(status)) unlock();
+    return false;
+}
+
+void LuckyDrawPanel::onDrawReply(const MsgParam& param) {
     NetCmd_LuckyDrawReply reply;
     // An empty or broken reply shows nothing: the panel gets its controls back.
     if (param.payloadLen <= 0 || !readMessage(param, reply)) {
         unlock();
-        return true;
+        return;
     }
     Player* me = Player::currentPlayer();
     int shownItem = 0;
@@ -650,7 +655,7 @@ bool LuckyDrawPanel::onDrawReply(MsgParam& param) {
     me->setGameTipIndex(0);
     if (!credited) {
         unlock();
-        return true;
+        return;
     }
     // A reply that comes after the wait gave the controls back is shown as any other: on the draw
     // page, with the panel locked until the items-received panel closes.
@@ -672,7 +677,6 @@ bool LuckyDrawPanel::onDrawReply(MsgParam& param) {
     openedIndex_ = index_;
     chests_[index_]->makeBoxAnimation();
     chests_[index_]->setGainIconDisPlayFrameByItemId(shownItem, shownCount);
-    return true;
 }
 
 // A refused progress shows nothing: the bars keep what they showed.

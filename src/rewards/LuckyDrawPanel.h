@@ -93,7 +93,11 @@ public:
     const char* typeName() const override { return "LuckyDrawPanel"; }
 
 private:
-    bool onDrawReply(MsgParam& param);
+    // The draw's reply: any reply ends the wait for it; an empty or broken one gives the controls
+    // back.
+    void endDrawWait();
+    bool refusesDraw(uint32_t status);
+    void onDrawReply(const MsgParam& param);
     bool refusesProgress(uint32_t status);
     void onProgress(const NetCmd_TreasureProgress& push);
     void unlock();

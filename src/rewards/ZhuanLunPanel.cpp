@@ -265,6 +265,7 @@ void ZhuanLunPanel::onSpinReply(MsgParam& param) {
         UICtr::shareUICtr()->tipDiamondNoEnough(nullptr);
         return;
     }
+    // refusal by hand: the box's OK resets the wheel
     if (param.status != 0) {
         TipPanel::showTPWithErrNo(static_cast<int>(param.status), this,
                                   static_cast<SEL_CallFuncO>(&ZhuanLunPanel::onMsgError), TipPanelType_OK);

@@ -133,6 +133,7 @@ template <class Reply>
 void LoginFlow::onLoginReply(MsgParam& param, Reply& reply) {
     const int id = Reply::kId;
     ctr_.setReLoginActServerTime(0);
+    // refusal by hand: a login status reports its own way
     if (param.status != 0) {
         reportLoginStatus(id, param.status);
         return;
@@ -188,6 +189,7 @@ template <class Reply>
 bool LoginFlow::readAddressReply(MsgParam& param, Reply& reply) {
     CLoginServer::sharedLoginServer()->closeConnect();
     LoadingCircleLayer* spinner = ctr_.getLoadingCircleLayer();
+    // refusal by hand: a login status reports its own way
     if (param.status != 0) {
         reportLoginStatus(Reply::kId, param.status);
         return false;
@@ -594,11 +596,7 @@ void LoginFlow::onServerClosed(MsgParam&) {
     TipPanel::showTipPanel(kServerClosedText, &ctr_, callfuncO_selector(&UICtr::justShowTitleLayer), TipPanelType_OK);
 }
 
-void LoginFlow::onAvatarUploadReply(MsgParam& param) {
-    if (param.status != 0) {
-        TipPanel::showTPWithErrNo(static_cast<int>(param.status), nullptr, nullptr, TipPanelType_OK);
-        return;
-    }
+void LoginFlow::onAvatarUploadReply() {
     UICtr::MyLog("UICtr: the avatar is uploaded");
     if (TitleLayer* title = titleLayer(ctr_)) title->resetHINetwork();
     if (auto* profile = ctr_.find<ProfileScreen>(UILK_MyInfoLayer)) profile->uploadHISuccess();
@@ -791,11 +789,7 @@ bool ownsAnOfferCannon() {
 
 } // namespace
 
-void LoginFlow::onNewPlayerGiftOfferReply(MsgParam& param) {
-    if (param.status != 0) {
-        TipPanel::showTPWithErrNo(static_cast<int>(param.status), nullptr, nullptr, TipPanelType_OK);
-        return;
-    }
+void LoginFlow::onNewPlayerGiftOfferReply(const MsgParam& param) {
     if (param.payloadLen <= 0) return;
     NetCmd_NewPlayerGiftOfferReply reply;
     if (!readMessage(param, reply)) return;

@@ -67,12 +67,12 @@ public:
     // leads back to the title.
     // The new-player pack query's reply: the lobby's gift show, the offer panel, or the chain of
     // panels goes on.
-    void onNewPlayerGiftOfferReply(MsgParam& param);
+    void onNewPlayerGiftOfferReply(const MsgParam& param);
     void onKickedOut(MsgParam& param);
     void onServerClosed(MsgParam& param);
     // 4402 from the avatar connection: accepted, the connection closes and the profile is told;
     // refused, the status is shown.
-    void onAvatarUploadReply(MsgParam& param);
+    void onAvatarUploadReply();
 
     // --- giving up ---------------------------------------------------------------------------
     // Closes every connection and the busy layers and shows the message that leads back to the

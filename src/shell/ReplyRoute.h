@@ -29,7 +29,7 @@ struct ScreenReplyKit {
     static void answer(Owner& owner, MsgParam& param) {
         (runFirst<Owner, Steps>(owner), ...);
         if (param.status != 0) {
-            const bool answered = (answersRefusal<Owner, Steps>(owner, param.status) || ...);
+            const bool answered = (answersRefusal<Owner, Steps>(owner, param) || ...);
             if (!answered) showRefusal(param.status);
             return;
         }
@@ -60,17 +60,23 @@ private:
     static constexpr bool kRunsFirst = std::is_invocable_v<decltype(Step), Owner&>;
     template <class Owner, auto Step>
     static constexpr bool kAnswersRefusal = std::is_invocable_r_v<bool, decltype(Step), Owner&, uint32_t>;
+    // A refusal step that reads the refused reply's body too (a refusal that still carries it).
+    template <class Owner, auto Step>
+    static constexpr bool kAnswersRefusalFromBody =
+        std::is_invocable_r_v<bool, decltype(Step), Owner&, uint32_t, const MsgParam&>;
 
     template <class Owner, auto Step>
     static void runFirst(Owner& owner) {
-        static_assert(kRunsFirst<Owner, Step> || kAnswersRefusal<Owner, Step>,
-                      "a reply step is void () or bool (uint32_t status)");
+        static_assert(kRunsFirst<Owner, Step> || kAnswersRefusal<Owner, Step> || kAnswersRefusalFromBody<Owner, Step>,
+                      "a reply step is void (), bool (uint32_t status) or bool (uint32_t status, const MsgParam&)");
         if constexpr (kRunsFirst<Owner, Step>) (owner.*Step)();
     }
     template <class Owner, auto Step>
-    static bool answersRefusal(Owner& owner, uint32_t status) {
-        if constexpr (kAnswersRefusal<Owner, Step>) {
-            return (owner.*Step)(status);
+    static bool answersRefusal(Owner& owner, const MsgParam& param) {
+        if constexpr (kAnswersRefusalFromBody<Owner, Step>) {
+            return (owner.*Step)(param.status, param);
+        } else if constexpr (kAnswersRefusal<Owner, Step>) {
+            return (owner.*Step)(param.status);
         } else {
             return false;
         }

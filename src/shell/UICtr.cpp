@@ -45,6 +45,7 @@
 #include "shell/LoadingCircleLayer.h"
 #include "shell/PlayerCardScreen.h"
 #include "shell/ProfileScreen.h"
+#include "shell/ReplyRoute.h"
 #include "shell/ShopScreen.h"
 #include "shell/TipPanel.h"
 #include "shell/TitleLayer.h"
@@ -189,7 +190,7 @@ bool UICtr::onLoginServerMessage(int id, MsgParam& param) {
 }
 
 bool UICtr::onHallMessage(int id, MsgParam& param) {
-    using Route = MessageRoute<UICtr>;
+    using Route = ScreenRoute<UICtr>;
     static const Route kRoutes[] = {
         {HallMsg::EnterRoom, Route::inPart<&UICtr::room_, &RoomEntry::onEnterRoomReply>},
         {HallMsg::JoinTable, Route::inPart<&UICtr::room_, &RoomEntry::onJoinTableReply>},
@@ -205,7 +206,7 @@ bool UICtr::onHallMessage(int id, MsgParam& param) {
         {HallMsg::ShopStatus, Route::inPart<&UICtr::pushes_, &PlayerPushes::onShopStatusReply>},
         {HallMsg::SendTableChat, Route::inPart<&UICtr::pushes_, &PlayerPushes::onTableChatReply>},
         {HallMsg::LhlbState, Route::inPart<&UICtr::pushes_, &PlayerPushes::onLhlbStateReply>},
-        {HallMsg::NewPlayerGiftOffer, Route::inPart<&UICtr::login_, &LoginFlow::onNewPlayerGiftOfferReply>},
+        Route::replyIn<&UICtr::login_, &LoginFlow::onNewPlayerGiftOfferReply>(HallMsg::NewPlayerGiftOffer),
         // The profile and the rankings read the player's own info too.
         {HallMsg::GetMyInfo, Route::inPart<&UICtr::room_, &RoomEntry::onMyInfoReply>, Route::kPassOn},
     };
@@ -230,9 +231,9 @@ bool UICtr::onMiniGameMessage(int id, MsgParam& param) {
 }
 
 bool UICtr::onAvatarMessage(int id, MsgParam& param) {
-    using Route = MessageRoute<UICtr>;
+    using Route = ScreenRoute<UICtr>;
     static const Route kRoutes[] = {
-        {AvatarMsg::UploadHeadImage, Route::inPart<&UICtr::login_, &LoginFlow::onAvatarUploadReply>},
+        Route::replyIn<&UICtr::login_, &LoginFlow::onAvatarUploadReply>(AvatarMsg::UploadHeadImage),
     };
     return routeMessage(*this, kRoutes, id, param);
 }

@@ -671,6 +671,7 @@ void ShopPanel::onReceipt(const NetCmd_VerifyReceiptReply& reply, const MsgParam
 
 bool ShopPanel::onMoneyRefresh(MsgParam& param) {
     // An error shows its box once: the push stops here so that no later screen shows it again.
+    // refusal by hand: a refusal stops the push, a reading passes it on
     if (param.status != 0) {
         TipPanel::showTPWithErrNo(static_cast<int>(param.status), nullptr, nullptr, TipPanelType_OK);
         return true;

@@ -408,6 +408,7 @@ bool FriendLayer::onPlayerInfo(MsgParam& param) {
     if (ctr->isLayerActive(UILK_PlayerInfoPanel_2)) return false;
     // Only the answer to this window's own search.
     if (searchedId_ == 0) return false;
+    // refusal by hand: another search's answer passes on after reading
     if (param.status != 0) {
         searchedId_ = 0;
         if (param.status == kPlayerMissing) {

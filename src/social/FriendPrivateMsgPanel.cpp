@@ -314,18 +314,14 @@ void FriendPrivateMsgPanel::replyTouched() {
 bool FriendPrivateMsgPanel::onMessage(int id, MsgParam& param) {
     using Route = ScreenRoute<FriendPrivateMsgPanel>;
     static const Route kRoutes[] = {
-        {HallMsg::DeletePrivateMessage, &FriendPrivateMsgPanel::onDeleted},
+        Route::reply<&FriendPrivateMsgPanel::onDeleted>(HallMsg::DeletePrivateMessage),
         Route::reply<&FriendPrivateMsgPanel::onClaimed, &FriendPrivateMsgPanel::refusesClaim>(),
     };
     if (!isActivate()) return false;
     return routeMessage(*this, kRoutes, id, param);
 }
 
-void FriendPrivateMsgPanel::onDeleted(MsgParam& param) {
-    if (param.status != 0) {
-        TipPanel::showTPWithErrNo(static_cast<int>(param.status), nullptr, nullptr, TipPanelType_OK);
-        return;
-    }
+void FriendPrivateMsgPanel::onDeleted(const MsgParam& param) {
     if (param.payloadLen <= 0) return;
     const int id = static_cast<int>(message_->id);
     std::shared_ptr<FriendPrivateMessage> keep = message_;

@@ -41,7 +41,7 @@ public:
 private:
     bool initWithFPMI(std::shared_ptr<FriendPrivateMessage> message);
     void showAttachments();
-    void onDeleted(MsgParam& param);
+    void onDeleted(const MsgParam& param);
     bool refusesClaim(uint32_t status);
     void onClaimed(const NetCmd_ClaimAttachmentReply& got);
     void showClaimed();

@@ -26,7 +26,9 @@ struct Owner {
         part.calls += "owner decides;";
         return part.decision;
     }
+    bool waits() const { return waiting; }
     Part part;
+    bool waiting = true;
 
     bool onMessage(int id, MsgParam& param) {
         using Route = MessageRoute<Owner>;
@@ -41,6 +43,8 @@ struct Owner {
             {8, nullptr, Route::kPassOn},
             {10, &Owner::read},
             {11, &Owner::read, Route::kPassOn},
+            Route(12, &Owner::read).when(&Owner::waits),
+            Route::deciding(13, &Owner::decideHere).when(&Owner::waits),
             // A later route of an id already routed never runs.
             {2, &Owner::handle},
         };
@@ -74,6 +78,31 @@ TEST(MessageRoutesTest, TheFirstRouteOfAnIdRunsItsHandlerAndItsKindDecidesTheCon
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
         Owner owner;
+        owner.part.decision = c.decision;
+        MsgParam param{0, 0, nullptr, 0, nullptr};
+        EXPECT_EQ(owner.onMessage(c.id, param), c.consumed);
+        EXPECT_EQ(owner.part.calls, c.calls);
+    }
+}
+
+TEST(MessageRoutesTest, ARouteAskedFirstPassesItsMessageOnUntouchedWhileTheOwnerWaitsForNothing) {
+    const struct Case {
+        int id;
+        bool waiting;
+        bool decision;
+        const char* calls;
+        bool consumed;
+    } cases[] = {
+        {12, true, false, "owner reads;", true},
+        {12, false, false, "", false},
+        {13, true, true, "owner decides;", true},
+        {13, true, false, "owner decides;", false},
+        {13, false, true, "", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.id << (c.waiting ? " waiting" : " not waiting"));
+        Owner owner;
+        owner.waiting = c.waiting;
         owner.part.decision = c.decision;
         MsgParam param{0, 0, nullptr, 0, nullptr};
         EXPECT_EQ(owner.onMessage(c.id, param), c.consumed);

@@ -59,6 +59,13 @@ TEST_F(StarterPackTest, GiftIdsGiveTheirPacks) {
         EXPECT_EQ(QzlbPanel::giftIndexOf(id), index) << id;
 }
 
+// A refused offer shows its code and opens no pack.
+TEST_F(StarterPackTest, ARefusedOfferShowsItsCodeAndOpensNoPack) {
+    EXPECT_TRUE(deliver(answer(1, 958, 7), 9001));
+    EXPECT_EQ(lastBoxText(), "系统繁忙，请联系客服!(9001)");
+    EXPECT_TRUE(pack() == nullptr || !pack()->isActivate());
+}
+
 // The collection: the days in the sheet's digits (";" and "<" its glyphs after the digits), today's
 // part in its four slots (the cannon, the treasure box, the avatar framed as VIP 1 for a player
 // without VIP, the auto-fire icon) with their texts, and the collect request.

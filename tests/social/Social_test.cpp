@@ -18,6 +18,7 @@
 #include "engine/services/UserDefault.h"
 #include "engine/ui/ScrollView.h"
 #include "net/SLWHOnline.h"
+#include "net/msg/HallIds.h"
 #include "net/msg/PlayerMsgs.h"
 #include "net/msg/ShopMsgs.h"
 #include "net/msg/SocialMsgs.h"
@@ -636,6 +637,28 @@ TEST_F(SocialTest, AClaimAnsweredWithoutItemsEndsTheClaimAndKeepsTheMail) {
     EXPECT_TRUE(view->getDeleteButton()->isVisible());
     EXPECT_EQ(message->attachState, 1);
     EXPECT_EQ(Player::currentPlayer()->getMeiliNum(), charm);
+}
+
+// A refused deletion shows its code and keeps the mail open; an empty answer changes nothing; a
+// deletion answered closes it.
+TEST_F(SocialTest, ADeletionRefusedShowsItsCodeAndOneAnsweredClosesTheMail) {
+    auto message = std::make_shared<FriendPrivateMessage>(mail(4, 2));
+    message->attachState = 2;
+    FriendPrivateMsgPanel* view = FriendPrivateMsgPanel::createWithFPMI(message);
+    ASSERT_NE(view, nullptr);
+    ctr->insertLayerToScene(UILK_FriendPrivateMsgPanel, view, 2);
+    view->activate();
+    eng::RefPtr<FriendPrivateMsgPanel> keep(view); // a closed panel leaves the scene
+    deliverTo(view);
+    EXPECT_TRUE(deliver(HallMsg::DeletePrivateMessage, fh_test::fake::Bytes{}, 9001));
+    EXPECT_EQ(lastBoxText(), "系统繁忙，请联系客服!(9001)");
+    EXPECT_TRUE(view->isActivate());
+    closeOpenBoxes();
+    EXPECT_TRUE(deliver(HallMsg::DeletePrivateMessage, fh_test::fake::Bytes{}));
+    EXPECT_TRUE(view->isActivate());
+    EXPECT_TRUE(deliver(HallMsg::DeletePrivateMessage, fh_test::fake::Bytes{0, 0, 0, 4}));
+    run(0.5f);
+    EXPECT_FALSE(view->isActivate());
 }
 
 TEST_F(SocialTest, AClaimRefusedOrShortSaysWhyAndRepairsOnlyWhatItsCodeNames) {

@@ -233,6 +233,7 @@ bool GameLayer::onSharedMessage(int id, MsgParam& param, bool& consumed) {
     // The game's own ids of the shared messages: their records take their sizes from the game.
     const bool shared = id == g.leave || id == g.seatSits || id == g.seatLeaves || (g.countdown && id == g.countdown);
     if (!shared) return false;
+    // refusal by hand: the game's own ids, taken from its table
     if (status != 0) {
         TipPanel::showTPWithErrNo(status, nullptr, nullptr, TipPanelType_OK);
         return true;

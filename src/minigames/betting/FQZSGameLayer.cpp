@@ -292,24 +292,27 @@ bool FQZSGameLayer::onGameMessage(int id, MsgParam& param) {
     using Route = ScreenRoute<FQZSGameLayer>;
     static const Route kRoutes[] = {
         Route::reply<&FQZSGameLayer::onEnterReply>(),
-        {FQZSMsg::State, &FQZSGameLayer::onStateMessage},
+        Route::reply<&FQZSGameLayer::onStateMessage, &FQZSGameLayer::refusesState>(FQZSMsg::State),
     };
     return routeMessage(*this, kRoutes, id, param);
 }
 
-// 9113 (gold short) still carries the state: the round goes on and the gold tip follows.
-void FQZSGameLayer::onStateMessage(MsgParam& param) {
-    const int status = static_cast<int>(param.status);
+void FQZSGameLayer::onStateMessage(const MsgParam& param) {
+    NetCmd_FQZSState state;
+    if (param.payloadLen > 0 && readMessage(param, state)) onState(state, 0);
+}
+
+// 9113 (gold short) still carries the state: the round goes on and the gold tip follows. 9114
+// closes the room; any other refusal shows its box.
+bool FQZSGameLayer::refusesState(uint32_t status, const MsgParam& param) {
     if (status == 9114) {
         roomUnusable();
-        return;
+        return true;
     }
-    if (status != 0 && status != 9113) {
-        TipPanel::showTPWithErrNo(status, nullptr, nullptr, TipPanelType_OK);
-        return;
-    }
+    if (status != 9113) return false;
     NetCmd_FQZSState state;
-    if (param.payloadLen > 0 && readMessage(param, state)) onState(state, status);
+    if (param.payloadLen > 0 && readMessage(param, state)) onState(state, static_cast<int>(status));
+    return true;
 }
 
 void FQZSGameLayer::centreBack() {

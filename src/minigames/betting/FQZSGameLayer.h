@@ -88,7 +88,8 @@ protected:
 
 private:
     void onEnterReply(const NetCmd_FQZSEnterReply& snapshot);
-    void onStateMessage(MsgParam& param);
+    void onStateMessage(const MsgParam& param);
+    bool refusesState(uint32_t status, const MsgParam& param);
     void onState(const NetCmd_FQZSState& state, int status);
     void startBettingTimers();
     void playGameMusic();

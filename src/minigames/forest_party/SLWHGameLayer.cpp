@@ -273,7 +273,7 @@ bool SLWHGameLayer::onGameMessage(int id, MsgParam& param) {
     using Route = ScreenRoute<SLWHGameLayer>;
     static const Route kRoutes[] = {
         Route::reply<&SLWHGameLayer::onEnterReply, &SLWHGameLayer::refusesEntry>(),
-        {SLWHMsg::RoundState, &SLWHGameLayer::onRoundState},
+        Route::reply<&SLWHGameLayer::onRoundState, &SLWHGameLayer::refusesRoundState>(SLWHMsg::RoundState),
     };
     return routeMessage(*this, kRoutes, id, param);
 }
@@ -399,15 +399,18 @@ void SLWHGameLayer::onEnterReply(const NetCmd_SLWHEnterReply& reply) {
     enableOwnButtons(roomStatus_ == RS_Betting);
 }
 
-void SLWHGameLayer::onRoundState(MsgParam& param) {
-    if (param.status == kRoomUnusable) {
+// A gold-short state still runs its round (the gold tip follows); an unusable room closes.
+bool SLWHGameLayer::refusesRoundState(uint32_t status, const MsgParam& param) {
+    if (status == kRoomUnusable) {
         roomUnusable();
-        return;
+        return true;
     }
-    if (param.status != 0 && param.status != kGoldShort) {
-        TipPanel::showTPWithErrNo(static_cast<int>(param.status), nullptr, nullptr, TipPanelType_OK);
-        return;
-    }
+    if (status != kGoldShort) return false;
+    onRoundState(param);
+    return true;
+}
+
+void SLWHGameLayer::onRoundState(const MsgParam& param) {
     if (param.payloadLen <= 0) return;
     NetCmd_SLWHRoundState state;
     if (!readMessage(param, state)) return;

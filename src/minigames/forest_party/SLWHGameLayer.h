@@ -155,7 +155,8 @@ private:
     // 9113 and 9114 refuse the entry with their own answers; other refusals get the message box.
     bool refusesEntry(uint32_t status);
     void onEnterReply(const NetCmd_SLWHEnterReply& reply);
-    void onRoundState(MsgParam& param);
+    void onRoundState(const MsgParam& param);
+    bool refusesRoundState(uint32_t status, const MsgParam& param);
     void onBettingBegins(const NetCmd_SLWHRoundState& state, const SLWHBettingState& betting, uint32_t status);
     void onResult(const NetCmd_SLWHRoundState& state, const SLWHResult& result);
     // Cancels whatever a result left running: the shows, the marker, the banner, the tagged actions,

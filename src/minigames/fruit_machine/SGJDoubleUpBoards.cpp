@@ -161,23 +161,22 @@ void SGJDoubleUpBoards::guessTouched(uint8_t choice) {
     SGJOnline::getInstance()->sendOnlineRecord(guess);
 }
 
-void SGJDoubleUpBoards::onDoubleUpReply(MsgParam& param) {
-    doubleUpMenu_->setEnabled(true);
+void SGJDoubleUpBoards::enableGuesses() { doubleUpMenu_->setEnabled(true); }
+
+bool SGJDoubleUpBoards::refusesDoubleUp(uint32_t status, const MsgParam& param) {
     NetCmd_SGJDoubleUpReply reply;
-    const bool whole = param.payloadLen > 0 && readMessage(param, reply);
-    if (param.status != 0) {
-        if (whole) setScore(reply.winnings);
-        halveArrow_->setEnabled(false);
-        doubleArrow_->setEnabled(true);
-        if (param.status == kGoldShort) {
-            TipPanel::showTipPanel(UICtr::getMLWById(1003).c_str(), UICtr::shareUICtr(),
-                                   callfuncO_selector(&UICtr::tipGoldNoEnough), TipPanelType_OKAtOnce);
-        } else {
-            TipPanel::showTPWithErrNo(static_cast<int>(param.status), nullptr, nullptr, TipPanelType_OK);
-        }
-        return;
-    }
-    if (!whole) return;
+    if (param.payloadLen > 0 && readMessage(param, reply)) setScore(reply.winnings);
+    halveArrow_->setEnabled(false);
+    doubleArrow_->setEnabled(true);
+    if (status != kGoldShort) return false;
+    TipPanel::showTipPanel(UICtr::getMLWById(1003).c_str(), UICtr::shareUICtr(),
+                           callfuncO_selector(&UICtr::tipGoldNoEnough), TipPanelType_OKAtOnce);
+    return true;
+}
+
+void SGJDoubleUpBoards::onDoubleUpReply(const MsgParam& param) {
+    NetCmd_SGJDoubleUpReply reply;
+    if (param.payloadLen <= 0 || !readMessage(param, reply)) return;
     doubleUpMenu_->setEnabled(false);
     halveArrow_->setEnabled(false);
     doubleArrow_->setEnabled(true);

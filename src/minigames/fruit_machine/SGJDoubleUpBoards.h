@@ -50,8 +50,11 @@ public:
     void halveTouched(eng::Ref* sender);
     void doubleTouched(eng::Ref* sender);
     void guessTouched(uint8_t choice);
-    // The guess's reply (44404), refused or not.
-    void onDoubleUpReply(MsgParam& param);
+    // The guess's reply (44404): any reply gives the guesses back first; a refused guess still
+    // reads its winnings and keeps its own gold-short box.
+    void enableGuesses();
+    bool refusesDoubleUp(uint32_t status, const MsgParam& param);
+    void onDoubleUpReply(const MsgParam& param);
     // A seat's new winnings (45405).
     void onSeatDoubleUp(const NetCmd_SGJSeatDoubleUp& msg);
 

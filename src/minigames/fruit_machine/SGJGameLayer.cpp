@@ -151,7 +151,8 @@ bool SGJGameLayer::onGameMessage(int id, MsgParam& param) {
     static const Route kRoutes[] = {
         Route::reply<&T::onSnapshot>(),
         {SGJMsg::State, &T::onRoomStatus},
-        {SGJMsg::DoubleUp, &T::onDoubleUpReply},
+        Route::replyIn<&T::doubleUp_, &SGJDoubleUpBoards::onDoubleUpReply, &SGJDoubleUpBoards::enableGuesses,
+                       &SGJDoubleUpBoards::refusesDoubleUp>(SGJMsg::DoubleUp),
         Route::reply<&T::onSeatDoubleUp, &T::ignoresRefusal>(),
     };
     return routeMessage(*this, kRoutes, id, param);

@@ -199,7 +199,6 @@ private:
     void onDraw(const NetCmd_SGJRoomStatus& msg, const SGJDrawResult& draw);
     void onDoubleUpStart(const NetCmd_SGJRoomStatus& msg, const SGJDoubleUpStart& start);
     void onSettlement(const NetCmd_SGJRoomStatus& msg, const std::vector<SGJSettleEntry>& entries);
-    void onDoubleUpReply(MsgParam& param) { doubleUp_.onDoubleUpReply(param); }
     void onSeatDoubleUp(const NetCmd_SGJSeatDoubleUp& msg) { doubleUp_.onSeatDoubleUp(msg); }
     // A refused seat push (45405) is dropped without a word.
     bool ignoresRefusal(uint32_t) { return true; }

@@ -394,6 +394,16 @@ TEST_F(BirdsTable, TheSharedMessagesOfTheTableFrame) {
     EXPECT_EQ(boxText(), "chat gold");
     closeOpenBoxes();
 
+    // 9113 on the state push still runs the round, with the gold tip; another refusal shows its box.
+    EXPECT_TRUE(game(FQZSMsg::State, bodyOf(bettingOf(0)), 9113));
+    EXPECT_TRUE(board()->isActivate());
+    EXPECT_EQ(boxText(), UICtr::getMLWById(1003));
+    EXPECT_NE(openBox(), nullptr);
+    closeOpenBoxes();
+    EXPECT_TRUE(game(FQZSMsg::State, bodyOf(bettingOf(0)), 9001));
+    EXPECT_EQ(lastBoxText(), "系统繁忙，请联系客服!(9001)");
+    closeOpenBoxes();
+
     // 9114 on the state push: the table is left and the room choice offers a fitting room.
     auto* rooms = ctr->openPanel<betting::ChooseRoomPanel>(UILK_FQZSChooseRoomPanel);
     ASSERT_NE(rooms, nullptr);

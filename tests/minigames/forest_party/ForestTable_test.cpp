@@ -535,6 +535,22 @@ TEST_F(ForestTableTest, ARefusedEntryAnswersByItsStatusAndReadsNoSnapshot) {
     EXPECT_EQ(lastBoxText(), UICtr::getMLWById(1013) + "\n" + UICtr::getMLWById(1014));
 }
 
+// A gold-short round state still begins its betting round, with the gold tip; another refusal
+// shows only its box, and 9114 leaves the table.
+TEST_F(ForestTableTest, ARefusedRoundStateAnswersByItsStatus) {
+    deliverTo(table);
+    const fake::Bytes whole = betting(3, 5);
+    const fake::Bytes body(whole.begin() + 14, whole.end());
+    EXPECT_TRUE(deliver(SLWHMsg::RoundState, body, 9001, session));
+    EXPECT_EQ(lastBoxText(), "系统繁忙，请联系客服!(9001)");
+    closeOpenBoxes();
+    EXPECT_TRUE(deliver(SLWHMsg::RoundState, body, 9113, session));
+    EXPECT_EQ(boxText(), UICtr::getMLWById(1003));
+    closeOpenBoxes();
+    EXPECT_TRUE(deliver(SLWHMsg::RoundState, body, 9114, session));
+    EXPECT_FALSE(table->isActivate());
+}
+
 TEST_F(ForestTableTest, WhatLiesOutsideTheRingOrTheBodyChangesNothing) {
     push(wire::frameOf(snapshot(0, 4, 9), kUser));
     const float pointer = table->getPointer()->getRotation();

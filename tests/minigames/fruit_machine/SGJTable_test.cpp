@@ -500,5 +500,38 @@ TEST_F(FruitDrawTest, UnsignedAmountsAtTheEdgesNeverShowNegative) {
     }
 }
 
+// A refused guess gives the guesses back and still shows the winnings it carries, with the gold
+// tip for too little gold and the code's box for any other refusal.
+TEST_F(FruitDrawTest, ARefusedGuessShowsTheWinningsItCarriesAndItsBox) {
+    pushDraw(0, {7}, {7});
+    frames(5);
+    pushDoubleUp(7);
+    seconds(1.5f);
+    const struct Case {
+        uint32_t status;
+        int winnings;
+        std::string box;
+    } cases[] = {
+        {9105, 40, UICtr::getMLWById(1003)},
+        {5, 30, "系统繁忙，请联系客服!(5)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.status);
+        table->getDoubleUpMenu()->setEnabled(false);
+        table->getHalveArrow()->setEnabled(true);
+        NetCmd_SGJDoubleUpReply reply;
+        reply.winnings = c.winnings;
+        push(reply, c.status);
+        frames(3);
+        EXPECT_TRUE(table->getDoubleUpMenu()->isEnabled());
+        EXPECT_EQ(table->scoreValue(), c.winnings);
+        EXPECT_FALSE(table->getHalveArrow()->isEnabled());
+        EXPECT_TRUE(table->getDoubleArrow()->isEnabled());
+        EXPECT_EQ(lastBoxText(), c.box);
+        for (TipPanel* box : boxesInScene()) box->removeFromParent();
+        frames(3);
+    }
+}
+
 } // namespace
 } // namespace fh_test
