@@ -49,6 +49,18 @@ namespace {
 using fh_test::bodyOf;
 
 constexpr uint32_t kFriendId = 20001;
+// The generic box of a refused request with status 9001.
+const char* const kRefused = "系统繁忙，请联系客服!(9001)";
+
+// One reply delivered to a screen: its id, body and status, and the box text it must leave
+// (empty: none).
+struct ReplyCase {
+    const char* what;
+    int id;
+    fh_test::fake::Bytes body;
+    uint32_t status;
+    std::string shown;
+};
 
 FriendItem friendRecord(uint32_t record, uint32_t id) {
     FriendItem f;
@@ -303,8 +315,7 @@ TEST_F(SocialTest, AFriendDeletedFromTheCardLeavesTheFriendsWindowAndThePushSets
     auto shortPush = bodyOf(NetCmd_MoneyRefresh{1, 1, 1});
     shortPush.resize(5);
     for (auto [status, body, shown] :
-         {std::tuple{9001u, bodyOf(NetCmd_MoneyRefresh{1, 1, 1}), "系统繁忙，请联系客服!(9001)"},
-          std::tuple{0u, shortPush, ""}}) {
+         {std::tuple{9001u, bodyOf(NetCmd_MoneyRefresh{1, 1, 1}), kRefused}, std::tuple{0u, shortPush, ""}}) {
         SCOPED_TRACE(status);
         EXPECT_FALSE(deliver(45010, body, status));
         EXPECT_EQ(me->getGameGold(), 9000);
@@ -475,7 +486,7 @@ TEST_F(SocialTest, TheComposersRefuseByVipLevelAndWordsAndTheRequestSaysEachRefu
                                 {9112, "该玩家已经是您的好友，无需添加。"},
                                 {9116, "对不起，您的好友数量已经达到上限。"},
                                 {9118, "对不起，对方的好友数量已经达到上限。"},
-                                {9001, "系统繁忙，请联系客服!(9001)"}};
+                                {9001, kRefused}};
     for (const Refusal& r : refusals) {
         SCOPED_TRACE(r.status);
         EXPECT_TRUE(deliver(44018, fh_test::fake::Bytes{}, r.status));
@@ -651,7 +662,7 @@ TEST_F(SocialTest, ADeletionRefusedShowsItsCodeAndOneAnsweredClosesTheMail) {
     eng::RefPtr<FriendPrivateMsgPanel> keep(view); // a closed panel leaves the scene
     deliverTo(view);
     EXPECT_TRUE(deliver(HallMsg::DeletePrivateMessage, fh_test::fake::Bytes{}, 9001));
-    EXPECT_EQ(lastBoxText(), "系统繁忙，请联系客服!(9001)");
+    EXPECT_EQ(lastBoxText(), kRefused);
     EXPECT_TRUE(view->isActivate());
     closeOpenBoxes();
     EXPECT_TRUE(deliver(HallMsg::DeletePrivateMessage, fh_test::fake::Bytes{}));
@@ -685,7 +696,7 @@ TEST_F(SocialTest, AClaimRefusedOrShortSaysWhyAndRepairsOnlyWhatItsCodeNames) {
         uint16_t itemLeft;
     };
     const Case cases[] = {
-        {bodyOf(got), 9001, "系统繁忙，请联系客服!(9001)", 301},
+        {bodyOf(got), 9001, kRefused, 301},
         {shortBody, 0, "", 301},
         {{}, FriendPrivateMsgPanel::kNoAttachment, "该消息没有附件", 0},
     };
@@ -733,24 +744,16 @@ TEST_F(SocialTest, TheMailboxsRefusedAndShortRepliesEndTheWaitAndChangeNoMail) {
     NetCmd_PrivateMessagesReply more;
     more.total = 3;
     more.messages = {mail(3)};
-    const std::string refused = "系统繁忙，请联系客服!(9001)";
-    struct Case {
-        const char* what;
-        int id;
-        fh_test::fake::Bytes body;
-        uint32_t status;
-        std::string shown;
-    };
-    const Case cases[] = {
-        {"refused list", 44120, bodyOf(more), 9001, refused},
-        {"refused all read", 44035, {}, 9001, refused},
-        {"refused delete read", 44036, {}, 9001, refused},
-        {"refused read", 44048, bodyOf(NetCmd_PrivateMessageRead{2}), 9001, refused},
+    const ReplyCase cases[] = {
+        {"refused list", 44120, bodyOf(more), 9001, kRefused},
+        {"refused all read", 44035, {}, 9001, kRefused},
+        {"refused delete read", 44036, {}, 9001, kRefused},
+        {"refused read", 44048, bodyOf(NetCmd_PrivateMessageRead{2}), 9001, kRefused},
         {"short list", 44120, {3, 0}, 0, ""},
         {"empty read", 44048, {}, 0, ""},
         {"short read", 44048, {2, 0}, 0, ""},
     };
-    for (const Case& c : cases) {
+    for (const ReplyCase& c : cases) {
         SCOPED_TRACE(c.what);
         box->getLoadingLayer()->activateWithTip("");
         EXPECT_TRUE(deliver(c.id, c.body, c.status));
@@ -809,10 +812,8 @@ TEST_F(SocialTest, APrivateMessageWithAGiftTakesItFromTheBackpackOnlyOnSuccess) 
     me->addBackpackNewsToVec(421, 3, 0, 0, 0);
     eng::RefPtr<Player> to(Player::create());
     to->setUserId(static_cast<int>(kFriendId));
-    const std::pair<uint32_t, std::string> answers[] = {{9117, "对不起，对方不是您的好友。"},
-                                                        {9144, "发送失败，道具异常！"},
-                                                        {9001, "系统繁忙，请联系客服!(9001)"},
-                                                        {0, "私信发送成功。"}};
+    const std::pair<uint32_t, std::string> answers[] = {
+        {9117, "对不起，对方不是您的好友。"}, {9144, "发送失败，道具异常！"}, {9001, kRefused}, {0, "私信发送成功。"}};
     int messages = 0;
     for (const auto& [status, text] : answers) {
         SCOPED_TRACE(status);
@@ -1025,19 +1026,11 @@ TEST_F(SocialTest, TheFriendsWindowsRefusedAndShortRepliesSayTheirTextAndKeepIts
     NetCmd_OnlinePlayersReply online;
     online.players.resize(1);
     ASSERT_TRUE(deliver(online));
-    const std::string refused = "系统繁忙，请联系客服!(9001)";
     const auto answer = bodyOf(NetCmd_AnswerFriendApplyReply{50001});
-    struct Case {
-        const char* what;
-        int id;
-        fh_test::fake::Bytes body;
-        uint32_t status;
-        std::string shown;
-    };
-    const Case cases[] = {
-        {"refused friends", 44075, bodyOf(friends), 9001, refused},
+    const ReplyCase cases[] = {
+        {"refused friends", 44075, bodyOf(friends), 9001, kRefused},
         {"short friends", 44075, {2, 0}, 0, ""},
-        {"refused applications", 44021, bodyOf(applies), 9001, refused},
+        {"refused applications", 44021, bodyOf(applies), 9001, kRefused},
         {"short applications", 44021, {1}, 0, ""},
         {"refused online players", 44091, bodyOf(online), 9001, ""},
         {"short online players", 44091, {1}, 0, ""},
@@ -1045,14 +1038,14 @@ TEST_F(SocialTest, TheFriendsWindowsRefusedAndShortRepliesSayTheirTextAndKeepIts
         {"answer past the own limit", 44019, answer, 9116, "对不起，您的好友数量已经达到上限。"},
         {"answer of no friend", 44019, answer, 9117, "对不起，对方不是您的好友。"},
         {"answer past their limit", 44019, answer, 9118, "对不起，对方的好友数量已经达到上限。"},
-        {"answer refused", 44019, answer, 9001, refused},
+        {"answer refused", 44019, answer, 9001, kRefused},
         {"short answer", 44019, {1, 0}, 0, ""},
     };
     // A refused count push shows nothing, keeps the count and passes on.
     EXPECT_FALSE(deliver(NetCmd_FriendApplyCount{5}, 9001));
     EXPECT_EQ(window->getApplyCount(), 1);
     EXPECT_EQ(lastBoxText(), "");
-    for (const Case& c : cases) {
+    for (const ReplyCase& c : cases) {
         SCOPED_TRACE(c.what);
         window->getSpinner()->activateWithTip("");
         EXPECT_TRUE(deliver(c.id, c.body, c.status));
@@ -1119,7 +1112,7 @@ TEST_F(SocialTest, GoldGiftsFollowTheDailyRulesAndTheAskWaitsForTheNextDay) {
     EXPECT_FALSE(find<eng::MenuItem>("giveGold", row)->isEnabled());
     // Too few diamonds, or any other refusal: its text, and nothing is given.
     for (auto [status, shown] : {std::pair{uint32_t{FriendCell::kNoDiamonds}, "对不起，您的钻石不足，无法赠送。"},
-                                 std::pair{9001u, "系统繁忙，请联系客服!(9001)"}}) {
+                                 std::pair{9001u, kRefused}}) {
         SCOPED_TRACE(status);
         row->sendOutGoldMsg();
         EXPECT_TRUE(deliver(44026, fh_test::fake::Bytes{}, status));
