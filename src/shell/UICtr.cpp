@@ -151,7 +151,7 @@ MsgSource sourceOf(const CDrenakServer* server) {
 } // namespace
 
 // The sessions' login outcomes go to the login flow: each game's interface names its session class
-// (the Parts fix these), and the flow knows the game by the session's row.
+// (their names are part of the interfaces), and the flow knows the game by the session's row.
 void UICtr::onOnlineLoginOuttime(COnlineServer* server) { login_.onConnectOuttime(server); }
 void UICtr::onOnlineLoginOuttime(BlackJackOnline* server) { login_.onConnectOuttime(server); }
 void UICtr::onOnlineLoginOuttime(SLWHOnline* server) { login_.onConnectOuttime(server); }
