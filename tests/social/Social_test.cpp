@@ -155,6 +155,15 @@ protected:
         auto* l = find<eng::Label>(name);
         return l ? l->getString() : std::string("<none>");
     }
+    // The mail view of `message`, registered, open and taking the hall's replies (null when it
+    // cannot be made).
+    FriendPrivateMsgPanel* openMail(const std::shared_ptr<FriendPrivateMessage>& message) {
+        FriendPrivateMsgPanel* view = FriendPrivateMsgPanel::createWithFPMI(message);
+        if (!view) return nullptr;
+        ctr->insertLayerToScene(UILK_FriendPrivateMsgPanel, view, 2);
+        view->activate();
+        return view;
+    }
     // A tap on the middle of the node named `name` inside `root`.
     void tapIn(eng::Node* root, const char* name) {
         eng::Node* node = find(name, root);
@@ -633,10 +642,8 @@ TEST_F(SocialTest, AClaimAnsweredWithoutItemsEndsTheClaimAndKeepsTheMail) {
     message->itemIds[0] = 421;
     message->counts[0] = 3;
     message->attachState = 1;
-    FriendPrivateMsgPanel* view = FriendPrivateMsgPanel::createWithFPMI(message);
+    FriendPrivateMsgPanel* view = openMail(message);
     ASSERT_NE(view, nullptr);
-    ctr->insertLayerToScene(UILK_FriendPrivateMsgPanel, view, 2);
-    view->activate();
     ASSERT_TRUE(view->getClaimButton() && view->getClaimButton()->isVisible());
     EXPECT_FALSE(view->getDeleteButton()->isVisible());
     deliverTo(view);
@@ -655,10 +662,8 @@ TEST_F(SocialTest, AClaimAnsweredWithoutItemsEndsTheClaimAndKeepsTheMail) {
 TEST_F(SocialTest, ADeletionRefusedShowsItsCodeAndOneAnsweredClosesTheMail) {
     auto message = std::make_shared<FriendPrivateMessage>(mail(4, 2));
     message->attachState = 2;
-    FriendPrivateMsgPanel* view = FriendPrivateMsgPanel::createWithFPMI(message);
+    FriendPrivateMsgPanel* view = openMail(message);
     ASSERT_NE(view, nullptr);
-    ctr->insertLayerToScene(UILK_FriendPrivateMsgPanel, view, 2);
-    view->activate();
     eng::RefPtr<FriendPrivateMsgPanel> keep(view); // a closed panel leaves the scene
     deliverTo(view);
     EXPECT_TRUE(deliver(HallMsg::DeletePrivateMessage, fh_test::fake::Bytes{}, 9001));
@@ -677,10 +682,8 @@ TEST_F(SocialTest, AClaimRefusedOrShortSaysWhyAndRepairsOnlyWhatItsCodeNames) {
     message->itemIds[0] = 301;
     message->counts[0] = 2;
     message->attachState = 1;
-    FriendPrivateMsgPanel* view = FriendPrivateMsgPanel::createWithFPMI(message);
+    FriendPrivateMsgPanel* view = openMail(message);
     ASSERT_NE(view, nullptr);
-    ctr->insertLayerToScene(UILK_FriendPrivateMsgPanel, view, 2);
-    view->activate();
     deliverTo(view);
     NetCmd_ClaimAttachmentReply got;
     got.itemIds[0] = 301;
