@@ -11,6 +11,7 @@ LogSink& currentSink() {
     static LogSink sink;
     return sink;
 }
+thread_local LogCapture* t_capture = nullptr;
 } // namespace
 
 void log(const char* format, ...) {
@@ -19,6 +20,10 @@ void log(const char* format, ...) {
     va_start(args, format);
     std::vsnprintf(buf, sizeof buf, format, args);
     va_end(args);
+    if (LogCapture* capture = t_capture) {
+        capture->keep(buf);
+        return;
+    }
     if (const LogSink& sink = currentSink()) {
         sink(buf);
         return;
@@ -27,5 +32,13 @@ void log(const char* format, ...) {
 }
 
 LogSink setLogSink(LogSink sink) { return std::exchange(currentSink(), std::move(sink)); }
+
+LogCapture::LogCapture() : outer_(std::exchange(t_capture, this)) {}
+
+LogCapture::~LogCapture() { t_capture = outer_; }
+
+void LogCapture::keep(const char* line) { lines_.emplace_back(line); }
+
+std::vector<std::string> LogCapture::take() { return std::exchange(lines_, {}); }
 
 } // namespace eng

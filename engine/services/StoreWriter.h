@@ -8,56 +8,32 @@
 // A completion runs on the frame thread (through the scheduler) once the file holds what was
 // asked or something newer, with whether that write succeeded. finish() waits for every job
 // given so far; Director::destroyInstance() and the end of the program do too.
-#include <condition_variable>
 #include <cstddef>
-#include <deque>
-#include <functional>
-#include <mutex>
 #include <string>
-#include <thread>
-#include <vector>
+
+#include "engine/services/BackgroundQueue.h"
 
 namespace eng {
 
-class Scheduler;
-
 class StoreWriter {
 public:
-    using Done = std::function<void(bool ok)>;
+    using Done = BackgroundQueue::Done;
 
     static StoreWriter* getInstance();
     // Finishes the queued jobs, then stops the worker.
     static void destroyInstance();
 
+    // The file's path is the job's key: a write or removal replaces the one of that file that waits.
     void write(const std::string& fullPath, std::string bytes, Done done = nullptr);
     void remove(const std::string& fullPath, Done done = nullptr);
     // Waits until every job given so far has run; false when one of them failed.
-    bool finish();
+    bool finish() { return queue_.finish(); }
     // Jobs given and not yet run.
-    size_t pendingCount() const;
-
-    ~StoreWriter();
+    size_t pendingCount() const { return queue_.pendingCount(); }
 
 private:
-    StoreWriter();
-    struct Job {
-        std::string path;
-        bool removes = false;
-        std::string bytes;
-        std::vector<Done> done;
-        Scheduler* scheduler = nullptr;
-    };
-    void enqueue(Job job);
-    void workerLoop();
-
-    mutable std::mutex mutex_;
-    std::condition_variable wake_;
-    std::condition_variable idle_;
-    std::deque<Job> queue_;
-    bool running_ = false;
-    bool quit_ = false;
-    bool failedSinceFinish_ = false;
-    std::thread worker_;
+    StoreWriter() = default;
+    BackgroundQueue queue_;
 };
 
 } // namespace eng
