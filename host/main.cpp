@@ -31,9 +31,9 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/NodeDump.h"
 #include "engine/scene/Scene.h"
+#include "engine/services/BackgroundQueue.h"
 #include "engine/services/FileUtils.h"
 #include "engine/services/HttpClient.h"
-#include "engine/services/StoreWriter.h"
 #include "engine/ui/IMEDispatcher.h"
 #include "net/CDrenakServer.h"
 #include "shell/AppDelegate.h"
@@ -166,10 +166,10 @@ void letServersAnswer(eng::Director* director,
         const size_t http = eng::HttpClient::getInstance()->getPendingCount();
         if (http == 0) httpGivenUpAt = 0;
         waiting = waiting || (http > 0 && http != httpGivenUpAt);
-        // The background picture loads and store writes end in real time too (a purchase's
-        // receipt waits for its write).
+        // The background picture loads, store writes and pack unpacks end in real time too (a
+        // purchase's receipt waits for its write, the station for its pack).
         waiting = waiting || eng::TextureCache::getInstance()->getPendingAsyncCount() > 0 ||
-                  eng::StoreWriter::getInstance()->pendingCount() > 0;
+                  eng::BackgroundQueue::pendingEverywhere() > 0;
         if (!waiting || g_stop) return;
         if (std::chrono::steady_clock::now() - start > std::chrono::milliseconds(kFastWaitMs)) {
             for (const CDrenakServer::Wait& w : waits) givenUp.insert({w.connection, w.since});

@@ -174,7 +174,8 @@ std::string parentFolder(const std::string& path) {
 
 } // namespace
 
-DJZipArchive::DJZipArchive() : password_(Settings::shared()->getString("update.archivePassword", "")) {}
+DJZipArchive::DJZipArchive()
+    : password_(Settings::shared()->getString("update.archivePassword", "")), maxEntry_(maxEntryBytes()) {}
 
 DJZipArchive::~DJZipArchive() { close(); }
 
@@ -307,7 +308,7 @@ bool DJZipArchive::unzipFileToAndOverWrite(const std::string& directory) {
     unzFile zip = static_cast<unzFile>(archive_);
     const char* password = (usePassword_ && !password_.empty()) ? password_.c_str() : nullptr;
     std::vector<char> buffer(kChunkSize);
-    const uint64_t maxEntry = maxEntryBytes();
+    const uint64_t maxEntry = maxEntry_;
     madeFolders_.clear();
     bool result = true;
     bool folderReady = false;

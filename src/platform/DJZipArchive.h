@@ -72,7 +72,9 @@ private:
     bool extractCurrentFile(ZipEntryReader& entry, const std::string& target, std::vector<char>& buffer);
 
     void* archive_ = nullptr; // minizip's unzFile
+    // The settings are read when the extractor is made, so that it may then run on another thread.
     std::string password_;
+    uint64_t maxEntry_;
     bool usePassword_ = true;
     std::vector<std::string> refused_;
     bool stageWhole_ = false;

@@ -497,14 +497,24 @@ void UICtr::onZIPLoaded(const std::string& fileName) {
         return;
     }
     const std::string folder = eng::FileUtils::getInstance()->getWritablePath();
-    const bool unpacked = !folder.empty() && MiniGamePack::unpack(folder + fileName, folder, fileName);
+    if (folder.empty()) {
+        onZIPUnpacked(fileName, false);
+        return;
+    }
+    // The pack unpacks off the frame thread; the station hears of it when it is in place.
+    MiniGamePack::unpackInBackground(folder + fileName, folder, fileName,
+                                     [fileName](bool ok) { UICtr::shareUICtr()->onZIPUnpacked(fileName, ok); });
+}
+
+void UICtr::onZIPUnpacked(const std::string& fileName, bool unpacked) {
+    const GameRow* game = games::byPack(fileName);
     auto* station = find<JavaPackListener>(UILK_TolvaneYiZhanPanel);
     if (!unpacked) {
         MyLog(("UICtr::onZIPLoaded: the pack " + fileName + " could not be unpacked").c_str());
         if (station) station->onPackFailed(fileName);
         return;
     }
-    if (station) (station->*game->packReady)();
+    if (station && game) (station->*game->packReady)();
 }
 
 std::string UICtr::getHttpServerStr() const {

@@ -300,9 +300,9 @@ public:
     bool unZIPFile(const char* path, bool withPassword);
     // A mini-game pack finished downloading: one of the four known packs is unpacked from the
     // writable folder (no password) through a folder of its own, checked whole, and its files moved
-    // into the writable folder; the station (key 49), when registered, is told which game is
-    // ready, or that its pack failed (nothing of a failed pack is moved). Any other name is refused
-    // with a log line.
+    // into the writable folder, off the frame thread. Once it is in place (a frame or more later),
+    // the station (key 49), when registered then, is told which game is ready, or that its pack
+    // failed (nothing of a failed pack is moved). Any other name is refused with a log line.
     void onZIPLoaded(const std::string& fileName);
     std::string getHttpServerStr() const;
     std::string getSmallGameDataURL() const;
@@ -332,6 +332,8 @@ public:
     const char* typeName() const override { return "UICtr"; }
 
 private:
+    // The pack of a finished download is in place (or failed): the station is told.
+    void onZIPUnpacked(const std::string& fileName, bool unpacked);
     UICtr();
     // What the controller's end undoes: every registered screen closed and removed, the map
     // cleared, the connections told to forget it.

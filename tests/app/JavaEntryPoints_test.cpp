@@ -260,6 +260,7 @@ TEST_F(JavaEntryPointsTest, ANewHeadPictureAPackAndTheEndNeedNoScreen) {
     const char* bj = "zip_bj_android_jianti.zip";
     ASSERT_TRUE(ZipBuilder().file("bj/table.png", "table").write(writable(bj)));
     EXPECT_TRUE(callJava({"updateDownFileComplete", kOneText, {bj}}));
+    settleBackground();
     EXPECT_EQ(tmp.read("bj/table.png"), "table");
     EXPECT_TRUE(log.empty());
     JavaScreen* station = JavaScreen::create(UILK_TolvaneYiZhanPanel, &log);
@@ -268,6 +269,7 @@ TEST_F(JavaEntryPointsTest, ANewHeadPictureAPackAndTheEndNeedNoScreen) {
     const char* sgj = "zip_sgj_android_jianti_1128_1538.zip";
     ASSERT_TRUE(ZipBuilder().file("sgj/reel.png", "reel").write(writable(sgj)));
     EXPECT_TRUE(callJava({"updateDownFileComplete", kOneText, {sgj}}));
+    settleBackground();
     EXPECT_EQ(tmp.read("sgj/reel.png"), "reel");
     EXPECT_EQ(log, std::vector<std::string>{"49:onSGJResUnZIP"});
     // A damaged pack tells no one; a name that is no pack is not even looked for.
@@ -277,6 +279,7 @@ TEST_F(JavaEntryPointsTest, ANewHeadPictureAPackAndTheEndNeedNoScreen) {
     for (const char* name : {"zip_slwh_android_jianti_1128_1538.zip", "other.zip", "../zip_bj_android_jianti.zip"}) {
         EXPECT_TRUE(callJava({"updateDownFileComplete", kOneText, {name}}));
     }
+    settleBackground();
     EXPECT_TRUE(log.empty());
     EXPECT_EQ(tmp.read("x.txt"), "");
 

@@ -41,6 +41,7 @@
 #include "support/Records.h"
 #include "support/Requests.h"
 #include "support/TempDir.h"
+#include "support/Workers.h"
 
 namespace fh_test {
 
@@ -78,6 +79,12 @@ protected:
     void run(float seconds) { step(static_cast<int>(std::lround(seconds / 0.025f))); }
     void step(int frames = 1, float dt = 0.025f) {
         for (int i = 0; i < frames; ++i) director->mainLoop(dt);
+    }
+    // Waits for the background workers (a pack unpacking, a store being written) and runs the
+    // frame, of no length, that hears their results.
+    void settleBackground() {
+        finishBackgroundWork();
+        step(1, 0.0f);
     }
 
     // --- the fake hall -----------------------------------------------------------------------------

@@ -9,8 +9,10 @@
 #include <functional>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "data/SCConfig.h"
+#include "engine/base/Log.h"
 #include "engine/graphics/ProgressTimer.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/menu/MenuItem.h"
@@ -73,6 +75,7 @@ TEST_F(StationPacksTest, AWholePackIsMovedInCheckedAfterASecondAndMarksTheGameIn
 
     ASSERT_TRUE(blackJackPack().dir("sub/").file("sub/bj_extra.png", "x").write(writable() + kBlackJackPack));
     ctr->onZIPLoaded(kBlackJackPack);
+    settleBackground();
     EXPECT_TRUE(exists("bj_1.plist"));
     EXPECT_TRUE(exists("sub/bj_extra.png"));
     EXPECT_EQ(leftovers(), 0);
@@ -84,6 +87,44 @@ TEST_F(StationPacksTest, AWholePackIsMovedInCheckedAfterASecondAndMarksTheGameIn
     run(0.2f);
     EXPECT_TRUE(installed("is_down_BlackJack"));
     EXPECT_EQ(station->getLoadType(), 0);
+}
+
+// The pack unpacks off the frame thread: the call that reports the download returns at once, and
+// the station hears of the pack on a frame once its files are in place, with the unpack's lines
+// logged on that frame.
+TEST_F(StationPacksTest, ThePackUnpacksOffTheFrameAndTheStationHearsOnALaterFrame) {
+    download(TolvaneYiZhanPanel::kBlackJack);
+    ASSERT_TRUE(blackJackPack().write(writable() + kBlackJackPack));
+    std::vector<std::string> lines;
+    const eng::LogSink before = eng::setLogSink([&lines](const char* line) { lines.emplace_back(line); });
+    ctr->onZIPLoaded(kBlackJackPack);
+    EXPECT_FALSE(station->getTile(TolvaneYiZhanPanel::kBlackJack)->isEnabled()) << "told before a frame ran";
+    EXPECT_TRUE(station->getProgressBg(TolvaneYiZhanPanel::kBlackJack)->isVisible());
+    finishBackgroundWork();
+    EXPECT_TRUE(exists("bj_1.plist"));
+    EXPECT_TRUE(lines.empty()) << "the worker's lines wait for the frame";
+    step(1, 0.0f);
+    eng::setLogSink(before);
+    EXPECT_TRUE(station->getTile(TolvaneYiZhanPanel::kBlackJack)->isEnabled());
+    EXPECT_FALSE(station->getProgressBg(TolvaneYiZhanPanel::kBlackJack)->isVisible());
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.front(), "6  entries in the zip file");
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "unpack zip_bj_android_jianti.zip: done"), lines.end());
+}
+
+// A game that ends while its pack unpacks waits for the pack and tells nothing to the engine
+// that follows.
+TEST_F(StationPacksTest, AnEngineEndingWhileAPackUnpacksKeepsThePackAndTellsNoOne) {
+    download(TolvaneYiZhanPanel::kBlackJack);
+    ASSERT_TRUE(blackJackPack().write(writable() + kBlackJackPack));
+    ctr->onZIPLoaded(kBlackJackPack);
+    startEngine();
+    EXPECT_TRUE(exists("bj_3.pvr.ccz"));
+    EXPECT_EQ(leftovers(), 0);
+    auto* fresh = ctr->openPanel<TolvaneYiZhanPanel>(UILK_TolvaneYiZhanPanel);
+    ASSERT_NE(fresh, nullptr);
+    run(1.5f);
+    EXPECT_FALSE(installed("is_down_BlackJack")) << "the old engine's check reached the new one";
 }
 
 TEST_F(StationPacksTest, ARefusedOrBrokenPackKeepsNothingAndIsNotMarked) {
@@ -120,6 +161,7 @@ TEST_F(StationPacksTest, ARefusedOrBrokenPackKeepsNothingAndIsNotMarked) {
         download(TolvaneYiZhanPanel::kBlackJack);
         ASSERT_TRUE(c.write(writable() + kBlackJackPack));
         ctr->onZIPLoaded(kBlackJackPack);
+        settleBackground();
         EXPECT_FALSE(exists("bj_1.plist"));
         EXPECT_EQ(eng::FileUtils::getInstance()->getStringFromFile(writable() + "bj_2.plist"), "old");
         EXPECT_FALSE(fs::exists(fs::path(writable()).parent_path().parent_path() / "evil"));
@@ -140,6 +182,7 @@ TEST_F(StationPacksTest, EntriesLeavingTheFolderAreSkippedAndThePackStillInstall
     ASSERT_TRUE(
         blackJackPack().file("../evil", "x").file("/tmp/fishhall-evil", "x").write(writable() + kBlackJackPack));
     ctr->onZIPLoaded(kBlackJackPack);
+    settleBackground();
     EXPECT_TRUE(exists("bj_1.plist"));
     EXPECT_FALSE(fs::exists(fs::path(writable()).parent_path().parent_path() / "evil"));
     EXPECT_FALSE(fs::exists("/tmp/fishhall-evil"));
@@ -154,6 +197,7 @@ TEST_F(StationPacksTest, ANameThatIsNoPackIsNeitherUnpackedNorReported) {
         SCOPED_TRACE(name);
         ASSERT_TRUE(blackJackPack().write(writable() + "zip_evil.zip"));
         ctr->onZIPLoaded(name);
+        settleBackground();
         EXPECT_FALSE(exists("bj_1.plist"));
         // The download still waits: only its own pack or the spinner's time-out ends it.
         EXPECT_TRUE(station->getLoadingLayer()->isActivate());
@@ -171,6 +215,7 @@ TEST_F(StationPacksTest, AFileMissingAfterUnpackingIsNamedInCheckOrderAndTheGame
     ASSERT_TRUE(zip.write(writable() + pack));
     download(TolvaneYiZhanPanel::kFruitMachine);
     ctr->onZIPLoaded(pack);
+    settleBackground();
     run(1.1f);
     EXPECT_NE(boxText().find("(sgj_5.pvr.ccz)"), std::string::npos) << boxText();
     EXPECT_FALSE(installed("is_down_SGJ"));
@@ -182,6 +227,7 @@ TEST_F(StationPacksTest, APackFinishedWhileTheStationIsClosedIsStillUnpacked) {
     run(0.5f);
     ASSERT_TRUE(blackJackPack().write(writable() + kBlackJackPack));
     ctr->onZIPLoaded(kBlackJackPack);
+    settleBackground();
     EXPECT_TRUE(exists("bj_3.pvr.ccz"));
 }
 
