@@ -17,8 +17,10 @@ bool g_stepInterrupted = false;
 // time since the last frame, one chain of loads after another. Asking for them a few records ahead
 // lets the memory fetches overlap with the stepping instead of stalling it: each link of the chain
 // is asked for once the one before it has had a few records' time to arrive. Prefetches never
-// fault, and every record in the list is a live object until the frame's compaction.
-void prefetchAhead(const std::vector<ActionElement*>& elements, size_t index) {
+// fault, and every record in the list is a live object until the frame's compaction. The function
+// must be inlined before the optimiser judges calls: a prefetch has no effect it can see, so a
+// separate call of it counts as doing nothing and is dropped, and with it every prefetch.
+inline __attribute__((always_inline)) void prefetchAhead(const std::vector<ActionElement*>& elements, size_t index) {
     const size_t n = elements.size();
     if (index + 12 < n) __builtin_prefetch(elements[index + 12]);
     if (index + 8 < n) {
