@@ -32,12 +32,14 @@ void ActionInterval::startWithTarget(Node* target) {
     started_ = false;
 }
 
-void ActionInterval::step(float dt) {
+bool ActionInterval::step(float dt) {
     started_ = true;
     elapsed_ += dt < 0 ? 0 : dt;
     // Within the slack of the end counts as the end, so the last update is exactly 1.
     float t = (duration_ <= 0 || elapsed_ + timeSlack(duration_) >= duration_) ? 1.0f : elapsed_ / duration_;
     update(std::max(0.0f, t));
+    // Asked after the update, which may have started the action over.
+    return isDone();
 }
 
 float ActionInterval::getOvershoot() const { return isDone() ? std::max(0.0f, elapsed_ - duration_) : 0.0f; }
@@ -48,10 +50,11 @@ void ActionInstant::startWithTarget(Node* target) {
     carried_ = 0;
 }
 
-void ActionInstant::step(float dt) {
+bool ActionInstant::step(float dt) {
     carried_ = dt < 0 ? 0 : dt;
     done_ = true;
     update(1);
+    return isDone();
 }
 
 } // namespace eng

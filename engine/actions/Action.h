@@ -21,7 +21,9 @@ public:
     virtual void startWithTarget(Node* target);
     // Called once when the action finishes; the target is cleared.
     virtual void stop();
-    virtual void step(float dt) = 0;
+    // Advances by `dt` of real time and answers whether the action is now done, as isDone() then
+    // would: whoever steps an action learns its end from the step, without asking again.
+    virtual bool step(float dt) = 0;
     virtual void update(float t);
 
     // Whether a step may remove or destroy the target (a callback, a removal, a container holding
@@ -79,7 +81,7 @@ class ActionInterval : public FiniteTimeAction {
 public:
     bool initWithDuration(float d);
     bool isDone() const override;
-    void step(float dt) override;
+    bool step(float dt) override;
     void startWithTarget(Node* target) override;
     ActionInterval* clone() const override = 0;
     ActionInterval* reverse() const override { return nullptr; }
@@ -101,7 +103,7 @@ protected:
 class ActionInstant : public FiniteTimeAction {
 public:
     bool isDone() const override { return done_; }
-    void step(float dt) override;
+    bool step(float dt) override;
     void startWithTarget(Node* target) override;
     ActionInstant* clone() const override = 0;
     ActionInstant* reverse() const override { return nullptr; }

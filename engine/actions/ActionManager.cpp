@@ -17,19 +17,30 @@ bool g_stepInterrupted = false;
 // time since the last frame, one chain of loads after another. Asking for them a few records ahead
 // lets the memory fetches overlap with the stepping instead of stalling it: each link of the chain
 // is asked for once the one before it has had a few records' time to arrive. Prefetches never
-// fault, and every record in the list is a live object until the frame's compaction.
-void prefetchAhead(const std::vector<ActionElement*>& elements, size_t index) {
+// fault, and every record in the list is a live object until the frame's compaction. The function
+// must be inlined before the optimiser judges calls: a prefetch has no effect it can see, so a
+// separate call of it counts as doing nothing and is dropped, and with it every prefetch.
+inline __attribute__((always_inline)) void prefetchAhead(const std::vector<ActionElement*>& elements, size_t index) {
     const size_t n = elements.size();
-    if (index + 12 < n) __builtin_prefetch(elements[index + 12]);
-    if (index + 8 < n) {
-        const ActionElement* e = elements[index + 8];
-        __builtin_prefetch(e->actions.data());
-        __builtin_prefetch(e->target);
+    if (index + 12 >= n) {
+        // The last records of the list: only the links that are there.
+        if (index + 8 < n) {
+            const ActionElement* e = elements[index + 8];
+            __builtin_prefetch(e->actions.data());
+            __builtin_prefetch(e->target);
+        }
+        if (index + 4 < n) {
+            const ActionElement* e = elements[index + 4];
+            if (!e->actions.empty()) __builtin_prefetch(e->actions.front());
+        }
+        return;
     }
-    if (index + 4 < n) {
-        const ActionElement* e = elements[index + 4];
-        if (!e->actions.empty()) __builtin_prefetch(e->actions.front());
-    }
+    ActionElement* const* ahead = elements.data() + index;
+    __builtin_prefetch(ahead[12]);
+    __builtin_prefetch(ahead[8]->actions.data());
+    __builtin_prefetch(ahead[8]->target);
+    const std::vector<Action*>& actions = ahead[4]->actions;
+    if (!actions.empty()) __builtin_prefetch(actions.front());
 }
 } // namespace
 
@@ -223,22 +234,24 @@ void ActionManager::update(float dt) {
         // motions leave it alone, and most targets have only those.
         const bool hold = e->holding > 0;
         if (hold) target->retain();
+        // The target stays the one stepping from its first action to its last: between the steps
+        // only finished actions stop, and each step starts uninterrupted.
+        g_steppingTarget = target;
         for (size_t ai = 0; ai < e->actions.size(); ++ai) {
             Action* a = e->actions[ai];
             if (!a) continue;
             g_steppingAction = a;
-            g_steppingTarget = target;
             g_stepInterrupted = false;
-            a->step(dt);
+            const bool done = a->step(dt);
             g_steppingAction = nullptr;
-            g_steppingTarget = nullptr;
             // The step may have removed the action (or all of the target's actions).
-            if (ai < e->actions.size() && e->actions[ai] == a && a->isDone()) {
+            if (done && ai < e->actions.size() && e->actions[ai] == a) {
                 a->stop();
                 releaseAt(e, ai);
             }
             if (e->paused) break;
         }
+        g_steppingTarget = nullptr;
         if (hold) target->release();
     }
     inUpdate_ = false;

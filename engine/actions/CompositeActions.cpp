@@ -98,7 +98,7 @@ void Sequence::finishCurrent() {
     setCurrent(current_ + 1);
 }
 
-void Sequence::step(float dt) {
+bool Sequence::step(float dt) {
     if (dt < 0) dt = 0;
     started_ = true;
     elapsed_ += dt;
@@ -106,16 +106,16 @@ void Sequence::step(float dt) {
     while (current_ < count_) {
         FiniteTimeAction* a = currentAction_;
         startCurrent();
-        a->step(remaining);
-        if (!a->isDone()) return;
+        if (!a->step(remaining)) return done_;
         // A finished action is recorded even when its step stopped us, so it never runs twice.
         remaining = a->getOvershoot();
         finishCurrent();
         if (stepInterrupted()) break;
     }
-    if (current_ < count_) return;
+    if (current_ < count_) return done_;
     done_ = true;
     overshoot_ = remaining;
+    return done_;
 }
 
 void Sequence::update(float t) {
@@ -199,7 +199,7 @@ void Spawn::finish(size_t i) {
     finished_[i] = true;
 }
 
-void Spawn::step(float dt) {
+bool Spawn::step(float dt) {
     if (dt < 0) dt = 0;
     started_ = true;
     elapsed_ += dt;
@@ -209,20 +209,20 @@ void Spawn::step(float dt) {
     for (size_t i = 0; i < actions_.size(); ++i) {
         if (finished_[i]) continue;
         FiniteTimeAction* a = actions_[i];
-        a->step(dt);
-        if (a->isDone()) {
+        if (a->step(dt)) {
             // The longest action finishes last and carries the least time over.
             overshoot = std::min(overshoot, a->getOvershoot());
             finish(i);
         } else {
             all = false;
         }
-        if (stepInterrupted()) return;
+        if (stepInterrupted()) return done_;
     }
     if (all) {
         done_ = true;
         overshoot_ = overshoot;
     }
+    return done_;
 }
 
 void Spawn::update(float t) {
@@ -318,26 +318,25 @@ bool Repeat::finishRun() {
     return true;
 }
 
-void Repeat::step(float dt) {
+bool Repeat::step(float dt) {
     if (dt < 0) dt = 0;
     started_ = true;
     elapsed_ += dt;
-    if (done_) return;
+    if (done_) return done_;
     if (times_ == 0) {
         done_ = true;
         overshoot_ = dt;
-        return;
+        return done_;
     }
     float remaining = dt;
     for (;;) {
-        inner_->step(remaining);
-        if (!inner_->isDone()) return;
+        if (!inner_->step(remaining)) return done_;
         remaining = inner_->getOvershoot();
         if (!finishRun()) {
             overshoot_ = remaining;
-            return;
+            return done_;
         }
-        if (stepInterrupted()) return;
+        if (stepInterrupted()) return done_;
     }
 }
 
@@ -406,19 +405,18 @@ void RepeatForever::startWithTarget(Node* target) {
     innerRunning_ = true;
 }
 
-void RepeatForever::step(float dt) {
+bool RepeatForever::step(float dt) {
     if (dt < 0) dt = 0;
     started_ = true;
     elapsed_ += dt;
     float remaining = dt;
     for (;;) {
-        inner_->step(remaining);
-        if (!inner_->isDone()) return;
+        if (!inner_->step(remaining)) return false;
         const float left = inner_->getOvershoot();
         inner_->stop();
         inner_->startWithTarget(target_);
         // A run that used no time would loop for ever within this step.
-        if (left >= remaining || stepInterrupted()) return;
+        if (left >= remaining || stepInterrupted()) return false;
         remaining = left;
     }
 }

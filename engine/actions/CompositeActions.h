@@ -35,9 +35,9 @@ public:
     static Sequence* createWithTwoActions(FiniteTimeAction* first, FiniteTimeAction* second);
     bool initWithActions(const Vector<FiniteTimeAction*>& actions);
 
-    bool isDone() const override { return done_; }
+    bool isDone() const final { return done_; }
     void startWithTarget(Node* target) override;
-    void step(float dt) override;
+    bool step(float dt) override;
     void update(float t) override;
     void stop() override;
     float getOvershoot() const override { return done_ ? overshoot_ : 0; }
@@ -86,9 +86,9 @@ public:
     static Spawn* createWithTwoActions(FiniteTimeAction* first, FiniteTimeAction* second);
     bool initWithActions(const Vector<FiniteTimeAction*>& actions);
 
-    bool isDone() const override { return done_; }
+    bool isDone() const final { return done_; }
     void startWithTarget(Node* target) override;
-    void step(float dt) override;
+    bool step(float dt) override;
     void update(float t) override;
     void stop() override;
     float getOvershoot() const override { return done_ ? overshoot_ : 0; }
@@ -120,9 +120,9 @@ public:
     bool initWithAction(FiniteTimeAction* action, unsigned times);
     ~Repeat() override;
 
-    bool isDone() const override { return done_; }
+    bool isDone() const final { return done_; }
     void startWithTarget(Node* target) override;
-    void step(float dt) override;
+    bool step(float dt) override;
     void update(float t) override;
     void stop() override;
     float getOvershoot() const override { return done_ ? overshoot_ : 0; }
@@ -156,9 +156,9 @@ public:
     bool initWithAction(ActionInterval* action);
     ~RepeatForever() override;
 
-    bool isDone() const override { return false; }
+    bool isDone() const final { return false; }
     void startWithTarget(Node* target) override;
-    void step(float dt) override;
+    bool step(float dt) override;
     void update(float) override {}
     void stop() override;
     RepeatForever* clone() const override;

@@ -45,7 +45,7 @@ void Speed::startWithTarget(Node* target) {
     innerRunning_ = true;
 }
 
-void Speed::step(float dt) { inner_->step(speed_ > 0 ? dt * speed_ : 0); }
+bool Speed::step(float dt) { return inner_->step(speed_ > 0 ? dt * speed_ : 0); }
 
 void Speed::stop() {
     if (innerRunning_) inner_->stop();

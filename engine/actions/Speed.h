@@ -18,9 +18,9 @@ public:
     // Replaces the inner action; a running one is stopped and the new one started on the target.
     void setInnerAction(ActionInterval* action);
 
-    bool isDone() const override;
+    bool isDone() const final;
     void startWithTarget(Node* target) override;
-    void step(float dt) override;
+    bool step(float dt) override;
     void stop() override;
     Speed* clone() const override;
     Speed* reverse() const override;

@@ -1,6 +1,6 @@
 // Exact timing of composite actions: callback counts per frame when many short steps fall in one
-// frame, restarts of repeats, speed wrappers, instant actions that must run exactly once, and
-// actions stopped from inside their own callbacks.
+// frame, restarts of repeats, speed wrappers, instant actions that must run exactly once,
+// actions stopped from inside their own callbacks, and shows that start over at their end.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/actions/Actions.h"
+#include "engine/actions/DriveAction.h"
 #include "engine/scene/Node.h"
 #include "support/EngineFixture.h"
 
@@ -254,6 +255,34 @@ TEST_F(ActionTimingTest, CallbackCanReplaceTheActionsOfItsNode) {
                                   Place::create(Vec2(-99, -99)), nullptr));
     step(4);
     EXPECT_NEAR(n->getPositionX(), 10, 1e-3);
+    EXPECT_EQ(n->getNumberOfRunningActions(), 0u);
+}
+
+// A show whose end starts the next one at once, as a pooled node does: the step that ends one
+// show leaves the action running, and it ends with the last show.
+class ChainedShows : public Driven {
+public:
+    void drive(float) override { ++drives; }
+    void finish() override {
+        if (++finishes < 3) action->restart(0.05f);
+    }
+    DriveAction* action = nullptr;
+    int drives = 0;
+    int finishes = 0;
+};
+
+TEST_F(ActionTimingTest, AShowStartedOverAtItsEndKeepsItsAction) {
+    Node* n = addNode();
+    ChainedShows shows;
+    shows.action = DriveAction::create(&shows);
+    shows.action->restart(0.05f);
+    n->runAction(shows.action);
+    step(5); // two shows of two frames each, and the first frame of the third
+    EXPECT_EQ(shows.finishes, 2);
+    EXPECT_EQ(n->getNumberOfRunningActions(), 1u);
+    step(1);
+    EXPECT_EQ(shows.finishes, 3);
+    EXPECT_EQ(shows.drives, 3);
     EXPECT_EQ(n->getNumberOfRunningActions(), 0u);
 }
 
