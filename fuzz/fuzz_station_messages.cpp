@@ -13,6 +13,7 @@
 #include "data/MiniGameRoomCfg.h"
 #include "data/Player.h"
 #include "data/SCConfig.h"
+#include "engine/services/BackgroundQueue.h"
 #include "engine/services/FileUtils.h"
 #include "net/BlackJackOnline.h"
 #include "net/FQZSOnline.h"
@@ -83,6 +84,9 @@ void packFinished(const char* name, const uint8_t* bytes, size_t size) {
         std::fclose(out);
     }
     UICtr::shareUICtr()->onZIPLoaded(name);
+    // The pack unpacks on its worker, reading the file as it lies; the Java layer writes a pack
+    // only while the station waits for none, so the next input's pack waits for this one.
+    eng::BackgroundQueue::finishEverywhere();
     // Whatever the archive held, no temporary file of it is left and nothing left the folder.
     std::error_code ec;
     for (std::filesystem::recursive_directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
