@@ -3,12 +3,14 @@
 // archive in the same run (started directly, with no shell between), each turn interleaved: the
 // extractor alone (each file through its temporary file), the path of the start archive and the
 // resource pack (the UI controller's unZIPFile: over the writable folder, staged whole, then moved
-// in), and a mini-game pack's (staged and checked whole, then moved in). Goal: at most 0.9 times
+// in), and a mini-game pack's (staged and checked whole, then moved in, on the pack worker). Goal: at most 0.9 times
 // unzip's wall time in every case. Without the `zip` and `unzip` tools nothing runs and nothing is
 // judged.
 #include "bench/BenchSupport.h"
 #include <benchmark/benchmark.h>
 
+#include "engine/base/Director.h"
+#include "engine/services/BackgroundQueue.h"
 #include "engine/services/FileUtils.h"
 #include "platform/DJZipArchive.h"
 #include "platform/MiniGamePack.h"
@@ -137,7 +139,12 @@ void BM_UnpackOverTheWritableFolder(benchmark::State& state) {
 
 void BM_MiniGamePack(benchmark::State& state) {
     againstUnzip(state, "mini-game pack", [](const std::string& pack, const std::string& folder) {
-        return MiniGamePack::unpack(pack, folder, "zip_bj_android_jianti.zip");
+        // As the game does it: on the pack worker, told on the next frame.
+        bool whole = false;
+        MiniGamePack::unpackInBackground(pack, folder, "zip_bj_android_jianti.zip", [&whole](bool ok) { whole = ok; });
+        eng::BackgroundQueue::finishEverywhere();
+        eng::Director::getInstance()->mainLoop(0);
+        return whole;
     });
 }
 

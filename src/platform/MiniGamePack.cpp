@@ -33,8 +33,8 @@ eng::BackgroundQueue* packQueue() {
     return queue;
 }
 
-// Extracts and moves in the whole pack, or keeps nothing of it. Touches only the files: it may
-// run on the worker.
+// Extracts and moves in the whole pack, or keeps nothing of it. Touches only the files: it runs
+// on the worker.
 bool extractWhole(DJZipArchive& archive, const std::string& archivePath, const std::string& targetFolder) {
     archive.setStageWhole(true);
     if (archive.unzipOpenFile(archivePath.c_str(), false) && archive.unzipFileToAndOverWrite(targetFolder))
@@ -56,15 +56,6 @@ bool MiniGamePack::isKnownPack(const std::string& fileName) {
     for (const char* pack : kPacks)
         if (fileName == pack) return true;
     return false;
-}
-
-bool MiniGamePack::unpack(const std::string& archivePath, const std::string& targetFolder,
-                          const std::string& packName) {
-    if (targetFolder.empty() || !isKnownPack(packName)) return false;
-    DJZipArchive archive;
-    const bool ok = extractWhole(archive, archivePath, targetFolder);
-    settle(packName, ok);
-    return ok;
 }
 
 void MiniGamePack::unpackInBackground(const std::string& archivePath, const std::string& targetFolder,

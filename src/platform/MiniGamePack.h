@@ -17,11 +17,9 @@ class MiniGamePack {
 public:
     // The four pack file names the Java layer may report; no other name is unpacked.
     static bool isKnownPack(const std::string& fileName);
-    // Unpacks `archivePath`, the pack `packName`, into `targetFolder` (ending in "/") on the frame
-    // thread; true when every file of the pack is in place.
-    static bool unpack(const std::string& archivePath, const std::string& targetFolder, const std::string& packName);
-    // The same off the frame thread: `done` is told on the frame thread whether every file of the
-    // pack is in place. An unknown pack name or an empty folder is told false the same way.
+    // Unpacks `archivePath`, the pack `packName`, into `targetFolder` (ending in "/") off the frame
+    // thread: `done` is told on the frame thread whether every file of the pack is in place. An
+    // unknown pack name or an empty folder is told false the same way.
     static void unpackInBackground(const std::string& archivePath, const std::string& targetFolder,
                                    const std::string& packName, std::function<void(bool ok)> done);
 };

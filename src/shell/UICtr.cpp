@@ -497,11 +497,8 @@ void UICtr::onZIPLoaded(const std::string& fileName) {
         return;
     }
     const std::string folder = eng::FileUtils::getInstance()->getWritablePath();
-    if (folder.empty()) {
-        onZIPUnpacked(fileName, false);
-        return;
-    }
-    // The pack unpacks off the frame thread; the station hears of it when it is in place.
+    // The pack unpacks off the frame thread; the station hears of it when it is in place (or that
+    // it failed, no writable folder included).
     MiniGamePack::unpackInBackground(folder + fileName, folder, fileName,
                                      [fileName](bool ok) { UICtr::shareUICtr()->onZIPUnpacked(fileName, ok); });
 }
