@@ -69,6 +69,17 @@ void ForestPreludes::addPreludeTitle(eng::Node* icon, const char* picture, float
                                            nullptr));
 }
 
+void ForestPreludes::popIcon(const char* picture, const char* titlePicture) {
+    if (icon_) icon_->removeFromParent();
+    eng::Sprite* icon = ScreenArt::sprite(picture);
+    icon->setScale(0);
+    icon_ = icon;
+    addPreludeTitle(icon, titlePicture, 0.3f, 70, 0.4f, 0.3f);
+    parkIcon(icon, 0.8f,
+             eng::Sequence::create(eng::EaseBackOut::create(eng::ScaleTo::create(0.3f, 1.5f)),
+                                   eng::DelayTime::create(1.5f), nullptr));
+}
+
 void ForestPreludes::burst(const char* plist, const eng::Vec2& at) {
     eng::ParticleSystemQuad* p = eng::ParticleSystemQuad::create(eng::FileUtils::getInstance()->getWritablePath() +
                                                                  plist);
@@ -85,20 +96,12 @@ void ForestPreludes::showShanDian() {
     eng::Sprite* bolt = ScreenArt::sprite("shandian_0.png");
     bolt->setPosition(w / 2, 390);
     host_.addShowNode(bolt, 5);
-    bolt->runAction(ScreenArt::sequence(
-        {ScreenArt::once(ScreenArt::frames("shandian_%d.png", 0, 9, 0.1f)), ScreenArt::hideIt(),
-         eng::DelayTime::create(0.5f), call([this] {
-             if (icon_) icon_->removeFromParent();
-             effect("slwh_gxz_double.mp3");
-             eng::Sprite* icon = ScreenArt::sprite("slwh_shandianIcon.png");
-             icon->setScale(0);
-             icon_ = icon;
-             addPreludeTitle(icon, "slwh_font_sandian.png", 0.3f, 70, 0.4f, 0.3f);
-             parkIcon(icon, 0.8f,
-                      eng::Sequence::create(eng::EaseBackOut::create(eng::ScaleTo::create(0.3f, 1.5f)),
-                                            eng::DelayTime::create(1.5f), nullptr));
-         }),
-         ScreenArt::removeIt()}));
+    bolt->runAction(ScreenArt::sequence({ScreenArt::once(ScreenArt::frames("shandian_%d.png", 0, 9, 0.1f)),
+                                         ScreenArt::hideIt(), eng::DelayTime::create(0.5f), call([this] {
+                                             effect("slwh_gxz_double.mp3");
+                                             popIcon("slwh_shandianIcon.png", "slwh_font_sandian.png");
+                                         }),
+                                         ScreenArt::removeIt()}));
 }
 
 void ForestPreludes::showDaSanYuan() {
@@ -214,14 +217,7 @@ void ForestPreludes::showCaiJin() {
                                                call([this, trail] { burst("slwh_lihua.plist", trail->getPosition()); }),
                                                eng::RemoveSelf::create(), nullptr));
     }
-    if (icon_) icon_->removeFromParent();
-    eng::Sprite* icon = ScreenArt::sprite("slwh_caijinIcon.png");
-    icon->setScale(0);
-    icon_ = icon;
-    addPreludeTitle(icon, "slwh_fontCaiJin.png", 0.3f, 70, 0.4f, 0.3f);
-    parkIcon(icon, 0.8f,
-             eng::Sequence::create(eng::EaseBackOut::create(eng::ScaleTo::create(0.3f, 1.5f)),
-                                   eng::DelayTime::create(1.5f), nullptr));
+    popIcon("slwh_caijinIcon.png", "slwh_fontCaiJin.png");
 }
 
 void ForestPreludes::showSongDeng() {

@@ -61,6 +61,9 @@ private:
     // The prelude's title on its icon: at (icon width / 2, 60) from scale 0, after `wait` it drops by
     // `drop` while growing to `scale` in `time`.
     void addPreludeTitle(eng::Node* icon, const char* picture, float wait, float drop, float scale, float time);
+    // A new prelude icon in place of the last one: it pops up with its title in the table's middle,
+    // waits, and parks at 0.8.
+    void popIcon(const char* picture, const char* titlePicture);
 
     ForestPreludesHost& host_;
     eng::Node* icon_ = nullptr;
